@@ -1,0 +1,148 @@
+#include "Platform/Foundation/RunLoop.h"
+
+#include "Platform/Foundation/Clock.h"
+
+#include <thread>
+
+namespace platform {
+
+namespace {
+// Static initialisation runs on the process's first thread, which is the main thread.
+const std::thread::id kMainThreadId = std::this_thread::get_id();
+// How long a real-clock loop may sleep before it looks at the clock again.
+constexpr auto kMaxIdleWait = std::chrono::milliseconds(50);
+} // namespace
+
+RunLoop& RunLoop::main() {
+    static RunLoop loop;
+    return loop;
+}
+
+bool RunLoop::isMainThread() {
+    return std::this_thread::get_id() == kMainThreadId;
+}
+
+void RunLoop::enqueue(std::function<void()> block) {
+    {
+        std::lock_guard lock(mutex_);
+        blocks_.push_back(std::move(block));
+    }
+    wake_.notify_all();
+}
+
+RunLoop::TimerToken RunLoop::schedule(QVDate due, std::function<void()> block) {
+    TimerToken token;
+    {
+        std::lock_guard lock(mutex_);
+        token = nextToken_++;
+        timers_.emplace(std::make_pair(due, token), std::move(block));
+        dueByToken_.emplace(token, due);
+    }
+    wake_.notify_all();
+    return token;
+}
+
+void RunLoop::cancel(TimerToken token) {
+    std::lock_guard lock(mutex_);
+    auto it = dueByToken_.find(token);
+    if (it == dueByToken_.end()) return;
+    timers_.erase(std::make_pair(it->second, token));
+    dueByToken_.erase(it);
+}
+
+bool RunLoop::runOneTimer(QVDate now) {
+    std::function<void()> block;
+    {
+        std::lock_guard lock(mutex_);
+        if (timers_.empty() || timers_.begin()->first.first > now) return false;
+        auto it = timers_.begin();
+        dueByToken_.erase(it->first.second);
+        block = std::move(it->second);
+        timers_.erase(it);
+    }
+    block();
+    return true;
+}
+
+void RunLoop::runPending() {
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(blocks_);
+    }
+    for (auto& block : batch)
+        block();
+    auto clock = Clock::current();
+    if (!clock->isManual()) {
+        const QVDate now = clock->now();
+        while (runOneTimer(now)) {
+        }
+    }
+}
+
+void RunLoop::fireTimersUntil(QVDate until, const std::function<void(QVDate)>& setNow) {
+    for (;;) {
+        QVDate due;
+        {
+            std::lock_guard lock(mutex_);
+            if (timers_.empty() || timers_.begin()->first.first > until) break;
+            due = timers_.begin()->first.first;
+        }
+        setNow(due);
+        runOneTimer(due);
+        // Blocks queued by a timer run before the next, later timer fires.
+        runPending();
+    }
+    setNow(until);
+}
+
+void RunLoop::waitForWork(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    if (!blocks_.empty() || stopped_) return;
+    auto wakeAt = std::min(deadline, std::chrono::steady_clock::now() + kMaxIdleWait);
+    auto clock = Clock::current();
+    if (!clock->isManual() && !timers_.empty()) {
+        auto untilTimer = timers_.begin()->first.first - clock->now();
+        auto timerAt = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(untilTimer);
+        wakeAt = std::min(wakeAt, timerAt);
+    }
+    wake_.wait_until(lock, wakeAt, [this] { return !blocks_.empty() || stopped_; });
+}
+
+void RunLoop::run() {
+    for (;;) {
+        runPending();
+        {
+            std::lock_guard lock(mutex_);
+            // A stop() that came before run() ends it too; the next run() starts afresh.
+            if (stopped_) {
+                stopped_ = false;
+                return;
+            }
+        }
+        waitForWork(std::chrono::steady_clock::time_point::max());
+    }
+}
+
+void RunLoop::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+    }
+    wake_.notify_all();
+}
+
+bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(timeoutSeconds));
+    for (;;) {
+        runPending();
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        waitForWork(deadline);
+    }
+}
+
+} // namespace platform

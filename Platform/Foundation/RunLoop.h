@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Platform/Foundation/QVDate.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+
+namespace platform {
+
+// The main thread's loop: drains the main queue in FIFO order and fires timers that are due on
+// the current clock. Everything presentation-related runs inside it.
+class RunLoop {
+public:
+    using TimerToken = uint64_t;
+
+    static RunLoop& main();
+    static bool isMainThread();
+
+    // Thread-safe: queues a block for the next turn and wakes the loop.
+    void enqueue(std::function<void()> block);
+    // Schedules a block to run on the main thread at `due` (clock time). Thread-safe.
+    TimerToken schedule(QVDate due, std::function<void()> block);
+    void cancel(TimerToken token);
+
+    // Runs until stop(); must be called on the main thread.
+    void run();
+    void stop();
+    // Runs queued blocks and due timers until the condition holds or `timeoutSeconds` of real
+    // time pass; true when the condition held. Main thread only.
+    bool runUntil(const std::function<bool()>& condition, double timeoutSeconds);
+    // Runs the blocks queued so far (not those they queue) and the timers due now.
+    void runPending();
+
+    // Fires, in due order, every timer due at or before `until`, stepping `setNow` to each due
+    // time first. Used by the manual clock.
+    void fireTimersUntil(QVDate until, const std::function<void(QVDate)>& setNow);
+
+private:
+    RunLoop() = default;
+    bool runOneTimer(QVDate now);
+    void waitForWork(std::chrono::steady_clock::time_point deadline);
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> blocks_;
+    std::map<std::pair<QVDate, TimerToken>, std::function<void()>> timers_;
+    std::map<TimerToken, QVDate> dueByToken_;
+    TimerToken nextToken_ = 1;
+    bool stopped_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#include "Platform/Foundation/Timer.h"
+
+#include "Platform/Foundation/Clock.h"
+
+namespace platform {
+
+namespace {
+QVDate::duration toDuration(double seconds) {
+    return std::chrono::duration_cast<QVDate::duration>(std::chrono::duration<double>(seconds));
+}
+} // namespace
+
+Timer::Timer(double interval, bool repeats, Block block)
+    : interval_(interval), repeats_(repeats), block_(std::move(block)) {}
+
+std::shared_ptr<Timer> Timer::scheduledTimer(double interval, bool repeats, Block block) {
+    auto timer = std::make_shared<Timer>(interval, repeats, std::move(block));
+    timer->nextDue_ = Clock::current()->now() + toDuration(interval);
+    timer->scheduleNext();
+    return timer;
+}
+
+void Timer::scheduleNext() {
+    token_ = RunLoop::main().schedule(nextDue_, [self = shared_from_this()] {
+        if (!self->valid_) return;
+        if (self->repeats_) {
+            // A repeating timer keeps its cadence from its schedule, not from when it ran.
+            self->nextDue_ += toDuration(std::max(self->interval_, 1e-4));
+            self->scheduleNext();
+        } else {
+            self->valid_ = false;
+        }
+        // A copy: the block may invalidate its own timer.
+        if (auto block = self->block_) block(*self);
+    });
+}
+
+void Timer::invalidate() {
+    if (!valid_) return;
+    valid_ = false;
+    RunLoop::main().cancel(token_);
+    block_ = nullptr;
+}
+
+void Timer::fire() {
+    if (!valid_) return;
+    auto keepAlive = shared_from_this();
+    if (!repeats_) {
+        valid_ = false;
+        RunLoop::main().cancel(token_);
+    }
+    if (auto block = block_) block(*this);
+}
+
+} // namespace platform

@@ -1,0 +1,78 @@
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Foundation/Timer.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/ManualClockScope.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+using platform::DispatchQueue;
+using platform::RunLoop;
+using platform::Timer;
+
+TEST(MainQueue, RunsBlocksInSubmissionOrderOnTheNextTurn) {
+    std::vector<int> order;
+    DispatchQueue::main()->async([&] {
+        order.push_back(1);
+        DispatchQueue::main()->async([&] { order.push_back(3); });
+    });
+    DispatchQueue::main()->async([&] { order.push_back(2); });
+    EXPECT_TRUE(order.empty());
+    RunLoop::main().runPending();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    RunLoop::main().runPending();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(MainQueue, BlocksFromWorkerThreadsRunOnTheMainThread) {
+    std::atomic<int> onMain{0};
+    for (int i = 0; i < 20; ++i) {
+        DispatchQueue::global()->async([&] {
+            DispatchQueue::main()->async([&] { onMain += RunLoop::isMainThread() ? 1 : 0; });
+        });
+    }
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return onMain == 20; }));
+}
+
+TEST(SerialQueue, RunsOneBlockAtATimeInOrder) {
+    auto queue = DispatchQueue::makeSerial("test.serial");
+    std::vector<int> order;
+    std::atomic<bool> done{false};
+    for (int i = 0; i < 100; ++i)
+        queue->async([&order, i] { order.push_back(i); });
+    queue->async([&] { done = true; });
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return done.load(); }));
+    ASSERT_EQ(order.size(), 100u);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(order[i], i);
+}
+
+TEST(Timers, FireInDueOrderOnTheManualClock) {
+    qvtest::ManualClockScope clock;
+    std::vector<std::string> fired;
+    auto repeating = Timer::scheduledTimer(1.0, true, [&](Timer&) { fired.push_back("tick"); });
+    DispatchQueue::main()->after(2.5, [&] { fired.push_back("after"); });
+    auto once = Timer::scheduledTimer(5.0, false, [&](Timer&) { fired.push_back("once"); });
+    clock.advance(0.5);
+    EXPECT_TRUE(fired.empty());
+    clock.advance(2.5);
+    EXPECT_EQ(fired, (std::vector<std::string>{"tick", "tick", "after", "tick"}));
+    repeating->invalidate();
+    clock.advance(10);
+    EXPECT_EQ(fired.back(), "once");
+    EXPECT_EQ(fired.size(), 5u);
+    EXPECT_FALSE(once->isValid());
+}
+
+TEST(Timers, ABlockMayInvalidateItsOwnTimer) {
+    qvtest::ManualClockScope clock;
+    int count = 0;
+    Timer::scheduledTimer(1.0, true, [&](Timer& timer) {
+        if (++count == 3) timer.invalidate();
+    });
+    clock.advance(10);
+    EXPECT_EQ(count, 3);
+}
