@@ -15,7 +15,12 @@ void ThreadPool::submit(QueuePriority priority, std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         jobs_[static_cast<size_t>(priority)].push_back(std::move(job));
-        if (idle_ == 0 && threads_ < kMaxThreads) {
+        // Idle workers stay counted until they take a job, so every queued job needs one of its
+        // own: a job that blocks must never sit in front of the job it waits for.
+        size_t queued = 0;
+        for (auto& queue : jobs_)
+            queued += queue.size();
+        if (queued > static_cast<size_t>(idle_) && threads_ < kMaxThreads) {
             ++threads_;
             spawn = true;
         }

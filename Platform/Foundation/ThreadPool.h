@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// Worker threads behind the global queues. It grows when every worker is busy, so a block that
-// waits on a semaphore never starves the blocks it waits for.
+// Worker threads behind the global queues. It grows whenever queued jobs outnumber idle workers,
+// so a block that waits on a semaphore never starves the blocks it waits for.
 class ThreadPool {
 public:
     static ThreadPool& shared();

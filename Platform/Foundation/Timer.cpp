@@ -24,8 +24,12 @@ void Timer::scheduleNext() {
     token_ = RunLoop::main().schedule(nextDue_, [self = shared_from_this()] {
         if (!self->valid_) return;
         if (self->repeats_) {
-            // A repeating timer keeps its cadence from its schedule, not from when it ran.
-            self->nextDue_ += toDuration(std::max(self->interval_, 1e-4));
+            // A repeating timer keeps its cadence from its schedule, not from when it ran, and
+            // skips the fires a busy loop missed instead of making them up in a burst.
+            const auto step = toDuration(std::max(self->interval_, 1e-4));
+            self->nextDue_ += step;
+            const QVDate now = Clock::current()->now();
+            if (self->nextDue_ <= now) self->nextDue_ += ((now - self->nextDue_) / step + 1) * step;
             self->scheduleNext();
         } else {
             self->valid_ = false;

@@ -76,3 +76,18 @@ TEST(Timers, ABlockMayInvalidateItsOwnTimer) {
     clock.advance(10);
     EXPECT_EQ(count, 3);
 }
+
+TEST(Timers, ARepeatingTimerSkipsTheFiresItMissedWhileTheLoopWasBusy) {
+    qvtest::ManualClockScope clock;
+    int count = 0;
+    auto timer = Timer::scheduledTimer(1.0, true, [&](Timer&) { ++count; });
+    // 5.5 s pass without the loop turning, as behind a long block.
+    clock.clock().setNow(clock.clock().now() + std::chrono::milliseconds(5500));
+    clock.advance(0);
+    EXPECT_EQ(count, 1);
+    clock.advance(0.4);
+    EXPECT_EQ(count, 1);
+    clock.advance(0.1);
+    EXPECT_EQ(count, 2) << "the cadence continues at 6 s";
+    timer->invalidate();
+}

@@ -1,0 +1,117 @@
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/FileReader.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+
+using platform::FileManager;
+using platform::FileReader;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileManagerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = qvtest::TestEnvironment::home() /
+                  testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+};
+
+mode_t permissions(const fs::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+size_t entryCount(const fs::path& folder) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+} // namespace
+
+TEST_F(FileManagerTest, AtomicWriteReplacesTheFileWithTheModeAskedForAndLeavesNothingBehind) {
+    const auto file = folder_ / "secret.json";
+    ASSERT_FALSE(FileManager::writeAtomically(file, "first"));
+    EXPECT_EQ(permissions(file), 0600u);
+    ASSERT_FALSE(FileManager::writeAtomically(file, std::string("second\0with nul", 15), 0644));
+    EXPECT_EQ(permissions(file), 0644u);
+    EXPECT_EQ(FileManager::readAll(file), std::string("second\0with nul", 15));
+    EXPECT_EQ(FileManager::size(file), 15u);
+    EXPECT_EQ(entryCount(folder_), 1u);
+}
+
+TEST_F(FileManagerTest, AtomicWriteIntoAMissingFolderFailsWithoutTrace) {
+    const auto file = folder_ / "missing" / "file";
+    auto error = FileManager::writeAtomically(file, "bytes");
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->is(platform::kPOSIXErrorDomain, ENOENT));
+    EXPECT_EQ(error->userInfo.at(platform::kFilePathErrorKey), file.string());
+    EXPECT_FALSE(error->localizedDescription().empty());
+    EXPECT_FALSE(FileManager::exists(file));
+    EXPECT_TRUE(FileManager::writeAtomically(folder_, "a folder is no file"));
+    EXPECT_TRUE(FileManager::isDirectory(folder_));
+}
+
+TEST_F(FileManagerTest, ReadAllAnswersOnlyForReadableFiles) {
+    EXPECT_EQ(FileManager::readAll(folder_ / "absent"), std::nullopt);
+    EXPECT_EQ(FileManager::readAll(folder_), std::nullopt);
+    ASSERT_FALSE(FileManager::writeAtomically(folder_ / "empty", ""));
+    EXPECT_EQ(FileManager::readAll(folder_ / "empty"), "");
+}
+
+TEST_F(FileManagerTest, FileReaderStreamsAFileInPieces) {
+    std::string content;
+    for (int i = 0; i < 10000; ++i)
+        content += std::to_string(i) + ",";
+    const auto file = folder_ / "big.csv";
+    ASSERT_FALSE(FileManager::writeAtomically(file, content));
+
+    FileReader reader(file);
+    ASSERT_FALSE(reader.error());
+    EXPECT_EQ(reader.size(), content.size());
+    std::string read;
+    char buffer[1000];
+    int pieces = 0;
+    while (size_t count = reader.read(buffer, sizeof buffer)) {
+        read.append(buffer, count);
+        ++pieces;
+    }
+    EXPECT_FALSE(reader.error());
+    EXPECT_EQ(read, content);
+    EXPECT_GT(pieces, 40);
+
+    for (const auto& bad : {folder_ / "absent", folder_}) {
+        FileReader refused(bad);
+        EXPECT_TRUE(refused.error()) << bad;
+        EXPECT_EQ(refused.read(buffer, sizeof buffer), 0u);
+    }
+}
+
+TEST_F(FileManagerTest, FoldersAreCreatedWithParentsAndRemovedWithTheirContent) {
+    const auto nested = folder_ / "a" / "b" / "c";
+    ASSERT_FALSE(FileManager::createDirectories(nested));
+    EXPECT_FALSE(FileManager::createDirectories(nested)) << "an existing folder is fine";
+    ASSERT_FALSE(FileManager::writeAtomically(nested / "file", "x"));
+    EXPECT_EQ(FileManager::size(nested), std::nullopt);
+
+    auto overFile = FileManager::createDirectories(nested / "file" / "d");
+    ASSERT_TRUE(overFile);
+    EXPECT_EQ(overFile->domain, platform::kPOSIXErrorDomain);
+
+    EXPECT_FALSE(FileManager::remove(folder_ / "a"));
+    EXPECT_FALSE(FileManager::exists(folder_ / "a"));
+    auto missing = FileManager::remove(folder_ / "a");
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->is(platform::kPOSIXErrorDomain, ENOENT));
+}
