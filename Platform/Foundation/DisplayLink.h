@@ -33,6 +33,7 @@ public:
     static std::shared_ptr<DisplayLink> displayLinkWithTarget(std::weak_ptr<void> target,
                                                               Callback callback);
 
+    // For make_shared only: a link that is not owned by a shared_ptr never ticks.
     DisplayLink(std::weak_ptr<void> target, Callback callback);
     ~DisplayLink();
     DisplayLink(const DisplayLink&) = delete;
