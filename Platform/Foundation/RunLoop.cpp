@@ -50,6 +50,12 @@ void RunLoop::cancel(TimerToken token) {
     dueByToken_.erase(it);
 }
 
+void RunLoop::cancelAllTimers() {
+    std::lock_guard lock(mutex_);
+    timers_.clear();
+    dueByToken_.clear();
+}
+
 bool RunLoop::runOneTimer(QVDate now) {
     std::function<void()> block;
     {

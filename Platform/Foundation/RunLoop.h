@@ -25,6 +25,9 @@ public:
     // Schedules a block to run on the main thread at `due` (clock time). Thread-safe.
     TimerToken schedule(QVDate due, std::function<void()> block);
     void cancel(TimerToken token);
+    // Drops every scheduled timer; a test that ends with timers pending must not leave them to
+    // fire in the next one.
+    void cancelAllTimers();
 
     // Runs until stop(); must be called on the main thread.
     void run();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/ManualClock.h"
+#include "Platform/Foundation/RunLoop.h"
 
 #include <memory>
 
@@ -12,7 +13,10 @@ public:
     ManualClockScope() : clock_(std::make_shared<platform::ManualClock>()) {
         platform::Clock::setCurrent(clock_);
     }
-    ~ManualClockScope() { platform::Clock::setCurrent(nullptr); }
+    ~ManualClockScope() {
+        platform::RunLoop::main().cancelAllTimers();
+        platform::Clock::setCurrent(nullptr);
+    }
     ManualClockScope(const ManualClockScope&) = delete;
     ManualClockScope& operator=(const ManualClockScope&) = delete;
 
