@@ -1,0 +1,72 @@
+#include "Platform/Foundation/Digest.h"
+
+#include <openssl/evp.h>
+
+namespace platform {
+
+namespace {
+
+const EVP_MD* messageDigest(DigestAlgorithm algorithm) {
+    switch (algorithm) {
+    case DigestAlgorithm::MD5:
+        return EVP_md5();
+    case DigestAlgorithm::SHA1:
+        return EVP_sha1();
+    case DigestAlgorithm::SHA256:
+        return EVP_sha256();
+    case DigestAlgorithm::SHA512:
+        break;
+    }
+    return EVP_sha512();
+}
+
+} // namespace
+
+Digest::Digest(DigestAlgorithm algorithm)
+    : algorithm_(algorithm), context_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+    start();
+}
+
+Digest::~Digest() = default;
+Digest::Digest(Digest&&) noexcept = default;
+Digest& Digest::operator=(Digest&&) noexcept = default;
+
+void Digest::start() {
+    EVP_DigestInit_ex(context_.get(), messageDigest(algorithm_), nullptr);
+}
+
+void Digest::update(std::span<const uint8_t> bytes) {
+    EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size());
+}
+
+void Digest::update(std::string_view bytes) {
+    EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size());
+}
+
+std::vector<uint8_t> Digest::finish() {
+    std::vector<uint8_t> digest(EVP_MAX_MD_SIZE);
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(context_.get(), digest.data(), &length);
+    digest.resize(length);
+    start();
+    return digest;
+}
+
+std::string Digest::hexDigest(DigestAlgorithm algorithm, std::string_view bytes) {
+    Digest digest(algorithm);
+    digest.update(bytes);
+    return hexString(digest.finish());
+}
+
+std::string Digest::hexString(std::span<const uint8_t> bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (uint8_t byte : bytes) {
+        text += kHex[byte >> 4];
+        text += kHex[byte & 0x0F];
+    }
+    return text;
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#include "Platform/Foundation/TimeZone.h"
+
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+std::mutex gMutex;
+std::optional<std::string> gDefault;
+
+std::string hostTimeZoneName() {
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
+    icu::UnicodeString id;
+    if (zone) zone->getID(id);
+    std::string name;
+    id.toUTF8String(name);
+    if (name.empty() || name == UCAL_UNKNOWN_ZONE_ID) return "GMT";
+    return name;
+}
+
+} // namespace
+
+std::string TimeZone::defaultTimeZoneName() {
+    std::lock_guard lock(gMutex);
+    if (!gDefault) gDefault = hostTimeZoneName();
+    return *gDefault;
+}
+
+bool TimeZone::setDefaultTimeZoneName(std::string_view name) {
+    if (name.empty()) {
+        std::lock_guard lock(gMutex);
+        gDefault.reset();
+        return true;
+    }
+    if (!isKnownTimeZoneName(name)) return false;
+    std::lock_guard lock(gMutex);
+    gDefault = std::string(name);
+    return true;
+}
+
+bool TimeZone::isKnownTimeZoneName(std::string_view name) {
+    if (name.empty()) return false;
+    auto id = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), int32_t(name.size())));
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
+    icu::UnicodeString resolved;
+    zone->getID(resolved);
+    return resolved != icu::UnicodeString(UCAL_UNKNOWN_ZONE_ID);
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#include "Platform/Foundation/UUID.h"
+
+#include <openssl/rand.h>
+
+#include <random>
+
+namespace platform {
+
+UUID UUID::random() {
+    UUID uuid;
+    if (RAND_bytes(uuid.bytes_.data(), int(uuid.bytes_.size())) != 1) {
+        std::random_device device;
+        for (auto& byte : uuid.bytes_)
+            byte = static_cast<uint8_t>(device());
+    }
+    uuid.bytes_[6] = static_cast<uint8_t>((uuid.bytes_[6] & 0x0F) | 0x40);
+    uuid.bytes_[8] = static_cast<uint8_t>((uuid.bytes_[8] & 0x3F) | 0x80);
+    return uuid;
+}
+
+std::string UUID::UUIDString() const {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(36);
+    for (std::size_t i = 0; i < bytes_.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+        text += kHex[bytes_[i] >> 4];
+        text += kHex[bytes_[i] & 0x0F];
+    }
+    return text;
+}
+
+} // namespace platform

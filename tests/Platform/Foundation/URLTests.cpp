@@ -1,0 +1,161 @@
+#include "Platform/Foundation/URL.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using platform::URL;
+
+namespace {
+
+struct ParseCase {
+    std::string text;
+    std::string scheme;
+    std::string host;
+    std::optional<int> port;
+    std::string encodedPath;
+    std::string path;
+    std::string query;
+    std::string fragment;
+};
+
+} // namespace
+
+TEST(URL, ParsesComponentsOfWellFormedReferences) {
+    const std::vector<ParseCase> cases = {
+        {"https://example.com:8443/a/b%2Fc/../d?x=1&y=%C3%A9#top", "https", "example.com", 8443,
+         "/a/b%2Fc/../d", "/a/b/c/../d", "x=1&y=%C3%A9", "top"},
+        {"http://user:pw@[::1]:80/", "http", "::1", 80, "/", "/", "", ""},
+        {"http://host:/x/", "http", "host", std::nullopt, "/x/", "/x", "", ""},
+        {"https://example.com", "https", "example.com", std::nullopt, "", "", "", ""},
+        {"quovana:///PROFILE/prof_1", "quovana", "", std::nullopt, "/PROFILE/prof_1",
+         "/PROFILE/prof_1", "", ""},
+        {"mailto:feedback@example.com", "mailto", "", std::nullopt, "feedback@example.com",
+         "feedback@example.com", "", ""},
+        {"/api/v1/news/?q=a+b#", "", "", std::nullopt, "/api/v1/news/", "/api/v1/news", "q=a+b",
+         ""},
+        {"", "", "", std::nullopt, "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        auto url = URL::parse(c.text);
+        ASSERT_TRUE(url) << c.text;
+        EXPECT_EQ(url->scheme(), c.scheme) << c.text;
+        EXPECT_EQ(url->host(), c.host) << c.text;
+        EXPECT_EQ(url->port(), c.port) << c.text;
+        EXPECT_EQ(url->percentEncodedPath(), c.encodedPath) << c.text;
+        EXPECT_EQ(url->path(), c.path) << c.text;
+        EXPECT_EQ(url->query(), c.query) << c.text;
+        EXPECT_EQ(url->fragment(), c.fragment) << c.text;
+        EXPECT_EQ(url->absoluteString(), c.text);
+    }
+}
+
+TEST(URL, RejectsMalformedText) {
+    for (const char* bad :
+         {"http://exa mple.com/", "http://a/b c", "http://a/\x01", "http://a/\t", "http://a:99999/",
+          "http://a:8o/", "http://a:-1/", "http://a/%zz", "http://a/%4", "http://a/100%",
+          "http://a/caf\xC3\xA9", "1http://a/", "http://[::1/", "http://a/#b#c", "http://a/<x>",
+          "http://a@b@c/", " http://a/"}) {
+        EXPECT_FALSE(URL::parse(bad)) << bad;
+    }
+}
+
+TEST(URL, SplitsPathComponentsAndQueryItemsDecoded) {
+    auto url = URL::parse("http://h/a//b%2Fc/%C3%A9t%C3%A9/?x=1&&y=%C3%A9+z&flag&k=a=b");
+    ASSERT_TRUE(url);
+    EXPECT_EQ(url->pathComponents(), (std::vector<std::string>{"/", "a", "b/c", "été"}));
+    EXPECT_EQ(url->lastPathComponent(), "été");
+    using Items = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(url->queryItems(), (Items{{"x", "1"}, {"y", "é+z"}, {"flag", ""}, {"k", "a=b"}}));
+
+    EXPECT_EQ(URL::parse("http://h/")->pathComponents(), (std::vector<std::string>{"/"}));
+    EXPECT_EQ(URL::parse("http://h")->lastPathComponent(), "");
+    // A decoded slash at the end is part of the name, not a trailing separator.
+    EXPECT_EQ(URL::parse("http://h/a%2F")->path(), "/a/");
+}
+
+TEST(URL, PercentEncodesEverythingButUnreservedCharacters) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"a/b?c#d", "a%2Fb%3Fc%23d"},
+        {"100% sure", "100%25%20sure"},
+        {"a+b&c=d", "a%2Bb%26c%3Dd"},
+        {"..", ".."},
+        {"café", "caf%C3%A9"},
+        {"日本", "%E6%97%A5%E6%9C%AC"},
+        {"\x7f\n", "%7F%0A"},
+    };
+    for (const auto& [plain, encoded] : cases) {
+        EXPECT_EQ(URL::percentEncodePathSegment(plain), encoded) << plain;
+        EXPECT_EQ(URL::percentEncodeQueryValue(plain), encoded) << plain;
+        EXPECT_EQ(URL::percentDecode(encoded), plain) << encoded;
+    }
+}
+
+TEST(URL, DecodingLeavesBrokenEscapesAndNonUTF8Alone) {
+    EXPECT_EQ(URL::percentDecode("%zz%41%4"), "%zzA%4");
+    EXPECT_EQ(URL::percentDecode("a+b"), "a+b");
+    EXPECT_EQ(URL::percentDecode("%c3%a9"), "é");
+    EXPECT_EQ(URL::percentDecode("%FF%41"), "%FF%41");
+}
+
+TEST(URL, ResolvesReferencesAsRFC3986Does) {
+    auto base = URL::parse("http://a/b/c/d;p?q");
+    ASSERT_TRUE(base);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"g:h", "g:h"},
+        {"g", "http://a/b/c/g"},
+        {"./g", "http://a/b/c/g"},
+        {"g/", "http://a/b/c/g/"},
+        {"/g", "http://a/g"},
+        {"//g", "http://g"},
+        {"?y", "http://a/b/c/d;p?y"},
+        {"g?y", "http://a/b/c/g?y"},
+        {"#s", "http://a/b/c/d;p?q#s"},
+        {"g?y#s", "http://a/b/c/g?y#s"},
+        {";x", "http://a/b/c/;x"},
+        {"", "http://a/b/c/d;p?q"},
+        {".", "http://a/b/c/"},
+        {"..", "http://a/b/"},
+        {"../g", "http://a/b/g"},
+        {"../..", "http://a/"},
+        {"../../../g", "http://a/g"},
+        {"/./g", "http://a/g"},
+        {"/../g", "http://a/g"},
+        {"g.", "http://a/b/c/g."},
+        {"..g", "http://a/b/c/..g"},
+        {"./../g", "http://a/b/g"},
+        {"./g/.", "http://a/b/c/g/"},
+        {"g/../h", "http://a/b/c/h"},
+        {"g;x=1/../y", "http://a/b/c/y"},
+        {"g?y/./x", "http://a/b/c/g?y/./x"},
+        {"g#s/../x", "http://a/b/c/g#s/../x"},
+    };
+    for (const auto& [reference, expected] : cases) {
+        auto resolved = base->resolve(reference);
+        ASSERT_TRUE(resolved) << reference;
+        EXPECT_EQ(resolved->absoluteString(), expected) << reference;
+    }
+    EXPECT_FALSE(base->resolve("a b"));
+    EXPECT_EQ(URL::parse("http://a:8080")->resolve("x")->absoluteString(), "http://a:8080/x");
+}
+
+TEST(URL, FileURLsEncodeThePathAndReadBack) {
+    auto url = URL::fileURL("/tmp/a b/été#1.txt");
+    EXPECT_EQ(url.absoluteString(), "file:///tmp/a%20b/%C3%A9t%C3%A9%231.txt");
+    EXPECT_TRUE(url.isFileURL());
+    EXPECT_EQ(url.path(), "/tmp/a b/été#1.txt");
+    EXPECT_EQ(url.lastPathComponent(), "été#1.txt");
+    EXPECT_EQ(URL::parse(url.absoluteString()), url);
+    EXPECT_FALSE(URL::parse("https://a/")->isFileURL());
+    EXPECT_TRUE(URL::parse("FILE:///x")->isFileURL());
+    EXPECT_TRUE(URL::fileURL("relative.txt").path().starts_with("/"));
+}
+
+TEST(URL, EqualityComparesTheWholeText) {
+    EXPECT_EQ(URL::parse("http://a/b"), URL::parse("http://a/b"));
+    EXPECT_NE(URL::parse("http://a/b"), URL::parse("http://a/b/"));
+    EXPECT_NE(URL::parse("http://a/%41"), URL::parse("http://a/A"));
+}
