@@ -1,0 +1,157 @@
+#include "Platform/Container/Assembly.h"
+
+#include "Platform/Container/Container.h"
+#include "Platform/Container/DemangledName.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+std::string nameOf(const Assembly& assembly) {
+    return demangledName(typeid(assembly));
+}
+
+std::string describe(std::string_view key, const Assembly& assembly) {
+    return "'" + std::string(key) + "' of " + nameOf(assembly);
+}
+
+} // namespace
+
+Assembly::~Assembly() = default;
+
+std::shared_ptr<Assembly> Assembly::requireOne(const Active& matches, std::type_index type) {
+    if (matches.size() == 1) return matches.front();
+    if (matches.empty()) throw ContainerException("No active assembly is a " + demangledName(type));
+    std::string names;
+    for (const auto& match : matches)
+        names += (names.empty() ? "" : ", ") + nameOf(*match);
+    throw ContainerException(std::to_string(matches.size()) + " active assemblies are a " +
+                             demangledName(type) + " (" + names + "); exactly one must be");
+}
+
+void Assembly::throwForeignAccessor(const Assembly& assembly, std::type_index owner) {
+    throw ContainerException("An accessor of " + demangledName(owner) + " was called on " +
+                             nameOf(assembly));
+}
+
+void Assembly::addCollaborator(std::function<void(const Active&)> fill,
+                               std::function<void()> reset) {
+    collaboratorFills_.push_back(std::move(fill));
+    collaboratorResets_.push_back(std::move(reset));
+}
+
+bool Assembly::noteCollected(std::string_view key) {
+    auto found = definitionsByKey_.find(key);
+    if (found == definitionsByKey_.end()) return false;
+    collected_ = found->second.get();
+    return true;
+}
+
+void Assembly::registerDefinition(std::string_view key, std::unique_ptr<Definition> definition,
+                                  std::optional<Scope> scope, const ParentLink* parent,
+                                  std::vector<Definition::Property> own) {
+    if (!registering_.emplace(key).second)
+        throw ContainerException("Definition " + describe(key, *this) + " is its own ancestor");
+    definition->key = std::string(key);
+    definition->assembly = this;
+
+    auto ownsName = [&own](const std::string& name) {
+        return std::any_of(own.begin(), own.end(), [&](const auto& p) { return p.name == name; });
+    };
+    std::vector<Definition::Property> properties;
+    for (auto it = own.begin(); it != own.end(); ++it) {
+        if (std::any_of(own.begin(), it, [&](const auto& p) { return p.name == it->name; }))
+            throw ContainerException("Definition " + describe(key, *this) + " injects '" +
+                                     it->name + "' twice");
+    }
+    Scope inherited = Scope::ObjectGraph;
+    if (parent) {
+        const Definition& base = collect(parent->call);
+        if (base.type != parent->type) {
+            throw ContainerException("Parent " + base.description() + " of '" + std::string(key) +
+                                     "' must be returned as its class " + demangledName(base.type) +
+                                     ", not as " + demangledName(parent->type));
+        }
+        inherited = base.scope;
+        for (const auto& property : base.properties) {
+            if (ownsName(property.name)) continue;
+            properties.push_back(
+                {property.name, [inject = property.inject, upcast = parent->upcast](void* object) {
+                     inject(upcast(object));
+                 }});
+        }
+    }
+    std::move(own.begin(), own.end(), std::back_inserter(properties));
+    definition->properties = std::move(properties);
+    definition->scope = scope.value_or(inherited);
+
+    collected_ = definition.get();
+    definitionsByKey_.emplace(std::string(key), std::move(definition));
+    registering_.erase(registering_.find(key));
+}
+
+AnyInstance Assembly::resolveDefinition(std::string_view key) {
+    if (!container_) throw ContainerException(nameOf(*this) + " is not active in a container");
+    auto found = definitionsByKey_.find(key);
+    if (found == definitionsByKey_.end()) {
+        throw ContainerException("Definition " + describe(key, *this) +
+                                 " is not among the accessors its assembly declares");
+    }
+    return container_->resolve(*found->second);
+}
+
+void Assembly::activate(Container& container) {
+    container_ = &container;
+    declare();
+}
+
+void Assembly::fillCollaborators(const Active& active) {
+    for (const auto& fill : collaboratorFills_)
+        fill(active);
+}
+
+void Assembly::collectDefinitions() {
+    std::set<std::string, std::less<>> keys;
+    for (const auto& call : accessorCalls_) {
+        const Definition& definition = collect(call);
+        if (!keys.insert(definition.key).second) {
+            throw ContainerException("Two accessors of " + nameOf(*this) + " define '" +
+                                     definition.key + "'");
+        }
+        declared_.push_back(&definition);
+    }
+    for (const auto& [key, definition] : definitionsByKey_) {
+        if (!keys.contains(key)) {
+            throw ContainerException("Definition " + definition->description() +
+                                     " is a parent but not among the declared accessors");
+        }
+    }
+}
+
+const Definition& Assembly::collect(const Call& accessorCall) {
+    struct Restore {
+        Assembly& assembly;
+        bool collecting;
+        const Definition* collected;
+        ~Restore() {
+            assembly.collecting_ = collecting;
+            assembly.collected_ = collected;
+        }
+    } restore{*this, collecting_, collected_};
+    collecting_ = true;
+    collected_ = nullptr;
+    accessorCall(*this);
+    if (!collected_)
+        throw ContainerException("An accessor of " + nameOf(*this) + " defines nothing");
+    return *collected_;
+}
+
+void Assembly::deactivate() {
+    container_ = nullptr;
+    for (const auto& reset : collaboratorResets_)
+        reset();
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/Container/AnyInstance.h"
+#include "Platform/Container/Scope.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace platform {
+
+class Assembly;
+class ProtocolInjector;
+
+// One definition of an assembly with its class erased: what the container needs to build an
+// instance, fill it and find it by class or by protocol.
+struct Definition {
+    struct Property {
+        std::string name;
+        // Receives a pointer to an object of the definition's class.
+        std::function<void(void* object)> inject;
+    };
+
+    std::string key;
+    const Assembly* assembly = nullptr;
+    std::type_index type = typeid(void);
+    Scope scope = Scope::ObjectGraph;
+    // Inherited properties first, then the definition's own, each name once.
+    std::vector<Property> properties;
+    std::shared_ptr<void> (*create)() = nullptr;
+    AnyInstance::Raise raise = nullptr;
+    // Set when the class has properties marked for injection by protocol.
+    void (*injectByProtocol)(void* object, ProtocolInjector& injector) = nullptr;
+
+    AnyInstance instance(std::shared_ptr<void> object) const {
+        return AnyInstance(std::move(object), type, raise);
+    }
+    // "'feedService' of SampleAssembly", for messages.
+    std::string description() const;
+};
+
+} // namespace platform
