@@ -10,7 +10,6 @@ Container::Pass::Pass(Container& container) : container_(container) {
 
 Container::Pass::~Pass() {
     if (--container_.depth_ > 0) return;
-    container_.prototypesUnderConstruction_.clear();
     // Released after the table is empty: a destructor that resolves starts a fresh pass.
     auto released = std::move(container_.graph_);
     container_.graph_.clear();
