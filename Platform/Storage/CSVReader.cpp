@@ -1,9 +1,7 @@
 #include "Platform/Storage/CSVReader.h"
 
+#include "Platform/Foundation/FileManager.h"
 #include "Platform/Storage/CSVWriter.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace platform {
 
@@ -103,13 +101,12 @@ std::vector<std::vector<std::string>> CSVReader::rowsFromString(std::string_view
 
 std::vector<std::vector<std::string>> CSVReader::rowsFromFile(const std::filesystem::path& path,
                                                               std::optional<QVError>& error) {
-    std::ifstream file(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file.is_open() || file.bad()) {
+    auto text = FileManager::readAll(path);
+    if (!text) {
         error = makeError(ReadFailed, "cannot read " + path.filename().string());
         return {};
     }
-    return rowsFromString(text, error);
+    return rowsFromString(*text, error);
 }
 
 } // namespace platform

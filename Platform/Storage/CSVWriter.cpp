@@ -1,6 +1,6 @@
 #include "Platform/Storage/CSVWriter.h"
 
-#include <fstream>
+#include "Platform/Foundation/FileManager.h"
 
 namespace platform {
 
@@ -39,14 +39,11 @@ std::string CSVWriter::stringFromRows(const std::vector<std::vector<std::string>
 
 std::optional<QVError> CSVWriter::writeRowsToFile(const std::vector<std::vector<std::string>>& rows,
                                                   const std::filesystem::path& path) {
-    std::string text = stringFromRows(rows);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file) {
+    if (auto failure = FileManager::writeAtomically(path, stringFromRows(rows))) {
         return QVError{kCSVErrorDomain,
                        WriteFailed,
-                       {{kQVLocalizedDescriptionKey, "cannot write " + path.filename().string()}}};
+                       {{kQVLocalizedDescriptionKey, "cannot write " + path.filename().string() +
+                                                         ": " + failure->localizedDescription()}}};
     }
     return std::nullopt;
 }

@@ -20,7 +20,7 @@ public:
     enum ErrorCode : int64_t { WriteFailed = 2 };
 
     static std::string stringFromRows(const std::vector<std::vector<std::string>>& rows);
-    // Replaces the file with the rows.
+    // Replaces the file with the rows in one step (owner-only); the folder must exist.
     static std::optional<QVError> writeRowsToFile(const std::vector<std::vector<std::string>>& rows,
                                                   const std::filesystem::path& path);
 };

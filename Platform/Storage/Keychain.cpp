@@ -1,5 +1,9 @@
 #include "Platform/Storage/Keychain.h"
 
+#include "Platform/Foundation/ApplicationFolders.h"
+#include "Platform/Foundation/Base64.h"
+#include "Platform/Foundation/FileManager.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -13,7 +17,6 @@ namespace platform {
 namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
-constexpr char kHexDigits[] = "0123456789abcdef";
 
 QVError makeError(int64_t code, const std::string& description) {
     return QVError{kKeychainErrorDomain, code, {{kQVLocalizedDescriptionKey, description}}};
@@ -32,90 +35,18 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
-    // Closes now so that a failing close (a lost write) can be seen.
-    bool close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
 
 private:
     int fd_;
 };
 
-std::string toHex(const std::vector<uint8_t>& bytes) {
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (uint8_t byte : bytes) {
-        hex.push_back(kHexDigits[byte >> 4]);
-        hex.push_back(kHexDigits[byte & 0x0f]);
-    }
-    return hex;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-std::optional<std::vector<uint8_t>> fromHex(const std::string& hex) {
-    if (hex.size() % 2 != 0) return std::nullopt;
-    std::vector<uint8_t> bytes;
-    bytes.reserve(hex.size() / 2);
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        int high = hexValue(hex[i]);
-        int low = hexValue(hex[i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        bytes.push_back(static_cast<uint8_t>(high << 4 | low));
-    }
-    return bytes;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Owner-only temporary file beside the target, flushed to disk, then renamed over it, so a
-// reader sees either the old or the new file and never a torn one.
-std::optional<std::string> writeAtomically(const std::filesystem::path& path,
-                                           const std::string& bytes) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return "cannot create the keychain folder: " + ec.message();
-
-    std::string temporary = path.string() + ".XXXXXX";
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.get() < 0) return systemError("cannot create a temporary keychain file");
-    bool ok = ::fchmod(file.get(), kOwnerOnly) == 0 && writeAll(file.get(), bytes) &&
-              ::fsync(file.get()) == 0;
-    std::string failure = ok ? std::string() : systemError("cannot write the keychain file");
-    if (!file.close() && ok) {
-        ok = false;
-        failure = systemError("cannot close the keychain file");
-    }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        failure = systemError("cannot replace the keychain file");
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return failure;
-    }
-    auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() >= 0) ::fsync(directory.get());
-    return std::nullopt;
-}
-
 } // namespace
+
+std::shared_ptr<Keychain> Keychain::defaultKeychain() {
+    static auto keychain =
+        std::make_shared<Keychain>(ApplicationFolders::library() / "keychain.json");
+    return keychain;
+}
 
 Keychain::Keychain(std::filesystem::path path) : path_(std::move(path)) {
     load();
@@ -165,7 +96,7 @@ void Keychain::load() {
         if (item.is_object() && item.contains("service") && item["service"].is_string() &&
             item.contains("account") && item["account"].is_string() && item.contains("value") &&
             item["value"].is_string()) {
-            value = fromHex(item["value"].get<std::string>());
+            value = Base64::decode(item["value"].get<std::string>());
         }
         if (!value) {
             openError_ = makeError(CorruptFile, "the keychain file is not a keychain");
@@ -226,7 +157,8 @@ std::optional<QVError> Keychain::removeAll() {
 std::optional<QVError> Keychain::commit(Items items) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [key, value] : items) {
-        list.push_back({{"service", key.first}, {"account", key.second}, {"value", toHex(value)}});
+        list.push_back(
+            {{"service", key.first}, {"account", key.second}, {"value", Base64::encode(value)}});
     }
     std::string text;
     try {
@@ -234,9 +166,10 @@ std::optional<QVError> Keychain::commit(Items items) {
     } catch (const nlohmann::json::exception&) {
         return makeError(WriteFailed, "service and account names must be UTF-8");
     }
-    if (auto failure = writeAtomically(path_, text)) {
-        return makeError(WriteFailed, *failure);
-    }
+    auto failure = path_.has_parent_path() ? FileManager::createDirectories(path_.parent_path())
+                                           : std::nullopt;
+    if (!failure) failure = FileManager::writeAtomically(path_, text, kOwnerOnly);
+    if (failure) return makeError(WriteFailed, failure->localizedDescription());
     items_ = std::move(items);
     return std::nullopt;
 }

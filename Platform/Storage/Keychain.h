@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -26,6 +27,9 @@ public:
         // The file could not be written; the keychain kept its previous contents.
         WriteFailed = 2,
     };
+
+    // Library/keychain.json in the data directory of the first call.
+    static std::shared_ptr<Keychain> defaultKeychain();
 
     // Loads the items from `path`; a missing file is an empty keychain. A file readable by
     // others is made owner-only. A corrupt file gives an empty keychain and openError().

@@ -1,10 +1,11 @@
 #include "Platform/Storage/ZipWriter.h"
 
+#include "Platform/Foundation/FileReader.h"
+
 #include <minizip/zip.h>
 
 #include <algorithm>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,20 +135,17 @@ std::optional<QVError> ZipWriter::addData(std::span<const uint8_t> bytes, const 
 std::optional<QVError> ZipWriter::addFile(const std::filesystem::path& source,
                                           const std::string& name) {
     if (!zip_) return makeError(NotOpen, "the archive is closed");
-    std::ifstream file(source, std::ios::binary);
+    FileReader file(source);
     struct stat status {};
-    if (!file.is_open() || ::stat(source.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (file.error() || ::stat(source.c_str(), &status) != 0) {
         return fail(ReadFailed, "cannot read " + source.filename().string());
     }
-    if (auto error = beginEntry(name, status.st_mtime, static_cast<uint64_t>(status.st_size))) {
-        return error;
-    }
+    if (auto error = beginEntry(name, status.st_mtime, file.size())) return error;
     std::string buffer(kChunkSize, '\0');
-    while (file) {
-        file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        if (file.bad()) return fail(ReadFailed, "cannot read " + source.filename().string());
-        if (auto error = write(buffer.data(), static_cast<size_t>(file.gcount()))) return error;
+    while (size_t count = file.read(buffer.data(), buffer.size())) {
+        if (auto error = write(buffer.data(), count)) return error;
     }
+    if (file.error()) return fail(ReadFailed, "cannot read " + source.filename().string());
     return endEntry();
 }
 

@@ -144,3 +144,9 @@ TEST_F(KeychainTest, ConcurrentSetsFromThreadsAllLand) {
     }
     EXPECT_EQ(qvtest::folderEntries(path.parent_path()), std::vector<std::string>{"keychain.json"});
 }
+
+TEST(Keychain, TheDefaultKeychainLivesInTheLibraryFolder) {
+    auto keychain = Keychain::defaultKeychain();
+    EXPECT_EQ(keychain, Keychain::defaultKeychain());
+    EXPECT_EQ(keychain->path(), qvtest::TestEnvironment::home() / "Library" / "keychain.json");
+}
