@@ -1,0 +1,141 @@
+#include "Platform/Net/HTTPClient.h"
+
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Net/HTTPTask.h"
+#include "Platform/Net/HTTPTimingObservers.h"
+#include "Platform/Net/HTTPTransfer.h"
+#include "Platform/Net/URLError.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// The longest the worker sleeps before it looks at cancels and time-outs again.
+constexpr int kMaxPollMilliseconds = 1000;
+} // namespace
+
+HTTPClient& HTTPClient::shared() {
+    static HTTPClient client;
+    return client;
+}
+
+HTTPClient::HTTPClient() {
+    // Built before the client so they outlive its worker, which uses them until it is joined.
+    HTTPTimingObservers::shared();
+    RunLoop::main();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+    worker_ = std::thread([this] { run(); });
+}
+
+HTTPClient::~HTTPClient() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    curl_multi_wakeup(multi_);
+    worker_.join();
+    for (auto& [handle, transfer] : transfers_)
+        curl_multi_remove_handle(multi_, handle);
+    transfers_.clear();
+    curl_multi_cleanup(multi_);
+    curl_global_cleanup();
+}
+
+void HTTPClient::start(std::shared_ptr<HTTPTask> task) {
+    Pending pending{std::move(task), Clock::current()->now(), std::chrono::steady_clock::now()};
+    {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(pending));
+    }
+    wake();
+}
+
+void HTTPClient::wake() {
+    curl_multi_wakeup(multi_);
+}
+
+void HTTPClient::run() {
+    while (true) {
+        std::deque<Pending> starting;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) return;
+            starting.swap(pending_);
+        }
+        for (auto& pending : starting)
+            begin(std::move(pending));
+        abortCancelledAndIdle();
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        collectFinished();
+        curl_multi_poll(multi_, nullptr, 0, pollTimeoutMilliseconds(), nullptr);
+    }
+}
+
+void HTTPClient::begin(Pending pending) {
+    auto transfer =
+        std::make_unique<HTTPTransfer>(std::move(pending.task), pending.start, pending.steadyStart);
+    if (transfer->task().isCancelled()) {
+        transfer->fail(URLError::withCode(kURLErrorCancelled));
+        return;
+    }
+    if (auto error = transfer->prepare()) {
+        transfer->fail(std::move(*error));
+        return;
+    }
+    if (curl_multi_add_handle(multi_, transfer->handle()) != CURLM_OK) {
+        transfer->fail(URLError::withCode(kURLErrorUnknown));
+        return;
+    }
+    transfers_.emplace(transfer->handle(), std::move(transfer));
+}
+
+void HTTPClient::abortCancelledAndIdle() {
+    auto now = std::chrono::steady_clock::now();
+    for (auto it = transfers_.begin(); it != transfers_.end();) {
+        auto& transfer = *it->second;
+        std::optional<int64_t> code;
+        if (transfer.task().isCancelled())
+            code = kURLErrorCancelled;
+        else if (now >= transfer.idleDeadline())
+            code = kURLErrorTimedOut;
+        if (!code) {
+            ++it;
+            continue;
+        }
+        curl_multi_remove_handle(multi_, it->first);
+        transfer.fail(URLError::withCode(*code));
+        it = transfers_.erase(it);
+    }
+}
+
+void HTTPClient::collectFinished() {
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        auto found = transfers_.find(message->easy_handle);
+        if (found == transfers_.end()) continue;
+        CURLcode result = message->data.result;
+        curl_multi_remove_handle(multi_, found->first);
+        found->second->complete(result);
+        transfers_.erase(found);
+    }
+}
+
+int HTTPClient::pollTimeoutMilliseconds() const {
+    auto now = std::chrono::steady_clock::now();
+    auto timeout = std::chrono::milliseconds(kMaxPollMilliseconds);
+    for (const auto& [handle, transfer] : transfers_) {
+        auto untilDeadline =
+            std::chrono::ceil<std::chrono::milliseconds>(transfer->idleDeadline() - now);
+        timeout = std::min(timeout, std::max(untilDeadline, std::chrono::milliseconds(0)));
+    }
+    return static_cast<int>(timeout.count());
+}
+
+} // namespace platform

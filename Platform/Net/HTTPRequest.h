@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/Net/HTTPHeaders.h"
+#include "Platform/Net/HTTPMethod.h"
+#include "Platform/Net/MultipartForm.h"
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// One HTTP request as it goes on the wire.
+struct HTTPRequest {
+    // Seconds without any bytes moving before the request fails as timed out.
+    static constexpr double kDefaultTimeoutInterval = 60.0;
+
+    HTTPMethod method = HTTPMethod::GET;
+    std::string url;
+    HTTPHeaders headers;
+    // Sent as is for POST, PUT, PATCH and DELETE; ignored when `multipart` is set.
+    std::string body;
+    std::optional<MultipartForm> multipart;
+    double timeoutInterval = kDefaultTimeoutInterval;
+};
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#include "Platform/Net/HTTPTask.h"
+
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Net/HTTPClient.h"
+
+namespace platform {
+
+HTTPTask::HTTPTask(HTTPRequest request, Completion completion,
+                   std::shared_ptr<DispatchQueue> callbackQueue)
+    : request_(std::move(request)),
+      callbackQueue_(callbackQueue ? std::move(callbackQueue) : DispatchQueue::main()),
+      completion_(std::move(completion)) {}
+
+void HTTPTask::cancel() {
+    if (finished_ || cancelled_.exchange(true)) return;
+    HTTPClient::shared().wake();
+}
+
+void HTTPTask::finish(HTTPResponse response, std::optional<QVError> error) {
+    if (finished_.exchange(true)) return;
+    // Taken out so a completion that holds its caller (which holds this task) frees both once run.
+    Completion completion = std::move(completion_);
+    completion_ = nullptr;
+    if (!completion) return;
+    callbackQueue_->async([completion = std::move(completion), response = std::move(response),
+                           error = std::move(error)] { completion(response, error); });
+}
+
+} // namespace platform

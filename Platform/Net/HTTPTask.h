@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/Foundation/QVError.h"
+#include "Platform/Net/HTTPRequest.h"
+#include "Platform/Net/HTTPResponse.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+class DispatchQueue;
+
+// One request in flight. Its completion runs exactly once on the callback queue: with the answer,
+// with a transport error, or with kURLErrorCancelled after cancel().
+class HTTPTask : public std::enable_shared_from_this<HTTPTask> {
+public:
+    using Completion =
+        std::function<void(const HTTPResponse& response, std::optional<QVError> error)>;
+
+    HTTPTask(HTTPRequest request, Completion completion,
+             std::shared_ptr<DispatchQueue> callbackQueue);
+
+    const HTTPRequest& request() const { return request_; }
+    // Thread-safe; does nothing once the task has finished.
+    void cancel();
+    bool isCancelled() const { return cancelled_; }
+    bool isFinished() const { return finished_; }
+
+    // Called by the HTTP worker. The first call wins; later ones are ignored.
+    void finish(HTTPResponse response, std::optional<QVError> error);
+
+private:
+    HTTPRequest request_;
+    std::shared_ptr<DispatchQueue> callbackQueue_;
+    Completion completion_;
+    std::atomic<bool> cancelled_{false};
+    std::atomic<bool> finished_{false};
+};
+
+} // namespace platform

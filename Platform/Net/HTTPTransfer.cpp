@@ -1,0 +1,299 @@
+#include "Platform/Net/HTTPTransfer.h"
+
+#include "Platform/Foundation/JSONParser.h"
+#include "Platform/Net/HTTPTask.h"
+#include "Platform/Net/HTTPTimingObservers.h"
+#include "Platform/Net/URLError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+namespace platform {
+
+namespace {
+
+constexpr long kMaxRedirects = 10;
+
+size_t onBody(char* data, size_t size, size_t count, void* transfer) {
+    static_cast<HTTPTransfer*>(transfer)->appendBody(data, size * count);
+    return size * count;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* transfer) {
+    static_cast<HTTPTransfer*>(transfer)->appendHeaderLine(std::string_view(data, size * count));
+    return size * count;
+}
+
+int onProgress(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+    static_cast<HTTPTransfer*>(transfer)->noteProgress(received, sent);
+    return 0;
+}
+
+std::string trimmed(std::string_view text) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string lowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool hasJSONContentType(const HTTPHeaders& headers) {
+    auto found = headers.find("Content-Type");
+    if (found == headers.end()) return false;
+    std::string mediaType = lowercased(trimmed(found->second.substr(0, found->second.find(';'))));
+    return mediaType == "application/json" || mediaType == "text/json" ||
+           mediaType == "text/javascript";
+}
+
+bool isValidHeader(const std::string& name, const std::string& value) {
+    auto breaksLine = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
+    return !name.empty() && name.find(':') == std::string::npos &&
+           std::none_of(name.begin(), name.end(),
+                        [&](char c) { return breaksLine(c) || c == ' '; }) &&
+           std::none_of(value.begin(), value.end(), breaksLine);
+}
+
+// Only absolute http and https URLs with a host are sent.
+std::optional<QVError> checkURL(const std::string& url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return URLError::withCode(kURLErrorUnknown);
+    std::optional<QVError> error;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK || !*host) {
+        error = URLError::withCode(kURLErrorBadURL);
+    } else if (std::string s = lowercased(scheme); s != "http" && s != "https") {
+        error = URLError::withCode(kURLErrorUnsupportedURL);
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return error;
+}
+
+int64_t urlErrorCode(CURLcode result) {
+    switch (result) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return kURLErrorUnsupportedURL;
+    case CURLE_URL_MALFORMAT:
+        return kURLErrorBadURL;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return kURLErrorCannotFindHost;
+    case CURLE_COULDNT_CONNECT:
+        return kURLErrorCannotConnectToHost;
+    case CURLE_OPERATION_TIMEDOUT:
+        return kURLErrorTimedOut;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return kURLErrorHTTPTooManyRedirects;
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return kURLErrorNetworkConnectionLost;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_BAD_CONTENT_ENCODING:
+        return kURLErrorBadServerResponse;
+    case CURLE_READ_ERROR:
+        return kURLErrorFileDoesNotExist;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return kURLErrorServerCertificateUntrusted;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+        return kURLErrorSecureConnectionFailed;
+    default:
+        return kURLErrorUnknown;
+    }
+}
+
+bool isReadableFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored) && std::ifstream(path).good();
+}
+
+} // namespace
+
+HTTPTransfer::HTTPTransfer(std::shared_ptr<HTTPTask> task, QVDate start, SteadyTime steadyStart)
+    : task_(std::move(task)), start_(start), steadyStart_(steadyStart),
+      lastActivity_(std::chrono::steady_clock::now()) {}
+
+HTTPTransfer::~HTTPTransfer() {
+    if (easy_) curl_easy_cleanup(easy_);
+    curl_mime_free(mime_);
+    curl_slist_free_all(headerList_);
+}
+
+std::optional<QVError> HTTPTransfer::prepare() {
+    const HTTPRequest& request = task_->request();
+    if (auto error = checkURL(request.url)) return error;
+    easy_ = curl_easy_init();
+    if (!easy_) return URLError::withCode(kURLErrorUnknown);
+    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    // Loopback never goes through a proxy from the environment.
+    curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+    if (auto error = configureHeaders()) return error;
+    return request.multipart ? configureMultipart() : configureBody();
+}
+
+std::optional<QVError> HTTPTransfer::configureHeaders() {
+    for (const auto& [name, value] : task_->request().headers) {
+        if (!isValidHeader(name, value))
+            return URLError::withCode(kURLErrorBadURL, "Invalid header field \"" + name + "\".");
+        // "Name;" is how curl is told to send a header with an empty value.
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        headerList_ = curl_slist_append(headerList_, line.c_str());
+    }
+    // No "Expect: 100-continue" round trip before bodies.
+    headerList_ = curl_slist_append(headerList_, "Expect:");
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+    return std::nullopt;
+}
+
+std::optional<QVError> HTTPTransfer::configureBody() {
+    const HTTPRequest& request = task_->request();
+    if (request.method == HTTPMethod::GET) {
+        curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+        return std::nullopt;
+    }
+    if (request.method != HTTPMethod::POST)
+        curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, httpMethodName(request.method).data());
+    if (request.method == HTTPMethod::DELETE && request.body.empty()) return std::nullopt;
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request.body.data());
+    return std::nullopt;
+}
+
+std::optional<QVError> HTTPTransfer::configureMultipart() {
+    const HTTPRequest& request = task_->request();
+    mime_ = curl_mime_init(easy_);
+    for (const auto& part : request.multipart->parts()) {
+        curl_mimepart* mimePart = curl_mime_addpart(mime_);
+        curl_mime_name(mimePart, part.name.c_str());
+        if (part.kind == MultipartForm::Kind::File) {
+            if (!isReadableFile(part.path)) return URLError::withCode(kURLErrorFileDoesNotExist);
+            curl_mime_filedata(mimePart, part.path.c_str());
+        } else {
+            curl_mime_data(mimePart, part.content.data(), part.content.size());
+        }
+        if (part.kind != MultipartForm::Kind::Field) {
+            curl_mime_filename(mimePart, part.fileName.c_str());
+            curl_mime_type(mimePart, part.mimeType.c_str());
+        }
+    }
+    curl_easy_setopt(easy_, CURLOPT_MIMEPOST, mime_);
+    if (request.method != HTTPMethod::POST)
+        curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, httpMethodName(request.method).data());
+    return std::nullopt;
+}
+
+HTTPTransfer::SteadyTime HTTPTransfer::idleDeadline() const {
+    auto timeout = std::chrono::duration<double>(task_->request().timeoutInterval);
+    return lastActivity_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(timeout);
+}
+
+void HTTPTransfer::appendBody(const char* data, size_t size) {
+    response_.body.append(data, size);
+    lastActivity_ = std::chrono::steady_clock::now();
+}
+
+void HTTPTransfer::appendHeaderLine(std::string_view line) {
+    lastActivity_ = std::chrono::steady_clock::now();
+    // Every status line (a redirect, an interim 100) starts a new set of headers.
+    if (line.starts_with("HTTP/")) {
+        response_.headers.clear();
+        return;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string_view::npos) return;
+    std::string name = trimmed(line.substr(0, colon));
+    std::string value = trimmed(line.substr(colon + 1));
+    auto [it, inserted] = response_.headers.emplace(name, value);
+    if (!inserted) it->second += ", " + value;
+}
+
+void HTTPTransfer::noteProgress(curl_off_t received, curl_off_t sent) {
+    if (received == lastReceived_ && sent == lastSent_) return;
+    lastReceived_ = received;
+    lastSent_ = sent;
+    lastActivity_ = std::chrono::steady_clock::now();
+}
+
+void HTTPTransfer::complete(CURLcode result) {
+    if (result != CURLE_OK) {
+        finish(URLError::withCode(urlErrorCode(result)));
+        return;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    response_.statusCode = status;
+    if (status < 200 || status > 299) {
+        finish(URLError::forStatusCode(status));
+        return;
+    }
+    if (hasJSONContentType(response_.headers) && !trimmed(response_.body).empty()) {
+        auto json = parseJSON(response_.body);
+        if (!json) {
+            finish(URLError::withCode(kURLErrorCannotParseResponse));
+            return;
+        }
+        response_.json = std::make_shared<const nlohmann::json>(std::move(*json));
+    }
+    finish(std::nullopt);
+}
+
+void HTTPTransfer::fail(QVError error) {
+    // Whatever had arrived is incomplete; the caller sees no answer.
+    response_ = HTTPResponse{};
+    finish(std::move(error));
+}
+
+void HTTPTransfer::finish(std::optional<QVError> error) {
+    const HTTPRequest& request = task_->request();
+    HTTPTiming timing;
+    timing.method = std::string(httpMethodName(request.method));
+    timing.url = request.url;
+    timing.statusCode = response_.statusCode;
+    timing.start = start_;
+    timing.duration =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - steadyStart_).count();
+    if (easy_) {
+        curl_off_t sent = 0;
+        curl_easy_getinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &sent);
+        timing.bytesSent = sent;
+    }
+    timing.bytesReceived = static_cast<int64_t>(response_.body.size());
+    HTTPTimingObservers::shared().notify(timing);
+    task_->finish(std::move(response_), std::move(error));
+}
+
+} // namespace platform
