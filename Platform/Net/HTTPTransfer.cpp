@@ -70,11 +70,12 @@ std::optional<QVError> checkURL(const std::string& url) {
     char* scheme = nullptr;
     char* host = nullptr;
     if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK || !*host) {
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
         error = URLError::withCode(kURLErrorBadURL);
     } else if (std::string s = lowercased(scheme); s != "http" && s != "https") {
         error = URLError::withCode(kURLErrorUnsupportedURL);
+    } else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK || !*host) {
+        error = URLError::withCode(kURLErrorBadURL);
     }
     curl_free(scheme);
     curl_free(host);

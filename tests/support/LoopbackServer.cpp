@@ -78,10 +78,19 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
     server_->Put(".*", handler);
     server_->Patch(".*", handler);
     server_->Delete(".*", handler);
-    server_->set_keep_alive_timeout(1);
+    // One request per connection: no idle keep-alive connection holds up stop().
+    server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("The loopback server could not bind a port.");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() is ignored until the accept loop runs, so a quick destruction would hang.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitSeconds);
+    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    if (!server_->is_running()) {
+        thread_.detach();
+        throw std::runtime_error("The loopback server did not start.");
+    }
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -103,6 +112,15 @@ void LoopbackServer::route(const std::string& method, const std::string& pathPat
                            Answer answer) {
     std::lock_guard lock(mutex_);
     routes_.push_back({method, pathPattern, [answer](const Request&) { return answer; }});
+}
+
+void LoopbackServer::route(const std::string& method, const std::string& pathPattern, int status,
+                           std::string body, std::string contentType) {
+    Answer answer;
+    answer.status = status;
+    answer.body = std::move(body);
+    answer.contentType = std::move(contentType);
+    route(method, pathPattern, std::move(answer));
 }
 
 void LoopbackServer::route(const std::string& method, const std::string& pathPattern,
@@ -142,7 +160,14 @@ void LoopbackServer::handle(const httplib::Request& in, httplib::Response& out) 
         requests_.push_back(request);
     }
     Handler handler = handlerFor(request);
-    Answer answer = handler ? handler(request) : Answer{404, "no route", "text/plain", {}, nullptr};
+    Answer answer;
+    if (handler) {
+        answer = handler(request);
+    } else {
+        answer.status = 404;
+        answer.body = "no route";
+        answer.contentType = "text/plain";
+    }
     if (answer.gate) {
         {
             std::lock_guard lock(mutex_);

@@ -84,6 +84,8 @@ public:
     // A path pattern is an exact path, or a prefix followed by "*". A later route wins over an
     // earlier one that matches the same request; requests without a route get 404.
     void route(const std::string& method, const std::string& pathPattern, Answer answer);
+    void route(const std::string& method, const std::string& pathPattern, int status,
+               std::string body, std::string contentType = "application/json");
     void route(const std::string& method, const std::string& pathPattern, Handler handler);
 
     std::vector<Request> requests() const;

@@ -1,0 +1,247 @@
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Net/HTTPTask.h"
+#include "Platform/Net/HTTPTimingObservers.h"
+#include "Platform/Net/URLError.h"
+#include "tests/Platform/Net/HTTPTestFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+
+using nlohmann::json;
+using platform::HTTPMethod;
+using platform::HTTPRequest;
+using platform::kURLErrorDomain;
+using Answer = qvtest::LoopbackServer::Answer;
+using Gate = qvtest::LoopbackServer::Gate;
+
+namespace {
+
+Answer gated(std::shared_ptr<Gate> gate) {
+    Answer answer;
+    answer.body = "{}";
+    answer.gate = std::move(gate);
+    return answer;
+}
+
+Answer redirect(const std::string& location) {
+    Answer answer;
+    answer.status = 302;
+    answer.contentType.clear();
+    answer.headers["Location"] = location;
+    return answer;
+}
+
+class HTTPTaskCompletion : public qvtest::HTTPTestFixture {};
+
+TEST_F(HTTPTaskCompletion, RunsOnceOnTheMainQueueByDefault) {
+    server.route("GET", "/ping/", 200, "{}");
+    auto outcome = sendAndWait(get("ping/"));
+    EXPECT_TRUE(outcome->onMainThread);
+    EXPECT_EQ(outcome->calls, 1);
+}
+
+TEST_F(HTTPTaskCompletion, RunsOnTheGivenQueue) {
+    server.route("GET", "/ping/", 200, "{}");
+    auto queue = platform::DispatchQueue::makeSerial("test.http.callback");
+    auto outcome = send(get("ping/"), queue);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return outcome->calls > 0; }));
+    EXPECT_TRUE(outcome->onCallbackQueue);
+    EXPECT_FALSE(outcome->onMainThread);
+}
+
+TEST_F(HTTPTaskCompletion, ErrorStatusesKeepTheirBodyAndCarryTheStatus) {
+    for (int status : {400, 404, 500, 503}) {
+        server.route("GET", "/fail/", status, R"({"status":{"message":"nope"}})");
+        auto outcome = sendAndWait(get("fail/"));
+        ASSERT_TRUE(outcome->error) << status;
+        EXPECT_TRUE(outcome->error->is(platform::kHTTPStatusErrorDomain, status));
+        EXPECT_EQ(outcome->response.statusCode, status);
+        EXPECT_EQ(outcome->response.body, R"({"status":{"message":"nope"}})");
+        EXPECT_FALSE(outcome->response.json) << status;
+    }
+}
+
+TEST_F(HTTPTaskCompletion, OnlyJSONContentTypesAreParsed) {
+    struct Case {
+        std::string contentType;
+        std::string body;
+        bool parsed;
+    };
+    for (const auto& c : std::vector<Case>{{"application/json; charset=utf-8", "[1]", true},
+                                           {"text/json", "[1]", true},
+                                           {"Text/JavaScript", "[1]", true},
+                                           {"text/plain", "[1]", false},
+                                           {"text/html", "<p>hi</p>", false},
+                                           {"", "[1]", false}}) {
+        server.route("GET", "/page/", 200, c.body, c.contentType);
+        auto outcome = sendAndWait(get("page/"));
+        EXPECT_FALSE(outcome->error) << c.contentType;
+        EXPECT_EQ(outcome->response.body, c.body);
+        EXPECT_EQ(outcome->response.json != nullptr, c.parsed) << c.contentType;
+        if (c.parsed) {
+            EXPECT_EQ(*outcome->response.json, json::array({1}));
+        }
+    }
+}
+
+TEST_F(HTTPTaskCompletion, EmptyJSONAnswerHasNoObjectAndMalformedJSONIsAnError) {
+    server.route("GET", "/empty/", 200, "");
+    auto empty = sendAndWait(get("empty/"));
+    EXPECT_FALSE(empty->error);
+    EXPECT_FALSE(empty->response.json);
+
+    server.route("GET", "/broken/", 200, R"({"a":)");
+    auto broken = sendAndWait(get("broken/"));
+    ASSERT_TRUE(broken->error);
+    EXPECT_TRUE(broken->error->is(kURLErrorDomain, platform::kURLErrorCannotParseResponse));
+    EXPECT_EQ(broken->response.statusCode, 200);
+    EXPECT_EQ(broken->response.body, R"({"a":)");
+}
+
+TEST_F(HTTPTaskCompletion, CancelWhileWaitingForTheAnswerCompletesOnceWithCancelled) {
+    auto gate = std::make_shared<Gate>();
+    server.route("GET", "/slow/", gated(gate));
+    auto [outcome, task] = start(get("slow/"));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return server.requestCount() == 1; }));
+    task->cancel();
+    task->cancel();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return outcome->calls > 0; }));
+    ASSERT_TRUE(outcome->error);
+    EXPECT_TRUE(outcome->error->is(kURLErrorDomain, platform::kURLErrorCancelled));
+    EXPECT_EQ(outcome->response.statusCode, 0);
+
+    // Once the server answers, nothing more reaches the cancelled task's completion.
+    gate->open();
+    server.route("GET", "/after/", 200, "{}");
+    sendAndWait(get("after/"));
+    task->cancel();
+    platform::RunLoop::main().runPending();
+    EXPECT_EQ(outcome->calls, 1);
+}
+
+TEST_F(HTTPTaskCompletion, CancelBeforeTheWorkerStartsItSendsNothing) {
+    auto [outcome, task] = start(get("never/"));
+    task->cancel();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return outcome->calls > 0; }));
+    EXPECT_EQ(outcome->calls, 1);
+    EXPECT_TRUE(outcome->error->is(kURLErrorDomain, platform::kURLErrorCancelled));
+}
+
+TEST_F(HTTPTaskCompletion, CancelAfterTheAnswerChangesNothing) {
+    server.route("GET", "/ping/", 200, "{}");
+    auto [outcome, task] = start(get("ping/"));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return outcome->calls > 0; }));
+    task->cancel();
+    platform::RunLoop::main().runPending();
+    EXPECT_EQ(outcome->calls, 1);
+    EXPECT_FALSE(outcome->error);
+    EXPECT_TRUE(task->isFinished());
+}
+
+TEST_F(HTTPTaskCompletion, SilentServerTimesOut) {
+    auto gate = std::make_shared<Gate>();
+    server.route("GET", "/silent/", gated(gate));
+    HTTPRequest request = get("silent/");
+    request.timeoutInterval = 0.2;
+    auto outcome = sendAndWait(std::move(request));
+    ASSERT_TRUE(outcome->error);
+    EXPECT_TRUE(outcome->error->is(kURLErrorDomain, platform::kURLErrorTimedOut));
+    EXPECT_EQ(outcome->calls, 1);
+}
+
+TEST_F(HTTPTaskCompletion, RefusedConnectionCannotConnect) {
+    std::string deadURL;
+    {
+        qvtest::LoopbackServer gone;
+        deadURL = gone.baseURL();
+    }
+    HTTPRequest request;
+    request.url = deadURL + "x/";
+    auto outcome = sendAndWait(std::move(request));
+    ASSERT_TRUE(outcome->error);
+    EXPECT_TRUE(outcome->error->is(kURLErrorDomain, platform::kURLErrorCannotConnectToHost));
+}
+
+TEST_F(HTTPTaskCompletion, URLsThatCannotBeSentFailWithoutSending) {
+    struct Case {
+        std::string url;
+        int64_t code;
+    };
+    for (const auto& c :
+         std::vector<Case>{{"", platform::kURLErrorBadURL},
+                           {"not a url", platform::kURLErrorBadURL},
+                           {"http://", platform::kURLErrorBadURL},
+                           {"http://bad host/", platform::kURLErrorBadURL},
+                           {"ftp://127.0.0.1/file", platform::kURLErrorUnsupportedURL},
+                           {"file:///etc/passwd", platform::kURLErrorUnsupportedURL}}) {
+        HTTPRequest request;
+        request.url = c.url;
+        auto outcome = sendAndWait(std::move(request));
+        ASSERT_TRUE(outcome->error) << c.url;
+        EXPECT_TRUE(outcome->error->is(kURLErrorDomain, c.code))
+            << c.url << " gave " << outcome->error->code;
+    }
+}
+
+TEST_F(HTTPTaskCompletion, HeaderValuesThatWouldSplitTheRequestAreRefused) {
+    HTTPRequest request = get("x/");
+    request.headers["X-Name"] = "a\r\nX-Injected: 1";
+    auto outcome = sendAndWait(std::move(request));
+    ASSERT_TRUE(outcome->error);
+    EXPECT_TRUE(outcome->error->is(kURLErrorDomain, platform::kURLErrorBadURL));
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(HTTPTaskCompletion, RedirectsAreFollowedOnlyToHTTPAndOnlySoFar) {
+    server.route("GET", "/moved/", redirect("/target/"));
+    server.route("GET", "/target/", 200, R"({"here":1})");
+    auto followed = sendAndWait(get("moved/"));
+    EXPECT_FALSE(followed->error);
+    ASSERT_TRUE(followed->response.json);
+    EXPECT_EQ((*followed->response.json)["here"], 1);
+
+    for (const std::string location : {"ftp://127.0.0.1/file", "file:///etc/passwd"}) {
+        server.route("GET", "/escape/", redirect(location));
+        auto refused = sendAndWait(get("escape/"));
+        ASSERT_TRUE(refused->error) << location;
+        EXPECT_TRUE(refused->error->is(kURLErrorDomain, platform::kURLErrorUnsupportedURL))
+            << location << " gave " << refused->error->code;
+    }
+
+    server.route("GET", "/loop/", redirect("/loop/"));
+    auto looping = sendAndWait(get("loop/"));
+    ASSERT_TRUE(looping->error);
+    EXPECT_TRUE(looping->error->is(kURLErrorDomain, platform::kURLErrorHTTPTooManyRedirects));
+}
+
+TEST_F(HTTPTaskCompletion, TimingObserversHearOfEveryFinishedTaskUntilRemoved) {
+    std::mutex mutex;
+    std::vector<platform::HTTPTiming> timings;
+    auto& observers = platform::HTTPTimingObservers::shared();
+    auto token = observers.addObserver([&](const platform::HTTPTiming& timing) {
+        std::lock_guard lock(mutex);
+        timings.push_back(timing);
+    });
+    server.route("POST", "/items/", 201, R"({"id":1})");
+    server.route("GET", "/missing/", 404, "gone");
+    session.setHeaderValue("Authorization", "Token secret");
+    sendAndWait(session.makeRequest(HTTPMethod::POST, "items/", {{"a", "b"}}));
+    sendAndWait(get("missing/"));
+    observers.removeObserver(token);
+    sendAndWait(get("missing/"));
+
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(timings.size(), 2u);
+    EXPECT_EQ(timings[0].method, "POST");
+    EXPECT_EQ(timings[0].url, server.baseURL() + "items/");
+    EXPECT_EQ(timings[0].statusCode, 201);
+    EXPECT_EQ(timings[0].bytesSent, 3);
+    EXPECT_EQ(timings[0].bytesReceived, 8);
+    EXPECT_GE(timings[0].duration, 0.0);
+    EXPECT_EQ(timings[1].method, "GET");
+    EXPECT_EQ(timings[1].statusCode, 404);
+}
+
+} // namespace
