@@ -4,7 +4,6 @@
 #include "Platform/Net/HTTPClient.h"
 #include "Platform/Net/MultipartForm.h"
 
-#include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -15,27 +14,14 @@ namespace {
 
 constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 
-// RFC 3986 resolution through curl's URL parser; an unparsable base or path gives the plain
-// concatenation, which the client then rejects as a bad URL.
-std::string resolve(const std::string& base, const std::string& path) {
-    std::string resolved = base + path;
-    CURLU* url = curl_url();
-    if (!url) return resolved;
-    char* text = nullptr;
-    if (curl_url_set(url, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
-        curl_url_set(url, CURLUPART_URL, path.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(url, CURLUPART_URL, &text, 0) == CURLUE_OK) {
-        resolved = text;
-    }
-    curl_free(text);
-    curl_url_cleanup(url);
-    return resolved;
+URL directoryURL(const URL& url) {
+    if (url.percentEncodedPath().ends_with('/')) return url;
+    return url.resolve(url.percentEncodedPath() + "/").value_or(url);
 }
 
 } // namespace
 
-HTTPSession::HTTPSession(std::string baseURL) : baseURL_(std::move(baseURL)) {
-    if (baseURL_.empty() || baseURL_.back() != '/') baseURL_ += '/';
+HTTPSession::HTTPSession(const URL& baseURL) : baseURL_(directoryURL(baseURL)) {
     headerValues_["Accept-Language"] = "en;q=1";
     headerValues_["User-Agent"] = "Quovana";
 }
@@ -69,8 +55,14 @@ HTTPHeaders HTTPSession::updateAndSnapshot(const HTTPHeaders& headerUpdates) {
     return headerValues_;
 }
 
-std::string HTTPSession::urlForPath(const std::string& path) const {
-    return resolve(baseURL_, path);
+std::optional<URL> HTTPSession::urlForPath(const std::string& path) const {
+    return baseURL_.resolve(path);
+}
+
+std::string HTTPSession::requestURL(const std::string& path) const {
+    // An empty URL is refused when the task starts, so the caller hears of it in its completion.
+    auto url = urlForPath(path);
+    return url ? url->absoluteString() : std::string();
 }
 
 HTTPRequest HTTPSession::makeRequest(HTTPMethod method, const std::string& path,
@@ -78,7 +70,7 @@ HTTPRequest HTTPSession::makeRequest(HTTPMethod method, const std::string& path,
                                      const HTTPHeaders& headerUpdates) {
     HTTPRequest request;
     request.method = method;
-    request.url = urlForPath(path);
+    request.url = requestURL(path);
     request.headers = updateAndSnapshot(headerUpdates);
     std::string form = FormEncoder::encode(parameters);
     if (httpMethodEncodesParametersInURL(method)) {
@@ -99,7 +91,7 @@ HTTPRequest HTTPSession::makeMultipartRequest(
     const std::function<void(MultipartForm&)>& constructBody, const HTTPHeaders& headerUpdates) {
     HTTPRequest request;
     request.method = method;
-    request.url = urlForPath(path);
+    request.url = requestURL(path);
     request.headers = updateAndSnapshot(headerUpdates);
     // curl writes the multipart Content-Type with its boundary.
     request.headers.erase("Content-Type");

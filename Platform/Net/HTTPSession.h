@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/URL.h"
 #include "Platform/Net/HTTPHeaders.h"
 #include "Platform/Net/HTTPMethod.h"
 #include "Platform/Net/HTTPRequest.h"
@@ -22,10 +23,10 @@ class MultipartForm;
 // request of the session until it is replaced or removed.
 class HTTPSession {
 public:
-    explicit HTTPSession(std::string baseURL);
+    // A base URL whose path does not end in "/" gets one.
+    explicit HTTPSession(const URL& baseURL);
 
-    // The base URL, ending in "/".
-    const std::string& baseURL() const { return baseURL_; }
+    const URL& baseURL() const { return baseURL_; }
 
     // Shared header values; thread-safe.
     void setHeaderValue(const std::string& field, std::string value);
@@ -33,8 +34,9 @@ public:
     std::optional<std::string> headerValue(const std::string& field) const;
     HTTPHeaders headerValues() const;
 
-    // The path resolved against the base URL (an absolute URL stands for itself).
-    std::string urlForPath(const std::string& path) const;
+    // The path resolved against the base URL (an absolute URL stands for itself); nullopt when
+    // the path is not a valid URL reference. A request for such a path fails as a bad URL.
+    std::optional<URL> urlForPath(const std::string& path) const;
 
     // Writes `headerUpdates` into the shared values and builds the request from one snapshot
     // taken under the same lock, so concurrent callers never mix each other's values. GET and
@@ -56,7 +58,9 @@ public:
 private:
     HTTPHeaders updateAndSnapshot(const HTTPHeaders& headerUpdates);
 
-    std::string baseURL_;
+    std::string requestURL(const std::string& path) const;
+
+    URL baseURL_;
     mutable std::mutex mutex_;
     HTTPHeaders headerValues_;
 };

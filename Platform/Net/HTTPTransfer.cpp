@@ -1,6 +1,7 @@
 #include "Platform/Net/HTTPTransfer.h"
 
 #include "Platform/Foundation/JSONParser.h"
+#include "Platform/Foundation/URL.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/Net/URLError.h"
@@ -62,25 +63,14 @@ bool isValidHeader(const std::string& name, const std::string& value) {
            std::none_of(value.begin(), value.end(), breaksLine);
 }
 
-// Only absolute http and https URLs with a host are sent.
-std::optional<QVError> checkURL(const std::string& url) {
-    CURLU* parsed = curl_url();
-    if (!parsed) return URLError::withCode(kURLErrorUnknown);
-    std::optional<QVError> error;
-    char* scheme = nullptr;
-    char* host = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
-        error = URLError::withCode(kURLErrorBadURL);
-    } else if (std::string s = lowercased(scheme); s != "http" && s != "https") {
-        error = URLError::withCode(kURLErrorUnsupportedURL);
-    } else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK || !*host) {
-        error = URLError::withCode(kURLErrorBadURL);
-    }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(parsed);
-    return error;
+// Only well-formed absolute http and https URLs with a host are sent.
+std::optional<QVError> checkURL(const std::string& text) {
+    auto url = URL::parse(text);
+    if (!url || url->scheme().empty()) return URLError::withCode(kURLErrorBadURL);
+    std::string scheme = lowercased(url->scheme());
+    if (scheme != "http" && scheme != "https") return URLError::withCode(kURLErrorUnsupportedURL);
+    if (url->host().empty()) return URLError::withCode(kURLErrorBadURL);
+    return std::nullopt;
 }
 
 int64_t urlErrorCode(CURLcode result) {

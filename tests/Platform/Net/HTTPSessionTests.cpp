@@ -21,11 +21,17 @@ const json kPaging = {{"limit", 50}, {"from", 0}};
 
 class HTTPSessionWire : public qvtest::HTTPTestFixture {};
 
+platform::URL url(const std::string& text) {
+    auto parsed = platform::URL::parse(text);
+    EXPECT_TRUE(parsed) << text;
+    return parsed.value_or(*platform::URL::parse(""));
+}
+
 TEST(HTTPSessionURLs, PathsResolveAgainstTheBaseURL) {
     struct Case {
         std::string base;
         std::string path;
-        std::string expected;
+        std::optional<std::string> expected;
     };
     for (const auto& c : std::vector<Case>{
              {"https://api.example.test/api/v1", "news/1/",
@@ -37,8 +43,13 @@ TEST(HTTPSessionURLs, PathsResolveAgainstTheBaseURL) {
              {"https://api.example.test/api/v1/", "/root", "https://api.example.test/root"},
              {"https://api.example.test/api/v1/", "https://other.test/x", "https://other.test/x"},
              {"https://api.example.test", "", "https://api.example.test/"},
+             {"https://api.example.test/", "news/a b/", std::nullopt},
          }) {
-        EXPECT_EQ(HTTPSession(c.base).urlForPath(c.path), c.expected) << c.base << " + " << c.path;
+        auto resolved = HTTPSession(url(c.base)).urlForPath(c.path);
+        ASSERT_EQ(resolved.has_value(), c.expected.has_value()) << c.base << " + " << c.path;
+        if (resolved) {
+            EXPECT_EQ(resolved->absoluteString(), *c.expected) << c.base << " + " << c.path;
+        }
     }
 }
 
@@ -91,6 +102,13 @@ TEST_F(HTTPSessionWire, EveryMethodPutsParametersWhereItShould) {
         EXPECT_EQ(recorded->query, c.inQuery ? "flag=1" : "") << c.name;
         EXPECT_EQ(recorded->body, c.inQuery ? "" : "flag=1") << c.name;
     }
+}
+
+TEST_F(HTTPSessionWire, PathThatIsNoURLFailsAsBadURLWithoutSending) {
+    auto outcome = sendAndWait(session.makeRequest(HTTPMethod::GET, "news/a b/", nullptr));
+    ASSERT_TRUE(outcome->error);
+    EXPECT_TRUE(outcome->error->is(platform::kURLErrorDomain, platform::kURLErrorBadURL));
+    EXPECT_EQ(server.requestCount(), 0u);
 }
 
 TEST_F(HTTPSessionWire, MultipartSendsFieldsThenDataAndStreamedFileParts) {
@@ -161,7 +179,7 @@ TEST_F(HTTPSessionWire, SharedHeaderValuesGoWithEveryLaterRequestUntilRemoved) {
 }
 
 TEST(HTTPSessionHeaders, EachRequestIsBuiltFromOneConsistentSnapshot) {
-    HTTPSession session("https://api.example.test/");
+    HTTPSession session(url("https://api.example.test/"));
     constexpr int kThreads = 8;
     constexpr int kRequests = 200;
     std::atomic<int> mixed{0};

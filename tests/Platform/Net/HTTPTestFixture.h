@@ -59,7 +59,7 @@ protected:
     }
 
     LoopbackServer server;
-    platform::HTTPSession session{server.baseURL()};
+    platform::HTTPSession session{*platform::URL::parse(server.baseURL())};
 };
 
 } // namespace qvtest
