@@ -1,3 +1,4 @@
+#include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Platform/Foundation/RunLoop.h"
 
 #include <csignal>
@@ -25,6 +26,7 @@ void stopOnTerminationSignals() {
 
 int main() {
     stopOnTerminationSignals();
+    QVReachability::startMonitoring();
     platform::RunLoop::main().run();
     return 0;
 }
