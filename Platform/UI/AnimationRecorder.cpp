@@ -1,0 +1,17 @@
+#include "Platform/UI/AnimationRecorder.h"
+
+#include "Platform/UI/QVAssert.h"
+
+namespace platform {
+
+AnimationRecorder& AnimationRecorder::shared() {
+    static AnimationRecorder recorder;
+    return recorder;
+}
+
+void AnimationRecorder::record(AnimationRecord record) {
+    QV_ASSERT_MAIN_THREAD();
+    records_.push_back(std::move(record));
+}
+
+} // namespace platform

@@ -1,0 +1,501 @@
+#include "Platform/UI/View.h"
+
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/UI/AnimationRecorder.h"
+#include "Platform/UI/DumpText.h"
+#include "Platform/UI/Layer.h"
+#include "Platform/UI/QVAssert.h"
+#include "Platform/UI/ViewDelegate.h"
+#include "Platform/UI/Window.h"
+#include "Platform/UI/WindowStack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <limits>
+#include <typeinfo>
+
+namespace platform {
+
+namespace {
+
+// Views with an alpha below this take no touches, as on the platform.
+constexpr double kMinimumHitAlpha = 0.01;
+
+bool gAnimationsEnabled = true;
+
+void runAnimation(AnimationRecord record, const std::function<void()>& animations,
+                  std::function<void(bool)> completion) {
+    QV_ASSERT_MAIN_THREAD();
+    record.animationsEnabled = gAnimationsEnabled;
+    AnimationRecorder::shared().record(std::move(record));
+    if (animations) animations();
+    if (completion)
+        DispatchQueue::main()->async([completion = std::move(completion)] { completion(true); });
+}
+
+Rect boundingBox(const Rect& rect, const std::function<Point(Point)>& map) {
+    if (rect.isNull()) return Rect::null();
+    const Point corners[] = {map({rect.minX(), rect.minY()}), map({rect.maxX(), rect.minY()}),
+                             map({rect.minX(), rect.maxY()}), map({rect.maxX(), rect.maxY()})};
+    Rect box{corners[0], Size::zero()};
+    for (const Point& p : corners)
+        box = box.unionWith({p, Size::zero()});
+    return box;
+}
+
+} // namespace
+
+View::View() : View(Rect::zero()) {}
+
+View::View(const Rect& frame) : View(frame, std::make_shared<Layer>()) {}
+
+View::View(const Rect& frame, std::shared_ptr<Layer> layer) : layer_(std::move(layer)) {
+    layer_->setFrame(frame);
+}
+
+View::~View() = default;
+
+Rect View::frame() const {
+    return layer_->frame();
+}
+
+void View::setFrame(const Rect& frame) {
+    const Size oldSize = layer_->bounds().size;
+    layer_->setFrame(frame);
+    if (layer_->bounds().size != oldSize) setNeedsLayout();
+}
+
+Rect View::bounds() const {
+    return layer_->bounds();
+}
+
+void View::setBounds(const Rect& bounds) {
+    const Size oldSize = layer_->bounds().size;
+    layer_->setBounds(bounds);
+    if (bounds.size != oldSize) setNeedsLayout();
+}
+
+Point View::center() const {
+    return layer_->position();
+}
+
+void View::setCenter(Point center) {
+    layer_->setPosition(center);
+}
+
+AffineTransform View::transform() const {
+    return layer_->affineTransform();
+}
+
+void View::setTransform(const AffineTransform& transform) {
+    layer_->setAffineTransform(transform);
+}
+
+double View::alpha() const {
+    return layer_->opacity();
+}
+
+void View::setAlpha(double alpha) {
+    layer_->setOpacity(alpha);
+}
+
+bool View::isHidden() const {
+    return layer_->isHidden();
+}
+
+void View::setHidden(bool hidden) {
+    layer_->setHidden(hidden);
+}
+
+std::optional<Color> View::backgroundColor() const {
+    return layer_->backgroundColor();
+}
+
+void View::setBackgroundColor(std::optional<Color> color) {
+    layer_->setBackgroundColor(color);
+}
+
+Color View::tintColor() const {
+    for (const View* view = this; view; view = view->superview_.lock().get()) {
+        if (view->tintColor_) return *view->tintColor_;
+    }
+    return Color::fromRGB(0, 122, 255);
+}
+
+void View::setTintColor(std::optional<Color> color) {
+    tintColor_ = color;
+    notifyTintColorDidChange();
+}
+
+void View::notifyTintColorDidChange() {
+    tintColorDidChange();
+    const auto subviews = subviews_;
+    for (const auto& subview : subviews) {
+        if (!subview->tintColor_) subview->notifyTintColorDidChange();
+    }
+}
+
+bool View::clipsToBounds() const {
+    return layer_->masksToBounds();
+}
+
+void View::setClipsToBounds(bool clips) {
+    layer_->setMasksToBounds(clips);
+}
+
+void View::addSubview(const std::shared_ptr<View>& view) {
+    insertSubview(view, subviews_.size());
+}
+
+void View::insertSubviewAtIndex(const std::shared_ptr<View>& view, size_t index) {
+    insertSubview(view, index);
+}
+
+void View::insertSubviewBelowSubview(const std::shared_ptr<View>& view,
+                                     const std::shared_ptr<View>& sibling) {
+    if (view->superview().get() == this) std::erase(subviews_, view);
+    auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
+    insertSubview(view, it == subviews_.end() ? 0 : static_cast<size_t>(it - subviews_.begin()));
+}
+
+void View::insertSubviewAboveSubview(const std::shared_ptr<View>& view,
+                                     const std::shared_ptr<View>& sibling) {
+    if (view->superview().get() == this) std::erase(subviews_, view);
+    auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
+    insertSubview(view, it == subviews_.end() ? subviews_.size()
+                                              : static_cast<size_t>(it - subviews_.begin()) + 1);
+}
+
+void View::insertSubview(const std::shared_ptr<View>& view, size_t index) {
+    QV_ASSERT_MAIN_THREAD();
+    QV_ASSERT(view && !isDescendantOfView(view),
+              "A view cannot be added to itself or to one of its subviews");
+    auto self = sharedView();
+    if (view->superview().get() == this) {
+        std::erase(subviews_, view);
+        subviews_.insert(subviews_.begin() +
+                             static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())),
+                         view);
+        return;
+    }
+    const auto newWindow = window();
+    const auto oldWindow = view->window();
+    if (auto oldSuperview = view->superview()) oldSuperview->willRemoveSubview(view);
+    view->willMoveToSuperview(self);
+    if (oldWindow != newWindow) view->notifyWillMoveToWindow(newWindow);
+    view->detachFromSuperview();
+    subviews_.insert(
+        subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
+    view->superview_ = self;
+    if (oldWindow != newWindow) {
+        view->moveToWindow(newWindow);
+        view->notifyDidMoveToWindow();
+    }
+    view->didMoveToSuperview();
+    didAddSubview(view);
+    view->setNeedsLayout();
+    setNeedsLayout();
+}
+
+void View::detachFromSuperview() {
+    auto superview = superview_.lock();
+    superview_.reset();
+    if (!superview) return;
+    std::erase_if(superview->subviews_, [this](const auto& v) { return v.get() == this; });
+    superview->setNeedsLayout();
+}
+
+void View::removeFromSuperview() {
+    QV_ASSERT_MAIN_THREAD();
+    auto superview = superview_.lock();
+    if (!superview) return;
+    auto self = sharedView();
+    const auto oldWindow = window();
+    superview->willRemoveSubview(self);
+    willMoveToSuperview(nullptr);
+    if (oldWindow) notifyWillMoveToWindow(nullptr);
+    detachFromSuperview();
+    if (oldWindow) {
+        moveToWindow(nullptr);
+        notifyDidMoveToWindow();
+    }
+    didMoveToSuperview();
+}
+
+void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
+    QV_ASSERT_MAIN_THREAD();
+    auto it = std::find(subviews_.begin(), subviews_.end(), view);
+    if (it == subviews_.end()) return;
+    std::rotate(it, it + 1, subviews_.end());
+}
+
+void View::sendSubviewToBack(const std::shared_ptr<View>& view) {
+    QV_ASSERT_MAIN_THREAD();
+    auto it = std::find(subviews_.begin(), subviews_.end(), view);
+    if (it == subviews_.end()) return;
+    std::rotate(subviews_.begin(), it, it + 1);
+}
+
+void View::notifyWillMoveToWindow(const std::shared_ptr<Window>& newWindow) {
+    willMoveToWindow(newWindow);
+    const auto subviews = subviews_;
+    for (const auto& subview : subviews)
+        subview->notifyWillMoveToWindow(newWindow);
+}
+
+void View::moveToWindow(const std::shared_ptr<Window>& newWindow) {
+    if (isFirstResponder() && !resignFirstResponder()) window()->setFirstResponder(nullptr);
+    window_ = newWindow;
+    for (const auto& subview : subviews_)
+        subview->moveToWindow(newWindow);
+    if (newWindow) WindowStack::shared().setNeedsLayoutPass();
+}
+
+void View::notifyDidMoveToWindow() {
+    didMoveToWindow();
+    const auto subviews = subviews_;
+    for (const auto& subview : subviews)
+        subview->notifyDidMoveToWindow();
+}
+
+bool View::isDescendantOfView(const std::shared_ptr<const View>& view) const {
+    if (!view) return false;
+    for (auto current = sharedView(); current; current = current->superview()) {
+        if (current == view) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<View> View::viewWithTag(int64_t tag) {
+    if (tag_ == tag) return sharedView();
+    for (const auto& subview : subviews_) {
+        if (auto found = subview->viewWithTag(tag)) return found;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<View> View::viewWithAccessibilityIdentifier(const std::string& identifier) {
+    if (accessibilityIdentifier_ == identifier) return sharedView();
+    for (const auto& subview : subviews_) {
+        if (auto found = subview->viewWithAccessibilityIdentifier(identifier)) return found;
+    }
+    return nullptr;
+}
+
+void View::setNeedsLayout() {
+    needsLayout_ = true;
+    if (window()) WindowStack::shared().setNeedsLayoutPass();
+}
+
+void View::layoutIfNeeded() {
+    QV_ASSERT_MAIN_THREAD();
+    auto self = sharedView();
+    if (needsLayout_) {
+        needsLayout_ = false;
+        auto delegate = viewDelegate();
+        if (delegate) delegate->viewWillLayoutSubviews();
+        layoutSubviews();
+        if (delegate) delegate->viewDidLayoutSubviews();
+    }
+    const auto subviews = subviews_;
+    for (const auto& subview : subviews)
+        subview->layoutIfNeeded();
+}
+
+Size View::sizeThatFits(Size) const {
+    return bounds().size;
+}
+
+void View::sizeToFit() {
+    const Size size = sizeThatFits(bounds().size);
+    setFrame({frame().origin, size});
+}
+
+Point View::toSuperviewSpace(Point point) const {
+    const Rect b = layer_->bounds();
+    const Point local{point.x - b.midX(), point.y - b.midY()};
+    return layer_->affineTransform().apply(local) + layer_->position();
+}
+
+Point View::fromSuperviewSpace(Point point) const {
+    const Rect b = layer_->bounds();
+    const auto inverse = layer_->affineTransform().inverted();
+    if (!inverse) {
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        return {inf, inf};
+    }
+    const Point local = inverse->apply(point - layer_->position());
+    return {local.x + b.midX(), local.y + b.midY()};
+}
+
+Point View::toRootSpace(Point point) const {
+    for (auto view = sharedView(); view; view = view->superview())
+        point = view->toSuperviewSpace(point);
+    return point;
+}
+
+Point View::fromRootSpace(Point point) const {
+    std::vector<std::shared_ptr<const View>> chain;
+    for (auto view = sharedView(); view; view = view->superview())
+        chain.push_back(view);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        point = (*it)->fromSuperviewSpace(point);
+    return point;
+}
+
+std::shared_ptr<const View> View::resolveTarget(const std::shared_ptr<const View>& view) const {
+    if (view) return view;
+    if (auto w = window()) return w;
+    auto root = sharedView();
+    while (auto superview = root->superview())
+        root = superview;
+    return root;
+}
+
+Point View::convertPointToView(Point point, const std::shared_ptr<const View>& view) const {
+    const auto target = resolveTarget(view);
+    if (target.get() == this) return point;
+    return target->fromRootSpace(toRootSpace(point));
+}
+
+Point View::convertPointFromView(Point point, const std::shared_ptr<const View>& view) const {
+    const auto source = resolveTarget(view);
+    if (source.get() == this) return point;
+    return fromRootSpace(source->toRootSpace(point));
+}
+
+Rect View::convertRectToView(const Rect& rect, const std::shared_ptr<const View>& view) const {
+    return boundingBox(rect, [&](Point p) { return convertPointToView(p, view); });
+}
+
+Rect View::convertRectFromView(const Rect& rect, const std::shared_ptr<const View>& view) const {
+    return boundingBox(rect, [&](Point p) { return convertPointFromView(p, view); });
+}
+
+std::shared_ptr<View> View::hitTest(Point point) {
+    if (isHidden() || !userInteractionEnabled_ || alpha() < kMinimumHitAlpha) return nullptr;
+    if (!pointInside(point)) return nullptr;
+    const auto subviews = subviews_;
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+        if (auto hit = (*it)->hitTest((*it)->fromSuperviewSpace(point))) return hit;
+    }
+    return sharedView();
+}
+
+bool View::pointInside(Point point) const {
+    return bounds().contains(point);
+}
+
+std::shared_ptr<Responder> View::nextResponder() const {
+    if (auto controller = std::dynamic_pointer_cast<Responder>(viewDelegate_.lock()))
+        return controller;
+    return superview();
+}
+
+bool View::becomeFirstResponder() {
+    QV_ASSERT_MAIN_THREAD();
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    auto w = window();
+    if (!w) return false;
+    if (auto current = w->firstResponder()) {
+        if (!current->resignFirstResponder()) return false;
+    }
+    w->setFirstResponder(sharedView());
+    return true;
+}
+
+bool View::resignFirstResponder() {
+    QV_ASSERT_MAIN_THREAD();
+    if (!isFirstResponder()) return true;
+    if (!canResignFirstResponder()) return false;
+    window()->setFirstResponder(nullptr);
+    return true;
+}
+
+bool View::isFirstResponder() const {
+    auto w = window();
+    return w && w->firstResponder().get() == this;
+}
+
+bool View::endEditing() {
+    auto w = window();
+    if (!w) return true;
+    auto current = std::dynamic_pointer_cast<View>(w->firstResponder());
+    if (!current || !current->isDescendantOfView(sharedView())) return true;
+    return current->resignFirstResponder();
+}
+
+std::string View::className() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    if (auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+    return name;
+}
+
+std::string View::describe() const {
+    std::string text = className() + " " + DumpText::rect(frame());
+    if (!accessibilityIdentifier_.empty()) text += " id=" + accessibilityIdentifier_;
+    if (tag_ != 0) text += " tag=" + std::to_string(tag_);
+    if (alpha() != 1) text += " alpha=" + DumpText::number(alpha());
+    if (auto color = backgroundColor()) text += " bg=" + color->hexString();
+    return text;
+}
+
+void View::animate(double duration, std::function<void()> animations,
+                   std::function<void(bool)> completion) {
+    animate(duration, 0, AnimationOptions::None, std::move(animations), std::move(completion));
+}
+
+void View::animate(double duration, double delay, AnimationOptions options,
+                   std::function<void()> animations, std::function<void(bool)> completion) {
+    AnimationRecord record;
+    record.duration = duration;
+    record.delay = delay;
+    record.options = options;
+    runAnimation(std::move(record), animations, std::move(completion));
+}
+
+void View::animate(double duration, double delay, AnimationSpring spring, AnimationOptions options,
+                   std::function<void()> animations, std::function<void(bool)> completion) {
+    AnimationRecord record;
+    record.duration = duration;
+    record.delay = delay;
+    record.options = options;
+    record.spring = spring;
+    runAnimation(std::move(record), animations, std::move(completion));
+}
+
+void View::transitionWithView(const std::shared_ptr<View>& view, double duration,
+                              AnimationOptions options, std::function<void()> animations,
+                              std::function<void(bool)> completion) {
+    AnimationRecord record;
+    record.kind = AnimationRecord::Kind::Transition;
+    record.duration = duration;
+    record.options = options;
+    record.view = view;
+    runAnimation(std::move(record), animations, std::move(completion));
+}
+
+void View::setAnimationsEnabled(bool enabled) {
+    QV_ASSERT_MAIN_THREAD();
+    gAnimationsEnabled = enabled;
+}
+
+bool View::areAnimationsEnabled() {
+    return gAnimationsEnabled;
+}
+
+void View::performWithoutAnimation(const std::function<void()>& actions) {
+    const bool was = gAnimationsEnabled;
+    setAnimationsEnabled(false);
+    actions();
+    setAnimationsEnabled(was);
+}
+
+} // namespace platform
