@@ -55,7 +55,15 @@ View::View(const Rect& frame, std::shared_ptr<Layer> layer) : layer_(std::move(l
     layer_->setFrame(frame);
 }
 
-View::~View() = default;
+View::~View() {
+    for (const auto& subview : subviews_)
+        subview->superview_ = nullptr;
+}
+
+std::shared_ptr<View> View::superview() const {
+    if (!superview_) return nullptr;
+    return std::static_pointer_cast<View>(superview_->weak_from_this().lock());
+}
 
 Rect View::frame() const {
     return layer_->frame();
@@ -118,7 +126,7 @@ void View::setBackgroundColor(std::optional<Color> color) {
 }
 
 Color View::tintColor() const {
-    for (const View* view = this; view; view = view->superview_.lock().get()) {
+    for (const View* view = this; view; view = view->superview_) {
         if (view->tintColor_) return *view->tintColor_;
     }
     return Color::fromRGB(0, 122, 255);
@@ -155,14 +163,14 @@ void View::insertSubviewAtIndex(const std::shared_ptr<View>& view, size_t index)
 
 void View::insertSubviewBelowSubview(const std::shared_ptr<View>& view,
                                      const std::shared_ptr<View>& sibling) {
-    if (view->superview().get() == this) std::erase(subviews_, view);
+    if (view->superview_ == this) std::erase(subviews_, view);
     auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
     insertSubview(view, it == subviews_.end() ? 0 : static_cast<size_t>(it - subviews_.begin()));
 }
 
 void View::insertSubviewAboveSubview(const std::shared_ptr<View>& view,
                                      const std::shared_ptr<View>& sibling) {
-    if (view->superview().get() == this) std::erase(subviews_, view);
+    if (view->superview_ == this) std::erase(subviews_, view);
     auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
     insertSubview(view, it == subviews_.end() ? subviews_.size()
                                               : static_cast<size_t>(it - subviews_.begin()) + 1);
@@ -170,10 +178,9 @@ void View::insertSubviewAboveSubview(const std::shared_ptr<View>& view,
 
 void View::insertSubview(const std::shared_ptr<View>& view, size_t index) {
     QV_ASSERT_MAIN_THREAD();
-    QV_ASSERT(view && !isDescendantOfView(view),
+    QV_ASSERT(view && !isDescendantOfView(view.get()),
               "A view cannot be added to itself or to one of its subviews");
-    auto self = sharedView();
-    if (view->superview().get() == this) {
+    if (view->superview_ == this) {
         std::erase(subviews_, view);
         subviews_.insert(subviews_.begin() +
                              static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())),
@@ -182,13 +189,13 @@ void View::insertSubview(const std::shared_ptr<View>& view, size_t index) {
     }
     const auto newWindow = window();
     const auto oldWindow = view->window();
-    if (auto oldSuperview = view->superview()) oldSuperview->willRemoveSubview(view);
-    view->willMoveToSuperview(self);
+    if (view->superview_) view->superview_->willRemoveSubview(view);
+    view->willMoveToSuperview(this);
     if (oldWindow != newWindow) view->notifyWillMoveToWindow(newWindow);
     view->detachFromSuperview();
     subviews_.insert(
         subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
-    view->superview_ = self;
+    view->superview_ = this;
     if (oldWindow != newWindow) {
         view->moveToWindow(newWindow);
         view->notifyDidMoveToWindow();
@@ -200,8 +207,8 @@ void View::insertSubview(const std::shared_ptr<View>& view, size_t index) {
 }
 
 void View::detachFromSuperview() {
-    auto superview = superview_.lock();
-    superview_.reset();
+    View* superview = superview_;
+    superview_ = nullptr;
     if (!superview) return;
     std::erase_if(superview->subviews_, [this](const auto& v) { return v.get() == this; });
     superview->setNeedsLayout();
@@ -209,11 +216,10 @@ void View::detachFromSuperview() {
 
 void View::removeFromSuperview() {
     QV_ASSERT_MAIN_THREAD();
-    auto superview = superview_.lock();
-    if (!superview) return;
+    if (!superview_) return;
     auto self = sharedView();
     const auto oldWindow = window();
-    superview->willRemoveSubview(self);
+    superview_->willRemoveSubview(self);
     willMoveToSuperview(nullptr);
     if (oldWindow) notifyWillMoveToWindow(nullptr);
     detachFromSuperview();
@@ -260,9 +266,9 @@ void View::notifyDidMoveToWindow() {
         subview->notifyDidMoveToWindow();
 }
 
-bool View::isDescendantOfView(const std::shared_ptr<const View>& view) const {
+bool View::isDescendantOfView(const View* view) const {
     if (!view) return false;
-    for (auto current = sharedView(); current; current = current->superview()) {
+    for (const View* current = this; current; current = current->superview_) {
         if (current == view) return true;
     }
     return false;
@@ -291,7 +297,7 @@ void View::setNeedsLayout() {
 
 void View::layoutIfNeeded() {
     QV_ASSERT_MAIN_THREAD();
-    auto self = sharedView();
+    auto self = weak_from_this().lock();
     if (needsLayout_) {
         needsLayout_ = false;
         auto delegate = viewDelegate();
@@ -331,38 +337,38 @@ Point View::fromSuperviewSpace(Point point) const {
 }
 
 Point View::toRootSpace(Point point) const {
-    for (auto view = sharedView(); view; view = view->superview())
+    for (const View* view = this; view; view = view->superview_)
         point = view->toSuperviewSpace(point);
     return point;
 }
 
 Point View::fromRootSpace(Point point) const {
-    std::vector<std::shared_ptr<const View>> chain;
-    for (auto view = sharedView(); view; view = view->superview())
+    std::vector<const View*> chain;
+    for (const View* view = this; view; view = view->superview_)
         chain.push_back(view);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         point = (*it)->fromSuperviewSpace(point);
     return point;
 }
 
-std::shared_ptr<const View> View::resolveTarget(const std::shared_ptr<const View>& view) const {
-    if (view) return view;
-    if (auto w = window()) return w;
-    auto root = sharedView();
-    while (auto superview = root->superview())
-        root = superview;
+const View* View::resolveTarget(const std::shared_ptr<const View>& view) const {
+    if (view) return view.get();
+    if (auto w = window()) return w.get();
+    const View* root = this;
+    while (root->superview_)
+        root = root->superview_;
     return root;
 }
 
 Point View::convertPointToView(Point point, const std::shared_ptr<const View>& view) const {
-    const auto target = resolveTarget(view);
-    if (target.get() == this) return point;
+    const View* target = resolveTarget(view);
+    if (target == this) return point;
     return target->fromRootSpace(toRootSpace(point));
 }
 
 Point View::convertPointFromView(Point point, const std::shared_ptr<const View>& view) const {
-    const auto source = resolveTarget(view);
-    if (source.get() == this) return point;
+    const View* source = resolveTarget(view);
+    if (source == this) return point;
     return fromRootSpace(source->toRootSpace(point));
 }
 
@@ -424,7 +430,7 @@ bool View::endEditing() {
     auto w = window();
     if (!w) return true;
     auto current = std::dynamic_pointer_cast<View>(w->firstResponder());
-    if (!current || !current->isDescendantOfView(sharedView())) return true;
+    if (!current || !current->isDescendantOfView(this)) return true;
     return current->resignFirstResponder();
 }
 

@@ -22,8 +22,9 @@ class ViewDelegate;
 class Window;
 
 // A rectangle on screen that holds state, lays out its subviews and takes touches. Subviews are
-// held strongly, the superview and the window weakly. Every frame change goes through setFrame().
-// Create views with std::make_shared. Main thread only.
+// held strongly, the superview and the window weakly (the superview as a back pointer that it
+// clears when it goes, so a view may add subviews in its constructor). Every frame change goes
+// through setFrame(). Create views with std::make_shared. Main thread only.
 class View : public Responder {
 public:
     View();
@@ -79,7 +80,7 @@ public:
     }
 
     // Hierarchy. Subviews are back to front.
-    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    std::shared_ptr<View> superview() const;
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
     virtual std::shared_ptr<Window> window() const { return window_.lock(); }
     void addSubview(const std::shared_ptr<View>& view);
@@ -92,7 +93,7 @@ public:
     void sendSubviewToBack(const std::shared_ptr<View>& view);
     void removeFromSuperview();
     // True for the view itself too.
-    bool isDescendantOfView(const std::shared_ptr<const View>& view) const;
+    bool isDescendantOfView(const View* view) const;
     // The view itself or the first match in a depth-first search of its subtree.
     std::shared_ptr<View> viewWithTag(int64_t tag);
     std::shared_ptr<View> viewWithAccessibilityIdentifier(const std::string& identifier);
@@ -100,7 +101,7 @@ public:
     // Hierarchy hooks, in the order of a move: willMoveToSuperview, willMoveToWindow (when the
     // window changes), didMoveToWindow, didMoveToSuperview, then the new superview's
     // didAddSubview. Removal first tells the old superview willRemoveSubview.
-    virtual void willMoveToSuperview([[maybe_unused]] const std::shared_ptr<View>& newSuperview) {}
+    virtual void willMoveToSuperview([[maybe_unused]] View* newSuperview) {}
     virtual void didMoveToSuperview() {}
     virtual void willMoveToWindow([[maybe_unused]] const std::shared_ptr<Window>& newWindow) {}
     virtual void didMoveToWindow() {}
@@ -184,10 +185,11 @@ private:
     // Between this view's coordinates and those of the space its topmost superview lies in.
     Point toRootSpace(Point point) const;
     Point fromRootSpace(Point point) const;
-    std::shared_ptr<const View> resolveTarget(const std::shared_ptr<const View>& view) const;
+    // The window lives as long as the views in it, so a plain pointer serves within one call.
+    const View* resolveTarget(const std::shared_ptr<const View>& view) const;
 
     std::shared_ptr<Layer> layer_;
-    std::weak_ptr<View> superview_;
+    View* superview_ = nullptr;
     std::vector<std::shared_ptr<View>> subviews_;
     std::weak_ptr<Window> window_;
     std::weak_ptr<ViewDelegate> viewDelegate_;

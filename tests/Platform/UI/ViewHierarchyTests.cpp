@@ -25,7 +25,7 @@ public:
     RecordingView(std::string name, std::vector<std::string>& journal)
         : name_(std::move(name)), journal_(journal) {}
 
-    void willMoveToSuperview(const std::shared_ptr<View>& s) override {
+    void willMoveToSuperview(View* s) override {
         log(s ? "willMoveToSuperview" : "willMoveToSuperview(nil)");
     }
     void didMoveToSuperview() override { log("didMoveToSuperview"); }
@@ -98,8 +98,8 @@ TEST(ViewHierarchy, AddingToAnotherSuperviewMovesTheView) {
     EXPECT_TRUE(a->subviews().empty());
     ASSERT_EQ(b->subviews().size(), 1u);
     EXPECT_EQ(v->superview(), b);
-    EXPECT_TRUE(v->isDescendantOfView(b));
-    EXPECT_FALSE(v->isDescendantOfView(a));
+    EXPECT_TRUE(v->isDescendantOfView(b.get()));
+    EXPECT_FALSE(v->isDescendantOfView(a.get()));
 }
 
 TEST(ViewHierarchy, InsertsAndReordersSubviews) {

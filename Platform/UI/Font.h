@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/UI/FontWeight.h"
+
+#include <string>
+
+namespace platform {
+
+// The system font at a size and weight. DejaVu Sans stands in for the weights up to medium and
+// DejaVu Sans Bold for semibold and heavier; metrics come from the font file, scaled to the size.
+// Italic is a trait only: it does not change the measured advances.
+struct Font {
+    double pointSize = 17;
+    FontWeight weight = FontWeight::Regular;
+    bool italic = false;
+
+    static Font systemFontOfSize(double size, FontWeight weight = FontWeight::Regular) {
+        return {size, weight, false};
+    }
+    static Font boldSystemFontOfSize(double size) { return {size, FontWeight::Bold, false}; }
+    static Font italicSystemFontOfSize(double size) { return {size, FontWeight::Regular, true}; }
+
+    // Whether the bold stand-in file draws this weight.
+    bool usesBoldFace() const { return weight >= FontWeight::Semibold; }
+
+    double ascender() const;
+    // Negative: below the baseline.
+    double descender() const;
+    double lineHeight() const;
+
+    // "system 17 regular" and the like, for dumps.
+    std::string describe() const;
+
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+} // namespace platform

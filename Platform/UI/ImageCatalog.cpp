@@ -1,0 +1,58 @@
+#include "Platform/UI/ImageCatalog.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+using Table = std::map<std::string, ImageCatalog::Entry, std::less<>>;
+
+Table loadTable() {
+    Table table;
+    const auto path = ImageCatalog::resourcesDirectory() / "Images" / "images.json";
+    std::ifstream file(path);
+    const auto document = nlohmann::json::parse(file, nullptr, false);
+    const auto images = document.is_object() ? document.find("images") : document.end();
+    if (images == document.end() || !images->is_object()) {
+        std::fprintf(stderr, "Image table %s is missing or malformed; no named images\n",
+                     path.c_str());
+        return table;
+    }
+    for (const auto& [name, value] : images->items()) {
+        if (!value.is_object()) continue;
+        const auto number = [&](const char* key, double fallback) {
+            auto it = value.find(key);
+            return it != value.end() && it->is_number() ? it->get<double>() : fallback;
+        };
+        const double width = number("width", -1);
+        const double height = number("height", -1);
+        const double scale = number("scale", 1);
+        if (width > 0 && height > 0 && scale > 0)
+            table.emplace(name, ImageCatalog::Entry{width, height, scale});
+    }
+    return table;
+}
+
+} // namespace
+
+std::filesystem::path ImageCatalog::resourcesDirectory() {
+    if (const char* configured = std::getenv("QUOVANA_RESOURCES"); configured && *configured)
+        return configured;
+    return QUOVANA_UI_RESOURCES_DIR;
+}
+
+std::optional<ImageCatalog::Entry> ImageCatalog::entryNamed(std::string_view name) {
+    static const Table table = loadTable();
+    auto it = table.find(name);
+    if (it == table.end()) return std::nullopt;
+    return it->second;
+}
+
+} // namespace platform
