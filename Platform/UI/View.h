@@ -149,6 +149,8 @@ public:
 
     // One line for the screen dump: class name, frame and the state worth seeing.
     virtual std::string describe() const;
+    // The subviews the screen dump shows; a view that describes its own parts leaves them out.
+    virtual std::vector<std::shared_ptr<View>> dumpedSubviews() const { return subviews_; }
 
     // Animations apply their final state at once; the completion runs (finished = true) on the
     // next main-queue turn. Each is recorded in the AnimationRecorder.

@@ -1,0 +1,87 @@
+#include "Platform/UI/ActivityIndicatorView.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/ImageView.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/ScreenDump.h"
+#include "Platform/UI/Switch.h"
+#include "Platform/UI/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+// A placeholder screen: an icon, a message and a retry button, centred by its own layout.
+class PlaceholderView : public View {
+public:
+    PlaceholderView() {
+        setBackgroundColor(Color::fromWhite(250 / 255.0));
+        icon_->setAccessibilityIdentifier("icon");
+        message_->setText("No content");
+        message_->setNumberOfLines(0);
+        message_->setTextAlignment(TextAlignment::Center);
+        message_->setFont(Font::systemFontOfSize(24, FontWeight::Light));
+        retry_->setTitle("RETRY", ControlState::Normal);
+        retry_->setImage(Image::imageNamed("iconRetry"), ControlState::Normal);
+        retry_->setAccessibilityIdentifier("retry");
+        secret_->setHidden(true);
+        secret_->addSubview(std::make_shared<Label>());
+        addSubview(icon_);
+        addSubview(message_);
+        addSubview(retry_);
+        addSubview(secret_);
+    }
+
+    void layoutSubviews() override {
+        const double width = bounds().size.width;
+        icon_->sizeToFit();
+        icon_->setCenter({width / 2, 100});
+        message_->setFrame({32, 130, width - 64, 0});
+        message_->sizeToFit();
+        retry_->sizeToFit();
+        retry_->setCenter({width / 2, 200});
+    }
+
+private:
+    std::shared_ptr<ImageView> icon_ =
+        std::make_shared<ImageView>(Image::imageNamed("iconBookmarksEmpty"));
+    std::shared_ptr<Label> message_ = std::make_shared<Label>();
+    std::shared_ptr<Button> retry_ = std::make_shared<Button>(Button::Type::System);
+    std::shared_ptr<View> secret_ = std::make_shared<View>();
+};
+
+} // namespace
+
+TEST(ScreenDump, ShowsTheVisibleWindowsAfterLayout) {
+    auto window = std::make_shared<Window>(Rect{0, 0, 375, 667});
+    window->setRootView(std::make_shared<PlaceholderView>());
+    window->makeKeyAndVisible();
+
+    auto banner = std::make_shared<Window>(Rect{0, 0, 375, 64});
+    banner->setWindowLevel(Window::kLevelStatusBar + 1);
+    auto toggle = std::make_shared<Switch>(Rect{8, 8, 0, 0});
+    toggle->setOn(true);
+    auto spinner = std::make_shared<ActivityIndicatorView>();
+    spinner->startAnimating();
+    spinner->setAlpha(0.5);
+    spinner->setTag(7);
+    banner->addSubview(toggle);
+    banner->addSubview(spinner);
+    banner->setHidden(false);
+
+    EXPECT_EQ(ScreenDump::dump(),
+              "Window (0,0,375,667) level=0 key\n"
+              "  PlaceholderView (0,0,375,667) bg=#FAFAFA\n"
+              "    ImageView (139.5,52,96,96) id=icon image=iconBookmarksEmpty 96x96\n"
+              "    Label (32,130,132.15,27.94) text=\"No content\" lines=0\n"
+              "    Button (151.18,188,72.65,24) id=retry title=\"RETRY\" image=iconRetry\n"
+              "Window (0,0,375,64) level=1001\n"
+              "  Switch (8,8,51,31) on\n"
+              "  ActivityIndicatorView (0,0,20,20) tag=7 alpha=0.5 animating\n");
+    window->setHidden(true);
+    banner->setHidden(true);
+    EXPECT_EQ(ScreenDump::dump(), "");
+}
