@@ -74,8 +74,8 @@ TextAttributes AttributedString::attributesAtIndex(size_t index) const {
     return {};
 }
 
-std::vector<std::pair<TextRange, std::string>> AttributedString::links() const {
-    std::vector<std::pair<TextRange, std::string>> result;
+std::vector<std::pair<TextRange, URL>> AttributedString::links() const {
+    std::vector<std::pair<TextRange, URL>> result;
     for (const Run& run : runs_) {
         if (!run.attributes.link) continue;
         if (!result.empty() && result.back().first.end() == run.range.location &&

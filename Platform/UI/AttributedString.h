@@ -35,7 +35,7 @@ public:
     const std::vector<Run>& runs() const { return runs_; }
     TextAttributes attributesAtIndex(size_t index) const;
     // Each link with the range it covers, in text order.
-    std::vector<std::pair<TextRange, std::string>> links() const;
+    std::vector<std::pair<TextRange, URL>> links() const;
 
     friend bool operator==(const AttributedString&, const AttributedString&) = default;
 

@@ -1,9 +1,10 @@
 #include "Platform/UI/ImageCatalog.h"
 
+#include "Platform/Foundation/ResourceDirectory.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -16,7 +17,7 @@ using Table = std::map<std::string, ImageCatalog::Entry, std::less<>>;
 
 Table loadTable() {
     Table table;
-    const auto path = ImageCatalog::resourcesDirectory() / "Images" / "images.json";
+    const auto path = resourceDirectory() / "Images" / "images.json";
     std::ifstream file(path);
     const auto document = nlohmann::json::parse(file, nullptr, false);
     const auto images = document.is_object() ? document.find("images") : document.end();
@@ -41,12 +42,6 @@ Table loadTable() {
 }
 
 } // namespace
-
-std::filesystem::path ImageCatalog::resourcesDirectory() {
-    if (const char* configured = std::getenv("QUOVANA_RESOURCES"); configured && *configured)
-        return configured;
-    return QUOVANA_UI_RESOURCES_DIR;
-}
 
 std::optional<ImageCatalog::Entry> ImageCatalog::entryNamed(std::string_view name) {
     static const Table table = loadTable();

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string_view>
 
 namespace platform {
 
 // The application's named images: name to size in points and scale, read once from
-// Resources/Images/images.json. The resources folder is $QUOVANA_RESOURCES, else the source tree's.
+// Images/images.json in the resource folder.
 class ImageCatalog {
 public:
     struct Entry {
@@ -17,7 +16,6 @@ public:
     };
 
     static std::optional<Entry> entryNamed(std::string_view name);
-    static std::filesystem::path resourcesDirectory();
 };
 
 } // namespace platform

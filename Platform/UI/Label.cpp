@@ -80,7 +80,7 @@ std::optional<size_t> Label::characterIndexAtPoint(Point point) const {
     return std::nullopt;
 }
 
-std::optional<std::string> Label::linkAtPoint(Point point) const {
+std::optional<URL> Label::linkAtPoint(Point point) const {
     if (!attributedText_) return std::nullopt;
     const auto index = characterIndexAtPoint(point);
     if (!index) return std::nullopt;

@@ -52,7 +52,7 @@ public:
     // The text as drawn in the current bounds, and what lies under a point of the label.
     TextLayout textLayout() const;
     std::optional<size_t> characterIndexAtPoint(Point point) const;
-    std::optional<std::string> linkAtPoint(Point point) const;
+    std::optional<URL> linkAtPoint(Point point) const;
 
     std::string describe() const override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/URL.h"
 #include "Platform/UI/Color.h"
 #include "Platform/UI/Font.h"
 #include "Platform/UI/TextAlignment.h"
@@ -14,8 +15,7 @@ namespace platform {
 struct TextAttributes {
     std::optional<Font> font;
     std::optional<Color> foregroundColor;
-    // The link's URL as text.
-    std::optional<std::string> link;
+    std::optional<URL> link;
     std::optional<bool> bold;
     std::optional<bool> italic;
     std::optional<bool> underline;

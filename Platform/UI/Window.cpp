@@ -1,11 +1,14 @@
 #include "Platform/UI/Window.h"
 
+#include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/UI/DumpText.h"
 #include "Platform/UI/WindowStack.h"
 
 namespace platform {
 
-Window::Window() : Window(Rect::zero()) {}
+Window::Window()
+    : Window(Rect{0, 0, ApplicationInfo::shared()->screenWidth(),
+                  ApplicationInfo::shared()->screenHeight()}) {}
 
 Window::Window(const Rect& frame) : View(frame) {
     View::setHidden(true);

@@ -16,6 +16,7 @@ public:
     static constexpr double kLevelStatusBar = 1000;
     static constexpr double kLevelAlert = 2000;
 
+    // The main screen's bounds.
     Window();
     explicit Window(const Rect& frame);
     ~Window() override;

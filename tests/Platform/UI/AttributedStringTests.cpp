@@ -11,7 +11,7 @@ namespace {
 
 TextAttributes link(const char* url) {
     TextAttributes attributes;
-    attributes.link = url;
+    attributes.link = platform::URL::parse(url);
     return attributes;
 }
 
@@ -35,7 +35,7 @@ TEST(AttributedString, AddsMergesAndClipsAttributeRuns) {
     EXPECT_EQ(text.runs()[1].range, (TextRange{6, 2}));
     // Adding keeps the fields it does not set.
     EXPECT_EQ(text.attributesAtIndex(7).foregroundColor, red.foregroundColor);
-    EXPECT_EQ(text.attributesAtIndex(7).link, "https://example.com");
+    EXPECT_EQ(text.attributesAtIndex(7).link->absoluteString(), "https://example.com");
 
     // setAttributes replaces; ranges past the end are clipped.
     text.setAttributes({}, {9, 100});
@@ -57,6 +57,6 @@ TEST(AttributedString, ReportsLinksAndAppends) {
     const auto links = text.links();
     ASSERT_EQ(links.size(), 2u);
     EXPECT_EQ(links[0].first, (TextRange{5, 5}));
-    EXPECT_EQ(links[0].second, "https://t.example");
+    EXPECT_EQ(links[0].second.absoluteString(), "https://t.example");
     EXPECT_EQ(links[1].first, (TextRange{15, 7}));
 }

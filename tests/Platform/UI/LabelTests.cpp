@@ -67,7 +67,7 @@ TEST(Label, AttributedTextReplacesPlainTextAndFindsLinks) {
     label->setTextAlignment(TextAlignment::Center);
     AttributedString text("By creating an account you agree to our\nTerms of use");
     TextAttributes link;
-    link.link = "https://example.com/terms";
+    link.link = platform::URL::parse("https://example.com/terms");
     text.addAttributes(link, {40, 12});
     label->setAttributedText(text);
     EXPECT_EQ(label->text(), text.string());
@@ -77,8 +77,7 @@ TEST(Label, AttributedTextReplacesPlainTextAndFindsLinks) {
     const double lineHeight = Font::systemFontOfSize(12).lineHeight();
     const double top = (100 - 2 * lineHeight) / 2;
     const double secondLeft = (300 - layout.lines[1].width) / 2;
-    EXPECT_EQ(label->linkAtPoint({secondLeft + 5, top + lineHeight + 2}),
-              "https://example.com/terms");
+    EXPECT_EQ(label->linkAtPoint({secondLeft + 5, top + lineHeight + 2}), link.link);
     EXPECT_EQ(label->linkAtPoint({150, top + 2}), std::nullopt);
     // Beside the centred line, above and below the text: nothing.
     EXPECT_EQ(label->linkAtPoint({secondLeft - 2, top + lineHeight + 2}), std::nullopt);

@@ -225,3 +225,19 @@ TEST(FirstResponder, OnlyOneViewPerWindowAndItResignsWhenRemoved) {
     // Outside a window nothing can become first responder.
     EXPECT_FALSE(a->becomeFirstResponder());
 }
+
+TEST(ViewHierarchy, AViewMayAddSubviewsWhileBeingBuilt) {
+    class Card : public View {
+    public:
+        Card() { addSubview(title); }
+        std::shared_ptr<View> title = std::make_shared<View>();
+    };
+    auto card = std::make_shared<Card>();
+    auto title = card->title;
+    EXPECT_EQ(title->superview(), card);
+    EXPECT_EQ(title->convertPointToView({0, 0}, card), (platform::Point{0, 0}));
+    // A subview that outlives its superview is left without one.
+    card.reset();
+    EXPECT_EQ(title->superview(), nullptr);
+    EXPECT_EQ(title->nextResponder(), nullptr);
+}

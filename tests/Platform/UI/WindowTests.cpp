@@ -77,6 +77,13 @@ TEST(WindowStack, IgnoringTouchesNests) {
     stack.endIgnoringInteractionEvents();
 }
 
+TEST(Window, StartsHiddenWithTheScreenBounds) {
+    auto window = std::make_shared<Window>();
+    EXPECT_EQ(window->frame(), (Rect{0, 0, 375, 667}));
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(window->window(), window);
+}
+
 TEST(Window, RootViewFillsTheWindow) {
     auto window = makeWindow(Window::kLevelNormal);
     auto root = std::make_shared<View>();
