@@ -28,7 +28,6 @@ struct Color {
     static constexpr Color blackColor() { return {0, 0, 0, 1}; }
     static constexpr Color clearColor() { return {0, 0, 0, 0}; }
     static constexpr Color grayColor() { return fromWhite(0.5); }
-    static constexpr Color lightGrayColor() { return fromWhite(2.0 / 3.0); }
     static constexpr Color blueColor() { return {0, 0, 1, 1}; }
 
     constexpr Color withAlpha(double a) const { return {red, green, blue, a}; }

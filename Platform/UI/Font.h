@@ -18,7 +18,6 @@ struct Font {
         return {size, weight, false};
     }
     static Font boldSystemFontOfSize(double size) { return {size, FontWeight::Bold, false}; }
-    static Font italicSystemFontOfSize(double size) { return {size, FontWeight::Regular, true}; }
 
     // Whether the bold stand-in file draws this weight.
     bool usesBoldFace() const { return weight >= FontWeight::Semibold; }

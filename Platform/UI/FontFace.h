@@ -22,12 +22,10 @@ public:
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
-    // False when the file could not be read; the face then answers fixed stand-in metrics.
-    bool isLoaded() const { return face_ != nullptr; }
+    // A file that cannot be read gives fixed stand-in metrics (and a message on stderr).
     double unitsPerEm() const { return unitsPerEm_; }
     double ascender() const { return ascender_; }
     double descender() const { return descender_; }
-    double lineGap() const { return height_ - ascender_ + descender_; }
     double height() const { return height_; }
 
     bool hasGlyph(char32_t codePoint) const;

@@ -10,7 +10,6 @@
 #include "Platform/UI/WindowStack.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <limits>
