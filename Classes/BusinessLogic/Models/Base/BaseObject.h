@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Base/QVInfo.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingProtocol.h"
+#include "Platform/Storage/ObjectCacheCoding.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+
+// The root of every data class. From its class's one mapping an object is filled from JSON,
+// serialised back, compared, hashed, copied and archived; fields outside the mapping are local
+// and take part in none of these. Each class registers its name once (registerClass, from its
+// .cpp) so that copies and archives rebuild the right class.
+class BaseObject : public ObjectMappingProtocol,
+                   public QVInfo,
+                   public platform::ObjectCacheCoding,
+                   public std::enable_shared_from_this<BaseObject> {
+public:
+    int64_t objectID = 0;
+    std::optional<std::string> objectDescription;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+
+    // A new T filled from the JSON object; anything else leaves every field at its default.
+    template <class T> static std::shared_ptr<T> objectWithProperties(const nlohmann::json& json) {
+        auto object = std::make_shared<T>();
+        object->fillWithProperties(json);
+        return object;
+    }
+    // Merges: keys absent from the JSON object leave their fields as they are. Never throws.
+    void fillWithProperties(const nlohmann::json& properties);
+    nlohmann::json dictionaryRepresentation() const;
+
+    // Equal to an object of this class or a subclass with the same dictionary representation.
+    bool isEqual(const BaseObject& other) const;
+    bool operator==(const BaseObject& other) const { return isEqual(other); }
+    size_t hash() const;
+    // A new object of this object's class filled from its dictionary representation.
+    std::shared_ptr<BaseObject> copy() const;
+
+    // {"class": name, "dictionaryRepresentation": {...}}.
+    nlohmann::json archivedValue() const override;
+    // The object an archive describes; nullptr for a malformed archive or an unknown class.
+    static std::shared_ptr<BaseObject> objectWithArchive(const nlohmann::json& archive);
+
+    // The registered name of this object's class. Throws std::logic_error when unregistered.
+    const std::string& className() const;
+    template <class T> static const std::string& classNameOf() { return classInfo(typeid(T)).name; }
+
+    // Call once per class, from a namespace-scope constant in the class's .cpp.
+    template <class T> static bool registerClass(std::string name) {
+        return registerClassInfo(
+            typeid(T),
+            {std::move(name), [] { return std::shared_ptr<BaseObject>(std::make_shared<T>()); },
+             [](const BaseObject* object) { return dynamic_cast<const T*>(object) != nullptr; }});
+    }
+
+private:
+    struct ClassInfo {
+        std::string name;
+        std::shared_ptr<BaseObject> (*make)();
+        bool (*isInstance)(const BaseObject* object);
+    };
+
+    struct Registry;
+
+    static Registry& registry();
+    static bool registerClassInfo(std::type_index type, ClassInfo info);
+    static const ClassInfo& classInfo(std::type_index type);
+};

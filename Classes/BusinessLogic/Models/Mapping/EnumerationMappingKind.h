@@ -1,0 +1,51 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A word table: the JSON text is looked up in the table; a text outside it leaves the field as
+// it is. With a default key, null reads as that key; with a default value, a field equal to it is
+// written as null. Writing gives the last word of the table with the field's number, or nothing.
+template <std::integral V> struct EnumerationMappingKind {
+    using Table = std::vector<std::pair<std::string, V>>;
+
+    static constexpr bool isRelationship = false;
+
+    Table table;
+    std::optional<std::string> defaultKey;
+    std::optional<V> defaultValue;
+
+    std::optional<V> read(std::string_view, const nlohmann::json& value) const {
+        if (value.is_null()) return defaultKey ? lookup(*defaultKey) : std::nullopt;
+        if (!value.is_string()) return std::nullopt;
+        return lookup(value.get_ref<const std::string&>());
+    }
+
+    bool write(V value, nlohmann::json& json) const {
+        if (defaultValue && value == *defaultValue) {
+            json = nullptr;
+            return true;
+        }
+        for (auto word = table.rbegin(); word != table.rend(); ++word) {
+            if (word->second == value) {
+                json = word->first;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::optional<V> lookup(std::string_view word) const {
+        for (const auto& [key, number] : table) {
+            if (key == word) return number;
+        }
+        return std::nullopt;
+    }
+};

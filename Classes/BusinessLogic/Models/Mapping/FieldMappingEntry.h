@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Mapping/MappingEntry.h"
+#include "Classes/BusinessLogic/Models/Mapping/MemberAccess.h"
+#include "Classes/BusinessLogic/Models/Mapping/PropertyAccess.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+// A mapping entry made of a field (Access) and a mapping kind (Kind). A kind reads a JSON value
+// into std::optional<Value>: nullopt leaves the field as it is, an empty Value clears it; and
+// writes a Value to JSON, answering false when the value is left out.
+template <class Access, class Kind> class FieldMappingEntry final : public MappingEntry {
+public:
+    FieldMappingEntry(std::string keyPath, Access access, Kind kind)
+        : MappingEntry(std::move(keyPath), Kind::isRelationship), access_(std::move(access)),
+          kind_(std::move(kind)) {}
+
+    void read(ObjectMappingProtocol& object, const nlohmann::json& value) const override {
+        if (auto read = kind_.read(keyPath(), value))
+            access_.set(static_cast<typename Access::Owner&>(object), std::move(*read));
+    }
+
+    bool write(const ObjectMappingProtocol& object, nlohmann::json& value) const override {
+        return kind_.write(access_.get(static_cast<const typename Access::Owner&>(object)), value);
+    }
+
+private:
+    Access access_;
+    Kind kind_;
+};
+
+template <class T, class V> MemberAccess<T, V> fieldAccess(V T::*member) {
+    return {member};
+}
+
+template <class T, class V, class G, class S>
+PropertyAccess<T, V, G, S> fieldAccess(PropertyAccess<T, V, G, S> property) {
+    return property;
+}
+
+template <class Field>
+using FieldValue = typename decltype(fieldAccess(std::declval<Field>()))::Value;
+
+template <class Field, class Kind>
+std::shared_ptr<const MappingEntry> makeFieldMappingEntry(std::string keyPath, Field field,
+                                                          Kind kind) {
+    using Access = decltype(fieldAccess(field));
+    return std::make_shared<FieldMappingEntry<Access, Kind>>(std::move(keyPath), fieldAccess(field),
+                                                             std::move(kind));
+}

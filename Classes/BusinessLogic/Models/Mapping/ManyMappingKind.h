@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Mapping/OneMappingKind.h"
+
+#include <vector>
+
+// A JSON array of objects becomes an array of new C objects, skipping elements that are not
+// objects; null clears the field.
+template <class C> struct ManyMappingKind {
+    using Value = std::optional<std::vector<std::shared_ptr<C>>>;
+
+    static constexpr bool isRelationship = true;
+
+    std::optional<Value> read(std::string_view, const nlohmann::json& value) const {
+        if (value.is_null()) return Value();
+        if (!value.is_array()) return std::nullopt;
+        std::vector<std::shared_ptr<C>> objects;
+        objects.reserve(value.size());
+        for (const auto& item : value) {
+            if (item.is_object()) objects.push_back(OneMappingKind<C>::objectWithProperties(item));
+        }
+        return Value(std::move(objects));
+    }
+
+    bool write(const Value& value, nlohmann::json& json) const {
+        if (!value) return false;
+        json = nlohmann::json::array();
+        for (const auto& object : *value) {
+            if (object) json.push_back(object->mapping().serialize(*object));
+        }
+        return true;
+    }
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+// A nested JSON object becomes a new C filled by C's mapping; null clears the field.
+template <class C> struct OneMappingKind {
+    static constexpr bool isRelationship = true;
+
+    static std::shared_ptr<C> objectWithProperties(const nlohmann::json& value) {
+        auto object = std::make_shared<C>();
+        object->mapping().fill(*object, value);
+        return object;
+    }
+
+    std::optional<std::shared_ptr<C>> read(std::string_view, const nlohmann::json& value) const {
+        if (value.is_null()) return std::shared_ptr<C>();
+        if (!value.is_object()) return std::nullopt;
+        return objectWithProperties(value);
+    }
+
+    bool write(const std::shared_ptr<C>& value, nlohmann::json& json) const {
+        if (!value) return false;
+        json = value->mapping().serialize(*value);
+        return true;
+    }
+};

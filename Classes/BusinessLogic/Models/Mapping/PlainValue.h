@@ -1,0 +1,163 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// How the plain kind reads and writes a field of type V. read() gives nullopt for a JSON value
+// the field cannot take (the field stays as it is); write() answers false when there is no value.
+// Numbers and booleans go into numeric and boolean fields, and a text holding a number is read
+// as that number; texts go into text fields; null clears optional and array fields only.
+template <class V> struct PlainValue { static constexpr bool supported = false; };
+
+namespace plain_value_detail {
+
+inline std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t\n\r\f\v";
+    auto first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
+template <class N> std::optional<N> parse(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    N number{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return number;
+}
+
+template <std::integral V> std::optional<V> fromDouble(double number) {
+    if (!std::isfinite(number)) return std::nullopt;
+    const double upper = std::ldexp(1.0, std::numeric_limits<V>::digits);
+    const double lower = std::numeric_limits<V>::is_signed ? -upper : 0.0;
+    number = std::trunc(number);
+    if (number < lower || number >= upper) return std::nullopt;
+    return static_cast<V>(number);
+}
+
+template <std::integral V> std::optional<V> fromInteger(auto number) {
+    if (!std::in_range<V>(number)) return std::nullopt;
+    return static_cast<V>(number);
+}
+
+// The number a JSON value holds as a double, for booleans and texts too.
+inline std::optional<double> number(const nlohmann::json& value) {
+    if (value.is_boolean()) return value.get<bool>() ? 1.0 : 0.0;
+    if (value.is_number()) return value.get<double>();
+    if (!value.is_string()) return std::nullopt;
+    auto parsed = parse<double>(value.get_ref<const std::string&>());
+    if (!parsed || !std::isfinite(*parsed)) return std::nullopt;
+    return parsed;
+}
+
+} // namespace plain_value_detail
+
+template <> struct PlainValue<bool> {
+    static constexpr bool supported = true;
+    static std::optional<bool> read(const nlohmann::json& value) {
+        if (value.is_boolean()) return value.get<bool>();
+        auto number = plain_value_detail::number(value);
+        if (!number) return std::nullopt;
+        return *number != 0.0;
+    }
+    static bool write(bool value, nlohmann::json& json) {
+        json = value;
+        return true;
+    }
+};
+
+template <std::integral V>
+requires(!std::same_as<V, bool>) struct PlainValue<V> {
+    static constexpr bool supported = true;
+    static std::optional<V> read(const nlohmann::json& value) {
+        namespace detail = plain_value_detail;
+        if (value.is_number_unsigned()) return detail::fromInteger<V>(value.get<uint64_t>());
+        if (value.is_number_integer()) return detail::fromInteger<V>(value.get<int64_t>());
+        if (value.is_string()) {
+            const auto& text = value.get_ref<const std::string&>();
+            if (auto integer =
+                    detail::parse<std::conditional_t<std::is_signed_v<V>, int64_t, uint64_t>>(text))
+                return detail::fromInteger<V>(*integer);
+        }
+        auto number = detail::number(value);
+        if (!number) return std::nullopt;
+        return detail::fromDouble<V>(*number);
+    }
+    static bool write(V value, nlohmann::json& json) {
+        json = value;
+        return true;
+    }
+};
+
+template <std::floating_point V> struct PlainValue<V> {
+    static constexpr bool supported = true;
+    static std::optional<V> read(const nlohmann::json& value) {
+        auto number = plain_value_detail::number(value);
+        if (!number) return std::nullopt;
+        return static_cast<V>(*number);
+    }
+    static bool write(V value, nlohmann::json& json) {
+        json = value;
+        return true;
+    }
+};
+
+template <> struct PlainValue<std::string> {
+    static constexpr bool supported = true;
+    static std::optional<std::string> read(const nlohmann::json& value) {
+        if (!value.is_string()) return std::nullopt;
+        return value.get<std::string>();
+    }
+    static bool write(const std::string& value, nlohmann::json& json) {
+        json = value;
+        return true;
+    }
+};
+
+template <class E>
+requires PlainValue<E>::supported struct PlainValue<std::optional<E>> {
+    static constexpr bool supported = true;
+    static std::optional<std::optional<E>> read(const nlohmann::json& value) {
+        if (value.is_null()) return std::optional<E>();
+        auto element = PlainValue<E>::read(value);
+        if (!element) return std::nullopt;
+        return std::optional<E>(std::move(*element));
+    }
+    static bool write(const std::optional<E>& value, nlohmann::json& json) {
+        return value && PlainValue<E>::write(*value, json);
+    }
+};
+
+// An array keeps the elements the element type can take, in order, and drops the others.
+template <class E>
+requires PlainValue<E>::supported struct PlainValue<std::vector<E>> {
+    static constexpr bool supported = true;
+    static std::optional<std::vector<E>> read(const nlohmann::json& value) {
+        if (!value.is_array()) return std::nullopt;
+        std::vector<E> elements;
+        elements.reserve(value.size());
+        for (const auto& item : value) {
+            if (auto element = PlainValue<E>::read(item)) elements.push_back(std::move(*element));
+        }
+        return elements;
+    }
+    static bool write(const std::vector<E>& value, nlohmann::json& json) {
+        json = nlohmann::json::array();
+        for (const auto& element : value) {
+            nlohmann::json item;
+            if (PlainValue<E>::write(element, item)) json.push_back(std::move(item));
+        }
+        return true;
+    }
+};

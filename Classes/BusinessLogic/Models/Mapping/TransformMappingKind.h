@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Mapping/PlainValue.h"
+
+#include <functional>
+#include <memory>
+
+// A model's own conversion. The reader receives nulls too; nullopt leaves the field as it is
+// and an empty value clears it. The reverse writer gives the JSON form (nullopt leaves the key
+// out); without one the value is written as the plain kind would.
+template <class V> struct TransformMappingKind {
+    using Reader =
+        std::function<std::optional<V>(std::string_view keyPath, const nlohmann::json& value)>;
+    using Writer = std::function<std::optional<nlohmann::json>(const V& value)>;
+
+    static constexpr bool isRelationship = false;
+
+    Reader reader;
+    Writer writer;
+
+    std::optional<V> read(std::string_view keyPath, const nlohmann::json& value) const {
+        return reader(keyPath, value);
+    }
+
+    bool write(const V& value, nlohmann::json& json) const {
+        if (!hasValue(value)) return false;
+        if (writer) {
+            auto written = writer(value);
+            if (!written) return false;
+            json = std::move(*written);
+            return true;
+        }
+        if constexpr (PlainValue<V>::supported) {
+            return PlainValue<V>::write(value, json);
+        } else {
+            return false;
+        }
+    }
+
+private:
+    template <class T> static bool hasValue(const std::optional<T>& value) {
+        return value.has_value();
+    }
+    template <class T> static bool hasValue(const std::shared_ptr<T>& value) {
+        return value != nullptr;
+    }
+    template <class T> static bool hasValue(const T&) { return true; }
+};

@@ -1,0 +1,100 @@
+#include "tests/Classes/BusinessLogic/Models/MappingTestModels.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+std::shared_ptr<TestRecord> sampleRecord() {
+    auto record = BaseObject::objectWithProperties<TestRecord>(json::parse(
+        R"({"id": 3, "name": "n", "tags": ["a"], "child": {"title": "c"}, "action": "RSVP"})"));
+    record->local = "local";
+    record->nameString = "Label";
+    record->valueString = "Value";
+    return record;
+}
+
+} // namespace
+
+TEST(Equality, IgnoresLocalFieldsAndHashesAlike) {
+    auto a = sampleRecord();
+    auto b = sampleRecord();
+    b->local = "other";
+    b->nameString.reset();
+    EXPECT_TRUE(a->isEqual(*b));
+    EXPECT_EQ(a->hash(), b->hash());
+
+    b->child->title = "changed";
+    EXPECT_FALSE(a->isEqual(*b));
+}
+
+TEST(Equality, HoldsForTheSameClassOrASubclassOfTheReceiver) {
+    TestChild base;
+    TestChildSubclass sub;
+    TestRecord other;
+    base.title = sub.title = "t";
+    EXPECT_TRUE(base.isEqual(sub));
+    EXPECT_TRUE(base == sub);
+    EXPECT_FALSE(sub.isEqual(base));
+    EXPECT_FALSE(base.isEqual(other));
+    EXPECT_FALSE(other.isEqual(base));
+    sub.title = "u";
+    EXPECT_FALSE(base.isEqual(sub));
+}
+
+TEST(Copying, BuildsTheSameClassFromTheMappedFieldsOnly) {
+    std::shared_ptr<TestRecord> record = sampleRecord();
+    auto copy = record->copy();
+    auto typed = std::dynamic_pointer_cast<TestRecord>(copy);
+    ASSERT_TRUE(typed);
+    EXPECT_NE(typed, record);
+    EXPECT_TRUE(typed->isEqual(*record));
+    EXPECT_EQ(typed->local, std::nullopt);
+    EXPECT_EQ(typed->nameString, std::nullopt);
+    EXPECT_EQ(typed->valueString, std::nullopt);
+    EXPECT_NE(typed->child, record->child);
+
+    TestSubRecord sub;
+    sub.code = "c";
+    auto subCopy = std::dynamic_pointer_cast<TestSubRecord>(sub.copy());
+    ASSERT_TRUE(subCopy);
+    EXPECT_EQ(subCopy->code, "c");
+}
+
+TEST(Archiving, RebuildsTheRecordedSubclass) {
+    TestSubRecord sub;
+    sub.code = "prof_1";
+    sub.name = "n";
+    sub.local = "gone";
+    const BaseObject& asBase = sub;
+    auto archive = asBase.archivedValue();
+    EXPECT_EQ(archive["class"], "TestSubRecord");
+    EXPECT_EQ(archive["dictionaryRepresentation"], sub.dictionaryRepresentation());
+
+    auto restored = BaseObject::objectWithArchive(json::parse(archive.dump()));
+    auto typed = std::dynamic_pointer_cast<TestSubRecord>(restored);
+    ASSERT_TRUE(typed);
+    EXPECT_TRUE(typed->isEqual(sub));
+    EXPECT_EQ(typed->code, "prof_1");
+    EXPECT_EQ(typed->local, std::nullopt);
+    EXPECT_EQ(typed->className(), "TestSubRecord");
+}
+
+TEST(Archiving, AMalformedArchiveGivesNoObject) {
+    for (const auto* text : {"null", "[]", "\"TestRecord\"", R"({"dictionaryRepresentation": {}})",
+                             R"({"class": "NoSuchClass", "dictionaryRepresentation": {}})",
+                             R"({"class": 5, "dictionaryRepresentation": {}})",
+                             R"({"class": "TestRecord", "dictionaryRepresentation": []})",
+                             R"({"class": "TestRecord"})"}) {
+        EXPECT_EQ(BaseObject::objectWithArchive(json::parse(text)), nullptr) << text;
+    }
+}
+
+TEST(ClassNames, AreTheRegisteredNamesOfTheDynamicClass) {
+    EXPECT_EQ(BaseObject::classNameOf<TestRecord>(), "TestRecord");
+    std::shared_ptr<BaseObject> object = std::make_shared<TestSubRecord>();
+    EXPECT_EQ(object->className(), "TestSubRecord");
+    EXPECT_THROW(BaseObject::registerClass<TestRecord>("Again"), std::logic_error);
+}

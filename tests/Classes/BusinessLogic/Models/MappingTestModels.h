@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Base/BaseObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Small models that use every mapping kind, for the mapping tests.
+
+class TestChild : public BaseObject {
+public:
+    std::optional<std::string> title;
+    std::optional<std::string> note;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};
+
+// A subclass that adds nothing to the mapping it inherits.
+class TestChildSubclass : public TestChild {};
+
+class TestRecord : public BaseObject {
+public:
+    bool flag = false;
+    int32_t small = 0;
+    int64_t count = 0;
+    uint64_t size = 0;
+    double ratio = 0;
+    std::optional<std::string> name;
+    std::optional<std::vector<std::string>> tags;
+    int32_t action = 0;
+    int64_t profileAction = 0;
+    uint64_t announcement = 0;
+    std::optional<std::string> actionType;
+    std::optional<std::string> subscribeKey;
+    std::optional<std::string> publishKey;
+    std::shared_ptr<TestChild> child;
+    std::optional<std::vector<std::shared_ptr<TestChild>>> children;
+    // Not mapped: local to the object.
+    std::optional<std::string> local;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};
+
+// Maps "id" and "description" to fields of its own, so the inherited ones stay empty.
+class TestSubRecord : public TestRecord {
+public:
+    std::optional<std::string> code;
+    std::optional<std::string> about;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};
+
+// A block identified by its first item: setting the items also sets the name.
+class TestBlock : public BaseObject {
+public:
+    std::optional<std::string> name;
+
+    const std::optional<std::vector<std::shared_ptr<TestChild>>>& items() const { return items_; }
+    void setItems(std::optional<std::vector<std::shared_ptr<TestChild>>> items);
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+
+private:
+    std::optional<std::vector<std::shared_ptr<TestChild>>> items_;
+};

@@ -1,0 +1,260 @@
+#include "tests/Classes/BusinessLogic/Models/MappingTestModels.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+using nlohmann::json;
+
+namespace {
+
+// One case: the JSON text of the value under the key, and the field's value after filling an
+// object whose field held `start` (expected == start: the value was not taken).
+template <class V> struct Case {
+    std::string value;
+    V expected;
+};
+
+template <class V>
+void expectCases(V TestRecord::*field, const std::string& key, const V& start,
+                 const std::vector<Case<V>>& cases) {
+    for (const auto& c : cases) {
+        TestRecord record;
+        record.*field = start;
+        json properties = {{key, json::parse(c.value)}};
+        ASSERT_NO_THROW(record.fillWithProperties(properties)) << key << ": " << c.value;
+        EXPECT_EQ(record.*field, c.expected) << key << ": " << c.value;
+    }
+}
+
+using Text = std::optional<std::string>;
+using Texts = std::optional<std::vector<std::string>>;
+
+} // namespace
+
+TEST(PlainKind, ReadsIntegersFromNumbersBooleansAndNumericTexts) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    expectCases<int64_t>(&TestRecord::count, "count", 7,
+                         {{"1", 1},
+                          {"-3", -3},
+                          {"2.9", 2},
+                          {"true", 1},
+                          {"\"42\"", 42},
+                          {"\" 12 \"", 12},
+                          {"\"-8.5\"", -8},
+                          {"\"12abc\"", 7},
+                          {"\"abc\"", 7},
+                          {"\"\"", 7},
+                          {"null", 7},
+                          {"[1]", 7},
+                          {"{}", 7},
+                          {"1e30", 7},
+                          {"9223372036854775807", kMax},
+                          {"18446744073709551615", 7}});
+    expectCases<int32_t>(&TestRecord::small, "small", 7,
+                         {{"3000000000", 7}, {"-2147483648", -2147483648}, {"\"3000000000\"", 7}});
+    expectCases<uint64_t>(
+        &TestRecord::size, "size", 7,
+        {{"-1", 7}, {"\"-1\"", 7}, {"18446744073709551615", std::numeric_limits<uint64_t>::max()}});
+}
+
+TEST(PlainKind, ReadsBooleansAndDoubles) {
+    expectCases<bool>(&TestRecord::flag, "flag", true,
+                      {{"false", false},
+                       {"0", false},
+                       {"\"0\"", false},
+                       {"0.0", false},
+                       {"\"abc\"", true},
+                       {"null", true},
+                       {"{}", true}});
+    expectCases<bool>(&TestRecord::flag, "flag", false,
+                      {{"true", true}, {"2", true}, {"\"1\"", true}});
+    expectCases<double>(
+        &TestRecord::ratio, "ratio", 7,
+        {{"1.5", 1.5}, {"3", 3.0}, {"\"2.25\"", 2.25}, {"null", 7}, {"\"nan\"", 7}, {"[]", 7}});
+}
+
+TEST(PlainKind, ReadsTextsAndListsAndClearsThemOnNull) {
+    expectCases<Text>(&TestRecord::name, "name", "start",
+                      {{"\"x\"", "x"},
+                       {"\"\"", ""},
+                       {"null", std::nullopt},
+                       {"5", "start"},
+                       {"[]", "start"},
+                       {"{}", "start"}});
+    expectCases<Texts>(&TestRecord::tags, "tags", std::vector<std::string>{"a"},
+                       {{"[\"x\", \"y\"]", std::vector<std::string>{"x", "y"}},
+                        {"[\"x\", 1, null, \"y\"]", std::vector<std::string>{"x", "y"}},
+                        {"[]", std::vector<std::string>{}},
+                        {"null", std::nullopt},
+                        {"\"x\"", std::vector<std::string>{"a"}}});
+}
+
+TEST(EnumerationKind, ReadsWordsOfTheTableOnly) {
+    expectCases<int32_t>(
+        &TestRecord::action, "action", 2,
+        {{"\"CANCEL\"", 4}, {"\"REQUEST_INVITE\"", 1}, {"\"cancel\"", 2}, {"null", 2}, {"3", 2}});
+    // With a default word, null reads as it; a missing key still leaves the field.
+    expectCases<int64_t>(&TestRecord::profileAction, "profile_action", 2,
+                         {{"null", 0}, {"\"CONCIERGE_CHAT\"", 1}, {"\"OTHER\"", 2}, {"true", 2}});
+    TestRecord record;
+    record.profileAction = 2;
+    record.fillWithProperties(json::object());
+    EXPECT_EQ(record.profileAction, 2);
+}
+
+TEST(EnumerationKind, WritesTheLastWordOfANumberAndNullForTheDefault) {
+    struct WriteCase {
+        int32_t action;
+        int64_t profileAction;
+        json expectedAction;
+        json expectedProfileAction;
+    };
+    for (const auto& c : std::vector<WriteCase>{{4, 2, "CANCEL", "USER_CHAT"},
+                                                {5, 0, "ALSO_JOINED", nullptr},
+                                                {0, 9, json(), json()}}) {
+        TestRecord record;
+        record.action = c.action;
+        record.profileAction = c.profileAction;
+        auto dictionary = record.dictionaryRepresentation();
+        EXPECT_EQ(dictionary.value("action", json()), c.expectedAction) << c.action;
+        EXPECT_EQ(dictionary.contains("action"), !c.expectedAction.is_null()) << c.action;
+        EXPECT_EQ(dictionary.contains("profile_action"), c.profileAction != 9);
+        EXPECT_EQ(dictionary.value("profile_action", json()), c.expectedProfileAction);
+    }
+}
+
+TEST(TransformKind, ReadsNullsThroughTheBlockAndWritesThroughTheReverse) {
+    expectCases<uint64_t>(&TestRecord::announcement, "announcement_type", 2,
+                          {{"null", 0}, {"\"Termination\"", 3}, {"\"Other\"", 2}, {"5", 2}});
+    for (const auto& [value, expected] :
+         std::vector<std::pair<uint64_t, json>>{{0, nullptr}, {2, "Hire"}, {3, "Termination"}}) {
+        TestRecord record;
+        record.announcement = value;
+        auto dictionary = record.dictionaryRepresentation();
+        ASSERT_TRUE(dictionary.contains("announcement_type"));
+        EXPECT_EQ(dictionary["announcement_type"], expected);
+    }
+    TestRecord record;
+    record.announcement = 9;
+    EXPECT_FALSE(record.dictionaryRepresentation().contains("announcement_type"));
+}
+
+TEST(RelationshipKinds, BuildNewNestedObjectsAndClearOnNull) {
+    TestRecord record;
+    record.fillWithProperties(json::parse(R"({"child": {"title": "a", "note": "n"},
+        "children": [{"title": "b"}, "junk", 3, {"title": "c"}]})"));
+    ASSERT_TRUE(record.child);
+    EXPECT_EQ(record.child->title, "a");
+    ASSERT_TRUE(record.children);
+    ASSERT_EQ(record.children->size(), 2u);
+    EXPECT_EQ((*record.children)[1]->title, "c");
+
+    // Nested objects are replaced, never merged into the existing ones.
+    auto previous = record.child;
+    record.fillWithProperties(json::parse(R"({"child": {"title": "b"}})"));
+    EXPECT_NE(record.child, previous);
+    EXPECT_EQ(record.child->note, std::nullopt);
+
+    // Values of another type leave the fields; null clears them.
+    record.fillWithProperties(json::parse(R"({"child": "x", "children": {"title": "d"}})"));
+    EXPECT_EQ(record.child->title, "b");
+    EXPECT_EQ(record.children->size(), 2u);
+    record.fillWithProperties(json::parse(R"({"child": null, "children": null})"));
+    EXPECT_EQ(record.child, nullptr);
+    EXPECT_EQ(record.children, std::nullopt);
+}
+
+TEST(RelationshipKinds, AreFilledAfterPlainFieldsAndThroughSetters) {
+    auto block = BaseObject::objectWithProperties<TestBlock>(
+        json::parse(R"({"name": "own", "items": [{"title": "first"}, {"title": "second"}]})"));
+    ASSERT_TRUE(block->items());
+    EXPECT_EQ(block->items()->size(), 2u);
+    EXPECT_EQ(block->name, "first");
+    EXPECT_EQ(block->dictionaryRepresentation()["items"][1]["title"], "second");
+}
+
+TEST(KeyPaths, DottedPathsReadInsideNestedObjectsAndWriteNesting) {
+    TestRecord record;
+    record.fillWithProperties(json::parse(
+        R"({"action_info": {"type": "RSVP"}, "keys": {"subscribeKey": "s", "publishKey": "p"}})"));
+    EXPECT_EQ(record.actionType, "RSVP");
+    EXPECT_EQ(record.subscribeKey, "s");
+    EXPECT_EQ(record.publishKey, "p");
+    auto dictionary = record.dictionaryRepresentation();
+    EXPECT_EQ(dictionary["keys"], json::parse(R"({"subscribeKey": "s", "publishKey": "p"})"));
+    EXPECT_EQ(dictionary["action_info"], json::parse(R"({"type": "RSVP"})"));
+
+    // A parent that is not an object holds no nested key.
+    record.fillWithProperties(json::parse(R"({"action_info": "RSVP", "keys": null})"));
+    EXPECT_EQ(record.actionType, "RSVP");
+    EXPECT_EQ(record.subscribeKey, "s");
+}
+
+TEST(KeyPaths, ASubclassEntryReplacesTheInheritedOneSoAKeyFillsOneField) {
+    TestSubRecord sub;
+    sub.fillWithProperties(json::parse(R"({"id": "prof_1", "description": "d", "name": "n"})"));
+    EXPECT_EQ(sub.code, "prof_1");
+    EXPECT_EQ(sub.about, "d");
+    EXPECT_EQ(sub.objectID, 0);
+    EXPECT_EQ(sub.objectDescription, std::nullopt);
+    EXPECT_EQ(sub.name, "n");
+
+    sub.objectID = 5;
+    auto dictionary = sub.dictionaryRepresentation();
+    EXPECT_EQ(dictionary["id"], "prof_1");
+
+    TestRecord base;
+    base.fillWithProperties(json::parse(R"({"id": 12, "description": "d"})"));
+    EXPECT_EQ(base.objectID, 12);
+    EXPECT_EQ(base.objectDescription, "d");
+}
+
+TEST(Filling, MergesPresentKeysAndIgnoresAnythingButAnObject) {
+    TestRecord record;
+    record.fillWithProperties(json::parse(R"({"name": "a", "count": 3})"));
+    record.fillWithProperties(json::parse(R"({"count": 4})"));
+    EXPECT_EQ(record.name, "a");
+    EXPECT_EQ(record.count, 4);
+
+    for (const auto* text : {"null", "[]", "[{\"name\": \"b\"}]", "\"name\"", "12"}) {
+        ASSERT_NO_THROW(record.fillWithProperties(json::parse(text)));
+        EXPECT_EQ(record.name, "a") << text;
+        auto fresh = BaseObject::objectWithProperties<TestRecord>(json::parse(text));
+        EXPECT_EQ(fresh->dictionaryRepresentation(), TestRecord().dictionaryRepresentation());
+    }
+}
+
+TEST(Filling, AValueOfTheWrongTypeForEveryFieldNeverThrows) {
+    const std::vector<json> odd = {
+        nullptr, true, -1, 1.5, "text", json::array({1, "a"}), json::object({{"x", 1}})};
+    for (const auto& value : odd) {
+        json properties = json::object();
+        for (const auto& entry :
+             {"flag", "small", "count", "size", "ratio", "name", "tags", "action", "profile_action",
+              "announcement_type", "action_info", "keys", "child", "children", "id", "description"})
+            properties[entry] = value;
+        TestRecord record;
+        EXPECT_NO_THROW(record.fillWithProperties(properties)) << value.dump();
+        TestSubRecord sub;
+        EXPECT_NO_THROW(sub.fillWithProperties(properties)) << value.dump();
+    }
+}
+
+TEST(Serialising, WritesOnlyFieldsThatHoldAValue) {
+    auto dictionary = TestRecord().dictionaryRepresentation();
+    EXPECT_EQ(dictionary, json::parse(R"({"id": 0, "flag": false, "small": 0, "count": 0,
+        "size": 0, "ratio": 0.0, "profile_action": null, "announcement_type": null})"));
+
+    TestRecord record;
+    record.fillWithProperties(json::parse(R"({"name": "n", "tags": [], "children": [],
+        "child": {"title": "t"}, "keys": {"publishKey": "p"}})"));
+    dictionary = record.dictionaryRepresentation();
+    EXPECT_EQ(dictionary["name"], "n");
+    EXPECT_EQ(dictionary["tags"], json::array());
+    EXPECT_EQ(dictionary["children"], json::array());
+    EXPECT_EQ(dictionary["child"], json::parse(R"({"id": 0, "title": "t"})"));
+    EXPECT_EQ(dictionary["keys"], json::parse(R"({"publishKey": "p"})"));
+    EXPECT_FALSE(dictionary.contains("local"));
+}
