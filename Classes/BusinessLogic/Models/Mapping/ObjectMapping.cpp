@@ -53,13 +53,6 @@ void ObjectMapping::add(const std::shared_ptr<const MappingEntry>& entry) {
     entries_.push_back(entry);
 }
 
-const MappingEntry* ObjectMapping::entryForKeyPath(std::string_view keyPath) const {
-    for (const auto& entry : entries_) {
-        if (entry->keyPath() == keyPath) return entry.get();
-    }
-    return nullptr;
-}
-
 void ObjectMapping::fill(ObjectMappingProtocol& object, const nlohmann::json& properties) const {
     if (!properties.is_object()) return;
     for (bool relationships : {false, true}) {

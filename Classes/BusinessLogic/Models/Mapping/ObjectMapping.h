@@ -3,7 +3,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 class MappingEntry;
@@ -24,9 +23,6 @@ public:
     void fill(ObjectMappingProtocol& object, const nlohmann::json& properties) const;
     // Only fields that hold a value are written; dotted key paths become nested objects.
     nlohmann::json serialize(const ObjectMappingProtocol& object) const;
-
-    const Entries& entries() const { return entries_; }
-    const MappingEntry* entryForKeyPath(std::string_view keyPath) const;
 
 private:
     ObjectMapping() = default;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Base/BaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVCacheObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVFeedContentCompactProtocol.h"
+#include "Platform/Foundation/QVDate.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QVBookmarkInfo;
+class QVShareInfo;
+
+// The fields every server object has. `type` holds the content-kind word the factories choose by.
+class QVBaseObject : public BaseObject,
+                     public QVCacheObject,
+                     public QVFeedContentCompactProtocol {
+public:
+    std::optional<std::string> slug;
+    std::optional<std::string> uniqueID;
+    std::optional<std::string> type;
+    std::optional<QVDate> createdDate;
+    std::optional<QVDate> updatedDate;
+    std::shared_ptr<QVBookmarkInfo> bookmarkInfo;
+    std::shared_ptr<QVShareInfo> shareInfo;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+
+    std::optional<std::string> cacheUniqueID() const override { return uniqueID; }
+    // A new reference carrying only `uniqueID`, `slug` and `type`.
+    std::shared_ptr<QVFeedObject> compactObject() override;
+};

@@ -1,0 +1,20 @@
+#include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVBookmarkInfo>("QVBookmarkInfo");
+} // namespace
+
+const ObjectMapping& QVBookmarkInfo::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(QVBaseObject::objectMapping(),
+                                 {
+                                     plain("bookmark_id", &QVBookmarkInfo::bookmarkID),
+                                     plain("is_bookmarked", &QVBookmarkInfo::isBookmarked),
+                                 });
+    return mapping;
+}

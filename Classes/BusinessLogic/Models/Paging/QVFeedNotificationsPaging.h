@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Paging/QVNotificationsPaging.h"
+
+// The paging of the feed's notification block.
+class QVFeedNotificationsPaging : public QVNotificationsPaging {};

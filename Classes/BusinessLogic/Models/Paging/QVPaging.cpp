@@ -1,0 +1,18 @@
+#include "Classes/BusinessLogic/Models/Paging/QVPaging.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVPaging>("QVPaging");
+} // namespace
+
+const ObjectMapping& QVPaging::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(BaseObject::objectMapping(), {
+                                                                  plain("from", &QVPaging::from),
+                                                                  plain("count", &QVPaging::count),
+                                                              });
+    return mapping;
+}
