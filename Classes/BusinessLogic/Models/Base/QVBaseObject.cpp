@@ -14,17 +14,16 @@ namespace {
 const ObjectMapping& QVBaseObject::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping =
-        ObjectMapping::extending(BaseObject::objectMapping(),
-                                 {
-                                     plain("slug", &QVBaseObject::slug),
-                                     plain("unique_id", &QVBaseObject::uniqueID),
-                                     plain("type", &QVBaseObject::type),
-                                     serverDate("created", &QVBaseObject::createdDate),
-                                     serverDate("updated", &QVBaseObject::updatedDate),
-                                     one("bookmarkInfo", &QVBaseObject::bookmarkInfo),
-                                     one("shareInfo", &QVBaseObject::shareInfo),
-                                 });
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        BaseObject::objectMapping(), {
+                                         plain("slug", &QVBaseObject::slug),
+                                         plain("unique_id", &QVBaseObject::uniqueID),
+                                         plain("type", &QVBaseObject::type),
+                                         serverDate("created", &QVBaseObject::createdDate),
+                                         serverDate("updated", &QVBaseObject::updatedDate),
+                                         one("bookmarkInfo", &QVBaseObject::bookmarkInfo),
+                                         one("shareInfo", &QVBaseObject::shareInfo),
+                                     });
     return mapping;
 }
 

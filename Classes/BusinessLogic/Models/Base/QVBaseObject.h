@@ -13,9 +13,7 @@ class QVBookmarkInfo;
 class QVShareInfo;
 
 // The fields every server object has. `type` holds the content-kind word the factories choose by.
-class QVBaseObject : public BaseObject,
-                     public QVCacheObject,
-                     public QVFeedContentCompactProtocol {
+class QVBaseObject : public BaseObject, public QVCacheObject, public QVFeedContentCompactProtocol {
 public:
     std::optional<std::string> slug;
     std::optional<std::string> uniqueID;

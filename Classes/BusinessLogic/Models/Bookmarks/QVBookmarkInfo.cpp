@@ -10,11 +10,10 @@ namespace {
 
 const ObjectMapping& QVBookmarkInfo::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping =
-        ObjectMapping::extending(QVBaseObject::objectMapping(),
-                                 {
-                                     plain("bookmark_id", &QVBookmarkInfo::bookmarkID),
-                                     plain("is_bookmarked", &QVBookmarkInfo::isBookmarked),
-                                 });
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           plain("bookmark_id", &QVBookmarkInfo::bookmarkID),
+                                           plain("is_bookmarked", &QVBookmarkInfo::isBookmarked),
+                                       });
     return mapping;
 }

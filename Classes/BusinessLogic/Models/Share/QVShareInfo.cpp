@@ -7,6 +7,7 @@ namespace {
 } // namespace
 
 const ObjectMapping& QVShareInfo::objectMapping() {
-    static const ObjectMapping mapping = ObjectMapping::extending(QVBaseObject::objectMapping(), {});
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(QVBaseObject::objectMapping(), {});
     return mapping;
 }

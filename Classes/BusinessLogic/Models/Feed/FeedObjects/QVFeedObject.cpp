@@ -7,7 +7,8 @@ namespace {
 } // namespace
 
 const ObjectMapping& QVFeedObject::objectMapping() {
-    static const ObjectMapping mapping = ObjectMapping::extending(QVBaseObject::objectMapping(), {});
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(QVBaseObject::objectMapping(), {});
     return mapping;
 }
 

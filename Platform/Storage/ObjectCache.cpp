@@ -1,0 +1,201 @@
+#include "Platform/Storage/ObjectCache.h"
+
+#include "Platform/Foundation/ApplicationFolders.h"
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSONParser.h"
+#include "Platform/Storage/ObjectCacheCoding.h"
+#include "Platform/Storage/ObjectCacheDatabase.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+// Expired memory entries are swept when the map outgrows twice its size after the last sweep.
+constexpr size_t kMinimumPruneSize = 1024;
+
+QVError cacheError(int64_t code, const std::string& reason) {
+    return {kObjectCacheErrorDomain, code, {{kQVLocalizedDescriptionKey, reason}}};
+}
+
+} // namespace
+
+std::shared_ptr<ObjectCache> ObjectCache::shared() {
+    static auto* cache = new std::shared_ptr<ObjectCache>(
+        std::make_shared<ObjectCache>(ApplicationFolders::caches() / "ObjectCache.sqlite"));
+    return *cache;
+}
+
+ObjectCache::ObjectCache(std::filesystem::path path)
+    : path_(std::move(path)), queue_(DispatchQueue::makeSerial("com.quovana.objectcache")),
+      pruneAt_(kMinimumPruneSize) {}
+
+ObjectCache::~ObjectCache() = default;
+
+ObjectCache::Object ObjectCache::objectForKey(const std::string& key, const Decoder& decoder) {
+    Object object;
+    runSync([&] { object = read(key, decoder); });
+    return object;
+}
+
+std::vector<ObjectCache::Object> ObjectCache::objectsForKeys(const std::vector<std::string>& keys,
+                                                             const Decoder& decoder) {
+    std::vector<Object> objects;
+    objects.reserve(keys.size());
+    runSync([&] {
+        for (const auto& key : keys)
+            objects.push_back(read(key, decoder));
+    });
+    return objects;
+}
+
+void ObjectCache::setObjectForKey(Object object, const std::string& key) {
+    setObjects({{key, std::move(object)}});
+}
+
+void ObjectCache::setObjects(const Entries& entries) {
+    auto archives = archive(entries);
+    runSync([&] { write(entries, archives); });
+}
+
+void ObjectCache::removeObjectForKey(const std::string& key) {
+    runSync([&] {
+        memory_.erase(key);
+        if (auto* disk = database()) {
+            if (auto error = disk->removeValueForKey(key)) report(key, *error);
+        }
+    });
+}
+
+void ObjectCache::removeAllObjects() {
+    runSync([&] {
+        memory_.clear();
+        if (auto* disk = database()) {
+            if (auto error = disk->removeAllValues()) report({}, *error);
+        }
+    });
+}
+
+void ObjectCache::objectForKeyAsync(std::string key, Decoder decoder,
+                                    std::function<void(Object)> completion) {
+    queue_->async([self = shared_from_this(), key = std::move(key), decoder = std::move(decoder),
+                   completion = std::move(completion)] {
+        auto object = self->read(key, decoder);
+        if (completion) completion(std::move(object));
+    });
+}
+
+void ObjectCache::setObjectForKeyAsync(Object object, std::string key,
+                                       std::function<void(Object)> completion) {
+    Entries entries{{std::move(key), std::move(object)}};
+    auto archives = archive(entries);
+    queue_->async([self = shared_from_this(), entries = std::move(entries),
+                   archives = std::move(archives), completion = std::move(completion)] {
+        self->write(entries, archives);
+        if (completion) completion(entries.front().second);
+    });
+}
+
+void ObjectCache::removeObjectForKeyAsync(std::string key, std::function<void()> completion) {
+    queue_->async(
+        [self = shared_from_this(), key = std::move(key), completion = std::move(completion)] {
+            self->removeObjectForKey(key);
+            if (completion) completion();
+        });
+}
+
+void ObjectCache::setErrorHandler(ErrorHandler handler) {
+    runSync([&] { errorHandler_ = std::move(handler); });
+}
+
+void ObjectCache::runSync(const std::function<void()>& block) {
+    if (queue_->isCurrent()) {
+        block();
+    } else {
+        queue_->sync(block);
+    }
+}
+
+ObjectCache::Archives ObjectCache::archive(const Entries& entries) {
+    Archives archives;
+    archives.reserve(entries.size());
+    for (const auto& [key, object] : entries) {
+        if (!object) continue;
+        // Replacing invalid UTF-8 keeps a model's odd text from failing the whole write.
+        archives.emplace_back(key, object->archivedValue().dump(
+                                       -1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+    return archives;
+}
+
+ObjectCache::Object ObjectCache::read(const std::string& key, const Decoder& decoder) {
+    if (auto found = memory_.find(key); found != memory_.end()) {
+        if (auto object = found->second.lock()) return object;
+    }
+    auto* disk = database();
+    if (!disk) return nullptr;
+    std::optional<QVError> error;
+    auto text = disk->valueForKey(key, error);
+    if (error) report(key, *error);
+    if (!text) return nullptr;
+    Object object;
+    if (auto archive = parseJSON(*text)) object = decoder(*archive);
+    if (!object) {
+        if (auto failed = disk->removeValueForKey(key)) report(key, *failed);
+        report(key, cacheError(kObjectCacheCorruptEntryError, "unreadable cache entry dropped"));
+        return nullptr;
+    }
+    remember(key, object);
+    return object;
+}
+
+void ObjectCache::write(const Entries& entries, const Archives& archives) {
+    for (const auto& [key, object] : entries) {
+        if (object) {
+            remember(key, object);
+        } else {
+            memory_.erase(key);
+        }
+    }
+    auto* disk = database();
+    if (!disk) return;
+    if (auto error = disk->setValues(archives))
+        report(archives.empty() ? std::string() : archives.front().first, *error);
+}
+
+void ObjectCache::remember(const std::string& key, const Object& object) {
+    memory_[key] = object;
+    if (memory_.size() < pruneAt_) return;
+    std::erase_if(memory_, [](const auto& entry) { return entry.second.expired(); });
+    pruneAt_ = std::max(kMinimumPruneSize, memory_.size() * 2);
+}
+
+ObjectCacheDatabase* ObjectCache::database() {
+    if (database_) return database_.get();
+    std::optional<QVError> error;
+    database_ = ObjectCacheDatabase::open(path_, error);
+    if (database_) return database_.get();
+    // A file that is not a usable database holds nothing worth keeping: start a new one.
+    report({}, cacheError(kObjectCacheStorageError, error ? error->localizedDescription() : ""));
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+    std::filesystem::remove(path_.string() + "-wal", ignored);
+    std::filesystem::remove(path_.string() + "-shm", ignored);
+    error.reset();
+    database_ = ObjectCacheDatabase::open(path_, error);
+    return database_.get();
+}
+
+void ObjectCache::report(const std::string& key, QVError error) {
+    if (errorHandler_) {
+        errorHandler_(key, error);
+        return;
+    }
+    std::fprintf(stderr, "ObjectCache: %s %lld for key \"%s\"\n", error.domain.c_str(),
+                 static_cast<long long>(error.code), key.c_str());
+}
+
+} // namespace platform
