@@ -63,6 +63,9 @@ const ObjectMapping& TestRecord::objectMapping() {
             plain("action_info.type", &TestRecord::actionType),
             plain("keys.subscribeKey", &TestRecord::subscribeKey),
             plain("keys.publishKey", &TestRecord::publishKey),
+            url("link", &TestRecord::link),
+            serverDate("start_date", &TestRecord::startDate),
+            date("day", &TestRecord::day, "yyyy-MM-dd"),
             one("child", &TestRecord::child),
             many("children", &TestRecord::children),
         });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
+#include "Platform/Foundation/QVDate.h"
+#include "Platform/Foundation/URL.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +39,9 @@ public:
     std::optional<std::string> actionType;
     std::optional<std::string> subscribeKey;
     std::optional<std::string> publishKey;
+    std::optional<platform::URL> link;
+    std::optional<QVDate> startDate;
+    std::optional<QVDate> day;
     std::shared_ptr<TestChild> child;
     std::optional<std::vector<std::shared_ptr<TestChild>>> children;
     // Not mapped: local to the object.

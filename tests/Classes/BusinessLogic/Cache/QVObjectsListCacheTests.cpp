@@ -1,0 +1,168 @@
+#include "Classes/BusinessLogic/Cache/QVBaseObject+Cache.h"
+#include "Classes/BusinessLogic/Cache/QVObjectsList+Cache.h"
+#include "Classes/BusinessLogic/Models/Cache/QVObjectsList.h"
+#include "Platform/Foundation/ApplicationFolders.h"
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Storage/Database.h"
+#include "Platform/Storage/Statement.h"
+#include "tests/Classes/BusinessLogic/Cache/CacheTestFixture.h"
+#include "tests/support/MainLoop.h"
+
+#include <atomic>
+
+namespace lists = QVObjectsListCache;
+using Objects = lists::Objects;
+
+namespace {
+
+// The identifiers of the members the list resolves to, or "nil" for no list.
+std::vector<std::string> resolved(const std::string& identifier) {
+    auto objects = lists::cachedObjectsForObjectsListWithIdentifier(identifier);
+    if (!objects) return {"nil"};
+    std::vector<std::string> ids;
+    for (const auto& object : *objects)
+        ids.push_back(object->uniqueID.value_or("?"));
+    return ids;
+}
+
+std::vector<std::string> storedKeys(const std::string& identifier) {
+    auto list = std::dynamic_pointer_cast<QVObjectsList>(
+        QVBaseObjectCache::cachedObjectWithCacheKey("QVObjectsList_" + identifier));
+    return list && list->identifiers ? *list->identifiers : std::vector<std::string>{"nil"};
+}
+
+using Ids = std::vector<std::string>;
+
+} // namespace
+
+class ObjectsListTest : public CacheTest {
+protected:
+    std::shared_ptr<QVFeedObject> a = reference("A"), b = reference("B"), c = reference("C");
+};
+
+TEST_F(ObjectsListTest, AppendingAddsOnlyKeysTheListDidNotHold) {
+    lists::cacheObjectsListWithIdentifierObjects("feed", {a, b});
+    lists::addObjectsToListWithIdentifierObjects("feed", {b, c});
+    EXPECT_EQ(storedKeys("feed"), (Ids{"QVFeedObject_A", "QVFeedObject_B", "QVFeedObject_C"}));
+    EXPECT_EQ(resolved("feed"), (Ids{"A", "B", "C"}));
+
+    // Two new objects with one key are both appended.
+    lists::addObjectsToListWithIdentifierObjects("chats", {b, reference("B")});
+    EXPECT_EQ(storedKeys("chats"), (Ids{"QVFeedObject_B", "QVFeedObject_B"}));
+    EXPECT_EQ(lists::cacheKeysForObjects({a, c}), (Ids{"QVFeedObject_A", "QVFeedObject_C"}));
+}
+
+TEST_F(ObjectsListTest, ReplacingKeepsMembersThatDroppedOutStored) {
+    lists::cacheObjectsListWithIdentifierObjects("feed", {a, b});
+    lists::cacheObjectsListWithIdentifierObjects("feed", {c});
+    EXPECT_EQ(resolved("feed"), (Ids{"C"}));
+    EXPECT_EQ(QVBaseObjectCache::cachedObjectWithCacheKey("QVFeedObject_A"), a);
+}
+
+TEST_F(ObjectsListTest, InsertingPlacesEachObjectAtItsIndexInTheGrowingList) {
+    lists::cacheObjectsListWithIdentifierObjects("feed", {a, b, c});
+    auto x = reference("X"), y = reference("Y");
+    struct Case {
+        Objects objects;
+        std::set<size_t> indexes;
+        bool inserted;
+        Ids expected;
+    };
+    for (const auto& [objects, indexes, inserted, expected] :
+         std::vector<Case>{{{x, y}, {1, 3}, true, {"A", "X", "B", "Y", "C"}},
+                           {{x}, {5}, true, {"A", "X", "B", "Y", "C", "X"}},
+                           {{x, y}, {0, 9}, false, {"A", "X", "B", "Y", "C", "X"}},
+                           {{x, y}, {0}, false, {"A", "X", "B", "Y", "C", "X"}},
+                           {{x}, {7}, false, {"A", "X", "B", "Y", "C", "X"}}}) {
+        EXPECT_EQ(
+            lists::insertObjectsToListWithIdentifierObjectsAtIndexes("feed", objects, indexes),
+            inserted);
+        EXPECT_EQ(resolved("feed"), expected);
+    }
+}
+
+TEST_F(ObjectsListTest, RemovingDropsEveryOccurrenceButKeepsTheObject) {
+    lists::cacheObjectsListWithIdentifierObjects("feed", {a, b, a});
+    lists::removeObjectFromListWithIdentifierObject("feed", a);
+    EXPECT_EQ(resolved("feed"), (Ids{"B"}));
+    EXPECT_EQ(QVBaseObjectCache::cachedObjectWithCacheKey("QVFeedObject_A"), a);
+}
+
+TEST_F(ObjectsListTest, ResolvingSkipsMissingMembersAndAnswersNilForNoList) {
+    lists::cacheObjectsListWithIdentifierObjects("feed", {a, b, c});
+    QVBaseObjectCache::removeFromCache(*b);
+    EXPECT_EQ(resolved("feed"), (Ids{"A", "C"}));
+    EXPECT_EQ(resolved("never"), (Ids{"nil"}));
+    lists::cacheObjectsListWithIdentifierObjects("empty", {});
+    EXPECT_EQ(resolved("empty"), Ids{});
+}
+
+TEST_F(ObjectsListTest, AnUnreadableMemberRowIsSkipped) {
+    lists::cacheObjectsListWithIdentifierObjects("feed", {a, b, c});
+    b.reset();
+    std::optional<QVError> error;
+    auto database = platform::Database::open(
+        platform::ApplicationFolders::caches() / "ObjectCache.sqlite", {}, error);
+    ASSERT_TRUE(database);
+    auto damage = database->prepare("UPDATE objects SET value = ?1 WHERE key = ?2", error);
+    damage->bindText(1, R"({"class": "NoSuchClass", "dictionaryRepresentation": {}})")
+        .bindText(2, "QVFeedObject_B");
+    damage->step(error);
+    ASSERT_FALSE(error);
+    EXPECT_EQ(resolved("feed"), (Ids{"A", "C"}));
+}
+
+TEST_F(ObjectsListTest, AsynchronousFormsRunInOrderAndCompleteOnTheMainQueue) {
+    std::vector<std::string> events;
+    auto record = [&](const std::string& event) {
+        events.push_back(platform::RunLoop::isMainThread() ? event : event + " off main");
+    };
+    auto count = [](const Objects& objects) { return std::to_string(objects.size()); };
+    lists::cacheObjectsListWithIdentifierObjectsCompletionBlock(
+        "feed", {a}, [&](Objects objects) { record("cached " + count(objects)); });
+    lists::addObjectsToListWithIdentifierObjectsCompletionBlock(
+        "feed", {b, c}, [&](Objects objects) { record("added " + count(objects)); });
+    lists::insertObjectsToListWithIdentifierObjectsAtIndexesCompletionBlock(
+        "feed", {reference("X")}, {0},
+        [&](Objects objects) { record("inserted " + count(objects)); });
+    lists::removeObjectFromListWithIdentifierObjectCompletionBlock(
+        "feed", b, [&](std::shared_ptr<QVBaseObject> object) {
+            record(object == b ? "removed B" : "removed ?");
+        });
+    lists::cachedObjectsForObjectsListWithIdentifierCompletionBlock(
+        "feed", [&](std::optional<Objects> objects) {
+            std::string ids;
+            for (const auto& object : objects.value_or(Objects{}))
+                ids += object->uniqueID.value_or("?");
+            record("read " + ids);
+        });
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return events.size() == 5; }));
+    EXPECT_EQ(events, (Ids{"cached 1", "added 2", "inserted 1", "removed B", "read XAC"}));
+}
+
+TEST_F(ObjectsListTest, ConcurrentChangesOfOneListLoseNone) {
+    constexpr int kWriters = 8;
+    constexpr int kPerWriter = 25;
+    std::atomic<int> completions{0};
+    for (int writer = 0; writer < kWriters; ++writer) {
+        platform::DispatchQueue::global()->async([&, writer] {
+            for (int i = 0; i < kPerWriter; ++i) {
+                auto object = reference(std::to_string(writer) + "-" + std::to_string(i));
+                if (i % 2 == 0) {
+                    lists::addObjectsToListWithIdentifierObjects("feed", {object});
+                    ++completions;
+                } else {
+                    lists::addObjectsToListWithIdentifierObjectsCompletionBlock(
+                        "feed", {object}, [&](Objects) { ++completions; });
+                }
+            }
+        });
+    }
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return completions.load() == kWriters * kPerWriter; }));
+    auto members = resolved("feed");
+    std::set<std::string> unique(members.begin(), members.end());
+    EXPECT_EQ(members.size(), static_cast<size_t>(kWriters * kPerWriter));
+    EXPECT_EQ(unique.size(), members.size());
+}

@@ -1,0 +1,209 @@
+#include "Platform/Storage/Database.h"
+#include "Platform/Storage/ObjectCache.h"
+#include "Platform/Storage/ObjectCacheCoding.h"
+#include "Platform/Storage/Statement.h"
+#include "tests/Platform/Storage/StorageTestFolder.h"
+#include "tests/support/MainLoop.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+using platform::ObjectCache;
+
+namespace {
+
+class Note final : public platform::ObjectCacheCoding {
+public:
+    explicit Note(std::string text) : text(std::move(text)) {}
+    std::string text;
+
+    nlohmann::json archivedValue() const override { return {{"text", text}}; }
+
+    static ObjectCache::Object decode(const nlohmann::json& archive) {
+        if (!archive.is_object() || !archive.contains("text") || !archive["text"].is_string())
+            return nullptr;
+        return std::make_shared<Note>(archive["text"].get<std::string>());
+    }
+};
+
+std::shared_ptr<Note> note(const ObjectCache::Object& object) {
+    return std::dynamic_pointer_cast<Note>(object);
+}
+
+class ObjectCacheTest : public testing::Test {
+protected:
+    std::shared_ptr<ObjectCache> makeCache() {
+        auto cache = std::make_shared<ObjectCache>(path);
+        cache->setErrorHandler([this](const std::string& key, const QVError& error) {
+            std::lock_guard lock(mutex);
+            reports.emplace_back(key, error.code);
+        });
+        return cache;
+    }
+
+    std::shared_ptr<Note> read(ObjectCache& cache, const std::string& key) {
+        return note(cache.objectForKey(key, Note::decode));
+    }
+
+    std::vector<std::pair<std::string, int64_t>> takeReports() {
+        std::lock_guard lock(mutex);
+        return std::exchange(reports, {});
+    }
+
+    // Writes a row behind the cache's back, as a damaged file would hold it.
+    void writeRawRow(const std::string& key, const std::string& value) {
+        std::optional<QVError> error;
+        auto database = platform::Database::open(path, {}, error);
+        ASSERT_TRUE(database);
+        auto insert = database->prepare("INSERT OR REPLACE INTO objects VALUES (?1, ?2)", error);
+        ASSERT_TRUE(insert);
+        insert->bindText(1, key).bindText(2, value);
+        insert->step(error);
+        ASSERT_FALSE(error);
+    }
+
+    int64_t rowCount() {
+        std::optional<QVError> error;
+        auto database = platform::Database::open(path, {}, error);
+        auto count = database->prepare("SELECT count(*) FROM objects", error);
+        count->step(error);
+        return count->columnInt64(0);
+    }
+
+    std::filesystem::path path = qvtest::storageTestFolder() / "ObjectCache.sqlite";
+    std::mutex mutex;
+    std::vector<std::pair<std::string, int64_t>> reports;
+};
+
+} // namespace
+
+TEST_F(ObjectCacheTest, HandsOutTheSameInstanceWhileItLivesAndAnEqualOneAfter) {
+    auto cache = makeCache();
+    auto stored = std::make_shared<Note>("a");
+    cache->setObjectForKey(stored, "k");
+    EXPECT_EQ(read(*cache, "k"), stored);
+
+    std::weak_ptr<Note> weak = stored;
+    stored.reset();
+    ASSERT_TRUE(weak.expired());
+    auto first = read(*cache, "k");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text, "a");
+    EXPECT_EQ(read(*cache, "k"), first);
+    EXPECT_EQ(read(*cache, "missing"), nullptr);
+}
+
+TEST_F(ObjectCacheTest, KeepsEntriesInTheFileUntilRemoved) {
+    auto cache = makeCache();
+    cache->setObjects({{"a", std::make_shared<Note>("1")},
+                       {"b", std::make_shared<Note>("2")},
+                       {"a", std::make_shared<Note>("3")}});
+    auto objects = makeCache()->objectsForKeys({"b", "missing", "a"}, Note::decode);
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(note(objects[0])->text, "2");
+    EXPECT_EQ(objects[1], nullptr);
+    EXPECT_EQ(note(objects[2])->text, "3");
+
+    cache->removeObjectForKey("a");
+    auto reopened = makeCache();
+    EXPECT_EQ(read(*reopened, "a"), nullptr);
+    EXPECT_EQ(read(*reopened, "b")->text, "2");
+    reopened->removeAllObjects();
+    EXPECT_EQ(read(*makeCache(), "b"), nullptr);
+    EXPECT_TRUE(takeReports().empty());
+}
+
+TEST_F(ObjectCacheTest, KeysAreBoundNeverSpliced) {
+    const std::vector<std::string> keys = {
+        "it's",    "a'; DROP TABLE objects; --",       "",
+        "QV_%_*?", "\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87", "x\" OR 1=1"};
+    auto cache = makeCache();
+    for (const auto& key : keys)
+        cache->setObjectForKey(std::make_shared<Note>("value of " + key), key);
+    auto reopened = makeCache();
+    for (const auto& key : keys) {
+        auto found = read(*reopened, key);
+        ASSERT_TRUE(found) << key;
+        EXPECT_EQ(found->text, "value of " + key);
+    }
+    EXPECT_EQ(rowCount(), static_cast<int64_t>(keys.size()));
+}
+
+TEST_F(ObjectCacheTest, AnUnreadableEntryIsDroppedAndReported) {
+    makeCache()->setObjectForKey(std::make_shared<Note>("fine"), "fine");
+    writeRawRow("broken", "{not json");
+    writeRawRow("foreign", "[1, 2]");
+    auto cache = makeCache();
+    EXPECT_EQ(read(*cache, "broken"), nullptr);
+    EXPECT_EQ(read(*cache, "foreign"), nullptr);
+    EXPECT_EQ(read(*cache, "fine")->text, "fine");
+    using Reports = std::vector<std::pair<std::string, int64_t>>;
+    EXPECT_EQ(takeReports(), (Reports{{"broken", platform::kObjectCacheCorruptEntryError},
+                                      {"foreign", platform::kObjectCacheCorruptEntryError}}));
+    EXPECT_EQ(read(*cache, "broken"), nullptr);
+    EXPECT_TRUE(takeReports().empty());
+    EXPECT_EQ(rowCount(), 1);
+}
+
+TEST_F(ObjectCacheTest, AFileThatIsNoDatabaseIsReplacedByAnEmptyOne) {
+    std::ofstream(path) << "this is not a database, just some bytes that fill a page......";
+    auto cache = makeCache();
+    cache->setObjectForKey(std::make_shared<Note>("a"), "k");
+    auto reports = takeReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].second, platform::kObjectCacheStorageError);
+    EXPECT_EQ(read(*makeCache(), "k")->text, "a");
+}
+
+TEST_F(ObjectCacheTest, AsynchronousCallsRunInCallOrder) {
+    auto cache = makeCache();
+    std::mutex order;
+    std::vector<std::string> events;
+    std::atomic<bool> done{false};
+    auto stored = std::make_shared<Note>("a");
+    cache->setObjectForKeyAsync(stored, "k", [&](ObjectCache::Object object) {
+        std::lock_guard lock(order);
+        events.push_back(object == stored ? "set" : "set?");
+    });
+    cache->objectForKeyAsync("k", Note::decode, [&](ObjectCache::Object object) {
+        std::lock_guard lock(order);
+        events.push_back(note(object) == stored ? "read" : "read?");
+    });
+    cache->removeObjectForKeyAsync("k", [&] {
+        std::lock_guard lock(order);
+        events.push_back("removed");
+    });
+    cache->objectForKeyAsync("k", Note::decode, [&](ObjectCache::Object object) {
+        std::lock_guard lock(order);
+        events.push_back(object ? "found" : "gone");
+        done = true;
+    });
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return done.load(); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"set", "read", "removed", "gone"}));
+
+    cache->setObjectForKeyAsync(std::make_shared<Note>("b"), "k2", nullptr);
+    EXPECT_EQ(read(*cache, "k2")->text, "b");
+}
+
+TEST_F(ObjectCacheTest, ThreadsReadingOneColdKeyShareOneInstance) {
+    makeCache()->setObjectForKey(std::make_shared<Note>("a"), "k");
+    auto cache = makeCache();
+    std::vector<std::shared_ptr<Note>> found(8);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < found.size(); ++i) {
+        threads.emplace_back([&, i] {
+            cache->setObjectForKey(std::make_shared<Note>(std::to_string(i)), std::to_string(i));
+            found[i] = read(*cache, "k");
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (const auto& object : found)
+        EXPECT_EQ(object, found.front());
+    EXPECT_EQ(rowCount(), 9);
+}
