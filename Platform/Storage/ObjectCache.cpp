@@ -36,19 +36,13 @@ ObjectCache::ObjectCache(std::filesystem::path path)
 ObjectCache::~ObjectCache() = default;
 
 ObjectCache::Object ObjectCache::objectForKey(const std::string& key, const Decoder& decoder) {
-    Object object;
-    runSync([&] { object = read(key, decoder); });
-    return object;
+    return objectsForKeys({key}, decoder).front();
 }
 
 std::vector<ObjectCache::Object> ObjectCache::objectsForKeys(const std::vector<std::string>& keys,
                                                              const Decoder& decoder) {
     std::vector<Object> objects;
-    objects.reserve(keys.size());
-    runSync([&] {
-        for (const auto& key : keys)
-            objects.push_back(read(key, decoder));
-    });
+    runSync([&] { objects = read(keys, decoder); });
     return objects;
 }
 
@@ -83,7 +77,7 @@ void ObjectCache::objectForKeyAsync(std::string key, Decoder decoder,
                                     std::function<void(Object)> completion) {
     queue_->async([self = shared_from_this(), key = std::move(key), decoder = std::move(decoder),
                    completion = std::move(completion)] {
-        auto object = self->read(key, decoder);
+        auto object = self->read({key}, decoder).front();
         if (completion) completion(std::move(object));
     });
 }
@@ -131,25 +125,39 @@ ObjectCache::Archives ObjectCache::archive(const Entries& entries) {
     return archives;
 }
 
-ObjectCache::Object ObjectCache::read(const std::string& key, const Decoder& decoder) {
-    if (auto found = memory_.find(key); found != memory_.end()) {
-        if (auto object = found->second.lock()) return object;
+std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string>& keys,
+                                                   const Decoder& decoder) {
+    std::vector<Object> objects(keys.size());
+    std::vector<std::string> coldKeys;
+    std::vector<size_t> coldIndexes;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (auto found = memory_.find(keys[i]); found != memory_.end())
+            objects[i] = found->second.lock();
+        if (!objects[i]) {
+            coldKeys.push_back(keys[i]);
+            coldIndexes.push_back(i);
+        }
     }
-    auto* disk = database();
-    if (!disk) return nullptr;
+    auto* disk = coldKeys.empty() ? nullptr : database();
+    if (!disk) return objects;
     std::optional<QVError> error;
-    auto text = disk->valueForKey(key, error);
-    if (error) report(key, *error);
-    if (!text) return nullptr;
-    Object object;
-    if (auto archive = parseJSON(*text)) object = decoder(*archive);
-    if (!object) {
-        if (auto failed = disk->removeValueForKey(key)) report(key, *failed);
-        report(key, cacheError(kObjectCacheCorruptEntryError, "unreadable cache entry dropped"));
-        return nullptr;
+    auto texts = disk->valuesForKeys(coldKeys, error);
+    if (error) report(coldKeys.front(), *error);
+    for (size_t i = 0; i < coldKeys.size(); ++i) {
+        if (!texts[i]) continue;
+        const auto& key = coldKeys[i];
+        Object object;
+        if (auto archive = parseJSON(*texts[i])) object = decoder(*archive);
+        if (!object) {
+            if (auto failed = disk->removeValueForKey(key)) report(key, *failed);
+            report(key,
+                   cacheError(kObjectCacheCorruptEntryError, "unreadable cache entry dropped"));
+            continue;
+        }
+        remember(key, object);
+        objects[coldIndexes[i]] = std::move(object);
     }
-    remember(key, object);
-    return object;
+    return objects;
 }
 
 void ObjectCache::write(const Entries& entries, const Archives& archives) {

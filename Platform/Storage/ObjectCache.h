@@ -70,7 +70,7 @@ private:
 
     void runSync(const std::function<void()>& block);
     static Archives archive(const Entries& entries);
-    Object read(const std::string& key, const Decoder& decoder);
+    std::vector<Object> read(const std::vector<std::string>& keys, const Decoder& decoder);
     void write(const Entries& entries, const Archives& archives);
     void remember(const std::string& key, const Object& object);
     ObjectCacheDatabase* database();

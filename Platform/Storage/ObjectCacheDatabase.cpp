@@ -31,14 +31,20 @@ std::unique_ptr<ObjectCacheDatabase> ObjectCacheDatabase::open(const std::filesy
 
 ObjectCacheDatabase::~ObjectCacheDatabase() = default;
 
-std::optional<std::string> ObjectCacheDatabase::valueForKey(const std::string& key,
-                                                            std::optional<QVError>& error) {
+std::vector<std::optional<std::string>>
+ObjectCacheDatabase::valuesForKeys(const std::vector<std::string>& keys,
+                                   std::optional<QVError>& error) {
+    std::vector<std::optional<std::string>> values(keys.size());
+    // One read transaction instead of one per key.
+    const bool batch = keys.size() > 1 && !database_->exec("BEGIN");
+    for (size_t i = 0; i < keys.size() && !error; ++i) {
+        select_->reset();
+        select_->bindText(1, keys[i]);
+        if (select_->step(error)) values[i] = select_->columnText(0);
+    }
     select_->reset();
-    select_->bindText(1, key);
-    std::optional<std::string> value;
-    if (select_->step(error)) value = select_->columnText(0);
-    select_->reset();
-    return value;
+    if (batch) database_->exec("COMMIT");
+    return values;
 }
 
 std::optional<QVError>

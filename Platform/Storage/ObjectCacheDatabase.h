@@ -23,8 +23,9 @@ public:
                                                      std::optional<QVError>& error);
     ~ObjectCacheDatabase();
 
-    // nullopt when the key is not stored (or on error).
-    std::optional<std::string> valueForKey(const std::string& key, std::optional<QVError>& error);
+    // One value per key, in order, read in one transaction; nullopt where the key is not stored.
+    std::vector<std::optional<std::string>> valuesForKeys(const std::vector<std::string>& keys,
+                                                          std::optional<QVError>& error);
     // All or none, in one transaction.
     std::optional<QVError>
     setValues(const std::vector<std::pair<std::string, std::string>>& values);

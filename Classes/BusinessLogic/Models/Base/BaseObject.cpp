@@ -58,7 +58,10 @@ std::shared_ptr<BaseObject> BaseObject::copy() const {
 }
 
 nlohmann::json BaseObject::archivedValue() const {
-    return {{kClassKey, className()}, {kDictionaryRepresentationKey, dictionaryRepresentation()}};
+    nlohmann::json archive = nlohmann::json::object();
+    archive[kClassKey] = className();
+    archive[kDictionaryRepresentationKey] = dictionaryRepresentation();
+    return archive;
 }
 
 std::shared_ptr<BaseObject> BaseObject::objectWithArchive(const nlohmann::json& archive) {

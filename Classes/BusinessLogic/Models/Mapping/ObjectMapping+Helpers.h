@@ -6,12 +6,10 @@
 #include "Classes/BusinessLogic/Models/Mapping/DateMappingKind.h"
 #include "Classes/BusinessLogic/Models/Mapping/EnumerationMappingKind.h"
 #include "Classes/BusinessLogic/Models/Mapping/FieldMappingEntry.h"
+#include "Classes/BusinessLogic/Models/Mapping/ServerDateText.h"
 #include "Classes/BusinessLogic/Models/Mapping/URLMappingKind.h"
 
 namespace ObjectMappingHelpers {
-
-// Every date of the server: no fraction of a second, a literal Z.
-inline constexpr std::string_view kQVServerDateFormat = "yyyy-MM-dd'T'HH:mm:ss'Z'";
 
 // A field of type std::optional<platform::URL>.
 template <class Field> std::shared_ptr<const MappingEntry> url(std::string keyPath, Field field) {
@@ -25,9 +23,10 @@ std::shared_ptr<const MappingEntry> date(std::string keyPath, Field field,
     return makeFieldMappingEntry(std::move(keyPath), field, DateMappingKind(format));
 }
 
+// Every date of the server: no fraction of a second, a literal Z.
 template <class Field>
 std::shared_ptr<const MappingEntry> serverDate(std::string keyPath, Field field) {
-    return date(std::move(keyPath), field, kQVServerDateFormat);
+    return date(std::move(keyPath), field, ServerDateText::kFormat);
 }
 
 // An integer field read through a word table.

@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/URL.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string_view>
@@ -13,16 +13,6 @@ struct URLMappingKind {
 
     static constexpr bool isRelationship = false;
 
-    std::optional<Value> read(std::string_view, const nlohmann::json& value) const {
-        if (!value.is_string()) return std::nullopt;
-        auto url = platform::URL::parse(value.get_ref<const std::string&>());
-        if (!url) return std::nullopt;
-        return Value(std::move(*url));
-    }
-
-    bool write(const Value& value, nlohmann::json& json) const {
-        if (!value) return false;
-        json = value->absoluteString();
-        return true;
-    }
+    std::optional<Value> read(std::string_view keyPath, const nlohmann::json& value) const;
+    bool write(const Value& value, nlohmann::json& json) const;
 };

@@ -1,0 +1,35 @@
+#include "Classes/BusinessLogic/Models/Mapping/DateMappingKind.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ServerDateText.h"
+#include "Platform/Foundation/DateFormatter.h"
+
+#include <nlohmann/json.hpp>
+
+DateMappingKind::DateMappingKind(std::string_view format)
+    : serverFormat_(format == ServerDateText::kFormat) {
+    auto formatter = std::make_shared<platform::DateFormatter>();
+    formatter->setDateFormat(format);
+    formatter->setLocaleIdentifier("en_US_POSIX");
+    formatter->setTimeZone("GMT");
+    formatter_ = std::move(formatter);
+}
+
+std::optional<DateMappingKind::Value> DateMappingKind::read(std::string_view,
+                                                            const nlohmann::json& value) const {
+    if (value.is_null()) return Value();
+    if (!value.is_string()) return std::nullopt;
+    const auto& text = value.get_ref<const std::string&>();
+    std::optional<QVDate> date;
+    if (serverFormat_) date = ServerDateText::parse(text);
+    if (!date) date = formatter_->dateFromString(text);
+    if (!date) return std::nullopt;
+    return Value(*date);
+}
+
+bool DateMappingKind::write(const Value& value, nlohmann::json& json) const {
+    if (!value) return false;
+    std::optional<std::string> text;
+    if (serverFormat_) text = ServerDateText::format(*value);
+    json = text ? std::move(*text) : formatter_->stringFromDate(*value);
+    return true;
+}

@@ -1,0 +1,17 @@
+#include "Classes/BusinessLogic/Models/Mapping/URLMappingKind.h"
+
+#include <nlohmann/json.hpp>
+
+std::optional<URLMappingKind::Value> URLMappingKind::read(std::string_view,
+                                                          const nlohmann::json& value) const {
+    if (!value.is_string()) return std::nullopt;
+    auto url = platform::URL::parse(value.get_ref<const std::string&>());
+    if (!url) return std::nullopt;
+    return Value(std::move(*url));
+}
+
+bool URLMappingKind::write(const Value& value, nlohmann::json& json) const {
+    if (!value) return false;
+    json = value->absoluteString();
+    return true;
+}
