@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sqlite3.h>
+
 #include <cstdio>
 
 namespace platform {
@@ -162,11 +164,7 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
 
 void ObjectCache::write(const Entries& entries, const Archives& archives) {
     for (const auto& [key, object] : entries) {
-        if (object) {
-            remember(key, object);
-        } else {
-            memory_.erase(key);
-        }
+        if (object) remember(key, object);
     }
     auto* disk = database();
     if (!disk) return;
@@ -186,8 +184,11 @@ ObjectCacheDatabase* ObjectCache::database() {
     std::optional<QVError> error;
     database_ = ObjectCacheDatabase::open(path_, error);
     if (database_) return database_.get();
-    // A file that is not a usable database holds nothing worth keeping: start a new one.
     report({}, cacheError(kObjectCacheStorageError, error ? error->localizedDescription() : ""));
+    // A damaged file holds nothing worth keeping: start a new one. Any other failure leaves the
+    // file alone, and the next call tries again.
+    const int64_t primaryCode = error ? error->code & 0xff : 0;
+    if (primaryCode != SQLITE_NOTADB && primaryCode != SQLITE_CORRUPT) return nullptr;
     std::error_code ignored;
     std::filesystem::remove(path_, ignored);
     std::filesystem::remove(path_.string() + "-wal", ignored);

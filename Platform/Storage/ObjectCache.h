@@ -22,8 +22,8 @@ class ObjectCacheDatabase;
 inline constexpr const char* kObjectCacheErrorDomain = "com.quovana.platform.objectcache";
 // A stored entry that could not be read back; it has been removed.
 inline constexpr int64_t kObjectCacheCorruptEntryError = 1;
-// The cache file could not be used; it was replaced by an empty one, or the cache keeps to
-// memory until the next call.
+// The cache file could not be opened: a damaged one is replaced by an empty one; otherwise the
+// call keeps to the memory layer and the next one tries again.
 inline constexpr int64_t kObjectCacheStorageError = 2;
 
 // Archived objects under string keys: a memory layer that hands out the same instance for a key
@@ -49,7 +49,8 @@ public:
     std::vector<Object> objectsForKeys(const std::vector<std::string>& keys,
                                        const Decoder& decoder);
     void setObjectForKey(Object object, const std::string& key);
-    // Stores all entries at once, in order (a later entry for a key wins).
+    // Stores all entries at once, in order (a later entry for a key wins); null objects are
+    // skipped.
     void setObjects(const Entries& entries);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();

@@ -160,6 +160,20 @@ TEST_F(ObjectCacheTest, AFileThatIsNoDatabaseIsReplacedByAnEmptyOne) {
     EXPECT_EQ(read(*makeCache(), "k")->text, "a");
 }
 
+TEST_F(ObjectCacheTest, WithoutAUsableFolderTheCacheKeepsToMemory) {
+    path = path.parent_path() / "missing" / "ObjectCache.sqlite";
+    auto cache = makeCache();
+    auto stored = std::make_shared<Note>("a");
+    cache->setObjectForKey(stored, "k");
+    EXPECT_EQ(read(*cache, "k"), stored);
+    stored.reset();
+    EXPECT_EQ(read(*cache, "k"), nullptr);
+    auto reports = takeReports();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front().second, platform::kObjectCacheStorageError);
+    EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
+}
+
 TEST_F(ObjectCacheTest, AsynchronousCallsRunInCallOrder) {
     auto cache = makeCache();
     std::mutex order;

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 // A mapping entry made of a field (Access) and a mapping kind (Kind). A kind reads a JSON value
 // into std::optional<Value>: nullopt leaves the field as it is, an empty Value clears it; and

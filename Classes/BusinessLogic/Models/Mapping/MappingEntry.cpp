@@ -1,5 +1,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/MappingEntry.h"
 
+#include <string_view>
+
 MappingEntry::MappingEntry(std::string keyPath, bool relationship)
     : keyPath_(std::move(keyPath)), relationship_(relationship) {
     std::string_view rest = keyPath_;

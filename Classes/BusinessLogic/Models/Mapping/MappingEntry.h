@@ -3,7 +3,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 class ObjectMappingProtocol;
