@@ -33,6 +33,13 @@ const ObjectMapping& BaseObject::objectMapping() {
     return mapping;
 }
 
+std::optional<QVError> BaseObject::notAnObjectError(const nlohmann::json& json) {
+    if (json.is_object()) return std::nullopt;
+    return QVError{kQVObjectMappingErrorDomain,
+                   kQVObjectMappingNotAnObjectError,
+                   {{kQVLocalizedDescriptionKey, "The answer is not a JSON object."}}};
+}
+
 void BaseObject::fillWithProperties(const nlohmann::json& properties) {
     mapping().fill(*this, properties);
 }

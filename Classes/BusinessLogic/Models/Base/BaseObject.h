@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVInfo.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingProtocol.h"
+#include "Platform/Foundation/QVError.h"
 #include "Platform/Storage/ObjectCacheCoding.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -12,6 +13,10 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+
+inline constexpr const char* kQVObjectMappingErrorDomain = "com.quovana.objectmapping";
+// A whole answer to be mapped into an object was not a JSON object.
+inline constexpr int64_t kQVObjectMappingNotAnObjectError = 1;
 
 // The root of every data class. From its class's one mapping an object is filled from JSON,
 // serialised back, compared, hashed, copied and archived; fields outside the mapping are local
@@ -33,6 +38,13 @@ public:
         auto object = std::make_shared<T>();
         object->fillWithProperties(json);
         return object;
+    }
+    // For a whole server answer: anything but a JSON object gives no object and an error.
+    template <class T>
+    static std::shared_ptr<T> objectWithProperties(const nlohmann::json& json,
+                                                   std::optional<QVError>& error) {
+        error = notAnObjectError(json);
+        return error ? nullptr : objectWithProperties<T>(json);
     }
     // Merges: keys absent from the JSON object leave their fields as they are. Never throws.
     void fillWithProperties(const nlohmann::json& properties);
@@ -71,6 +83,7 @@ private:
 
     struct Registry;
 
+    static std::optional<QVError> notAnObjectError(const nlohmann::json& json);
     static Registry& registry();
     static bool registerClassInfo(std::type_index type, ClassInfo info);
     static const ClassInfo& classInfo(std::type_index type);

@@ -283,6 +283,21 @@ TEST(Filling, MergesPresentKeysAndIgnoresAnythingButAnObject) {
     }
 }
 
+TEST(Filling, AWholeAnswerThatIsNoObjectGivesAnError) {
+    for (const auto* text : {"null", "[{\"name\": \"b\"}]", "\"text\"", "3"}) {
+        std::optional<QVError> error;
+        EXPECT_EQ(BaseObject::objectWithProperties<TestRecord>(json::parse(text), error), nullptr);
+        ASSERT_TRUE(error) << text;
+        EXPECT_TRUE(error->is(kQVObjectMappingErrorDomain, kQVObjectMappingNotAnObjectError));
+    }
+    std::optional<QVError> error;
+    auto record =
+        BaseObject::objectWithProperties<TestRecord>(json::parse(R"({"name": "n"})"), error);
+    EXPECT_FALSE(error);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->name, "n");
+}
+
 TEST(Filling, AValueOfTheWrongTypeForEveryFieldNeverThrows) {
     const std::vector<json> odd = {
         nullptr, true, -1, 1.5, "text", json::array({1, "a"}), json::object({{"x", 1}})};
