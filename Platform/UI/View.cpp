@@ -245,6 +245,7 @@ void View::sendSubviewToBack(const std::shared_ptr<View>& view) {
 
 void View::notifyWillMoveToWindow(const std::shared_ptr<Window>& newWindow) {
     willMoveToWindow(newWindow);
+    if (auto delegate = viewDelegate()) delegate->viewWillMoveToWindow(newWindow);
     const auto subviews = subviews_;
     for (const auto& subview : subviews)
         subview->notifyWillMoveToWindow(newWindow);
@@ -260,6 +261,7 @@ void View::moveToWindow(const std::shared_ptr<Window>& newWindow) {
 
 void View::notifyDidMoveToWindow() {
     didMoveToWindow();
+    if (auto delegate = viewDelegate()) delegate->viewDidMoveToWindow();
     const auto subviews = subviews_;
     for (const auto& subview : subviews)
         subview->notifyDidMoveToWindow();
@@ -449,6 +451,9 @@ std::string View::describe() const {
     if (tag_ != 0) text += " tag=" + std::to_string(tag_);
     if (alpha() != 1) text += " alpha=" + DumpText::number(alpha());
     if (auto color = backgroundColor()) text += " bg=" + color->hexString();
+    if (auto delegate = viewDelegate()) {
+        if (auto owner = delegate->viewOwnerDescription(); !owner.empty()) text += " " + owner;
+    }
     return text;
 }
 

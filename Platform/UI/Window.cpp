@@ -2,7 +2,10 @@
 
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/UI/DumpText.h"
+#include "Platform/UI/ViewController.h"
 #include "Platform/UI/WindowStack.h"
+
+#include <utility>
 
 namespace platform {
 
@@ -30,6 +33,7 @@ void Window::setHidden(bool hidden) {
     } else if (!wasHidden && hidden) {
         WindowStack::shared().windowDidHide(this);
     }
+    if (wasHidden != hidden) ViewController::windowVisibilityDidChange(*this);
 }
 
 void Window::makeKeyWindow() {
@@ -52,6 +56,12 @@ void Window::setRootView(std::shared_ptr<View> view) {
     if (!rootView_) return;
     rootView_->setFrame(bounds());
     addSubview(rootView_);
+}
+
+void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
+    if (rootViewController_ == controller) return;
+    auto previous = std::exchange(rootViewController_, std::move(controller));
+    ViewController::windowRootDidChange(*this, previous);
 }
 
 void Window::layoutSubviews() {

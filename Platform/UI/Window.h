@@ -34,13 +34,11 @@ public:
     // The view that fills the window (the root controller's view).
     const std::shared_ptr<View>& rootView() const { return rootView_; }
     void setRootView(std::shared_ptr<View> view);
-    // Kept for the controller layer, which also installs the controller's view as the root view.
+    // The controller whose view is the root view; it appears and disappears with the window.
     const std::shared_ptr<ViewController>& rootViewController() const {
         return rootViewController_;
     }
-    void setRootViewController(std::shared_ptr<ViewController> controller) {
-        rootViewController_ = std::move(controller);
-    }
+    void setRootViewController(std::shared_ptr<ViewController> controller);
 
     std::shared_ptr<Responder> firstResponder() const { return firstResponder_.lock(); }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+enum class AlertActionStyle { Default, Cancel, Destructive };
+
+} // namespace platform
