@@ -13,8 +13,8 @@ public:
     virtual ~ModuleInput() = default;
 
     // The output the opener handed over; modules that report back keep it (weakly).
-    virtual void setModuleOutput([[maybe_unused]] const std::shared_ptr<ModuleOutput>& moduleOutput) {
-    }
+    virtual void
+    setModuleOutput([[maybe_unused]] const std::shared_ptr<ModuleOutput>& moduleOutput) {}
 };
 
 } // namespace platform

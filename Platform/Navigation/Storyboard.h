@@ -28,15 +28,16 @@ public:
     const std::shared_ptr<Container>& container() const { return container_; }
 
     std::shared_ptr<ViewController> instantiateInitialViewController();
-    std::shared_ptr<ViewController> instantiateViewControllerWithIdentifier(
-        const std::string& identifier);
+    std::shared_ptr<ViewController>
+    instantiateViewControllerWithIdentifier(const std::string& identifier);
 
     bool hasSegue(const std::string& sourceScene, const std::string& identifier) const;
     // The segue of that identifier leaving the source's scene, with its destination: a new
     // controller of the destination scene, or for an unwind segue the controller it returns to
     // (empty when none is found).
-    std::shared_ptr<StoryboardSegue> segueWithIdentifier(
-        const std::string& identifier, const std::shared_ptr<ViewController>& source);
+    std::shared_ptr<StoryboardSegue>
+    segueWithIdentifier(const std::string& identifier,
+                        const std::shared_ptr<ViewController>& source);
 
 private:
     std::shared_ptr<const StoryboardDefinition> definition_;

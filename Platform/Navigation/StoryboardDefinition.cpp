@@ -4,8 +4,7 @@
 
 namespace platform {
 
-StoryboardDefinition& StoryboardDefinition::addScene(std::string identifier,
-                                                     SceneFactory factory) {
+StoryboardDefinition& StoryboardDefinition::addScene(std::string identifier, SceneFactory factory) {
     scenes_[std::move(identifier)] = std::move(factory);
     return *this;
 }
@@ -47,8 +46,8 @@ StoryboardDefinition::scene(const std::string& identifier) const {
     return it == scenes_.end() ? nullptr : &it->second;
 }
 
-const StoryboardDefinition::Segue* StoryboardDefinition::segue(const std::string& sourceScene,
-                                                               const std::string& identifier) const {
+const StoryboardDefinition::Segue*
+StoryboardDefinition::segue(const std::string& sourceScene, const std::string& identifier) const {
     auto it = segues_.find({sourceScene, identifier});
     return it == segues_.end() ? nullptr : &it->second;
 }

@@ -106,8 +106,7 @@ void StoryboardSegue::unwind() const {
             if (navigation->topViewController() != child)
                 navigation->popToViewController(child, !dismisses);
         } else if (auto tabBar = std::dynamic_pointer_cast<TabBarController>(parent)) {
-            if (tabBar->selectedViewController() != child)
-                tabBar->setSelectedViewController(child);
+            if (tabBar->selectedViewController() != child) tabBar->setSelectedViewController(child);
         }
     }
 }

@@ -34,8 +34,8 @@ public:
     // The nearest controller of the scene that the source was reached from: up through its
     // containers (the controllers below it in a navigation stack, the other tabs of a tab bar),
     // then through the controllers that presented them. Empty when there is none.
-    static std::shared_ptr<ViewController> unwindTarget(const std::shared_ptr<ViewController>& source,
-                                                        const std::string& targetScene);
+    static std::shared_ptr<ViewController>
+    unwindTarget(const std::shared_ptr<ViewController>& source, const std::string& targetScene);
 
 private:
     void unwind() const;

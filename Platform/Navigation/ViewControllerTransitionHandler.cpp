@@ -20,8 +20,8 @@ std::shared_ptr<ViewController> ViewControllerTransitionHandler::viewController(
     return controller->sharedController();
 }
 
-std::shared_ptr<ModuleInput> ViewControllerTransitionHandler::moduleInputOf(
-    const std::shared_ptr<ViewController>& controller) {
+std::shared_ptr<ModuleInput>
+ViewControllerTransitionHandler::moduleInputOf(const std::shared_ptr<ViewController>& controller) {
     auto shown = controller;
     if (auto navigation = std::dynamic_pointer_cast<NavigationController>(shown))
         shown = navigation->topViewController();

@@ -27,10 +27,11 @@ public:
 
     // An identifier that the controller's scene has no segue for throws InvalidArgumentException
     // at once.
-    std::shared_ptr<OpenModulePromise> openModuleUsingSegue(const std::string& segueIdentifier) override;
-    std::shared_ptr<OpenModulePromise> openModuleUsingFactory(
-        const std::shared_ptr<ModuleFactory>& moduleFactory,
-        ModuleTransitionBlock transitionBlock) override;
+    std::shared_ptr<OpenModulePromise>
+    openModuleUsingSegue(const std::string& segueIdentifier) override;
+    std::shared_ptr<OpenModulePromise>
+    openModuleUsingFactory(const std::shared_ptr<ModuleFactory>& moduleFactory,
+                           ModuleTransitionBlock transitionBlock) override;
     // Popped when it is in a navigation stack above another controller (with everything pushed
     // above it), else dismissed when it was presented, else taken out of its parent and its
     // view out of its superview.
@@ -50,8 +51,8 @@ public:
 
     // The module input a controller hands out: its own, or for a navigation controller that of
     // its top controller; empty when it has none.
-    static std::shared_ptr<ModuleInput> moduleInputOf(
-        const std::shared_ptr<ViewController>& controller);
+    static std::shared_ptr<ModuleInput>
+    moduleInputOf(const std::shared_ptr<ViewController>& controller);
 
 protected:
     ViewControllerTransitionHandler() = default;

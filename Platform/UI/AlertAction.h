@@ -14,9 +14,8 @@ class AlertAction : public std::enable_shared_from_this<AlertAction> {
 public:
     using Handler = std::function<void(const std::shared_ptr<AlertAction>& action)>;
 
-    static std::shared_ptr<AlertAction> actionWithTitle(std::optional<std::string> title,
-                                                        AlertActionStyle style,
-                                                        Handler handler = {});
+    static std::shared_ptr<AlertAction>
+    actionWithTitle(std::optional<std::string> title, AlertActionStyle style, Handler handler = {});
 
     const std::optional<std::string>& title() const { return title_; }
     AlertActionStyle style() const { return style_; }

@@ -11,14 +11,18 @@
 
 namespace platform {
 
-std::shared_ptr<AlertController> AlertController::alertControllerWithTitle(
-    std::optional<std::string> title, std::optional<std::string> message,
-    AlertControllerStyle preferredStyle) {
+AlertController::AlertController() {
+    setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+}
+
+std::shared_ptr<AlertController>
+AlertController::alertControllerWithTitle(std::optional<std::string> title,
+                                          std::optional<std::string> message,
+                                          AlertControllerStyle preferredStyle) {
     auto alert = std::make_shared<AlertController>();
     alert->setTitle(std::move(title));
     alert->message_ = std::move(message);
     alert->preferredStyle_ = preferredStyle;
-    alert->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
     return alert;
 }
 
@@ -29,9 +33,9 @@ void AlertController::addAction(const std::shared_ptr<AlertAction>& action) {
 
 void AlertController::loadView() {
     const auto info = ApplicationInfo::shared();
-    setView(std::make_shared<AlertView>(Rect{0, 0, info->screenWidth(), info->screenHeight()},
-                                        std::static_pointer_cast<AlertController>(
-                                            sharedController())));
+    setView(
+        std::make_shared<AlertView>(Rect{0, 0, info->screenWidth(), info->screenHeight()},
+                                    std::static_pointer_cast<AlertController>(sharedController())));
 }
 
 bool AlertController::tapActionWithTitle(const std::string& title) {

@@ -18,9 +18,12 @@ class AlertAction;
 // console do.
 class AlertController : public ViewController {
 public:
-    static std::shared_ptr<AlertController> alertControllerWithTitle(
-        std::optional<std::string> title, std::optional<std::string> message,
-        AlertControllerStyle preferredStyle);
+    // Presented over the full screen, so its presenter stays shown underneath.
+    AlertController();
+
+    static std::shared_ptr<AlertController>
+    alertControllerWithTitle(std::optional<std::string> title, std::optional<std::string> message,
+                             AlertControllerStyle preferredStyle);
 
     const std::optional<std::string>& message() const { return message_; }
     void setMessage(std::optional<std::string> message) { message_ = std::move(message); }

@@ -12,12 +12,12 @@ constexpr double kTitleSize = 17;
 
 BarButton::BarButton(const std::shared_ptr<BarButtonItem>& item)
     : Button(Type::System), item_(item) {
-    addTarget({}, "sendItemAction",
-              [](const std::shared_ptr<Control>& sender) {
-                  if (auto item = std::static_pointer_cast<BarButton>(sender)->item())
-                      item->sendAction();
-              },
-              ControlEvents::TouchUpInside);
+    addTarget(
+        {}, "sendItemAction",
+        [](const std::shared_ptr<Control>& sender) {
+            if (auto item = std::static_pointer_cast<BarButton>(sender)->item()) item->sendAction();
+        },
+        ControlEvents::TouchUpInside);
     update();
 }
 

@@ -34,7 +34,8 @@ std::shared_ptr<BarButtonItem> BarButtonItem::createWithImage(std::optional<Imag
     return item;
 }
 
-std::shared_ptr<BarButtonItem> BarButtonItem::createWithCustomView(std::shared_ptr<View> customView) {
+std::shared_ptr<BarButtonItem>
+BarButtonItem::createWithCustomView(std::shared_ptr<View> customView) {
     auto item = std::make_shared<BarButtonItem>();
     item->customView_ = std::move(customView);
     return item;

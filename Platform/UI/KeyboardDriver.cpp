@@ -28,7 +28,7 @@ Rect KeyboardDriver::hiddenFrame() const {
 }
 
 Rect KeyboardDriver::frame() const {
-    return visible_ ? shownFrame() : hiddenFrame();
+    return visible_ ? shownFrame_ : hiddenFrame();
 }
 
 void KeyboardDriver::post(const char* name, const Rect& begin, const Rect& end) const {
@@ -44,10 +44,11 @@ void KeyboardDriver::post(const char* name, const Rect& begin, const Rect& end) 
 void KeyboardDriver::show(const std::shared_ptr<Responder>& responder) {
     QV_ASSERT_MAIN_THREAD();
     const Rect begin = frame();
+    const Rect end = shownFrame();
     responder_ = responder;
     visible_ = true;
+    shownFrame_ = end;
     const uint64_t generation = ++generation_;
-    const Rect end = shownFrame();
     post(UIKeyboardWillShowNotification, begin, end);
     DispatchQueue::main()->async([this, generation, begin, end] {
         if (generation == generation_) post(UIKeyboardDidShowNotification, begin, end);
@@ -57,7 +58,7 @@ void KeyboardDriver::show(const std::shared_ptr<Responder>& responder) {
 void KeyboardDriver::hide() {
     QV_ASSERT_MAIN_THREAD();
     if (!visible_) return;
-    const Rect begin = shownFrame();
+    const Rect begin = shownFrame_;
     const Rect end = hiddenFrame();
     responder_.reset();
     visible_ = false;

@@ -53,6 +53,8 @@ private:
 
     bool visible_ = false;
     double height_ = kDefaultHeight;
+    // Where the keyboard went when it was last shown.
+    Rect shownFrame_;
     std::weak_ptr<Responder> responder_;
     // Counts changes, so a did-notification whose change was undone in the same turn is dropped.
     uint64_t generation_ = 0;

@@ -217,8 +217,8 @@ void NavigationBar::layoutSubviews() {
     const auto top = topItem();
     if (top && top->titleView()) {
         const Size size = top->titleView()->frame().size;
-        top->titleView()->setFrame(
-            {(b.width() - size.width) / 2, (b.height() - size.height) / 2, size.width, size.height});
+        top->titleView()->setFrame({(b.width() - size.width) / 2, (b.height() - size.height) / 2,
+                                    size.width, size.height});
     }
     const double sideRoom = std::max(left, b.width() - right);
     const double titleWidth = std::max(0.0, b.width() - 2 * sideRoom);
@@ -237,10 +237,10 @@ std::string NavigationBar::describe() const {
     const auto top = topItem();
     if (!top) return text;
     if (top->title()) text += " title=" + DumpText::quoted(*top->title());
-    if (showsBackButton()) text += " back=" + DumpText::quoted(backButtonItem_->title().value_or(""));
+    if (showsBackButton())
+        text += " back=" + DumpText::quoted(backButtonItem_->title().value_or(""));
     if (!top->leftBarButtonItems().empty()) text += " left=" + listOf(top->leftBarButtonItems());
-    if (!top->rightBarButtonItems().empty())
-        text += " right=" + listOf(top->rightBarButtonItems());
+    if (!top->rightBarButtonItems().empty()) text += " right=" + listOf(top->rightBarButtonItems());
     return text;
 }
 

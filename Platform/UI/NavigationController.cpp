@@ -66,8 +66,8 @@ void NavigationController::layoutContainer() {
     if (!isViewLoaded() || !containerView_) return;
     const Rect bounds = view()->bounds();
     containerView_->setFrame(bounds);
-    navigationBar_->setFrame({0, ApplicationInfo::shared()->statusBarHeight(), bounds.width(),
-                              NavigationBar::kHeight});
+    navigationBar_->setFrame(
+        {0, ApplicationInfo::shared()->statusBarHeight(), bounds.width(), NavigationBar::kHeight});
     if (!transition_ && shown_ && shown_->isViewLoaded()) shown_->view()->setFrame(contentFrame());
 }
 
@@ -91,10 +91,9 @@ void NavigationController::setViewControllers(
     std::vector<std::shared_ptr<ViewController>> viewControllers, bool animated) {
     QV_ASSERT_MAIN_THREAD();
     checkStack(viewControllers);
-    const auto operation =
-        viewControllers.empty() || contains(stack_, viewControllers.back())
-            ? NavigationControllerOperation::Pop
-            : NavigationControllerOperation::Push;
+    const auto operation = viewControllers.empty() || contains(stack_, viewControllers.back())
+                               ? NavigationControllerOperation::Pop
+                               : NavigationControllerOperation::Push;
     changeStack(std::move(viewControllers), animated, operation);
 }
 
@@ -221,11 +220,13 @@ void NavigationController::startTransition(bool animated, NavigationControllerOp
     transition_ = Transition{from, to, operation, animated, nullptr};
     if (to) to->view();
     auto delegate = this->delegate();
-    if (delegate && to) delegate->navigationControllerWillShowViewControllerAnimated(self, to, animated);
+    if (delegate && to)
+        delegate->navigationControllerWillShowViewControllerAnimated(self, to, animated);
     if (delegate && animated && from && to)
         transition_->animator =
-            delegate->navigationControllerAnimationControllerForOperationFromViewControllerToViewController(
-                self, operation, from, to);
+            delegate
+                ->navigationControllerAnimationControllerForOperationFromViewControllerToViewController(
+                    self, operation, from, to);
     if (from) from->beginAppearanceTransition(false, animated);
     if (to) to->beginAppearanceTransition(true, animated);
     updateBarItems();

@@ -30,8 +30,8 @@ public:
     ~NavigationController() override;
 
     template <class T = NavigationController>
-    static std::shared_ptr<T> createWithRootViewController(
-        const std::shared_ptr<ViewController>& rootViewController) {
+    static std::shared_ptr<T>
+    createWithRootViewController(const std::shared_ptr<ViewController>& rootViewController) {
         auto controller = std::make_shared<T>();
         controller->setViewControllers({rootViewController}, false);
         return controller;
@@ -50,8 +50,8 @@ public:
     std::shared_ptr<ViewController> popViewControllerAnimated(bool animated);
     std::vector<std::shared_ptr<ViewController>> popToRootViewControllerAnimated(bool animated);
     // A controller that is not in the stack throws InvalidArgumentException.
-    std::vector<std::shared_ptr<ViewController>> popToViewController(
-        const std::shared_ptr<ViewController>& viewController, bool animated);
+    std::vector<std::shared_ptr<ViewController>>
+    popToViewController(const std::shared_ptr<ViewController>& viewController, bool animated);
     // True from the start of a transition until it completes.
     bool isTransitioning() const { return transition_.has_value(); }
 

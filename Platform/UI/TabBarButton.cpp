@@ -7,13 +7,14 @@
 namespace platform {
 
 TabBarButton::TabBarButton(const std::shared_ptr<TabBarItem>& item) : item_(item) {
-    addTarget({}, "selectItem",
-              [](const std::shared_ptr<Control>& sender) {
-                  auto button = std::static_pointer_cast<TabBarButton>(sender);
-                  auto bar = std::dynamic_pointer_cast<TabBar>(button->superview());
-                  if (auto item = button->item(); bar && item) bar->userDidTapItem(item);
-              },
-              ControlEvents::TouchUpInside);
+    addTarget(
+        {}, "selectItem",
+        [](const std::shared_ptr<Control>& sender) {
+            auto button = std::static_pointer_cast<TabBarButton>(sender);
+            auto bar = std::dynamic_pointer_cast<TabBar>(button->superview());
+            if (auto item = button->item(); bar && item) bar->userDidTapItem(item);
+        },
+        ControlEvents::TouchUpInside);
     update();
 }
 

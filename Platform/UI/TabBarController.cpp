@@ -52,8 +52,8 @@ void TabBarController::setViewControllers(
         controller->didMoveToParentViewController(self);
     }
     refreshTabBarItems();
-    const bool keeps = std::find(controllers_.begin(), controllers_.end(), selected_) !=
-                       controllers_.end();
+    const bool keeps =
+        std::find(controllers_.begin(), controllers_.end(), selected_) != controllers_.end();
     select(keeps ? selected_ : (controllers_.empty() ? nullptr : controllers_.front()));
     for (const auto& controller : previous) {
         if (std::find(controllers_.begin(), controllers_.end(), controller) != controllers_.end())
@@ -101,8 +101,7 @@ void TabBarController::select(const std::shared_ptr<ViewController>& controller)
         if (controller) controller->beginAppearanceTransition(true, false);
     }
     if (isViewLoaded()) {
-        if (previous && previous->isViewLoaded() &&
-            previous->view()->superview() == view())
+        if (previous && previous->isViewLoaded() && previous->view()->superview() == view())
             previous->view()->removeFromSuperview();
         if (controller) {
             controller->view()->setFrame(view()->bounds());
@@ -117,8 +116,9 @@ void TabBarController::select(const std::shared_ptr<ViewController>& controller)
 }
 
 void TabBarController::tabBarDidSelectItem(TabBar&, const std::shared_ptr<TabBarItem>& item) {
-    auto it = std::find_if(controllers_.begin(), controllers_.end(),
-                           [&](const auto& controller) { return controller->tabBarItem() == item; });
+    auto it = std::find_if(controllers_.begin(), controllers_.end(), [&](const auto& controller) {
+        return controller->tabBarItem() == item;
+    });
     if (it == controllers_.end()) return;
     auto self = std::static_pointer_cast<TabBarController>(sharedController());
     const auto controller = *it;

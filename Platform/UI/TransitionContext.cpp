@@ -12,8 +12,8 @@ TransitionContext::TransitionContext(std::shared_ptr<View> containerView,
     : containerView_(std::move(containerView)), from_(std::move(from)), to_(std::move(to)),
       finalFrame_(finalFrame), animated_(animated), completion_(std::move(completion)) {}
 
-std::shared_ptr<ViewController> TransitionContext::viewControllerForKey(
-    TransitionContextKey key) const {
+std::shared_ptr<ViewController>
+TransitionContext::viewControllerForKey(TransitionContextKey key) const {
     return key == TransitionContextKey::From ? from_ : to_;
 }
 

@@ -18,10 +18,10 @@ public:
     std::shared_ptr<View> containerView() const override { return containerView_; }
     std::shared_ptr<ViewController> viewControllerForKey(TransitionContextKey key) const override;
     std::shared_ptr<View> viewForKey(TransitionContextKey key) const override;
-    Rect initialFrameForViewController(
-        const std::shared_ptr<ViewController>& controller) const override;
-    Rect finalFrameForViewController(
-        const std::shared_ptr<ViewController>& controller) const override;
+    Rect
+    initialFrameForViewController(const std::shared_ptr<ViewController>& controller) const override;
+    Rect
+    finalFrameForViewController(const std::shared_ptr<ViewController>& controller) const override;
     bool isAnimated() const override { return animated_; }
     bool isInteractive() const override { return false; }
     bool transitionWasCancelled() const override { return cancelled_; }

@@ -279,9 +279,11 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
                                            bool animated, std::function<void()> completion) {
     QV_ASSERT_MAIN_THREAD();
     if (!controller) return;
-    if (controller->presenting_.lock() || controller->parent_.lock())
-        throw InvalidArgumentException("Application tried to present modally an active controller " +
-                                       classNameOf(*controller));
+    if (controller->presenting_.lock() || controller->presented_ || controller->parent_.lock() ||
+        (controller->view_ && controller->view_->window()))
+        throw InvalidArgumentException(
+            "Application tried to present modally an active controller " +
+            classNameOf(*controller));
     auto presenter = presentationContext();
     if (!canPresent(presenter, controller)) return;
 
@@ -344,7 +346,8 @@ void ViewController::dismissViewControllerAnimated(bool animated,
     for (const auto& controller : dismissed)
         controller->beingDismissed_ = true;
 
-    auto window = target->view_ ? target->view_->window() : nullptr;
+    const auto& top = dismissed.back();
+    auto window = top->view_ ? top->view_->window() : nullptr;
     for (auto it = dismissed.rbegin(); it != dismissed.rend(); ++it)
         (*it)->beginAppearanceTransition(false, animated);
     const bool uncovers = presenter->viewRemovedForPresentation_;
@@ -354,7 +357,7 @@ void ViewController::dismissViewControllerAnimated(bool animated,
         if (window->rootViewController() == presenter)
             window->insertSubviewAtIndex(presenter->view_, 0);
         else
-            window->insertSubviewBelowSubview(presenter->view_, target->view_);
+            window->insertSubviewBelowSubview(presenter->view_, top->view_);
         if (isVisible(window)) {
             presenter->beginAppearanceTransition(true, animated);
             presenter->layoutViewIfLoaded();

@@ -69,10 +69,11 @@ public:
     }
     void addChildViewController(const std::shared_ptr<ViewController>& child);
     void removeFromParentViewController();
-    virtual void willMoveToParentViewController(
-        [[maybe_unused]] const std::shared_ptr<ViewController>& parent) {}
-    virtual void didMoveToParentViewController(
-        [[maybe_unused]] const std::shared_ptr<ViewController>& parent) {}
+    virtual void
+    willMoveToParentViewController([[maybe_unused]] const std::shared_ptr<ViewController>& parent) {
+    }
+    virtual void
+    didMoveToParentViewController([[maybe_unused]] const std::shared_ptr<ViewController>& parent) {}
     // The nearest container of that kind among the ancestors.
     std::shared_ptr<NavigationController> navigationController() const;
     std::shared_ptr<TabBarController> tabBarController() const;
@@ -92,8 +93,8 @@ public:
     // presenting controller. Refused (console line, no change, completion not run) while that
     // ancestor presents another controller, while it or this controller is being presented or
     // dismissed, or when its view is in no window. Presenting a controller that is already
-    // presented or has a parent throws InvalidArgumentException. Animated transitions end on the
-    // next main-queue turn, then the completion runs.
+    // presented, has a parent or is in a window throws InvalidArgumentException. Animated
+    // transitions end on the next main-queue turn, then the completion runs.
     void presentViewController(const std::shared_ptr<ViewController>& controller, bool animated,
                                std::function<void()> completion = {});
     // Dismisses what the topmost ancestor presents (with everything above it), or the ancestor
@@ -151,7 +152,8 @@ protected:
 private:
     friend class Window;
 
-    static void windowRootDidChange(Window& window, const std::shared_ptr<ViewController>& previous);
+    static void windowRootDidChange(Window& window,
+                                    const std::shared_ptr<ViewController>& previous);
     static void windowVisibilityDidChange(Window& window);
     // The controllers a visible window shows: its root and the presented chain above it, less
     // those a full-screen presentation covers.

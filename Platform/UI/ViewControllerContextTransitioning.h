@@ -17,12 +17,13 @@ public:
     virtual ~ViewControllerContextTransitioning() = default;
 
     virtual std::shared_ptr<View> containerView() const = 0;
-    virtual std::shared_ptr<ViewController> viewControllerForKey(TransitionContextKey key) const = 0;
+    virtual std::shared_ptr<ViewController>
+    viewControllerForKey(TransitionContextKey key) const = 0;
     virtual std::shared_ptr<View> viewForKey(TransitionContextKey key) const = 0;
-    virtual Rect initialFrameForViewController(
-        const std::shared_ptr<ViewController>& controller) const = 0;
-    virtual Rect finalFrameForViewController(
-        const std::shared_ptr<ViewController>& controller) const = 0;
+    virtual Rect
+    initialFrameForViewController(const std::shared_ptr<ViewController>& controller) const = 0;
+    virtual Rect
+    finalFrameForViewController(const std::shared_ptr<ViewController>& controller) const = 0;
     virtual bool isAnimated() const = 0;
     virtual bool isInteractive() const = 0;
     virtual bool transitionWasCancelled() const = 0;

@@ -1,0 +1,343 @@
+#include "Platform/UI/AnimationRecorder.h"
+#include "Platform/UI/BarButton.h"
+#include "Platform/UI/BarButtonItem.h"
+#include "Platform/UI/InteractivePopGestureRecognizer.h"
+#include "Platform/UI/InteractivePopGestureRecognizerDelegate.h"
+#include "Platform/UI/InvalidArgumentException.h"
+#include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/NavigationItem.h"
+#include "Platform/UI/ScreenDump.h"
+#include "Platform/UI/ViewControllerAnimatedTransitioning.h"
+#include "Platform/UI/ViewControllerContextTransitioning.h"
+#include "Platform/UI/Window.h"
+#include "tests/Platform/UI/ControllerJournal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+using platform::BarButtonItem;
+using platform::BarButtonItemStyle;
+using platform::NavigationController;
+using platform::NavigationControllerOperation;
+using platform::TransitionContextKey;
+using platform::ViewController;
+using platform::ViewControllerContextTransitioning;
+using platform::Window;
+using uitest::drainMainQueue;
+using uitest::Journal;
+using uitest::RecordingController;
+using uitest::RecordingNavigationDelegate;
+
+namespace {
+
+// A root "a" in a navigation controller shown in a visible window, with a journal-keeping
+// delegate; the journal starts empty.
+class NavigationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        a = std::make_shared<RecordingController>("a", journal);
+        b = std::make_shared<RecordingController>("b", journal);
+        c = std::make_shared<RecordingController>("c", journal);
+        navigation = NavigationController::createWithRootViewController(a);
+        navigation->setDelegate(delegate);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        journal.clear();
+    }
+    void TearDown() override { drainMainQueue(); }
+
+    Journal journal;
+    std::shared_ptr<RecordingNavigationDelegate> delegate =
+        std::make_shared<RecordingNavigationDelegate>(journal);
+    std::shared_ptr<RecordingController> a, b, c;
+    std::shared_ptr<NavigationController> navigation;
+    std::shared_ptr<Window> window = std::make_shared<Window>();
+};
+
+// Records what the animator saw and completes when told to.
+class HeldAnimator : public platform::ViewControllerAnimatedTransitioning {
+public:
+    double
+    transitionDuration(const std::shared_ptr<ViewControllerContextTransitioning>&) const override {
+        return 0.5;
+    }
+    void animateTransition(const std::shared_ptr<ViewControllerContextTransitioning>& c) override {
+        context = c;
+        c->containerView()->addSubview(c->viewForKey(TransitionContextKey::To));
+    }
+    void animationEnded(bool completed) override { ended = completed ? "completed" : "cancelled"; }
+
+    std::shared_ptr<ViewControllerContextTransitioning> context;
+    std::string ended;
+};
+
+class AnimatingDelegate : public RecordingNavigationDelegate {
+public:
+    AnimatingDelegate(Journal& journal, std::shared_ptr<HeldAnimator> animator)
+        : RecordingNavigationDelegate(journal), animator_(std::move(animator)) {}
+
+    std::shared_ptr<platform::ViewControllerAnimatedTransitioning>
+    navigationControllerAnimationControllerForOperationFromViewControllerToViewController(
+        const std::shared_ptr<NavigationController>&, NavigationControllerOperation operation,
+        const std::shared_ptr<ViewController>&, const std::shared_ptr<ViewController>&) override {
+        operations.push_back(operation);
+        return animator_;
+    }
+
+    std::vector<NavigationControllerOperation> operations;
+
+private:
+    std::shared_ptr<HeldAnimator> animator_;
+};
+
+class RefusingPopDelegate : public platform::InteractivePopGestureRecognizerDelegate {
+public:
+    bool gestureRecognizerShouldBegin(
+        const std::shared_ptr<platform::InteractivePopGestureRecognizer>&) override {
+        return allow;
+    }
+    bool allow = false;
+};
+
+} // namespace
+
+TEST_F(NavigationTest, FirstAppearanceShowsTheRootThroughTheDelegate) {
+    Journal fresh;
+    auto root = std::make_shared<RecordingController>("root", fresh);
+    auto other = NavigationController::createWithRootViewController(root);
+    auto otherDelegate = std::make_shared<RecordingNavigationDelegate>(fresh);
+    other->setDelegate(otherDelegate);
+    auto otherWindow = std::make_shared<Window>();
+    otherWindow->setRootViewController(other);
+    otherWindow->makeKeyAndVisible();
+
+    EXPECT_EQ(fresh, (Journal{"root.viewDidLoad", "delegate.willShow root", "root.willAppear",
+                              "root.didLayout", "root.didAppear", "delegate.didShow root"}));
+}
+
+TEST_F(NavigationTest, UnanimatedPushAndPopCompleteBeforeReturning) {
+    navigation->pushViewController(b, false);
+    EXPECT_EQ(journal,
+              (Journal{"b.viewDidLoad", "delegate.willShow b", "a.willDisappear", "b.willAppear",
+                       "b.didLayout", "a.didDisappear", "b.didAppear", "delegate.didShow b"}));
+    EXPECT_EQ(navigation->topViewController(), b);
+    EXPECT_NE(b->view()->superview(), nullptr);
+    EXPECT_EQ(a->view()->superview(), nullptr);
+
+    journal.clear();
+    EXPECT_EQ(navigation->popViewControllerAnimated(false), b);
+    EXPECT_EQ(journal,
+              (Journal{"delegate.willShow a", "b.willDisappear", "a.willAppear", "a.didLayout",
+                       "b.didDisappear", "a.didAppear", "delegate.didShow a"}));
+    EXPECT_EQ(b->parentViewController(), nullptr);
+}
+
+TEST_F(NavigationTest, AnimatedPushEndsOnTheNextMainQueueTurn) {
+    navigation->pushViewController(b, true);
+    EXPECT_EQ(navigation->topViewController(), b);
+    EXPECT_TRUE(navigation->isTransitioning());
+    EXPECT_EQ(journal, (Journal{"b.viewDidLoad", "delegate.willShow b", "a.willDisappear",
+                                "b.willAppear", "b.didLayout"}));
+
+    journal.clear();
+    platform::RunLoop::main().runPending();
+    EXPECT_EQ(journal, (Journal{"a.didDisappear", "b.didAppear", "delegate.didShow b"}));
+    EXPECT_FALSE(navigation->isTransitioning());
+}
+
+TEST_F(NavigationTest, PoppedControllerLeavesItsParentBeforeDidDisappear) {
+    navigation->pushViewController(b, false);
+    class Probe : public RecordingController {
+    public:
+        using RecordingController::RecordingController;
+        void viewDidDisappear(bool) override { seen = navigationController(); }
+        std::shared_ptr<NavigationController> seen = std::make_shared<NavigationController>();
+    };
+    auto probe = std::make_shared<Probe>("probe", journal);
+    navigation->pushViewController(probe, false);
+    navigation->popViewControllerAnimated(true);
+    EXPECT_EQ(probe->navigationController(), navigation);
+    drainMainQueue();
+    EXPECT_EQ(probe->seen, nullptr);
+}
+
+TEST_F(NavigationTest, ChangeDuringATransitionWaitsForIt) {
+    navigation->pushViewController(b, true);
+    navigation->pushViewController(c, true);
+    EXPECT_EQ(navigation->viewControllers().size(), 3u);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.willAppear"), 0);
+
+    journal.clear();
+    platform::RunLoop::main().runPending();
+    EXPECT_EQ(journal,
+              (Journal{"a.didDisappear", "b.didAppear", "delegate.didShow b", "c.viewDidLoad",
+                       "delegate.willShow c", "b.willDisappear", "c.willAppear", "c.didLayout"}));
+    journal.clear();
+    platform::RunLoop::main().runPending();
+    EXPECT_EQ(journal, (Journal{"b.didDisappear", "c.didAppear", "delegate.didShow c"}));
+}
+
+TEST_F(NavigationTest, PopToRootAndSetViewControllers) {
+    navigation->setViewControllers({a, b, c}, false);
+    EXPECT_EQ(c->navigationController(), navigation);
+    EXPECT_EQ(b->isViewLoaded(), false);
+
+    const auto popped = navigation->popToRootViewControllerAnimated(false);
+    EXPECT_EQ(popped, (std::vector<std::shared_ptr<ViewController>>{b, c}));
+    EXPECT_EQ(b->parentViewController(), nullptr);
+    EXPECT_EQ(c->parentViewController(), nullptr);
+    EXPECT_TRUE(navigation->popToRootViewControllerAnimated(false).empty());
+    EXPECT_EQ(navigation->popViewControllerAnimated(false), nullptr);
+}
+
+TEST_F(NavigationTest, RefusesWhatThePlatformRefuses) {
+    EXPECT_THROW(navigation->pushViewController(a, false), platform::InvalidArgumentException);
+    EXPECT_THROW(navigation->pushViewController(std::make_shared<NavigationController>(), false),
+                 platform::InvalidArgumentException);
+    EXPECT_THROW(navigation->popToViewController(b, false), platform::InvalidArgumentException);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(NavigationTest, StackChangesWhileHiddenWaitForTheNextAppearance) {
+    window->setHidden(true);
+    journal.clear();
+    navigation->pushViewController(b, false);
+    EXPECT_EQ(journal, Journal{});
+    EXPECT_EQ(b->parentViewController(), navigation);
+
+    window->setHidden(false);
+    EXPECT_EQ(journal, (Journal{"b.viewDidLoad", "delegate.willShow b", "b.willAppear",
+                                "b.didLayout", "b.didAppear", "delegate.didShow b"}));
+}
+
+TEST_F(NavigationTest, CustomAnimatorOwnsTheTransitionUntilItCompletes) {
+    auto animator = std::make_shared<HeldAnimator>();
+    auto animating = std::make_shared<AnimatingDelegate>(journal, animator);
+    navigation->setDelegate(animating);
+
+    navigation->pushViewController(b, true);
+    ASSERT_NE(animator->context, nullptr);
+    EXPECT_EQ(animating->operations, std::vector{NavigationControllerOperation::Push});
+    EXPECT_EQ(animator->context->viewControllerForKey(TransitionContextKey::From), a);
+    EXPECT_EQ(animator->context->viewControllerForKey(TransitionContextKey::To), b);
+    EXPECT_EQ(animator->context->viewForKey(TransitionContextKey::From)->superview(),
+              animator->context->containerView());
+    EXPECT_EQ(animator->context->finalFrameForViewController(b), (platform::Rect{0, 0, 375, 667}));
+
+    drainMainQueue();
+    EXPECT_TRUE(navigation->isTransitioning());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.didAppear"), 0);
+
+    journal.clear();
+    animator->context->completeTransition(true);
+    animator->context->completeTransition(true);
+    EXPECT_EQ(journal, (Journal{"a.didDisappear", "b.didAppear", "delegate.didShow b"}));
+    EXPECT_EQ(animator->ended, "completed");
+    EXPECT_EQ(a->view()->superview(), nullptr);
+}
+
+TEST_F(NavigationTest, CancelledCustomTransitionPutsTheStackBack) {
+    navigation->pushViewController(b, false);
+    auto animator = std::make_shared<HeldAnimator>();
+    auto animating = std::make_shared<AnimatingDelegate>(journal, animator);
+    navigation->setDelegate(animating);
+    journal.clear();
+
+    navigation->popViewControllerAnimated(true);
+    EXPECT_EQ(animating->operations, std::vector{NavigationControllerOperation::Pop});
+    journal.clear();
+    animator->context->completeTransition(false);
+
+    EXPECT_TRUE(animator->context->transitionWasCancelled());
+    EXPECT_EQ(navigation->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{a, b}));
+    EXPECT_EQ(journal,
+              (Journal{"a.willDisappear", "b.willAppear", "a.didDisappear", "b.didAppear"}));
+    EXPECT_EQ(b->parentViewController(), navigation);
+    EXPECT_EQ(a->view()->superview(), nullptr);
+    EXPECT_EQ(animator->ended, "cancelled");
+}
+
+TEST_F(NavigationTest, BarShowsTheTopItemAndItsBackButtonPops) {
+    a->setTitle("Home");
+    b->navigationItem()->setTitle("Details");
+    auto done = BarButtonItem::createWithTitle("Done", BarButtonItemStyle::Done, nullptr, {});
+    b->navigationItem()->setRightBarButtonItem(done);
+    navigation->pushViewController(b, false);
+
+    auto bar = navigation->navigationBar();
+    EXPECT_EQ(bar->topItem(), b->navigationItem());
+    ASSERT_NE(bar->backButton(), nullptr);
+    EXPECT_EQ(bar->backButton()->currentTitle(), "Home");
+    EXPECT_EQ(done->view()->superview(), bar);
+    EXPECT_NE(bar->describe().find("title=\"Details\" back=\"Home\" right=[\"Done\" (done)]"),
+              std::string::npos)
+        << bar->describe();
+
+    bar->backButton()->sendActionsForControlEvents(platform::ControlEvents::TouchUpInside);
+    EXPECT_EQ(navigation->topViewController(), a);
+    drainMainQueue();
+    EXPECT_EQ(bar->topItem(), a->navigationItem());
+    EXPECT_EQ(bar->backButton(), nullptr);
+}
+
+TEST_F(NavigationTest, BarFollowsItemChangesAndButtonsSendTheirActions) {
+    int taps = 0;
+    auto target = std::make_shared<int>(0);
+    auto edit = BarButtonItem::createWithTitle("Edit", BarButtonItemStyle::Plain, target,
+                                               [&taps](const auto&) { ++taps; });
+    a->navigationItem()->setRightBarButtonItem(edit);
+    auto button = std::dynamic_pointer_cast<platform::BarButton>(edit->view());
+    ASSERT_NE(button, nullptr);
+    button->sendActionsForControlEvents(platform::ControlEvents::TouchUpInside);
+    EXPECT_EQ(taps, 1);
+
+    edit->setEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    edit->sendAction();
+    edit->setEnabled(true);
+    target.reset();
+    edit->sendAction();
+    EXPECT_EQ(taps, 1);
+
+    auto titleView = std::make_shared<platform::View>(platform::Rect{0, 0, 100, 30});
+    a->navigationItem()->setTitleView(titleView);
+    EXPECT_EQ(titleView->superview(), navigation->navigationBar());
+    EXPECT_EQ(titleView->frame(), (platform::Rect{137.5, 7, 100, 30}));
+    a->navigationItem()->setRightBarButtonItem(nullptr);
+    EXPECT_EQ(button->superview(), nullptr);
+}
+
+TEST_F(NavigationTest, HidingTheBarAnimatedIsRecordedAndLeavesTheDump) {
+    platform::AnimationRecorder::shared().clear();
+    navigation->setNavigationBarHidden(true, true);
+    ASSERT_EQ(platform::AnimationRecorder::shared().records().size(), 1u);
+    EXPECT_EQ(platform::AnimationRecorder::shared().records()[0].duration, 0.2);
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
+    EXPECT_TRUE(navigation->navigationBar()->isHidden());
+    EXPECT_EQ(platform::ScreenDump::dump().find("NavigationBar"), std::string::npos);
+}
+
+TEST_F(NavigationTest, EdgeSwipeBeginsOnlyWhereAllowedAndReachesOnlyTheTargetsLeft) {
+    auto gesture = navigation->interactivePopGestureRecognizer();
+    EXPECT_FALSE(gesture->simulateEdgeSwipe());
+    navigation->pushViewController(b, false);
+    EXPECT_TRUE(gesture->simulateEdgeSwipe());
+    drainMainQueue();
+    EXPECT_EQ(navigation->topViewController(), a);
+
+    navigation->pushViewController(b, false);
+    auto refusing = std::make_shared<RefusingPopDelegate>();
+    gesture->setDelegate(refusing);
+    EXPECT_FALSE(gesture->simulateEdgeSwipe());
+
+    refusing->allow = true;
+    int edgePans = 0;
+    auto screen = std::make_shared<int>(0);
+    gesture->removeTarget(nullptr);
+    gesture->addTarget(screen, [&edgePans](const auto&) { ++edgePans; });
+    EXPECT_TRUE(gesture->simulateEdgeSwipe());
+    EXPECT_EQ(edgePans, 1);
+    EXPECT_EQ(navigation->topViewController(), b);
+}

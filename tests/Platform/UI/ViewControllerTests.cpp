@@ -1,0 +1,229 @@
+#include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/NavigationItem.h"
+#include "Platform/UI/ScreenDump.h"
+#include "Platform/UI/TabBarController.h"
+#include "Platform/UI/TabBarItem.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/ViewControllerAppearanceObserver.h"
+#include "Platform/UI/Window.h"
+#include "tests/Platform/UI/ControllerJournal.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::NavigationController;
+using platform::Rect;
+using platform::TabBarController;
+using platform::View;
+using platform::ViewController;
+using platform::Window;
+using uitest::Journal;
+using uitest::RecordingController;
+
+namespace {
+
+// Puts its child's view into its own view when it loads.
+class ContainerController : public RecordingController {
+public:
+    ContainerController(std::string name, Journal& journal, std::shared_ptr<ViewController> child)
+        : RecordingController(std::move(name), journal), child_(std::move(child)) {}
+
+    void viewDidLoad() override {
+        RecordingController::viewDidLoad();
+        addChildViewController(child_);
+        view()->addSubview(child_->view());
+        child_->didMoveToParentViewController(sharedController());
+    }
+    bool shouldAutomaticallyForwardAppearanceMethods() const override { return forwards; }
+
+    bool forwards = true;
+
+private:
+    std::shared_ptr<ViewController> child_;
+};
+
+class AppearanceLog : public platform::ViewControllerAppearanceObserver {
+public:
+    explicit AppearanceLog(Journal& journal) : journal_(journal) {}
+    void viewControllerDidAppear(const std::shared_ptr<ViewController>& controller) override {
+        journal_.push_back("observer.didAppear " +
+                           std::static_pointer_cast<RecordingController>(controller)->name());
+    }
+    void viewControllerDidDisappear(const std::shared_ptr<ViewController>&) override {}
+
+private:
+    Journal& journal_;
+};
+
+} // namespace
+
+TEST(ViewController, LoadsItsViewOnFirstAccessOnly) {
+    Journal journal;
+    auto controller = std::make_shared<RecordingController>("a", journal);
+    EXPECT_FALSE(controller->isViewLoaded());
+    auto view = controller->view();
+    EXPECT_EQ(controller->view(), view);
+    EXPECT_EQ(journal, Journal{"a.viewDidLoad"});
+    EXPECT_EQ(view->frame(), (Rect{0, 0, 375, 667}));
+    EXPECT_EQ(view->nextResponder(), controller);
+}
+
+TEST(ViewController, WindowRootAppearsWithTheWindowAndLaysOutBetween) {
+    Journal journal;
+    auto root = std::make_shared<RecordingController>("root", journal);
+    auto window = std::make_shared<Window>();
+    window->setRootViewController(root);
+    EXPECT_EQ(journal, Journal{"root.viewDidLoad"});
+    journal.clear();
+
+    window->makeKeyAndVisible();
+    EXPECT_EQ(journal, (Journal{"root.willAppear", "root.didLayout", "root.didAppear"}));
+    EXPECT_EQ(root->view()->superview(), window);
+
+    journal.clear();
+    window->setHidden(true);
+    EXPECT_EQ(journal, (Journal{"root.willDisappear", "root.didDisappear"}));
+}
+
+TEST(ViewController, ReplacingAVisibleRootSwapsAppearance) {
+    Journal journal;
+    auto first = std::make_shared<RecordingController>("first", journal);
+    auto second = std::make_shared<RecordingController>("second", journal);
+    auto window = std::make_shared<Window>();
+    window->setRootViewController(first);
+    window->makeKeyAndVisible();
+    second->view();
+    journal.clear();
+
+    window->setRootViewController(second);
+    EXPECT_EQ(journal, (Journal{"first.willDisappear", "first.didDisappear", "second.willAppear",
+                                "second.didLayout", "second.didAppear"}));
+    EXPECT_EQ(first->view()->superview(), nullptr);
+}
+
+TEST(ViewController, ForwardsAppearanceToChildrenAfterItself) {
+    Journal journal;
+    auto child = std::make_shared<RecordingController>("child", journal);
+    auto parent = std::make_shared<ContainerController>("parent", journal, child);
+    auto window = std::make_shared<Window>();
+    window->setRootViewController(parent);
+    journal.clear();
+
+    window->makeKeyAndVisible();
+    EXPECT_EQ(journal, (Journal{"parent.willAppear", "child.willAppear", "parent.didLayout",
+                                "child.didLayout", "parent.didAppear", "child.didAppear"}));
+    EXPECT_EQ(child->parentViewController(), parent);
+}
+
+TEST(ViewController, ChildViewEnteringAShownParentAppearsAndLeavingDisappears) {
+    Journal journal;
+    auto parent = std::make_shared<RecordingController>("parent", journal);
+    auto window = std::make_shared<Window>();
+    window->setRootViewController(parent);
+    window->makeKeyAndVisible();
+    auto child = std::make_shared<RecordingController>("child", journal);
+    journal.clear();
+
+    parent->addChildViewController(child);
+    parent->view()->addSubview(child->view());
+    EXPECT_EQ(journal, (Journal{"child.viewDidLoad", "child.willAppear", "child.didAppear"}));
+
+    journal.clear();
+    child->view()->removeFromSuperview();
+    EXPECT_EQ(journal, (Journal{"child.willDisappear", "child.didDisappear"}));
+}
+
+TEST(ViewController, ContainerThatForwardsNothingLeavesChildrenAlone) {
+    Journal journal;
+    auto child = std::make_shared<RecordingController>("child", journal);
+    auto parent = std::make_shared<ContainerController>("parent", journal, child);
+    parent->forwards = false;
+    auto window = std::make_shared<Window>();
+    window->setRootViewController(parent);
+    journal.clear();
+
+    window->makeKeyAndVisible();
+    EXPECT_EQ(journal, (Journal{"parent.willAppear", "parent.didLayout", "child.didLayout",
+                                "parent.didAppear"}));
+    journal.clear();
+    child->beginAppearanceTransition(true, false);
+    child->beginAppearanceTransition(true, false);
+    child->endAppearanceTransition();
+    child->endAppearanceTransition();
+    EXPECT_EQ(journal, (Journal{"child.willAppear", "child.didAppear"}));
+}
+
+TEST(ViewController, ContainmentCallsAndAncestors) {
+    Journal journal;
+    auto navigation = NavigationController::createWithRootViewController(
+        std::make_shared<RecordingController>("root", journal));
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({navigation});
+    auto screen = std::make_shared<RecordingController>("screen", journal);
+    navigation->pushViewController(screen, false);
+
+    EXPECT_EQ(screen->navigationController(), navigation);
+    EXPECT_EQ(screen->tabBarController(), tabs);
+    EXPECT_EQ(navigation->parentViewController(), tabs);
+
+    screen->willMoveToParentViewController(nullptr);
+    screen->removeFromParentViewController();
+    EXPECT_EQ(screen->navigationController(), nullptr);
+}
+
+TEST(ViewController, TitleNamesTheNavigationAndTabBarItems) {
+    auto controller = std::make_shared<ViewController>();
+    controller->setTitle("Contacts");
+    EXPECT_EQ(controller->navigationItem()->title(), "Contacts");
+    EXPECT_EQ(controller->tabBarItem()->title(), "Contacts");
+}
+
+TEST(ViewController, AppearanceObserverHearsBeforeTheControllersOwnDidAppear) {
+    Journal journal;
+    platform::ViewController::setAppearanceObserver(std::make_shared<AppearanceLog>(journal));
+    auto root = std::make_shared<RecordingController>("root", journal);
+    auto window = std::make_shared<Window>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    platform::ViewController::setAppearanceObserver(nullptr);
+
+    EXPECT_EQ(journal, (Journal{"root.viewDidLoad", "root.willAppear", "root.didLayout",
+                                "observer.didAppear root", "root.didAppear"}));
+}
+
+TEST(ViewController, LayoutGuidesMeasureTheBarsOverTheView) {
+    Journal journal;
+    auto screen = std::make_shared<RecordingController>("screen", journal);
+    auto navigation = NavigationController::createWithRootViewController(screen);
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({navigation});
+    auto window = std::make_shared<Window>();
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+
+    EXPECT_EQ(screen->topLayoutGuide().length, 64);
+    EXPECT_EQ(screen->bottomLayoutGuide().length, 49);
+    navigation->setNavigationBarHidden(true);
+    EXPECT_EQ(screen->topLayoutGuide().length, 20);
+
+    auto plain = std::make_shared<RecordingController>("plain", journal);
+    EXPECT_EQ(plain->topLayoutGuide().length, 20);
+    EXPECT_EQ(plain->bottomLayoutGuide().length, 0);
+}
+
+TEST(ViewController, DumpShowsControllerTitlesAndBarItems) {
+    Journal journal;
+    auto screen = std::make_shared<RecordingController>("screen", journal);
+    screen->setTitle("Feed");
+    auto navigation = NavigationController::createWithRootViewController(screen);
+    auto window = std::make_shared<Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+
+    const std::string dump = platform::ScreenDump::dump();
+    EXPECT_NE(dump.find("vc=RecordingController title=\"Feed\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("NavigationBar (0,20,375,44) title=\"Feed\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("vc=NavigationController"), std::string::npos) << dump;
+}
