@@ -50,7 +50,6 @@ public:
     void setCustomView(std::shared_ptr<View> customView);
     void setTarget(const std::shared_ptr<void>& target);
     void setAction(Action action);
-    bool hasAction() const { return static_cast<bool>(action_); }
 
     // What a tap on the item's button does: runs the action when the item is enabled and the
     // target (if one was given) still lives.

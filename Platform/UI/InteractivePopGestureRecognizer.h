@@ -31,7 +31,6 @@ public:
     void addTarget(const std::shared_ptr<void>& target, Action action);
     // An empty target removes every target, the controller's own included.
     void removeTarget(const std::shared_ptr<void>& target);
-    size_t numberOfTargets() const { return targets_.size(); }
 
     // A swipe from the left edge, as the touch synthesizer or the console makes it: true when it
     // began, after every live target's action has run.

@@ -26,7 +26,6 @@ public:
     bool isInteractive() const override { return false; }
     bool transitionWasCancelled() const override { return cancelled_; }
     void completeTransition(bool didComplete) override;
-    bool isCompleted() const { return !completion_; }
 
 private:
     std::shared_ptr<View> containerView_;

@@ -47,6 +47,7 @@ void registerMainStoryboard() {
         .setInitialScene("Root")
         .addSegue("Home", "show_details", "Details", StoryboardSegueKind::Push)
         .addSegue("Home", "show_chat", "ChatNavigation", StoryboardSegueKind::Modal)
+        .addSegue("Home", "embed_chat", "Chat", StoryboardSegueKind::Embed)
         .addCustomSegue(
             "Home", "show_custom", "Details",
             [](const platform::StoryboardSegue& segue) {

@@ -63,6 +63,7 @@ protected:
 //   Root (initial): a navigation controller holding Home
 //   Home --show_details (push)--> Details; Home --show_chat (modal)--> ChatNavigation;
 //   Home --show_custom (custom, pushes and writes "perform")--> Details;
+//   Home --embed_chat (embed)--> Chat;
 //   ChatNavigation: a navigation controller holding Chat; Chat --unwind_to_home--> Home;
 //   Details --show_chat (modal)--> ChatNavigation.
 void registerMainStoryboard();

@@ -6,6 +6,7 @@
 #include "Platform/Navigation/StoryboardRegistry.h"
 #include "Platform/UI/InvalidArgumentException.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
 #include "tests/Platform/Navigation/ModuleFixtures.h"
 
@@ -117,6 +118,18 @@ TEST_F(ModuleNavigationTest, CustomSegueRunsItsPerformBlock) {
     drainMainQueue();
     EXPECT_LT(positionOf("chain"), positionOf("perform"));
     EXPECT_EQ(root->viewControllers().size(), 2u);
+}
+
+TEST_F(ModuleNavigationTest, EmbedSegueMakesTheDestinationAChildThatAppearsWithItsView) {
+    home->openModuleUsingSegue("embed_chat")->thenChainUsingBlock(configure("embedded"));
+    drainMainQueue();
+    ASSERT_EQ(home->childViewControllers().size(), 1u);
+    auto chat = std::static_pointer_cast<ScreenController>(home->childViewControllers()[0]);
+    EXPECT_EQ(chat->view()->superview(), home->view());
+    EXPECT_EQ(chat->view()->frame(), home->view()->bounds());
+    EXPECT_EQ(chat->output->configuredText, "embedded");
+    EXPECT_EQ(journal(),
+              (Journal{"Home.prepare embed_chat", "chain", "Chat.willAppear", "Chat.didAppear"}));
 }
 
 TEST_F(ModuleNavigationTest, FactoryTransitionRunsRightAfterTheChain) {
