@@ -152,6 +152,15 @@ void NavigationController::changeStack(std::vector<std::shared_ptr<ViewControlle
         pendingChange_ = PendingChange{animated, operation};
         break;
     case AppearanceState::Disappeared:
+        if (shown_ && !contains(stack_, shown_)) {
+            if (shown_->isViewLoaded() && shown_->view()->superview() == containerView_)
+                shown_->view()->removeFromSuperview();
+            shown_.reset();
+            releaseChildren();
+        }
+        updateBarItems();
+        sendPendingDidMove();
+        break;
     case AppearanceState::Disappearing:
         updateBarItems();
         sendPendingDidMove();

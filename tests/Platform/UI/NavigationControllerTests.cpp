@@ -341,3 +341,23 @@ TEST_F(NavigationTest, EdgeSwipeBeginsOnlyWhereAllowedAndReachesOnlyTheTargetsLe
     EXPECT_EQ(edgePans, 1);
     EXPECT_EQ(navigation->topViewController(), b);
 }
+
+TEST_F(NavigationTest, PopUnderAPresentationShowsTheRootWhenTheCoverGoes) {
+    navigation->pushViewController(b, false);
+    navigation->presentViewController(c, false);
+    journal.clear();
+
+    navigation->popToRootViewControllerAnimated(false);
+    EXPECT_EQ(journal, Journal{});
+    EXPECT_EQ(b->parentViewController(), nullptr);
+
+    bool dismissed = false;
+    navigation->dismissViewControllerAnimated(true, [&dismissed] { dismissed = true; });
+    EXPECT_EQ(journal,
+              (Journal{"c.willDisappear", "delegate.willShow a", "a.willAppear", "a.didLayout"}));
+    journal.clear();
+    drainMainQueue();
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(journal, (Journal{"a.didAppear", "delegate.didShow a", "c.didDisappear"}));
+    EXPECT_EQ(a->view()->superview(), navigation->navigationBar()->superview()->subviews()[0]);
+}
