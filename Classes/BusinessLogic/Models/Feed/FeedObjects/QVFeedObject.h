@@ -1,13 +1,51 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVNewsContent.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVSearchObject.h"
+#include "Platform/Foundation/URL.h"
 
-// The light reference to one content object: its identity and the few fields a row shows.
-class QVFeedObject : public QVBaseObject {
+#include <memory>
+#include <optional>
+#include <string>
+
+// The light reference to one content object: its identity and the few fields a row or card shows.
+// The subclass per content kind is chosen by the factories from the type word.
+class QVFeedObject : public QVBaseObject, public QVNewsContent, public QVSearchObject {
 public:
+    // First line: headline, event or firm name, person's name, job title.
+    std::optional<std::string> title;
+    // Second line: news source, place, person's headline, job location or announcement word.
+    std::optional<std::string> additionalInfo;
+    std::optional<platform::URL> imageURL;
+    std::optional<platform::URL> thumbnailURL;
+    // The item on the service's web site.
+    std::optional<platform::URL> contentURL;
+    std::optional<platform::URL> headerImageURL;
+    std::optional<platform::URL> videoURL;
+    // The item's page at its publisher.
+    std::optional<platform::URL> sourceURL;
+
     static const ObjectMapping& objectMapping();
     const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // A reference is its own compact form: the same instance, not a copy.
     std::shared_ptr<QVFeedObject> compactObject() override;
+
+    std::optional<std::string> getUniqueID() const override { return uniqueID; }
+    std::optional<std::string> getTitle() const override { return title; }
+    std::optional<std::string> getDesc() const override { return objectDescription; }
+    std::optional<std::string> getSource() const override { return additionalInfo; }
+    std::optional<std::string> getType() const override { return type; }
+    std::shared_ptr<QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
+    void setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) override;
+    std::optional<platform::URL> getHeaderImageURL() const override { return headerImageURL; }
+    std::optional<platform::URL> getSourceURL() const override { return sourceURL; }
+    std::optional<platform::URL> getVideoURL() const override { return videoURL; }
+    bool hasVideo() const override;
+
+    std::optional<std::string> getSearchTitle() const override { return title; }
+    std::optional<std::string> getSearchDescription() const override { return additionalInfo; }
+    std::optional<platform::URL> getSearchImageURL() const override { return thumbnailURL; }
+    QVSearchCellItemClass getSearchCellItemClass() const override;
 };

@@ -1,0 +1,21 @@
+#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessageRecepient.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVChatMessageRecepient>("QVChatMessageRecepient");
+} // namespace
+
+const ObjectMapping& QVChatMessageRecepient::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(QVBaseObject::objectMapping(),
+                                 {
+                                     plain("profileId", &QVChatMessageRecepient::profileID),
+                                     plain("groupChatId", &QVChatMessageRecepient::groupChatID),
+                                     plain("isGroupChat", &QVChatMessageRecepient::isGroupChat),
+                                 });
+    return mapping;
+}

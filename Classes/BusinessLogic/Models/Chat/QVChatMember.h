@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Platform/Foundation/URL.h"
+
+#include <optional>
+#include <string>
+
+// One member of a chat; `uniqueID` is the member's profile identifier.
+class QVChatMember : public QVBaseObject {
+public:
+    std::optional<std::string> name;
+    std::optional<platform::URL> imageURL;
+    // Local: set and cleared by the chat's message storage on typing events.
+    bool isTyping = false;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVJobContent.h"
+
+// The reference of a job; `additionalInfo` holds its location.
+class QVFeedJob : public QVFeedObject, public QVJobContent {
+public:
+    std::optional<std::string> getUniqueID() const override { return uniqueID; }
+    std::optional<std::string> getTitle() const override { return title; }
+    std::optional<std::string> getLocation() const override { return additionalInfo; }
+    std::optional<std::string> getDesc() const override { return std::nullopt; }
+    std::optional<std::string> getMandate() const override { return std::nullopt; }
+    std::optional<std::string> getAnnouncement() const override { return std::nullopt; }
+    std::optional<platform::URL> getSourceURL() const override { return std::nullopt; }
+    std::shared_ptr<QVFirm> getFirm() const override { return nullptr; }
+    QVJobContentType getContentType() const override { return QVJobContentType::Job; }
+    std::optional<std::string> getType() const override { return type; }
+    std::shared_ptr<QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
+    void setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) override;
+
+    QVSearchCellItemClass getSearchCellItemClass() const override;
+};

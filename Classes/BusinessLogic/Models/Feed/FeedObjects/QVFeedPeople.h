@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/BusinessLogic/Models/Protocols/QVPeopleModuleProfile.h"
+
+// The reference of a member's profile; `additionalInfo` holds the member's headline.
+class QVFeedPeople : public QVFeedObject, public QVPeopleModuleProfile {
+public:
+    std::optional<platform::URL> firmLogoURL;
+
+    // A person made in code is a profile reference: its type is "PROFILE".
+    QVFeedPeople();
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+
+    // The service's concierge, whose profile page is never opened.
+    bool isConcierge() const;
+
+    std::optional<std::string> getUniqueID() const override { return uniqueID; }
+    std::optional<platform::URL> getProfileImageURL() const override { return imageURL; }
+    std::optional<std::string> getProfileName() const override { return title; }
+    std::optional<std::string> getProfileJobTitle() const override { return additionalInfo; }
+    std::optional<platform::URL> getProfileFirmLogoURL() const override { return firmLogoURL; }
+
+    QVSearchCellItemClass getSearchCellItemClass() const override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Platform/Foundation/URL.h"
+
+#include <optional>
+#include <string>
+
+// A row of the Documents section. Value reads carry the prefix get because the data classes that
+// adopt this keep public fields under the plain names.
+class QVDocument {
+public:
+    virtual ~QVDocument() = default;
+
+    virtual std::optional<std::string> getTitle() const = 0;
+    virtual std::optional<platform::URL> getURL() const = 0;
+};

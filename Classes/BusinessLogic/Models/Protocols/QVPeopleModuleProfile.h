@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Platform/Foundation/URL.h"
+
+#include <optional>
+#include <string>
+
+// A person as the People section shows it. Value reads carry the prefix get because the data
+// classes that adopt this keep public fields under the plain names.
+class QVPeopleModuleProfile {
+public:
+    virtual ~QVPeopleModuleProfile() = default;
+
+    virtual std::optional<std::string> getUniqueID() const = 0;
+    virtual std::optional<platform::URL> getProfileImageURL() const = 0;
+    virtual std::optional<std::string> getProfileName() const = 0;
+    virtual std::optional<std::string> getProfileJobTitle() const = 0;
+    virtual std::optional<platform::URL> getProfileFirmLogoURL() const = 0;
+};

@@ -1,0 +1,15 @@
+#include "Classes/BusinessLogic/Models/PushNotification/QVPushNotificationsListener.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVPushNotificationsListener>("QVPushNotificationsListener");
+} // namespace
+
+// Nothing of a listener is mapped: its handler and token are local.
+const ObjectMapping& QVPushNotificationsListener::objectMapping() {
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(QVBaseObject::objectMapping(), {});
+    return mapping;
+}

@@ -1,0 +1,15 @@
+#include "Classes/BusinessLogic/Models/Settings/QVBoolSetting.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVBoolSetting>("QVBoolSetting");
+} // namespace
+
+const ObjectMapping& QVBoolSetting::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVSetting::objectMapping(), {plain("value", &QVBoolSetting::settingValue)});
+    return mapping;
+}

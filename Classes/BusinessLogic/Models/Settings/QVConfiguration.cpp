@@ -1,0 +1,24 @@
+#include "Classes/BusinessLogic/Models/Settings/QVConfiguration.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+#include "Classes/BusinessLogic/Models/Messenger/QVMessengerConfiguration.h"
+#include "Classes/BusinessLogic/Models/Settings/QVSetting.h"
+#include "Classes/BusinessLogic/Models/Settings/QVSettingsArrayRule.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVConfiguration>("QVConfiguration");
+} // namespace
+
+const ObjectMapping& QVConfiguration::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(),
+        {
+            transform("settings", &QVConfiguration::localSettings, QVSettingsArrayRule::read,
+                      QVSettingsArrayRule::write),
+            one("messenger_config", &QVConfiguration::messengerConfiguration),
+        });
+    return mapping;
+}

@@ -1,0 +1,19 @@
+#include "Classes/BusinessLogic/Models/Settings/QVSetting.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVSetting>("QVSetting");
+} // namespace
+
+const ObjectMapping& QVSetting::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           plain("code", &QVSetting::settingCode),
+                                           plain("displayName", &QVSetting::displayName),
+                                           plain("displayOrder", &QVSetting::displayOrder),
+                                       });
+    return mapping;
+}

@@ -1,0 +1,19 @@
+#include "Classes/BusinessLogic/Models/Settings/QVSettingsSection.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+#include "Classes/BusinessLogic/Models/Settings/QVSettingsArrayRule.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVSettingsSection>("QVSettingsSection");
+} // namespace
+
+const ObjectMapping& QVSettingsSection::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVSetting::objectMapping(),
+        {transform("settings", &QVSettingsSection::settings, QVSettingsArrayRule::read,
+                   QVSettingsArrayRule::write)});
+    return mapping;
+}

@@ -1,0 +1,21 @@
+#include "Classes/BusinessLogic/Models/Settings/QVTextSettingAcceptableValue.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVTextSettingAcceptableValue>("QVTextSettingAcceptableValue");
+} // namespace
+
+const ObjectMapping& QVTextSettingAcceptableValue::objectMapping() {
+    using namespace ObjectMappingKinds;
+    using Value = QVTextSettingAcceptableValue;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           plain("value", &Value::settingValue),
+                                           plain("displayName", &Value::displayName),
+                                           plain("displayOrder", &Value::displayOrder),
+                                       });
+    return mapping;
+}
