@@ -1,0 +1,288 @@
+#include "Platform/UI/ListUpdateMapping.h"
+
+#include "Platform/UI/InconsistencyException.h"
+
+namespace platform {
+
+namespace {
+
+std::string n(int64_t value) {
+    return std::to_string(value);
+}
+
+} // namespace
+
+ListUpdateMapping::ListUpdateMapping(const Terms& terms, const std::vector<int64_t>& oldCounts,
+                                     const std::vector<int64_t>& newCounts,
+                                     const std::vector<ListUpdateItem>& items)
+    : terms_(terms), oldCounts_(oldCounts), newCounts_(newCounts) {
+    old_.resize(oldCounts_.size());
+    for (size_t s = 0; s < old_.size(); ++s) {
+        const auto rows = static_cast<size_t>(oldCounts_[s]);
+        old_[s].rowDeleted.assign(rows, false);
+        old_[s].rowReloaded.assign(rows, false);
+        old_[s].rowMovedTo.assign(rows, std::nullopt);
+    }
+    new_.resize(newCounts_.size());
+    for (size_t s = 0; s < new_.size(); ++s) {
+        const auto rows = static_cast<size_t>(newCounts_[s]);
+        new_[s].rowInserted.assign(rows, false);
+        new_[s].rowMovedFrom.assign(rows, std::nullopt);
+    }
+    checkSections(items);
+    mapSections();
+    checkRows(items);
+    mapRows();
+}
+
+void ListUpdateMapping::fail(const std::string& reason) const {
+    throw InconsistencyException(reason);
+}
+
+void ListUpdateMapping::checkSections(const std::vector<ListUpdateItem>& items) {
+    const auto oldCount = static_cast<int64_t>(old_.size());
+    const auto newCount = static_cast<int64_t>(new_.size());
+    int64_t inserted = 0;
+    int64_t deleted = 0;
+    for (const ListUpdateItem& item : items) {
+        if (!item.isSectionUpdate()) continue;
+        const int64_t before = item.indexPathBeforeUpdate ? item.indexPathBeforeUpdate->section : 0;
+        const int64_t after = item.indexPathAfterUpdate ? item.indexPathAfterUpdate->section : 0;
+        switch (item.updateAction) {
+        case ListUpdateAction::Delete:
+            if (before < 0 || before >= oldCount)
+                fail("attempt to delete section " + n(before) + ", but there are only " +
+                     n(oldCount) + " sections before the update");
+            if (old_[before].movedTo || old_[before].reloaded)
+                fail("attempt to delete section " + n(before) + " that is also moved or reloaded");
+            if (!old_[before].deleted) ++deleted;
+            old_[before].deleted = true;
+            break;
+        case ListUpdateAction::Insert:
+            if (after < 0 || after >= newCount)
+                fail("attempt to insert section " + n(after) + " but there are only " +
+                     n(newCount) + " sections after the update");
+            if (new_[after].movedFrom) fail("attempt to insert and move to section " + n(after));
+            if (!new_[after].inserted) ++inserted;
+            new_[after].inserted = true;
+            break;
+        case ListUpdateAction::Reload:
+            if (before < 0 || before >= oldCount)
+                fail("attempt to reload section " + n(before) + ", but there are only " +
+                     n(oldCount) + " sections before the update");
+            if (old_[before].deleted || old_[before].movedTo)
+                fail("attempt to reload section " + n(before) + " that is also deleted or moved");
+            old_[before].reloaded = true;
+            break;
+        case ListUpdateAction::Move:
+            if (before < 0 || before >= oldCount)
+                fail("attempt to move section " + n(before) + ", but there are only " +
+                     n(oldCount) + " sections before the update");
+            if (after < 0 || after >= newCount)
+                fail("attempt to move section " + n(before) + " to section " + n(after) +
+                     ", but there are only " + n(newCount) + " sections after the update");
+            if (old_[before].deleted || old_[before].reloaded || old_[before].movedTo ||
+                new_[after].inserted || new_[after].movedFrom)
+                fail("attempt to move section " + n(before) + " to section " + n(after) +
+                     " while another change names one of them");
+            old_[before].movedTo = after;
+            new_[after].movedFrom = before;
+            break;
+        case ListUpdateAction::None:
+            break;
+        }
+    }
+    if (newCount != oldCount + inserted - deleted)
+        fail("Invalid update: invalid number of sections. The number of sections contained in "
+             "the " +
+             terms_.view + " after the update (" + n(newCount) +
+             ") must be equal to the number of sections contained in the " + terms_.view +
+             " before the update (" + n(oldCount) +
+             "), plus or minus the number of sections inserted or deleted (" + n(inserted) +
+             " inserted, " + n(deleted) + " deleted).");
+}
+
+void ListUpdateMapping::mapSections() {
+    size_t next = 0;
+    for (size_t s = 0; s < new_.size(); ++s) {
+        if (new_[s].inserted) continue;
+        if (new_[s].movedFrom) {
+            new_[s].source = new_[s].movedFrom;
+            old_[static_cast<size_t>(*new_[s].movedFrom)].target = static_cast<int64_t>(s);
+            continue;
+        }
+        while (next < old_.size() && (old_[next].deleted || old_[next].movedTo))
+            ++next;
+        if (next == old_.size()) fail("Invalid update: the sections do not add up");
+        new_[s].source = static_cast<int64_t>(next);
+        old_[next].target = static_cast<int64_t>(s);
+        ++next;
+    }
+}
+
+void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
+    const std::string units = terms_.unit + "s";
+    const auto checkOld = [&](const IndexPath& path, const std::string& verb) {
+        const auto sections = static_cast<int64_t>(old_.size());
+        if (path.section < 0 || path.section >= sections)
+            fail("attempt to " + verb + " " + terms_.unit + " " + n(path.row) + " from section " +
+                 n(path.section) + ", but there are only " + n(sections) +
+                 " sections before the update");
+        const int64_t rows = oldCounts_[static_cast<size_t>(path.section)];
+        if (path.row < 0 || path.row >= rows)
+            fail("attempt to " + verb + " " + terms_.unit + " " + n(path.row) + " from section " +
+                 n(path.section) + " which only contains " + n(rows) + " " + units +
+                 " before the update");
+    };
+    const auto checkNew = [&](const IndexPath& path, const std::string& verb) {
+        const auto sections = static_cast<int64_t>(new_.size());
+        if (path.section < 0 || path.section >= sections)
+            fail("attempt to " + verb + " " + terms_.unit + " " + n(path.row) + " into section " +
+                 n(path.section) + ", but there are only " + n(sections) +
+                 " sections after the update");
+        const int64_t rows = newCounts_[static_cast<size_t>(path.section)];
+        if (path.row < 0 || path.row >= rows)
+            fail("attempt to " + verb + " " + terms_.unit + " " + n(path.row) + " into section " +
+                 n(path.section) + ", but there are only " + n(rows) + " " + units +
+                 " in section " + n(path.section) + " after the update");
+    };
+    for (const ListUpdateItem& item : items) {
+        if (item.isSectionUpdate()) continue;
+        switch (item.updateAction) {
+        case ListUpdateAction::Delete: {
+            const IndexPath& path = *item.indexPathBeforeUpdate;
+            checkOld(path, "delete");
+            auto& section = old_[static_cast<size_t>(path.section)];
+            const auto row = static_cast<size_t>(path.row);
+            if (section.rowReloaded[row] || section.rowMovedTo[row])
+                fail("attempt to delete and reload or move the same index path " + path.describe());
+            section.rowDeleted[row] = true;
+            break;
+        }
+        case ListUpdateAction::Reload: {
+            const IndexPath& path = *item.indexPathBeforeUpdate;
+            checkOld(path, "reload");
+            auto& section = old_[static_cast<size_t>(path.section)];
+            const auto row = static_cast<size_t>(path.row);
+            if (section.rowDeleted[row] || section.rowMovedTo[row])
+                fail("attempt to delete and reload or move the same index path " + path.describe());
+            section.rowReloaded[row] = true;
+            break;
+        }
+        case ListUpdateAction::Insert: {
+            const IndexPath& path = *item.indexPathAfterUpdate;
+            checkNew(path, "insert");
+            auto& section = new_[static_cast<size_t>(path.section)];
+            if (section.rowMovedFrom[static_cast<size_t>(path.row)])
+                fail("attempt to insert and move to the same index path " + path.describe());
+            section.rowInserted[static_cast<size_t>(path.row)] = true;
+            break;
+        }
+        case ListUpdateAction::Move: {
+            const IndexPath& from = *item.indexPathBeforeUpdate;
+            const IndexPath& to = *item.indexPathAfterUpdate;
+            checkOld(from, "move");
+            checkNew(to, "move");
+            auto& source = old_[static_cast<size_t>(from.section)];
+            auto& destination = new_[static_cast<size_t>(to.section)];
+            const auto row = static_cast<size_t>(from.row);
+            const auto slot = static_cast<size_t>(to.row);
+            if (source.rowDeleted[row] || source.rowReloaded[row] || source.rowMovedTo[row] ||
+                destination.rowInserted[slot] || destination.rowMovedFrom[slot])
+                fail("attempt to move index path " + from.describe() + " to index path " +
+                     to.describe() + " while another change names one of them");
+            source.rowMovedTo[row] = to;
+            destination.rowMovedFrom[slot] = from;
+            break;
+        }
+        case ListUpdateAction::None:
+            break;
+        }
+    }
+    for (size_t s = 0; s < new_.size(); ++s) {
+        const NewSection& section = new_[s];
+        if (section.inserted || !section.source) continue;
+        const OldSection& source = old_[static_cast<size_t>(*section.source)];
+        if (source.reloaded) continue;
+        int64_t inserted = 0;
+        int64_t movedIn = 0;
+        for (size_t r = 0; r < section.rowInserted.size(); ++r) {
+            if (section.rowInserted[r]) ++inserted;
+            if (section.rowMovedFrom[r]) ++movedIn;
+        }
+        int64_t deleted = 0;
+        int64_t movedOut = 0;
+        for (size_t r = 0; r < source.rowDeleted.size(); ++r) {
+            if (source.rowDeleted[r]) ++deleted;
+            if (source.rowMovedTo[r]) ++movedOut;
+        }
+        const int64_t before = oldCounts_[static_cast<size_t>(*section.source)];
+        const int64_t after = newCounts_[s];
+        if (after != before + inserted - deleted + movedIn - movedOut)
+            fail("Invalid update: invalid number of " + units + " in section " + n(int64_t(s)) +
+                 ". The number of " + units +
+                 " contained in an existing section after the "
+                 "update (" +
+                 n(after) + ") must be equal to the number of " + units +
+                 " contained in that section before the update (" + n(before) +
+                 "), plus or minus the number of " + units +
+                 " inserted or deleted from that section (" + n(inserted) + " inserted, " +
+                 n(deleted) + " deleted) and plus or minus the number of " + units +
+                 " moved into or out of that section (" + n(movedIn) + " moved in, " + n(movedOut) +
+                 " moved out).");
+    }
+}
+
+void ListUpdateMapping::mapRows() {
+    for (auto& section : old_)
+        section.rowTargets.assign(section.rowDeleted.size(), std::nullopt);
+    for (size_t s = 0; s < new_.size(); ++s) {
+        const NewSection& section = new_[s];
+        for (size_t r = 0; r < section.rowMovedFrom.size(); ++r) {
+            const auto& from = section.rowMovedFrom[r];
+            if (!from) continue;
+            OldSection& source = old_[static_cast<size_t>(from->section)];
+            if (source.deleted || source.reloaded) continue;
+            source.rowTargets[static_cast<size_t>(from->row)] =
+                IndexPath{static_cast<int64_t>(s), static_cast<int64_t>(r)};
+        }
+        if (section.inserted || !section.source) continue;
+        OldSection& source = old_[static_cast<size_t>(*section.source)];
+        if (source.reloaded) continue;
+        size_t next = 0;
+        for (size_t slot = 0; slot < section.rowInserted.size(); ++slot) {
+            if (section.rowInserted[slot] || section.rowMovedFrom[slot]) continue;
+            while (next < source.rowDeleted.size() &&
+                   (source.rowDeleted[next] || source.rowMovedTo[next]))
+                ++next;
+            if (next == source.rowDeleted.size())
+                fail("Invalid update: the " + terms_.unit + "s of section " + n(int64_t(s)) +
+                     " do not add up");
+            if (!source.rowReloaded[next])
+                source.rowTargets[next] =
+                    IndexPath{static_cast<int64_t>(s), static_cast<int64_t>(slot)};
+            ++next;
+        }
+    }
+}
+
+std::optional<int64_t> ListUpdateMapping::sectionAfterUpdate(int64_t oldSection) const {
+    if (oldSection < 0 || oldSection >= static_cast<int64_t>(old_.size())) return std::nullopt;
+    return old_[static_cast<size_t>(oldSection)].target;
+}
+
+bool ListUpdateMapping::isSectionReloaded(int64_t oldSection) const {
+    if (oldSection < 0 || oldSection >= static_cast<int64_t>(old_.size())) return false;
+    return old_[static_cast<size_t>(oldSection)].reloaded;
+}
+
+std::optional<IndexPath> ListUpdateMapping::indexPathAfterUpdate(const IndexPath& oldPath) const {
+    if (oldPath.section < 0 || oldPath.section >= static_cast<int64_t>(old_.size()))
+        return std::nullopt;
+    const OldSection& section = old_[static_cast<size_t>(oldPath.section)];
+    if (oldPath.row < 0 || oldPath.row >= static_cast<int64_t>(section.rowTargets.size()))
+        return std::nullopt;
+    return section.rowTargets[static_cast<size_t>(oldPath.row)];
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Platform/UI/IndexPath.h"
+#include "Platform/UI/ListUpdateItem.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Checks a batch update against the counts before and after it, as the platform checks it, and
+// says where every old position went. Throws InconsistencyException with the platform's message
+// when a position is out of range or a count does not add up.
+class ListUpdateMapping {
+public:
+    // How the messages name the view and its rows ("table view", "row") or items.
+    struct Terms {
+        std::string view;
+        std::string unit;
+    };
+
+    ListUpdateMapping(const Terms& terms, const std::vector<int64_t>& oldCounts,
+                      const std::vector<int64_t>& newCounts,
+                      const std::vector<ListUpdateItem>& items);
+
+    // The section an old section became; empty when it was deleted.
+    std::optional<int64_t> sectionAfterUpdate(int64_t oldSection) const;
+    // Whether the old section was reloaded (its rows then map to nothing).
+    bool isSectionReloaded(int64_t oldSection) const;
+    // Where an old row went; empty when it was deleted or reloaded (or its section was).
+    std::optional<IndexPath> indexPathAfterUpdate(const IndexPath& oldPath) const;
+
+private:
+    [[noreturn]] void fail(const std::string& reason) const;
+    void checkSections(const std::vector<ListUpdateItem>& items);
+    void checkRows(const std::vector<ListUpdateItem>& items);
+    void mapSections();
+    void mapRows();
+
+    Terms terms_;
+    std::vector<int64_t> oldCounts_;
+    std::vector<int64_t> newCounts_;
+
+    struct OldSection {
+        bool deleted = false;
+        bool reloaded = false;
+        std::optional<int64_t> movedTo;
+        std::vector<bool> rowDeleted;
+        std::vector<bool> rowReloaded;
+        std::vector<std::optional<IndexPath>> rowMovedTo;
+        std::optional<int64_t> target;
+        std::vector<std::optional<IndexPath>> rowTargets;
+    };
+    struct NewSection {
+        bool inserted = false;
+        std::optional<int64_t> movedFrom;
+        std::vector<bool> rowInserted;
+        std::vector<std::optional<IndexPath>> rowMovedFrom;
+        std::optional<int64_t> source;
+    };
+    std::vector<OldSection> old_;
+    std::vector<NewSection> new_;
+};
+
+} // namespace platform

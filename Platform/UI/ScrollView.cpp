@@ -1,0 +1,373 @@
+#include "Platform/UI/ScrollView.h"
+
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/Timer.h"
+#include "Platform/UI/DumpText.h"
+#include "Platform/UI/QVAssert.h"
+#include "Platform/UI/ScrollViewDelegate.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A paging release faster than this (points per millisecond) goes on to the next page in its
+// direction; a slower one settles on the nearest page.
+constexpr double kPagingFlickVelocity = 0.1;
+
+double millisecondsBetween(QVDate from, QVDate to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double pagingTarget(double offset, double velocity, double pageSize, double minimum,
+                    double maximum) {
+    if (pageSize <= 0) return std::clamp(offset, minimum, maximum);
+    const double page = offset / pageSize;
+    double target;
+    if (velocity > kPagingFlickVelocity)
+        target = std::floor(page) + 1;
+    else if (velocity < -kPagingFlickVelocity)
+        target = std::ceil(page) - 1;
+    else
+        target = std::round(page);
+    return std::clamp(target * pageSize, minimum, maximum);
+}
+
+} // namespace
+
+ScrollView::ScrollView() : ScrollView(Rect::zero()) {}
+
+ScrollView::ScrollView(const Rect& frame) : View(frame) {
+    setClipsToBounds(true);
+}
+
+ScrollView::~ScrollView() {
+    if (ticker_) ticker_->invalidate();
+}
+
+void ScrollView::setBounds(const Rect& bounds) {
+    const Point old = contentOffset();
+    View::setBounds(bounds);
+    if (bounds.origin == old) return;
+    auto self = weak_from_this().lock();
+    setNeedsLayout();
+    if (auto d = delegate()) d->scrollViewDidScroll(*this);
+    notify(ScrollViewKey::ContentOffset);
+}
+
+void ScrollView::setContentOffset(Point offset) {
+    QV_ASSERT_MAIN_THREAD();
+    setBounds({offset, bounds().size});
+}
+
+void ScrollView::setContentOffsetAnimated(Point offset, bool animated) {
+    QV_ASSERT_MAIN_THREAD();
+    if (decelerating_) {
+        stopMotion();
+        decelerating_ = false;
+        resetPan();
+    }
+    const Point old = contentOffset();
+    ++animationGeneration_;
+    setBounds({offset, bounds().size});
+    if (!animated || old == offset) return;
+    DispatchQueue::main()->async([weak = weak_from_this(), generation = animationGeneration_] {
+        auto self = std::static_pointer_cast<ScrollView>(weak.lock());
+        if (!self || self->animationGeneration_ != generation) return;
+        if (auto d = self->delegate()) d->scrollViewDidEndScrollingAnimation(*self);
+    });
+}
+
+void ScrollView::setContentSize(Size size) {
+    if (size == contentSize_) return;
+    contentSize_ = size;
+    notify(ScrollViewKey::ContentSize);
+}
+
+void ScrollView::setContentInset(const EdgeInsets& inset) {
+    if (inset == contentInset_) return;
+    contentInset_ = inset;
+    notify(ScrollViewKey::ContentInset);
+}
+
+Point ScrollView::minimumContentOffset() const {
+    return {-contentInset_.left, -contentInset_.top};
+}
+
+Point ScrollView::maximumContentOffset() const {
+    const Point minimum = minimumContentOffset();
+    const Size size = bounds().size;
+    return {std::max(minimum.x, contentSize_.width + contentInset_.right - size.width),
+            std::max(minimum.y, contentSize_.height + contentInset_.bottom - size.height)};
+}
+
+bool ScrollView::scrollsHorizontally() const {
+    return alwaysBounceHorizontal_ ||
+           contentSize_.width + contentInset_.left + contentInset_.right > bounds().size.width;
+}
+
+bool ScrollView::scrollsVertically() const {
+    return alwaysBounceVertical_ ||
+           contentSize_.height + contentInset_.top + contentInset_.bottom > bounds().size.height;
+}
+
+void ScrollView::setZoomScaleAnimated(double scale, bool) {
+    const double clamped =
+        std::clamp(scale, minimumZoomScale_, std::max(minimumZoomScale_, maximumZoomScale_));
+    auto d = delegate();
+    auto view = d ? d->viewForZoomingInScrollView(*this) : nullptr;
+    if (!view || clamped == zoomScale_) return;
+    applyZoom(clamped, view);
+}
+
+void ScrollView::applyZoom(double scale, const std::shared_ptr<View>& view) {
+    auto self = weak_from_this().lock();
+    const Point origin = view->frame().origin;
+    const Size size = view->bounds().size;
+    zoomScale_ = scale;
+    view->setTransform(AffineTransform::makeScale(scale, scale));
+    view->setCenter({origin.x + size.width * scale / 2, origin.y + size.height * scale / 2});
+    setContentSize({size.width * scale, size.height * scale});
+    if (auto d = delegate()) d->scrollViewDidZoom(*this);
+}
+
+void ScrollView::pinchToZoomScale(double scale) {
+    QV_ASSERT_MAIN_THREAD();
+    auto d = delegate();
+    auto view = d ? d->viewForZoomingInScrollView(*this) : nullptr;
+    if (!view) return;
+    auto self = weak_from_this().lock();
+    d->scrollViewWillBeginZoomingWithView(*this, view);
+    if (scale != zoomScale_) applyZoom(scale, view);
+    const double settled =
+        std::clamp(scale, minimumZoomScale_, std::max(minimumZoomScale_, maximumZoomScale_));
+    if (settled != zoomScale_) applyZoom(settled, view);
+    if (auto current = delegate())
+        current->scrollViewDidEndZoomingWithViewAtScale(*this, view, zoomScale_);
+}
+
+bool ScrollView::performScrollToTop() {
+    QV_ASSERT_MAIN_THREAD();
+    if (!scrollsToTop_) return false;
+    if (auto d = delegate(); d && !d->scrollViewShouldScrollToTop(*this)) return false;
+    if (decelerating_) {
+        stopMotion();
+        decelerating_ = false;
+        resetPan();
+    }
+    ++animationGeneration_;
+    setBounds({{contentOffset().x, -contentInset_.top}, bounds().size});
+    DispatchQueue::main()->async([weak = weak_from_this(), generation = animationGeneration_] {
+        auto self = std::static_pointer_cast<ScrollView>(weak.lock());
+        if (!self || self->animationGeneration_ != generation) return;
+        if (auto d = self->delegate()) d->scrollViewDidScrollToTop(*self);
+    });
+    return true;
+}
+
+ScrollView::ObserverToken ScrollView::addObserver(ScrollViewKey key, Observer observer) {
+    const ObserverToken token = nextObserverToken_++;
+    observers_.emplace(token, std::make_pair(key, std::move(observer)));
+    return token;
+}
+
+void ScrollView::removeObserver(ObserverToken token) {
+    observers_.erase(token);
+}
+
+void ScrollView::notify(ScrollViewKey key) {
+    std::vector<ObserverToken> tokens;
+    for (const auto& [token, entry] : observers_) {
+        if (entry.first == key) tokens.push_back(token);
+    }
+    for (ObserverToken token : tokens) {
+        auto it = observers_.find(token);
+        if (it == observers_.end()) continue;
+        const Observer observer = it->second.second;
+        observer(*this);
+    }
+}
+
+void ScrollView::setPanState(ScrollViewPan::State state) {
+    pan_.state_ = state;
+    notify(ScrollViewKey::PanState);
+}
+
+void ScrollView::resetPan() {
+    pan_.state_ = ScrollViewPan::State::Possible;
+    pan_.translation_ = Point::zero();
+    pan_.velocity_ = Point::zero();
+}
+
+bool ScrollView::beginDrag(Point location) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!scrollEnabled_ || dragging_) return false;
+    auto self = weak_from_this().lock();
+    tracking_ = true;
+    if (decelerating_) {
+        stopMotion();
+        decelerating_ = false;
+        if (auto d = delegate()) d->scrollViewDidEndDecelerating(*this);
+    }
+    ++animationGeneration_;
+    lock_ = directionalLockEnabled_ ? Lock::Undecided : Lock::None;
+    lastDragTime_ = Clock::current()->now();
+    pan_.translation_ = Point::zero();
+    pan_.velocity_ = Point::zero();
+    pan_.rootLocation_ = convertPointToView(location, nullptr);
+    setPanState(ScrollViewPan::State::Began);
+    dragging_ = true;
+    if (auto d = delegate()) d->scrollViewWillBeginDragging(*this);
+    return true;
+}
+
+void ScrollView::dragBy(Point translation) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!dragging_) return;
+    auto self = weak_from_this().lock();
+    if (lock_ == Lock::Undecided && (translation.x != 0 || translation.y != 0))
+        lock_ =
+            std::abs(translation.x) > std::abs(translation.y) ? Lock::Horizontal : Lock::Vertical;
+    const QVDate now = Clock::current()->now();
+    double seconds = std::chrono::duration<double>(now - lastDragTime_).count();
+    if (seconds <= 0) seconds = kFrameSeconds;
+    lastDragTime_ = now;
+    pan_.translation_ = pan_.translation_ + translation;
+    pan_.rootLocation_ = pan_.rootLocation_ + translation;
+    pan_.velocity_ = {translation.x / seconds, translation.y / seconds};
+    setPanState(ScrollViewPan::State::Changed);
+
+    Point offset = contentOffset();
+    if (scrollsHorizontally() && lock_ != Lock::Vertical) offset.x -= translation.x;
+    if (scrollsVertically() && lock_ != Lock::Horizontal) offset.y -= translation.y;
+    if (!bounces_) {
+        const Point minimum = minimumContentOffset();
+        const Point maximum = maximumContentOffset();
+        offset = {std::clamp(offset.x, minimum.x, maximum.x),
+                  std::clamp(offset.y, minimum.y, maximum.y)};
+    }
+    setBounds({offset, bounds().size});
+}
+
+void ScrollView::endDrag(Point velocity) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!dragging_) return;
+    auto self = weak_from_this().lock();
+    pan_.velocity_ = velocity;
+    setPanState(ScrollViewPan::State::Ended);
+    tracking_ = false;
+
+    const bool movesX = scrollsHorizontally() && lock_ != Lock::Vertical;
+    const bool movesY = scrollsVertically() && lock_ != Lock::Horizontal;
+    // The content moves against the finger; per millisecond (and no negative zero).
+    const auto perMillisecond = [](bool moves, double v) {
+        return moves && v != 0 ? -v / 1000 : 0;
+    };
+    const Point contentVelocity{perMillisecond(movesX, velocity.x),
+                                perMillisecond(movesY, velocity.y)};
+    const Point start = contentOffset();
+    const Point minimum = minimumContentOffset();
+    const Point maximum = maximumContentOffset();
+    const double rate =
+        pagingEnabled_ ? ScrollAxisMotion::kPagingRate : ScrollAxisMotion::kNormalRate;
+    Point proposed;
+    if (pagingEnabled_) {
+        const Size page = bounds().size;
+        proposed = {
+            movesX ? pagingTarget(start.x, contentVelocity.x, page.width, minimum.x, maximum.x)
+                   : start.x,
+            movesY ? pagingTarget(start.y, contentVelocity.y, page.height, minimum.y, maximum.y)
+                   : start.y};
+    } else {
+        const auto rest = [&](double from, double v, double lo, double hi) {
+            return std::clamp(from + ScrollAxisMotion::travelForVelocity(v, rate), lo, hi);
+        };
+        proposed = {movesX ? rest(start.x, contentVelocity.x, minimum.x, maximum.x) : start.x,
+                    movesY ? rest(start.y, contentVelocity.y, minimum.y, maximum.y) : start.y};
+    }
+    Point target = proposed;
+    if (auto d = delegate())
+        d->scrollViewWillEndDraggingWithVelocityTargetContentOffset(*this, contentVelocity, target);
+
+    const bool natural = !pagingEnabled_ && target == proposed;
+    const auto axis = [&](double from, double v, double to, double lo, double hi) {
+        const ScrollAxisMotion::Range range{lo, hi};
+        return natural ? ScrollAxisMotion::natural(from, v, rate, range, bounces_)
+                       : ScrollAxisMotion::toTarget(from, to, rate, range, bounces_);
+    };
+    const ScrollAxisMotion x = axis(start.x, contentVelocity.x, target.x, minimum.x, maximum.x);
+    const ScrollAxisMotion y = axis(start.y, contentVelocity.y, target.y, minimum.y, maximum.y);
+    const bool decelerate = x.moves() || y.moves();
+
+    dragging_ = false;
+    if (auto d = delegate()) d->scrollViewDidEndDraggingWillDecelerate(*this, decelerate);
+    if (!decelerate || tracking_ || dragging_) {
+        if (!tracking_) resetPan();
+        return;
+    }
+    decelerating_ = true;
+    if (auto d = delegate()) d->scrollViewWillBeginDecelerating(*this);
+    if (decelerating_) startMotion(x, y);
+}
+
+void ScrollView::startMotion(const ScrollAxisMotion& x, const ScrollAxisMotion& y) {
+    motionX_ = x;
+    motionY_ = y;
+    motionStart_ = Clock::current()->now();
+    motionPosition_ = contentOffset();
+    if (ticker_) ticker_->invalidate();
+    ticker_ = Timer::scheduledTimer(kFrameSeconds, true, [weak = weak_from_this()](Timer&) {
+        if (auto self = std::static_pointer_cast<ScrollView>(weak.lock())) self->tick();
+    });
+}
+
+void ScrollView::stopMotion() {
+    if (ticker_) ticker_->invalidate();
+    ticker_.reset();
+    motionX_.reset();
+    motionY_.reset();
+}
+
+void ScrollView::tick() {
+    if (!motionX_ || !motionY_) return;
+    auto self = weak_from_this().lock();
+    const double elapsed = millisecondsBetween(motionStart_, Clock::current()->now());
+    const Point position{motionX_->positionAt(elapsed), motionY_->positionAt(elapsed)};
+    const bool finished = motionX_->isFinishedAt(elapsed) && motionY_->isFinishedAt(elapsed);
+    // Somebody else may have moved the content meanwhile: the motion then goes on from there.
+    const Point current = contentOffset();
+    const Point next =
+        current == motionPosition_ ? position : current + (position - motionPosition_);
+    motionPosition_ = position;
+    setBounds({next, bounds().size});
+    if (!finished || !motionX_) return;
+    stopMotion();
+    decelerating_ = false;
+    resetPan();
+    if (auto d = delegate()) d->scrollViewDidEndDecelerating(*this);
+}
+
+std::string ScrollView::describe() const {
+    std::string text = View::describe();
+    const Point offset = contentOffset();
+    text += " offset=(" + DumpText::number(offset.x) + "," + DumpText::number(offset.y) + ")";
+    text += " content=(" + DumpText::number(contentSize_.width) + "," +
+            DumpText::number(contentSize_.height) + ")";
+    if (contentInset_ != EdgeInsets::zero())
+        text += " inset=(" + DumpText::number(contentInset_.top) + "," +
+                DumpText::number(contentInset_.left) + "," +
+                DumpText::number(contentInset_.bottom) + "," +
+                DumpText::number(contentInset_.right) + ")";
+    if (zoomScale_ != 1) text += " zoom=" + DumpText::number(zoomScale_);
+    if (dragging_) text += " dragging";
+    if (decelerating_) text += " decelerating";
+    return text;
+}
+
+} // namespace platform

@@ -1,0 +1,405 @@
+#include "Platform/UI/InconsistencyException.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/TableViewDataSource.h"
+#include "Platform/UI/TableViewDelegate.h"
+#include "tests/support/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using platform::InconsistencyException;
+using platform::IndexPath;
+using platform::Point;
+using platform::Rect;
+using platform::Size;
+using platform::TableView;
+using platform::TableViewCell;
+using platform::TableViewCellEditingStyle;
+using platform::TableViewCellStyle;
+using platform::TableViewRowAnimation;
+using platform::TableViewScrollPosition;
+using platform::View;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+std::string at(const IndexPath& path) {
+    return path.describe();
+}
+
+class CountingCell : public TableViewCell {
+public:
+    CountingCell(TableViewCellStyle style, const std::string& reuse)
+        : TableViewCell(style, reuse) {}
+    void prepareForReuse() override { ++reuses; }
+    int reuses = 0;
+};
+
+// A list of sections of rows, with the table's questions written into a journal.
+class Model : public platform::TableViewDataSource, public platform::TableViewDelegate {
+public:
+    std::vector<int64_t> rows{100};
+    std::map<IndexPath, double> heights;
+    std::map<int64_t, std::string> headerTitles;
+    std::optional<IndexPath> redirectSelection;
+    bool refuseSelection = false;
+    bool refuseHighlight = false;
+    bool logQuestions = false;
+    Journal journal;
+
+    int64_t numberOfSectionsInTableView(TableView&) override {
+        return static_cast<int64_t>(rows.size());
+    }
+    int64_t tableViewNumberOfRowsInSection(TableView&, int64_t section) override {
+        if (logQuestions) journal.push_back("rows " + std::to_string(section));
+        return rows[static_cast<size_t>(section)];
+    }
+    std::shared_ptr<TableViewCell> tableViewCellForRowAtIndexPath(TableView& table,
+                                                                  const IndexPath& path) override {
+        journal.push_back("cell " + at(path));
+        auto cell = table.dequeueReusableCellWithIdentifierForIndexPath("Row", path);
+        cell->textLabel()->setText("Row " + at(path));
+        return cell;
+    }
+    std::optional<std::string> tableViewTitleForHeaderInSection(TableView&,
+                                                                int64_t section) override {
+        auto it = headerTitles.find(section);
+        if (it == headerTitles.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<double> tableViewHeightForRowAtIndexPath(TableView&,
+                                                           const IndexPath& path) override {
+        if (logQuestions) journal.push_back("height " + at(path));
+        auto it = heights.find(path);
+        return it == heights.end() ? 44 : it->second;
+    }
+    void tableViewWillDisplayCellForRowAtIndexPath(TableView&,
+                                                   const std::shared_ptr<TableViewCell>&,
+                                                   const IndexPath& path) override {
+        journal.push_back("willDisplay " + at(path));
+    }
+    void tableViewDidEndDisplayingCellForRowAtIndexPath(TableView&,
+                                                        const std::shared_ptr<TableViewCell>&,
+                                                        const IndexPath& path) override {
+        journal.push_back("didEndDisplaying " + at(path));
+    }
+    bool tableViewShouldHighlightRowAtIndexPath(TableView&, const IndexPath& path) override {
+        journal.push_back("shouldHighlight " + at(path));
+        return !refuseHighlight;
+    }
+    std::optional<IndexPath> tableViewWillSelectRowAtIndexPath(TableView&,
+                                                               const IndexPath& path) override {
+        journal.push_back("willSelect " + at(path));
+        if (refuseSelection) return std::nullopt;
+        return redirectSelection.value_or(path);
+    }
+    void tableViewDidSelectRowAtIndexPath(TableView&, const IndexPath& path) override {
+        journal.push_back("didSelect " + at(path));
+    }
+    std::optional<IndexPath> tableViewWillDeselectRowAtIndexPath(TableView&,
+                                                                 const IndexPath& path) override {
+        journal.push_back("willDeselect " + at(path));
+        return path;
+    }
+    void tableViewDidDeselectRowAtIndexPath(TableView&, const IndexPath& path) override {
+        journal.push_back("didDeselect " + at(path));
+    }
+    void tableViewCommitEditingStyleForRowAtIndexPath(TableView& table,
+                                                      TableViewCellEditingStyle style,
+                                                      const IndexPath& path) override {
+        journal.push_back("commit " + std::to_string(static_cast<int>(style)) + " " + at(path));
+        --rows[static_cast<size_t>(path.section)];
+        table.deleteRowsAtIndexPathsWithRowAnimation({path}, TableViewRowAnimation::Automatic);
+    }
+};
+
+struct TableFixture : testing::Test {
+    std::shared_ptr<TableView> table = std::make_shared<TableView>(Rect{0, 0, 320, 440});
+    std::shared_ptr<Model> model = std::make_shared<Model>();
+
+    TableFixture() {
+        table->registerClassForCellReuseIdentifier<CountingCell>("Row");
+        table->setDataSource(model);
+        table->setDelegate(model);
+    }
+
+    void layout() {
+        table->setNeedsLayout();
+        table->layoutIfNeeded();
+    }
+    std::vector<IndexPath> rowsOf(int64_t section, int64_t from, int64_t to) {
+        std::vector<IndexPath> paths;
+        for (int64_t r = from; r <= to; ++r)
+            paths.push_back({section, r});
+        return paths;
+    }
+};
+
+} // namespace
+
+TEST_F(TableFixture, OnlyVisibleRowsHaveCells) {
+    layout();
+    EXPECT_EQ(table->indexPathsForVisibleRows(), rowsOf(0, 0, 9));
+    EXPECT_EQ(model->journal.front(), "cell [0,0]");
+    EXPECT_EQ(model->journal[1], "willDisplay [0,0]");
+    EXPECT_EQ(model->journal.size(), 20u);
+    EXPECT_EQ(table->contentSize(), (Size{320, 4400}));
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 3})->frame(), (Rect{0, 132, 320, 44}));
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 10}), nullptr);
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 50}), nullptr);
+    // Cells lie in row order among the table's subviews.
+    const auto cells = table->visibleCells();
+    for (size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(table->subviews()[i], cells[i]);
+}
+
+TEST_F(TableFixture, ScrollingReusesTheCellsThatLeft) {
+    layout();
+    std::set<TableViewCell*> first;
+    for (const auto& cell : table->visibleCells())
+        first.insert(cell.get());
+    model->journal.clear();
+    table->setContentOffset({0, 462});
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->indexPathsForVisibleRows(), rowsOf(0, 10, 20));
+    // Rows that left are given up before rows that came are asked for.
+    ASSERT_EQ(model->journal.size(), 10u + 22u);
+    EXPECT_EQ(model->journal[0], "didEndDisplaying [0,0]");
+    EXPECT_EQ(model->journal[10], "cell [0,10]");
+    int reused = 0;
+    for (const auto& cell : table->visibleCells()) {
+        auto counting = std::dynamic_pointer_cast<CountingCell>(cell);
+        if (first.contains(cell.get())) {
+            ++reused;
+            EXPECT_EQ(counting->reuses, 1);
+        }
+    }
+    EXPECT_EQ(reused, 10);
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 0}), nullptr);
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 15})->textLabel()->text(), "Row [0,15]");
+}
+
+TEST_F(TableFixture, SectionsHeadersAndHeightsMakeTheGeometry) {
+    model->rows = {2, 3};
+    model->headerTitles = {{1, "Second"}};
+    model->heights = {{{0, 1}, 100}};
+    auto header = std::make_shared<View>(Rect{0, 0, 1, 50});
+    table->setTableHeaderView(header);
+    table->reloadData();
+    layout();
+    EXPECT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(table->numberOfRowsInSection(1), 3);
+    EXPECT_EQ(header->frame(), (Rect{0, 0, 320, 50}));
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}), (Rect{0, 94, 320, 100}));
+    EXPECT_EQ(table->rectForHeaderInSection(1), (Rect{0, 194, 320, 22}));
+    EXPECT_EQ(table->rectForRowAtIndexPath({1, 0}), (Rect{0, 216, 320, 44}));
+    EXPECT_EQ(table->rectForRowAtIndexPath({1, 3}), Rect::zero());
+    EXPECT_EQ(table->contentSize().height, 50 + 144 + 22 + 132);
+    auto title = std::dynamic_pointer_cast<platform::Label>(table->headerViewForSection(1));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "Second");
+    EXPECT_EQ(table->indexPathForRowAtPoint({10, 230}), (IndexPath{1, 0}));
+    EXPECT_EQ(table->indexPathForRowAtPoint({10, 200}), std::nullopt);
+}
+
+TEST_F(TableFixture, EstimatedHeightsAreReplacedOnlyForRowsOnScreen) {
+    model->logQuestions = true;
+    table->setEstimatedRowHeight(60);
+    table->reloadData();
+    layout();
+    int asked = 0;
+    for (const auto& line : model->journal)
+        asked += line.starts_with("height ") ? 1 : 0;
+    // 440 points of 44-point rows: ten rows measured, the other 90 still estimated.
+    EXPECT_EQ(asked, 10);
+    EXPECT_EQ(table->contentSize().height, 10 * 44 + 90 * 60);
+    EXPECT_EQ(table->indexPathsForVisibleRows(), rowsOf(0, 0, 9));
+}
+
+TEST_F(TableFixture, BatchUpdateWithWrongCountsThrows) {
+    layout();
+    // The model still has 100 rows: deleting one does not add up.
+    try {
+        table->deleteRowsAtIndexPathsWithRowAnimation({{0, 5}}, TableViewRowAnimation::Fade);
+        FAIL() << "no exception";
+    } catch (const InconsistencyException& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Invalid update: invalid number of rows in section 0. The number of rows "
+                  "contained in an existing section after the update (100) must be equal to the "
+                  "number of rows contained in that section before the update (100), plus or "
+                  "minus the number of rows inserted or deleted from that section (0 inserted, 1 "
+                  "deleted) and plus or minus the number of rows moved into or out of that "
+                  "section (0 moved in, 0 moved out).");
+    }
+    model->rows = {100, 4};
+    EXPECT_THROW(table->insertSectionsWithRowAnimation({0, 1}, TableViewRowAnimation::None),
+                 InconsistencyException);
+    model->rows = {100};
+    EXPECT_THROW(
+        table->deleteRowsAtIndexPathsWithRowAnimation({{0, 100}}, TableViewRowAnimation::None),
+        InconsistencyException);
+    // Nothing changed: the table still shows its first ten rows.
+    EXPECT_EQ(table->indexPathsForVisibleRows(), rowsOf(0, 0, 9));
+}
+
+TEST_F(TableFixture, BatchUpdateWithMatchingCountsMovesCells) {
+    layout();
+    const auto cell5 = table->cellForRowAtIndexPath({0, 5});
+    const auto cell8 = table->cellForRowAtIndexPath({0, 8});
+    table->selectRowAtIndexPathAnimatedScrollPosition(IndexPath{0, 8}, false,
+                                                      TableViewScrollPosition::None);
+    model->journal.clear();
+    model->rows = {100, 2};
+    table->beginUpdates();
+    table->deleteRowsAtIndexPathsWithRowAnimation({{0, 2}}, TableViewRowAnimation::Left);
+    table->insertRowsAtIndexPathsWithRowAnimation({{0, 0}}, TableViewRowAnimation::Right);
+    table->insertSectionsWithRowAnimation({1}, TableViewRowAnimation::Fade);
+    table->endUpdates();
+    // The deleted row's cell went; the new first row got a cell before endUpdates returned.
+    EXPECT_EQ(model->journal,
+              (Journal{"didEndDisplaying [0,2]", "cell [0,0]", "willDisplay [0,0]"}));
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 5}), cell5);
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 8}), cell8);
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 8}));
+    ASSERT_EQ(table->lastUpdates().size(), 3u);
+    EXPECT_EQ(table->lastUpdates()[0].animation, TableViewRowAnimation::Left);
+    EXPECT_EQ(table->lastUpdates()[2].item.indexPathAfterUpdate,
+              (IndexPath{1, IndexPath::kNotFound}));
+    EXPECT_EQ(table->numberOfSections(), 2);
+}
+
+TEST_F(TableFixture, MovesAndReloadsKeepTheRestInPlace) {
+    layout();
+    const auto cell0 = table->cellForRowAtIndexPath({0, 0});
+    const auto cell1 = table->cellForRowAtIndexPath({0, 1});
+    const auto cell3 = table->cellForRowAtIndexPath({0, 3});
+    model->journal.clear();
+    table->beginUpdates();
+    table->moveRowAtIndexPathToIndexPath({0, 0}, {0, 2});
+    table->reloadRowsAtIndexPathsWithRowAnimation({{0, 3}}, TableViewRowAnimation::None);
+    table->endUpdates();
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 2}), cell0);
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 0}), cell1);
+    EXPECT_EQ(model->journal.front(), "didEndDisplaying [0,3]");
+    EXPECT_EQ(model->journal[1], "cell [0,3]");
+    // The reloaded row's old cell was queued and came straight back.
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 3}), cell3);
+}
+
+TEST_F(TableFixture, TapsAskTheDelegateButProgrammaticSelectionDoesNot) {
+    layout();
+    model->journal.clear();
+    table->selectRowAtIndexPathAnimatedScrollPosition(IndexPath{0, 1}, false,
+                                                      TableViewScrollPosition::None);
+    EXPECT_TRUE(model->journal.empty());
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 1})->isSelected());
+
+    EXPECT_TRUE(table->tapRowAtIndexPath({0, 4}));
+    EXPECT_EQ(model->journal,
+              (Journal{"shouldHighlight [0,4]", "willSelect [0,4]", "willDeselect [0,1]",
+                       "didDeselect [0,1]", "didSelect [0,4]"}));
+    EXPECT_FALSE(table->cellForRowAtIndexPath({0, 1})->isSelected());
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 4})->isSelected());
+    EXPECT_EQ(table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 4}}));
+
+    model->journal.clear();
+    model->refuseSelection = true;
+    table->tapRowAtIndexPath({0, 6});
+    EXPECT_EQ(model->journal, (Journal{"shouldHighlight [0,6]", "willSelect [0,6]"}));
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 4}));
+
+    model->journal.clear();
+    model->refuseSelection = false;
+    model->redirectSelection = IndexPath{0, 7};
+    table->tapRowAtIndexPath({0, 6});
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 7}));
+    EXPECT_EQ(model->journal.back(), "didSelect [0,7]");
+
+    model->journal.clear();
+    model->refuseHighlight = true;
+    EXPECT_FALSE(table->tapRowAtIndexPath({0, 2}));
+    EXPECT_EQ(model->journal, (Journal{"shouldHighlight [0,2]"}));
+
+    table->deselectRowAtIndexPathAnimated({0, 7}, true);
+    EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
+}
+
+TEST_F(TableFixture, MultipleSelectionTogglesAndReloadClearsIt) {
+    table->setAllowsMultipleSelection(true);
+    layout();
+    table->tapRowAtIndexPath({0, 1});
+    table->tapRowAtIndexPath({0, 2});
+    model->journal.clear();
+    table->tapRowAtIndexPath({0, 1});
+    EXPECT_EQ(model->journal,
+              (Journal{"shouldHighlight [0,1]", "willDeselect [0,1]", "didDeselect [0,1]"}));
+    EXPECT_EQ(table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 2}}));
+    table->reloadData();
+    EXPECT_TRUE(table->indexPathsForSelectedRows().empty());
+    table->setAllowsSelection(false);
+    EXPECT_FALSE(table->tapRowAtIndexPath({0, 3}));
+}
+
+TEST_F(TableFixture, ScrollToRowHonoursThePositionAndTheInsets) {
+    table->setContentInset({64, 0, 0, 0});
+    layout();
+    struct Case {
+        TableViewScrollPosition position;
+        int64_t row;
+        double offset;
+    };
+    for (const Case& c : {Case{TableViewScrollPosition::Top, 20, 880 - 64},
+                          Case{TableViewScrollPosition::Bottom, 20, 924 - 440},
+                          Case{TableViewScrollPosition::Middle, 20, 902 - 188 - 64},
+                          Case{TableViewScrollPosition::Top, 99, 4400 - 440},
+                          Case{TableViewScrollPosition::Top, 0, -64},
+                          Case{TableViewScrollPosition::None, 5, -64}}) {
+        table->scrollToRowAtIndexPathAtScrollPositionAnimated({0, c.row}, c.position, false);
+        EXPECT_EQ(table->contentOffset().y, c.offset) << c.row;
+    }
+    EXPECT_THROW(table->scrollToRowAtIndexPathAtScrollPositionAnimated(
+                     {0, 100}, TableViewScrollPosition::Top, false),
+                 InconsistencyException);
+}
+
+TEST_F(TableFixture, DequeueingAnUnregisteredIdentifierFails) {
+    EXPECT_EQ(table->dequeueReusableCellWithIdentifier("Nope"), nullptr);
+    EXPECT_THROW(table->dequeueReusableCellWithIdentifierForIndexPath("Nope", {0, 0}),
+                 InconsistencyException);
+    auto cell = table->dequeueReusableCellWithIdentifier("Row");
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->reuseIdentifier(), "Row");
+}
+
+TEST_F(TableFixture, SwipeToDeleteCommitsTheDeleteStyle) {
+    model->rows = {3};
+    table->reloadData();
+    layout();
+    model->journal.clear();
+    EXPECT_TRUE(table->swipeToDeleteRowAtIndexPath({0, 1}));
+    EXPECT_EQ(model->journal.front(), "commit 1 [0,1]");
+    EXPECT_EQ(table->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(table->indexPathsForVisibleRows(), rowsOf(0, 0, 1));
+}
+
+TEST_F(TableFixture, BatchCompletionRunsOnTheNextTurn) {
+    layout();
+    bool finished = false;
+    model->rows = {101};
+    table->performBatchUpdates(
+        [&] {
+            table->insertRowsAtIndexPathsWithRowAnimation({{0, 100}}, TableViewRowAnimation::None);
+        },
+        [&](bool done) { finished = done; });
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return finished; }));
+    EXPECT_EQ(table->numberOfRowsInSection(0), 101);
+}
