@@ -291,11 +291,12 @@ void ScrollView::endDrag(Point velocity) {
         proposed = {movesX ? rest(start.x, contentVelocity.x, minimum.x, maximum.x) : start.x,
                     movesY ? rest(start.y, contentVelocity.y, minimum.y, maximum.y) : start.y};
     }
-    Point target = proposed;
+    const Point naturalRest = proposed;
+    Point target = targetContentOffsetForProposedContentOffsetWithVelocity(proposed, contentVelocity);
     if (auto d = delegate())
         d->scrollViewWillEndDraggingWithVelocityTargetContentOffset(*this, contentVelocity, target);
 
-    const bool natural = !pagingEnabled_ && target == proposed;
+    const bool natural = !pagingEnabled_ && target == naturalRest;
     const auto axis = [&](double from, double v, double to, double lo, double hi) {
         const ScrollAxisMotion::Range range{lo, hi};
         return natural ? ScrollAxisMotion::natural(from, v, rate, range, bounces_)

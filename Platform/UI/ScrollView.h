@@ -121,6 +121,14 @@ public:
     void setBounds(const Rect& bounds) override;
     std::string describe() const override;
 
+protected:
+    // Where a released drag should rest, before the delegate sees it: `proposed` is the natural
+    // (or paging) rest, `velocity` the content's in points per millisecond.
+    virtual Point targetContentOffsetForProposedContentOffsetWithVelocity(Point proposed,
+                                                                         [[maybe_unused]] Point velocity) {
+        return proposed;
+    }
+
 private:
     void notify(ScrollViewKey key);
     void setPanState(ScrollViewPan::State state);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+enum class CollectionViewScrollDirection { Vertical = 0, Horizontal = 1 };
+
+} // namespace platform
