@@ -127,7 +127,8 @@ void CollectionView::ensureLoaded() {
 void CollectionView::prepareLayoutIfNeeded() {
     ensureLoaded();
     if (layout_->collectionView_.lock().get() != this)
-        layout_->collectionView_ = std::static_pointer_cast<CollectionView>(weak_from_this().lock());
+        layout_->collectionView_ =
+            std::static_pointer_cast<CollectionView>(weak_from_this().lock());
     if (layoutValid_) return;
     layoutValid_ = true;
     layout_->prepareLayout();
@@ -346,7 +347,8 @@ void CollectionView::applyUpdates(const std::vector<ListUpdateItem>& items, bool
     for (const ListUpdateItem& item : items) {
         if (item.isSectionUpdate()) continue;
         if (item.updateAction == ListUpdateAction::Delete && item.indexPathBeforeUpdate)
-            layout_->finalLayoutAttributesForDisappearingItemAtIndexPath(*item.indexPathBeforeUpdate);
+            layout_->finalLayoutAttributesForDisappearingItemAtIndexPath(
+                *item.indexPathBeforeUpdate);
         if (item.updateAction == ListUpdateAction::Insert && item.indexPathAfterUpdate)
             layout_->initialLayoutAttributesForAppearingItemAtIndexPath(*item.indexPathAfterUpdate);
     }
@@ -440,7 +442,8 @@ void CollectionView::placeElements(const std::vector<CollectionViewLayoutAttribu
         cell->setHighlighted(false);
         visibleCells_[path] = cell;
         if (cell->superview().get() != this) addSubview(cell);
-        if (auto d = delegate()) d->collectionViewWillDisplayCellForItemAtIndexPath(*this, cell, path);
+        if (auto d = delegate())
+            d->collectionViewWillDisplayCellForItemAtIndexPath(*this, cell, path);
     }
     for (const auto& [key, element] : views) {
         if (auto it = visibleViews_.find(key); it != visibleViews_.end()) {
@@ -486,10 +489,10 @@ void CollectionView::orderSubviews() {
 }
 
 Point CollectionView::targetContentOffsetForProposedContentOffsetWithVelocity(Point proposed,
-                                                                             Point velocity) {
+                                                                              Point velocity) {
     prepareLayoutIfNeeded();
     return layout_->targetContentOffsetForProposedContentOffsetWithScrollingVelocity(proposed,
-                                                                                    velocity);
+                                                                                     velocity);
 }
 
 void CollectionView::scrollToItemAtIndexPathAtScrollPositionAnimated(const IndexPath& indexPath,
@@ -497,18 +500,16 @@ void CollectionView::scrollToItemAtIndexPathAtScrollPositionAnimated(const Index
                                                                      bool animated) {
     QV_ASSERT_MAIN_THREAD();
     prepareLayoutIfNeeded();
-    const auto attributes = contains(indexPath)
-                                ? layout_->layoutAttributesForItemAtIndexPath(indexPath)
-                                : std::nullopt;
+    const auto attributes =
+        contains(indexPath) ? layout_->layoutAttributesForItemAtIndexPath(indexPath) : std::nullopt;
     if (!attributes)
         throw InconsistencyException("attempt to scroll to invalid index path " +
                                      indexPath.describe());
     const Rect item = attributes->frame;
     const Rect b = bounds();
     const EdgeInsets inset = contentInset();
-    const auto axis = [](double current, double start, double end, double visible,
-                         double leading, double trailing, bool toStart, bool toCenter,
-                         bool toEnd) {
+    const auto axis = [](double current, double start, double end, double visible, double leading,
+                         double trailing, bool toStart, bool toCenter, bool toEnd) {
         if (toStart) return start - leading;
         if (toCenter) return (start + end) / 2 - (visible - leading - trailing) / 2 - leading;
         if (toEnd) return end - visible + trailing;
@@ -516,18 +517,18 @@ void CollectionView::scrollToItemAtIndexPathAtScrollPositionAnimated(const Index
         if (end > current + visible - trailing) return end - visible + trailing;
         return current;
     };
-    Point offset{
-        axis(b.origin.x, item.minX(), item.maxX(), b.size.width, inset.left, inset.right,
-             scrollPosition & CollectionViewScrollPositionLeft,
-             scrollPosition & CollectionViewScrollPositionCenteredHorizontally,
-             scrollPosition & CollectionViewScrollPositionRight),
-        axis(b.origin.y, item.minY(), item.maxY(), b.size.height, inset.top, inset.bottom,
-             scrollPosition & CollectionViewScrollPositionTop,
-             scrollPosition & CollectionViewScrollPositionCenteredVertically,
-             scrollPosition & CollectionViewScrollPositionBottom)};
+    Point offset{axis(b.origin.x, item.minX(), item.maxX(), b.size.width, inset.left, inset.right,
+                      scrollPosition & CollectionViewScrollPositionLeft,
+                      scrollPosition & CollectionViewScrollPositionCenteredHorizontally,
+                      scrollPosition & CollectionViewScrollPositionRight),
+                 axis(b.origin.y, item.minY(), item.maxY(), b.size.height, inset.top, inset.bottom,
+                      scrollPosition & CollectionViewScrollPositionTop,
+                      scrollPosition & CollectionViewScrollPositionCenteredVertically,
+                      scrollPosition & CollectionViewScrollPositionBottom)};
     const Point minimum = minimumContentOffset();
     const Point maximum = maximumContentOffset();
-    offset = {std::clamp(offset.x, minimum.x, maximum.x), std::clamp(offset.y, minimum.y, maximum.y)};
+    offset = {std::clamp(offset.x, minimum.x, maximum.x),
+              std::clamp(offset.y, minimum.y, maximum.y)};
     setContentOffsetAnimated(offset, animated);
 }
 

@@ -104,7 +104,8 @@ public:
 
     // Only elements on screen (as of the last layout) have views.
     std::shared_ptr<CollectionViewCell> cellForItemAtIndexPath(const IndexPath& indexPath) const;
-    std::optional<IndexPath> indexPathForCell(const std::shared_ptr<CollectionViewCell>& cell) const;
+    std::optional<IndexPath>
+    indexPathForCell(const std::shared_ptr<CollectionViewCell>& cell) const;
     std::vector<std::shared_ptr<CollectionViewCell>> visibleCells() const;
     std::vector<IndexPath> indexPathsForVisibleItems() const;
     std::shared_ptr<CollectionReusableView>
@@ -130,7 +131,7 @@ public:
 
 protected:
     Point targetContentOffsetForProposedContentOffsetWithVelocity(Point proposed,
-                                                                 Point velocity) override;
+                                                                  Point velocity) override;
 
 private:
     friend class CollectionViewLayout;

@@ -66,7 +66,7 @@ void CollectionViewFlowLayout::setFooterReferenceSize(Size size) {
 }
 
 CollectionViewFlowLayout::Metrics CollectionViewFlowLayout::metricsForSection(CollectionView& view,
-                                                                            int64_t section) {
+                                                                              int64_t section) {
     Metrics metrics{sectionInset_, minimumLineSpacing_, minimumInteritemSpacing_,
                     headerReferenceSize_, footerReferenceSize_};
     auto d = std::dynamic_pointer_cast<CollectionViewDelegateFlowLayout>(view.delegate());
@@ -102,13 +102,13 @@ void CollectionViewFlowLayout::prepareLayout() {
     const int64_t count = view->numberOfSections();
     sections_.resize(static_cast<size_t>(count));
     for (int64_t s = 0; s < count; ++s)
-        position = layoutSection(*view, s, position, crossExtent, sections_[static_cast<size_t>(s)]);
+        position =
+            layoutSection(*view, s, position, crossExtent, sections_[static_cast<size_t>(s)]);
     contentSize_ = axes.vertical ? Size{size.width, position} : Size{position, size.height};
 }
 
-double CollectionViewFlowLayout::layoutSection(CollectionView& view, int64_t section,
-                                               double start, double crossExtent,
-                                               Section& result) {
+double CollectionViewFlowLayout::layoutSection(CollectionView& view, int64_t section, double start,
+                                               double crossExtent, Section& result) {
     const Axes axes{scrollDirection_ == CollectionViewScrollDirection::Vertical};
     const Metrics metrics = metricsForSection(view, section);
     auto d = std::dynamic_pointer_cast<CollectionViewDelegateFlowLayout>(view.delegate());
@@ -128,9 +128,9 @@ double CollectionViewFlowLayout::layoutSection(CollectionView& view, int64_t sec
     std::vector<Size> sizes(static_cast<size_t>(count));
     for (int64_t i = 0; i < count; ++i) {
         const IndexPath path{section, i};
-        Size size = d ? d->collectionViewLayoutSizeForItemAtIndexPath(view, *this, path)
-                            .value_or(itemSize_)
-                      : itemSize_;
+        Size size =
+            d ? d->collectionViewLayoutSizeForItemAtIndexPath(view, *this, path).value_or(itemSize_)
+              : itemSize_;
         sizes[static_cast<size_t>(i)] = {std::max(0.0, size.width), std::max(0.0, size.height)};
     }
     // Lines as ranges [first, last) of items.
@@ -166,8 +166,8 @@ double CollectionViewFlowLayout::layoutSection(CollectionView& view, int64_t sec
             auto attributes = CollectionViewLayoutAttributes::forCellWithIndexPath(
                 {section, static_cast<int64_t>(i)});
             const double offset = (lineLength - axes.main(sizes[i])) / 2;
-            attributes.frame = axes.rect(position + offset, cross, axes.main(sizes[i]),
-                                         axes.cross(sizes[i]));
+            attributes.frame =
+                axes.rect(position + offset, cross, axes.main(sizes[i]), axes.cross(sizes[i]));
             result.items.push_back(attributes);
             cross += axes.cross(sizes[i]) + spacing;
         }

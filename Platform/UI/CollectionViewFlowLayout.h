@@ -69,8 +69,8 @@ private:
     // Lays out one section from `start` along the scroll axis; returns where it ends.
     double layoutSection(CollectionView& view, int64_t section, double start, double crossExtent,
                          Section& result);
-    static std::optional<CollectionViewLayoutAttributes>
-    find(const std::vector<Section>& sections, const IndexPath& indexPath);
+    static std::optional<CollectionViewLayoutAttributes> find(const std::vector<Section>& sections,
+                                                              const IndexPath& indexPath);
 
     CollectionViewScrollDirection scrollDirection_ = CollectionViewScrollDirection::Vertical;
     Size itemSize_{50, 50};

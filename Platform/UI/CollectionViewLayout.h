@@ -43,9 +43,8 @@ public:
     }
     // Where a released drag comes to rest; `velocity` in points per millisecond. Asked before
     // the scroll view's delegate, which sees (and may change) the answer.
-    virtual Point
-    targetContentOffsetForProposedContentOffsetWithScrollingVelocity(Point proposedContentOffset,
-                                                                     [[maybe_unused]] Point velocity) {
+    virtual Point targetContentOffsetForProposedContentOffsetWithScrollingVelocity(
+        Point proposedContentOffset, [[maybe_unused]] Point velocity) {
         return proposedContentOffset;
     }
     // Asked at every change of the collection view's bounds (scrolling included).
@@ -59,7 +58,8 @@ public:
         [[maybe_unused]] const std::vector<CollectionViewUpdateItem>& updateItems) {}
     virtual void finalizeCollectionViewUpdates() {}
     virtual std::optional<CollectionViewLayoutAttributes>
-    initialLayoutAttributesForAppearingItemAtIndexPath([[maybe_unused]] const IndexPath& itemIndexPath) {
+    initialLayoutAttributesForAppearingItemAtIndexPath(
+        [[maybe_unused]] const IndexPath& itemIndexPath) {
         return std::nullopt;
     }
     virtual std::optional<CollectionViewLayoutAttributes>

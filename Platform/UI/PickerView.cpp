@@ -54,8 +54,8 @@ void PickerView::ensureLoaded() {
     for (size_t i = 0; i < components.size(); ++i) {
         components[i].rows = askRows(static_cast<int64_t>(i));
         if (i < components_.size()) components[i].selected = components_[i].selected;
-        components[i].selected =
-            std::clamp<int64_t>(components[i].selected, 0, std::max<int64_t>(0, components[i].rows - 1));
+        components[i].selected = std::clamp<int64_t>(components[i].selected, 0,
+                                                     std::max<int64_t>(0, components[i].rows - 1));
     }
     for (Component& old : components_) {
         if (old.column) old.column->removeFromSuperview();
@@ -190,13 +190,13 @@ void PickerView::fillColumn(int64_t index, Component& c, Size rowSize) {
             reusing = spare.back();
             spare.pop_back();
         }
-        auto view =
-            d ? d->pickerViewViewForRowForComponentReusingView(*this, row, index, reusing) : nullptr;
+        auto view = d ? d->pickerViewViewForRowForComponentReusingView(*this, row, index, reusing)
+                      : nullptr;
         if (!view) {
             auto label = std::dynamic_pointer_cast<Label>(reusing);
             if (!label) label = std::make_shared<Label>();
-            const auto title = d ? d->pickerViewTitleForRowForComponent(*this, row, index)
-                                 : std::nullopt;
+            const auto title =
+                d ? d->pickerViewTitleForRowForComponent(*this, row, index) : std::nullopt;
             label->setText(title.value_or(""));
             label->setTextAlignment(TextAlignment::Center);
             view = label;

@@ -292,7 +292,8 @@ void ScrollView::endDrag(Point velocity) {
                     movesY ? rest(start.y, contentVelocity.y, minimum.y, maximum.y) : start.y};
     }
     const Point naturalRest = proposed;
-    Point target = targetContentOffsetForProposedContentOffsetWithVelocity(proposed, contentVelocity);
+    Point target =
+        targetContentOffsetForProposedContentOffsetWithVelocity(proposed, contentVelocity);
     if (auto d = delegate())
         d->scrollViewWillEndDraggingWithVelocityTargetContentOffset(*this, contentVelocity, target);
 

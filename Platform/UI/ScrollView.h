@@ -124,8 +124,9 @@ public:
 protected:
     // Where a released drag should rest, before the delegate sees it: `proposed` is the natural
     // (or paging) rest, `velocity` the content's in points per millisecond.
-    virtual Point targetContentOffsetForProposedContentOffsetWithVelocity(Point proposed,
-                                                                         [[maybe_unused]] Point velocity) {
+    virtual Point
+    targetContentOffsetForProposedContentOffsetWithVelocity(Point proposed,
+                                                            [[maybe_unused]] Point velocity) {
         return proposed;
     }
 

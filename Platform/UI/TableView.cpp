@@ -34,13 +34,20 @@ TableView::~TableView() = default;
 
 void TableView::setDataSource(std::weak_ptr<TableViewDataSource> dataSource) {
     dataSource_ = std::move(dataSource);
-    reloadData();
+    invalidateData();
 }
 
 void TableView::setDelegate(std::weak_ptr<TableViewDelegate> delegate) {
     delegate_ = delegate;
     ScrollView::setDelegate(std::weak_ptr<ScrollViewDelegate>(delegate_.lock()));
-    reloadData();
+    invalidateData();
+}
+
+void TableView::invalidateData() {
+    discardAllCells();
+    selection_.clear();
+    loaded_ = false;
+    setNeedsLayout();
 }
 
 void TableView::setTableHeaderView(std::shared_ptr<View> view) {
@@ -202,10 +209,8 @@ void TableView::reloadData() {
         reloadRequested_ = true;
         return;
     }
-    discardAllCells();
-    selection_.clear();
-    loaded_ = false;
-    setNeedsLayout();
+    invalidateData();
+    ensureLoaded();
 }
 
 void TableView::record(ListUpdateAction action, std::optional<IndexPath> before,

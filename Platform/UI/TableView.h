@@ -104,7 +104,8 @@ public:
     dequeueReusableCellWithIdentifierForIndexPath(const std::string& identifier,
                                                   const IndexPath& indexPath);
 
-    // Forgets cells and selection and asks the data source again; cells come at the next layout.
+    // Forgets cells and selection and asks the data source for counts and heights again at once;
+    // cells come at the next layout. A new data source or delegate is asked when first needed.
     void reloadData();
     void reloadRowsAtIndexPathsWithRowAnimation(const std::vector<IndexPath>& indexPaths,
                                                 TableViewRowAnimation animation);
@@ -169,6 +170,7 @@ public:
     std::string describe() const override;
 
 private:
+    void invalidateData();
     void ensureLoaded();
     int64_t askNumberOfSections();
     std::vector<int64_t> askRowCounts();

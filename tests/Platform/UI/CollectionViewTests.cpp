@@ -40,26 +40,30 @@ class RecordingLayout : public CollectionViewFlowLayout {
 public:
     explicit RecordingLayout(Journal& journal) : journal_(journal) {}
 
-    void prepareForCollectionViewUpdates(const std::vector<CollectionViewUpdateItem>& items) override {
+    void
+    prepareForCollectionViewUpdates(const std::vector<CollectionViewUpdateItem>& items) override {
         journal_.push_back("prepareForUpdates " + std::to_string(items.size()));
     }
     std::optional<CollectionViewLayoutAttributes>
     finalLayoutAttributesForDisappearingItemAtIndexPath(const IndexPath& path) override {
-        auto attributes = CollectionViewFlowLayout::finalLayoutAttributesForDisappearingItemAtIndexPath(path);
-        journal_.push_back("final " + path.describe() + " y=" +
-                           std::to_string(static_cast<int>(attributes->frame.origin.y)));
+        auto attributes =
+            CollectionViewFlowLayout::finalLayoutAttributesForDisappearingItemAtIndexPath(path);
+        journal_.push_back("final " + path.describe() +
+                           " y=" + std::to_string(static_cast<int>(attributes->frame.origin.y)));
         return attributes;
     }
     std::optional<CollectionViewLayoutAttributes>
     initialLayoutAttributesForAppearingItemAtIndexPath(const IndexPath& path) override {
-        auto attributes = CollectionViewFlowLayout::initialLayoutAttributesForAppearingItemAtIndexPath(path);
-        journal_.push_back("initial " + path.describe() + " y=" +
-                           std::to_string(static_cast<int>(attributes->frame.origin.y)));
+        auto attributes =
+            CollectionViewFlowLayout::initialLayoutAttributesForAppearingItemAtIndexPath(path);
+        journal_.push_back("initial " + path.describe() +
+                           " y=" + std::to_string(static_cast<int>(attributes->frame.origin.y)));
         return attributes;
     }
     void finalizeCollectionViewUpdates() override { journal_.push_back("finalize"); }
-    Point targetContentOffsetForProposedContentOffsetWithScrollingVelocity(Point proposed,
-                                                                          Point velocity) override {
+    Point
+    targetContentOffsetForProposedContentOffsetWithScrollingVelocity(Point proposed,
+                                                                     Point velocity) override {
         journal_.push_back("target v=" + std::to_string(velocity.x));
         return {std::round(proposed.x / 100) * 100, proposed.y};
     }
@@ -101,7 +105,8 @@ public:
         journal_.push_back("shouldHighlight " + path.describe());
         return true;
     }
-    bool collectionViewShouldSelectItemAtIndexPath(CollectionView&, const IndexPath& path) override {
+    bool collectionViewShouldSelectItemAtIndexPath(CollectionView&,
+                                                   const IndexPath& path) override {
         journal_.push_back("shouldSelect " + path.describe());
         return !refuseSelection;
     }
@@ -150,13 +155,12 @@ struct CollectionFixture : testing::Test {
 TEST_F(CollectionFixture, OnlyItemsOnScreenHaveCells) {
     layoutNow();
     // 40 + 3 x 100 = 340: items 0 to 2 reach into the 320-point window.
-    EXPECT_EQ(view->indexPathsForVisibleItems(),
-              (std::vector<IndexPath>{{0, 0}, {0, 1}, {0, 2}}));
+    EXPECT_EQ(view->indexPathsForVisibleItems(), (std::vector<IndexPath>{{0, 0}, {0, 1}, {0, 2}}));
     EXPECT_EQ(journal, (Journal{"cell [0,0]", "cell [0,1]", "cell [0,2]", "header [0,0]"}));
     EXPECT_EQ(view->cellForItemAtIndexPath({0, 1})->frame(), (Rect{140, 0, 90, 100}));
     EXPECT_EQ(view->cellForItemAtIndexPath({0, 3}), nullptr);
     EXPECT_TRUE(view->supplementaryViewForElementKindAtIndexPath(CollectionElementKindSectionHeader,
-                                                                {0, 0}));
+                                                                 {0, 0}));
     // In the subviews: the header, then the items in order.
     EXPECT_EQ(view->subviews()[0], view->supplementaryViewForElementKindAtIndexPath(
                                        CollectionElementKindSectionHeader, {0, 0}));
@@ -170,7 +174,7 @@ TEST_F(CollectionFixture, OnlyItemsOnScreenHaveCells) {
               (std::vector<IndexPath>{{0, 9}, {0, 10}, {0, 11}, {0, 12}}));
     EXPECT_EQ(view->cellForItemAtIndexPath({0, 0}), nullptr);
     EXPECT_EQ(view->supplementaryViewForElementKindAtIndexPath(CollectionElementKindSectionHeader,
-                                                              {0, 0}),
+                                                               {0, 0}),
               nullptr);
     bool reused = false;
     for (const auto& cell : view->visibleCells())

@@ -36,8 +36,9 @@ public:
                                                                  int64_t component) override {
         return std::to_string(component) + ":" + std::to_string(row);
     }
-    std::shared_ptr<View> pickerViewViewForRowForComponentReusingView(
-        PickerView&, int64_t row, int64_t component, const std::shared_ptr<View>& view) override {
+    std::shared_ptr<View>
+    pickerViewViewForRowForComponentReusingView(PickerView&, int64_t row, int64_t component,
+                                                const std::shared_ptr<View>& view) override {
         if (component != 1) return nullptr;
         auto shown = view ? view : std::make_shared<View>();
         shown->setTag(100 + row);

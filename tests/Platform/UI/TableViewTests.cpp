@@ -1,5 +1,6 @@
 #include "Platform/UI/InconsistencyException.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
@@ -402,4 +403,52 @@ TEST_F(TableFixture, BatchCompletionRunsOnTheNextTurn) {
     EXPECT_FALSE(finished);
     EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return finished; }));
     EXPECT_EQ(table->numberOfRowsInSection(0), 101);
+}
+
+TEST_F(TableFixture, ScreenDumpListsTheVisibleCellsInOrder) {
+    model->rows = {3};
+    table->setFrame({0, 0, 320, 100});
+    table->reloadData();
+    table->setContentOffset({0, 50});
+    EXPECT_EQ(platform::ScreenDump::dumpView(table),
+              "TableView (0,0,320,100) offset=(0,50) content=(320,132) sections=1 rows=3\n"
+              "  CountingCell (0,44,320,44) reuse=Row\n"
+              "    View (0,0,320,44)\n"
+              "      Label (15,0,290,44) text=\"Row [0,1]\"\n"
+              "  CountingCell (0,88,320,44) reuse=Row\n"
+              "    View (0,0,320,44)\n"
+              "      Label (15,0,290,44) text=\"Row [0,2]\"\n");
+}
+
+TEST_F(TableFixture, ReloadAsksForCountsAtOnceSoAnInsertMayFollow) {
+    layout();
+    model->rows = {5};
+    table->reloadData();
+    EXPECT_EQ(table->contentSize().height, 5 * 44);
+    model->rows = {6};
+    table->insertRowsAtIndexPathsWithRowAnimation({{0, 5}}, TableViewRowAnimation::Bottom);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 6);
+    EXPECT_EQ(table->indexPathsForVisibleRows(), rowsOf(0, 0, 5));
+}
+
+TEST_F(TableFixture, EditingModeReachesVisibleAndNewCells) {
+    struct Transitions : CountingCell {
+        using CountingCell::CountingCell;
+        void didTransitionToState(uint32_t state) override { states.push_back(state); }
+        std::vector<uint32_t> states;
+    };
+    table->registerClassForCellReuseIdentifier<Transitions>("Row");
+    layout();
+    table->setEditing(true);
+    auto first = std::dynamic_pointer_cast<Transitions>(table->cellForRowAtIndexPath({0, 0}));
+    EXPECT_TRUE(first->isEditing());
+    table->setEditingAnimated(false, true);
+    EXPECT_EQ(first->states,
+              (std::vector<uint32_t>{platform::TableViewCellStateShowingEditControlMask,
+                                     platform::TableViewCellStateDefaultMask}));
+    table->setEditing(true);
+    table->setContentOffset({0, 880});
+    table->layoutIfNeeded();
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 25})->isEditing());
+    EXPECT_FALSE(table->tapRowAtIndexPath({0, 25})) << "no selection while editing by default";
 }

@@ -1,0 +1,108 @@
+#include "Platform/UI/InconsistencyException.h"
+#include "Platform/UI/ListUpdateMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using platform::InconsistencyException;
+using platform::IndexPath;
+using platform::ListUpdateAction;
+using platform::ListUpdateItem;
+using platform::ListUpdateMapping;
+
+namespace {
+
+constexpr int64_t kSection = IndexPath::kNotFound;
+const ListUpdateMapping::Terms kTerms{"table view", "row"};
+
+ListUpdateItem insert(IndexPath after) {
+    return {ListUpdateAction::Insert, std::nullopt, after};
+}
+ListUpdateItem remove(IndexPath before) {
+    return {ListUpdateAction::Delete, before, std::nullopt};
+}
+ListUpdateItem reload(IndexPath before) {
+    return {ListUpdateAction::Reload, before, std::nullopt};
+}
+ListUpdateItem move(IndexPath before, IndexPath after) {
+    return {ListUpdateAction::Move, before, after};
+}
+
+} // namespace
+
+TEST(ListUpdateMapping, MapsEveryOldRowToItsNewPlace) {
+    // Sections 0 [a b c], 1 [d e], 2 [f]. Section 0 goes; a row is inserted at the top of the old
+    // section 1; f moves to the front of the old section 1; e is reloaded.
+    const ListUpdateMapping mapping(
+        kTerms, {3, 2, 1}, {4, 0},
+        {remove({0, kSection}), insert({0, 1}), move({2, 0}, {0, 0}), reload({1, 1})});
+    EXPECT_EQ(mapping.sectionAfterUpdate(0), std::nullopt);
+    EXPECT_EQ(mapping.sectionAfterUpdate(1), 0);
+    EXPECT_EQ(mapping.sectionAfterUpdate(2), 1);
+    EXPECT_EQ(mapping.indexPathAfterUpdate({0, 2}), std::nullopt);
+    EXPECT_EQ(mapping.indexPathAfterUpdate({2, 0}), (IndexPath{0, 0}));
+    EXPECT_EQ(mapping.indexPathAfterUpdate({1, 0}), (IndexPath{0, 2}));
+    EXPECT_EQ(mapping.indexPathAfterUpdate({1, 1}), std::nullopt) << "reloaded";
+}
+
+TEST(ListUpdateMapping, SectionMovesCarryTheirRows) {
+    const ListUpdateMapping mapping(kTerms, {1, 2, 3}, {2, 3, 1, 1},
+                                    {move({0, kSection}, {2, kSection}), insert({3, kSection})});
+    EXPECT_EQ(mapping.sectionAfterUpdate(0), 2);
+    EXPECT_EQ(mapping.sectionAfterUpdate(1), 0);
+    EXPECT_EQ(mapping.sectionAfterUpdate(2), 1);
+    EXPECT_EQ(mapping.indexPathAfterUpdate({2, 2}), (IndexPath{1, 2}));
+    EXPECT_FALSE(mapping.isSectionReloaded(1));
+}
+
+TEST(ListUpdateMapping, ReportsBrokenBatchesAsThePlatformDoes) {
+    struct Case {
+        std::vector<int64_t> before;
+        std::vector<int64_t> after;
+        std::vector<ListUpdateItem> items;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{3},
+         {3, 1},
+         {},
+         "Invalid update: invalid number of sections. The number of sections "
+         "contained in the table view after the update (2) must be equal to the "
+         "number of sections contained in the table view before the update (1), "
+         "plus or minus the number of sections inserted or deleted (0 inserted, 0 "
+         "deleted)."},
+        {{3},
+         {3},
+         {remove({1, kSection})},
+         "attempt to delete section 1, but there are only 1 sections before the update"},
+        {{3},
+         {2},
+         {remove({0, 3})},
+         "attempt to delete row 3 from section 0 which only contains 3 rows before the update"},
+        {{3},
+         {4},
+         {insert({0, 4})},
+         "attempt to insert row 4 into section 0, but there are only 4 rows in section 0 after "
+         "the update"},
+        {{3},
+         {3},
+         {remove({0, 1}), reload({0, 1})},
+         "attempt to delete and reload or move the same index path [0,1]"},
+        {{3},
+         {4},
+         {insert({0, 1}), move({0, 0}, {0, 1})},
+         "attempt to move index path [0,0] to index path [0,1] while another change names one "
+         "of them"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ListUpdateMapping(kTerms, c.before, c.after, c.items);
+            ADD_FAILURE() << "no exception for: " << c.message;
+        } catch (const InconsistencyException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
