@@ -33,6 +33,7 @@ CollectionView::~CollectionView() = default;
 
 void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout) {
     QV_ASSERT(layout, "A collection view needs a layout");
+    layout_->collectionView_.reset();
     layout_ = std::move(layout);
     layout_->collectionView_ = std::static_pointer_cast<CollectionView>(weak_from_this().lock());
     layoutDidInvalidate();

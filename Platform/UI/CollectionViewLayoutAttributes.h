@@ -35,9 +35,6 @@ struct CollectionViewLayoutAttributes {
         return attributes;
     }
 
-    Point center() const { return frame.center(); }
-    Size size() const { return frame.size; }
-
     friend bool operator==(const CollectionViewLayoutAttributes&,
                            const CollectionViewLayoutAttributes&) = default;
 };

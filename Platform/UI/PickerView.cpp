@@ -1,6 +1,5 @@
 #include "Platform/UI/PickerView.h"
 
-#include "Platform/UI/DumpText.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/PickerViewDataSource.h"
 #include "Platform/UI/PickerViewDelegate.h"
@@ -28,7 +27,8 @@ PickerView::~PickerView() = default;
 
 void PickerView::setDataSource(std::weak_ptr<PickerViewDataSource> dataSource) {
     dataSource_ = std::move(dataSource);
-    reloadAllComponents();
+    loaded_ = false;
+    setNeedsLayout();
 }
 
 void PickerView::setDelegate(std::weak_ptr<PickerViewDelegate> delegate) {

@@ -15,8 +15,9 @@ class PickerViewDelegate;
 // Spinning wheels (components) of rows, side by side and centred in the view. Each wheel shows
 // its selected row in the middle with two rows above and below; those rows are asked of the
 // delegate (a view, else a title shown in a label) when the wheel is laid out after its
-// selection or content changed. The counts are asked when first needed and on reload; a
-// selection beyond a reloaded wheel's rows moves to its last row. Main thread only.
+// selection or content changed. The counts are asked when first needed (a new data source is
+// asked then) and at once on reload; a selection beyond a reloaded wheel's rows moves to its last
+// row. Main thread only.
 class PickerView : public View {
 public:
     PickerView();

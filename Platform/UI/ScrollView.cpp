@@ -322,7 +322,8 @@ void ScrollView::startMotion(const ScrollAxisMotion& x, const ScrollAxisMotion& 
     motionX_ = x;
     motionY_ = y;
     motionStart_ = Clock::current()->now();
-    motionPosition_ = contentOffset();
+    // Where the motion starts; the callbacks before it may have moved the content already.
+    motionPosition_ = {x.positionAt(0), y.positionAt(0)};
     if (ticker_) ticker_->invalidate();
     ticker_ = Timer::scheduledTimer(kFrameSeconds, true, [weak = weak_from_this()](Timer&) {
         if (auto self = std::static_pointer_cast<ScrollView>(weak.lock())) self->tick();

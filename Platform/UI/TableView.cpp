@@ -1,7 +1,6 @@
 #include "Platform/UI/TableView.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
-#include "Platform/UI/DumpText.h"
 #include "Platform/UI/InconsistencyException.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/ListUpdateMapping.h"
@@ -54,6 +53,8 @@ void TableView::setTableHeaderView(std::shared_ptr<View> view) {
     if (tableHeaderView_) tableHeaderView_->removeFromSuperview();
     tableHeaderView_ = std::move(view);
     if (tableHeaderView_) addSubview(tableHeaderView_);
+    geometry_.setTableHeaderHeight(tableHeaderView_ ? tableHeaderView_->frame().size.height : 0);
+    if (loaded_) setContentSize({bounds().size.width, geometry_.contentHeight()});
     setNeedsLayout();
 }
 
@@ -61,6 +62,8 @@ void TableView::setTableFooterView(std::shared_ptr<View> view) {
     if (tableFooterView_) tableFooterView_->removeFromSuperview();
     tableFooterView_ = std::move(view);
     if (tableFooterView_) addSubview(tableFooterView_);
+    geometry_.setTableFooterHeight(tableFooterView_ ? tableFooterView_->frame().size.height : 0);
+    if (loaded_) setContentSize({bounds().size.width, geometry_.contentHeight()});
     setNeedsLayout();
 }
 
@@ -395,11 +398,6 @@ Rect TableView::rectForRowAtIndexPath(const IndexPath& indexPath) {
 Rect TableView::rectForHeaderInSection(int64_t section) {
     ensureLoaded();
     return geometry_.rectForHeaderInSection(section, bounds().size.width);
-}
-
-Rect TableView::rectForFooterInSection(int64_t section) {
-    ensureLoaded();
-    return geometry_.rectForFooterInSection(section, bounds().size.width);
 }
 
 std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {

@@ -135,7 +135,6 @@ public:
     // The zero rectangle for a row that does not exist.
     Rect rectForRowAtIndexPath(const IndexPath& indexPath);
     Rect rectForHeaderInSection(int64_t section);
-    Rect rectForFooterInSection(int64_t section);
     std::optional<IndexPath> indexPathForRowAtPoint(Point point);
 
     // Only rows on screen (as of the last layout) have cells.

@@ -1,7 +1,6 @@
 #include "Platform/UI/TableViewCell.h"
 
 #include "Platform/UI/Color.h"
-#include "Platform/UI/DumpText.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 
@@ -171,17 +170,18 @@ void TableViewCell::setEditingAnimated(bool editing, bool) {
 
 void TableViewCell::layoutSubviews() {
     const Rect b = bounds();
-    const View* accessory = accessoryView_ ? accessoryView_.get() : typeAccessoryView_.get();
+    const auto accessory = accessoryView_ ? accessoryView_ : typeAccessoryView_;
     const Size accessoryFrameSize = accessorySize();
     double contentWidth = b.size.width;
+    // The accessory steps aside while editing.
+    if (accessory) accessory->setHidden(editing_);
     if (accessory && !editing_) {
         contentWidth =
             std::max(0.0, b.size.width - accessoryFrameSize.width - kMargin - kAccessoryGap);
-        const auto view = accessoryView_ ? accessoryView_ : typeAccessoryView_;
-        view->setFrame({b.size.width - kMargin - accessoryFrameSize.width,
-                        (b.size.height - accessoryFrameSize.height) / 2, accessoryFrameSize.width,
-                        accessoryFrameSize.height});
-        bringSubviewToFront(view);
+        accessory->setFrame({b.size.width - kMargin - accessoryFrameSize.width,
+                             (b.size.height - accessoryFrameSize.height) / 2,
+                             accessoryFrameSize.width, accessoryFrameSize.height});
+        bringSubviewToFront(accessory);
     }
     contentView_->setFrame({0, 0, contentWidth, b.size.height});
     if (backgroundView_) backgroundView_->setFrame(b);

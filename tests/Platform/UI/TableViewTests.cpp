@@ -452,3 +452,30 @@ TEST_F(TableFixture, EditingModeReachesVisibleAndNewCells) {
     EXPECT_TRUE(table->cellForRowAtIndexPath({0, 25})->isEditing());
     EXPECT_FALSE(table->tapRowAtIndexPath({0, 25})) << "no selection while editing by default";
 }
+
+TEST(TableViewCell, StylesGiveTheirLabelsAndTheAccessorySitsInFront) {
+    auto plain = std::make_shared<TableViewCell>(TableViewCellStyle::Default, "Plain");
+    EXPECT_EQ(plain->detailTextLabel(), nullptr);
+    plain->textLabel()->setText("Title");
+    plain->setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
+    plain->layoutIfNeeded();
+    // 8 points of indicator, 15 to the edge and 10 to the content: 287 of 320.
+    EXPECT_EQ(plain->contentView()->frame(), (Rect{0, 0, 287, 44}));
+    EXPECT_EQ(plain->subviews().back()->frame(), (Rect{297, 15.5, 8, 13}));
+    EXPECT_EQ(plain->textLabel()->frame(), (Rect{15, 0, 257, 44}));
+    plain->setEditing(true);
+    plain->layoutIfNeeded();
+    EXPECT_TRUE(plain->subviews().back()->isHidden());
+    EXPECT_EQ(plain->contentView()->frame(), (Rect{0, 0, 320, 44}));
+
+    auto subtitle = std::make_shared<TableViewCell>(TableViewCellStyle::Subtitle, "Sub");
+    subtitle->setFrame({0, 0, 320, 60});
+    subtitle->textLabel()->setText("Title");
+    subtitle->detailTextLabel()->setText("Detail");
+    subtitle->layoutIfNeeded();
+    const Rect text = subtitle->textLabel()->frame();
+    const Rect detail = subtitle->detailTextLabel()->frame();
+    EXPECT_EQ(text.maxY(), detail.minY());
+    EXPECT_DOUBLE_EQ(text.minY(), 60 - detail.maxY()) << "the pair is centred";
+    EXPECT_EQ(std::make_shared<TableViewCell>(TableViewCellStyle::Value2)->imageView(), nullptr);
+}
