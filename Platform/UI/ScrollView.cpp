@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DispatchQueue.h"
-#include "Platform/Foundation/Timer.h"
+#include "Platform/Foundation/DisplayLink.h"
 #include "Platform/UI/DumpText.h"
 #include "Platform/UI/QVAssert.h"
 #include "Platform/UI/ScrollViewDelegate.h"
@@ -16,7 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // A paging release faster than this (points per millisecond) goes on to the next page in its
 // direction; a slower one settles on the nearest page.
 constexpr double kPagingFlickVelocity = 0.1;
@@ -236,7 +235,7 @@ void ScrollView::dragBy(Point translation) {
             std::abs(translation.x) > std::abs(translation.y) ? Lock::Horizontal : Lock::Vertical;
     const QVDate now = Clock::current()->now();
     double seconds = std::chrono::duration<double>(now - lastDragTime_).count();
-    if (seconds <= 0) seconds = kFrameSeconds;
+    if (seconds <= 0) seconds = DisplayLink::kFrameDuration;
     lastDragTime_ = now;
     pan_.translation_ = pan_.translation_ + translation;
     pan_.rootLocation_ = pan_.rootLocation_ + translation;
@@ -325,9 +324,9 @@ void ScrollView::startMotion(const ScrollAxisMotion& x, const ScrollAxisMotion& 
     // Where the motion starts; the callbacks before it may have moved the content already.
     motionPosition_ = {x.positionAt(0), y.positionAt(0)};
     if (ticker_) ticker_->invalidate();
-    ticker_ = Timer::scheduledTimer(kFrameSeconds, true, [weak = weak_from_this()](Timer&) {
-        if (auto self = std::static_pointer_cast<ScrollView>(weak.lock())) self->tick();
-    });
+    ticker_ = DisplayLink::displayLinkWithTarget(
+        std::static_pointer_cast<ScrollView>(shared_from_this()), &ScrollView::tick);
+    ticker_->addToRunLoop();
 }
 
 void ScrollView::stopMotion() {
@@ -337,10 +336,10 @@ void ScrollView::stopMotion() {
     motionY_.reset();
 }
 
-void ScrollView::tick() {
+void ScrollView::tick(DisplayLink& link) {
     if (!motionX_ || !motionY_) return;
     auto self = weak_from_this().lock();
-    const double elapsed = millisecondsBetween(motionStart_, Clock::current()->now());
+    const double elapsed = millisecondsBetween(motionStart_, link.timestamp());
     const Point position{motionX_->positionAt(elapsed), motionY_->positionAt(elapsed)};
     const bool finished = motionX_->isFinishedAt(elapsed) && motionY_->isFinishedAt(elapsed);
     // Somebody else may have moved the content meanwhile: the motion then goes on from there.

@@ -15,8 +15,8 @@
 
 namespace platform {
 
+class DisplayLink;
 class ScrollViewDelegate;
-class Timer;
 
 // A view whose bounds origin (the content offset) moves over a larger content. Programmatic
 // offsets are taken as given; drags clamp or bounce back to the valid range. Drags are simulated
@@ -138,7 +138,7 @@ private:
     bool scrollsVertically() const;
     void startMotion(const ScrollAxisMotion& x, const ScrollAxisMotion& y);
     void stopMotion();
-    void tick();
+    void tick(DisplayLink& link);
     void applyZoom(double scale, const std::shared_ptr<View>& view);
 
     std::weak_ptr<ScrollViewDelegate> delegate_;
@@ -171,7 +171,7 @@ private:
     std::optional<ScrollAxisMotion> motionY_;
     QVDate motionStart_{};
     Point motionPosition_;
-    std::shared_ptr<Timer> ticker_;
+    std::shared_ptr<DisplayLink> ticker_;
     // Each animated scroll gets a number; only the latest reports its end.
     uint64_t animationGeneration_ = 0;
 
