@@ -5,6 +5,8 @@
 #include "Platform/Foundation/NotificationNames.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/QVAssert.h"
+#include "Platform/UI/ViewController.h"
+#include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 
 #include <nlohmann/json.hpp>
@@ -133,6 +135,15 @@ void Application::setStatusBarHidden(bool hidden) {
     const Rect oldFrame = statusBarFrame();
     statusBarHidden_ = hidden;
     postStatusBarChange(oldFrame);
+}
+
+StatusBarStyle Application::statusBarStyle() const {
+    const auto window = keyWindow();
+    auto controller = window ? window->rootViewController() : nullptr;
+    if (!controller) return StatusBarStyle::Default;
+    while (auto presented = controller->presentedViewController())
+        controller = presented;
+    return controller->preferredStatusBarStyle();
 }
 
 void Application::simulateStatusBarHeight(double height) {

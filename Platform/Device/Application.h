@@ -8,6 +8,7 @@
 #include "Platform/Foundation/QVError.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/UI/Rect.h"
+#include "Platform/UI/StatusBarStyle.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -85,6 +86,8 @@ public:
     Rect statusBarFrame() const;
     bool isStatusBarHidden() const { return statusBarHidden_; }
     void setStatusBarHidden(bool hidden);
+    // What the controller on top of the key window prefers (the one it presents, if any).
+    StatusBarStyle statusBarStyle() const;
 
     // Life cycle, in the platform's order (Platform/Device/README.md). Each answers false, and
     // does nothing, when the application is not running (not launched yet, or terminated).

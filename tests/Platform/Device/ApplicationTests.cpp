@@ -4,6 +4,7 @@
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
+#include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 #include "tests/support/MainLoop.h"
@@ -380,6 +381,25 @@ TEST_F(ApplicationTest, StatusBarFramePostsItsChanges) {
     app->simulateStatusBarHeight(40);
     EXPECT_EQ(app->statusBarFrame(), (platform::Rect{0, 0, 375, 40}));
     EXPECT_EQ(takeLog().size(), 2u);
+}
+
+TEST_F(ApplicationTest, StatusBarStyleFollowsTheControllerOnTop) {
+    class Dark : public platform::ViewController {
+    public:
+        platform::StatusBarStyle preferredStatusBarStyle() const override {
+            return platform::StatusBarStyle::LightContent;
+        }
+    };
+    EXPECT_EQ(app->statusBarStyle(), platform::StatusBarStyle::Default);
+    auto window = std::make_shared<platform::Window>();
+    auto root = std::make_shared<Dark>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    EXPECT_EQ(app->statusBarStyle(), platform::StatusBarStyle::LightContent);
+
+    root->presentViewController(std::make_shared<platform::ViewController>(), false);
+    EXPECT_EQ(app->statusBarStyle(), platform::StatusBarStyle::Default);
+    window->setHidden(true);
 }
 
 TEST_F(ApplicationTest, ScreenAndWindowsComeFromThePlatformLayer) {
