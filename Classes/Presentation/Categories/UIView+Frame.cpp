@@ -1,11 +1,9 @@
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 
-#include "Platform/UI/QVAssert.h"
+#include "Classes/Presentation/Categories/ViewEdgeInsetsTable.h"
 #include "Platform/UI/View.h"
 
 #include <algorithm>
-#include <memory>
-#include <unordered_map>
 
 using platform::EdgeInsets;
 using platform::Point;
@@ -14,58 +12,6 @@ using platform::Size;
 using platform::View;
 
 namespace {
-
-// The edge insets of each view, kept beside the view rather than in it. An entry remembers its
-// view weakly, so an entry left by a dead view is never read for a new view at the same address,
-// and entries of dead views are swept out whenever the table has doubled.
-class EdgeInsetsTable {
-public:
-    static EdgeInsetsTable& shared() {
-        static EdgeInsetsTable table;
-        return table;
-    }
-
-    EdgeInsets insetsOf(const View& view) {
-        QV_ASSERT_MAIN_THREAD();
-        const auto found = entries_.find(&view);
-        if (found == entries_.end()) return {};
-        if (!isOwnedBy(found->second, view)) {
-            entries_.erase(found);
-            return {};
-        }
-        return found->second.insets;
-    }
-
-    void setInsets(const View& view, const EdgeInsets& insets) {
-        QV_ASSERT_MAIN_THREAD();
-        auto owner = view.weak_from_this();
-        QV_ASSERT(!owner.expired(),
-                  "Edge insets are kept only for views owned by a shared pointer");
-        entries_[&view] = {std::move(owner), insets};
-        if (entries_.size() >= sweepAt_) sweep();
-    }
-
-private:
-    struct Entry {
-        std::weak_ptr<const platform::Responder> owner;
-        EdgeInsets insets;
-    };
-
-    static bool isOwnedBy(const Entry& entry, const View& view) {
-        const auto current = view.weak_from_this();
-        return !entry.owner.expired() && !entry.owner.owner_before(current) &&
-               !current.owner_before(entry.owner);
-    }
-
-    void sweep() {
-        std::erase_if(entries_, [](const auto& item) { return item.second.owner.expired(); });
-        sweepAt_ = std::max<size_t>(kMinimumSweep, 2 * entries_.size());
-    }
-
-    static constexpr size_t kMinimumSweep = 64;
-    std::unordered_map<const View*, Entry> entries_;
-    size_t sweepAt_ = kMinimumSweep;
-};
 
 Size superviewSize(const View& view) {
     const auto superview = view.superview();
@@ -225,11 +171,11 @@ void setMargins(View& view, const EdgeInsets& margins) {
 }
 
 EdgeInsets edgeInsets(const View& view) {
-    return EdgeInsetsTable::shared().insetsOf(view);
+    return ViewEdgeInsetsTable::shared().insetsOf(view);
 }
 
 void setEdgeInsets(View& view, const EdgeInsets& edgeInsets) {
-    EdgeInsetsTable::shared().setInsets(view, edgeInsets);
+    ViewEdgeInsetsTable::shared().setInsets(view, edgeInsets);
 }
 
 double topEdgeInset(const View& view) {

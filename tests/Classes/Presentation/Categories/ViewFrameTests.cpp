@@ -164,12 +164,16 @@ TEST(ViewFrame, EdgeInsetsAreKeptPerViewAndWidenTheSize) {
 
 TEST(ViewFrame, ANewViewNeverInheritsTheInsetsOfADeadOne) {
     // A view made apart from its control block frees its memory at once, and the next view
-    // often takes the same address; whatever it takes, it starts at zero.
+    // often takes the same address; whatever it takes, it starts at zero. Clearing out the dead
+    // views' entries keeps those of the living.
+    auto kept = makeView({0, 0, 10, 10});
+    Frame::setEdgeInsets(*kept, {4, 3, 2, 1});
     for (int i = 0; i < 200; ++i) {
         std::shared_ptr<View> view(new View(Rect{0, 0, 10, 10}));
         EXPECT_EQ(Frame::edgeInsets(*view), EdgeInsets::zero()) << i;
         Frame::setEdgeInsets(*view, {1, 1, 1, 1});
     }
+    EXPECT_EQ(Frame::edgeInsets(*kept), (EdgeInsets{4, 3, 2, 1}));
 }
 
 TEST(ViewFrame, DynamicOffsetCollapsesForHiddenOrEmptyViews) {
