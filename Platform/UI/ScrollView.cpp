@@ -206,7 +206,7 @@ void ScrollView::resetPan() {
 
 bool ScrollView::beginDrag(Point location) {
     QV_ASSERT_MAIN_THREAD();
-    if (!scrollEnabled_ || dragging_) return false;
+    if (!scrollEnabled_ || tracking_) return false;
     auto self = weak_from_this().lock();
     tracking_ = true;
     if (decelerating_) {
@@ -220,15 +220,12 @@ bool ScrollView::beginDrag(Point location) {
     pan_.translation_ = Point::zero();
     pan_.velocity_ = Point::zero();
     pan_.rootLocation_ = convertPointToView(location, nullptr);
-    setPanState(ScrollViewPan::State::Began);
-    dragging_ = true;
-    if (auto d = delegate()) d->scrollViewWillBeginDragging(*this);
     return true;
 }
 
 void ScrollView::dragBy(Point translation) {
     QV_ASSERT_MAIN_THREAD();
-    if (!dragging_) return;
+    if (!tracking_) return;
     auto self = weak_from_this().lock();
     if (lock_ == Lock::Undecided && (translation.x != 0 || translation.y != 0))
         lock_ =
@@ -240,6 +237,13 @@ void ScrollView::dragBy(Point translation) {
     pan_.translation_ = pan_.translation_ + translation;
     pan_.rootLocation_ = pan_.rootLocation_ + translation;
     pan_.velocity_ = {translation.x / seconds, translation.y / seconds};
+    if (!dragging_) {
+        // As with the platform's pan, a drag begins once the finger has moved, so the delegate
+        // sees the direction of that first movement.
+        setPanState(ScrollViewPan::State::Began);
+        dragging_ = true;
+        if (auto d = delegate()) d->scrollViewWillBeginDragging(*this);
+    }
     setPanState(ScrollViewPan::State::Changed);
 
     Point offset = contentOffset();
@@ -256,7 +260,12 @@ void ScrollView::dragBy(Point translation) {
 
 void ScrollView::endDrag(Point velocity) {
     QV_ASSERT_MAIN_THREAD();
-    if (!dragging_) return;
+    if (!dragging_) {
+        // A finger lifted without moving is a touch, not a drag.
+        tracking_ = false;
+        resetPan();
+        return;
+    }
     auto self = weak_from_this().lock();
     pan_.velocity_ = velocity;
     setPanState(ScrollViewPan::State::Ended);

@@ -104,10 +104,10 @@ public:
     void removeObserver(ObserverToken token);
 
     // Simulated input. beginDrag puts a finger down at a point in this view's coordinates (which
-    // stops a deceleration) and starts a drag; false when scrolling is disabled. dragBy moves the
-    // finger by a distance; its velocity is that distance over the clock time since the last
-    // move (one display frame when no time passed). endDrag lifts the finger moving at a velocity
-    // in points per second.
+    // stops a deceleration); false when scrolling is disabled. dragBy moves the finger by a
+    // distance; the first move begins the drag. Its velocity is that distance over the clock time
+    // since the last move (one display frame when no time passed). endDrag lifts the finger moving
+    // at a velocity in points per second.
     bool beginDrag(Point location);
     void dragBy(Point translation);
     void endDrag(Point velocity);

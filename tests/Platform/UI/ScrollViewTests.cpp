@@ -111,8 +111,10 @@ struct ScrollFixture : testing::Test {
 TEST_F(ScrollFixture, DragReportsCallbacksAndObserversInOrder) {
     EXPECT_TRUE(scrollView->beginDrag({100, 300}));
     EXPECT_TRUE(scrollView->isTracking());
-    EXPECT_TRUE(scrollView->isDragging());
+    // The drag begins with the first movement, as the platform's pan does.
+    EXPECT_FALSE(scrollView->isDragging());
     scrollView->dragBy({0, -50});
+    EXPECT_TRUE(scrollView->isDragging());
     EXPECT_EQ(scrollView->pan().translationInView(nullptr), (Point{0, -50}));
     // Moved within one display frame: 50 points in 1/60 s.
     EXPECT_DOUBLE_EQ(scrollView->pan().velocityInView(nullptr).y, -3000);
@@ -126,6 +128,14 @@ TEST_F(ScrollFixture, DragReportsCallbacksAndObserversInOrder) {
     EXPECT_FALSE(scrollView->isDragging());
     EXPECT_FALSE(scrollView->isDecelerating());
     EXPECT_EQ(scrollView->pan().state(), ScrollViewPan::State::Possible);
+}
+
+TEST_F(ScrollFixture, ATouchWithoutMovementIsNoDrag) {
+    EXPECT_TRUE(scrollView->beginDrag({100, 300}));
+    scrollView->endDrag({0, 0});
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(scrollView->isTracking());
+    EXPECT_TRUE(scrollView->beginDrag({100, 300}));
 }
 
 TEST_F(ScrollFixture, DelegateMovesTheTargetAndTheContentRestsThere) {

@@ -183,9 +183,21 @@ TEST(ScrollDirection, FollowsThePanVelocityAlongEachAxis) {
         {{0, 4}, 1, 0},
         {{6, 0}, 0, 1},
     };
+    // Screens read the direction when the drag begins.
+    struct DirectionAtStart : platform::ScrollViewDelegate {
+        uint64_t horizontal = 9, vertical = 9;
+        void scrollViewWillBeginDragging(platform::ScrollView& view) override {
+            horizontal = ScrollDirection::horizontalScrollDirection(view);
+            vertical = ScrollDirection::verticalScrollDirection(view);
+        }
+    };
+    auto delegate = std::make_shared<DirectionAtStart>();
+    scrollView->setDelegate(delegate);
     for (const auto& c : cases) {
         ASSERT_TRUE(scrollView->beginDrag({100, 100}));
         scrollView->dragBy(c.move);
+        EXPECT_EQ(delegate->horizontal, c.horizontal) << c.move.x << "," << c.move.y;
+        EXPECT_EQ(delegate->vertical, c.vertical) << c.move.x << "," << c.move.y;
         EXPECT_EQ(ScrollDirection::horizontalScrollDirection(*scrollView), c.horizontal)
             << c.move.x << "," << c.move.y;
         EXPECT_EQ(ScrollDirection::verticalScrollDirection(*scrollView), c.vertical)
