@@ -56,7 +56,8 @@ TEST(QVUser, ReadsTheWholeProfileAndSurvivesArchiving) {
     EXPECT_EQ(user->cacheUniqueID(), "prof_ann");
 
     json written = user->dictionaryRepresentation();
-    for (const auto& [key, value] : qvtest::userFixture().items()) {
+    const json fixture = qvtest::userFixture();
+    for (const auto& [key, value] : fixture.items()) {
         if (value.is_string()) {
             EXPECT_EQ(written.at(key), value) << key;
         }
