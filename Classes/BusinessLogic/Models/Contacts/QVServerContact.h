@@ -11,6 +11,7 @@
 // "contactId" too.
 class QVServerContact : public QVBaseObject {
 public:
+    // Set on the device; local to the object.
     std::optional<std::string> chatId;
     std::optional<std::string> contactHash;
     // The phone number an invitation by text message goes to.
