@@ -14,15 +14,15 @@ namespace {
 const ObjectMapping& QVRanking::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping =
-        ObjectMapping::extending(QVBaseObject::objectMapping(), {
-                                                                    plain("name", &QVRanking::name),
-                                                                    plain("description", &QVRanking::about),
-                                                                    plain("brief_description", &QVRanking::brief),
-                                                                    serverDate("published", &QVRanking::publishDate),
-                                                                    url("image", &QVRanking::imageURL),
-                                                                    many("listitem_set", &QVRanking::items),
-                                                                });
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           plain("name", &QVRanking::name),
+                                           plain("description", &QVRanking::about),
+                                           plain("brief_description", &QVRanking::brief),
+                                           serverDate("published", &QVRanking::publishDate),
+                                           url("image", &QVRanking::imageURL),
+                                           many("listitem_set", &QVRanking::items),
+                                       });
     return mapping;
 }
 

@@ -30,8 +30,8 @@ const ObjectMapping& QVRankingItem::objectMapping() {
         {
             plain("name", &QVRankingItem::name),
             plain("professional_headline", &QVRankingItem::professionalHeadline),
-            plain("profile_unique_id", property(&QVRankingItem::profileUniqueID,
-                                                &QVRankingItem::setProfileUniqueID)),
+            plain("profile_unique_id",
+                  property(&QVRankingItem::profileUniqueID, &QVRankingItem::setProfileUniqueID)),
             plain("firm_name", &QVRankingItem::firmName),
             plain("firm_unique_id", &QVRankingItem::firmUniqueID),
             url("avatar", &QVRankingItem::avatarURL),
