@@ -6,7 +6,7 @@
 #include "Classes/BusinessLogic/Models/FeedContent/Syndicate/QVSyndicate.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Syndicate/QVSyndicateDocument.h"
 #include "Classes/BusinessLogic/Models/Tags/QVTag.h"
-#include "Platform/Foundation/DateFormatter.h"
+#include "tests/Classes/BusinessLogic/Models/FeedContent/DeviceDatesTest.h"
 #include "tests/Classes/BusinessLogic/Models/RoundTrip.h"
 
 using nlohmann::json;
@@ -20,19 +20,6 @@ std::optional<platform::URL> link(const char* text) {
 QVDate date(int64_t secondsSince1970) {
     return QVDate(std::chrono::seconds(secondsSince1970));
 }
-
-// Dates shown to the member follow the device: fix its locale and time zone.
-class DeviceDatesTest : public testing::Test {
-protected:
-    void SetUp() override {
-        platform::DateFormatter::setDefaultLocaleIdentifier("en_US");
-        platform::DateFormatter::setDefaultTimeZone("America/New_York");
-    }
-    void TearDown() override {
-        platform::DateFormatter::setDefaultLocaleIdentifier("");
-        platform::DateFormatter::setDefaultTimeZone("");
-    }
-};
 
 } // namespace
 
@@ -146,7 +133,9 @@ TEST(ContentModels, CompactFormsOfFirmsRankingsAndSyndicates) {
               json::parse(R"({"id": 0, "unique_id": "prof_1", "title": "Ann"})"));
 }
 
-TEST_F(DeviceDatesTest, ARankingReferenceCarriesThePublishingYearOnlyWhenPublished) {
+using RankingDates = qvtest::DeviceDatesTest;
+
+TEST_F(RankingDates, ARankingReferenceCarriesThePublishingYearOnlyWhenPublished) {
     auto ranking = BaseObject::objectWithProperties<QVRanking>(
         json::parse(R"({"unique_id": "rank_1", "name": "Top 40",
                         "image": "https://img.example.com/c.png"})"));
@@ -185,7 +174,9 @@ TEST(QVSyndicate, ReadsTheAccessWordTable) {
     }
 }
 
-TEST_F(DeviceDatesTest, SyndicateInformationRowsAreAlwaysFourInOrder) {
+using SyndicateDates = qvtest::DeviceDatesTest;
+
+TEST_F(SyndicateDates, SyndicateInformationRowsAreAlwaysFourInOrder) {
     auto syndicate = BaseObject::objectWithProperties<QVSyndicate>(json::parse(R"({})"));
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& row : syndicate->additionalInfo())
