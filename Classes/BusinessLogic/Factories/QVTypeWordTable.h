@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <initializer_list>
 #include <memory>
@@ -11,8 +11,12 @@
 #include <string_view>
 #include <vector>
 
+// The type word of a dictionary; none for anything but a dictionary with a text "type". The text
+// lives in the dictionary.
+std::optional<std::string_view> QVTypeWordOf(const nlohmann::json& dictionary);
+
 // The classes a factory makes, one row per type word. Words are compared exactly, case included,
-// in the order of the rows. Include in a factory's .cpp.
+// in the order of the rows.
 template <class Base> class QVTypeWordTable {
 public:
     struct Row {
@@ -34,18 +38,10 @@ public:
         return nullptr;
     }
 
-    // The type word of a dictionary; none for anything but a dictionary with a text "type".
-    static std::optional<std::string_view> typeOf(const nlohmann::json& dictionary) {
-        if (!dictionary.is_object()) return std::nullopt;
-        auto type = dictionary.find("type");
-        if (type == dictionary.end() || !type->is_string()) return std::nullopt;
-        return std::string_view(type->template get_ref<const std::string&>());
-    }
-
     // A new object of the class of the dictionary's type word, filled from the whole dictionary;
     // none when the word is not in the table.
     std::shared_ptr<Base> objectWithDictionary(const nlohmann::json& dictionary) const {
-        auto type = typeOf(dictionary);
+        auto type = QVTypeWordOf(dictionary);
         const Row* row = type ? rowForType(*type) : nullptr;
         if (!row) return nullptr;
         auto object = row->make();
