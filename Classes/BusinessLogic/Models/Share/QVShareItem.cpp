@@ -11,10 +11,10 @@ namespace {
 const ObjectMapping& QVShareItem::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping =
-        ObjectMapping::extending(QVBaseObject::objectMapping(), {
-                                                                    url("link", &QVShareItem::link),
-                                                                    plain("text", &QVShareItem::text),
-                                                                });
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           url("link", &QVShareItem::link),
+                                           plain("text", &QVShareItem::text),
+                                       });
     return mapping;
 }
