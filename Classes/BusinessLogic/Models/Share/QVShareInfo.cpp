@@ -1,13 +1,23 @@
 #include "Classes/BusinessLogic/Models/Share/QVShareInfo.h"
 
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+#include "Classes/BusinessLogic/Models/Share/QVMailItem.h"
+#include "Classes/BusinessLogic/Models/Share/QVShareItem.h"
 
 namespace {
 [[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVShareInfo>("QVShareInfo");
 } // namespace
 
 const ObjectMapping& QVShareInfo::objectMapping() {
-    static const ObjectMapping mapping =
-        ObjectMapping::extending(QVBaseObject::objectMapping(), {});
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           one("mail", &QVShareInfo::mailItem),
+                                           one("facebook", &QVShareInfo::facebookItem),
+                                           one("messages", &QVShareInfo::messagesItem),
+                                           one("twitter", &QVShareInfo::twitterItem),
+                                           one("other", &QVShareInfo::otherItem),
+                                       });
     return mapping;
 }

@@ -2,9 +2,20 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 
-// The share texts of an object, one per share channel.
+#include <memory>
+
+class QVMailItem;
+class QVShareItem;
+
+// The share texts of an object, one per share channel; a channel the server left out has none.
 class QVShareInfo : public QVBaseObject {
 public:
+    std::shared_ptr<QVMailItem> mailItem;
+    std::shared_ptr<QVShareItem> facebookItem;
+    std::shared_ptr<QVShareItem> messagesItem;
+    std::shared_ptr<QVShareItem> twitterItem;
+    std::shared_ptr<QVShareItem> otherItem;
+
     static const ObjectMapping& objectMapping();
     const ObjectMapping& mapping() const override { return objectMapping(); }
 };

@@ -2,6 +2,9 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping+Helpers.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 [[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVFeedPeople>("QVFeedPeople");
@@ -11,6 +14,17 @@ constexpr const char* kConciergeUniqueID = "prof_qvconcierge";
 
 QVFeedPeople::QVFeedPeople() {
     type = "PROFILE";
+}
+
+std::shared_ptr<QVFeedPeople> QVFeedPeople::createWithUser(const QVUser& user) {
+    auto person = std::make_shared<QVFeedPeople>();
+    person->fillWithProperties(user.dictionaryRepresentation());
+    person->title = user.name();
+    person->additionalInfo = user.professionalHeadline;
+    person->objectDescription = user.summary;
+    person->imageURL = user.imageURL;
+    person->firmLogoURL = user.companyLogoURL;
+    return person;
 }
 
 const ObjectMapping& QVFeedPeople::objectMapping() {

@@ -3,6 +3,10 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Protocols/QVPeopleModuleProfile.h"
 
+#include <memory>
+
+class QVUser;
+
 // The reference of a member's profile; `additionalInfo` holds the member's headline.
 class QVFeedPeople : public QVFeedObject, public QVPeopleModuleProfile {
 public:
@@ -10,6 +14,8 @@ public:
 
     // A person made in code is a profile reference: its type is "PROFILE".
     QVFeedPeople();
+    // The reference of a member's full profile, carrying every key the two mappings share.
+    static std::shared_ptr<QVFeedPeople> createWithUser(const QVUser& user);
 
     static const ObjectMapping& objectMapping();
     const ObjectMapping& mapping() const override { return objectMapping(); }

@@ -1,0 +1,54 @@
+#include "Classes/BusinessLogic/Factories/QVFeedBlocksFactory.h"
+
+#include "Classes/BusinessLogic/Factories/QVTypeWordTable.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockEvents.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockFirms.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockJobs.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsBig.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsSimple.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockPeople.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockRankings.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSearchesAndHires.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicate.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicateBanner.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const QVTypeWordTable<QVFeedBlock>& blockClasses() {
+    using Table = QVTypeWordTable<QVFeedBlock>;
+    static const Table table = {
+        Table::row<QVFeedBlockNewsSimple>("NEWS"),
+        Table::row<QVFeedBlockNewsSimple>("SIMPLE_NEWS"),
+        Table::row<QVFeedBlockNewsBig>("FEATURED_NEWS"),
+        Table::row<QVFeedBlockNewsBig>("VIDEO_NEWS"),
+        Table::row<QVFeedBlockRankings>("RANKING"),
+        Table::row<QVFeedBlockEvents>("EVENT"),
+        Table::row<QVFeedBlockPeople>("PROFILE"),
+        Table::row<QVFeedBlockSyndicateBanner>("PROMO"),
+        Table::row<QVFeedBlockJobs>("JOB"),
+        Table::row<QVFeedBlockSearchesAndHires>("SNH"),
+        Table::row<QVFeedBlockSyndicate>("SYNDICATE"),
+        Table::row<QVFeedBlockFirms>("FIRM"),
+    };
+    return table;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<QVFeedBlock>>
+QVFeedBlocksFactory::feedBlocksForStream(const nlohmann::json& stream) {
+    std::vector<std::shared_ptr<QVFeedBlock>> blocks;
+    if (!stream.is_array()) return blocks;
+    blocks.reserve(stream.size());
+    for (const auto& element : stream) {
+        if (auto block = feedBlockForStreamBlock(element)) blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+std::shared_ptr<QVFeedBlock>
+QVFeedBlocksFactory::feedBlockForStreamBlock(const nlohmann::json& block) {
+    return blockClasses().objectWithDictionary(block);
+}

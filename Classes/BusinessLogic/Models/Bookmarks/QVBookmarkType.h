@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Base/BaseObject.h"
+
+#include <optional>
+#include <string>
+
+// A filter of the bookmarks tab. The tab's own "All bookmarks" filter has no identifier.
+class QVBookmarkType : public BaseObject {
+public:
+    // The label.
+    std::optional<std::string> title;
+    // The value the bookmarks list is fetched with.
+    std::optional<std::string> identifier;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};

@@ -1,0 +1,21 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockEvents.h"
+
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedItemsMappingKind.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedEvent.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Platform/Foundation/LocalizedString.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVFeedBlockEvents>("QVFeedBlockEvents");
+} // namespace
+
+const ObjectMapping& QVFeedBlockEvents::objectMapping() {
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedEvent>("items")});
+    return mapping;
+}
+
+std::string QVFeedBlockEvents::getTitle() const {
+    return QVLocalizedString("EVENTS");
+}

@@ -1,0 +1,21 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockFirms.h"
+
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedItemsMappingKind.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedFirm.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Platform/Foundation/LocalizedString.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVFeedBlockFirms>("QVFeedBlockFirms");
+} // namespace
+
+const ObjectMapping& QVFeedBlockFirms::objectMapping() {
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedFirm>("items")});
+    return mapping;
+}
+
+std::string QVFeedBlockFirms::getTitle() const {
+    return QVLocalizedString("FIRMS");
+}

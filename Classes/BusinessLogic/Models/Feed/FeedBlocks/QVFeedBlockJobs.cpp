@@ -1,0 +1,21 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockJobs.h"
+
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedItemsMappingKind.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedJob.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Platform/Foundation/LocalizedString.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVFeedBlockJobs>("QVFeedBlockJobs");
+} // namespace
+
+const ObjectMapping& QVFeedBlockJobs::objectMapping() {
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedJob>("items")});
+    return mapping;
+}
+
+std::string QVFeedBlockJobs::getTitle() const {
+    return QVLocalizedString("JOBS");
+}

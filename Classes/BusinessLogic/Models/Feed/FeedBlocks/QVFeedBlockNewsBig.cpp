@@ -1,0 +1,16 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsBig.h"
+
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedItemsMappingKind.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsBig.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVFeedBlockNewsBig>("QVFeedBlockNewsBig");
+} // namespace
+
+const ObjectMapping& QVFeedBlockNewsBig::objectMapping() {
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedNewsBig>("items")});
+    return mapping;
+}

@@ -1,0 +1,21 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsSimple.h"
+
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedItemsMappingKind.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Platform/Foundation/LocalizedString.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVFeedBlockNewsSimple>("QVFeedBlockNewsSimple");
+} // namespace
+
+const ObjectMapping& QVFeedBlockNewsSimple::objectMapping() {
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVFeedBlock::objectMapping(), {feedItems<QVFeedNewsSimple>("items")});
+    return mapping;
+}
+
+std::string QVFeedBlockNewsSimple::getTitle() const {
+    return QVLocalizedString("NEWS");
+}

@@ -1,0 +1,28 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockPeople.h"
+
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedItemsMappingKind.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedPeople.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+#include "Platform/Foundation/LocalizedString.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVFeedBlockPeople>("QVFeedBlockPeople");
+} // namespace
+
+const ObjectMapping& QVFeedBlockPeople::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVFeedBlock::objectMapping(),
+        {feedItems<QVFeedPeople>("items"), plain("title", &QVFeedBlockPeople::feedTitle)});
+    return mapping;
+}
+
+std::optional<std::string> QVFeedBlockPeople::cacheUniqueID() const {
+    return cacheUniqueIDWithComponents({feedTitle});
+}
+
+std::string QVFeedBlockPeople::getTitle() const {
+    return QVLocalizedString("PEOPLE");
+}

@@ -1,0 +1,21 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSearchesAndHires.h"
+
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedItemsMappingKind.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSearchAndHire.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Platform/Foundation/LocalizedString.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVFeedBlockSearchesAndHires>("QVFeedBlockSearchesAndHires");
+} // namespace
+
+const ObjectMapping& QVFeedBlockSearchesAndHires::objectMapping() {
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVFeedBlock::objectMapping(), {feedItems<QVFeedSearchAndHire>("items")});
+    return mapping;
+}
+
+std::string QVFeedBlockSearchesAndHires::getTitle() const {
+    return QVLocalizedString("SEARCHES AND HIRES");
+}

@@ -1,0 +1,21 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicate.h"
+
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedItemsMappingKind.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicate.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Platform/Foundation/LocalizedString.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVFeedBlockSyndicate>("QVFeedBlockSyndicate");
+} // namespace
+
+const ObjectMapping& QVFeedBlockSyndicate::objectMapping() {
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVFeedBlock::objectMapping(), {feedItems<QVFeedSyndicate>("items")});
+    return mapping;
+}
+
+std::string QVFeedBlockSyndicate::getTitle() const {
+    return QVLocalizedString("SYNDICATES");
+}

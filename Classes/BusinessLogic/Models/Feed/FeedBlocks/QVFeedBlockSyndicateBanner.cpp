@@ -1,0 +1,16 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicateBanner.h"
+
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedItemsMappingKind.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicateBanner.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVFeedBlockSyndicateBanner>("QVFeedBlockSyndicateBanner");
+} // namespace
+
+const ObjectMapping& QVFeedBlockSyndicateBanner::objectMapping() {
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVFeedBlock::objectMapping(), {feedItems<QVFeedSyndicateBanner>("items")});
+    return mapping;
+}

@@ -1,0 +1,21 @@
+#include "Classes/BusinessLogic/Models/FeedContent/Syndicate/QVSyndicateDocument.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping+Helpers.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVSyndicateDocument>("QVSyndicateDocument");
+} // namespace
+
+const ObjectMapping& QVSyndicateDocument::objectMapping() {
+    using namespace ObjectMappingKinds;
+    using namespace ObjectMappingHelpers;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           plain("name", &QVSyndicateDocument::name),
+                                           url("url", &QVSyndicateDocument::sourceURL),
+                                       });
+    return mapping;
+}

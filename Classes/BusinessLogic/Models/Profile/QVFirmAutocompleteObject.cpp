@@ -1,0 +1,19 @@
+#include "Classes/BusinessLogic/Models/Profile/QVFirmAutocompleteObject.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVFirmAutocompleteObject>("QVFirmAutocompleteObject");
+} // namespace
+
+const ObjectMapping& QVFirmAutocompleteObject::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           plain("firm_name", &QVFirmAutocompleteObject::name),
+                                           plain("firm_id", &QVFirmAutocompleteObject::uniqueID),
+                                       });
+    return mapping;
+}

@@ -1,0 +1,21 @@
+#include "Classes/BusinessLogic/Models/Profile/QVInvestorLevel.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVInvestorLevel>("QVInvestorLevel");
+} // namespace
+
+const ObjectMapping& QVInvestorLevel::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           plain("display_title", &QVInvestorLevel::title),
+                                           plain("title", &QVInvestorLevel::title),
+                                           plain("summary", &QVInvestorLevel::summary),
+                                           plain("code", &QVInvestorLevel::uniqueID),
+                                       });
+    return mapping;
+}

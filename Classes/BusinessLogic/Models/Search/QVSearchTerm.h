@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// A search text. The filter is local to the object: a copy or an archive has none.
+class QVSearchTerm : public QVBaseObject {
+public:
+    std::optional<std::string> string;
+    std::optional<std::string> filter;
+
+    // A term with the given text and no filter.
+    static std::shared_ptr<QVSearchTerm> createWithString(std::optional<std::string> string);
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};

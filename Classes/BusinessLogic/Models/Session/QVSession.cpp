@@ -1,0 +1,19 @@
+#include "Classes/BusinessLogic/Models/Session/QVSession.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVSession>("QVSession");
+} // namespace
+
+const ObjectMapping& QVSession::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(BaseObject::objectMapping(), {
+                                                                  one("profile", &QVSession::user),
+                                                                  plain("token", &QVSession::token),
+                                                              });
+    return mapping;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Share/QVActivityItemProvider.h"
+
+#include <memory>
+
+class QVShareInfo;
+
+// The link of the share item written for the chosen channel; nothing for mail.
+class QVURLActivityItemProvider : public QVActivityItemProvider {
+public:
+    explicit QVURLActivityItemProvider(std::shared_ptr<QVShareInfo> shareInfo);
+
+    std::shared_ptr<QVShareInfo> shareInfo;
+
+    std::optional<QVActivityItem> itemForActivityType(std::string_view activityType) const override;
+};

@@ -1,0 +1,18 @@
+#include "Classes/BusinessLogic/Models/Tags/QVTag.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVTag>("QVTag");
+} // namespace
+
+const ObjectMapping& QVTag::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping =
+        ObjectMapping::extending(QVBaseObject::objectMapping(), {
+                                                                    plain("name", &QVTag::name),
+                                                                    plain("slug", &QVTag::uniqueID),
+                                                                });
+    return mapping;
+}

@@ -1,0 +1,19 @@
+#include "Classes/BusinessLogic/Models/Tags/QVTagGroup.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+#include "Classes/BusinessLogic/Models/Tags/QVTag.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVTagGroup>("QVTagGroup");
+} // namespace
+
+const ObjectMapping& QVTagGroup::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           plain("display_title", &QVTagGroup::title),
+                                           many("items", &QVTagGroup::tags),
+                                       });
+    return mapping;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QVCountry;
+
+// The about-your-business form; the country's unique id is sent as the country code.
+class QVBusinessInfo : public QVBaseObject {
+public:
+    std::optional<std::string> jobTitle;
+    std::optional<std::string> company;
+    std::shared_ptr<QVCountry> country;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};

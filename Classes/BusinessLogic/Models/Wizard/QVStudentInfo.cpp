@@ -1,0 +1,22 @@
+#include "Classes/BusinessLogic/Models/Wizard/QVStudentInfo.h"
+
+#include "Classes/BusinessLogic/Models/Countries/QVCountry.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVStudentInfo>("QVStudentInfo");
+} // namespace
+
+const ObjectMapping& QVStudentInfo::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           plain("schoolName", &QVStudentInfo::schoolName),
+                                           plain("degree", &QVStudentInfo::degree),
+                                           plain("fieldOfStudy", &QVStudentInfo::fieldOfStudy),
+                                           plain("graduationYear", &QVStudentInfo::graduationYear),
+                                           one("country", &QVStudentInfo::country),
+                                       });
+    return mapping;
+}

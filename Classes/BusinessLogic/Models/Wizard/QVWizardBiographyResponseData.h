@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Platform/Foundation/URL.h"
+
+#include <optional>
+#include <string>
+
+// The picture step's answer, copied into the session's member.
+class QVWizardBiographyResponseData : public QVBaseObject {
+public:
+    std::optional<std::string> biography;
+    std::optional<platform::URL> imageURL;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};
