@@ -3,6 +3,7 @@
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/UI/AnimationRecorder.h"
 #include "Platform/UI/DumpText.h"
+#include "Platform/UI/GestureRecognizer.h"
 #include "Platform/UI/Layer.h"
 #include "Platform/UI/QVAssert.h"
 #include "Platform/UI/ViewDelegate.h"
@@ -433,6 +434,25 @@ bool View::endEditing() {
     auto current = std::dynamic_pointer_cast<View>(w->firstResponder());
     if (!current || !current->isDescendantOfView(this)) return true;
     return current->resignFirstResponder();
+}
+
+void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!recognizer) return;
+    auto self = sharedView();
+    auto previous = recognizer->view();
+    if (previous == self) return;
+    if (previous) previous->removeGestureRecognizer(recognizer);
+    gestureRecognizers_.push_back(recognizer);
+    recognizer->attachToView(self);
+}
+
+void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
+    QV_ASSERT_MAIN_THREAD();
+    auto it = std::find(gestureRecognizers_.begin(), gestureRecognizers_.end(), recognizer);
+    if (it == gestureRecognizers_.end()) return;
+    gestureRecognizers_.erase(it);
+    recognizer->detachFromView();
 }
 
 std::string View::className() const {

@@ -17,6 +17,7 @@
 
 namespace platform {
 
+class GestureRecognizer;
 class Layer;
 class ViewDelegate;
 class Window;
@@ -147,6 +148,20 @@ public:
     // Resigns the first responder inside this view's subtree; true when none is left there.
     bool endEditing();
 
+    // Gesture recognizers, in order of adding; the view holds them strongly. Adding one that is
+    // on another view moves it; removing one ends its gesture under way.
+    void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const {
+        return gestureRecognizers_;
+    }
+    // Asked, before its delegate, whether a recognizer attached to this view may leave the
+    // possible state.
+    virtual bool gestureRecognizerShouldBegin(
+        [[maybe_unused]] const std::shared_ptr<GestureRecognizer>& gestureRecognizer) {
+        return true;
+    }
+
     // One line for the screen dump: class name, frame and the state worth seeing.
     virtual std::string describe() const;
     // The subviews the screen dump shows; a view that describes its own parts leaves them out.
@@ -195,6 +210,7 @@ private:
     std::vector<std::shared_ptr<View>> subviews_;
     std::weak_ptr<Window> window_;
     std::weak_ptr<ViewDelegate> viewDelegate_;
+    std::vector<std::shared_ptr<GestureRecognizer>> gestureRecognizers_;
     std::optional<Color> tintColor_;
     ContentMode contentMode_ = ContentMode::ScaleToFill;
     bool userInteractionEnabled_ = true;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Platform/Foundation/QVDate.h"
+#include "Platform/UI/Point.h"
+#include "Platform/UI/SwipeGestureRecognizerDirection.h"
+#include "Platform/UI/TouchPhase.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class TouchSequence;
+class View;
+class Window;
+
+// Drives touches the way a finger would, for tests and the console. A touch-down hit-tests the
+// visible windows from the top (a window that does not take the point lets it through) and
+// delivers through a TouchSequence: gesture recognizers of the hit view and its ancestors first,
+// then the nearest control (tracking: touch down, up inside, ...) or touch responder. Points are
+// in screen coordinates. Several fingers move together, side by side kFingerSpacing apart around
+// the point. Timestamps are synthesized, kStepInterval apart, so velocities are exact; timers
+// (tap intervals, press durations) run on the clock. Main thread only.
+class TouchSynthesizer {
+public:
+    static constexpr double kStepInterval = 1.0 / 60;
+    static constexpr double kFingerSpacing = 20;
+    static constexpr int kPanSteps = 10;
+    static constexpr double kSwipeDistance = 100;
+
+    // Every gesture answers false, having delivered nothing, when touches are ignored or no window
+    // takes the point.
+    bool tapView(const std::shared_ptr<View>& view, int64_t taps = 1, int64_t touches = 1);
+    bool tapAtPoint(Point point, int64_t taps = 1, int64_t touches = 1);
+    // Holds still for `duration`: a manual clock is advanced, else the main loop runs that long.
+    bool longPressView(const std::shared_ptr<View>& view, double duration, int64_t touches = 1);
+    bool longPressAtPoint(Point point, double duration, int64_t touches = 1);
+    // Moves in kPanSteps steps and one last step that gives the release `velocity` (points per
+    // second); a zero velocity holds still for one step before lifting. The last step covers
+    // velocity x kStepInterval, so keep that below the distance travelled.
+    bool panView(const std::shared_ptr<View>& view, Point translation, Point velocity = {},
+                 int64_t touches = 1);
+    bool pan(Point from, Point to, Point velocity = {}, int64_t touches = 1);
+    // kSwipeDistance points from the view's centre in the (first) given direction.
+    bool swipeView(const std::shared_ptr<View>& view, SwipeGestureRecognizerDirection direction,
+                   int64_t touches = 1);
+
+    // Step by step. A touch-down while touching lifts the earlier fingers first.
+    bool touchDown(Point point, int64_t touches = 1, int64_t tapCount = 1);
+    void touchMove(Point point);
+    void touchUp();
+    void touchCancel();
+    bool isTouching() const { return sequence_ != nullptr; }
+
+    // The centre of a view in screen coordinates.
+    static Point screenPointOfViewCenter(const std::shared_ptr<View>& view);
+
+private:
+    void moveTouches(Point point, TouchPhase phase);
+    Point screenPointOfFingers() const;
+    double nextTimestamp();
+
+    std::shared_ptr<TouchSequence> sequence_;
+    std::shared_ptr<Window> window_;
+    std::vector<Point> offsets_;
+    // Timestamps count from the synthesizer's first touch, so they stay exact.
+    std::optional<QVDate> origin_;
+    double lastTimestamp_ = 0;
+};
+
+} // namespace platform
