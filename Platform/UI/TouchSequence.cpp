@@ -4,6 +4,7 @@
 #include "Platform/UI/GestureRecognizer.h"
 #include "Platform/UI/GestureRecognizerDelegate.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "Platform/UI/TextField.h"
 #include "Platform/UI/Touch.h"
 #include "Platform/UI/TouchResponder.h"
 
@@ -31,6 +32,7 @@ std::shared_ptr<TouchSequence> TouchSequence::gather(Touches touches,
             touchView = view;
     }
     auto control = std::dynamic_pointer_cast<Control>(touchView);
+    if (std::dynamic_pointer_cast<TextField>(control)) control.reset();
 
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers;
     for (auto view = hitView; view; view = view->superview()) {

@@ -1,0 +1,404 @@
+#include "Platform/UI/TextField.h"
+
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/NotificationNames.h"
+#include "Platform/Foundation/StringUtils.h"
+#include "Platform/UI/DumpText.h"
+#include "Platform/UI/QVAssert.h"
+#include "Platform/UI/TextFieldDelegate.h"
+#include "Platform/UI/TextInputEditing.h"
+#include "Platform/UI/TextMeasurer.h"
+#include "Platform/UI/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double kClearButtonSide = 19;
+constexpr double kClearButtonMargin = 6;
+constexpr double kCaretWidth = 2;
+
+} // namespace
+
+TextField::TextField() : TextField(Rect::zero()) {}
+
+TextField::TextField(const Rect& frame) : Control(frame) {}
+
+TextField::~TextField() = default;
+
+const std::string& TextField::text() const {
+    return text_;
+}
+
+void TextField::setText(std::string text) {
+    applyText(std::move(text), std::nullopt);
+}
+
+void TextField::setAttributedText(std::optional<AttributedString> text) {
+    std::string plain = text ? text->string() : std::string();
+    applyText(std::move(plain), std::move(text));
+}
+
+const std::string& TextField::placeholder() const {
+    return attributedPlaceholder_ ? attributedPlaceholder_->string() : placeholder_;
+}
+
+void TextField::setPlaceholder(std::string placeholder) {
+    placeholder_ = std::move(placeholder);
+    attributedPlaceholder_.reset();
+}
+
+void TextField::setAttributedPlaceholder(std::optional<AttributedString> placeholder) {
+    attributedPlaceholder_ = std::move(placeholder);
+    placeholder_.clear();
+}
+
+void TextField::setFont(const Font& font) {
+    font_ = font;
+    setNeedsLayout();
+}
+
+void TextField::setBorderStyle(TextFieldBorderStyle style) {
+    borderStyle_ = style;
+    setNeedsLayout();
+}
+
+void TextField::setSecureTextEntry(bool secure) {
+    traits_.secureTextEntry = secure;
+    if (!secure) clearsOnInsertion_ = false;
+}
+
+void TextField::setClearButtonMode(TextFieldViewMode mode) {
+    clearButtonMode_ = mode;
+    setNeedsLayout();
+}
+
+void TextField::setLeftView(std::shared_ptr<View> view) {
+    setSideView(leftView_, std::move(view));
+}
+
+void TextField::setLeftViewMode(TextFieldViewMode mode) {
+    leftViewMode_ = mode;
+    setNeedsLayout();
+}
+
+void TextField::setRightView(std::shared_ptr<View> view) {
+    setSideView(rightView_, std::move(view));
+}
+
+void TextField::setRightViewMode(TextFieldViewMode mode) {
+    rightViewMode_ = mode;
+    setNeedsLayout();
+}
+
+void TextField::setSideView(std::shared_ptr<View>& slot, std::shared_ptr<View> view) {
+    if (slot == view) return;
+    if (slot) slot->removeFromSuperview();
+    slot = std::move(view);
+    if (slot) addSubview(slot);
+    setNeedsLayout();
+}
+
+void TextField::setSelectedTextRange(std::optional<TextRange> range) {
+    if (!editing_) return;
+    const size_t length = utf16Length(text_);
+    if (range) {
+        range->location = std::min(range->location, length);
+        range->length = std::min(range->length, length - range->location);
+    }
+    selectedTextRange_ = range;
+}
+
+bool TextField::isViewVisible(TextFieldViewMode mode) const {
+    switch (mode) {
+    case TextFieldViewMode::Never:
+        return false;
+    case TextFieldViewMode::WhileEditing:
+        return editing_;
+    case TextFieldViewMode::UnlessEditing:
+        return !editing_;
+    case TextFieldViewMode::Always:
+        return true;
+    }
+    return false;
+}
+
+bool TextField::isClearButtonVisible() const {
+    return !text_.empty() && isViewVisible(clearButtonMode_);
+}
+
+void TextField::pressClearButton() {
+    QV_ASSERT_MAIN_THREAD();
+    if (!isClearButtonVisible()) return;
+    auto self = sharedField();
+    if (auto delegate = this->delegate(); delegate && !delegate->textFieldShouldClear(self)) return;
+    applyText({},
+              attributedText_ ? std::optional<AttributedString>(AttributedString()) : std::nullopt);
+    textDidChange();
+    if (!editing_) becomeFirstResponder();
+}
+
+double TextField::borderPadding() const {
+    switch (borderStyle_) {
+    case TextFieldBorderStyle::None:
+        return 0;
+    case TextFieldBorderStyle::Line:
+    case TextFieldBorderStyle::Bezel:
+        return 2;
+    case TextFieldBorderStyle::RoundedRect:
+        return 7;
+    }
+    return 0;
+}
+
+Rect TextField::textRectForBounds(const Rect& bounds) const {
+    double left = borderPadding();
+    double right = borderPadding();
+    if (leftView_ && isViewVisible(leftViewMode_))
+        left = std::max(left, leftViewRectForBounds(bounds).maxX() - bounds.minX());
+    if (rightView_ && isViewVisible(rightViewMode_))
+        right = std::max(right, bounds.maxX() - rightViewRectForBounds(bounds).minX());
+    if (isClearButtonVisible())
+        right = std::max(right, bounds.maxX() - clearButtonRectForBounds(bounds).minX());
+    return {bounds.minX() + left, bounds.minY(), std::max(0.0, bounds.width() - left - right),
+            bounds.height()};
+}
+
+Rect TextField::editingRectForBounds(const Rect& bounds) const {
+    return textRectForBounds(bounds);
+}
+
+Rect TextField::placeholderRectForBounds(const Rect& bounds) const {
+    return textRectForBounds(bounds);
+}
+
+Rect TextField::clearButtonRectForBounds(const Rect& bounds) const {
+    double right = bounds.maxX() - kClearButtonMargin;
+    if (rightView_ && isViewVisible(rightViewMode_))
+        right = rightViewRectForBounds(bounds).minX() - kClearButtonMargin;
+    return {right - kClearButtonSide, bounds.midY() - kClearButtonSide / 2, kClearButtonSide,
+            kClearButtonSide};
+}
+
+Rect TextField::leftViewRectForBounds(const Rect& bounds) const {
+    if (!leftView_) return Rect::zero();
+    const Size size = leftView_->bounds().size;
+    return {bounds.minX(), bounds.midY() - size.height / 2, size.width, size.height};
+}
+
+Rect TextField::rightViewRectForBounds(const Rect& bounds) const {
+    if (!rightView_) return Rect::zero();
+    const Size size = rightView_->bounds().size;
+    return {bounds.maxX() - size.width, bounds.midY() - size.height / 2, size.width, size.height};
+}
+
+Rect TextField::caretRectForPosition(size_t position) const {
+    const Rect area = editingRectForBounds(bounds());
+    std::string shown = TextInputEditing::prefix(text_, position);
+    if (isSecureTextEntry()) shown = TextInputEditing::bullets(shown);
+    const double before = TextMeasurer::sizeOfString(shown, font_).width;
+    const double whole = TextMeasurer::sizeOfString(displayedText(), font_).width;
+    double x = area.minX() + before;
+    if (textAlignment_ == TextAlignment::Center) x += (area.width() - whole) / 2;
+    if (textAlignment_ == TextAlignment::Right) x += area.width() - whole;
+    const double height = font_.lineHeight();
+    return {x, area.midY() - height / 2, kCaretWidth, height};
+}
+
+bool TextField::canPerformActionWithSender(const std::string& action,
+                                           const std::shared_ptr<void>&) const {
+    const bool hasSelection = selectedTextRange_ && selectedTextRange_->length > 0;
+    if (action == "cut:" || action == "copy:") return hasSelection && !isSecureTextEntry();
+    if (action == "paste:") return editing_;
+    if (action == "select:" || action == "selectAll:") return editing_ && !text_.empty();
+    return false;
+}
+
+bool TextField::canBecomeFirstResponder() const {
+    return isEnabled();
+}
+
+bool TextField::becomeFirstResponder() {
+    QV_ASSERT_MAIN_THREAD();
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder() || !window()) return false;
+    auto self = sharedField();
+    auto delegate = this->delegate();
+    if (delegate && !delegate->textFieldShouldBeginEditing(self)) return false;
+    {
+        TakeOver takeOver;
+        if (!Control::becomeFirstResponder()) return false;
+    }
+    editing_ = true;
+    clearsOnInsertion_ = isSecureTextEntry() && !text_.empty();
+    selectedTextRange_ = TextRange{utf16Length(text_), 0};
+    setNeedsLayout();
+    if (delegate) delegate->textFieldDidBeginEditing(self);
+    sendActionsForControlEvents(ControlEvents::EditingDidBegin);
+    post(UITextFieldTextDidBeginEditingNotification);
+    showKeyboard(self);
+    return true;
+}
+
+bool TextField::resignFirstResponder() {
+    QV_ASSERT_MAIN_THREAD();
+    if (!isFirstResponder()) return true;
+    auto self = sharedField();
+    if (auto delegate = this->delegate(); delegate && !delegate->textFieldShouldEndEditing(self))
+        return false;
+    if (!Control::resignFirstResponder()) return false;
+    finishEditing();
+    return true;
+}
+
+void TextField::willMoveToWindow(const std::shared_ptr<Window>& newWindow) {
+    // Leaving the window ends editing whatever the delegate would answer.
+    if (newWindow != window() && isFirstResponder()) {
+        auto self = sharedField();
+        Control::resignFirstResponder();
+        finishEditing();
+    }
+    Control::willMoveToWindow(newWindow);
+}
+
+void TextField::finishEditing() {
+    auto self = sharedField();
+    editing_ = false;
+    clearsOnInsertion_ = false;
+    selectedTextRange_.reset();
+    setNeedsLayout();
+    if (auto delegate = this->delegate()) delegate->textFieldDidEndEditing(self);
+    sendActionsForControlEvents(ControlEvents::EditingDidEnd);
+    post(UITextFieldTextDidEndEditingNotification);
+    hideKeyboardUnlessTakenOver();
+}
+
+void TextField::insertText(const std::string& text) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!editing_ || !isValidUTF8(text)) return;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t newline = text.find('\n', start);
+        const size_t end = newline == std::string::npos ? text.size() : newline;
+        if (end > start) {
+            const TextRange range =
+                clearsOnInsertion_ ? TextRange{0, utf16Length(text_)}
+                                   : selectedTextRange_.value_or(TextRange{utf16Length(text_), 0});
+            replaceCharacters(range, text.substr(start, end - start));
+        }
+        if (newline == std::string::npos) break;
+        answerReturnKey();
+        if (!editing_) break;
+        start = newline + 1;
+    }
+}
+
+void TextField::deleteBackward() {
+    QV_ASSERT_MAIN_THREAD();
+    if (!editing_) return;
+    TextRange range = selectedTextRange_.value_or(TextRange{utf16Length(text_), 0});
+    if (clearsOnInsertion_)
+        range = {0, utf16Length(text_)};
+    else if (range.length == 0)
+        range = TextInputEditing::characterRangeBefore(text_, range.location);
+    replaceCharacters(range, {});
+}
+
+void TextField::answerReturnKey() {
+    if (auto delegate = this->delegate()) delegate->textFieldShouldReturn(sharedField());
+}
+
+bool TextField::replaceCharacters(TextRange range, const std::string& replacement) {
+    auto self = sharedField();
+    if (auto delegate = this->delegate();
+        delegate && !delegate->textFieldShouldChangeCharactersInRangeReplacementString(self, range,
+                                                                                       replacement))
+        return false;
+    if (range.length == 0 && replacement.empty()) return false;
+    auto plain = TextInputEditing::replacing(text_, range, replacement);
+    if (!plain) return false;
+    std::optional<AttributedString> attributed;
+    if (attributedText_)
+        attributed = TextInputEditing::replacing(*attributedText_, range, replacement);
+    clearsOnInsertion_ = false;
+    text_ = std::move(*plain);
+    attributedText_ = std::move(attributed);
+    selectedTextRange_ = TextRange{range.location + utf16Length(replacement), 0};
+    setNeedsLayout();
+    textDidChange();
+    return true;
+}
+
+void TextField::applyText(std::string text, std::optional<AttributedString> attributed) {
+    text_ = std::move(text);
+    attributedText_ = std::move(attributed);
+    if (editing_) selectedTextRange_ = TextRange{utf16Length(text_), 0};
+    setNeedsLayout();
+}
+
+void TextField::textDidChange() {
+    sendActionsForControlEvents(ControlEvents::EditingChanged);
+    post(UITextFieldTextDidChangeNotification);
+}
+
+void TextField::post(const char* name) {
+    NotificationCenter::defaultCenter().post(name, std::any(sharedField()),
+                                             static_cast<const View*>(this));
+}
+
+std::shared_ptr<TextField> TextField::sharedField() {
+    return std::static_pointer_cast<TextField>(shared_from_this());
+}
+
+std::string TextField::displayedText() const {
+    return isSecureTextEntry() ? TextInputEditing::bullets(text_) : text_;
+}
+
+void TextField::endTracking(Point point) {
+    Control::endTracking(point);
+    if (!isTouchInside()) return;
+    if (isClearButtonVisible() && clearButtonRectForBounds(bounds()).contains(point))
+        pressClearButton();
+    else if (!editing_)
+        becomeFirstResponder();
+}
+
+void TextField::layoutSubviews() {
+    const Rect area = bounds();
+    if (leftView_) {
+        leftView_->setFrame(leftViewRectForBounds(area));
+        leftView_->setHidden(!isViewVisible(leftViewMode_));
+    }
+    if (rightView_) {
+        rightView_->setFrame(rightViewRectForBounds(area));
+        rightView_->setHidden(!isViewVisible(rightViewMode_));
+    }
+}
+
+Size TextField::sizeThatFits(Size) const {
+    const std::string& shown = text_.empty() ? placeholder() : text_;
+    double width = TextMeasurer::sizeOfString(
+                       isSecureTextEntry() && !text_.empty() ? displayedText() : shown, font_)
+                       .width +
+                   2 * borderPadding();
+    if (leftView_ && isViewVisible(leftViewMode_)) width += leftView_->bounds().width();
+    if (rightView_ && isViewVisible(rightViewMode_)) width += rightView_->bounds().width();
+    const double verticalPadding = borderStyle_ == TextFieldBorderStyle::RoundedRect ? 5
+                                   : borderStyle_ == TextFieldBorderStyle::None      ? 0
+                                                                                     : 2;
+    return {std::ceil(width), std::ceil(font_.lineHeight() + 2 * verticalPadding)};
+}
+
+std::string TextField::describe() const {
+    std::string description = Control::describe() + " text=" + DumpText::quoted(displayedText());
+    if (text_.empty() && !placeholder().empty())
+        description += " placeholder=" + DumpText::quoted(placeholder());
+    if (isSecureTextEntry()) description += " secure";
+    if (editing_) description += " editing";
+    return description;
+}
+
+} // namespace platform

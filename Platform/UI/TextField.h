@@ -1,0 +1,165 @@
+#pragma once
+
+#include "Platform/UI/AttributedString.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/Control.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/TextAlignment.h"
+#include "Platform/UI/TextFieldBorderStyle.h"
+#include "Platform/UI/TextFieldViewMode.h"
+#include "Platform/UI/TextInput.h"
+#include "Platform/UI/TextRange.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class TextFieldDelegate;
+
+// A single line of editable text. Typing arrives through TextInput and asks the delegate exactly
+// as the platform does (see Platform/UI/README.md for the order); text set in code asks nothing,
+// sends no event and posts nothing. A tap that lifts inside begins editing, or clears the text on
+// the clear button. A secure field shows one bullet per character, and the first edit after
+// editing begins replaces all of its text, as on the platform. Notifications name the field (as a
+// View pointer) as sender and carry it, as std::shared_ptr<TextField>, as object.
+class TextField : public Control, public TextInput {
+public:
+    TextField();
+    explicit TextField(const Rect& frame);
+    ~TextField() override;
+
+    const std::string& text() const;
+    virtual void setText(std::string text);
+    const std::optional<AttributedString>& attributedText() const { return attributedText_; }
+    virtual void setAttributedText(std::optional<AttributedString> text);
+    const std::string& placeholder() const;
+    void setPlaceholder(std::string placeholder);
+    const std::optional<AttributedString>& attributedPlaceholder() const {
+        return attributedPlaceholder_;
+    }
+    void setAttributedPlaceholder(std::optional<AttributedString> placeholder);
+    const Font& font() const { return font_; }
+    virtual void setFont(const Font& font);
+    const Color& textColor() const { return textColor_; }
+    void setTextColor(const Color& color) { textColor_ = color; }
+    TextAlignment textAlignment() const { return textAlignment_; }
+    void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
+    TextFieldBorderStyle borderStyle() const { return borderStyle_; }
+    virtual void setBorderStyle(TextFieldBorderStyle style);
+
+    // Keyboard traits.
+    KeyboardType keyboardType() const { return traits_.keyboardType; }
+    void setKeyboardType(KeyboardType type) { traits_.keyboardType = type; }
+    ReturnKeyType returnKeyType() const { return traits_.returnKeyType; }
+    void setReturnKeyType(ReturnKeyType type) { traits_.returnKeyType = type; }
+    TextAutocapitalizationType autocapitalizationType() const {
+        return traits_.autocapitalizationType;
+    }
+    void setAutocapitalizationType(TextAutocapitalizationType type) {
+        traits_.autocapitalizationType = type;
+    }
+    TextAutocorrectionType autocorrectionType() const { return traits_.autocorrectionType; }
+    void setAutocorrectionType(TextAutocorrectionType type) { traits_.autocorrectionType = type; }
+    bool isSecureTextEntry() const { return traits_.secureTextEntry; }
+    virtual void setSecureTextEntry(bool secure);
+    const TextInputTraits& textInputTraits() const override { return traits_; }
+
+    // Side views are subviews, framed by the rect methods and shown per their mode.
+    TextFieldViewMode clearButtonMode() const { return clearButtonMode_; }
+    void setClearButtonMode(TextFieldViewMode mode);
+    const std::shared_ptr<View>& leftView() const { return leftView_; }
+    void setLeftView(std::shared_ptr<View> view);
+    TextFieldViewMode leftViewMode() const { return leftViewMode_; }
+    void setLeftViewMode(TextFieldViewMode mode);
+    const std::shared_ptr<View>& rightView() const { return rightView_; }
+    void setRightView(std::shared_ptr<View> view);
+    TextFieldViewMode rightViewMode() const { return rightViewMode_; }
+    void setRightViewMode(TextFieldViewMode mode);
+    std::shared_ptr<View> inputView() const override { return inputView_; }
+    void setInputView(std::shared_ptr<View> view) { inputView_ = std::move(view); }
+    std::shared_ptr<View> inputAccessoryView() const override { return inputAccessoryView_; }
+    void setInputAccessoryView(std::shared_ptr<View> view) {
+        inputAccessoryView_ = std::move(view);
+    }
+
+    std::shared_ptr<TextFieldDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(std::weak_ptr<TextFieldDelegate> delegate) { delegate_ = std::move(delegate); }
+
+    bool isEditing() const { return editing_; }
+    // The selection while editing (an empty range is the caret); empty when not editing.
+    const std::optional<TextRange>& selectedTextRange() const { return selectedTextRange_; }
+    void setSelectedTextRange(std::optional<TextRange> range);
+    // Shown per its mode, and only while there is text.
+    bool isClearButtonVisible() const;
+    // What the clear button does when tapped: asks should-clear, clears (editing-changed and the
+    // text-did-change notification), and begins editing when not editing.
+    void pressClearButton();
+
+    // Where things go within `bounds`; overridable, as on the platform.
+    virtual Rect textRectForBounds(const Rect& bounds) const;
+    virtual Rect editingRectForBounds(const Rect& bounds) const;
+    virtual Rect placeholderRectForBounds(const Rect& bounds) const;
+    virtual Rect clearButtonRectForBounds(const Rect& bounds) const;
+    virtual Rect leftViewRectForBounds(const Rect& bounds) const;
+    virtual Rect rightViewRectForBounds(const Rect& bounds) const;
+    // The caret before the UTF-16 position, in the field's coordinates.
+    virtual Rect caretRectForPosition(size_t position) const;
+    // The edit menu: select and select-all with text, cut and copy with a selection (not in
+    // secure fields), paste while editing.
+    virtual bool canPerformActionWithSender(const std::string& action,
+                                            const std::shared_ptr<void>& sender) const;
+
+    bool canBecomeFirstResponder() const override;
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    void willMoveToWindow(const std::shared_ptr<Window>& newWindow) override;
+
+    bool hasText() const override { return !text().empty(); }
+    void insertText(const std::string& text) override;
+    void deleteBackward() override;
+
+    void endTracking(Point point) override;
+    void layoutSubviews() override;
+    Size sizeThatFits(Size size) const override;
+    std::string describe() const override;
+
+private:
+    std::shared_ptr<TextField> sharedField();
+    bool isViewVisible(TextFieldViewMode mode) const;
+    void setSideView(std::shared_ptr<View>& slot, std::shared_ptr<View> view);
+    void finishEditing();
+    void answerReturnKey();
+    // Asks the delegate, then replaces and tells everyone; false when refused or invalid.
+    bool replaceCharacters(TextRange range, const std::string& replacement);
+    void applyText(std::string text, std::optional<AttributedString> attributed);
+    void textDidChange();
+    void post(const char* name);
+    std::string displayedText() const;
+    double borderPadding() const;
+
+    std::string text_;
+    std::optional<AttributedString> attributedText_;
+    std::string placeholder_;
+    std::optional<AttributedString> attributedPlaceholder_;
+    Font font_ = Font::systemFontOfSize(17);
+    Color textColor_ = Color::blackColor();
+    TextAlignment textAlignment_ = TextAlignment::Natural;
+    TextFieldBorderStyle borderStyle_ = TextFieldBorderStyle::None;
+    TextInputTraits traits_;
+    TextFieldViewMode clearButtonMode_ = TextFieldViewMode::Never;
+    std::shared_ptr<View> leftView_;
+    TextFieldViewMode leftViewMode_ = TextFieldViewMode::Never;
+    std::shared_ptr<View> rightView_;
+    TextFieldViewMode rightViewMode_ = TextFieldViewMode::Never;
+    std::shared_ptr<View> inputView_;
+    std::shared_ptr<View> inputAccessoryView_;
+    std::weak_ptr<TextFieldDelegate> delegate_;
+    bool editing_ = false;
+    // A secure field replaces all of its text on the first edit of an editing session.
+    bool clearsOnInsertion_ = false;
+    std::optional<TextRange> selectedTextRange_;
+};
+
+} // namespace platform
