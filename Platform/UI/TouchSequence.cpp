@@ -27,8 +27,8 @@ std::shared_ptr<TouchSequence> TouchSequence::gather(Touches touches,
                                                      const std::shared_ptr<View>& hitView) {
     std::shared_ptr<View> touchView;
     for (auto view = hitView; view && !touchView; view = view->superview()) {
-        if (std::dynamic_pointer_cast<Control>(view) ||
-            std::dynamic_pointer_cast<TouchResponder>(view))
+        auto responder = std::dynamic_pointer_cast<TouchResponder>(view);
+        if (std::dynamic_pointer_cast<Control>(view) || (responder && responder->acceptsTouches()))
             touchView = view;
     }
     auto control = std::dynamic_pointer_cast<Control>(touchView);

@@ -1,0 +1,308 @@
+#include "Platform/UI/TextView.h"
+
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/NotificationNames.h"
+#include "Platform/Foundation/StringUtils.h"
+#include "Platform/UI/DataDetector.h"
+#include "Platform/UI/DumpText.h"
+#include "Platform/UI/QVAssert.h"
+#include "Platform/UI/TextInputEditing.h"
+#include "Platform/UI/TextMeasurer.h"
+#include "Platform/UI/TextViewDelegate.h"
+#include "Platform/UI/Touch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// A touch that moves further than this is a drag, not a tap.
+constexpr double kTapMovement = 10;
+
+TextView::LinkOpener& linkOpener() {
+    static TextView::LinkOpener opener;
+    return opener;
+}
+
+} // namespace
+
+TextView::TextView() : TextView(Rect::zero()) {}
+
+TextView::TextView(const Rect& frame) : View(frame) {}
+
+TextView::~TextView() = default;
+
+void TextView::setText(std::string text) {
+    setAttributedText(AttributedString(std::move(text)));
+}
+
+void TextView::setAttributedText(AttributedString text) {
+    attributedText_ = std::move(text);
+    const size_t length = attributedText_.length();
+    selectedRange_ = editing_ ? TextRange{length, 0} : TextRange{};
+    setNeedsLayout();
+}
+
+void TextView::setFont(const Font& font) {
+    font_ = font;
+    const auto runs = attributedText_.runs();
+    for (auto run : runs) {
+        if (!run.attributes.font) continue;
+        run.attributes.font.reset();
+        attributedText_.setAttributes(run.attributes, run.range);
+    }
+    setNeedsLayout();
+}
+
+void TextView::setTextContainerInset(const EdgeInsets& inset) {
+    textContainerInset_ = inset;
+    setNeedsLayout();
+}
+
+void TextView::setEditable(bool editable) {
+    editable_ = editable;
+    if (!editable && isFirstResponder()) resignFirstResponder();
+}
+
+void TextView::setSelectedRange(TextRange range) {
+    const size_t length = attributedText_.length();
+    range.location = std::min(range.location, length);
+    range.length = std::min(range.length, length - range.location);
+    selectedRange_ = range;
+}
+
+TextLayout TextView::layoutForWidth(double width) const {
+    const double lineWidth =
+        width > 0 ? std::max(0.0, width - textContainerInset_.left - textContainerInset_.right -
+                                      2 * textContainer_.lineFragmentPadding)
+                  : 0;
+    return TextMeasurer::layout(attributedText_, font_, {lineWidth, 0},
+                                textContainer_.maximumNumberOfLines, textContainer_.lineBreakMode);
+}
+
+TextLayout TextView::textLayout() const {
+    return layoutForWidth(bounds().width());
+}
+
+Point TextView::textOrigin() const {
+    const Rect b = bounds();
+    return {b.minX() + textContainerInset_.left + textContainer_.lineFragmentPadding,
+            b.minY() + textContainerInset_.top};
+}
+
+std::vector<Rect> TextView::lineFragmentRects() const {
+    const Rect b = bounds();
+    const double width =
+        std::max(0.0, b.width() - textContainerInset_.left - textContainerInset_.right);
+    std::vector<Rect> rects;
+    double y = b.minY() + textContainerInset_.top;
+    for (const TextLine& line : textLayout().lines) {
+        rects.push_back({b.minX() + textContainerInset_.left, y, width, line.height});
+        y += line.height;
+    }
+    return rects;
+}
+
+Size TextView::contentSize() const {
+    const TextLayout layout = textLayout();
+    return {bounds().width(),
+            std::ceil(textContainerInset_.top + layout.size.height + textContainerInset_.bottom)};
+}
+
+Size TextView::sizeThatFits(Size size) const {
+    const TextLayout layout = layoutForWidth(size.width);
+    const double width = size.width > 0 ? size.width
+                                        : std::ceil(layout.size.width + textContainerInset_.left +
+                                                    textContainerInset_.right +
+                                                    2 * textContainer_.lineFragmentPadding);
+    return {width,
+            std::ceil(textContainerInset_.top + layout.size.height + textContainerInset_.bottom)};
+}
+
+std::vector<std::pair<TextRange, URL>> TextView::links() const {
+    auto links = attributedText_.links();
+    if (editable_ || dataDetectorTypes_ == DataDetectorTypes::None) return links;
+    const size_t attributed = links.size();
+    for (auto& [range, url] : DataDetector::matches(text(), dataDetectorTypes_)) {
+        const bool overlaps = std::any_of(
+            links.begin(), links.begin() + static_cast<long>(attributed), [&](const auto& link) {
+                return link.first.location < range.end() && range.location < link.first.end();
+            });
+        if (!overlaps) links.emplace_back(range, std::move(url));
+    }
+    std::stable_sort(links.begin(), links.end(), [](const auto& a, const auto& b) {
+        return a.first.location < b.first.location;
+    });
+    return links;
+}
+
+double TextView::lineOffset(const TextLine& line, double width) const {
+    TextAlignment alignment = textAlignment_;
+    if (auto own = attributedText_.attributesAtIndex(line.range.location).alignment)
+        alignment = *own;
+    if (alignment == TextAlignment::Center) return (width - line.width) / 2;
+    if (alignment == TextAlignment::Right) return width - line.width;
+    return 0;
+}
+
+std::optional<size_t> TextView::characterIndexAtPoint(Point point) const {
+    const TextLayout layout = textLayout();
+    const Point origin = textOrigin();
+    const double width =
+        std::max(0.0, bounds().width() - textContainerInset_.left - textContainerInset_.right -
+                          2 * textContainer_.lineFragmentPadding);
+    double y = origin.y;
+    for (const TextLine& line : layout.lines) {
+        if (point.y >= y && point.y < y + line.height) {
+            const double x0 = origin.x + lineOffset(line, width);
+            if (point.x < x0 || point.x >= x0 + line.width) return std::nullopt;
+            std::optional<size_t> found;
+            for (const TextLine::Cluster& cluster : line.clusters) {
+                if (x0 + cluster.x <= point.x) found = cluster.index;
+            }
+            return found;
+        }
+        y += line.height;
+    }
+    return std::nullopt;
+}
+
+void TextView::setLinkOpener(LinkOpener opener) {
+    QV_ASSERT_MAIN_THREAD();
+    linkOpener() = std::move(opener);
+}
+
+bool TextView::becomeFirstResponder() {
+    QV_ASSERT_MAIN_THREAD();
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder() || !window()) return false;
+    auto self = sharedTextView();
+    auto delegate = this->delegate();
+    if (delegate && !delegate->textViewShouldBeginEditing(self)) return false;
+    {
+        TakeOver takeOver;
+        if (!View::becomeFirstResponder()) return false;
+    }
+    editing_ = true;
+    selectedRange_ = {attributedText_.length(), 0};
+    if (delegate) delegate->textViewDidBeginEditing(self);
+    showKeyboard(self);
+    return true;
+}
+
+bool TextView::resignFirstResponder() {
+    QV_ASSERT_MAIN_THREAD();
+    if (!isFirstResponder()) return true;
+    auto self = sharedTextView();
+    if (auto delegate = this->delegate(); delegate && !delegate->textViewShouldEndEditing(self))
+        return false;
+    if (!View::resignFirstResponder()) return false;
+    finishEditing();
+    return true;
+}
+
+void TextView::willMoveToWindow(const std::shared_ptr<Window>& newWindow) {
+    // Leaving the window ends editing whatever the delegate would answer.
+    if (newWindow != window() && isFirstResponder()) {
+        auto self = sharedTextView();
+        View::resignFirstResponder();
+        finishEditing();
+    }
+    View::willMoveToWindow(newWindow);
+}
+
+void TextView::finishEditing() {
+    auto self = sharedTextView();
+    editing_ = false;
+    if (auto delegate = this->delegate()) delegate->textViewDidEndEditing(self);
+    hideKeyboardUnlessTakenOver();
+}
+
+void TextView::insertText(const std::string& text) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!editing_ || text.empty() || !isValidUTF8(text)) return;
+    replaceCharacters(selectedRange_, text);
+}
+
+void TextView::deleteBackward() {
+    QV_ASSERT_MAIN_THREAD();
+    if (!editing_) return;
+    TextRange range = selectedRange_;
+    if (range.length == 0) range = TextInputEditing::characterRangeBefore(text(), range.location);
+    replaceCharacters(range, {});
+}
+
+bool TextView::replaceCharacters(TextRange range, const std::string& replacement) {
+    auto self = sharedTextView();
+    auto delegate = this->delegate();
+    if (delegate &&
+        !delegate->textViewShouldChangeTextInRangeReplacementText(self, range, replacement))
+        return false;
+    if (range.length == 0 && replacement.empty()) return false;
+    auto edited = TextInputEditing::replacing(attributedText_, range, replacement);
+    if (!edited) return false;
+    attributedText_ = std::move(*edited);
+    selectedRange_ = {range.location + utf16Length(replacement), 0};
+    setNeedsLayout();
+    if (delegate) delegate->textViewDidChangeSelection(self);
+    if (delegate) delegate->textViewDidChange(self);
+    NotificationCenter::defaultCenter().post(UITextViewTextDidChangeNotification, std::any(self),
+                                             static_cast<const View*>(this));
+    return true;
+}
+
+void TextView::touchesBegan(const Touches& touches) {
+    touchStart_ = touches.front()->locationInView(sharedView());
+}
+
+void TextView::touchesMoved(const Touches& touches) {
+    if (!touchStart_) return;
+    const Point moved = touches.front()->locationInView(sharedView()) - *touchStart_;
+    if (std::hypot(moved.x, moved.y) > kTapMovement) touchStart_.reset();
+}
+
+void TextView::touchesEnded(const Touches& touches) {
+    if (!touchStart_) return;
+    touchStart_.reset();
+    tapAt(touches.front()->locationInView(sharedView()));
+}
+
+void TextView::touchesCancelled(const Touches&) {
+    touchStart_.reset();
+}
+
+void TextView::tapAt(Point point) {
+    auto self = sharedTextView();
+    const auto index = characterIndexAtPoint(point);
+    if (selectable_ && !editing_ && index) {
+        for (const auto& [range, url] : links()) {
+            if (!range.contains(*index)) continue;
+            auto delegate = this->delegate();
+            if (delegate && !delegate->textViewShouldInteractWithURLInRange(self, url, range))
+                return;
+            if (auto opener = linkOpener()) opener(url);
+            return;
+        }
+    }
+    if (!editable_) return;
+    if (!editing_ && !becomeFirstResponder()) return;
+    const TextRange caret{index.value_or(attributedText_.length()), 0};
+    if (caret == selectedRange_) return;
+    selectedRange_ = caret;
+    if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(self);
+}
+
+std::string TextView::describe() const {
+    std::string description = View::describe() + " text=" + DumpText::quoted(text());
+    if (!editable_) description += " read-only";
+    if (editing_) description += " editing";
+    return description;
+}
+
+std::shared_ptr<TextView> TextView::sharedTextView() {
+    return std::static_pointer_cast<TextView>(shared_from_this());
+}
+
+} // namespace platform

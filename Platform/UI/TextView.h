@@ -1,0 +1,158 @@
+#pragma once
+
+#include "Platform/Foundation/URL.h"
+#include "Platform/UI/AttributedString.h"
+#include "Platform/UI/Color.h"
+#include "Platform/UI/DataDetectorTypes.h"
+#include "Platform/UI/EdgeInsets.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/TextAlignment.h"
+#include "Platform/UI/TextContainer.h"
+#include "Platform/UI/TextInput.h"
+#include "Platform/UI/TextLayout.h"
+#include "Platform/UI/TextRange.h"
+#include "Platform/UI/TouchResponder.h"
+#include "Platform/UI/View.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class TextViewDelegate;
+
+// Multi-line text, editable or read-only. Typing arrives through TextInput and asks the delegate
+// as the platform does (see Platform/UI/README.md); text set in code asks and posts nothing. Runs
+// without a font of their own use the view's font; setting the font applies it to the whole
+// text. A tap on a link (an attributed link, or, while not editable, what the data detectors find)
+// of a selectable view asks the delegate and then hands the URL to the link opener; any other tap
+// on an editable view begins editing with the caret there. The text-did-change notification names
+// the view (as a View pointer) as sender and carries it, as std::shared_ptr<TextView>, as object.
+// Scrolling is a flag and a content size only.
+class TextView : public View, public TextInput, public TouchResponder {
+public:
+    using LinkOpener = std::function<void(const URL& url)>;
+
+    TextView();
+    explicit TextView(const Rect& frame);
+    ~TextView() override;
+
+    const std::string& text() const { return attributedText_.string(); }
+    virtual void setText(std::string text);
+    const AttributedString& attributedText() const { return attributedText_; }
+    virtual void setAttributedText(AttributedString text);
+    const Font& font() const { return font_; }
+    virtual void setFont(const Font& font);
+    const Color& textColor() const { return textColor_; }
+    void setTextColor(const Color& color) { textColor_ = color; }
+    TextAlignment textAlignment() const { return textAlignment_; }
+    void setTextAlignment(TextAlignment alignment) { textAlignment_ = alignment; }
+    const EdgeInsets& textContainerInset() const { return textContainerInset_; }
+    void setTextContainerInset(const EdgeInsets& inset);
+    TextContainer& textContainer() { return textContainer_; }
+    const TextContainer& textContainer() const { return textContainer_; }
+
+    bool isEditable() const { return editable_; }
+    void setEditable(bool editable);
+    bool isSelectable() const { return selectable_; }
+    void setSelectable(bool selectable) { selectable_ = selectable; }
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    DataDetectorTypes dataDetectorTypes() const { return dataDetectorTypes_; }
+    void setDataDetectorTypes(DataDetectorTypes types) { dataDetectorTypes_ = types; }
+
+    // Keyboard traits.
+    KeyboardType keyboardType() const { return traits_.keyboardType; }
+    void setKeyboardType(KeyboardType type) { traits_.keyboardType = type; }
+    ReturnKeyType returnKeyType() const { return traits_.returnKeyType; }
+    void setReturnKeyType(ReturnKeyType type) { traits_.returnKeyType = type; }
+    TextAutocapitalizationType autocapitalizationType() const {
+        return traits_.autocapitalizationType;
+    }
+    void setAutocapitalizationType(TextAutocapitalizationType type) {
+        traits_.autocapitalizationType = type;
+    }
+    TextAutocorrectionType autocorrectionType() const { return traits_.autocorrectionType; }
+    void setAutocorrectionType(TextAutocorrectionType type) { traits_.autocorrectionType = type; }
+    const TextInputTraits& textInputTraits() const override { return traits_; }
+    std::shared_ptr<View> inputView() const override { return inputView_; }
+    void setInputView(std::shared_ptr<View> view) { inputView_ = std::move(view); }
+    std::shared_ptr<View> inputAccessoryView() const override { return inputAccessoryView_; }
+    void setInputAccessoryView(std::shared_ptr<View> view) {
+        inputAccessoryView_ = std::move(view);
+    }
+
+    std::shared_ptr<TextViewDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(std::weak_ptr<TextViewDelegate> delegate) { delegate_ = std::move(delegate); }
+
+    bool isEditing() const { return editing_; }
+    // An empty range is the caret. Setting it in code tells nobody.
+    TextRange selectedRange() const { return selectedRange_; }
+    void setSelectedRange(TextRange range);
+
+    // The text laid out in the container, and each line's fragment: the container's width, in the
+    // view's coordinates.
+    TextLayout textLayout() const;
+    std::vector<Rect> lineFragmentRects() const;
+    // The bounds' width and the height the text needs, insets included.
+    Size contentSize() const;
+    // Attributed links, then (while not editable) detected ones that do not overlap them.
+    std::vector<std::pair<TextRange, URL>> links() const;
+    std::optional<size_t> characterIndexAtPoint(Point point) const;
+
+    // Where the URL of a link tap goes when the delegate agrees (the application installs the
+    // system's opener); nothing happens without one.
+    static void setLinkOpener(LinkOpener opener);
+
+    bool canBecomeFirstResponder() const override { return editable_; }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    void willMoveToWindow(const std::shared_ptr<Window>& newWindow) override;
+
+    bool hasText() const override { return !text().empty(); }
+    void insertText(const std::string& text) override;
+    void deleteBackward() override;
+
+    bool acceptsTouches() const override { return editable_ || selectable_; }
+    void touchesBegan(const Touches& touches) override;
+    void touchesMoved(const Touches& touches) override;
+    void touchesEnded(const Touches& touches) override;
+    void touchesCancelled(const Touches& touches) override;
+
+    // The given width (0: what the text needs) and the height the text needs there.
+    Size sizeThatFits(Size size) const override;
+    std::string describe() const override;
+
+private:
+    std::shared_ptr<TextView> sharedTextView();
+    TextLayout layoutForWidth(double width) const;
+    Point textOrigin() const;
+    double lineOffset(const TextLine& line, double width) const;
+    void tapAt(Point point);
+    void finishEditing();
+    bool replaceCharacters(TextRange range, const std::string& replacement);
+
+    AttributedString attributedText_;
+    Font font_ = Font::systemFontOfSize(12);
+    Color textColor_ = Color::blackColor();
+    TextAlignment textAlignment_ = TextAlignment::Natural;
+    EdgeInsets textContainerInset_{8, 0, 8, 0};
+    TextContainer textContainer_;
+    bool editable_ = true;
+    bool selectable_ = true;
+    bool scrollEnabled_ = true;
+    DataDetectorTypes dataDetectorTypes_ = DataDetectorTypes::None;
+    TextInputTraits traits_;
+    std::shared_ptr<View> inputView_;
+    std::shared_ptr<View> inputAccessoryView_;
+    std::weak_ptr<TextViewDelegate> delegate_;
+    bool editing_ = false;
+    TextRange selectedRange_;
+    std::optional<Point> touchStart_;
+};
+
+} // namespace platform
