@@ -1,4 +1,4 @@
-#include "Platform/UI/Control.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/TouchSynthesizer.h"
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+using platform::Button;
 using platform::Control;
 using platform::ControlEvents;
 using platform::PanGestureRecognizer;
@@ -25,9 +26,9 @@ using platform::WindowStack;
 
 namespace {
 
-// The control events a control sent, by name, in order.
+// A button that writes the control events it sends, by name, in order.
 std::shared_ptr<Control> recordingControl(std::vector<std::string>& events) {
-    auto control = std::make_shared<Control>();
+    auto control = std::make_shared<Button>(Button::Type::System);
     const std::pair<ControlEvents, const char*> names[] = {
         {ControlEvents::TouchDown, "down"},
         {ControlEvents::TouchUpInside, "upInside"},
