@@ -1,0 +1,204 @@
+#include "Platform/UI/WebView.h"
+
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Net/URLError.h"
+#include "Platform/UI/DumpText.h"
+#include "Platform/UI/QVAssert.h"
+#include "Platform/UI/WebViewNavigation.h"
+#include "Platform/UI/WebViewUIDelegate.h"
+
+namespace platform {
+
+namespace {
+
+const URL& blankPage() {
+    static const URL blank = *URL::parse("about:blank");
+    return blank;
+}
+
+} // namespace
+
+WebView::WebView() : WebView(Rect::zero()) {}
+
+WebView::WebView(const Rect& frame) : View(frame) {}
+
+WebView::~WebView() = default;
+
+std::shared_ptr<WebViewNavigation> WebView::loadRequest(const WebViewRequest& request) {
+    QV_ASSERT_MAIN_THREAD();
+    loads_.push_back({request, std::nullopt});
+    return queue({request, WebViewNavigationType::Other, {}, WebViewFrameInfo{}}, Kind::Page, 0,
+                 false);
+}
+
+std::shared_ptr<WebViewNavigation>
+WebView::loadHTMLStringBaseURL(const std::string& string, const std::optional<URL>& baseURL) {
+    QV_ASSERT_MAIN_THREAD();
+    WebViewRequest request{baseURL.value_or(blankPage()), {}};
+    loads_.push_back({request, string});
+    return queue({request, WebViewNavigationType::Other, {}, WebViewFrameInfo{}}, Kind::Page, 0,
+                 true);
+}
+
+std::shared_ptr<WebViewNavigation> WebView::goBack() {
+    return goBy(-1);
+}
+
+std::shared_ptr<WebViewNavigation> WebView::goForward() {
+    return goBy(1);
+}
+
+std::shared_ptr<WebViewNavigation> WebView::goBy(int64_t steps) {
+    QV_ASSERT_MAIN_THREAD();
+    const auto item = backForwardList_.itemAtIndex(steps);
+    if (!item) return nullptr;
+    return queue({{item->url, {}}, WebViewNavigationType::BackForward, {}, WebViewFrameInfo{}},
+                 Kind::History, steps, false);
+}
+
+std::shared_ptr<WebViewNavigation> WebView::reload() {
+    QV_ASSERT_MAIN_THREAD();
+    const auto item = backForwardList_.currentItem();
+    if (!item) return nullptr;
+    return queue({{item->url, {}}, WebViewNavigationType::Reload, {}, WebViewFrameInfo{}},
+                 Kind::Reload, 0, false);
+}
+
+void WebView::stopLoading() {
+    QV_ASSERT_MAIN_THREAD();
+    ++generation_;
+    if (provisional_) failLoad(URLError::withCode(kURLErrorCancelled));
+}
+
+void WebView::evaluateJavaScriptCompletionHandler(const std::string&,
+                                                  JavaScriptCompletion completionHandler) {
+    if (!completionHandler) return;
+    DispatchQueue::main()->async([completionHandler = std::move(completionHandler)] {
+        completionHandler(std::nullopt,
+                          QVError{kWebViewErrorDomain,
+                                  kWebViewErrorJavaScriptUnavailable,
+                                  {{kQVLocalizedDescriptionKey, "JavaScript is not available"}}});
+    });
+}
+
+std::shared_ptr<WebViewNavigation> WebView::simulateLinkTap(const URL& url, bool newWindow) {
+    QV_ASSERT_MAIN_THREAD();
+    WebViewNavigationAction action{{url, {}}, WebViewNavigationType::LinkActivated, {}, {}};
+    if (!newWindow) action.targetFrame = WebViewFrameInfo{};
+    return queue(std::move(action), Kind::Page, 0, false);
+}
+
+bool WebView::finishLoad(std::string title) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!provisional_) return false;
+    auto self = sharedWebView();
+    Navigation finished = std::move(*provisional_);
+    provisional_.reset();
+    const URL& url = finished.action.request.url;
+    if (finished.kind == Kind::Page) {
+        backForwardList_.push({url, url, title});
+    } else {
+        backForwardList_.moveBy(finished.historySteps);
+        auto current = *backForwardList_.currentItem();
+        if (title.empty()) title = current.title;
+        current.title = title;
+        backForwardList_.updateCurrentItem(std::move(current));
+    }
+    url_ = url;
+    title_ = std::move(title);
+    if (auto delegate = navigationDelegate())
+        delegate->webViewDidFinishNavigation(self, finished.navigation);
+    return true;
+}
+
+bool WebView::failLoad(const QVError& error) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!provisional_) return false;
+    auto self = sharedWebView();
+    auto navigation = provisional_->navigation;
+    provisional_.reset();
+    if (auto delegate = navigationDelegate())
+        delegate->webViewDidFailProvisionalNavigationWithError(self, navigation, error);
+    return true;
+}
+
+std::shared_ptr<WebViewNavigation> WebView::queue(WebViewNavigationAction action, Kind kind,
+                                                  int64_t historySteps, bool finishesByItself) {
+    Navigation navigation{
+        std::make_shared<WebViewNavigation>(nextNavigationIdentifier_++, action.request),
+        std::move(action),
+        kind,
+        historySteps,
+        finishesByItself,
+        generation_};
+    auto result = navigation.navigation;
+    std::weak_ptr<WebView> weak = sharedWebView();
+    DispatchQueue::main()->async([weak, navigation = std::move(navigation)] {
+        if (auto self = weak.lock()) self->decide(navigation);
+    });
+    return result;
+}
+
+void WebView::decide(const Navigation& navigation) {
+    if (navigation.generation != generation_) return;
+    std::weak_ptr<WebView> weak = sharedWebView();
+    auto answered = std::make_shared<bool>(false);
+    WebViewNavigationDelegate::DecisionHandler handler =
+        [weak, navigation, answered](WebViewNavigationActionPolicy policy) {
+            QV_ASSERT(!*answered, "A navigation's decision handler was called more than once");
+            *answered = true;
+            if (auto self = weak.lock()) self->decided(navigation, policy);
+        };
+    if (auto delegate = navigationDelegate())
+        delegate->webViewDecidePolicyForNavigationActionDecisionHandler(sharedWebView(),
+                                                                        navigation.action, handler);
+    else
+        handler(WebViewNavigationActionPolicy::Allow);
+}
+
+void WebView::decided(const Navigation& navigation, WebViewNavigationActionPolicy policy) {
+    QV_ASSERT_MAIN_THREAD();
+    if (navigation.generation != generation_ || policy != WebViewNavigationActionPolicy::Allow)
+        return;
+    if (!navigation.action.targetFrame) {
+        auto uiDelegate = UIDelegate();
+        if (!uiDelegate) return;
+        auto opened =
+            uiDelegate->webViewCreateWebViewWithConfigurationForNavigationActionWindowFeatures(
+                sharedWebView(), navigation.action);
+        if (opened) opened->loadRequest(navigation.action.request);
+        return;
+    }
+    start(navigation);
+}
+
+void WebView::start(Navigation navigation) {
+    auto self = sharedWebView();
+    if (provisional_) failLoad(URLError::withCode(kURLErrorCancelled));
+    const bool finishesByItself = navigation.finishesByItself;
+    auto started = navigation.navigation;
+    provisional_ = std::move(navigation);
+    if (auto delegate = navigationDelegate())
+        delegate->webViewDidStartProvisionalNavigation(self, started);
+    if (!finishesByItself) return;
+    std::weak_ptr<WebView> weak = self;
+    DispatchQueue::main()->async([weak, started] {
+        auto view = weak.lock();
+        if (view && view->provisional_ && view->provisional_->navigation == started)
+            view->finishLoad();
+    });
+}
+
+std::shared_ptr<WebView> WebView::sharedWebView() {
+    return std::static_pointer_cast<WebView>(shared_from_this());
+}
+
+std::string WebView::describe() const {
+    std::string description = View::describe();
+    if (url_) description += " url=" + DumpText::quoted(url_->absoluteString());
+    if (!title_.empty()) description += " title=" + DumpText::quoted(title_);
+    if (isLoading()) description += " loading";
+    return description;
+}
+
+} // namespace platform

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Platform/Foundation/QVError.h"
+#include "Platform/Foundation/URL.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/WebViewBackForwardList.h"
+#include "Platform/UI/WebViewNavigationAction.h"
+#include "Platform/UI/WebViewNavigationDelegate.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class WebViewNavigation;
+class WebViewUIDelegate;
+
+// What a web view was asked to load: a request, or an HTML string with its base URL.
+struct WebViewLoad {
+    WebViewRequest request;
+    std::optional<std::string> htmlString;
+};
+
+// The errors of the engine itself.
+inline constexpr const char* kWebViewErrorDomain = "com.quovana.webview";
+inline constexpr int64_t kWebViewErrorJavaScriptUnavailable = 1;
+
+// A headless browser engine: it fetches nothing and runs no script, but keeps the state and makes
+// the callbacks of a real one. Every navigation (a load, a link tap, back, forward, reload) is
+// decided on a later main-queue turn: the navigation delegate is asked, and an allowed navigation
+// starts (a navigation still under way fails first, cancelled, -999) and stays provisional until
+// the test or the console calls finishLoad() or failLoad(); an HTML string needs no network and
+// finishes by itself on the next turn. A finished navigation updates the URL, the title and the
+// back/forward list. An allowed link that wants a new window goes to the UI delegate instead.
+class WebView : public View {
+public:
+    using JavaScriptCompletion =
+        std::function<void(std::optional<std::string> result, std::optional<QVError> error)>;
+
+    WebView();
+    explicit WebView(const Rect& frame);
+    ~WebView() override;
+
+    std::shared_ptr<WebViewNavigation> loadRequest(const WebViewRequest& request);
+    // An empty base URL loads the page as "about:blank".
+    std::shared_ptr<WebViewNavigation> loadHTMLStringBaseURL(const std::string& string,
+                                                             const std::optional<URL>& baseURL);
+    bool canGoBack() const { return backForwardList_.backItem().has_value(); }
+    bool canGoForward() const { return backForwardList_.forwardItem().has_value(); }
+    // Empty, doing nothing, when there is nowhere to go.
+    std::shared_ptr<WebViewNavigation> goBack();
+    std::shared_ptr<WebViewNavigation> goForward();
+    std::shared_ptr<WebViewNavigation> reload();
+    // Cancels the navigation under way (-999) and those not yet decided.
+    void stopLoading();
+    bool isLoading() const { return provisional_.has_value(); }
+    const std::string& title() const { return title_; }
+    const std::optional<URL>& url() const { return url_; }
+    const WebViewBackForwardList& backForwardList() const { return backForwardList_; }
+    // Answers, on the next turn, with kWebViewErrorJavaScriptUnavailable.
+    void evaluateJavaScriptCompletionHandler(const std::string& javaScriptString,
+                                             JavaScriptCompletion completionHandler);
+    bool allowsBackForwardNavigationGestures() const { return allowsBackForwardGestures_; }
+    void setAllowsBackForwardNavigationGestures(bool allows) {
+        allowsBackForwardGestures_ = allows;
+    }
+
+    std::shared_ptr<WebViewNavigationDelegate> navigationDelegate() const {
+        return navigationDelegate_.lock();
+    }
+    void setNavigationDelegate(std::weak_ptr<WebViewNavigationDelegate> delegate) {
+        navigationDelegate_ = std::move(delegate);
+    }
+    std::shared_ptr<WebViewUIDelegate> UIDelegate() const { return uiDelegate_.lock(); }
+    void setUIDelegate(std::weak_ptr<WebViewUIDelegate> delegate) {
+        uiDelegate_ = std::move(delegate);
+    }
+
+    // The engine's side, for tests and the console. A link tap in the page; `newWindow` for a
+    // link that targets a new window.
+    std::shared_ptr<WebViewNavigation> simulateLinkTap(const URL& url, bool newWindow = false);
+    // The navigation under way commits and finishes (false when none is under way).
+    bool finishLoad(std::string title = {});
+    // The navigation under way fails before anything arrived.
+    bool failLoad(const QVError& error);
+    // Every load call, in order.
+    const std::vector<WebViewLoad>& loads() const { return loads_; }
+
+    std::string describe() const override;
+
+private:
+    enum class Kind { Page, History, Reload };
+    struct Navigation {
+        std::shared_ptr<WebViewNavigation> navigation;
+        WebViewNavigationAction action;
+        Kind kind = Kind::Page;
+        int64_t historySteps = 0;
+        bool finishesByItself = false;
+        uint64_t generation = 0;
+    };
+
+    std::shared_ptr<WebView> sharedWebView();
+    std::shared_ptr<WebViewNavigation> queue(WebViewNavigationAction action, Kind kind,
+                                             int64_t historySteps, bool finishesByItself);
+    std::shared_ptr<WebViewNavigation> goBy(int64_t steps);
+    void decide(const Navigation& navigation);
+    void decided(const Navigation& navigation, WebViewNavigationActionPolicy policy);
+    void start(Navigation navigation);
+
+    WebViewBackForwardList backForwardList_;
+    std::optional<Navigation> provisional_;
+    std::optional<URL> url_;
+    std::string title_;
+    std::vector<WebViewLoad> loads_;
+    std::weak_ptr<WebViewNavigationDelegate> navigationDelegate_;
+    std::weak_ptr<WebViewUIDelegate> uiDelegate_;
+    bool allowsBackForwardGestures_ = false;
+    uint64_t generation_ = 0;
+    uint64_t nextNavigationIdentifier_ = 1;
+};
+
+} // namespace platform

@@ -1,0 +1,219 @@
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Net/URLError.h"
+#include "Platform/UI/WebView.h"
+#include "Platform/UI/WebViewNavigation.h"
+#include "Platform/UI/WebViewUIDelegate.h"
+#include "tests/support/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using platform::URL;
+using platform::WebView;
+using platform::WebViewNavigation;
+using platform::WebViewNavigationAction;
+using platform::WebViewNavigationActionPolicy;
+using platform::WebViewNavigationDelegate;
+using platform::WebViewNavigationType;
+using platform::WebViewRequest;
+using platform::WebViewUIDelegate;
+
+namespace {
+
+URL url(const char* text) {
+    return *URL::parse(text);
+}
+
+// Writes each callback as a line; cancels link taps to "blocked" hosts; can hold decisions back.
+class JournalDelegate : public WebViewNavigationDelegate, public WebViewUIDelegate {
+public:
+    void webViewDecidePolicyForNavigationActionDecisionHandler(
+        const std::shared_ptr<WebView>&, const WebViewNavigationAction& action,
+        const DecisionHandler& decisionHandler) override {
+        lastAction = action;
+        journal.push_back("decide " + std::to_string(static_cast<int>(action.navigationType)) +
+                          " " + action.request.url.absoluteString() +
+                          (action.targetFrame ? "" : " new-window"));
+        const auto policy = action.request.url.host() == "blocked.example"
+                                ? WebViewNavigationActionPolicy::Cancel
+                                : WebViewNavigationActionPolicy::Allow;
+        if (holdDecisions)
+            held.push_back([decisionHandler, policy] { decisionHandler(policy); });
+        else
+            decisionHandler(policy);
+    }
+    void webViewDidStartProvisionalNavigation(
+        const std::shared_ptr<WebView>&,
+        const std::shared_ptr<WebViewNavigation>& navigation) override {
+        journal.push_back("start " + navigation->request().url.absoluteString());
+    }
+    void webViewDidFinishNavigation(const std::shared_ptr<WebView>&,
+                                    const std::shared_ptr<WebViewNavigation>& navigation) override {
+        journal.push_back("finish " + navigation->request().url.absoluteString());
+    }
+    void webViewDidFailProvisionalNavigationWithError(
+        const std::shared_ptr<WebView>&, const std::shared_ptr<WebViewNavigation>& navigation,
+        const QVError& error) override {
+        journal.push_back("fail " + navigation->request().url.absoluteString() + " " +
+                          std::to_string(error.code));
+    }
+    std::shared_ptr<WebView> webViewCreateWebViewWithConfigurationForNavigationActionWindowFeatures(
+        const std::shared_ptr<WebView>& webView, const WebViewNavigationAction& action) override {
+        journal.push_back("new window");
+        webView->loadRequest(action.request);
+        return nullptr;
+    }
+
+    std::vector<std::string> journal;
+    std::optional<WebViewNavigationAction> lastAction;
+    bool holdDecisions = false;
+    std::vector<std::function<void()>> held;
+};
+
+class WebViewTest : public testing::Test {
+protected:
+    WebViewTest() {
+        webView->setNavigationDelegate(delegate);
+        webView->setUIDelegate(delegate);
+    }
+
+    // Runs the main queue until the journal has `count` lines.
+    void settle(size_t count) {
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return delegate->journal.size() >= count; }))
+            << delegate->journal.size() << " callbacks";
+        platform::RunLoop::main().runPending();
+    }
+
+    std::shared_ptr<WebView> webView = std::make_shared<WebView>();
+    std::shared_ptr<JournalDelegate> delegate = std::make_shared<JournalDelegate>();
+};
+
+TEST_F(WebViewTest, AsksBeforeEveryNavigationAndRecordsTheFinishedPages) {
+    webView->loadRequest({url("https://example.com/a"), {{"Authorization", "Token t"}}});
+    EXPECT_TRUE(delegate->journal.empty());
+    settle(2);
+    EXPECT_EQ(delegate->journal, (std::vector<std::string>{"decide -1 https://example.com/a",
+                                                           "start https://example.com/a"}));
+    ASSERT_TRUE(delegate->lastAction);
+    EXPECT_EQ(delegate->lastAction->request.headers.at("Authorization"), "Token t");
+    EXPECT_TRUE(delegate->lastAction->targetFrame->mainFrame);
+    EXPECT_TRUE(webView->isLoading());
+    EXPECT_FALSE(webView->url());
+
+    EXPECT_TRUE(webView->finishLoad("Page A"));
+    EXPECT_FALSE(webView->isLoading());
+    EXPECT_EQ(webView->url(), url("https://example.com/a"));
+    EXPECT_EQ(webView->title(), "Page A");
+    EXPECT_FALSE(webView->canGoBack());
+    EXPECT_EQ(webView->loads().size(), 1u);
+
+    // A cancelled link leaves the page as it was.
+    delegate->journal.clear();
+    webView->simulateLinkTap(url("https://blocked.example/x"));
+    settle(1);
+    EXPECT_EQ(delegate->journal, std::vector<std::string>{"decide 0 https://blocked.example/x"});
+    EXPECT_FALSE(webView->isLoading());
+    EXPECT_FALSE(webView->finishLoad());
+
+    // An allowed link, then back and forward through the list.
+    delegate->journal.clear();
+    webView->simulateLinkTap(url("https://example.com/b"));
+    settle(2);
+    webView->finishLoad("Page B");
+    EXPECT_TRUE(webView->canGoBack());
+    EXPECT_EQ(webView->backForwardList().backList().front().title, "Page A");
+    webView->goBack();
+    settle(4);
+    webView->finishLoad();
+    EXPECT_EQ(
+        delegate->journal,
+        (std::vector<std::string>{"decide 0 https://example.com/b", "start https://example.com/b",
+                                  "finish https://example.com/b", "decide 2 https://example.com/a",
+                                  "start https://example.com/a", "finish https://example.com/a"}));
+    EXPECT_EQ(webView->title(), "Page A");
+    EXPECT_FALSE(webView->canGoBack());
+    EXPECT_TRUE(webView->canGoForward());
+    EXPECT_EQ(webView->goBack(), nullptr);
+}
+
+TEST_F(WebViewTest, ANewLoadOrStopCancelsTheOneUnderWay) {
+    webView->loadRequest({url("https://example.com/slow"), {}});
+    settle(2);
+    webView->loadRequest({url("https://example.com/next"), {}});
+    settle(5);
+    EXPECT_EQ(delegate->journal, (std::vector<std::string>{"decide -1 https://example.com/slow",
+                                                           "start https://example.com/slow",
+                                                           "decide -1 https://example.com/next",
+                                                           "fail https://example.com/slow -999",
+                                                           "start https://example.com/next"}));
+
+    // Stopping fails the load under way; an HTML string then finishes by itself.
+    delegate->journal.clear();
+    webView->stopLoading();
+    webView->loadHTMLStringBaseURL("", std::nullopt);
+    settle(4);
+    EXPECT_EQ(delegate->journal, (std::vector<std::string>{
+                                     "fail https://example.com/next -999", "decide -1 about:blank",
+                                     "start about:blank", "finish about:blank"}));
+    EXPECT_EQ(webView->url(), url("about:blank"));
+    EXPECT_EQ(webView->loads().back().htmlString, "");
+
+    // A load failing on its own reports its error.
+    delegate->journal.clear();
+    webView->reload();
+    settle(2);
+    webView->failLoad(platform::URLError::withCode(platform::kURLErrorTimedOut));
+    EXPECT_EQ(delegate->journal.back(), "fail about:blank -1001");
+}
+
+TEST_F(WebViewTest, DecisionsMayComeLaterAndNewWindowLinksGoToTheUIDelegate) {
+    webView->loadHTMLStringBaseURL("<p>Hi</p>", url("https://example.com/"));
+    settle(3);
+    delegate->journal.clear();
+
+    delegate->holdDecisions = true;
+    webView->simulateLinkTap(url("https://example.com/terms"), true);
+    settle(1);
+    EXPECT_EQ(delegate->journal,
+              std::vector<std::string>{"decide 0 https://example.com/terms new-window"});
+    delegate->holdDecisions = false;
+    delegate->held.front()();
+    settle(4);
+    EXPECT_EQ(delegate->journal,
+              (std::vector<std::string>{"decide 0 https://example.com/terms new-window",
+                                        "new window", "decide -1 https://example.com/terms",
+                                        "start https://example.com/terms"}));
+
+    // A decision arriving after stopLoading is dropped.
+    webView->finishLoad();
+    delegate->journal.clear();
+    delegate->holdDecisions = true;
+    delegate->held.clear();
+    webView->simulateLinkTap(url("https://example.com/late"));
+    settle(1);
+    webView->stopLoading();
+    delegate->held.front()();
+    platform::RunLoop::main().runPending();
+    EXPECT_EQ(delegate->journal, std::vector<std::string>{"decide 0 https://example.com/late"});
+    EXPECT_FALSE(webView->isLoading());
+}
+
+TEST_F(WebViewTest, RunsNoScript) {
+    std::optional<QVError> error;
+    bool answered = false;
+    webView->evaluateJavaScriptCompletionHandler("document.title", [&](auto result, auto failure) {
+        answered = true;
+        EXPECT_FALSE(result);
+        error = failure;
+    });
+    EXPECT_FALSE(answered);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return answered; }));
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(
+        error->is(platform::kWebViewErrorDomain, platform::kWebViewErrorJavaScriptUnavailable));
+}
+
+} // namespace
