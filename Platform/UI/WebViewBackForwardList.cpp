@@ -21,7 +21,7 @@ std::vector<WebViewBackForwardListItem> WebViewBackForwardList::backList() const
 
 std::vector<WebViewBackForwardListItem> WebViewBackForwardList::forwardList() const {
     if (current_ < 0) return {};
-    return {items_.begin() + current_ + 1, items_.end()};
+    return {items_.begin() + (current_ + 1), items_.end()};
 }
 
 std::optional<WebViewBackForwardListItem> WebViewBackForwardList::itemAtIndex(int64_t steps) const {
@@ -32,7 +32,7 @@ std::optional<WebViewBackForwardListItem> WebViewBackForwardList::itemAtIndex(in
 }
 
 void WebViewBackForwardList::push(WebViewBackForwardListItem item) {
-    items_.erase(items_.begin() + current_ + 1, items_.end());
+    items_.erase(items_.begin() + (current_ + 1), items_.end());
     items_.push_back(std::move(item));
     current_ = static_cast<int64_t>(items_.size()) - 1;
 }
