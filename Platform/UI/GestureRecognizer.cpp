@@ -360,6 +360,8 @@ void GestureRecognizer::abandon() {
     else if (state_ == GestureRecognizerState::Possible && (pendingState_ || !touches_.empty()))
         changeState(GestureRecognizerState::Failed);
     performReset();
+    // Those waiting for this one to fail stop waiting: it takes no part any more.
+    notifyDependents();
 }
 
 bool GestureRecognizer::isInLiveSequence() const {

@@ -20,6 +20,7 @@ namespace {
 constexpr double kClearButtonSide = 19;
 constexpr double kClearButtonMargin = 6;
 constexpr double kCaretWidth = 2;
+constexpr double kRoundedRectVerticalPadding = 5;
 
 } // namespace
 
@@ -379,17 +380,14 @@ void TextField::layoutSubviews() {
 }
 
 Size TextField::sizeThatFits(Size) const {
-    const std::string& shown = text_.empty() ? placeholder() : text_;
-    double width = TextMeasurer::sizeOfString(
-                       isSecureTextEntry() && !text_.empty() ? displayedText() : shown, font_)
-                       .width +
-                   2 * borderPadding();
+    const std::string shown = text_.empty() ? placeholder() : displayedText();
+    double width = TextMeasurer::sizeOfString(shown, font_).width + 2 * borderPadding();
     if (leftView_ && isViewVisible(leftViewMode_)) width += leftView_->bounds().width();
     if (rightView_ && isViewVisible(rightViewMode_)) width += rightView_->bounds().width();
-    const double verticalPadding = borderStyle_ == TextFieldBorderStyle::RoundedRect ? 5
-                                   : borderStyle_ == TextFieldBorderStyle::None      ? 0
-                                                                                     : 2;
-    return {std::ceil(width), std::ceil(font_.lineHeight() + 2 * verticalPadding)};
+    const double vertical = borderStyle_ == TextFieldBorderStyle::RoundedRect
+                                ? kRoundedRectVerticalPadding
+                                : borderPadding();
+    return {std::ceil(width), std::ceil(font_.lineHeight() + 2 * vertical)};
 }
 
 std::string TextField::describe() const {
