@@ -1,6 +1,6 @@
 #include "Platform/UI/TextInput.h"
 
-#include "Platform/UI/QVAssert.h"
+#include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 
@@ -8,16 +8,8 @@ namespace platform {
 
 namespace {
 
-struct Keyboard {
-    TextInput::KeyboardShow show;
-    TextInput::KeyboardHide hide;
-    int takeOvers = 0;
-};
-
-Keyboard& keyboard() {
-    static Keyboard instance;
-    return instance;
-}
+// Text inputs becoming first responder just now; main thread only.
+int gTakeOvers = 0;
 
 } // namespace
 
@@ -27,27 +19,20 @@ std::shared_ptr<TextInput> TextInput::firstResponderInput() {
     return std::dynamic_pointer_cast<TextInput>(window->firstResponder());
 }
 
-void TextInput::setKeyboardHooks(KeyboardShow show, KeyboardHide hide) {
-    QV_ASSERT_MAIN_THREAD();
-    keyboard().show = std::move(show);
-    keyboard().hide = std::move(hide);
-}
-
 TextInput::TakeOver::TakeOver() {
-    ++keyboard().takeOvers;
+    ++gTakeOvers;
 }
 
 TextInput::TakeOver::~TakeOver() {
-    --keyboard().takeOvers;
+    --gTakeOvers;
 }
 
 void TextInput::showKeyboard(const std::shared_ptr<Responder>& responder) {
-    if (auto show = keyboard().show) show(responder);
+    KeyboardDriver::shared().show(responder);
 }
 
 void TextInput::hideKeyboardUnlessTakenOver() {
-    if (keyboard().takeOvers > 0) return;
-    if (auto hide = keyboard().hide) hide();
+    if (gTakeOvers == 0) KeyboardDriver::shared().hide();
 }
 
 } // namespace platform

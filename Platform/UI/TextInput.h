@@ -2,7 +2,6 @@
 
 #include "Platform/UI/TextInputTraits.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,9 +15,6 @@ class View;
 // through this path, so every delegate question is asked as on the platform.
 class TextInput {
 public:
-    using KeyboardShow = std::function<void(const std::shared_ptr<Responder>& responder)>;
-    using KeyboardHide = std::function<void()>;
-
     virtual ~TextInput() = default;
 
     virtual bool hasText() const = 0;
@@ -36,10 +32,6 @@ public:
     // The key window's first responder when it takes text; empty otherwise.
     static std::shared_ptr<TextInput> firstResponderInput();
 
-    // How a text input reaches the keyboard: shown when one becomes first responder, hidden when
-    // the last one resigns (not when another one takes over). Empty hooks do nothing.
-    static void setKeyboardHooks(KeyboardShow show, KeyboardHide hide);
-
 protected:
     // Held while an input becomes first responder, so the one resigning keeps the keyboard up.
     class TakeOver {
@@ -50,6 +42,8 @@ protected:
         TakeOver& operator=(const TakeOver&) = delete;
     };
 
+    // The keyboard driver shows the keyboard for an input that became first responder, and hides
+    // it when the last one resigns (not when another one takes over).
     static void showKeyboard(const std::shared_ptr<Responder>& responder);
     static void hideKeyboardUnlessTakenOver();
 };

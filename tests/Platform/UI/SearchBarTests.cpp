@@ -1,4 +1,5 @@
 #include "Platform/UI/Button.h"
+#include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/SearchBar.h"
 #include "Platform/UI/SearchBarDelegate.h"
 #include "Platform/UI/TextField.h"
@@ -89,6 +90,8 @@ TEST(SearchBar, TurnsItsFieldsEditingIntoDelegateCalls) {
     EXPECT_EQ(delegate->journal,
               (std::vector<std::string>{"shouldBegin", "didBegin", "cancel", "didEnd"}));
     EXPECT_EQ(bar->text(), "");
+    EXPECT_FALSE(platform::KeyboardDriver::shared().isVisible());
+    platform::KeyboardDriver::shared().reset();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
+#include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/TextFieldDelegate.h"
@@ -73,10 +74,16 @@ private:
 class TextFieldTest : public testing::Test {
 protected:
     TextFieldTest() {
-        TextInput::setKeyboardHooks([this](const auto&) { journal.push_back("keyboard show"); },
-                                    [this] { journal.push_back("keyboard hide"); });
+        platform::KeyboardDriver::shared().reset();
+        for (auto [notification, name] :
+             {std::pair{platform::UIKeyboardWillShowNotification, "keyboard show"},
+              std::pair{platform::UIKeyboardWillHideNotification, "keyboard hide"}}) {
+            observers.push_back(NotificationCenter::defaultCenter().addObserver(
+                notification, nullptr,
+                [this, name = std::string(name)](const auto&) { journal.push_back(name); }));
+        }
     }
-    ~TextFieldTest() override { TextInput::setKeyboardHooks({}, {}); }
+    ~TextFieldTest() override { platform::KeyboardDriver::shared().reset(); }
 
     std::shared_ptr<TextField> makeField(const Rect& frame = {16, 100, 300, 44}) {
         auto field = screen.add<TextField>(frame);

@@ -1,6 +1,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
 #include "Platform/UI/DataDetector.h"
+#include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/TextMeasurer.h"
 #include "Platform/UI/TextView.h"
 #include "Platform/UI/TextViewDelegate.h"
@@ -76,7 +77,10 @@ protected:
     TextViewTest() {
         TextView::setLinkOpener([this](const URL& url) { opened.push_back(url.absoluteString()); });
     }
-    ~TextViewTest() override { TextView::setLinkOpener({}); }
+    ~TextViewTest() override {
+        TextView::setLinkOpener({});
+        platform::KeyboardDriver::shared().reset();
+    }
 
     std::shared_ptr<TextView> makeTextView() {
         auto textView = screen.add<TextView>(Rect{0, 100, 300, 200});
@@ -112,6 +116,8 @@ TEST_F(TextViewTest, TypingAsksThenReportsSelectionAndChange) {
 
     finger.tapView(textView);
     ASSERT_TRUE(textView->isEditing());
+    EXPECT_TRUE(platform::KeyboardDriver::shared().isVisible());
+    EXPECT_EQ(platform::KeyboardDriver::shared().responder(), textView);
     EXPECT_EQ(journal, (std::vector<std::string>{"shouldBegin", "didBegin"}));
     journal.clear();
     textView->insertText("!");
