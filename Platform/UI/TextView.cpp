@@ -30,7 +30,7 @@ TextView::LinkOpener& linkOpener() {
 
 TextView::TextView() : TextView(Rect::zero()) {}
 
-TextView::TextView(const Rect& frame) : View(frame) {}
+TextView::TextView(const Rect& frame) : ScrollView(frame) {}
 
 TextView::~TextView() = default;
 
@@ -87,28 +87,24 @@ TextLayout TextView::textLayout() const {
 }
 
 Point TextView::textOrigin() const {
-    const Rect b = bounds();
-    return {b.minX() + textContainerInset_.left + textContainer_.lineFragmentPadding,
-            b.minY() + textContainerInset_.top};
+    return {textContainerInset_.left + textContainer_.lineFragmentPadding, textContainerInset_.top};
 }
 
 std::vector<Rect> TextView::lineFragmentRects() const {
-    const Rect b = bounds();
     const double width =
-        std::max(0.0, b.width() - textContainerInset_.left - textContainerInset_.right);
+        std::max(0.0, bounds().width() - textContainerInset_.left - textContainerInset_.right);
     std::vector<Rect> rects;
-    double y = b.minY() + textContainerInset_.top;
+    double y = textContainerInset_.top;
     for (const TextLine& line : textLayout().lines) {
-        rects.push_back({b.minX() + textContainerInset_.left, y, width, line.height});
+        rects.push_back({textContainerInset_.left, y, width, line.height});
         y += line.height;
     }
     return rects;
 }
 
-Size TextView::contentSize() const {
-    const TextLayout layout = textLayout();
-    return {bounds().width(),
-            std::ceil(textContainerInset_.top + layout.size.height + textContainerInset_.bottom)};
+void TextView::layoutSubviews() {
+    ScrollView::layoutSubviews();
+    setContentSize(sizeThatFits({bounds().width(), 0}));
 }
 
 Size TextView::sizeThatFits(Size size) const {
@@ -183,7 +179,7 @@ bool TextView::becomeFirstResponder() {
     if (delegate && !delegate->textViewShouldBeginEditing(self)) return false;
     {
         TakeOver takeOver;
-        if (!View::becomeFirstResponder()) return false;
+        if (!ScrollView::becomeFirstResponder()) return false;
     }
     editing_ = true;
     selectedRange_ = {attributedText_.length(), 0};
@@ -198,7 +194,7 @@ bool TextView::resignFirstResponder() {
     auto self = sharedTextView();
     if (auto delegate = this->delegate(); delegate && !delegate->textViewShouldEndEditing(self))
         return false;
-    if (!View::resignFirstResponder()) return false;
+    if (!ScrollView::resignFirstResponder()) return false;
     finishEditing();
     return true;
 }
@@ -207,10 +203,10 @@ void TextView::willMoveToWindow(const std::shared_ptr<Window>& newWindow) {
     // Leaving the window ends editing whatever the delegate would answer.
     if (newWindow != window() && isFirstResponder()) {
         auto self = sharedTextView();
-        View::resignFirstResponder();
+        ScrollView::resignFirstResponder();
         finishEditing();
     }
-    View::willMoveToWindow(newWindow);
+    ScrollView::willMoveToWindow(newWindow);
 }
 
 void TextView::finishEditing() {
@@ -295,7 +291,7 @@ void TextView::tapAt(Point point) {
 }
 
 std::string TextView::describe() const {
-    std::string description = View::describe() + " text=" + DumpText::quoted(text());
+    std::string description = ScrollView::describe() + " text=" + DumpText::quoted(text());
     if (!editable_) description += " read-only";
     if (editing_) description += " editing";
     return description;

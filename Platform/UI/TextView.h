@@ -6,13 +6,13 @@
 #include "Platform/UI/DataDetectorTypes.h"
 #include "Platform/UI/EdgeInsets.h"
 #include "Platform/UI/Font.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TextAlignment.h"
 #include "Platform/UI/TextContainer.h"
 #include "Platform/UI/TextInput.h"
 #include "Platform/UI/TextLayout.h"
 #include "Platform/UI/TextRange.h"
 #include "Platform/UI/TouchResponder.h"
-#include "Platform/UI/View.h"
 
 #include <functional>
 #include <memory>
@@ -32,8 +32,8 @@ class TextViewDelegate;
 // of a selectable view asks the delegate and then hands the URL to the link opener; any other tap
 // on an editable view begins editing with the caret there. The text-did-change notification names
 // the view (as a View pointer) as sender and carries it, as std::shared_ptr<TextView>, as object.
-// Scrolling is a flag and a content size only.
-class TextView : public View, public TextInput, public TouchResponder {
+// It scrolls over its text: layout sets the content size to the text's, insets included.
+class TextView : public ScrollView, public TextInput, public TouchResponder {
 public:
     using LinkOpener = std::function<void(const URL& url)>;
 
@@ -60,8 +60,6 @@ public:
     void setEditable(bool editable);
     bool isSelectable() const { return selectable_; }
     void setSelectable(bool selectable) { selectable_ = selectable; }
-    bool isScrollEnabled() const { return scrollEnabled_; }
-    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     DataDetectorTypes dataDetectorTypes() const { return dataDetectorTypes_; }
     void setDataDetectorTypes(DataDetectorTypes types) { dataDetectorTypes_ = types; }
 
@@ -95,11 +93,9 @@ public:
     void setSelectedRange(TextRange range);
 
     // The text laid out in the container, and each line's fragment: the container's width, in the
-    // view's coordinates.
+    // coordinates of the content.
     TextLayout textLayout() const;
     std::vector<Rect> lineFragmentRects() const;
-    // The bounds' width and the height the text needs, insets included.
-    Size contentSize() const;
     // Attributed links, then (while not editable) detected ones that do not overlap them.
     std::vector<std::pair<TextRange, URL>> links() const;
     std::optional<size_t> characterIndexAtPoint(Point point) const;
@@ -123,6 +119,7 @@ public:
     void touchesEnded(const Touches& touches) override;
     void touchesCancelled(const Touches& touches) override;
 
+    void layoutSubviews() override;
     // The given width (0: what the text needs) and the height the text needs there.
     Size sizeThatFits(Size size) const override;
     std::string describe() const override;
@@ -144,7 +141,6 @@ private:
     TextContainer textContainer_;
     bool editable_ = true;
     bool selectable_ = true;
-    bool scrollEnabled_ = true;
     DataDetectorTypes dataDetectorTypes_ = DataDetectorTypes::None;
     TextInputTraits traits_;
     std::shared_ptr<View> inputView_;

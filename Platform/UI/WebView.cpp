@@ -4,6 +4,7 @@
 #include "Platform/Net/URLError.h"
 #include "Platform/UI/DumpText.h"
 #include "Platform/UI/QVAssert.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/WebViewNavigation.h"
 #include "Platform/UI/WebViewUIDelegate.h"
 
@@ -20,7 +21,10 @@ const URL& blankPage() {
 
 WebView::WebView() : WebView(Rect::zero()) {}
 
-WebView::WebView(const Rect& frame) : View(frame) {}
+WebView::WebView(const Rect& frame)
+    : View(frame), scrollView_(std::make_shared<ScrollView>(bounds())) {
+    addSubview(scrollView_);
+}
 
 WebView::~WebView() = default;
 
@@ -187,6 +191,10 @@ void WebView::start(Navigation navigation) {
         if (view && view->provisional_ && view->provisional_->navigation == started)
             view->finishLoad();
     });
+}
+
+void WebView::layoutSubviews() {
+    scrollView_->setFrame(bounds());
 }
 
 std::shared_ptr<WebView> WebView::sharedWebView() {

@@ -16,6 +16,7 @@
 
 namespace platform {
 
+class ScrollView;
 class WebViewNavigation;
 class WebViewUIDelegate;
 
@@ -64,6 +65,9 @@ public:
     // Answers, on the next turn, with kWebViewErrorJavaScriptUnavailable.
     void evaluateJavaScriptCompletionHandler(const std::string& javaScriptString,
                                              JavaScriptCompletion completionHandler);
+    // The page's scroll view, filling the web view; screens set its insets. The headless page has
+    // no size, so its content size stays as screens set it.
+    const std::shared_ptr<ScrollView>& scrollView() const { return scrollView_; }
     bool allowsBackForwardNavigationGestures() const { return allowsBackForwardGestures_; }
     void setAllowsBackForwardNavigationGestures(bool allows) {
         allowsBackForwardGestures_ = allows;
@@ -90,6 +94,7 @@ public:
     // Every load call, in order.
     const std::vector<WebViewLoad>& loads() const { return loads_; }
 
+    void layoutSubviews() override;
     std::string describe() const override;
 
 private:
@@ -111,6 +116,7 @@ private:
     void decided(const Navigation& navigation, WebViewNavigationActionPolicy policy);
     void start(Navigation navigation);
 
+    std::shared_ptr<ScrollView> scrollView_;
     WebViewBackForwardList backForwardList_;
     std::optional<Navigation> provisional_;
     std::optional<URL> url_;

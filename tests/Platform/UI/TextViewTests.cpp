@@ -223,7 +223,13 @@ TEST_F(TextViewTest, LaysOutInsideTheInsetAndPadding) {
 
     textView->textContainer().maximumNumberOfLines = 1;
     EXPECT_EQ(textView->lineFragmentRects().size(), 1u);
-    EXPECT_EQ(textView->contentSize().height, std::ceil(32 + textView->font().lineHeight()));
+    // Layout gives the scroll view the text's size; scrolling moves the text with the content.
+    textView->setNeedsLayout();
+    textView->layoutIfNeeded();
+    EXPECT_EQ(textView->contentSize(), (Size{300, std::ceil(32 + textView->font().lineHeight())}));
+    textView->setContentOffset({0, 10});
+    EXPECT_EQ(textView->lineFragmentRects().front().origin, (Point{16, 16}));
+    EXPECT_EQ(textView->characterIndexAtPoint({17, 17}), 0u);
 
     // The view's font replaces the fonts of the runs.
     TextAttributes large;

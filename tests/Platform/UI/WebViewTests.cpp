@@ -1,5 +1,6 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/URLError.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/WebView.h"
 #include "Platform/UI/WebViewNavigation.h"
 #include "Platform/UI/WebViewUIDelegate.h"
@@ -199,6 +200,13 @@ TEST_F(WebViewTest, DecisionsMayComeLaterAndNewWindowLinksGoToTheUIDelegate) {
     platform::RunLoop::main().runPending();
     EXPECT_EQ(delegate->journal, std::vector<std::string>{"decide 0 https://example.com/late"});
     EXPECT_FALSE(webView->isLoading());
+}
+
+TEST_F(WebViewTest, ItsScrollViewFillsIt) {
+    webView->setFrame({0, 0, 320, 400});
+    webView->layoutIfNeeded();
+    EXPECT_EQ(webView->scrollView()->frame(), (platform::Rect{0, 0, 320, 400}));
+    EXPECT_EQ(webView->scrollView()->superview(), webView);
 }
 
 TEST_F(WebViewTest, RunsNoScript) {
