@@ -1,8 +1,15 @@
+#include "App/Console/ConsoleFrontEnd.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
 
 #include <csignal>
+#include <cstring>
+#include <future>
+#include <iostream>
+#include <memory>
 #include <pthread.h>
+#include <string>
 #include <thread>
 
 namespace {
@@ -22,11 +29,29 @@ void stopOnTerminationSignals() {
     }).detach();
 }
 
+// Lines are read on a thread of their own and run on the main queue, one after another; the end
+// of the input or "quit" stops the loop.
+void readConsoleCommands() {
+    auto console = std::make_shared<ConsoleFrontEnd>(std::cout);
+    std::thread([console] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            auto done = std::make_shared<std::promise<bool>>();
+            auto running = done->get_future();
+            platform::DispatchQueue::main()->async(
+                [console, line, done] { done->set_value(console->execute(line)); });
+            if (!running.get()) break;
+        }
+        platform::RunLoop::main().stop();
+    }).detach();
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     stopOnTerminationSignals();
     QVReachability::startMonitoring();
+    if (argc > 1 && std::strcmp(argv[1], "--console") == 0) readConsoleCommands();
     platform::RunLoop::main().run();
     return 0;
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class TouchSynthesizer;
+class View;
+} // namespace platform
+
+// The stand-in for a phone's screen and touch: commands drive the touch synthesizer and the
+// keyboard, and the screen dump is printed after each one. Runs on the main thread.
+class ConsoleFrontEnd {
+public:
+    explicit ConsoleFrontEnd(std::ostream& output);
+    ~ConsoleFrontEnd();
+
+    // Runs one line; false once the member asked to quit.
+    bool execute(const std::string& line);
+
+private:
+    using Arguments = std::vector<std::string>;
+    struct Command {
+        size_t argumentCount;
+        std::string usage;
+        std::function<std::string(const Arguments&)> run;
+    };
+
+    std::string tap(const std::string& target);
+    std::string type(const std::string& text);
+    std::string pressReturn();
+    std::string back();
+    std::string swipe(const std::string& direction);
+    std::string wait(const std::string& seconds);
+
+    std::ostream& output_;
+    std::unique_ptr<platform::TouchSynthesizer> touches_;
+    std::map<std::string, Command> commands_;
+    bool quit_ = false;
+};

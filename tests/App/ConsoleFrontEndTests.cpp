@@ -1,0 +1,136 @@
+#include "App/Console/ConsoleCommandLine.h"
+#include "App/Console/ConsoleFrontEnd.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/TextField.h"
+#include "Platform/UI/ViewController.h"
+#include "Platform/UI/Window.h"
+#include "tests/support/ManualClockScope.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using platform::Rect;
+
+TEST(ConsoleCommandLine, SplitsWordsAndQuotedArguments) {
+    struct Case {
+        const char* line;
+        std::optional<std::vector<std::string>> words;
+    } cases[] = {
+        {"screen", std::vector<std::string>{"screen"}},
+        {"  tap   \"Sign in\" ", std::vector<std::string>{"tap", "Sign in"}},
+        {R"(type "say \"hi\" \\ ok")", std::vector<std::string>{"type", R"(say "hi" \ ok)"}},
+        {"type \"\"", std::vector<std::string>{"type", ""}},
+        {"swipe left", std::vector<std::string>{"swipe", "left"}},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"tap \"unterminated", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto parsed = ConsoleCommandLine::parse(c.line);
+        ASSERT_EQ(parsed.has_value(), c.words.has_value()) << c.line;
+        if (!parsed) continue;
+        std::vector<std::string> words{parsed->command};
+        words.insert(words.end(), parsed->arguments.begin(), parsed->arguments.end());
+        EXPECT_EQ(words, *c.words) << c.line;
+    }
+}
+
+namespace {
+
+class SampleScreen : public platform::ViewController {
+public:
+    std::shared_ptr<platform::TextField> field;
+    std::shared_ptr<platform::Button> next;
+    int taps = 0;
+
+    void viewDidLoad() override {
+        platform::ViewController::viewDidLoad();
+        setTitle("Sample");
+        field = std::make_shared<platform::TextField>(Rect{20, 100, 335, 40});
+        field->setPlaceholder("E-mail");
+        view()->addSubview(field);
+        next = std::make_shared<platform::Button>(platform::Button::Type::System,
+                                                  Rect{20, 200, 335, 44});
+        next->setTitle("Next", platform::ControlState::Normal);
+        next->addTarget(
+            nullptr, "next", [this](const auto&) { ++taps; },
+            platform::ControlEvents::TouchUpInside);
+        view()->addSubview(next);
+    }
+};
+
+struct ConsoleFixture : testing::Test {
+    qvtest::ManualClockScope clock;
+    std::ostringstream output;
+    ConsoleFrontEnd console{output};
+    std::shared_ptr<platform::Window> window;
+    std::shared_ptr<SampleScreen> screen = std::make_shared<SampleScreen>();
+    std::shared_ptr<platform::NavigationController> navigation;
+
+    void SetUp() override {
+        window = std::make_shared<platform::Window>(Rect{0, 0, 375, 667});
+        navigation = std::make_shared<platform::NavigationController>();
+        navigation->setViewControllers({screen}, false);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override { window->setHidden(true); }
+
+    std::string run(const std::string& line) {
+        output.str("");
+        EXPECT_TRUE(console.execute(line)) << line;
+        return output.str();
+    }
+};
+
+} // namespace
+
+TEST_F(ConsoleFixture, TapsTypesAndPrintsTheScreenAfterEachCommand) {
+    auto dump = run("screen");
+    EXPECT_NE(dump.find("Sample"), std::string::npos) << dump;
+
+    run("tap \"E-mail\"");
+    EXPECT_TRUE(screen->field->isFirstResponder());
+    auto typed = run("type \"ann@example.com\"");
+    EXPECT_EQ(screen->field->text(), "ann@example.com");
+    EXPECT_NE(typed.find("ann@example.com"), std::string::npos) << typed;
+
+    run("tap Next");
+    EXPECT_EQ(screen->taps, 1);
+}
+
+TEST_F(ConsoleFixture, BackLeavesAPushedScreen) {
+    auto second = std::make_shared<platform::ViewController>();
+    second->setTitle("Second");
+    navigation->pushViewController(second, false);
+    run("back");
+    clock.advance(1);
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_NE(run("back").find("no way back"), std::string::npos);
+}
+
+TEST_F(ConsoleFixture, ExplainsWhatItCannotDo) {
+    struct Case {
+        const char* line;
+        const char* answer;
+    } cases[] = {
+        {"fly", "unknown command"},
+        {"tap", "usage: tap"},
+        {"tap Nowhere", "nothing on screen shows"},
+        {"type hello", "no text field is being edited"},
+        {"swipe sideways", "swipe left, right, up or down"},
+        {"wait soon", "wait takes a number"},
+        {"wait -1", "wait takes a number"},
+        {"tap \"open", "unreadable command"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(run(c.line).find(c.answer), std::string::npos) << c.line;
+    }
+}
+
+TEST_F(ConsoleFixture, QuitEndsTheSession) {
+    EXPECT_FALSE(console.execute("quit"));
+}
