@@ -1,12 +1,24 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedFirm.h"
 
+#include "Classes/BusinessLogic/Models/FeedContent/Firm/QVFirm.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping+Helpers.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 [[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVFeedFirm>("QVFeedFirm");
 } // namespace
+
+std::shared_ptr<QVFeedFirm> QVFeedFirm::createWithFirm(const QVFirm& firm) {
+    auto reference = std::make_shared<QVFeedFirm>();
+    reference->fillWithProperties(firm.dictionaryRepresentation());
+    reference->title = firm.name;
+    reference->additionalInfo = firm.location();
+    reference->imageURL = firm.imageURL;
+    return reference;
+}
 
 const ObjectMapping& QVFeedFirm::objectMapping() {
     using namespace ObjectMappingKinds;

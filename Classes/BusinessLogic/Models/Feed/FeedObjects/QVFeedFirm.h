@@ -2,9 +2,16 @@
 
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 
+#include <memory>
+
+class QVFirm;
+
 // The reference of a firm: the server also sends its name as "name" and its logo as "avatar".
 class QVFeedFirm : public QVFeedObject {
 public:
+    // The reference of a full firm, carrying every key the two mappings share.
+    static std::shared_ptr<QVFeedFirm> createWithFirm(const QVFirm& firm);
+
     static const ObjectMapping& objectMapping();
     const ObjectMapping& mapping() const override { return objectMapping(); }
 

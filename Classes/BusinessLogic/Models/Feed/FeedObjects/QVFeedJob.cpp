@@ -1,8 +1,20 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedJob.h"
 
+#include "Classes/BusinessLogic/Models/FeedContent/Job/QVJob.h"
+
+#include <nlohmann/json.hpp>
+
 namespace {
 [[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVFeedJob>("QVFeedJob");
 } // namespace
+
+std::shared_ptr<QVFeedJob> QVFeedJob::createWithJob(const QVJob& job) {
+    auto reference = std::make_shared<QVFeedJob>();
+    reference->fillWithProperties(job.dictionaryRepresentation());
+    reference->title = job.title;
+    reference->additionalInfo = job.location();
+    return reference;
+}
 
 void QVFeedJob::setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) {
     bookmarkInfo = std::move(info);

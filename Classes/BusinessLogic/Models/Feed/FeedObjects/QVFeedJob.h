@@ -3,9 +3,16 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVJobContent.h"
 
+#include <memory>
+
+class QVJob;
+
 // The reference of a job; `additionalInfo` holds its location.
 class QVFeedJob : public QVFeedObject, public QVJobContent {
 public:
+    // The reference of a full job, carrying every key the two mappings share.
+    static std::shared_ptr<QVFeedJob> createWithJob(const QVJob& job);
+
     std::optional<std::string> getUniqueID() const override { return uniqueID; }
     std::optional<std::string> getTitle() const override { return title; }
     std::optional<std::string> getLocation() const override { return additionalInfo; }

@@ -1,9 +1,23 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
 
+#include "Classes/BusinessLogic/Models/FeedContent/News/QVNews.h"
+
+#include <nlohmann/json.hpp>
+
 namespace {
 [[maybe_unused]] const bool kRegistered =
     BaseObject::registerClass<QVFeedNewsSimple>("QVFeedNewsSimple");
 } // namespace
+
+std::shared_ptr<QVFeedNewsSimple> QVFeedNewsSimple::createWithNews(const QVNews& news) {
+    auto reference = std::make_shared<QVFeedNewsSimple>();
+    reference->fillWithProperties(news.dictionaryRepresentation());
+    reference->title = news.title;
+    reference->additionalInfo = news.source;
+    reference->imageURL = news.imageURL;
+    reference->videoURL = news.videoURL;
+    return reference;
+}
 
 QVSearchCellItemClass QVFeedNewsSimple::getSearchCellItemClass() const {
     return QVSearchCellItemClass::QVSearchNewsTableViewCellItem;

@@ -1,9 +1,22 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSearchAndHire.h"
 
+#include "Classes/BusinessLogic/Models/FeedContent/SearchAndHire/QVSearchAndHire.h"
+
+#include <nlohmann/json.hpp>
+
 namespace {
 [[maybe_unused]] const bool kRegistered =
     BaseObject::registerClass<QVFeedSearchAndHire>("QVFeedSearchAndHire");
 } // namespace
+
+std::shared_ptr<QVFeedSearchAndHire>
+QVFeedSearchAndHire::createWithSearchAndHire(const QVSearchAndHire& searchAndHire) {
+    auto reference = std::make_shared<QVFeedSearchAndHire>();
+    reference->fillWithProperties(searchAndHire.dictionaryRepresentation());
+    reference->title = searchAndHire.title;
+    reference->objectDescription = searchAndHire.mandateDescription();
+    return reference;
+}
 
 QVJobContentType QVFeedSearchAndHire::getContentType() const {
     if (additionalInfo == "Search") return QVJobContentType::Search;

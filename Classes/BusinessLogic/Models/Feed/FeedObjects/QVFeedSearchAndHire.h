@@ -3,10 +3,19 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVJobContent.h"
 
+#include <memory>
+
+class QVSearchAndHire;
+
 // The reference of a search, hire or termination announcement; `additionalInfo` holds the
 // announcement word ("Search", "Hire", "Termination").
 class QVFeedSearchAndHire : public QVFeedObject, public QVJobContent {
 public:
+    // The reference of a full announcement, carrying every key the two mappings share; its
+    // description is the announcement's mandate description.
+    static std::shared_ptr<QVFeedSearchAndHire>
+    createWithSearchAndHire(const QVSearchAndHire& searchAndHire);
+
     std::optional<std::string> getUniqueID() const override { return uniqueID; }
     std::optional<std::string> getTitle() const override { return title; }
     std::optional<std::string> getLocation() const override { return std::nullopt; }
