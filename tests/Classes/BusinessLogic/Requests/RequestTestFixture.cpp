@@ -22,6 +22,7 @@ std::vector<QVError> RecordingErrorLogs::errors() const {
 RequestTestFixture::RequestTestFixture() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     folder_ = TestEnvironment::home() / "requests" / test->test_suite_name() / test->name();
+    std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
 
     keychainService = std::make_shared<QVKeychainServiceImplementation>();

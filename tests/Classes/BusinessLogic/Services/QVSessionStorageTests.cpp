@@ -25,6 +25,7 @@ protected:
     QVSessionStorageTest() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         folder_ = qvtest::TestEnvironment::home() / "session" / test->name();
+        std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         storage = launch();
     }
@@ -149,9 +150,10 @@ TEST(QVSessionStorageHeaders, UserAgentHasThreeVersionParts) {
 }
 
 TEST(QVPersistentStorageTest, KeepsObjectsInTheUserDefaults) {
+    auto file = qvtest::TestEnvironment::home() / "persistent" / "defaults.json";
+    std::filesystem::remove(file);
     auto storage = std::make_shared<QVPersistentStorageImplementation>();
-    storage->userDefaults = std::make_shared<platform::UserDefaults>(
-        qvtest::TestEnvironment::home() / "persistent" / "defaults.json");
+    storage->userDefaults = std::make_shared<platform::UserDefaults>(file);
     EXPECT_FALSE(storage->objectForKey("last_searches"));
     EXPECT_FALSE(storage->containsObjectForKey("last_searches"));
     storage->setObjectForKey(json::array({"bonds", "esg"}), "last_searches");
