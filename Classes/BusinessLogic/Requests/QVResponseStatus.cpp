@@ -1,0 +1,20 @@
+#include "Classes/BusinessLogic/Requests/QVResponseStatus.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    BaseObject::registerClass<QVResponseStatus>("QVResponseStatus");
+} // namespace
+
+const ObjectMapping& QVResponseStatus::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping = ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {
+                                           plain("isSuccess", &QVResponseStatus::isSuccess),
+                                           plain("message", &QVResponseStatus::message),
+                                           plain("code", &QVResponseStatus::code),
+                                       });
+    return mapping;
+}

@@ -1,0 +1,58 @@
+#include "Classes/BusinessLogic/Requests/Validators/QVResponseValidator.h"
+
+#include "Classes/BusinessLogic/Requests/QVResponseStatus.h"
+#include "Classes/BusinessLogic/Requests/Validators/QVVersionChecker.h"
+#include "Classes/BusinessLogic/Requests/Validators/QVVersionInfo.h"
+#include "Classes/Core/Categories/NSError+ApplicationErrors.h"
+#include "Platform/Foundation/LocalizedString.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+QVError invalidResponseError(std::string_view description) {
+    return QVError{QVResponseValidatorErrorDomain,
+                   kQVResponseValidatorInvalidResponseError,
+                   {{kQVLocalizedDescriptionKey, QVLocalizedString(description)}}};
+}
+
+QVError statusError(const QVResponseStatus& status) {
+    QVError error{QVResponseValidatorErrorDomain, kQVResponseValidatorStatusError, {}};
+    if (status.message) error.userInfo[kQVLocalizedDescriptionKey] = *status.message;
+    if (status.code) error.userInfo[QVResponseValidatorErrorCode] = *status.code;
+    return error;
+}
+
+const nlohmann::json& block(const nlohmann::json& object, const char* key) {
+    static const nlohmann::json kEmpty = nlohmann::json::object();
+    auto found = object.find(key);
+    return found == object.end() ? kEmpty : *found;
+}
+
+} // namespace
+
+void QVResponseValidator::validateResponseCompletion(
+    const std::shared_ptr<const nlohmann::json>& responseObject, const Completion& completion) {
+    if (!responseObject || responseObject->is_null()) {
+        completion(nullptr, invalidResponseError("ResponseObject is nil"));
+        return;
+    }
+    if (responseObject->is_array()) {
+        completion(nullptr, std::nullopt);
+        return;
+    }
+    if (!responseObject->is_object()) {
+        completion(nullptr, invalidResponseError("ResponseObject not a dictionary or array"));
+        return;
+    }
+    auto version =
+        BaseObject::objectWithProperties<QVVersionInfo>(block(*responseObject, "version"));
+    auto status =
+        BaseObject::objectWithProperties<QVResponseStatus>(block(*responseObject, "status"));
+    std::optional<QVError> error =
+        versionChecker ? versionChecker->validateVersionInfo(*version) : std::nullopt;
+    bool updateRequired =
+        error && error->is(kQVApplicationErrorDomain, kQVVersionUpdateRequiredError);
+    if (!updateRequired && !status->isSuccess) error = statusError(*status);
+    completion(status, error);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Platform/Foundation/QVError.h"
+
+#include <cstdint>
+#include <optional>
+
+class QVVersionInfo;
+
+// The user-info key of the download URL of an update error.
+inline constexpr const char* QVVersionCheckerURLKey = "VERSION_CHECKER_UPDATE_URL";
+// Application-domain codes of the two update errors.
+inline constexpr int64_t kQVVersionUpdateAvailableError = -312;
+inline constexpr int64_t kQVVersionUpdateRequiredError = -313;
+
+// Reads the "version" block of an answer.
+class QVVersionChecker {
+public:
+    virtual ~QVVersionChecker() = default;
+
+    // An update error (-312 available, -313 required, which wins) or nothing.
+    virtual std::optional<QVError> validateVersionInfo(const QVVersionInfo& versionInfo) = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Platform/Foundation/URL.h"
+
+#include <optional>
+#include <string>
+
+// The "version" block of a server answer: whether this build may, or must, be updated.
+class QVVersionInfo : public QVBaseObject {
+public:
+    std::optional<std::string> currentVersion;
+    std::optional<std::string> latestVersion;
+    std::optional<platform::URL> downloadURL;
+    bool isUpdateAvailable = false;
+    bool isUpdateRequired = false;
+    std::optional<std::string> message;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};

@@ -1,0 +1,10 @@
+#include "Classes/BusinessLogic/Services/ArbitraryRequest/QVArbitraryRequestServiceImplementation.h"
+
+#include "Classes/BusinessLogic/Requests/QVRequestCreator.h"
+#include "Classes/BusinessLogic/Requests/Requests/Arbitrary/QVArbitraryRequest.h"
+
+void QVArbitraryRequestServiceImplementation::performRequestWithBaseURLPathCompletion(
+    const platform::URL& baseURL, const std::string& path, QVRequestCompletion completion) {
+    auto request = requestCreator->requestWithClassAndBaseURL<QVArbitraryRequest>(baseURL);
+    request->performWithMethodPathCompletionBlock("POST", path, std::move(completion));
+}

@@ -1,0 +1,93 @@
+#include "tests/Classes/BusinessLogic/Requests/RequestTestFixture.h"
+
+#include "Classes/BusinessLogic/Requests/Validators/QVVersionCheckerImplementation.h"
+#include "Platform/Foundation/ApplicationInfo.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Storage/Keychain.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace qvtest {
+
+void RecordingErrorLogs::logError(const QVError& error) {
+    std::lock_guard lock(mutex_);
+    errors_.push_back(error);
+}
+
+std::vector<QVError> RecordingErrorLogs::errors() const {
+    std::lock_guard lock(mutex_);
+    return errors_;
+}
+
+RequestTestFixture::RequestTestFixture() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = TestEnvironment::home() / "requests" / test->test_suite_name() / test->name();
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+
+    keychainService = std::make_shared<QVKeychainServiceImplementation>();
+    keychainService->keychain = std::make_shared<platform::Keychain>(keychainFile());
+    sessionStorage = std::make_shared<QVSessionStorageImplementation>();
+    sessionStorage->keychainService = keychainService;
+    responseValidator = std::make_shared<QVResponseValidator>();
+    responseValidator->versionChecker = std::make_shared<QVVersionCheckerImplementation>();
+    errorLogs = std::make_shared<RecordingErrorLogs>();
+    requestErrorsHandler = std::make_shared<QVRequestErrorsHandlerImplementation>();
+    requestErrorsHandler->logsService = errorLogs;
+    deAuthorizationService = std::make_shared<QVDeAuthorizationServiceImplementation>();
+    deAuthorizationService->requestErrorsHandler = requestErrorsHandler;
+    requestCreator = std::make_shared<QVRequestCreatorImplementation>();
+    requestCreator->requestErrorsHandler = requestErrorsHandler;
+    requestCreator->responseValidator = responseValidator;
+    requestCreator->sessionStorage = sessionStorage;
+    requestCreator->baseURLString = apiBaseURL();
+}
+
+RequestTestFixture::~RequestTestFixture() {
+    platform::ApplicationInfo::shared()->reset();
+}
+
+std::string RequestTestFixture::envelope(bool success, const nlohmann::json& payload) {
+    nlohmann::json answer = payload.is_object() ? payload : nlohmann::json::object();
+    answer["status"] = {{"isSuccess", success}};
+    return answer.dump();
+}
+
+QVRequestCompletion RequestTestFixture::recorder(const std::shared_ptr<RequestOutcome>& outcome) {
+    return [outcome](std::shared_ptr<const nlohmann::json> responseObject,
+                     std::shared_ptr<QVResponseStatus> status, std::optional<QVError> error) {
+        outcome->responseObject = std::move(responseObject);
+        outcome->status = std::move(status);
+        outcome->error = std::move(error);
+        outcome->onMainThread = platform::RunLoop::isMainThread();
+        ++outcome->calls;
+    };
+}
+
+bool RequestTestFixture::waitFor(const std::shared_ptr<RequestOutcome>& outcome) {
+    return runMainLoopUntil([&] { return outcome->calls > 0; });
+}
+
+std::shared_ptr<RequestOutcome>
+RequestTestFixture::performAndWait(const std::shared_ptr<QVRequestProtocol>& request) {
+    auto outcome = std::make_shared<RequestOutcome>();
+    request->performWithCompletionBlock(recorder(outcome));
+    EXPECT_TRUE(waitFor(outcome));
+    return outcome;
+}
+
+std::shared_ptr<RequestOutcome>
+RequestTestFixture::performAndWait(const std::shared_ptr<QVRequest>& request,
+                                   const std::string& method, const std::string& path) {
+    auto outcome = std::make_shared<RequestOutcome>();
+    request->performWithMethodPathCompletionBlock(method, path, recorder(outcome));
+    EXPECT_TRUE(waitFor(outcome));
+    return outcome;
+}
+
+void RequestTestFixture::signInWithToken(const std::string& token) {
+    ASSERT_FALSE(sessionStorage->createCurrentSessionFromResponse(
+        {{"token", token}, {"profile", {{"first_name", "Ada"}, {"unique_id", "u-1"}}}}));
+}
+
+} // namespace qvtest
