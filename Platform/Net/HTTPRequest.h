@@ -21,6 +21,9 @@ struct HTTPRequest {
     std::string body;
     std::optional<MultipartForm> multipart;
     double timeoutInterval = kDefaultTimeoutInterval;
+    // A request carrying credentials must not follow redirects: the transfer would send its
+    // headers on to wherever the redirect points. Such a redirect answer is then an error.
+    bool followsRedirects = true;
 };
 
 } // namespace platform

@@ -181,6 +181,8 @@ QVRequest::makeHTTPRequest(platform::HTTPMethod method, const std::string& path,
         std::erase_if(request.headers, [](const auto& header) {
             return QVCredentialPolicy::isCredentialHeader(header.first);
         });
+    } else {
+        request.followsRedirects = false;
     }
     return request;
 }

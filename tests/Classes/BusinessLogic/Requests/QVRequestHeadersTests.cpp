@@ -87,6 +87,20 @@ TEST_F(QVRequestDefaultHeaders, CredentialsNeverGoToAnotherOrigin) {
     EXPECT_FALSE(api.header("qv-deviceid").empty());
 }
 
+TEST_F(QVRequestDefaultHeaders, ARedirectNeverCarriesCredentialsAway) {
+    LoopbackServer elsewhere;
+    elsewhere.route("GET", "/*", 200, envelope(true, {}));
+    LoopbackServer::Answer redirect;
+    redirect.status = 302;
+    redirect.headers["Location"] = elsewhere.baseURL() + "stolen/";
+    server.route("GET", "/api/v1/moved/", redirect);
+    signInWithToken("abc123");
+    auto outcome =
+        performAndWait(requestCreator->requestWithClass<QVArbitraryRequest>(), "GET", "moved/");
+    EXPECT_TRUE(outcome->error);
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
+}
+
 TEST_F(QVRequestDefaultHeaders, TheArbitraryRequestServicePostsWithoutParameters) {
     server.route("POST", "/*", 200, envelope(true, {{"done", true}}));
     signInWithToken("abc123");
