@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/Parameters/QVBaseRequestParameters.h"
+
+#include <optional>
+#include <string>
+
+class QVLoginRequestParameters final : public QVBaseRequestParameters {
+public:
+    std::optional<std::string> email;
+    std::optional<std::string> password;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/Parameters/QVBaseRequestParameters.h"
+
+#include <optional>
+#include <string>
+
+class QVUpdateTitleForGroupChatRequestParameters final : public QVBaseRequestParameters {
+public:
+    std::optional<std::string> title;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/Parameters/QVBaseRequestParameters.h"
+
+#include <optional>
+#include <string>
+
+class QVConfirmPhoneNumberRequestParameters final : public QVBaseRequestParameters {
+public:
+    // In E.164 form.
+    std::optional<std::string> phoneNumber;
+    // The confirmation code received.
+    std::optional<std::string> code;
+
+    static const ObjectMapping& objectMapping();
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};

@@ -1,0 +1,12 @@
+#include "Classes/BusinessLogic/Requests/Parameters/Wizard/QVInvestorLevelRequestParameters.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+const ObjectMapping& QVInvestorLevelRequestParameters::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping({
+        plain("roleCode", &QVInvestorLevelRequestParameters::level),
+    });
+    return mapping;
+}

@@ -1,0 +1,12 @@
+#include "Classes/BusinessLogic/Requests/Parameters/Wizard/QVWizardInvestorTypeRequestParameters.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
+const ObjectMapping& QVWizardInvestorTypeRequestParameters::objectMapping() {
+    using namespace ObjectMappingKinds;
+    static const ObjectMapping mapping({
+        plain("investorType", &QVWizardInvestorTypeRequestParameters::investorTypeCode),
+    });
+    return mapping;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+// The country list is built on the device; nothing sends this yet.
+class QVCountriesRequest final : public QVRequestRow<QVCountriesRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "countries"};
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/Parameters/Chat/QVChatHistoryRequestParameters.h"
+#include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+// uniqueID: the chat.
+class QVChatHistoryRequest final : public QVRequestRow<QVChatHistoryRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET,
+                                                 "messenger/history/%@/"};
+    using Parameters = QVChatHistoryRequestParameters;
+    using PathComponents = QVBasePathComponents;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/Parameters/Chat/QVCreateChatRequestParameters.h"
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+class QVCreateChatRequest final : public QVRequestRow<QVCreateChatRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "messenger/chat/"};
+    using Parameters = QVCreateChatRequestParameters;
+};

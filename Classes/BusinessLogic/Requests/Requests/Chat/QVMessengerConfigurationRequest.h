@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+class QVMessengerConfigurationRequest final : public QVRequestRow<QVMessengerConfigurationRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "messenger/config/"};
+};

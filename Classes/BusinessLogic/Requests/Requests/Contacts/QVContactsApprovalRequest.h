@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/Parameters/Contacts/QVContactsApprovalRequestParameters.h"
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+class QVContactsApprovalRequest final : public QVRequestRow<QVContactsApprovalRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST,
+                                                 "contacts/request-approval/"};
+    using Parameters = QVContactsApprovalRequestParameters;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/Parameters/Contacts/QVContactsUploadRequestParameters.h"
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+class QVContactsUploadRequest final : public QVRequestRow<QVContactsUploadRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "contacts/",
+                                                 QVRequestEndpoint::Body::Multipart};
+    using Parameters = QVContactsUploadRequestParameters;
+};

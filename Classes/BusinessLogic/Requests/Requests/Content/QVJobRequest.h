@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+class QVJobRequest final : public QVRequestRow<QVJobRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "jobs/%@/"};
+    using PathComponents = QVBasePathComponents;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+class QVRankingRequest final : public QVRequestRow<QVRankingRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "ranking-lists/%@/"};
+    using PathComponents = QVBasePathComponents;
+};

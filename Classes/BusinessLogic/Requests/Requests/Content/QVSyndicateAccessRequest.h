@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+class QVSyndicateAccessRequest final : public QVRequestRow<QVSyndicateAccessRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST,
+                                                 "syndicate/request-access/%@/"};
+    using PathComponents = QVBasePathComponents;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+class QVEventRSVPCancelRequest final : public QVRequestRow<QVEventRSVPCancelRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "events/%@/cancel/"};
+    using PathComponents = QVBasePathComponents;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+class QVTotalNotificationsCountRequest final
+    : public QVRequestRow<QVTotalNotificationsCountRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "notifications/count/"};
+};

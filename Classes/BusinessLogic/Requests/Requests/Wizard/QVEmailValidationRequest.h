@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/Parameters/Wizard/QVEmailValidationRequestParameters.h"
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+class QVEmailValidationRequest final : public QVRequestRow<QVEmailValidationRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST,
+                                                 "wizard/QVSUW_STEP0100_EMAIL/"};
+    using Parameters = QVEmailValidationRequestParameters;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/Parameters/Wizard/QVInvestorLevelRequestParameters.h"
+#include "Classes/BusinessLogic/Requests/QVRequestRow.h"
+
+class QVInvestorLevelRequest final : public QVRequestRow<QVInvestorLevelRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST,
+                                                 "wizard/QVSUW_STEP_0300_SENIORITY/"};
+    using Parameters = QVInvestorLevelRequestParameters;
+};
