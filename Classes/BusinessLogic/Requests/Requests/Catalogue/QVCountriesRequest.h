@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
-// The country list is built on the device; nothing sends this yet.
+// The country list is built on the device; no caller sends this.
 class QVCountriesRequest final : public QVRequestRow<QVCountriesRequest> {
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "countries"};
