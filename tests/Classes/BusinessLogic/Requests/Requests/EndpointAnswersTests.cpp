@@ -1,8 +1,16 @@
 #include "Classes/BusinessLogic/Factories/QVChatMessagesFactory.h"
+#include "Classes/BusinessLogic/Factories/QVFeedBlocksFactory.h"
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
+#include "Classes/BusinessLogic/Models/FeedContent/Syndicate/QVSyndicate.h"
+#include "Classes/BusinessLogic/Models/Session/QVSession.h"
 #include "Classes/BusinessLogic/Models/Settings/QVBoolSetting.h"
 #include "Classes/BusinessLogic/Models/Settings/QVSettingsSection.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Classes/BusinessLogic/Requests/Requests/Auth/QVLoginRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Chat/QVChatHistoryRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Content/QVSyndicateRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Feed/QVFeedRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Settings/QVChangeSettingsRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Settings/QVSettingsRequest.h"
 #include "tests/Classes/BusinessLogic/Requests/RequestTestFixture.h"
@@ -94,6 +102,77 @@ TEST_F(EndpointAnswers, ASettingFromTheSettingsAnswerIsChangedUnderItsCode) {
     EXPECT_EQ(server.lastRequest()->method, "PUT");
     EXPECT_EQ(server.lastRequest()->path, "/api/v1/settings/EMAIL-DIGEST/");
     EXPECT_EQ(server.lastRequest()->query, "value=0");
+}
+
+// The sign-in answer is the session; every later request carries its token.
+TEST_F(EndpointAnswers, ALoginAnswerBecomesTheSessionWhoseTokenLaterRequestsCarry) {
+    server.route("POST", "/api/v1/auth/", 200,
+                 envelope(true, {{"token", "t-42"},
+                                 {"profile", {{"unique_id", "u-ada"}, {"first_name", "Ada"}}}}));
+    server.route("GET", "/api/v1/settings/", 200, envelope(true));
+    auto login = performAndWait(makeRow<QVLoginRequest>([](auto& p) {
+        p.email = "ada@example.com";
+        p.password = "s3cret";
+    })(*requestCreator));
+    ASSERT_TRUE(login->responseObject);
+    EXPECT_EQ(server.lastRequest()->header("authorization"), "");
+    EXPECT_EQ(server.lastRequest()->query, "");
+
+    ASSERT_FALSE(sessionStorage->createCurrentSessionFromResponse(*login->responseObject));
+    auto session = sessionStorage->session();
+    ASSERT_TRUE(session && session->user);
+    EXPECT_EQ(session->token, "t-42");
+    EXPECT_EQ(session->user->uniqueID, "u-ada");
+    EXPECT_EQ(session->user->firstName, "Ada");
+
+    performAndWait(makeRow<QVSettingsRequest>()(*requestCreator));
+    EXPECT_EQ(server.lastRequest()->header("authorization"), "Token t-42");
+}
+
+// A feed page gives its blocks, and its "seq_num" asks for the next page.
+TEST_F(EndpointAnswers, AFeedPageBecomesBlocksAndItsSequenceNumberAsksForTheNextPage) {
+    server.route("GET", "/api/v1/stream/summary/", 200, envelope(true, json::parse(R"({
+        "seq_num": 120, "default": true,
+        "stream": [
+            {"type": "NEWS", "items": [{"unique_id": "n-1", "title": "Rates"}]},
+            {"type": "WEATHER", "items": [{"unique_id": "w-1"}]},
+            {"type": "EVENT", "items": [{"unique_id": "e-1"}, {"unique_id": "e-2"}]}]})")));
+    auto page = [&](std::optional<uint64_t> sequenceNumber) {
+        auto outcome = performAndWait(makeRow<QVFeedRequest>([=](auto& p) {
+            p.lastSequenceNumber = sequenceNumber;
+            p.limit = 50;
+            p.defaultStream = true;
+            p.testMode = false;
+        })(*requestCreator));
+        EXPECT_FALSE(outcome->error);
+        return outcome->responseObject ? *outcome->responseObject : json();
+    };
+
+    auto first = page(std::nullopt);
+    auto blocks = QVFeedBlocksFactory::feedBlocksForStream(first["stream"]);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0]->className(), "QVFeedBlockNewsSimple");
+    EXPECT_EQ(blocks[1]->className(), "QVFeedBlockEvents");
+    ASSERT_TRUE(blocks[1]->feedObjects());
+    EXPECT_EQ(blocks[1]->feedObjects()->size(), 2u);
+
+    page(first["seq_num"].get<uint64_t>());
+    EXPECT_EQ(server.lastRequest()->param("seq_num"), "120");
+}
+
+// The top-level "access_status" belongs to the syndicate under "obj", which may lack its own.
+TEST_F(EndpointAnswers, ASyndicateTakesTheAccessStatusBesideIt) {
+    server.route("GET", "/api/v1/syndicate/y-1/", 200, envelope(true, json::parse(R"({
+        "access_status": "GRANTED",
+        "obj": {"type": "SYNDICATE", "unique_id": "y-1"}})")));
+    auto outcome = performAndWait(makeRow<QVSyndicateRequest>({}, withID("y-1"))(*requestCreator));
+    ASSERT_TRUE(outcome->responseObject);
+    const json& answer = *outcome->responseObject;
+    auto syndicate = BaseObject::objectWithProperties<QVSyndicate>(answer["obj"]);
+    EXPECT_EQ(syndicate->accessStatus, QVSyndicateAccessStatusRestricted);
+    syndicate->fillWithProperties({{"access_status", answer["access_status"]}});
+    EXPECT_EQ(syndicate->uniqueID, "y-1");
+    EXPECT_EQ(syndicate->accessStatus, QVSyndicateAccessStatusGranted);
 }
 
 } // namespace
