@@ -315,22 +315,11 @@ void CollectionView::applyUpdates(const std::vector<ListUpdateItem>& items, bool
         discardAll();
         selection_.clear();
     } else {
-        std::map<IndexPath, std::shared_ptr<CollectionViewCell>> kept;
         std::vector<std::pair<IndexPath, std::shared_ptr<CollectionViewCell>>> gone;
-        for (const auto& [path, cell] : visibleCells_) {
-            if (auto moved = mapping.indexPathAfterUpdate(path))
-                kept[*moved] = cell;
-            else
-                gone.emplace_back(path, cell);
-        }
-        visibleCells_ = std::move(kept);
+        visibleCells_ = mapping.cellsAfterUpdate(visibleCells_, gone);
         for (const auto& [path, cell] : gone)
             discardCell(path, cell);
-        std::set<IndexPath> selection;
-        for (const IndexPath& path : selection_) {
-            if (auto moved = mapping.indexPathAfterUpdate(path)) selection.insert(*moved);
-        }
-        selection_ = std::move(selection);
+        selection_ = mapping.selectionAfterUpdate(selection_);
         // Supplementary views follow their section; the layout places them again.
         std::map<SupplementaryKey, std::shared_ptr<CollectionReusableView>> views;
         for (const auto& [key, view] : visibleViews_) {

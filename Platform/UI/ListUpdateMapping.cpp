@@ -285,4 +285,13 @@ std::optional<IndexPath> ListUpdateMapping::indexPathAfterUpdate(const IndexPath
     return section.rowTargets[static_cast<size_t>(oldPath.row)];
 }
 
+std::set<IndexPath>
+ListUpdateMapping::selectionAfterUpdate(const std::set<IndexPath>& selection) const {
+    std::set<IndexPath> moved;
+    for (const IndexPath& path : selection) {
+        if (auto after = indexPathAfterUpdate(path)) moved.insert(*after);
+    }
+    return moved;
+}
+
 } // namespace platform

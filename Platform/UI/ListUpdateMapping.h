@@ -4,8 +4,11 @@
 #include "Platform/UI/ListUpdateItem.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -31,6 +34,22 @@ public:
     bool isSectionReloaded(int64_t oldSection) const;
     // Where an old row went; empty when it was deleted or reloaded (or its section was).
     std::optional<IndexPath> indexPathAfterUpdate(const IndexPath& oldPath) const;
+
+    // Moves views kept at old positions to their new ones; `gone` receives those whose row went.
+    template <class Cell>
+    std::map<IndexPath, Cell>
+    cellsAfterUpdate(const std::map<IndexPath, Cell>& cells,
+                     std::vector<std::pair<IndexPath, Cell>>& gone) const {
+        std::map<IndexPath, Cell> kept;
+        for (const auto& [path, cell] : cells) {
+            if (auto moved = indexPathAfterUpdate(path))
+                kept[*moved] = cell;
+            else
+                gone.emplace_back(path, cell);
+        }
+        return kept;
+    }
+    std::set<IndexPath> selectionAfterUpdate(const std::set<IndexPath>& selection) const;
 
 private:
     [[noreturn]] void fail(const std::string& reason) const;

@@ -326,22 +326,11 @@ void TableView::applyUpdates(std::vector<TableViewUpdate> updates, bool reload) 
         discardAllCells();
         selection_.clear();
     } else {
-        std::map<IndexPath, std::shared_ptr<TableViewCell>> kept;
         std::vector<std::pair<IndexPath, std::shared_ptr<TableViewCell>>> gone;
-        for (const auto& [path, cell] : visibleCells_) {
-            if (auto moved = mapping.indexPathAfterUpdate(path))
-                kept[*moved] = cell;
-            else
-                gone.emplace_back(path, cell);
-        }
-        visibleCells_ = std::move(kept);
+        visibleCells_ = mapping.cellsAfterUpdate(visibleCells_, gone);
         for (const auto& [path, cell] : gone)
             discardCell(path, cell);
-        std::set<IndexPath> selection;
-        for (const IndexPath& path : selection_) {
-            if (auto moved = mapping.indexPathAfterUpdate(path)) selection.insert(*moved);
-        }
-        selection_ = std::move(selection);
+        selection_ = mapping.selectionAfterUpdate(selection_);
         for (auto* views : {&headerViews_, &footerViews_}) {
             std::map<int64_t, std::shared_ptr<View>> remapped;
             for (const auto& [section, view] : *views) {
