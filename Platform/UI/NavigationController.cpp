@@ -58,6 +58,7 @@ void NavigationController::loadView() {
     navigationBar_->setDelegate(
         std::static_pointer_cast<NavigationBarDelegate>(sharedNavigationController()));
     view->addSubview(navigationBar_);
+    view->addGestureRecognizer(interactivePopGestureRecognizer());
     setView(view);
     layoutContainer();
 }
@@ -398,9 +399,13 @@ NavigationController::interactivePopGestureRecognizer() {
             auto self = weak.lock();
             return self && self->stack_.size() > 1;
         });
-        popGestureRecognizer_->addTarget(nullptr, [weak](const auto&) {
-            if (auto self = weak.lock()) self->popViewControllerAnimated(true);
-        });
+        popGestureRecognizer_->addTarget(nullptr, "handleNavigationTransition",
+                                         [weak](const std::shared_ptr<GestureRecognizer>& sender) {
+                                             auto self = weak.lock();
+                                             if (self &&
+                                                 sender->state() == GestureRecognizerState::Ended)
+                                                 self->popViewControllerAnimated(true);
+                                         });
     }
     return popGestureRecognizer_;
 }

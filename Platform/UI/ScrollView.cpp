@@ -6,6 +6,7 @@
 #include "Platform/UI/DumpText.h"
 #include "Platform/UI/QVAssert.h"
 #include "Platform/UI/ScrollViewDelegate.h"
+#include "Platform/UI/ScrollViewPanGestureRecognizer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,7 +43,8 @@ double pagingTarget(double offset, double velocity, double pageSize, double mini
 
 ScrollView::ScrollView() : ScrollView(Rect::zero()) {}
 
-ScrollView::ScrollView(const Rect& frame) : View(frame) {
+ScrollView::ScrollView(const Rect& frame)
+    : View(frame), panRecognizer_(std::make_shared<ScrollViewPanGestureRecognizer>()) {
     setClipsToBounds(true);
 }
 
@@ -58,6 +60,60 @@ void ScrollView::setBounds(const Rect& bounds) {
     setNeedsLayout();
     if (auto d = delegate()) d->scrollViewDidScroll(*this);
     notify(ScrollViewKey::ContentOffset);
+}
+
+void ScrollView::didMoveToWindow() {
+    View::didMoveToWindow();
+    if (window()) attachPan();
+}
+
+std::shared_ptr<PanGestureRecognizer> ScrollView::panGestureRecognizer() {
+    attachPan();
+    return panRecognizer_;
+}
+
+void ScrollView::attachPan() {
+    if (panAttached_) return;
+    panAttached_ = true;
+    auto self = std::static_pointer_cast<ScrollView>(sharedView());
+    panRecognizer_->addTarget(self, "handlePan", &ScrollView::followPan);
+    addGestureRecognizer(panRecognizer_);
+}
+
+void ScrollView::followPan(const std::shared_ptr<GestureRecognizer>&) {
+    auto self = weak_from_this().lock();
+    switch (panRecognizer_->state()) {
+    case GestureRecognizerState::Began:
+    case GestureRecognizerState::Changed:
+        moveFinger(panRecognizer_->locationInView(nullptr) - pan_.rootLocation_,
+                   panRecognizer_->velocityInView(nullptr));
+        return;
+    case GestureRecognizerState::Ended:
+        endDrag(panRecognizer_->velocityInView(nullptr));
+        return;
+    case GestureRecognizerState::Cancelled:
+        endDrag({});
+        return;
+    case GestureRecognizerState::Possible:
+    case GestureRecognizerState::Failed:
+        return;
+    }
+}
+
+bool ScrollView::gestureRecognizerShouldBegin(
+    const std::shared_ptr<GestureRecognizer>& gestureRecognizer) {
+    if (gestureRecognizer != panRecognizer_)
+        return View::gestureRecognizerShouldBegin(gestureRecognizer);
+    const bool horizontal = scrollsHorizontally();
+    const bool vertical = scrollsVertically();
+    if (horizontal == vertical) return true;
+    const Point moved = panRecognizer_->translationInView(nullptr);
+    return std::abs(moved.x) > std::abs(moved.y) ? horizontal : vertical;
+}
+
+void ScrollView::setScrollEnabled(bool enabled) {
+    scrollEnabled_ = enabled;
+    panRecognizer_->setEnabled(enabled);
 }
 
 void ScrollView::setContentOffset(Point offset) {
@@ -226,17 +282,22 @@ bool ScrollView::beginDrag(Point location) {
 void ScrollView::dragBy(Point translation) {
     QV_ASSERT_MAIN_THREAD();
     if (!tracking_) return;
-    auto self = weak_from_this().lock();
-    if (lock_ == Lock::Undecided && (translation.x != 0 || translation.y != 0))
-        lock_ =
-            std::abs(translation.x) > std::abs(translation.y) ? Lock::Horizontal : Lock::Vertical;
     const QVDate now = Clock::current()->now();
     double seconds = std::chrono::duration<double>(now - lastDragTime_).count();
     if (seconds <= 0) seconds = DisplayLink::kFrameDuration;
     lastDragTime_ = now;
+    moveFinger(translation, {translation.x / seconds, translation.y / seconds});
+}
+
+void ScrollView::moveFinger(Point translation, Point velocity) {
+    if (!tracking_) return;
+    auto self = weak_from_this().lock();
+    if (lock_ == Lock::Undecided && (translation.x != 0 || translation.y != 0))
+        lock_ =
+            std::abs(translation.x) > std::abs(translation.y) ? Lock::Horizontal : Lock::Vertical;
     pan_.translation_ = pan_.translation_ + translation;
     pan_.rootLocation_ = pan_.rootLocation_ + translation;
-    pan_.velocity_ = {translation.x / seconds, translation.y / seconds};
+    pan_.velocity_ = velocity;
     if (!dragging_) {
         // As with the platform's pan, a drag begins once the finger has moved, so the delegate
         // sees the direction of that first movement.

@@ -16,14 +16,17 @@
 namespace platform {
 
 class DisplayLink;
+class GestureRecognizer;
+class PanGestureRecognizer;
 class ScrollViewDelegate;
 
 // A view whose bounds origin (the content offset) moves over a larger content. Programmatic
-// offsets are taken as given; drags clamp or bounce back to the valid range. Drags are simulated
-// with beginDrag/dragBy/endDrag (finger positions and velocities, as a pan gesture reports them);
-// a release decelerates on display ticks (1/60 s of the current clock) until it rests, so tests
-// drive it with the manual clock. An animated offset change lands at once and reports its end on
-// the next main-queue turn. Main thread only.
+// offsets are taken as given; drags clamp or bounce back to the valid range. A finger drags
+// through panGestureRecognizer(); beginDrag/dragBy/endDrag simulate the same drag directly
+// (finger positions and velocities, as the pan reports them). A release decelerates on display
+// ticks (1/60 s of the current clock) until it rests, so tests drive it with the manual clock. An
+// animated offset change lands at once and reports its end on the next main-queue turn. Main thread
+// only.
 class ScrollView : public View {
 public:
     using ObserverToken = uint64_t;
@@ -71,7 +74,8 @@ public:
     bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
     void setAlwaysBounceHorizontal(bool always) { alwaysBounceHorizontal_ = always; }
     bool isScrollEnabled() const { return scrollEnabled_; }
-    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    // Also enables or disables the pan gesture recognizer.
+    void setScrollEnabled(bool enabled);
     bool scrollsToTop() const { return scrollsToTop_; }
     void setScrollsToTop(bool scrolls) { scrollsToTop_ = scrolls; }
     // A drag then moves along the axis of its first movement only.
@@ -97,6 +101,12 @@ public:
     bool isDecelerating() const { return decelerating_; }
     const ScrollViewPan& pan() const { return pan_; }
     ScrollViewPan& pan() { return pan_; }
+    // The recognizer that drags this view with a finger, attached to it when the view first enters
+    // a window or when asked for here, whichever comes first. Its begin, moves and release drive
+    // the same drag as beginDrag/dragBy/endDrag, so pan() follows it. It begins with a movement
+    // along an axis this view scrolls, or along any axis when it scrolls along neither, so an
+    // enclosing scroll view takes the other axis.
+    std::shared_ptr<PanGestureRecognizer> panGestureRecognizer();
 
     // Observers of a value, called after each change of it (after the delegate's callback).
     // Removing an observer from inside a notification is allowed.
@@ -119,6 +129,9 @@ public:
     bool performScrollToTop();
 
     void setBounds(const Rect& bounds) override;
+    void didMoveToWindow() override;
+    bool gestureRecognizerShouldBegin(
+        const std::shared_ptr<GestureRecognizer>& gestureRecognizer) override;
     std::string describe() const override;
 
 protected:
@@ -132,6 +145,9 @@ protected:
 
 private:
     void notify(ScrollViewKey key);
+    void attachPan();
+    void followPan(const std::shared_ptr<GestureRecognizer>& sender);
+    void moveFinger(Point translation, Point velocity);
     void setPanState(ScrollViewPan::State state);
     void resetPan();
     bool scrollsHorizontally() const;
@@ -163,6 +179,8 @@ private:
     bool dragging_ = false;
     bool decelerating_ = false;
     ScrollViewPan pan_;
+    std::shared_ptr<PanGestureRecognizer> panRecognizer_;
+    bool panAttached_ = false;
     QVDate lastDragTime_{};
     enum class Lock { Undecided, Horizontal, Vertical, None };
     Lock lock_ = Lock::Undecided;

@@ -8,6 +8,7 @@
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
+#include "Platform/UI/Touch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -546,6 +547,12 @@ bool TableView::tapRowAtIndexPath(const IndexPath& indexPath) {
     setRowSelected(*target, true);
     if (d) d->tableViewDidSelectRowAtIndexPath(*this, *target);
     return true;
+}
+
+void TableView::touchesEnded(const Touches& touches) {
+    if (touches.size() != 1) return;
+    const Point point = touches.front()->locationInView(sharedView());
+    if (auto indexPath = indexPathForRowAtPoint(point)) tapRowAtIndexPath(*indexPath);
 }
 
 bool TableView::swipeToDeleteRowAtIndexPath(const IndexPath& indexPath) {

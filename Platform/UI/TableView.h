@@ -12,6 +12,7 @@
 #include "Platform/UI/TableViewSeparatorStyle.h"
 #include "Platform/UI/TableViewStyle.h"
 #include "Platform/UI/TableViewUpdate.h"
+#include "Platform/UI/TouchResponder.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,8 +34,9 @@ class TableViewDelegate;
 // rows have cells, and rows that leave the screen give their cells back to the reuse queue.
 // Batch updates are checked against the data source's new counts and throw
 // InconsistencyException as the platform raises its exception. Section headers scroll with the
-// content (they do not float). Main thread only.
-class TableView : public ScrollView {
+// content (they do not float). A finger lifted on a row taps it, unless a gesture (the table's
+// own pan, for one) took the touches. Main thread only.
+class TableView : public ScrollView, public TouchResponder {
 public:
     using CellFactory = std::function<std::shared_ptr<TableViewCell>(const std::string&)>;
     using IndexSet = std::set<int64_t>;
@@ -167,6 +169,11 @@ public:
 
     void layoutSubviews() override;
     std::string describe() const override;
+
+    void touchesBegan(const Touches&) override {}
+    void touchesMoved(const Touches&) override {}
+    void touchesEnded(const Touches& touches) override;
+    void touchesCancelled(const Touches&) override {}
 
 private:
     void invalidateData();

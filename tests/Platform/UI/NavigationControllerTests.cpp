@@ -1,12 +1,13 @@
 #include "Platform/UI/AnimationRecorder.h"
 #include "Platform/UI/BarButton.h"
 #include "Platform/UI/BarButtonItem.h"
+#include "Platform/UI/GestureRecognizerDelegate.h"
 #include "Platform/UI/InteractivePopGestureRecognizer.h"
-#include "Platform/UI/InteractivePopGestureRecognizerDelegate.h"
 #include "Platform/UI/InvalidArgumentException.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/ScreenDump.h"
+#include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/ViewControllerAnimatedTransitioning.h"
 #include "Platform/UI/ViewControllerContextTransitioning.h"
 #include "Platform/UI/Window.h"
@@ -15,12 +16,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using platform::BarButtonItem;
 using platform::BarButtonItemStyle;
+using platform::GestureRecognizer;
 using platform::NavigationController;
 using platform::NavigationControllerOperation;
+using platform::Point;
+using platform::TouchSynthesizer;
 using platform::TransitionContextKey;
 using platform::ViewController;
 using platform::ViewControllerContextTransitioning;
@@ -92,10 +97,9 @@ private:
     std::shared_ptr<HeldAnimator> animator_;
 };
 
-class RefusingPopDelegate : public platform::InteractivePopGestureRecognizerDelegate {
+class RefusingPopDelegate : public platform::GestureRecognizerDelegate {
 public:
-    bool gestureRecognizerShouldBegin(
-        const std::shared_ptr<platform::InteractivePopGestureRecognizer>&) override {
+    bool gestureRecognizerShouldBegin(const std::shared_ptr<GestureRecognizer>&) override {
         return allow;
     }
     bool allow = false;
@@ -319,26 +323,93 @@ TEST_F(NavigationTest, HidingTheBarAnimatedIsRecordedAndLeavesTheDump) {
     EXPECT_EQ(platform::ScreenDump::dump().find("NavigationBar"), std::string::npos);
 }
 
-TEST_F(NavigationTest, EdgeSwipeBeginsOnlyWhereAllowedAndReachesOnlyTheTargetsLeft) {
-    auto gesture = navigation->interactivePopGestureRecognizer();
-    EXPECT_FALSE(gesture->simulateEdgeSwipe());
+TEST_F(NavigationTest, ASwipeFromTheLeftEdgePopsWithTheCallsOfAPop) {
     navigation->pushViewController(b, false);
-    EXPECT_TRUE(gesture->simulateEdgeSwipe());
+    journal.clear();
+    TouchSynthesizer finger;
+    ASSERT_TRUE(finger.pan({5, 300}, {185, 300}, {600, 0}));
     drainMainQueue();
     EXPECT_EQ(navigation->topViewController(), a);
+    EXPECT_EQ(journal,
+              (Journal{"delegate.willShow a", "b.willDisappear", "a.willAppear", "a.didLayout",
+                       "b.didDisappear", "a.didAppear", "delegate.didShow a"}));
+}
 
-    navigation->pushViewController(b, false);
+TEST_F(NavigationTest, SwipesThatAreNoEdgeSwipeOrNotAllowedPopNothing) {
     auto refusing = std::make_shared<RefusingPopDelegate>();
-    gesture->setDelegate(refusing);
-    EXPECT_FALSE(gesture->simulateEdgeSwipe());
+    const auto swipeRight = [](Point from) {
+        return [from](TouchSynthesizer& finger) { finger.pan(from, from + Point{180, 0}); };
+    };
+    const auto fromTheEdge = swipeRight({5, 300});
+    struct Case {
+        const char* name;
+        std::function<void(NavigationController&)> arrange;
+        std::function<void(TouchSynthesizer&)> swipe;
+    };
+    const Case cases[] = {
+        {"mid-screen", [](NavigationController&) {}, swipeRight({150, 300})},
+        {"leftwards", [](NavigationController&) {},
+         [](TouchSynthesizer& finger) {
+             finger.pan({15, 300}, {5, 300});
+         }},
+        {"downwards", [](NavigationController&) {},
+         [](TouchSynthesizer& finger) {
+             finger.pan({5, 300}, {15, 480});
+         }},
+        {"cancelled", [](NavigationController&) {},
+         [](TouchSynthesizer& finger) {
+             finger.touchDown({5, 300});
+             finger.touchMove({120, 300});
+             finger.touchCancel();
+         }},
+        {"disabled",
+         [](NavigationController& n) { n.interactivePopGestureRecognizer()->setEnabled(false); },
+         fromTheEdge},
+        {"refused by the delegate",
+         [&refusing](NavigationController& n) {
+             n.interactivePopGestureRecognizer()->setDelegate(refusing);
+         },
+         fromTheEdge},
+        {"at the root", [](NavigationController& n) { n.popViewControllerAnimated(false); },
+         fromTheEdge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto gesture = navigation->interactivePopGestureRecognizer();
+        gesture->setEnabled(true);
+        gesture->setDelegate({});
+        navigation->setViewControllers({a, b}, false);
+        c.arrange(*navigation);
+        const auto expected = navigation->topViewController();
+        bool began = false;
+        const auto token = gesture->addStateObserver([&began](const auto& sender) {
+            began = began || sender->state() == platform::GestureRecognizerState::Began;
+        });
+        TouchSynthesizer finger;
+        c.swipe(finger);
+        drainMainQueue();
+        gesture->removeStateObserver(token);
+        EXPECT_EQ(began, std::string(c.name) == "cancelled");
+        EXPECT_EQ(navigation->topViewController(), expected);
+    }
+}
 
-    refusing->allow = true;
-    int edgePans = 0;
+TEST_F(NavigationTest, EdgeSwipeReachesOnlyTheTargetsLeftWhenTheDelegateAllows) {
+    navigation->pushViewController(b, false);
+    auto gesture = navigation->interactivePopGestureRecognizer();
+    auto allowing = std::make_shared<RefusingPopDelegate>();
+    allowing->allow = true;
+    gesture->setDelegate(allowing);
+    std::vector<platform::GestureRecognizerState> states;
     auto screen = std::make_shared<int>(0);
-    gesture->removeTarget(nullptr);
-    gesture->addTarget(screen, [&edgePans](const auto&) { ++edgePans; });
-    EXPECT_TRUE(gesture->simulateEdgeSwipe());
-    EXPECT_EQ(edgePans, 1);
+    gesture->removeTarget(nullptr, "");
+    gesture->addTarget(screen, "edgePan",
+                       [&states](const auto& sender) { states.push_back(sender->state()); });
+    TouchSynthesizer finger;
+    ASSERT_TRUE(finger.pan({5, 300}, {185, 300}));
+    drainMainQueue();
+    EXPECT_EQ(states.front(), platform::GestureRecognizerState::Began);
+    EXPECT_EQ(states.back(), platform::GestureRecognizerState::Ended);
     EXPECT_EQ(navigation->topViewController(), b);
 }
 
