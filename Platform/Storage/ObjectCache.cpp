@@ -119,10 +119,7 @@ ObjectCache::Archives ObjectCache::archive(const Entries& entries) {
     Archives archives;
     archives.reserve(entries.size());
     for (const auto& [key, object] : entries) {
-        if (!object) continue;
-        // Replacing invalid UTF-8 keeps a model's odd text from failing the whole write.
-        archives.emplace_back(key, object->archivedValue().dump(
-                                       -1, ' ', false, nlohmann::json::error_handler_t::replace));
+        if (object) archives.emplace_back(key, object->archivedText());
     }
     return archives;
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <string>
+
 namespace platform {
 
 // An object the object cache can keep: it writes itself as one JSON value (its archive), from
@@ -10,6 +12,9 @@ class ObjectCacheCoding {
 public:
     virtual ~ObjectCacheCoding() = default;
     virtual nlohmann::json archivedValue() const = 0;
+    // The archive as the cache stores it: compact JSON text, invalid UTF-8 replaced. By default
+    // the dump of archivedValue(); a class that can write the text directly overrides it.
+    virtual std::string archivedText() const;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
 
+#include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
@@ -69,6 +70,17 @@ nlohmann::json BaseObject::archivedValue() const {
     archive[kClassKey] = className();
     archive[kDictionaryRepresentationKey] = dictionaryRepresentation();
     return archive;
+}
+
+std::string BaseObject::archivedText() const {
+    JSONTextWriter writer;
+    writer.beginObject();
+    writer.key(kClassKey);
+    writer.string(className());
+    writer.key(kDictionaryRepresentationKey);
+    mapping().writeText(*this, writer);
+    writer.endObject();
+    return writer.take();
 }
 
 std::shared_ptr<BaseObject> BaseObject::objectWithArchive(const nlohmann::json& archive) {

@@ -1,5 +1,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/DateMappingKind.h"
 
+#include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/ServerDateText.h"
 #include "Platform/Foundation/DateFormatter.h"
 
@@ -28,8 +29,18 @@ std::optional<DateMappingKind::Value> DateMappingKind::read(std::string_view,
 
 bool DateMappingKind::write(const Value& value, nlohmann::json& json) const {
     if (!value) return false;
-    std::optional<std::string> text;
-    if (serverFormat_) text = ServerDateText::format(*value);
-    json = text ? std::move(*text) : formatter_->stringFromDate(*value);
+    json = text(*value);
     return true;
+}
+
+bool DateMappingKind::writeText(const Value& value, JSONTextWriter& writer) const {
+    if (!value) return false;
+    writer.string(text(*value));
+    return true;
+}
+
+std::string DateMappingKind::text(QVDate date) const {
+    std::optional<std::string> text;
+    if (serverFormat_) text = ServerDateText::format(date);
+    return text ? std::move(*text) : formatter_->stringFromDate(date);
 }

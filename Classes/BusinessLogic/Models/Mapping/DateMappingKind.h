@@ -6,7 +6,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+
+class JSONTextWriter;
 
 namespace platform {
 class DateFormatter;
@@ -24,8 +27,11 @@ public:
 
     std::optional<Value> read(std::string_view keyPath, const nlohmann::json& value) const;
     bool write(const Value& value, nlohmann::json& json) const;
+    bool writeText(const Value& value, JSONTextWriter& writer) const;
 
 private:
+    std::string text(QVDate date) const;
+
     bool serverFormat_;
     std::shared_ptr<const platform::DateFormatter> formatter_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
+
 #include <nlohmann/json.hpp>
 
 #include <concepts>
@@ -32,16 +34,29 @@ template <std::integral V> struct EnumerationMappingKind {
             json = nullptr;
             return true;
         }
-        for (auto word = table.rbegin(); word != table.rend(); ++word) {
-            if (word->second == value) {
-                json = word->first;
-                return true;
-            }
+        const auto* found = word(value);
+        if (found) json = *found;
+        return found != nullptr;
+    }
+
+    bool writeText(V value, JSONTextWriter& writer) const {
+        if (defaultValue && value == *defaultValue) {
+            writer.null();
+            return true;
         }
-        return false;
+        const auto* found = word(value);
+        if (found) writer.string(*found);
+        return found != nullptr;
     }
 
 private:
+    const std::string* word(V value) const {
+        for (auto entry = table.rbegin(); entry != table.rend(); ++entry) {
+            if (entry->second == value) return &entry->first;
+        }
+        return nullptr;
+    }
+
     std::optional<V> lookup(std::string_view word) const {
         for (const auto& [key, number] : table) {
             if (key == word) return number;

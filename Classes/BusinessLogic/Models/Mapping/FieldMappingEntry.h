@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/MappingEntry.h"
 #include "Classes/BusinessLogic/Models/Mapping/MemberAccess.h"
 #include "Classes/BusinessLogic/Models/Mapping/PropertyAccess.h"
@@ -26,6 +27,19 @@ public:
 
     bool write(const ObjectMappingProtocol& object, nlohmann::json& value) const override {
         return kind_.write(access_.get(static_cast<const typename Access::Owner&>(object)), value);
+    }
+
+    // A kind without a text writer of its own goes through its JSON form.
+    bool writeText(const ObjectMappingProtocol& object, JSONTextWriter& writer) const override {
+        const auto& value = access_.get(static_cast<const typename Access::Owner&>(object));
+        if constexpr (requires { kind_.writeText(value, writer); }) {
+            return kind_.writeText(value, writer);
+        } else {
+            nlohmann::json json;
+            if (!kind_.write(value, json)) return false;
+            writer.value(json);
+            return true;
+        }
     }
 
 private:

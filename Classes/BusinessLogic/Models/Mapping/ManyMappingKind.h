@@ -30,4 +30,14 @@ template <class C> struct ManyMappingKind {
         }
         return true;
     }
+
+    bool writeText(const Value& value, JSONTextWriter& writer) const {
+        if (!value) return false;
+        writer.beginArray();
+        for (const auto& object : *value) {
+            if (object) object->mapping().writeText(*object, writer);
+        }
+        writer.endArray();
+        return true;
+    }
 };

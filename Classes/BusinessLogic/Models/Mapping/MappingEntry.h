@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class JSONTextWriter;
 class ObjectMappingProtocol;
 
 // One row of an object mapping: a JSON key path and how its value reaches one field.
@@ -25,6 +26,8 @@ public:
     virtual void read(ObjectMappingProtocol& object, const nlohmann::json& value) const = 0;
     // The field's JSON form; false when the field holds no value and is left out.
     virtual bool write(const ObjectMappingProtocol& object, nlohmann::json& value) const = 0;
+    // The same JSON form written as text; false, having written nothing, when it is left out.
+    virtual bool writeText(const ObjectMappingProtocol& object, JSONTextWriter& writer) const = 0;
 
 private:
     std::string keyPath_;

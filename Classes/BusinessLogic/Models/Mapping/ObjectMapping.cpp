@@ -1,8 +1,11 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 
+#include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/MappingEntry.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,7 @@ void setValueAtKeyPath(nlohmann::json& object, const std::vector<std::string>& c
 ObjectMapping::ObjectMapping(const Entries& entries) {
     for (const auto& entry : entries)
         add(entry);
+    buildTextNodes();
 }
 
 ObjectMapping ObjectMapping::extending(const ObjectMapping& base, const Entries& entries) {
@@ -40,6 +44,7 @@ ObjectMapping ObjectMapping::extending(const ObjectMapping& base, const Entries&
     mapping.entries_ = base.entries_;
     for (const auto& entry : entries)
         mapping.add(entry);
+    mapping.buildTextNodes();
     return mapping;
 }
 
@@ -67,6 +72,66 @@ void ObjectMapping::fill(ObjectMappingProtocol& object, const nlohmann::json& pr
             }
         }
     }
+}
+
+void ObjectMapping::buildTextNodes() {
+    textNodes_.clear();
+    textNodesComplete_ = true;
+    for (const auto& entry : entries_) {
+        auto* level = &textNodes_;
+        const auto& components = entry->keyPathComponents();
+        for (size_t i = 0; i < components.size(); ++i) {
+            const bool last = i + 1 == components.size();
+            auto node = std::find_if(level->begin(), level->end(), [&](const TextNode& node) {
+                return node.key == components[i];
+            });
+            if (node == level->end()) {
+                level->push_back(
+                    {components[i], JSONTextWriter::quoted(components[i]), nullptr, {}});
+                node = level->end() - 1;
+            } else if (last || node->entry) {
+                textNodesComplete_ = false;
+                textNodes_.clear();
+                return;
+            }
+            if (last) node->entry = entry.get();
+            level = &node->children;
+        }
+    }
+    const auto sort = [](auto& self, std::vector<TextNode>& nodes) -> void {
+        std::sort(nodes.begin(), nodes.end(),
+                  [](const TextNode& a, const TextNode& b) { return a.key < b.key; });
+        for (auto& node : nodes)
+            self(self, node.children);
+    };
+    sort(sort, textNodes_);
+}
+
+void ObjectMapping::writeText(const ObjectMappingProtocol& object, JSONTextWriter& writer) const {
+    if (!textNodesComplete_) {
+        writer.value(serialize(object));
+        return;
+    }
+    writeNodes(textNodes_, object, writer);
+}
+
+bool ObjectMapping::writeNodes(const std::vector<TextNode>& nodes,
+                               const ObjectMappingProtocol& object, JSONTextWriter& writer) {
+    writer.beginObject();
+    bool wrote = false;
+    for (const auto& node : nodes) {
+        const auto mark = writer.mark();
+        writer.quotedKey(node.quotedKey);
+        const bool written = node.entry ? node.entry->writeText(object, writer)
+                                        : writeNodes(node.children, object, writer);
+        if (written) {
+            wrote = true;
+        } else {
+            writer.rewind(mark);
+        }
+    }
+    writer.endObject();
+    return wrote;
 }
 
 nlohmann::json ObjectMapping::serialize(const ObjectMappingProtocol& object) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,12 @@ template <class C> struct OneMappingKind {
     bool write(const std::shared_ptr<C>& value, nlohmann::json& json) const {
         if (!value) return false;
         json = value->mapping().serialize(*value);
+        return true;
+    }
+
+    bool writeText(const std::shared_ptr<C>& value, JSONTextWriter& writer) const {
+        if (!value) return false;
+        value->mapping().writeText(*value, writer);
         return true;
     }
 };

@@ -13,4 +13,7 @@ requires PlainValue<V>::supported struct PlainMappingKind {
     bool write(const V& value, nlohmann::json& json) const {
         return PlainValue<V>::write(value, json);
     }
+    bool writeText(const V& value, JSONTextWriter& writer) const {
+        return PlainValue<V>::writeText(value, writer);
+    }
 };

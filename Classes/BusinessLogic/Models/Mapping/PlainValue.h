@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -13,7 +15,8 @@
 #include <vector>
 
 // How the plain kind reads and writes a field of type V. read() gives nullopt for a JSON value
-// the field cannot take (the field stays as it is); write() answers false when there is no value.
+// the field cannot take (the field stays as it is); write() and writeText() answer false when
+// there is no value.
 // Numbers and booleans go into numeric and boolean fields, and a text holding a number is read
 // as that number; texts go into text fields; null clears optional and array fields only.
 template <class V> struct PlainValue { static constexpr bool supported = false; };
@@ -75,6 +78,10 @@ template <> struct PlainValue<bool> {
         json = value;
         return true;
     }
+    static bool writeText(bool value, JSONTextWriter& writer) {
+        writer.boolean(value);
+        return true;
+    }
 };
 
 template <std::integral V>
@@ -98,6 +105,14 @@ requires(!std::same_as<V, bool>) struct PlainValue<V> {
         json = value;
         return true;
     }
+    static bool writeText(V value, JSONTextWriter& writer) {
+        if constexpr (std::is_signed_v<V>) {
+            writer.integer(value);
+        } else {
+            writer.unsignedInteger(value);
+        }
+        return true;
+    }
 };
 
 template <std::floating_point V> struct PlainValue<V> {
@@ -111,6 +126,10 @@ template <std::floating_point V> struct PlainValue<V> {
         json = value;
         return true;
     }
+    static bool writeText(V value, JSONTextWriter& writer) {
+        writer.value(nlohmann::json(value));
+        return true;
+    }
 };
 
 template <> struct PlainValue<std::string> {
@@ -121,6 +140,10 @@ template <> struct PlainValue<std::string> {
     }
     static bool write(const std::string& value, nlohmann::json& json) {
         json = value;
+        return true;
+    }
+    static bool writeText(const std::string& value, JSONTextWriter& writer) {
+        writer.string(value);
         return true;
     }
 };
@@ -136,6 +159,9 @@ requires PlainValue<E>::supported struct PlainValue<std::optional<E>> {
     }
     static bool write(const std::optional<E>& value, nlohmann::json& json) {
         return value && PlainValue<E>::write(*value, json);
+    }
+    static bool writeText(const std::optional<E>& value, JSONTextWriter& writer) {
+        return value && PlainValue<E>::writeText(*value, writer);
     }
 };
 
@@ -158,6 +184,15 @@ requires PlainValue<E>::supported struct PlainValue<std::vector<E>> {
             nlohmann::json item;
             if (PlainValue<E>::write(element, item)) json.push_back(std::move(item));
         }
+        return true;
+    }
+    static bool writeText(const std::vector<E>& value, JSONTextWriter& writer) {
+        writer.beginArray();
+        for (const auto& element : value) {
+            const auto mark = writer.mark();
+            if (!PlainValue<E>::writeText(element, writer)) writer.rewind(mark);
+        }
+        writer.endArray();
         return true;
     }
 };

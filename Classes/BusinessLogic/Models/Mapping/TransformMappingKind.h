@@ -22,6 +22,21 @@ template <class V> struct TransformMappingKind {
         return reader(keyPath, value);
     }
 
+    bool writeText(const V& value, JSONTextWriter& out) const {
+        if (!hasValue(value)) return false;
+        if (writer) {
+            auto written = writer(value);
+            if (!written) return false;
+            out.value(*written);
+            return true;
+        }
+        if constexpr (PlainValue<V>::supported) {
+            return PlainValue<V>::writeText(value, out);
+        } else {
+            return false;
+        }
+    }
+
     bool write(const V& value, nlohmann::json& json) const {
         if (!hasValue(value)) return false;
         if (writer) {

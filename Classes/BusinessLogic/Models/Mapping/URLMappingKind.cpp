@@ -1,5 +1,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/URLMappingKind.h"
 
+#include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
+
 #include <nlohmann/json.hpp>
 
 std::optional<URLMappingKind::Value> URLMappingKind::read(std::string_view,
@@ -13,5 +15,11 @@ std::optional<URLMappingKind::Value> URLMappingKind::read(std::string_view,
 bool URLMappingKind::write(const Value& value, nlohmann::json& json) const {
     if (!value) return false;
     json = value->absoluteString();
+    return true;
+}
+
+bool URLMappingKind::writeText(const Value& value, JSONTextWriter& writer) const {
+    if (!value) return false;
+    writer.string(value->absoluteString());
     return true;
 }

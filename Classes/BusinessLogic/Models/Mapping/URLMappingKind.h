@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+class JSONTextWriter;
+
 // A text becomes a URL; any other value, and a text that is no URL, leaves the field as it is.
 struct URLMappingKind {
     using Value = std::optional<platform::URL>;
@@ -15,4 +17,5 @@ struct URLMappingKind {
 
     std::optional<Value> read(std::string_view keyPath, const nlohmann::json& value) const;
     bool write(const Value& value, nlohmann::json& json) const;
+    bool writeText(const Value& value, JSONTextWriter& writer) const;
 };

@@ -1,11 +1,35 @@
 #include "tests/Classes/BusinessLogic/Models/MappingTestModels.h"
 
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
 
 namespace {
+
+// One key path inside another: serialising decides by the order of the entries.
+class TestOverlap : public BaseObject {
+public:
+    std::optional<std::string> whole;
+    std::optional<std::string> part;
+
+    static const ObjectMapping& objectMapping() {
+        using namespace ObjectMappingKinds;
+        static const ObjectMapping mapping(
+            {plain("keys", &TestOverlap::whole), plain("keys.part", &TestOverlap::part)});
+        return mapping;
+    }
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};
+
+[[maybe_unused]] const bool kOverlap = BaseObject::registerClass<TestOverlap>("TestOverlap");
+
+std::string dumpedArchive(const BaseObject& object) {
+    return object.archivedValue().dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 std::shared_ptr<TestRecord> sampleRecord() {
     auto record = BaseObject::objectWithProperties<TestRecord>(json::parse(
@@ -80,6 +104,47 @@ TEST(Archiving, RebuildsTheRecordedSubclass) {
     EXPECT_EQ(typed->code, "prof_1");
     EXPECT_EQ(typed->local, std::nullopt);
     EXPECT_EQ(typed->className(), "TestSubRecord");
+}
+
+TEST(Archiving, TheStoredTextIsTheDumpOfTheArchive) {
+    for (const auto* properties : {
+             R"({})",
+             R"({"id": -7, "description": "d", "flag": true, "small": -3, "count": 9007199254740993,
+                 "size": 18446744073709551615, "ratio": 0.1, "name": "line\nbreak \"q\" é",
+                 "tags": ["a", "", "b"], "action": "JOINED", "profile_action": "NONE",
+                 "announcement_type": "Hire", "action_info": {"type": "t"},
+                 "keys": {"subscribeKey": "s", "publishKey": "p"},
+                 "link": "https://example.com/a?b=c", "start_date": "2017-03-01T10:20:30Z",
+                 "day": "2017-03-01", "child": {"title": "c", "id": 1},
+                 "children": [{"title": "x"}, {}, {"note": "n"}]})",
+             R"({"keys": {"publishKey": "only"}, "tags": [], "children": [],
+                 "profile_action": "USER_CHAT", "announcement_type": null})",
+             R"({"ratio": 1e300, "small": 0, "child": {}})",
+         }) {
+        auto record = BaseObject::objectWithProperties<TestRecord>(json::parse(properties));
+        EXPECT_EQ(record->archivedText(), dumpedArchive(*record)) << properties;
+    }
+
+    TestRecord odd;
+    odd.name = "bad \xC3 byte";
+    odd.tags = std::vector<std::string>{"\xFF", "fine"};
+    EXPECT_EQ(odd.archivedText(), dumpedArchive(odd));
+
+    TestBlock block;
+    block.setItems(std::vector<std::shared_ptr<TestChild>>{std::make_shared<TestChild>()});
+    EXPECT_EQ(block.archivedText(), dumpedArchive(block));
+}
+
+TEST(Archiving, OverlappingKeyPathsKeepTheirSerialisedForm) {
+    TestOverlap overlap;
+    overlap.whole = "w";
+    overlap.part = "p";
+    EXPECT_EQ(overlap.archivedText(), dumpedArchive(overlap));
+    overlap.part.reset();
+    EXPECT_EQ(overlap.archivedText(), dumpedArchive(overlap));
+    auto restored = BaseObject::objectWithArchive(json::parse(overlap.archivedText()));
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(restored->isEqual(overlap));
 }
 
 TEST(Archiving, AMalformedArchiveGivesNoObject) {

@@ -1,0 +1,212 @@
+#include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence starting at text[at], or 0 when it is not one.
+size_t sequenceLength(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    size_t length;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (size_t i = at + 2; i < at + length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return length;
+}
+
+// The escape of an ASCII byte that JSON text cannot hold as it is, or nullptr.
+const char* escape(unsigned char c) {
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\b':
+        return "\\b";
+    case '\f':
+        return "\\f";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        return nullptr;
+    }
+}
+
+// Whether none of the eight bytes needs a look of its own: each is printable ASCII other than
+// the quote and the backslash.
+bool plainBytes(const char* bytes) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighs = 0x8080808080808080ULL;
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    const auto hasZero = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    const uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
+    return ((word & kHighs) | control | hasZero(word ^ (kOnes * '"')) |
+            hasZero(word ^ (kOnes * '\\'))) == 0;
+}
+
+// Appends the escaped text; false, appending a prefix only, when the text is not valid UTF-8.
+bool appendEscaped(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    size_t run = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (i + 8 <= text.size() && plainBytes(text.data() + i)) {
+            i += 8;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const size_t length = sequenceLength(text, i);
+            if (length == 0) return false;
+            i += length;
+            continue;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
+        out.append(text.substr(run, i - run));
+        if (const char* escaped = escape(c)) {
+            out += escaped;
+        } else {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+        run = ++i;
+    }
+    out.append(text.substr(run));
+    return true;
+}
+
+template <class N> void appendNumber(std::string& out, N number) {
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
+
+} // namespace
+
+JSONTextWriter::JSONTextWriter() {
+    // Most archives fit, so the text grows once or not at all.
+    text_.reserve(512);
+}
+
+std::string JSONTextWriter::quoted(std::string_view text) {
+    JSONTextWriter writer;
+    writer.string(text);
+    return writer.take();
+}
+
+void JSONTextWriter::beginObject() {
+    separate();
+    text_ += '{';
+    first_ = true;
+}
+
+void JSONTextWriter::endObject() {
+    text_ += '}';
+    first_ = false;
+}
+
+void JSONTextWriter::beginArray() {
+    separate();
+    text_ += '[';
+    first_ = true;
+}
+
+void JSONTextWriter::endArray() {
+    text_ += ']';
+    first_ = false;
+}
+
+void JSONTextWriter::key(std::string_view name) {
+    string(name);
+    text_ += ':';
+    afterKey_ = true;
+}
+
+void JSONTextWriter::quotedKey(std::string_view quotedName) {
+    separate();
+    text_ += quotedName;
+    text_ += ':';
+    afterKey_ = true;
+}
+
+void JSONTextWriter::string(std::string_view text) {
+    separate();
+    const size_t start = text_.size();
+    text_ += '"';
+    if (!appendEscaped(text_, text)) {
+        text_.resize(start);
+        text_ += nlohmann::json(std::string(text))
+                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    text_ += '"';
+}
+
+void JSONTextWriter::integer(int64_t number) {
+    separate();
+    appendNumber(text_, number);
+}
+
+void JSONTextWriter::unsignedInteger(uint64_t number) {
+    separate();
+    appendNumber(text_, number);
+}
+
+void JSONTextWriter::boolean(bool value) {
+    separate();
+    text_ += value ? "true" : "false";
+}
+
+void JSONTextWriter::null() {
+    separate();
+    text_ += "null";
+}
+
+void JSONTextWriter::value(const nlohmann::json& json) {
+    separate();
+    text_ += json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void JSONTextWriter::rewind(const Mark& mark) {
+    text_.resize(mark.size);
+    first_ = mark.first;
+    afterKey_ = mark.afterKey;
+}
+
+void JSONTextWriter::separate() {
+    if (afterKey_) {
+        afterKey_ = false;
+    } else if (!first_) {
+        text_ += ',';
+    }
+    first_ = false;
+}

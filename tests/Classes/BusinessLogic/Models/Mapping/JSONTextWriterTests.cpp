@@ -1,0 +1,87 @@
+#include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+
+std::string dumped(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+} // namespace
+
+TEST(JSONTextWriter, WritesStringsAsNlohmannDumpsThem) {
+    const std::string padding = "abcdefghijklmnop";
+    std::vector<std::string> texts = {
+        "",
+        "plain",
+        "say \"hi\" \\ there",
+        "\b\f\n\r\t",
+        std::string("\x01\x1f\x7f", 3),
+        std::string("nul\0inside", 10),
+        "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+        "\xC3", // cut short at the end
+        "\x80 lone continuation",
+        "\xC0\x80 overlong",
+        "\xE0\x80\x80 overlong",
+        "\xED\xA0\x80 surrogate",
+        "\xF4\x90\x80\x80 beyond U+10FFFF",
+        "\xF5\x80\x80\x80",
+        "\xFF",
+        "ok \xE2\x82\xAC then bad \xE2\x82 and \"quote\"",
+    };
+    // Each special byte in every position of a word-sized run, and after long plain runs.
+    for (const char* special : {"\"", "\\", "\n", "\x1f", "\xC3\xA9", "\x80"}) {
+        for (size_t at = 0; at <= 9; ++at)
+            texts.push_back(padding.substr(0, at) + special + padding);
+    }
+    for (const auto& text : texts) {
+        JSONTextWriter writer;
+        writer.string(text);
+        EXPECT_EQ(writer.text(), dumped(json(text)))
+            << json(text).dump(-1, ' ', true, json::error_handler_t::replace);
+    }
+}
+
+TEST(JSONTextWriter, SeparatesMembersAndTakesBackRewoundValues) {
+    JSONTextWriter writer;
+    writer.beginObject();
+    writer.key("a");
+    writer.integer(std::numeric_limits<int64_t>::min());
+    auto mark = writer.mark();
+    writer.key("dropped");
+    writer.beginObject();
+    writer.key("x");
+    writer.null();
+    writer.endObject();
+    writer.rewind(mark);
+    writer.quotedKey(JSONTextWriter::quoted("b\""));
+    writer.beginArray();
+    mark = writer.mark();
+    writer.boolean(true);
+    writer.rewind(mark);
+    writer.unsignedInteger(std::numeric_limits<uint64_t>::max());
+    writer.beginArray();
+    writer.endArray();
+    writer.value(json(0.5));
+    writer.boolean(false);
+    writer.endArray();
+    writer.key("c");
+    writer.beginObject();
+    writer.endObject();
+    writer.endObject();
+
+    const json expected = {
+        {"a", std::numeric_limits<int64_t>::min()},
+        {"b\"", {std::numeric_limits<uint64_t>::max(), json::array(), 0.5, false}},
+        {"c", json::object()}};
+    EXPECT_EQ(writer.text(), expected.dump());
+}
