@@ -22,21 +22,6 @@ template <class V> struct TransformMappingKind {
         return reader(keyPath, value);
     }
 
-    bool writeText(const V& value, JSONTextWriter& out) const {
-        if (!hasValue(value)) return false;
-        if (writer) {
-            auto written = writer(value);
-            if (!written) return false;
-            out.value(*written);
-            return true;
-        }
-        if constexpr (PlainValue<V>::supported) {
-            return PlainValue<V>::writeText(value, out);
-        } else {
-            return false;
-        }
-    }
-
     bool write(const V& value, nlohmann::json& json) const {
         if (!hasValue(value)) return false;
         if (writer) {
@@ -47,6 +32,21 @@ template <class V> struct TransformMappingKind {
         }
         if constexpr (PlainValue<V>::supported) {
             return PlainValue<V>::write(value, json);
+        } else {
+            return false;
+        }
+    }
+
+    bool writeText(const V& value, JSONTextWriter& out) const {
+        if (!hasValue(value)) return false;
+        if (writer) {
+            auto written = writer(value);
+            if (!written) return false;
+            out.value(*written);
+            return true;
+        }
+        if constexpr (PlainValue<V>::supported) {
+            return PlainValue<V>::writeText(value, out);
         } else {
             return false;
         }

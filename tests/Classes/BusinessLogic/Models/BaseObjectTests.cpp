@@ -27,6 +27,33 @@ public:
 
 [[maybe_unused]] const bool kOverlap = BaseObject::registerClass<TestOverlap>("TestOverlap");
 
+// A kind of a model's own that writes JSON values only: its text comes from its JSON form.
+struct WordListKind {
+    static constexpr bool isRelationship = false;
+    std::optional<std::optional<std::string>> read(std::string_view, const json& value) const {
+        return value.is_array() ? std::optional<std::string>(value.dump()) : std::nullopt;
+    }
+    bool write(const std::optional<std::string>& value, json& out) const {
+        if (!value) return false;
+        out = json::parse(*value);
+        return true;
+    }
+};
+
+class TestWords : public BaseObject {
+public:
+    std::optional<std::string> words;
+
+    static const ObjectMapping& objectMapping() {
+        static const ObjectMapping mapping(
+            {makeFieldMappingEntry("words", &TestWords::words, WordListKind{})});
+        return mapping;
+    }
+    const ObjectMapping& mapping() const override { return objectMapping(); }
+};
+
+[[maybe_unused]] const bool kWords = BaseObject::registerClass<TestWords>("TestWords");
+
 std::string dumpedArchive(const BaseObject& object) {
     return object.archivedValue().dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -129,6 +156,11 @@ TEST(Archiving, TheStoredTextIsTheDumpOfTheArchive) {
     odd.name = "bad \xC3 byte";
     odd.tags = std::vector<std::string>{"\xFF", "fine"};
     EXPECT_EQ(odd.archivedText(), dumpedArchive(odd));
+
+    TestWords words;
+    EXPECT_EQ(words.archivedText(), dumpedArchive(words));
+    words.words = R"(["a", 1.5, {"b": null}])";
+    EXPECT_EQ(words.archivedText(), dumpedArchive(words));
 
     TestBlock block;
     block.setItems(std::vector<std::shared_ptr<TestChild>>{std::make_shared<TestChild>()});
