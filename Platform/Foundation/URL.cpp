@@ -3,18 +3,17 @@
 #include "Platform/Foundation/StringUtils.h"
 
 #include <array>
+#include <cstdint>
 
 namespace platform {
 
 namespace {
 
-constexpr std::string_view kSubDelims = "!$&'()*+,;=";
-
-bool isAlpha(char c) {
+constexpr bool isAlpha(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool isDigit(char c) {
+constexpr bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -25,25 +24,61 @@ int hexValue(char c) {
     return -1;
 }
 
-bool isUnreserved(char c) {
+constexpr bool isUnreserved(char c) {
     return isAlpha(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
-bool isSubDelim(char c) {
-    return kSubDelims.find(c) != std::string_view::npos;
+// Character classes, one bit each, so a component is checked with one table load per byte.
+enum CharClass : std::uint8_t {
+    kUnreserved = 1 << 0,
+    kSubDelim = 1 << 1,
+    kColon = 1 << 2,
+    kAt = 1 << 3,
+    kSlash = 1 << 4,
+    kQuestion = 1 << 5,
+    kHash = 1 << 6,
+};
+
+constexpr std::uint8_t kHostChars = kUnreserved | kSubDelim;
+constexpr std::uint8_t kUserInfoChars = kHostChars | kColon;
+constexpr std::uint8_t kPathChars = kHostChars | kColon | kAt | kSlash;
+constexpr std::uint8_t kQueryChars = kPathChars | kQuestion;
+
+constexpr std::array<std::uint8_t, 256> kCharClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        if (isUnreserved(static_cast<char>(c))) classes[c] |= kUnreserved;
+    }
+    for (char c : std::string_view("!$&'()*+,;="))
+        classes[static_cast<unsigned char>(c)] |= kSubDelim;
+    classes[':'] |= kColon;
+    classes['@'] |= kAt;
+    classes['/'] |= kSlash;
+    classes['?'] |= kQuestion;
+    classes['#'] |= kHash;
+    return classes;
+}();
+
+bool hasClass(char c, std::uint8_t classes) {
+    return (kCharClasses[static_cast<unsigned char>(c)] & classes) != 0;
 }
 
-// True when every character is unreserved, a sub-delimiter, one of `extra`, or a valid %XX.
-bool isValidComponent(std::string_view text, std::string_view extra) {
+// The position of the first character of one of `classes`, or npos.
+std::size_t findClass(std::string_view text, std::uint8_t classes) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (hasClass(text[i], classes)) return i;
+    }
+    return std::string_view::npos;
+}
+
+// True when every character is of `allowed` or starts a valid %XX.
+bool isValidComponent(std::string_view text, std::uint8_t allowed) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '%') {
-            if (i + 2 >= text.size()) return false;
-            if (hexValue(text[i + 1]) < 0 || hexValue(text[i + 2]) < 0) return false;
-            i += 2;
-        } else if (!isUnreserved(c) && !isSubDelim(c) && extra.find(c) == std::string_view::npos) {
-            return false;
-        }
+        if (hasClass(c, allowed)) continue;
+        if (c != '%' || i + 2 >= text.size()) return false;
+        if (hexValue(text[i + 1]) < 0 || hexValue(text[i + 2]) < 0) return false;
+        i += 2;
     }
     return true;
 }
@@ -80,7 +115,7 @@ std::string encodeUnreserved(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (isUnreserved(c)) {
+        if (hasClass(c, kUnreserved)) {
             out += c;
         } else {
             auto byte = static_cast<unsigned char>(c);
@@ -127,7 +162,7 @@ std::optional<URL> URL::parse(std::string_view text) {
     url.text_ = std::string(text);
     std::string_view rest = text;
 
-    auto delimiter = rest.find_first_of(":/?#");
+    auto delimiter = findClass(rest, kColon | kSlash | kQuestion | kHash);
     if (delimiter != std::string_view::npos && rest[delimiter] == ':') {
         auto scheme = rest.substr(0, delimiter);
         if (!isValidScheme(scheme)) return std::nullopt;
@@ -137,7 +172,7 @@ std::optional<URL> URL::parse(std::string_view text) {
 
     if (rest.starts_with("//")) {
         rest.remove_prefix(2);
-        auto end = rest.find_first_of("/?#");
+        auto end = findClass(rest, kSlash | kQuestion | kHash);
         auto authority = rest.substr(0, end);
         rest.remove_prefix(authority.size());
         url.hasAuthority_ = true;
@@ -145,7 +180,7 @@ std::optional<URL> URL::parse(std::string_view text) {
         auto at = authority.find('@');
         if (at != std::string_view::npos) {
             auto userInfo = authority.substr(0, at);
-            if (!isValidComponent(userInfo, ":")) return std::nullopt;
+            if (!isValidComponent(userInfo, kUserInfoChars)) return std::nullopt;
             url.userInfo_ = std::string(userInfo);
             authority.remove_prefix(at + 1);
         }
@@ -156,7 +191,7 @@ std::optional<URL> URL::parse(std::string_view text) {
             auto close = hostPort.find(']');
             if (close == std::string_view::npos) return std::nullopt;
             auto literal = hostPort.substr(1, close - 1);
-            if (literal.empty() || !isValidComponent(literal, ":")) return std::nullopt;
+            if (literal.empty() || !isValidComponent(literal, kUserInfoChars)) return std::nullopt;
             url.host_ = std::string(literal);
             url.hostIsLiteral_ = true;
             auto after = hostPort.substr(close + 1);
@@ -168,7 +203,7 @@ std::optional<URL> URL::parse(std::string_view text) {
             auto colon = hostPort.rfind(':');
             auto host = hostPort.substr(0, colon);
             if (colon != std::string_view::npos) portText = hostPort.substr(colon + 1);
-            if (!isValidComponent(host, "")) return std::nullopt;
+            if (!isValidComponent(host, kHostChars)) return std::nullopt;
             url.host_ = std::string(host);
         }
         bool portValid = true;
@@ -176,23 +211,23 @@ std::optional<URL> URL::parse(std::string_view text) {
         if (!portValid) return std::nullopt;
     }
 
-    auto pathEnd = rest.find_first_of("?#");
+    auto pathEnd = findClass(rest, kQuestion | kHash);
     auto path = rest.substr(0, pathEnd);
-    if (!isValidComponent(path, ":@/")) return std::nullopt;
+    if (!isValidComponent(path, kPathChars)) return std::nullopt;
     url.path_ = std::string(path);
     rest.remove_prefix(path.size());
 
     if (rest.starts_with('?')) {
         auto end = rest.find('#');
         auto query = rest.substr(1, end == std::string_view::npos ? end : end - 1);
-        if (!isValidComponent(query, ":@/?")) return std::nullopt;
+        if (!isValidComponent(query, kQueryChars)) return std::nullopt;
         url.hasQuery_ = true;
         url.query_ = std::string(query);
         rest.remove_prefix(query.size() + 1);
     }
     if (rest.starts_with('#')) {
         auto fragment = rest.substr(1);
-        if (!isValidComponent(fragment, ":@/?")) return std::nullopt;
+        if (!isValidComponent(fragment, kQueryChars)) return std::nullopt;
         url.hasFragment_ = true;
         url.fragment_ = std::string(fragment);
     }

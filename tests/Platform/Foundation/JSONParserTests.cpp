@@ -22,6 +22,16 @@ TEST(JSONParser, KeepsTheLastOfDuplicatedKeys) {
     EXPECT_EQ((*parsed)["id"], 2);
 }
 
+TEST(JSONParser, BuildsObjectsWhateverTheKeyOrderAndRepeats) {
+    for (const char* text : {R"({"a":1,"b":2,"c":3})", R"({"c":1,"a":2,"b":3})",
+                             R"({"b":1,"a":2,"b":3})", R"({"b":{"x":1},"a":[1],"b":[2],"a":null})",
+                             R"({"k":[{"z":1,"y":2,"z":3}],"k":{"a":{"b":1},"a":2}})"}) {
+        auto parsed = parseJSON(text);
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(*parsed, nlohmann::json::parse(text)) << text;
+    }
+}
+
 TEST(JSONParser, FallsBackWhereSimdjsonRefusesValidJSON) {
     auto bigInteger = parseJSON(R"({"n":123456789012345678901234567890,"ok":true})");
     ASSERT_TRUE(bigInteger);

@@ -62,6 +62,20 @@ TEST(URL, RejectsMalformedText) {
     }
 }
 
+TEST(URL, AcceptsExactlyTheBytesTheRFCAllowsInPathsQueriesAndFragments) {
+    // Unreserved, sub-delimiters, ":@/?" and the "#" that starts a fragment.
+    const std::string allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                                "-._~!$&'()*+,;=:@/?#";
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        const bool expected = allowed.find(c) != std::string::npos;
+        for (const std::string prefix : {"http://a/x", "http://a/?x", "http://a/#x?"}) {
+            if (prefix.find('#') != std::string::npos && c == '#') continue;
+            EXPECT_EQ(URL::parse(prefix + c).has_value(), expected) << prefix << " byte " << byte;
+        }
+    }
+}
+
 TEST(URL, SplitsPathComponentsAndQueryItemsDecoded) {
     auto url = URL::parse("http://h/a//b%2Fc/%C3%A9t%C3%A9/?x=1&&y=%C3%A9+z&flag&k=a=b");
     ASSERT_TRUE(url);
