@@ -33,9 +33,11 @@ public:
         std::vector<std::shared_ptr<const Observer>> current;
         {
             std::lock_guard lock(mutex_);
-            for (const auto& entry : observers_) current.push_back(entry.second);
+            for (const auto& entry : observers_)
+                current.push_back(entry.second);
         }
-        for (const auto& observer : current) (*observer)(event);
+        for (const auto& observer : current)
+            (*observer)(event);
     }
 
 private:
