@@ -3,6 +3,8 @@
 
 add_library(qv_options INTERFACE)
 target_compile_options(qv_options INTERFACE -Wall -Wextra)
+# Debug information names sources relative to the tree, so objects do not depend on the clone.
+target_compile_options(qv_options INTERFACE -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(QV_WERROR)
     target_compile_options(qv_options INTERFACE -Werror)
 endif()
