@@ -55,7 +55,8 @@ bool isTurned(ImageOrientation orientation) {
 
 void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, double alpha,
                         std::optional<Color> tint) {
-    if (rect.isEmpty() || alpha <= 0) return;
+    // An empty picture (as bars are given to show nothing) draws nothing.
+    if (rect.isEmpty() || alpha <= 0 || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
     cairo_surface_t* surface = ImageSurfaceCache::shared().surfaceForImage(image);
     if (!surface) {
         const double radius = std::min(rect.width(), rect.height()) / 6;

@@ -8,6 +8,8 @@
 #include "Platform/UI/AlertView.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
@@ -138,4 +140,22 @@ TEST_F(ScreenTest, PNGDecodesToTheScreen) {
     EXPECT_EQ(image->pixelWidth(), 750);
     EXPECT_EQ(image->pixelHeight(), 1334);
     EXPECT_EQ(image->pixelAt(374, 800), (std::array<uint8_t, 4>{255, 0, 0, 255}));
+}
+
+TEST_F(ScreenTest, NavigationBarIsLightUnlessGivenAnEmptyBackground) {
+    auto navigation = std::make_shared<platform::NavigationController>();
+    auto top = std::make_shared<platform::ViewController>();
+    top->setTitle("Feed");
+    top->view()->setBackgroundColor(Color{1, 0, 0, 1});
+    navigation->setViewControllers({top}, false);
+    window->setRootViewController(navigation);
+    // The bar's backing reaches up under the status bar.
+    for (double y : {10.0, 40.0})
+        EXPECT_GT(at(ScreenRenderer::renderScreen(), 300, y)[1], 230) << y;
+    navigation->navigationBar()->setBackgroundImageForBarMetrics(
+        platform::Image::withPixelSize(0, 0), platform::BarMetrics::Default);
+    navigation->navigationBar()->setShadowImage(platform::Image::withPixelSize(0, 0));
+    const auto pixels = ScreenRenderer::renderScreen();
+    EXPECT_EQ(at(pixels, 300, 40), kRed);
+    EXPECT_EQ(at(pixels, 300, 64), kRed);
 }
