@@ -82,10 +82,12 @@ public:
         setTitle("Feed");
         view()->setBackgroundColor(platform::Color::whiteColor());
         auto table = std::make_shared<platform::TableView>(platform::Rect{0, 64, 375, 603});
-        table->registerClassForCellReuseIdentifier("Row", [] {
-            return std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Value1,
-                                                             "Row");
-        });
+        table->registerClassForCellReuseIdentifier(
+            [](const std::string& identifier) {
+                return std::make_shared<platform::TableViewCell>(
+                    platform::TableViewCellStyle::Value1, identifier);
+            },
+            "Row");
         table->setDataSource(rows);
         table->setDelegate(rows);
         view()->addSubview(table);

@@ -27,6 +27,8 @@ constexpr double kTabTitleBottom = 3;
 constexpr double kBadgeSize = 13;
 constexpr double kBadgeHeight = 18;
 constexpr double kBadgePadding = 5;
+constexpr double kBadgeOffset = 6;
+constexpr double kDisabledOpacity = 0.5;
 
 Color barColor(bool translucent) {
     return kBarColor.withAlpha(translucent ? kTranslucentAlpha : 1);
@@ -71,7 +73,7 @@ void BarDrawing::drawTabBarButton(cairo_t* context, const TabBarButton& button) 
     if (!item) return;
     const Rect b = button.bounds();
     const Color ink = button.isSelected() ? button.tintColor() : kUnselectedTabColor;
-    const double opacity = item->isEnabled() ? 1 : 0.5;
+    const double opacity = item->isEnabled() ? 1 : kDisabledOpacity;
     const auto& image = button.isSelected() ? item->selectedImage() : item->image();
     const EdgeInsets& insets = item->imageInsets();
     Rect imageRect{b.midX(), b.minY() + kTabImageTop, 0, 0};
@@ -95,8 +97,8 @@ void BarDrawing::drawTabBarButton(cairo_t* context, const TabBarButton& button) 
         const Font font = Font::systemFontOfSize(kBadgeSize);
         const double width = std::max(kBadgeHeight, TextMeasurer::sizeOfString(*badge, font).width +
                                                         2 * kBadgePadding);
-        const Rect pill{std::max(imageRect.maxX() - kBadgeHeight / 2, b.midX() + 6), b.minY() + 2,
-                        width, kBadgeHeight};
+        const Rect pill{std::max(imageRect.maxX() - kBadgeHeight / 2, b.midX() + kBadgeOffset),
+                        b.minY() + 2, width, kBadgeHeight};
         DrawingPrimitives::fillRect(context, pill, kBadgeColor, kBadgeHeight / 2);
         TextDrawing::drawString(context, *badge,
                                 {font, Color::whiteColor(), TextAlignment::Center, std::nullopt},

@@ -8,7 +8,8 @@
 
 #include <cairo.h>
 
-#include <cmath>
+#include <algorithm>
+#include <numbers>
 #include <string>
 
 namespace platform {
@@ -50,7 +51,7 @@ void drawDetailButton(cairo_t* context, const Rect& r, const Color& tint) {
     const double side = std::min(r.width(), r.height());
     const Point center{r.maxX() - side / 2, r.midY()};
     cairo_new_sub_path(context);
-    cairo_arc(context, center.x, center.y, side / 2 - 0.5, 0, 2 * M_PI);
+    cairo_arc(context, center.x, center.y, side / 2 - 0.5, 0, 2 * std::numbers::pi);
     DrawingPrimitives::setColor(context, tint);
     cairo_set_line_width(context, 1);
     cairo_stroke(context);
