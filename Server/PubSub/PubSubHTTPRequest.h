@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Server/PubSub/PubSubRecordedRequest.h"
+
+#include <string>
+#include <vector>
+
+namespace qvserver {
+
+// A request as the endpoints read it: the recorded form and its path split at "/".
+struct PubSubHTTPRequest {
+    PubSubRecordedRequest recorded;
+    // The decoded path's segments without the leading empty one.
+    std::vector<std::string> segments;
+
+    std::string param(const std::string& name) const { return recorded.param(name); }
+    // A comma list parameter; empty names are dropped.
+    std::vector<std::string> listParam(const std::string& name) const;
+};
+
+} // namespace qvserver
