@@ -87,6 +87,7 @@ void PubSubSubscribeLoop::handleAnswer(PubSubStatus status,
         return;
     }
     auto& answer = std::get<PubSubSubscribeAnswer>(read);
+    cursor_ = answer.cursor;
     std::vector<PubSubEvent> events;
     if (backoff_.failures() > 0)
         events.push_back(loopStatus(PubSubStatusCategory::Reconnected));
@@ -94,7 +95,6 @@ void PubSubSubscribeLoop::handleAnswer(PubSubStatus status,
         events.push_back(loopStatus(PubSubStatusCategory::Connected));
     announcedGeneration_ = generation_;
     backoff_.reset();
-    cursor_ = answer.cursor;
     for (const auto* envelope : answer.envelopes) {
         PubSubEvent event = PubSubEnvelopeReader::read(*envelope, subscriptions_);
         if (admit(event)) events.push_back(std::move(event));
