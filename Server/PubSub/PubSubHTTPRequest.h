@@ -2,6 +2,7 @@
 
 #include "Server/PubSub/PubSubRecordedRequest.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct PubSubHTTPRequest {
     PubSubRecordedRequest recorded;
     // The decoded path's segments without the leading empty one.
     std::vector<std::string> segments;
+    // dropConnections() calls made before the request arrived; a later one drops it.
+    uint64_t dropGeneration = 0;
 
     std::string param(const std::string& name) const { return recorded.param(name); }
     // A comma list parameter; empty names are dropped.

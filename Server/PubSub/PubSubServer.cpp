@@ -117,11 +117,12 @@ void PubSubServer::handle(const httplib::Request& in, httplib::Response& out) {
     out.set_content(result.body, kJSONContentType);
 }
 
-PubSubHTTPAnswer PubSubServer::answer(const PubSubHTTPRequest& request) {
+PubSubHTTPAnswer PubSubServer::answer(PubSubHTTPRequest request) {
     std::optional<PubSubFault> fault;
     {
         auto lock = hub_->lock();
         hub_->record(request.recorded);
+        request.dropGeneration = hub_->dropGeneration();
         fault = hub_->faults().take(request.recorded.path);
     }
     if (!fault) return route(request);
@@ -129,7 +130,7 @@ PubSubHTTPAnswer PubSubServer::answer(const PubSubHTTPRequest& request) {
     case PubSubFault::Kind::Drop:
         return PubSubHTTPAnswer::drop();
     case PubSubFault::Kind::Hang:
-        return hang();
+        return hang(request.dropGeneration);
     case PubSubFault::Kind::Answer:
         break;
     }
@@ -147,9 +148,8 @@ PubSubHTTPAnswer PubSubServer::route(const PubSubHTTPRequest& request) {
     return push_->handle(request);
 }
 
-PubSubHTTPAnswer PubSubServer::hang() {
+PubSubHTTPAnswer PubSubServer::hang(uint64_t dropGeneration) {
     auto lock = hub_->lock();
-    const uint64_t dropGeneration = hub_->dropGeneration();
     while (!hub_->isStopping() && hub_->dropGeneration() == dropGeneration)
         hub_->wait(lock, std::chrono::steady_clock::now() + std::chrono::seconds(1));
     return PubSubHTTPAnswer::drop();

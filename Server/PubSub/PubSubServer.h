@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -90,9 +91,10 @@ public:
 
 private:
     void handle(const httplib::Request& in, httplib::Response& out);
-    PubSubHTTPAnswer answer(const PubSubHTTPRequest& request);
+    PubSubHTTPAnswer answer(PubSubHTTPRequest request);
     PubSubHTTPAnswer route(const PubSubHTTPRequest& request);
-    PubSubHTTPAnswer hang();
+    // Holds the request until a dropConnections() after its arrival, or stop(), drops it.
+    PubSubHTTPAnswer hang(uint64_t dropGeneration);
 
     std::unique_ptr<PubSubHub> hub_;
     std::unique_ptr<PubSubSubscribeEndpoint> subscribe_;

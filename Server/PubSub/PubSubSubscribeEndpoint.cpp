@@ -50,12 +50,11 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
     if (*timetoken == 0) return answer(hub_.lastTimetoken(), {});
 
     const uint64_t generation = hub_.beginSubscribe(uuid);
-    const uint64_t dropGeneration = hub_.dropGeneration();
     const auto holdUntil = std::chrono::steady_clock::now() +
                            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                std::chrono::duration<double>(hub_.options().holdSeconds));
     for (;;) {
-        if (hub_.isStopping() || hub_.dropGeneration() != dropGeneration) {
+        if (hub_.isStopping() || hub_.dropGeneration() != request.dropGeneration) {
             hub_.endSubscribe(uuid, generation);
             return PubSubHTTPAnswer::drop();
         }

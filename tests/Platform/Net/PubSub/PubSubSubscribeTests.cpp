@@ -56,8 +56,10 @@ TEST_F(PubSubSubscribe, ResumesFromTheLastCursorWithoutLossOrDuplicates) {
     server->publish("chat", {{"n", 1}});
     server->publish("chat", {{"n", 2}});
     ASSERT_TRUE(waitForMessages(*listener, 2));
-    ASSERT_TRUE(waitForRequests("/v2/subscribe/", 3));
-    const std::string cursor = requestsTo("/v2/subscribe/").back().param("tt");
+    // The poll that follows the last message is held at the server.
+    const std::string cursor = listener->messages.back().timetoken;
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return requestsTo("/v2/subscribe/").back().param("tt") == cursor; }));
 
     // The connection breaks while the poll is held; what is published meanwhile is kept.
     server->dropConnections();
