@@ -66,9 +66,9 @@ int PubSubServer::start(const std::string& host, int port) {
     server_ = std::make_unique<httplib::Server>();
     const size_t threads = hub_->options().threadCount;
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    // An idle kept-alive connection holds a thread; a client's next poll follows its answer at
-    // once, so idle ones are closed at once, which also lets stop() return without waiting.
-    server_->set_keep_alive_timeout(0);
+    // One request per connection: an idle kept-alive connection would hold a thread and keep
+    // stop() waiting, and a client could send on one just as it times out.
+    server_->set_keep_alive_max_count(1);
     attach(*server_);
     port_ = port == 0 ? server_->bind_to_any_port(host)
                       : (server_->bind_to_port(host, port) ? port : -1);

@@ -44,10 +44,12 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
     if (!hub_.isAuthorized(request.param("auth")))
         return PubSubReplies::forbidden(subscription.channels, subscription.groups);
     hub_.expirePresence();
+    // The handshake's cursor comes before this client's own join, which its first poll gets.
+    const uint64_t handshakeCursor = hub_.lastTimetoken();
     hub_.announcePresence(uuid, subscription.channels, subscription.groups, *presenceTimeout,
                           state);
     hub_.notifyPresenceObserver(lock);
-    if (*timetoken == 0) return answer(hub_.lastTimetoken(), {});
+    if (*timetoken == 0) return answer(handshakeCursor, {});
 
     const uint64_t generation = hub_.beginSubscribe(uuid);
     const auto holdUntil = std::chrono::steady_clock::now() +

@@ -259,12 +259,15 @@ void PubSubClient::changeGroup(PubSubOperation operation, const std::string& cha
                                StatusCompletion completion) {
     perform([operation, change, channels, group,
              completion = std::move(completion)](PubSubClient& self) mutable {
-        auto named = [&](PubSubStatus status) {
+        auto named = [channels, group](PubSubStatus status) {
             status.affectedChannels = channels;
             status.affectedChannelGroups = {group};
             return status;
         };
-        if (auto refused = self.checkNames(operation, channels, {group})) {
+        // An empty change would read as a listing.
+        auto refused = self.checkNames(operation, channels, {});
+        if (!refused) refused = self.checkNames(operation, {}, {group});
+        if (refused) {
             self.complete(std::move(completion), named(std::move(*refused)));
             return;
         }
@@ -395,8 +398,9 @@ std::optional<PubSubStatus> PubSubClient::checkNames(PubSubOperation operation,
     if (channels.size() > kMaximumChannelsPerCall)
         return PubSubAnswerStatus::refused(operation, kPubSubErrorTooManyChannels,
                                            "At most 200 channels go in one call.");
-    const bool valid =
-        (channels.empty() || areValidNames(channels)) && (groups.empty() || areValidNames(groups));
+    const bool valid = (channels.empty() || areValidNames(channels)) &&
+                       (groups.empty() || areValidNames(groups)) &&
+                       !(channels.empty() && groups.empty());
     if (!valid)
         return PubSubAnswerStatus::refused(operation, kPubSubErrorInvalidName,
                                            "A channel or group name is not valid.");

@@ -84,7 +84,7 @@ private:
     void perform(std::function<void(PubSubClient&)> work);
     // A status for a request refused before sending: no subscribe key or uuid.
     std::optional<PubSubStatus> refusal(PubSubOperation operation) const;
-    // The same, or names that are not valid or too many.
+    // The same, or no names, names that are not valid, or too many.
     std::optional<PubSubStatus> checkNames(PubSubOperation operation,
                                            const std::vector<std::string>& channels,
                                            const std::vector<std::string>& groups) const;

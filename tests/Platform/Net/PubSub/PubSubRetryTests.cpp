@@ -90,8 +90,11 @@ TEST_F(PubSubRetry, AccessDeniedStopsTheLoopUntilANewAuthKey) {
 TEST_F(PubSubRetry, OtherClientErrorsStopTheLoopUntilTheSubscriptionsChange) {
     for (int status : {400, 404, 414}) {
         auto [client, listener] = makeClient(configuration());
-        server->scriptFault("/v2/subscribe/", PubSubFault{PubSubFault::Kind::Answer, status, {}});
-        client->subscribeToChannels({"chat"}, false);
+        // A channel of its own, so no earlier client's late poll takes the fault.
+        const std::string channel = "chat-" + std::to_string(status);
+        server->scriptFault("/v2/subscribe/sub-c-test/" + channel,
+                            PubSubFault{PubSubFault::Kind::Answer, status, {}});
+        client->subscribeToChannels({channel}, false);
         ASSERT_TRUE(qvtest::runMainLoopUntil(
             [&] { return !listener->statusesOf(PubSubStatusCategory::BadRequest).empty(); }));
         EXPECT_EQ(listener->statusesOf(PubSubStatusCategory::BadRequest).front().statusCode,
