@@ -21,7 +21,7 @@ struct PubSubServerOptions {
     int region = 4;
     // Threads of the listener that start() runs; every held subscribe request keeps one.
     size_t threadCount = 32;
-    // The most recent requests kept for requests().
+    // The most recent requests kept for requests(), and push deliveries for pushDeliveries().
     size_t requestsKept = 1000;
     // Time for timetokens and presence time-outs; the system clock when empty.
     std::function<std::chrono::system_clock::time_point()> clock;

@@ -8,7 +8,7 @@
 #include "Platform/Net/PubSub/PubSubListener.h"
 #include "Platform/Net/PubSub/PubSubLog.h"
 #include "Platform/Net/PubSub/PubSubNames.h"
-#include "Platform/Net/PubSub/PubSubSubscribeAnswer.h"
+#include "Platform/Net/PubSub/PubSubRequests.h"
 #include "Platform/Net/PubSub/PubSubSubscribeLoop.h"
 #include "Platform/Net/PubSub/PubSubURLBuilder.h"
 
@@ -20,9 +20,8 @@ namespace platform {
 
 namespace {
 
-// Answers other than subscribe's are small; a channel list is the largest.
-constexpr size_t kMaximumCallAnswerSize = 1024 * 1024;
-constexpr size_t kMaximumChannelsPerCall = 200;
+// A leave's answer is a few bytes.
+constexpr size_t kMaximumLeaveAnswerSize = 64 * 1024;
 
 std::string hexString(const std::vector<uint8_t>& bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -57,6 +56,7 @@ PubSubClient::PubSubClient(PubSubConfiguration configuration)
                                                   : DispatchQueue::main()) {}
 
 void PubSubClient::start() {
+    requests_ = std::make_unique<PubSubRequests>(configuration_, callbackQueue_);
     std::weak_ptr<PubSubClient> weak = weak_from_this();
     loop_ = std::make_shared<PubSubSubscribeLoop>(
         configuration_, workQueue_,
@@ -97,16 +97,10 @@ void PubSubClient::perform(std::function<void(PubSubClient&)> work) {
 void PubSubClient::setAuthKey(std::string authKey) {
     perform([authKey = std::move(authKey)](PubSubClient& self) {
         self.configuration_.authKey = authKey;
+        self.requests_->setAuthKey(authKey);
         self.heartbeat_->setAuthKey(authKey);
         self.loop_->setAuthKey(authKey);
     });
-}
-
-std::optional<PubSubStatus> PubSubClient::refusal(PubSubOperation operation) const {
-    if (configuration_.subscribeKey.empty() || !PubSubNames::isValidUUID(configuration_.uuid))
-        return PubSubAnswerStatus::refused(operation, kPubSubErrorInvalidConfiguration,
-                                           "A subscribe key and a valid uuid are needed.");
-    return std::nullopt;
 }
 
 void PubSubClient::subscribeToChannels(const std::vector<std::string>& channels,
@@ -124,7 +118,7 @@ void PubSubClient::subscribeToChannelGroups(const std::vector<std::string>& grou
 
 void PubSubClient::subscribe(const std::vector<std::string>& names, bool groups,
                              bool withPresence) {
-    auto refused = refusal(PubSubOperation::Subscribe);
+    auto refused = requests_->refusal(PubSubOperation::Subscribe);
     if (!refused && !areValidNames(names))
         refused = PubSubAnswerStatus::refused(PubSubOperation::Subscribe, kPubSubErrorInvalidName,
                                               "A channel or group name is not valid.");
@@ -181,7 +175,7 @@ void PubSubClient::unsubscribe(const std::vector<std::string>& channels,
     PubSubURLBuilder urls(configuration_, configuration_.authKey);
     PubSubCall::start(PubSubOperation::Unsubscribe,
                       PubSubCall::request(urls.leave(presentChannels, presentGroups),
-                                          configuration_.requestTimeout, kMaximumCallAnswerSize),
+                                          configuration_.requestTimeout, kMaximumLeaveAnswerSize),
                       workQueue_,
                       [weak = weak_from_this(), status](const PubSubStatus& answer,
                                                         std::shared_ptr<const nlohmann::json>) {
@@ -206,134 +200,38 @@ void PubSubClient::subscriptionsChanged() {
 void PubSubClient::publish(const nlohmann::json& message, const std::string& channel,
                            StatusCompletion completion) {
     // Invalid UTF-8 in a string is replaced rather than thrown about.
-    std::string body = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    perform([body = std::move(body), channel,
+    std::string text = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    perform([text = std::move(text), channel,
              completion = std::move(completion)](PubSubClient& self) mutable {
-        auto refused = self.refusal(PubSubOperation::Publish);
-        if (!refused && self.configuration_.publishKey.empty())
-            refused =
-                PubSubAnswerStatus::refused(PubSubOperation::Publish, kPubSubErrorMissingPublishKey,
-                                            "Publishing needs the publish key.");
-        if (!refused && !PubSubNames::isValidName(channel))
-            refused = PubSubAnswerStatus::refused(PubSubOperation::Publish, kPubSubErrorInvalidName,
-                                                  "The channel name is not valid.");
-        if (refused) {
-            refused->affectedChannels = {channel};
-            self.complete(std::move(completion), std::move(*refused));
-            return;
-        }
-        PubSubURLBuilder urls(self.configuration_, self.configuration_.authKey);
-        HTTPRequest request = PubSubCall::request(
-            urls.publish(channel), self.configuration_.requestTimeout, kMaximumCallAnswerSize);
-        request.method = HTTPMethod::POST;
-        request.headers["Content-Type"] = "application/json";
-        request.body = std::move(body);
-        PubSubCall::start(
-            PubSubOperation::Publish, std::move(request), self.callbackQueue_,
-            [channel, logs = self.configuration_.loggingEnabled,
-             completion = std::move(completion)](const PubSubStatus& answer,
-                                                 std::shared_ptr<const nlohmann::json> json) {
-                PubSubStatus status = answer;
-                status.affectedChannels = {channel};
-                if (!status.isError && json && json->is_array() && json->size() > 2)
-                    status.timetoken = PubSubSubscribeAnswer::timetokenText((*json)[2]);
-                PubSubLog::write(logs, status.description());
-                if (completion) completion(status);
-            });
+        self.requests_->publish(std::move(text), channel, std::move(completion));
     });
 }
 
 void PubSubClient::addChannelsToGroup(const std::vector<std::string>& channels,
                                       const std::string& group, StatusCompletion completion) {
-    changeGroup(PubSubOperation::AddChannelsToGroup, "add", channels, group, std::move(completion));
+    perform([channels, group, completion = std::move(completion)](PubSubClient& self) mutable {
+        self.requests_->changeGroup(PubSubOperation::AddChannelsToGroup, "add", channels, group,
+                                    std::move(completion));
+    });
 }
 
 void PubSubClient::removeChannelsFromGroup(const std::vector<std::string>& channels,
                                            const std::string& group, StatusCompletion completion) {
-    changeGroup(PubSubOperation::RemoveChannelsFromGroup, "remove", channels, group,
-                std::move(completion));
-}
-
-void PubSubClient::changeGroup(PubSubOperation operation, const std::string& change,
-                               const std::vector<std::string>& channels, const std::string& group,
-                               StatusCompletion completion) {
-    perform([operation, change, channels, group,
-             completion = std::move(completion)](PubSubClient& self) mutable {
-        auto named = [channels, group](PubSubStatus status) {
-            status.affectedChannels = channels;
-            status.affectedChannelGroups = {group};
-            return status;
-        };
-        // An empty change would read as a listing.
-        auto refused = self.checkNames(operation, channels, {});
-        if (!refused) refused = self.checkNames(operation, {}, {group});
-        if (refused) {
-            self.complete(std::move(completion), named(std::move(*refused)));
-            return;
-        }
-        PubSubURLBuilder urls(self.configuration_, self.configuration_.authKey);
-        self.call(operation,
-                  urls.channelGroup(group, {{change, PubSubURLBuilder::encodedList(channels)}}),
-                  [named, completion = std::move(completion)](
-                      const PubSubStatus& status, std::shared_ptr<const nlohmann::json>) {
-                      if (completion) completion(named(status));
-                  });
+    perform([channels, group, completion = std::move(completion)](PubSubClient& self) mutable {
+        self.requests_->changeGroup(PubSubOperation::RemoveChannelsFromGroup, "remove", channels,
+                                    group, std::move(completion));
     });
 }
 
 void PubSubClient::removeChannelGroup(const std::string& group, StatusCompletion completion) {
     perform([group, completion = std::move(completion)](PubSubClient& self) mutable {
-        if (auto refused = self.checkNames(PubSubOperation::RemoveGroup, {}, {group})) {
-            refused->affectedChannelGroups = {group};
-            self.complete(std::move(completion), std::move(*refused));
-            return;
-        }
-        PubSubURLBuilder urls(self.configuration_, self.configuration_.authKey);
-        self.call(PubSubOperation::RemoveGroup, urls.removeChannelGroup(group),
-                  [group, completion = std::move(completion)](
-                      const PubSubStatus& answer, std::shared_ptr<const nlohmann::json>) {
-                      PubSubStatus status = answer;
-                      status.affectedChannelGroups = {group};
-                      if (completion) completion(status);
-                  });
+        self.requests_->removeChannelGroup(group, std::move(completion));
     });
 }
 
 void PubSubClient::channelsForGroup(const std::string& group, ChannelsCompletion completion) {
     perform([group, completion = std::move(completion)](PubSubClient& self) mutable {
-        if (auto refused = self.checkNames(PubSubOperation::ChannelsForGroup, {}, {group})) {
-            refused->affectedChannelGroups = {group};
-            self.callbackQueue_->async([completion = std::move(completion), status = *refused] {
-                if (completion) completion({}, status);
-            });
-            return;
-        }
-        PubSubURLBuilder urls(self.configuration_, self.configuration_.authKey);
-        self.call(PubSubOperation::ChannelsForGroup, urls.channelGroup(group, {}),
-                  [group, completion = std::move(completion)](
-                      const PubSubStatus& answer, std::shared_ptr<const nlohmann::json> json) {
-                      PubSubStatus status = answer;
-                      status.affectedChannelGroups = {group};
-                      std::vector<std::string> channels;
-                      const nlohmann::json* listed = nullptr;
-                      if (!status.isError && json && json->is_object()) {
-                          auto payload = json->find("payload");
-                          if (payload != json->end() && payload->is_object() &&
-                              payload->contains("channels") && (*payload)["channels"].is_array())
-                              listed = &(*payload)["channels"];
-                      }
-                      if (listed) {
-                          for (const auto& channel : *listed)
-                              if (channel.is_string())
-                                  channels.push_back(channel.get<std::string>());
-                      } else if (!status.isError) {
-                          status.isError = true;
-                          status.category = PubSubStatusCategory::MalformedResponse;
-                          status.error = PubSubError::withCode(kPubSubErrorMalformedAnswer,
-                                                               "Group answer has no channel list.");
-                      }
-                      if (completion) completion(channels, status);
-                  });
+        self.requests_->channelsForGroup(group, std::move(completion));
     });
 }
 
@@ -360,71 +258,14 @@ void PubSubClient::removeAllPushNotificationsFromDevice(const std::vector<uint8_
                std::move(completion));
 }
 
-void PubSubClient::changePush(PubSubOperation operation, const std::string& change,
+void PubSubClient::changePush(PubSubOperation operation, std::string change,
                               const std::vector<std::string>& channels,
                               const std::vector<uint8_t>& deviceToken, PubSubPushType type,
                               StatusCompletion completion) {
-    perform([operation, change, channels, token = hexString(deviceToken), type,
+    perform([operation, change = std::move(change), channels, token = hexString(deviceToken), type,
              completion = std::move(completion)](PubSubClient& self) mutable {
-        auto refused =
-            change.empty() ? self.refusal(operation) : self.checkNames(operation, channels, {});
-        if (!refused && token.empty())
-            refused = PubSubAnswerStatus::refused(operation, kPubSubErrorInvalidName,
-                                                  "The device token is empty.");
-        if (refused) {
-            refused->affectedChannels = channels;
-            self.complete(std::move(completion), std::move(*refused));
-            return;
-        }
-        PubSubURLBuilder urls(self.configuration_, self.configuration_.authKey);
-        auto url = change.empty()
-                       ? urls.removePushDevice(token, type)
-                       : urls.pushChannels(token, type,
-                                           {{change, PubSubURLBuilder::encodedList(channels)}});
-        self.call(operation, url,
-                  [channels, completion = std::move(completion)](
-                      const PubSubStatus& answer, std::shared_ptr<const nlohmann::json>) {
-                      PubSubStatus status = answer;
-                      status.affectedChannels = channels;
-                      if (completion) completion(status);
-                  });
+        self.requests_->changePush(operation, change, channels, token, type, std::move(completion));
     });
-}
-
-std::optional<PubSubStatus> PubSubClient::checkNames(PubSubOperation operation,
-                                                     const std::vector<std::string>& channels,
-                                                     const std::vector<std::string>& groups) const {
-    if (auto refused = refusal(operation)) return refused;
-    if (channels.size() > kMaximumChannelsPerCall)
-        return PubSubAnswerStatus::refused(operation, kPubSubErrorTooManyChannels,
-                                           "At most 200 channels go in one call.");
-    const bool valid = (channels.empty() || areValidNames(channels)) &&
-                       (groups.empty() || areValidNames(groups)) &&
-                       !(channels.empty() && groups.empty());
-    if (!valid)
-        return PubSubAnswerStatus::refused(operation, kPubSubErrorInvalidName,
-                                           "A channel or group name is not valid.");
-    return std::nullopt;
-}
-
-void PubSubClient::call(
-    PubSubOperation operation, const std::string& url,
-    std::function<void(const PubSubStatus&, std::shared_ptr<const nlohmann::json>)> completion) {
-    PubSubCall::start(
-        operation, PubSubCall::request(url, configuration_.requestTimeout, kMaximumCallAnswerSize),
-        callbackQueue_,
-        [logs = configuration_.loggingEnabled, completion = std::move(completion)](
-            const PubSubStatus& status, std::shared_ptr<const nlohmann::json> json) {
-            PubSubLog::write(logs, status.description());
-            completion(status, std::move(json));
-        });
-}
-
-void PubSubClient::complete(StatusCompletion completion, PubSubStatus status) {
-    PubSubLog::write(configuration_.loggingEnabled, status.description());
-    if (!completion) return;
-    callbackQueue_->async(
-        [completion = std::move(completion), status = std::move(status)] { completion(status); });
 }
 
 void PubSubClient::deliver(std::vector<PubSubEvent> events, std::function<void()> delivered) {

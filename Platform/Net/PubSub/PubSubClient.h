@@ -3,6 +3,7 @@
 #include "Platform/Net/PubSub/PubSubConfiguration.h"
 #include "Platform/Net/PubSub/PubSubEvent.h"
 #include "Platform/Net/PubSub/PubSubPushType.h"
+#include "Platform/Net/PubSub/PubSubRequests.h"
 #include "Platform/Net/PubSub/PubSubStatus.h"
 #include "Platform/Net/PubSub/PubSubSubscriptions.h"
 
@@ -12,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +30,8 @@ class PubSubSubscribeLoop;
 // configuration's callback queue, each completion exactly once.
 class PubSubClient : public std::enable_shared_from_this<PubSubClient> {
 public:
-    using StatusCompletion = std::function<void(const PubSubStatus& status)>;
-    using ChannelsCompletion =
-        std::function<void(const std::vector<std::string>& channels, const PubSubStatus& status)>;
+    using StatusCompletion = PubSubStatusCompletion;
+    using ChannelsCompletion = PubSubChannelsCompletion;
 
     static std::shared_ptr<PubSubClient> clientWithConfiguration(PubSubConfiguration configuration);
     ~PubSubClient();
@@ -82,30 +81,15 @@ private:
 
     // Work-queue side.
     void perform(std::function<void(PubSubClient&)> work);
-    // A status for a request refused before sending: no subscribe key or uuid.
-    std::optional<PubSubStatus> refusal(PubSubOperation operation) const;
-    // The same, or no names, names that are not valid, or too many.
-    std::optional<PubSubStatus> checkNames(PubSubOperation operation,
-                                           const std::vector<std::string>& channels,
-                                           const std::vector<std::string>& groups) const;
     void subscribe(const std::vector<std::string>& names, bool groups, bool withPresence);
     // Sends a leave for what was removed and reports the unsubscription.
     void unsubscribe(const std::vector<std::string>& channels,
                      const std::vector<std::string>& groups);
     void subscriptionsChanged();
-    void changeGroup(PubSubOperation operation, const std::string& change,
-                     const std::vector<std::string>& channels, const std::string& group,
-                     StatusCompletion completion);
-    // `change` is "add" or "remove"; empty removes the device.
-    void changePush(PubSubOperation operation, const std::string& change,
+    void changePush(PubSubOperation operation, std::string change,
                     const std::vector<std::string>& channels,
                     const std::vector<uint8_t>& deviceToken, PubSubPushType type,
                     StatusCompletion completion);
-    // The completion runs on the callback queue.
-    void call(
-        PubSubOperation operation, const std::string& url,
-        std::function<void(const PubSubStatus&, std::shared_ptr<const nlohmann::json>)> completion);
-    void complete(StatusCompletion completion, PubSubStatus status);
 
     // Hands events to the listeners on the callback queue, then runs `delivered` on the work queue.
     void deliver(std::vector<PubSubEvent> events, std::function<void()> delivered);
@@ -118,6 +102,7 @@ private:
     PubSubSubscriptions subscriptions_;
     std::shared_ptr<PubSubSubscribeLoop> loop_;
     std::shared_ptr<PubSubHeartbeat> heartbeat_;
+    std::unique_ptr<PubSubRequests> requests_;
 
     std::mutex listenersMutex_;
     std::vector<std::weak_ptr<PubSubListener>> listeners_;
