@@ -27,6 +27,7 @@ public:
         const auto& payload = *message.payload;
         if (!payload.is_object() || payload.value("n", -1) != received) inOrder = false;
         ++received;
+        received.notify_all();
     }
     void clientDidReceiveStatus(platform::PubSubClient&,
                                 const platform::PubSubStatus& status) override {
@@ -78,8 +79,8 @@ void BM_PubSubDeliversMessagesToTheListener(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         std::thread publisher([&] {
             for (int n = 0; n < kMessages; ++n) {
-                while (n - listener->received.load() >= kWindow)
-                    std::this_thread::yield();
+                for (int seen = listener->received; n - seen >= kWindow; seen = listener->received)
+                    listener->received.wait(seen);
                 server.publish("bench", {{"n", n}, {"text", "A message of ordinary length."}});
             }
         });

@@ -22,7 +22,9 @@ namespace {
 constexpr const char* kPathPattern =
     R"(/(v2/subscribe|publish|v1/channel-registration|v2/presence|v1/push|v2/push)/.*)";
 constexpr auto kStartBound = std::chrono::seconds(10);
-constexpr const char* kJSONContentType = "text/javascript; charset=UTF-8";
+// cpp-httplib compresses "text/*" answers for clients that accept it (brotli at its slowest
+// setting); this type goes out as it is.
+constexpr const char* kJSONContentType = "application/json; charset=UTF-8";
 
 std::vector<std::string> pathSegments(const std::string& path) {
     std::vector<std::string> segments;
@@ -69,6 +71,9 @@ int PubSubServer::start(const std::string& host, int port) {
     // One request per connection: an idle kept-alive connection would hold a thread and keep
     // stop() waiting, and a client could send on one just as it times out.
     server_->set_keep_alive_max_count(1);
+    // Headers and body leave in separate writes; without this the body waits for the client's
+    // delayed acknowledgement of the headers.
+    server_->set_tcp_nodelay(true);
     attach(*server_);
     port_ = port == 0 ? server_->bind_to_any_port(host)
                       : (server_->bind_to_port(host, port) ? port : -1);
