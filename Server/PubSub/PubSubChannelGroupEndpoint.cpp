@@ -17,7 +17,7 @@ PubSubHTTPAnswer succeeded(nlohmann::json payload = nullptr) {
         body["message"] = "OK";
     else
         body["payload"] = std::move(payload);
-    return PubSubHTTPAnswer::json(200, body.dump());
+    return PubSubHTTPAnswer::json(200, body);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::handle(const PubSubHTTPRequest& request
     if (whereNow) {
         auto body = ok();
         body["payload"] = {{"channels", hub_.presence().channelsOf(segments[5])}};
-        answer = PubSubHTTPAnswer::json(200, body.dump());
+        answer = PubSubHTTPAnswer::json(200, body);
     } else if (action == "heartbeat") {
         answer = heartbeat(request, channels, groups);
     } else if (action == "leave") {
@@ -53,7 +53,7 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::handle(const PubSubHTTPRequest& request
         hub_.leavePresence(uuid, channels, groups);
         auto body = ok();
         body["action"] = "leave";
-        answer = PubSubHTTPAnswer::json(200, body.dump());
+        answer = PubSubHTTPAnswer::json(200, body);
     } else {
         answer = hereNow(request, channels, groups);
     }
@@ -72,7 +72,7 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::heartbeat(const PubSubHTTPRequest& requ
     if (!timeout) return PubSubReplies::error(400, kService, "Invalid Heartbeat");
     hub_.announcePresence(uuid, channels, groups, *timeout,
                           nlohmann::json::parse(request.param("state"), nullptr, false));
-    return PubSubHTTPAnswer::json(200, ok().dump());
+    return PubSubHTTPAnswer::json(200, ok());
 }
 
 PubSubHTTPAnswer PubSubPresenceEndpoint::hereNow(const PubSubHTTPRequest& request,
@@ -101,7 +101,7 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::hereNow(const PubSubHTTPRequest& reques
     if (channels.size() == 1 && groups.empty()) {
         auto body = ok();
         body.update(occupancyOf(channels.front()));
-        return PubSubHTTPAnswer::json(200, body.dump());
+        return PubSubHTTPAnswer::json(200, body);
     }
     std::vector<std::string> all = channels;
     for (const auto& group : groups)
@@ -118,7 +118,7 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::hereNow(const PubSubHTTPRequest& reques
     body["payload"] = {{"channels", perChannel},
                        {"total_channels", perChannel.size()},
                        {"total_occupancy", totalOccupancy}};
-    return PubSubHTTPAnswer::json(200, body.dump());
+    return PubSubHTTPAnswer::json(200, body);
 }
 
 } // namespace qvserver

@@ -12,7 +12,7 @@ namespace qvserver {
 namespace {
 
 PubSubHTTPAnswer failure(int status, const std::string& description) {
-    return PubSubHTTPAnswer::json(status, nlohmann::json::array({0, description}).dump());
+    return PubSubHTTPAnswer::json(status, nlohmann::json::array({0, description}));
 }
 
 // The length of the text once percent-encoded as the service counts it.
@@ -55,13 +55,12 @@ PubSubHTTPAnswer PubSubPublishEndpoint::handle(const PubSubHTTPRequest& request)
     if (encodedLength(text) + channel.size() > options.maximumMessageSize) {
         return PubSubHTTPAnswer::json(
             413,
-            nlohmann::json::array({0, "Message Too Large", std::to_string(hub_.lastTimetoken())})
-                .dump());
+            nlohmann::json::array({0, "Message Too Large", std::to_string(hub_.lastTimetoken())}));
     }
     const uint64_t timetoken =
         hub_.publish(channel, std::move(message), std::move(meta), request.param("uuid"));
-    return PubSubHTTPAnswer::json(
-        200, nlohmann::json::array({1, "Sent", std::to_string(timetoken)}).dump());
+    return PubSubHTTPAnswer::json(200,
+                                  nlohmann::json::array({1, "Sent", std::to_string(timetoken)}));
 }
 
 } // namespace qvserver

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kService = "Push";
 
 PubSubHTTPAnswer answered(nlohmann::json body) {
-    return PubSubHTTPAnswer::json(200, body.dump());
+    return PubSubHTTPAnswer::json(200, body);
 }
 
 } // namespace

@@ -40,19 +40,18 @@ std::vector<PubSubPushRegistration> PubSubPushRegistry::registrations() const {
 void PubSubPushRegistry::deliver(const std::string& channel, const nlohmann::json& message) {
     if (!message.is_object()) return;
     auto partFor = [&](const std::string& type) -> const nlohmann::json* {
-        for (const char* key : type == "fcm"
-                                   ? std::initializer_list<const char*>{"pn_fcm", "pn_gcm"}
-                                   : std::initializer_list<const char*>{"pn_apns"}) {
-            auto found = message.find(key);
-            if (found != message.end()) return &*found;
-        }
-        return nullptr;
+        auto found = message.find(type == "fcm" ? "pn_fcm" : "pn_apns");
+        // Older publishers still name FCM by its former name.
+        if (found == message.end() && type == "fcm") found = message.find("pn_gcm");
+        return found == message.end() ? nullptr : &*found;
     };
     for (const auto& [key, device] : devices_) {
         if (!device.channels.contains(channel)) continue;
         const auto* part = partFor(device.type == "fcm" ? "fcm" : "apns");
         if (!part) continue;
-        deliveries_.push_back({device.token, device.type, channel, part->dump()});
+        deliveries_.push_back(
+            {device.token, device.type, channel,
+             part->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
         if (deliveries_.size() > deliveriesKept_) deliveries_.pop_front();
     }
 }

@@ -10,7 +10,7 @@ PubSubHTTPAnswer PubSubReplies::error(int status, std::string_view service,
                                       std::string_view message) {
     nlohmann::json body = {
         {"status", status}, {"error", true}, {"service", service}, {"message", message}};
-    return PubSubHTTPAnswer::json(status, body.dump());
+    return PubSubHTTPAnswer::json(status, body);
 }
 
 PubSubHTTPAnswer PubSubReplies::forbidden(const std::vector<std::string>& channels,
@@ -23,7 +23,7 @@ PubSubHTTPAnswer PubSubReplies::forbidden(const std::vector<std::string>& channe
                            {"error", true},
                            {"message", "Forbidden"},
                            {"payload", payload}};
-    return PubSubHTTPAnswer::json(403, body.dump());
+    return PubSubHTTPAnswer::json(403, body);
 }
 
 PubSubHTTPAnswer PubSubReplies::invalidSubscribeKey(std::string_view service) {

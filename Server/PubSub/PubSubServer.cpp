@@ -139,7 +139,7 @@ PubSubHTTPAnswer PubSubServer::answer(PubSubHTTPRequest request) {
     case PubSubFault::Kind::Answer:
         break;
     }
-    if (!fault->body.empty()) return PubSubHTTPAnswer::json(fault->status, fault->body);
+    if (!fault->body.empty()) return PubSubHTTPAnswer::raw(fault->status, fault->body);
     return PubSubReplies::error(fault->status, "Balancer", "Scripted failure");
 }
 

@@ -128,7 +128,7 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::answer(uint64_t cursor,
     }
     nlohmann::json body = {{"t", {{"t", std::to_string(cursor)}, {"r", options.region}}},
                            {"m", std::move(messages)}};
-    return PubSubHTTPAnswer::json(200, body.dump());
+    return PubSubHTTPAnswer::json(200, body);
 }
 
 } // namespace qvserver

@@ -136,4 +136,18 @@ TEST_F(PubSubServerProtocol, RecordsHTTP2DeviceRegistrationsWithTheirTopic) {
     EXPECT_EQ(status, 400);
 }
 
+TEST_F(PubSubServerProtocol, InvalidUTF8NeverBreaksAnAnswer) {
+    server->setAuthKeys({"granted"});
+    auto [status, body] = get("/v2/subscribe/sub-c/%FF/0?tt=0&uuid=u");
+    EXPECT_EQ(status, 403);
+    EXPECT_EQ(body["payload"]["channels"][0], "\xEF\xBF\xBD");
+    server->setAuthKeys({});
+    auto [handshakeStatus, handshake] = get("/v2/subscribe/sub-c/raw/0?tt=0&uuid=u");
+    const std::string cursor = handshake["t"]["t"];
+    server->publish("raw", json("bad \xFF byte"));
+    auto [pollStatus, answer] = get("/v2/subscribe/sub-c/raw/0?tt=" + cursor + "&uuid=u");
+    EXPECT_EQ(pollStatus, 200);
+    EXPECT_EQ(answer["m"][0]["d"], "bad \xEF\xBF\xBD byte");
+}
+
 } // namespace
