@@ -5,11 +5,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 
 namespace qvserver {
 
 namespace {
+
+// Printing and copying JSON recurse once per level, so deeper documents are refused.
+constexpr int kMaximumDepth = 512;
+
+// The document, or a discarded value when it is not JSON or nested too deeply.
+nlohmann::json parseShallow(const std::string& text) {
+    int depth = 0;
+    auto parsed = nlohmann::json::parse(
+        text,
+        [&depth](int level, nlohmann::json::parse_event_t, nlohmann::json&) {
+            depth = std::max(depth, level);
+            return true;
+        },
+        false);
+    return depth > kMaximumDepth ? nlohmann::json(nlohmann::json::value_t::discarded) : parsed;
+}
 
 PubSubHTTPAnswer failure(int status, const std::string& description) {
     return PubSubHTTPAnswer::json(status, nlohmann::json::array({0, description}));
@@ -42,21 +59,25 @@ PubSubHTTPAnswer PubSubPublishEndpoint::handle(const PubSubHTTPRequest& request)
         for (size_t i = 7; i < segments.size(); ++i)
             text += "/" + segments[i];
     }
-    auto message = nlohmann::json::parse(text, nullptr, false);
+    {
+        auto lock = hub_.lock();
+        if (!hub_.isAuthorized(request.param("auth")))
+            return PubSubReplies::forbidden({channel}, {});
+        // Checked before parsing, so an oversized body costs nothing more.
+        if (encodedLength(text) + channel.size() > options.maximumMessageSize)
+            return PubSubHTTPAnswer::json(
+                413, nlohmann::json::array(
+                         {0, "Message Too Large", std::to_string(hub_.lastTimetoken())}));
+    }
+    auto message = parseShallow(text);
     if (message.is_discarded()) return failure(400, "Invalid JSON");
     nlohmann::json meta;
     if (auto metaText = request.param("meta"); !metaText.empty()) {
-        meta = nlohmann::json::parse(metaText, nullptr, false);
+        meta = parseShallow(metaText);
         if (!meta.is_object()) return failure(400, "Invalid Meta");
     }
 
     auto lock = hub_.lock();
-    if (!hub_.isAuthorized(request.param("auth"))) return PubSubReplies::forbidden({channel}, {});
-    if (encodedLength(text) + channel.size() > options.maximumMessageSize) {
-        return PubSubHTTPAnswer::json(
-            413,
-            nlohmann::json::array({0, "Message Too Large", std::to_string(hub_.lastTimetoken())}));
-    }
     const uint64_t timetoken =
         hub_.publish(channel, std::move(message), std::move(meta), request.param("uuid"));
     return PubSubHTTPAnswer::json(200,

@@ -11,6 +11,23 @@ namespace platform {
 
 namespace {
 
+// Deeper payloads are refused: copying and printing JSON recurse once per level.
+constexpr size_t kMaximumPayloadDepth = 512;
+
+// Walks the value without recursing, so any depth is measured safely.
+bool isNestedWithin(const nlohmann::json& value, size_t maximumDepth) {
+    std::vector<std::pair<const nlohmann::json*, size_t>> pending{{&value, 1}};
+    while (!pending.empty()) {
+        auto [item, depth] = pending.back();
+        pending.pop_back();
+        if (!item->is_structured()) continue;
+        if (depth > maximumDepth) return false;
+        for (const auto& child : *item)
+            pending.emplace_back(&child, depth + 1);
+    }
+    return true;
+}
+
 PubSubStatus rejected(int64_t code, const std::string& description, const std::string& channel,
                       const std::string& group) {
     PubSubStatus status;
@@ -94,6 +111,8 @@ PubSubEvent PubSubEnvelopeReader::read(const nlohmann::json& envelope,
     auto data = envelope.find("d");
     if (data == envelope.end())
         return rejected(kPubSubErrorMalformedMessage, "Message without a payload.", channel, group);
+    if (!isNestedWithin(*data, kMaximumPayloadDepth))
+        return rejected(kPubSubErrorMalformedMessage, "Message nested too deeply.", channel, group);
     const std::string& match = group.empty() ? channel : group;
     if (PubSubNames::isPresenceName(channel) || PubSubNames::isPresenceName(match))
         return presenceEvent(envelope, *data, channel, match);

@@ -10,6 +10,10 @@ using qvserver::PubSubFault;
 
 namespace {
 
+json nested(int depth) {
+    return json::parse(std::string(depth, '[') + std::string(depth, ']'));
+}
+
 class PubSubBadInput : public qvtest::PubSubTestFixture {
 protected:
     // Subscribes with the next subscribe answer replaced by `body`, and returns the client's
@@ -98,6 +102,7 @@ TEST_F(PubSubBadInput, BadEnvelopesAreReportedWhileTheGoodOnesArrive) {
              {{{"c", 7}, {"d", 1}}, platform::kPubSubErrorMalformedMessage},
              {{{"c", "chat"}}, platform::kPubSubErrorMalformedMessage},
              {{{"c", "elsewhere"}, {"d", 1}}, platform::kPubSubErrorUnknownChannel},
+             {{{"c", "chat"}, {"d", nested(5000)}}, platform::kPubSubErrorMalformedMessage},
              {{{"c", "chat.1"}, {"b", "not-my-group"}, {"d", 1}},
               platform::kPubSubErrorUnknownChannel},
              {{{"c", "lobby-pnpres"}, {"d", "joined"}}, platform::kPubSubErrorMalformedMessage},

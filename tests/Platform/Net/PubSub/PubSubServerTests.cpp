@@ -89,9 +89,19 @@ TEST_F(PubSubServerProtocol, PublishesByPathWithMetaAndRefusesWhatIsNotJSON) {
     EXPECT_EQ(envelope["i"], "writer");
     EXPECT_EQ(envelope["c"], "news");
     EXPECT_EQ(envelope["p"]["t"], sent[2]);
-    std::tie(status, sent) = get("/publish/pub-c/sub-c/0/news/0/%7Bnope?uuid=writer");
-    EXPECT_EQ(status, 400);
-    EXPECT_EQ(sent, json::parse(R"([0,"Invalid JSON"])"));
+    struct Case {
+        std::string message;
+        int status;
+    };
+    for (const auto& c : std::vector<Case>{{"%7Bnope", 400},
+                                           {std::string(600, '[') + std::string(600, ']'), 400},
+                                           {std::string(500, '[') + std::string(500, ']'), 200}}) {
+        std::tie(status, sent) = get("/publish/pub-c/sub-c/0/news/0/" + c.message + "?uuid=writer");
+        EXPECT_EQ(status, c.status) << c.message.size();
+        if (c.status == 400) {
+            EXPECT_EQ(sent, json::parse(R"([0,"Invalid JSON"])"));
+        }
+    }
 }
 
 TEST_F(PubSubServerProtocol, AnswersHereNowWhereNowAndStateChanges) {
