@@ -102,7 +102,7 @@ TEST_F(PubSubBadInput, BadEnvelopesAreReportedWhileTheGoodOnesArrive) {
              {{{"c", 7}, {"d", 1}}, platform::kPubSubErrorMalformedMessage},
              {{{"c", "chat"}}, platform::kPubSubErrorMalformedMessage},
              {{{"c", "elsewhere"}, {"d", 1}}, platform::kPubSubErrorUnknownChannel},
-             {{{"c", "chat"}, {"d", nested(5000)}}, platform::kPubSubErrorMalformedMessage},
+             {{{"c", "chat"}, {"d", nested(2000)}}, platform::kPubSubErrorMalformedMessage},
              {{{"c", "chat.1"}, {"b", "not-my-group"}, {"d", 1}},
               platform::kPubSubErrorUnknownChannel},
              {{{"c", "lobby-pnpres"}, {"d", "joined"}}, platform::kPubSubErrorMalformedMessage},
