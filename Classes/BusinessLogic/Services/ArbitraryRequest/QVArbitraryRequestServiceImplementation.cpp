@@ -4,7 +4,7 @@
 #include "Classes/BusinessLogic/Requests/Requests/Arbitrary/QVArbitraryRequest.h"
 
 void QVArbitraryRequestServiceImplementation::performRequestWithBaseURLPathCompletion(
-    const platform::URL& baseURL, const std::string& path, QVRequestCompletion completion) {
+    const platform::URL& baseURL, const std::string& path, Completion completion) {
     auto request = requestCreator->requestWithClassAndBaseURL<QVArbitraryRequest>(baseURL);
-    request->performWithMethodPathCompletionBlock("POST", path, std::move(completion));
+    request->performWithMethodPathCompletionBlock("POST", path, std::move(completion).block());
 }

@@ -4,10 +4,12 @@
 #include "Platform/Foundation/DispatchQueue.h"
 
 #include <atomic>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // A completion that was destroyed without having run: the work behind it ended without an answer.
@@ -22,10 +24,14 @@ public:
     using Block = std::function<void(Results..., std::optional<QVError>)>;
 
     QVCompletion() = default;
-    // An empty block makes an empty holder.
-    QVCompletion(Block block,
-                 std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::main())
-        : block_(std::move(block)), queue_(std::move(queue)) {}
+    // From anything a Block can be made of, a lambda included; an empty block makes an empty
+    // holder.
+    template <class F>
+    requires(!std::same_as<std::remove_cvref_t<F>, QVCompletion> &&
+             std::constructible_from<Block, F>)
+        QVCompletion(F&& block, std::shared_ptr<platform::DispatchQueue> queue =
+                                    platform::DispatchQueue::main())
+        : block_(std::forward<F>(block)), queue_(std::move(queue)) {}
     QVCompletion(QVCompletion&& other) noexcept
         : block_(std::exchange(other.block_, nullptr)), queue_(std::move(other.queue_)) {}
     QVCompletion& operator=(QVCompletion&& other) noexcept {
