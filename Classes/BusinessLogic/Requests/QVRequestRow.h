@@ -27,10 +27,11 @@ concept QVRowWithPathComponents = requires {
 //       using Answer = QVModelAnswer<QVNews>;
 //   };
 //
-// and a caller sends it with the values it fills in and receives the mapped answer:
+// and a service (QVBaseService::request) sends it with the values it fills in and receives the
+// mapped answer:
 //
-//   requestCreator->requestWithClass<QVNewsRequest>()->perform(
-//       QVBasePathComponents::withUniqueID(newsID), std::move(completion));
+//   request<QVNewsRequest>()->perform(QVBasePathComponents::withUniqueID(newsID),
+//                                     std::move(completion));
 template <class Row> class QVRequestRow : public QVRequest, public QVRequestProtocol {
 public:
     void performWithCompletionBlock(QVRequestCompletion completion) override {
@@ -63,19 +64,20 @@ public:
         send<R>(std::move(completion));
     }
     template <class Fill, class R = Row>
-    requires(!QVRowWithPathComponents<R>) void perform(
+    requires(QVRowWithParameters<R> && !QVRowWithPathComponents<R>) void perform(
         Fill fill, QVAnswerCompletion<typename R::Answer> completion) {
         fillParameters(std::move(fill));
         send<R>(std::move(completion));
     }
     template <class Place, class R = Row>
-    requires(!QVRowWithParameters<R>) void perform(
+    requires(QVRowWithPathComponents<R> && !QVRowWithParameters<R>) void perform(
         Place place, QVAnswerCompletion<typename R::Answer> completion) {
         fillPathComponents(std::move(place));
         send<R>(std::move(completion));
     }
     template <class Fill, class Place, class R = Row>
-    void perform(Fill fill, Place place, QVAnswerCompletion<typename R::Answer> completion) {
+    requires(QVRowWithParameters<R>&& QVRowWithPathComponents<R>) void perform(
+        Fill fill, Place place, QVAnswerCompletion<typename R::Answer> completion) {
         fillParameters(std::move(fill));
         fillPathComponents(std::move(place));
         send<R>(std::move(completion));

@@ -3,6 +3,8 @@
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
 #include "Classes/BusinessLogic/Requests/Answers/QVAnswerKey.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <tuple>
 

@@ -5,6 +5,7 @@
 
 void QVArbitraryRequestServiceImplementation::performRequestWithBaseURLPathCompletion(
     const platform::URL& baseURL, const std::string& path, Completion completion) {
-    auto request = requestCreator->requestWithClassAndBaseURL<QVArbitraryRequest>(baseURL);
+    auto request = QVRequired(*this, requestCreator, "requestCreator")
+                       .requestWithClassAndBaseURL<QVArbitraryRequest>(baseURL);
     request->performWithMethodPathCompletionBlock("POST", path, std::move(completion).block());
 }

@@ -3,11 +3,13 @@
 #include "Classes/BusinessLogic/Requests/QVRequest.h"
 #include "Classes/BusinessLogic/Requests/QVRequestCreatorImplementation.h"
 #include "Classes/BusinessLogic/Requests/Validators/QVResponseValidator.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsService.h"
 #include "Classes/BusinessLogic/Services/DeAuthorization/QVDeAuthorizationServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Keychain/QVKeychainServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/RequestErrors/QVRequestErrorsHandlerImplementation.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
+#include "Platform/Container/Container.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MainLoop.h"
@@ -55,11 +57,11 @@ template <class Results> struct AnswerOutcome {
     bool onMainThread = false;
 };
 
-// The request base wired by hand, as the registry wires it, against a loopback server whose
-// API base is "/api/v1/". The keychain is a file of the test's own.
+// The request base as the service registry builds it, against a loopback server whose API base is
+// "/api/v1/". The keychain is a file of the test's own; a test adds replacements of its own.
 class RequestTestFixture : public testing::Test {
 protected:
-    RequestTestFixture();
+    explicit RequestTestFixture(platform::DefinitionOverrides overrides = {});
     ~RequestTestFixture() override;
 
     std::string apiBaseURL() const { return server.baseURL() + "api/v1/"; }
@@ -104,6 +106,8 @@ protected:
     const std::filesystem::path& folder() const { return folder_; }
 
     LoopbackServer server;
+    std::unique_ptr<platform::Container> container;
+    std::shared_ptr<QVServicesAssembly> services;
     std::shared_ptr<QVKeychainServiceImplementation> keychainService;
     std::shared_ptr<QVSessionStorageImplementation> sessionStorage;
     std::shared_ptr<QVResponseValidator> responseValidator;
