@@ -34,7 +34,7 @@ public:
         : block_(std::forward<F>(block)), queue_(std::move(queue)) {}
     QVCompletion(QVCompletion&& other) noexcept
         : block_(std::exchange(other.block_, nullptr)), queue_(std::move(other.queue_)) {}
-    QVCompletion& operator=(QVCompletion&& other) noexcept {
+    QVCompletion& operator=(QVCompletion&& other) {
         if (this != &other) {
             reportDropped();
             block_ = std::exchange(other.block_, nullptr);
@@ -79,12 +79,12 @@ public:
         };
     }
 
+private:
     static QVError droppedError() {
         return ApplicationErrors::errorWithCodeAndMessage(kQVCompletionDroppedError,
                                                           "The operation ended without an answer.");
     }
 
-private:
     // Always on a later turn: a drop happens inside a destructor, where running a caller's code
     // at once could reach half-destroyed objects.
     void reportDropped() {
