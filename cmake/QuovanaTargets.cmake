@@ -50,6 +50,5 @@ function(qv_area_tests name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE qv_test_support ${ARG_DEPS} GTest::gmock)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "QUOVANA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
