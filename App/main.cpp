@@ -1,16 +1,17 @@
+#include "App/CommandLineOptions.h"
 #include "App/Console/ConsoleFrontEnd.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
 
 #include <csignal>
-#include <cstring>
 #include <future>
 #include <iostream>
 #include <memory>
 #include <pthread.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -49,9 +50,20 @@ void readConsoleCommands() {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::string error;
+    auto options =
+        CommandLineOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "quovana: " << error << "\n" << CommandLineOptions::usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << CommandLineOptions::usage();
+        return 0;
+    }
     stopOnTerminationSignals();
     QVReachability::startMonitoring();
-    if (argc > 1 && std::strcmp(argv[1], "--console") == 0) readConsoleCommands();
+    if (options->console) readConsoleCommands();
     platform::RunLoop::main().run();
     return 0;
 }

@@ -16,6 +16,8 @@
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -100,14 +102,20 @@ ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& output)
 ConsoleFrontEnd::~ConsoleFrontEnd() = default;
 
 bool ConsoleFrontEnd::execute(const std::string& line) {
+    if (std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
+        return true;
     auto parsed = ConsoleCommandLine::parse(line);
     if (!parsed) {
         output_ << "? unreadable command\n";
         return true;
     }
+    if (parsed->command == "help") {
+        printHelp();
+        return true;
+    }
     auto command = commands_.find(parsed->command);
     if (command == commands_.end()) {
-        output_ << "? unknown command \"" << parsed->command << "\"; commands:";
+        output_ << "? unknown command \"" << parsed->command << "\"; commands: help";
         for (const auto& [name, entry] : commands_)
             output_ << ' ' << name;
         output_ << '\n';
@@ -126,6 +134,14 @@ bool ConsoleFrontEnd::execute(const std::string& line) {
     output_ << (screen.empty() ? std::string("(nothing on screen)\n") : screen);
     output_.flush();
     return true;
+}
+
+void ConsoleFrontEnd::printHelp() {
+    output_ << "Commands (the screen is printed after each):\n";
+    for (const auto& [name, entry] : commands_)
+        output_ << "  " << entry.usage << '\n';
+    output_ << "  help\n";
+    output_.flush();
 }
 
 std::string ConsoleFrontEnd::tap(const std::string& target) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The flags of the quovana executable.
+class CommandLineOptions {
+public:
+    bool console = false;
+    bool help = false;
+
+    static const std::string& usage();
+    // The options the arguments (without the program name) ask for, or a message naming the
+    // first one that is not understood.
+    static std::optional<CommandLineOptions> parse(const std::vector<std::string>& arguments,
+                                                   std::string& error);
+};
