@@ -14,7 +14,8 @@ public:
     void TearDown() override;
 
     static const std::filesystem::path& home();
-    // The bytes of a file of the source tree ("fuzz/corpus/image/gif.gif"); empty when unreadable.
+    // The bytes of a file of the source tree ("fuzz/corpus/ImageDecoder/gif.gif"); empty when
+    // unreadable.
     static std::string sourceFile(const std::filesystem::path& relativePath);
 };
 

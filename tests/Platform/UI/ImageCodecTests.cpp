@@ -23,7 +23,7 @@ TEST(ImageCodec, ReadsEveryPNGKindAsRGBA) {
     };
     for (const auto& c : cases) {
         auto bitmap = ImageCodec::decode(
-            TestEnvironment::sourceFile(std::string("fuzz/corpus/image/") + c.file));
+            TestEnvironment::sourceFile(std::string("fuzz/corpus/ImageDecoder/") + c.file));
         ASSERT_TRUE(bitmap) << c.file;
         EXPECT_EQ(bitmap->width, c.width) << c.file;
         EXPECT_EQ(bitmap->height, 1) << c.file;
@@ -35,9 +35,10 @@ TEST(ImageCodec, ReadsEveryPNGKindAsRGBA) {
 // decoder, give no picture.
 TEST(ImageCodec, RefusesOtherFormatsAndInputsThatOnceCrashedTheDecoder) {
     for (const char* file :
-         {"fuzz/corpus/image/bitmap.bmp", "fuzz/corpus/image/gif.gif", "fuzz/corpus/image/pnm.ppm",
-          "fuzz/corpus/image/targa.tga", "fuzz/crashes/image/jpeg-huffman-table-of-4080-codes.jpg",
-          "fuzz/crashes/image/pnm-16-bit-short-data.pgm"}) {
+         {"fuzz/corpus/ImageDecoder/bitmap.bmp", "fuzz/corpus/ImageDecoder/gif.gif",
+          "fuzz/corpus/ImageDecoder/pnm.ppm", "fuzz/corpus/ImageDecoder/targa.tga",
+          "fuzz/crashes/ImageDecoder/jpeg-huffman-table-of-4080-codes.jpg",
+          "fuzz/crashes/ImageDecoder/pnm-16-bit-short-data.pgm"}) {
         const std::string bytes = TestEnvironment::sourceFile(file);
         ASSERT_FALSE(bytes.empty()) << file;
         EXPECT_FALSE(ImageCodec::decode(bytes)) << file;
