@@ -18,6 +18,8 @@
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -103,14 +105,20 @@ ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& output)
 ConsoleFrontEnd::~ConsoleFrontEnd() = default;
 
 bool ConsoleFrontEnd::execute(const std::string& line) {
+    if (std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
+        return true;
     auto parsed = ConsoleCommandLine::parse(line);
     if (!parsed) {
         output_ << "? unreadable command\n";
         return true;
     }
+    if (parsed->command == "help") {
+        printHelp();
+        return true;
+    }
     auto command = commands_.find(parsed->command);
     if (command == commands_.end()) {
-        output_ << "? unknown command \"" << parsed->command << "\"; commands:";
+        output_ << "? unknown command \"" << parsed->command << "\"; commands: help";
         for (const auto& [name, entry] : commands_)
             output_ << ' ' << name;
         output_ << '\n';
@@ -141,6 +149,14 @@ std::string ConsoleFrontEnd::screen(const Arguments& arguments) {
     if (auto error = platform::FileManager::writeAtomically(arguments[1], *png, 0644))
         return "cannot write " + arguments[1] + ": " + error->localizedDescription();
     return {};
+}
+
+void ConsoleFrontEnd::printHelp() {
+    output_ << "Commands (the screen is printed after each):\n";
+    for (const auto& [name, entry] : commands_)
+        output_ << "  " << entry.usage << '\n';
+    output_ << "  help\n";
+    output_.flush();
 }
 
 std::string ConsoleFrontEnd::tap(const std::string& target) {

@@ -19,7 +19,8 @@ public:
     explicit ConsoleFrontEnd(std::ostream& output);
     ~ConsoleFrontEnd();
 
-    // Runs one line; false once the member asked to quit.
+    // Runs one line; false once the member asked to quit. Blank lines are passed over and "help"
+    // lists the commands, neither printing the screen.
     bool execute(const std::string& line);
 
 private:
@@ -33,6 +34,7 @@ private:
     };
 
     std::string screen(const Arguments& arguments);
+    void printHelp();
     std::string tap(const std::string& target);
     std::string type(const std::string& text);
     std::string pressReturn();

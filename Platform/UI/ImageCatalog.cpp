@@ -28,9 +28,10 @@ Table loadTable() {
     }
     for (const auto& [name, value] : images->items()) {
         if (!value.is_object()) continue;
-        const auto number = [&](const char* key, double fallback) {
-            auto it = value.find(key);
-            return it != value.end() && it->is_number() ? it->get<double>() : fallback;
+        // Named captures: clang 14, of the fuzz preset, cannot capture a structured binding.
+        const auto number = [&entry = value](const char* key, double fallback) {
+            auto it = entry.find(key);
+            return it != entry.end() && it->is_number() ? it->get<double>() : fallback;
         };
         const double width = number("width", -1);
         const double height = number("height", -1);

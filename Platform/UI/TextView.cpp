@@ -123,8 +123,9 @@ std::vector<std::pair<TextRange, URL>> TextView::links() const {
     const size_t attributed = links.size();
     for (auto& [range, url] : DataDetector::matches(text(), dataDetectorTypes_)) {
         const bool overlaps = std::any_of(
-            links.begin(), links.begin() + static_cast<long>(attributed), [&](const auto& link) {
-                return link.first.location < range.end() && range.location < link.first.end();
+            links.begin(), links.begin() + static_cast<long>(attributed),
+            [&detected = range](const auto& link) {
+                return link.first.location < detected.end() && detected.location < link.first.end();
             });
         if (!overlaps) links.emplace_back(range, std::move(url));
     }

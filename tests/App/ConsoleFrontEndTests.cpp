@@ -131,6 +131,19 @@ TEST_F(ConsoleFixture, ExplainsWhatItCannotDo) {
     }
 }
 
+TEST_F(ConsoleFixture, HelpListsEveryCommandAndBlankLinesPassUnanswered) {
+    const std::string help = run("help");
+    for (const char* usage :
+         {"screen [--png <file>]", "tap \"<text or identifier>\"", "type \"<text>\"", "return",
+          "back", "swipe left|right|up|down", "wait <seconds>", "quit", "help"})
+        EXPECT_NE(help.find("  " + std::string(usage) + "\n"), std::string::npos) << usage;
+    EXPECT_EQ(help.find("Sample"), std::string::npos);
+    for (const char* blank : {"", "   ", "\t"}) {
+        EXPECT_TRUE(console.execute(blank));
+        EXPECT_EQ(run(blank), "") << '"' << blank << '"';
+    }
+}
+
 TEST_F(ConsoleFixture, QuitEndsTheSession) {
     EXPECT_FALSE(console.execute("quit"));
 }

@@ -373,23 +373,23 @@ TEST_F(NavigationTest, SwipesThatAreNoEdgeSwipeOrNotAllowedPopNothing) {
         {"at the root", [](NavigationController& n) { n.popViewControllerAnimated(false); },
          fromTheEdge},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Case& swipeCase : cases) {
+        SCOPED_TRACE(swipeCase.name);
         auto gesture = navigation->interactivePopGestureRecognizer();
         gesture->setEnabled(true);
         gesture->setDelegate({});
         navigation->setViewControllers({a, b}, false);
-        c.arrange(*navigation);
+        swipeCase.arrange(*navigation);
         const auto expected = navigation->topViewController();
         bool began = false;
         const auto token = gesture->addStateObserver([&began](const auto& sender) {
             began = began || sender->state() == platform::GestureRecognizerState::Began;
         });
         TouchSynthesizer finger;
-        c.swipe(finger);
+        swipeCase.swipe(finger);
         drainMainQueue();
         gesture->removeStateObserver(token);
-        EXPECT_EQ(began, std::string(c.name) == "cancelled");
+        EXPECT_EQ(began, std::string(swipeCase.name) == "cancelled");
         EXPECT_EQ(navigation->topViewController(), expected);
     }
 }
