@@ -25,6 +25,12 @@ constexpr double kMinimumHitAlpha = 0.01;
 
 bool gAnimationsEnabled = true;
 
+// The view that asked to become first responder before it was in a window; main thread only.
+std::weak_ptr<View>& pendingFirstResponder() {
+    static std::weak_ptr<View> view;
+    return view;
+}
+
 void runAnimation(AnimationRecord record, const std::function<void()>& animations,
                   std::function<void(bool)> completion) {
     QV_ASSERT_MAIN_THREAD();
@@ -204,6 +210,7 @@ void View::insertSubview(const std::shared_ptr<View>& view, size_t index) {
     didAddSubview(view);
     view->setNeedsLayout();
     setNeedsLayout();
+    if (newWindow && oldWindow != newWindow) view->promotePendingFirstResponder();
 }
 
 void View::detachFromSuperview() {
@@ -407,16 +414,30 @@ bool View::becomeFirstResponder() {
     if (isFirstResponder()) return true;
     if (!canBecomeFirstResponder()) return false;
     auto w = window();
-    if (!w) return false;
+    if (!w) return becomeFirstResponderInWindow();
     if (auto current = w->firstResponder()) {
         if (!current->resignFirstResponder()) return false;
     }
+    pendingFirstResponder().reset();
     w->setFirstResponder(sharedView());
     return true;
 }
 
+bool View::becomeFirstResponderInWindow() {
+    if (canBecomeFirstResponder()) pendingFirstResponder() = sharedView();
+    return false;
+}
+
+void View::promotePendingFirstResponder() {
+    auto pending = pendingFirstResponder().lock();
+    if (!pending || !pending->window() || !pending->isDescendantOfView(this)) return;
+    pendingFirstResponder().reset();
+    pending->becomeFirstResponder();
+}
+
 bool View::resignFirstResponder() {
     QV_ASSERT_MAIN_THREAD();
+    if (pendingFirstResponder().lock().get() == this) pendingFirstResponder().reset();
     if (!isFirstResponder()) return true;
     if (!canResignFirstResponder()) return false;
     window()->setFirstResponder(nullptr);

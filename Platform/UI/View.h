@@ -142,6 +142,9 @@ public:
 
     // Responder chain: the controller (when this is its root view), else the superview.
     std::shared_ptr<Responder> nextResponder() const override;
+    // Outside a window the request is kept (the latest one wins) and answered false; the view
+    // becomes first responder when it enters a window, as a screen that asks for the keyboard in
+    // viewDidLoad or viewWillAppear gets it with the push. Resigning drops a kept request.
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     bool isFirstResponder() const override;
@@ -187,6 +190,8 @@ public:
 protected:
     // For views whose layer is of a special kind (a shape layer).
     View(const Rect& frame, std::shared_ptr<Layer> layer);
+    // Keeps a request to become first responder until the view enters a window; false.
+    bool becomeFirstResponderInWindow();
     // The class name without namespace, for describe().
     std::string className() const;
 
@@ -197,6 +202,8 @@ private:
     void notifyWillMoveToWindow(const std::shared_ptr<Window>& newWindow);
     void notifyDidMoveToWindow();
     void notifyTintColorDidChange();
+    // Makes the kept first responder request of a view inside this one good, now it has a window.
+    void promotePendingFirstResponder();
     Point toSuperviewSpace(Point point) const;
     Point fromSuperviewSpace(Point point) const;
     // Between this view's coordinates and those of the space its topmost superview lies in.
