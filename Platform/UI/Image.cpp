@@ -169,7 +169,8 @@ Image Image::resizedToSize(Size size) const {
 
 bool operator==(const Image& a, const Image& b) {
     if (a.width_ != b.width_ || a.height_ != b.height_ || a.scale_ != b.scale_ ||
-        a.orientation_ != b.orientation_ || a.name_ != b.name_)
+        a.orientation_ != b.orientation_ || a.renderingMode_ != b.renderingMode_ ||
+        a.name_ != b.name_)
         return false;
     if (a.pixels_ == b.pixels_) return true;
     return a.pixels_ && b.pixels_ && *a.pixels_ == *b.pixels_;

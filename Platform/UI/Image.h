@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/ImageOrientation.h"
+#include "Platform/UI/ImageRenderingMode.h"
 #include "Platform/UI/Rect.h"
 #include "Platform/UI/Size.h"
 
@@ -44,6 +45,13 @@ public:
     std::optional<std::array<uint8_t, 4>> pixelAt(int x, int y) const;
 
     Image withOrientation(ImageOrientation orientation) const;
+    ImageRenderingMode renderingMode() const { return renderingMode_; }
+    // The same picture drawn in the given mode.
+    Image imageWithRenderingMode(ImageRenderingMode mode) const {
+        Image image = *this;
+        image.renderingMode_ = mode;
+        return image;
+    }
     std::optional<std::string> pngData() const;
     std::optional<std::string> jpegData(double quality) const;
 
@@ -65,6 +73,7 @@ private:
     int height_ = 0;
     double scale_ = 1;
     ImageOrientation orientation_ = ImageOrientation::Up;
+    ImageRenderingMode renderingMode_ = ImageRenderingMode::Automatic;
     std::string name_;
     std::shared_ptr<const std::vector<uint8_t>> pixels_;
 };

@@ -165,6 +165,10 @@ public:
         return true;
     }
 
+    // A view that shows what this one shows now, sized to its bounds, for transitions that move
+    // a picture of a view instead of the view; after updates, pending layout runs first.
+    std::shared_ptr<View> snapshotViewAfterScreenUpdates(bool afterUpdates);
+
     // One line for the screen dump: class name, frame and the state worth seeing.
     virtual std::string describe() const;
     // The subviews the screen dump shows; a view that describes its own parts leaves them out.
@@ -180,6 +184,13 @@ public:
     static void animate(double duration, double delay, AnimationSpring spring,
                         AnimationOptions options, std::function<void()> animations,
                         std::function<void(bool)> completion = {});
+    // A keyframe animation: the block adds keyframes with addKeyframe, each of which applies its
+    // state at once, in the order added; one record carries them all.
+    static void animateKeyframes(double duration, double delay, AnimationOptions options,
+                                 std::function<void()> animations,
+                                 std::function<void(bool)> completion = {});
+    static void addKeyframe(double relativeStartTime, double relativeDuration,
+                            const std::function<void()>& animations);
     static void transitionWithView(const std::shared_ptr<View>& view, double duration,
                                    AnimationOptions options, std::function<void()> animations,
                                    std::function<void(bool)> completion = {});
