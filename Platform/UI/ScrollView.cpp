@@ -142,15 +142,29 @@ void ScrollView::setContentOffsetAnimated(Point offset, bool animated) {
 void ScrollView::setContentSize(Size size) {
     if (size == contentSize_) return;
     contentSize_ = size;
-    replanMotion();
+    followRangeChange();
     notify(ScrollViewKey::ContentSize);
 }
 
 void ScrollView::setContentInset(const EdgeInsets& inset) {
     if (inset == contentInset_) return;
     contentInset_ = inset;
-    replanMotion();
+    followRangeChange();
     notify(ScrollViewKey::ContentInset);
+}
+
+void ScrollView::followRangeChange() {
+    if (decelerating_) {
+        replanMotion();
+        return;
+    }
+    if (tracking_) return;
+    const Point offset = contentOffset();
+    const Point minimum = minimumContentOffset();
+    const Point maximum = maximumContentOffset();
+    const Point inRange{std::clamp(offset.x, minimum.x, maximum.x),
+                        std::clamp(offset.y, minimum.y, maximum.y)};
+    if (inRange != offset) setBounds({inRange, bounds().size});
 }
 
 Point ScrollView::minimumContentOffset() const {
