@@ -142,22 +142,21 @@ void ScrollView::setContentOffsetAnimated(Point offset, bool animated) {
 void ScrollView::setContentSize(Size size) {
     if (size == contentSize_) return;
     contentSize_ = size;
-    followRangeChange();
+    replanMotion();
     notify(ScrollViewKey::ContentSize);
 }
 
 void ScrollView::setContentInset(const EdgeInsets& inset) {
     if (inset == contentInset_) return;
     contentInset_ = inset;
-    followRangeChange();
+    if (decelerating_)
+        replanMotion();
+    else
+        moveOffsetIntoRange();
     notify(ScrollViewKey::ContentInset);
 }
 
-void ScrollView::followRangeChange() {
-    if (decelerating_) {
-        replanMotion();
-        return;
-    }
+void ScrollView::moveOffsetIntoRange() {
     if (tracking_) return;
     const Point offset = contentOffset();
     const Point minimum = minimumContentOffset();

@@ -22,9 +22,9 @@ class ScrollViewDelegate;
 
 // A view whose bounds origin (the content offset) moves over a larger content. Programmatic
 // offsets are taken as given; drags clamp or bounce back to the valid range. When the content
-// size or insets change, a deceleration under way is planned again (a page that lands mid-flick)
-// and an offset at rest that the new range leaves out moves back into it (as removing a loading
-// control's inset scrolls the list back); nothing moves while a finger is down. A
+// size or insets change, a deceleration under way is planned again (a page that lands mid-flick);
+// when the insets change at rest, an offset the new range leaves out moves back into it (as
+// removing a loading control's inset scrolls the list back). Nothing moves under a finger. A
 // finger drags through panGestureRecognizer(); beginDrag/dragBy/endDrag simulate the same drag
 // directly (finger positions and velocities, as the pan reports them). A release decelerates on
 // display ticks (1/60 s of the current clock) until it rests, so tests drive it with the manual
@@ -162,11 +162,10 @@ private:
         double rate = ScrollAxisMotion::kNormalRate;
     };
     void startMotion(const ScrollAxisMotion& x, const ScrollAxisMotion& y, MotionPlan plan);
-    // After a change of the content size or insets: a deceleration under way is planned again,
-    // and a view at rest moves its offset back into the new range.
-    void followRangeChange();
+    // After a change of the insets, a view at rest moves its offset back into the new range.
+    void moveOffsetIntoRange();
     // Plans a deceleration under way again from where the content is, at its present velocity,
-    // against the new range.
+    // against the range after a change of the content size or insets.
     void replanMotion();
     void stopMotion();
     void tick(DisplayLink& link);

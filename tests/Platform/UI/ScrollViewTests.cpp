@@ -339,18 +339,16 @@ TEST_F(ScrollFixture, AFlickGoesOnIntoContentThatArrivesWhileItDecelerates) {
     }
 }
 
-TEST_F(ScrollFixture, AnOffsetAtRestFollowsTheRangeIntoWhichInsetsAndSizeChange) {
+TEST_F(ScrollFixture, AnOffsetAtRestFollowsTheRangeIntoWhichInsetsChange) {
     // A loading control's inset holds the list 60 points down; removing it scrolls the list back.
     scrollView->setContentInset({60, 0, 0, 0});
     scrollView->setContentOffset({0, -60});
     scrollView->setContentInset({});
     EXPECT_EQ(scrollView->contentOffset(), (Point{0, 0}));
-
-    scrollView->setContentOffset({0, 1520});
-    scrollView->setContentSize({320, 1000});
-    EXPECT_EQ(scrollView->contentOffset(), (Point{0, 520}));
-    scrollView->setContentSize({320, 3000});
-    EXPECT_EQ(scrollView->contentOffset(), (Point{0, 520}));
+    scrollView->setContentInset({0, 0, 80, 0});
+    scrollView->setContentOffset({0, 1600});
+    scrollView->setContentInset({});
+    EXPECT_EQ(scrollView->contentOffset(), (Point{0, 1520}));
 
     // Nothing moves under a finger.
     scrollView->setContentInset({60, 0, 0, 0});
