@@ -65,7 +65,11 @@ std::optional<Image> Image::withPixels(int width, int height, std::vector<uint8_
 }
 
 std::optional<Image> Image::imageNamed(std::string_view name) {
-    const auto entry = ImageCatalog::entryNamed(name);
+    return imageNamedInBundle(name, {});
+}
+
+std::optional<Image> Image::imageNamedInBundle(std::string_view name, std::string_view bundle) {
+    const auto entry = ImageCatalog::entryNamed(name, bundle);
     if (!entry) return std::nullopt;
     Image image = withPixelSize(wholePixels(entry->width * entry->scale),
                                 wholePixels(entry->height * entry->scale), entry->scale);

@@ -29,6 +29,8 @@ public:
                                            ImageOrientation orientation = ImageOrientation::Up);
     // From the application's name table (Resources/Images/images.json); empty for unknown names.
     static std::optional<Image> imageNamed(std::string_view name);
+    // From a bundle's table (Resources/<bundle>.bundle/images.json); empty for unknown names.
+    static std::optional<Image> imageNamedInBundle(std::string_view name, std::string_view bundle);
     // PNG or JPEG; empty for anything malformed or too large.
     static std::optional<Image> decode(std::string_view bytes, double scale = 1);
 
