@@ -10,13 +10,16 @@ namespace {
 void request(const std::shared_ptr<platform::PhotoAsset>& asset, platform::Size size,
              platform::ImageContentMode contentMode, platform::ImageRequestOptions options,
              ResultHandler resultHandler) {
-    platform::DispatchQueue::global(platform::QueuePriority::High)->async([=] {
+    platform::DispatchQueue::global(platform::QueuePriority::High)->async([=]() mutable {
+        // The handler moves on to the main queue, so what it holds is released there.
         platform::ImageManager::defaultManager().requestImageForAsset(
             asset, size, contentMode, options,
-            [resultHandler](std::optional<platform::Image> image) {
-                platform::DispatchQueue::main()->async([resultHandler, image = std::move(image)] {
-                    if (resultHandler) resultHandler(image);
-                });
+            [resultHandler =
+                 std::move(resultHandler)](std::optional<platform::Image> image) mutable {
+                platform::DispatchQueue::main()->async(
+                    [resultHandler = std::move(resultHandler), image = std::move(image)] {
+                        if (resultHandler) resultHandler(image);
+                    });
             });
     });
 }

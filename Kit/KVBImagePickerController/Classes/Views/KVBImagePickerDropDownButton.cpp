@@ -20,9 +20,15 @@ KVBImagePickerDropDownButton::KVBImagePickerDropDownButton()
     label_->setTextAlignment(platform::TextAlignment::Right);
     containerView_->addSubview(label_);
     containerView_->addSubview(imageView_);
+}
+
+std::shared_ptr<KVBImagePickerDropDownButton> KVBImagePickerDropDownButton::create() {
+    auto button = std::make_shared<KVBImagePickerDropDownButton>();
     auto tap = std::make_shared<platform::TapGestureRecognizer>();
-    tap->addTarget(containerView_, "onTap", [this](const auto&) { onTap(); });
-    addGestureRecognizer(tap);
+    KVBImagePickerDropDownButton* target = button.get();
+    tap->addTarget(button->containerView_, "onTap", [target](const auto&) { target->onTap(); });
+    button->addGestureRecognizer(tap);
+    return button;
 }
 
 void KVBImagePickerDropDownButton::setSelected(bool selected) {

@@ -18,6 +18,9 @@ class KVBImagePickerDropDownButton : public platform::View {
 public:
     static constexpr double kSpacing = 4;
 
+    // Builds the button with its tap recognizer.
+    static std::shared_ptr<KVBImagePickerDropDownButton> create();
+    // For make_shared only.
     KVBImagePickerDropDownButton();
 
     std::shared_ptr<KVBImagePickerDropDownButtonDelegate> delegate() const {

@@ -126,7 +126,7 @@ void ImagePickerPhotoLibraryView::openCameraRoll() {
 
 std::shared_ptr<KVBImagePickerDropDownButton> ImagePickerPhotoLibraryView::titleDropDownButton() {
     if (!titleDropDownButton_) {
-        titleDropDownButton_ = std::make_shared<KVBImagePickerDropDownButton>();
+        titleDropDownButton_ = KVBImagePickerDropDownButton::create();
         titleDropDownButton_->setDelegate(adapter_);
         titleDropDownButton_->label()->setText(assetCollection_ ? assetCollection_->localizedTitle()
                                                                 : std::string());
