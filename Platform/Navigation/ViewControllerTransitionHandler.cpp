@@ -90,7 +90,10 @@ void ViewControllerTransitionHandler::closeCurrentModule(bool animated) {
         const auto& stack = navigation->viewControllers();
         auto it = std::find(stack.begin(), stack.end(), self);
         if (it != stack.end() && it != stack.begin()) {
-            navigation->popToViewController(*(it - 1), animated);
+            if (it + 1 == stack.end())
+                navigation->popViewControllerAnimated(animated);
+            else
+                navigation->popToViewController(*(it - 1), animated);
             return;
         }
     }
