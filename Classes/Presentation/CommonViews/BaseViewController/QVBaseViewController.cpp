@@ -10,6 +10,7 @@
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
 #include "Kit/KVBExtensions/KVBClassName.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
+#include "Kit/KVBSnacks/KVBSnacksWindow.h"
 #include "Platform/Container/ProtocolInjector.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/Foundation/Notification.h"
@@ -267,8 +268,11 @@ void QVBaseViewController::showConnectionErrorWithRetryBlockCancelBlock(const QV
         });
     }
     KVBSnacks::setSnackBarsQueueEnabled(false);
+    // The presenter counts from the end of the bar's show animation, which takes no time here;
+    // adding it keeps the countdown ending first, so the bar leaves through its retry.
     KVBSnacks::setSnackBarVisibilityDuration(
-        bar->retryDuration() > 0 ? bar->retryDuration() : kBaseViewControllerPlainBarVisibility);
+        bar->retryDuration() > 0 ? bar->retryDuration() + KVBSnacksWindow::kShowDuration
+                                 : kBaseViewControllerPlainBarVisibility);
     KVBSnacks::showSnackBarWithContentViewHideBlock(bar,
                                                     [retried, cancel = std::move(cancelBlock)] {
                                                         if (cancel && !*retried) cancel();
