@@ -7,6 +7,7 @@
 #include "Classes/Presentation/CommonCellItems/QVFeedSpacerTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/BaseTableViewCell/QVFeedBlockPlateTableViewCell.h"
 #include "Classes/Presentation/CommonViews/ContentSummaryViews/QVPlateView.h"
+#include "Classes/Presentation/CommonViews/ContentSummaryViews/QVSyndicateView.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
 #include "Platform/UI/BezierPath.h"
@@ -115,4 +116,21 @@ TEST(PlateView, FitsItsTitleAndOutlinesATagWithAPointOnTheRight) {
     plate.setColor(ApplicationColors::qv_orangeColor());
     EXPECT_EQ(plate.color(), ApplicationColors::qv_orangeColor());
     EXPECT_EQ(plate.shapeLayer()->strokeColor(), ApplicationColors::qv_orangeColor());
+}
+
+TEST(SyndicateView, KeepsItsTitleAboveItsOwnBottomWhereverItIsPlaced) {
+    for (double top : {0.0, 50.0}) {
+        SCOPED_TRACE(top);
+        auto card = QVSyndicateView::create({0, top, 320, 200});
+        card->titleLabel()->setText("Series B for a logistics platform");
+        card->plateView()->setTitle("Live");
+        card->layoutIfNeeded();
+        const platform::Rect title = card->titleLabel()->frame();
+        EXPECT_DOUBLE_EQ(title.origin.y + title.size.height, 200 - 24);
+        EXPECT_EQ(title.origin.x, 16);
+        EXPECT_DOUBLE_EQ(card->plateView()->frame().origin.y +
+                             card->plateView()->frame().size.height,
+                         title.origin.y - 12);
+        EXPECT_EQ(card->handsShakeImageView()->frame(), (platform::Rect{16, 24, 40, 40}));
+    }
 }
