@@ -45,7 +45,7 @@ private:
         std::deque<Caller> joined;
     };
     struct State {
-        explicit State(Source& source) : source(&source) {}
+        explicit State(Source& owner) : source(&owner) {}
         // None once the storage is gone, which a caller's completion may bring about.
         Source* source;
         std::optional<Request> running;
@@ -86,7 +86,7 @@ private:
     static void send(const std::shared_ptr<State>& state, Kind kind, Caller caller) {
         state->running = Request{kind, std::move(caller), {}};
         auto reply = [weak = std::weak_ptr<State>(state)](Outcome outcome) {
-            if (auto state = weak.lock()) finish(state, std::move(outcome));
+            if (auto alive = weak.lock()) finish(alive, std::move(outcome));
         };
         if (kind == Kind::First) {
             state->source->requestFirstChunk(std::move(reply));
