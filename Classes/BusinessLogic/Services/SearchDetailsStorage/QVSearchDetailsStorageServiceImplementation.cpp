@@ -38,10 +38,12 @@ void QVSearchDetailsStorageServiceImplementation::fetchCurrentContentChunkWithCo
 
 void QVSearchDetailsStorageServiceImplementation::fetchNextContentChunkWithCompletion(
     ContentCompletion completion) {
-    fetchNextSearchBlocksWithCompletion([done = std::move(completion).block()](
-                                            std::optional<Blocks> page, auto error) {
-        done(QVContentObjects::searchObjectsOfBlocks(page.value_or(Blocks())), std::move(error));
-    });
+    fetchNextSearchBlocksWithCompletion(
+        [done = std::move(completion).block()](std::optional<Blocks> page, auto error) {
+            std::optional<ContentObjects> objects;
+            if (page) objects = QVContentObjects::searchObjectsOfBlocks(*page);
+            done(std::move(objects), std::move(error));
+        });
 }
 
 size_t QVSearchDetailsStorageServiceImplementation::indexOfContentObject(
