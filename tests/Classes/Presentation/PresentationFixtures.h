@@ -68,7 +68,7 @@ public:
                                          const std::optional<std::string>& stringValue) override {
         calls.push_back({"string", type, label, std::nullopt, stringValue});
     }
-    void sendNetworkRequestActionWithTypeDuration(int64_t, double) override {}
+    void sendNetworkRequestActionWithTypeDuration(QVNetworkRequestActionType, double) override {}
 
     std::vector<AnalyticsCall> calls;
 };
