@@ -179,7 +179,8 @@ TEST_F(FeedImageViewTest, AViewFreedWhileItsPictureLoadsIsLeftAlone) {
 }
 
 TEST(PhotosListView, LaysOutCircularPhotosInARow) {
-    QVPhotosListView list;
+    auto shared = std::make_shared<QVPhotosListView>();
+    QVPhotosListView& list = *shared;
     EXPECT_EQ(list.sizeThatFits({0, 32}).width, 0);
     list.setContentInsets({5, 12, 5, 12});
     list.setInteritemSpacing(12);
@@ -199,4 +200,7 @@ TEST(PhotosListView, LaysOutCircularPhotosInARow) {
     list.setPhotoURLs({address, address, address});
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_NE(list.photoViews().front(), first);
+    // Nothing is served there; the loads end with the test.
+    for (const auto& photo : list.photoViews())
+        photo->cancelCurrentImageLoad();
 }
