@@ -185,7 +185,8 @@ TEST(PhotosListView, LaysOutCircularPhotosInARow) {
     list.setContentInsets({5, 12, 5, 12});
     list.setInteritemSpacing(12);
     EXPECT_EQ(list.sizeThatFits({0, 32}).width, 24);
-    const auto address = *URL::parse("http://127.0.0.1:9/p.png");
+    // A scheme the loader refuses at once, so no request outlives the test.
+    const auto address = *URL::parse("unsupported://photos/p.png");
     list.setPhotoURLs({address, address, address});
     EXPECT_EQ(list.sizeThatFits({500, 32}).width, 114);
     list.setFrame({0, 0, 114, 32});
@@ -200,7 +201,5 @@ TEST(PhotosListView, LaysOutCircularPhotosInARow) {
     list.setPhotoURLs({address, address, address});
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_NE(list.photoViews().front(), first);
-    // Nothing is served there; the loads end with the test.
-    for (const auto& photo : list.photoViews())
-        photo->cancelCurrentImageLoad();
+    presentationtest::drainMainQueue();
 }
