@@ -3,11 +3,14 @@
 #include <memory>
 
 class QVArbitraryRequestService;
+class QVCacheService;
 class QVDeAuthorizationService;
 class QVKeychainService;
 class QVPersistentStorage;
 class QVResponseValidating;
 class QVSessionStorage;
+class QVSettingsService;
+class QVSettingsStorageService;
 
 // The services the registry publishes to module assemblies, in the order of their numbers; the
 // registry is the one active assembly that adopts it.
@@ -20,5 +23,8 @@ public:
     virtual std::shared_ptr<QVArbitraryRequestService> arbitraryRequestService() = 0;
     virtual std::shared_ptr<QVResponseValidating> responseValidator() = 0;
     virtual std::shared_ptr<QVSessionStorage> sessionStorage() = 0;
+    virtual std::shared_ptr<QVCacheService> cacheService() = 0;
+    virtual std::shared_ptr<QVSettingsService> settingsService() = 0;
+    virtual std::shared_ptr<QVSettingsStorageService> settingsStorageService() = 0;
     virtual std::shared_ptr<QVKeychainService> keychainService() = 0;
 };

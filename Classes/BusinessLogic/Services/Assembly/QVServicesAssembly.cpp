@@ -12,6 +12,11 @@
 #include "Classes/BusinessLogic/Services/RequestErrors/QVRequestErrorsHandlerImplementation.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
 
+#include "Classes/BusinessLogic/Services/Settings/QVSettingsServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageServiceImplementation.h"
+
+#include "Classes/BusinessLogic/Services/Cache/QVCacheServiceImplementation.h"
+
 using platform::Scope;
 
 void QVServicesAssembly::declare() {
@@ -21,6 +26,10 @@ void QVServicesAssembly::declare() {
               &QVServicesAssembly::arbitraryRequestService, &QVServicesAssembly::sessionStorage,
               &QVServicesAssembly::keychainService, &QVServicesAssembly::persistentStorage,
               &QVServicesAssembly::contentObjectsFactory, &QVServicesAssembly::applicationState);
+    // Account, sign-in, settings and contacts.
+    accessors(&QVServicesAssembly::settingsService, &QVServicesAssembly::settingsStorageService);
+    // Content services and storages.
+    accessors(&QVServicesAssembly::cacheService);
 }
 
 std::shared_ptr<QVBaseService> QVServicesAssembly::baseService() {
@@ -84,4 +93,24 @@ std::shared_ptr<QVContentObjectsFactory> QVServicesAssembly::contentObjectsFacto
 
 std::shared_ptr<QVApplicationState> QVServicesAssembly::applicationState() {
     return define<QVApplicationState>("applicationState", Scope::Singleton);
+}
+
+// Account, sign-in, settings and contacts.
+
+std::shared_ptr<QVSettingsService> QVServicesAssembly::settingsService() {
+    return define<QVSettingsServiceImplementation>("settingsService",
+                                                   parent(&QVServicesAssembly::baseService));
+}
+
+std::shared_ptr<QVSettingsStorageService> QVServicesAssembly::settingsStorageService() {
+    return define<QVSettingsStorageServiceImplementation>(
+        "settingsStorageService", Scope::Singleton,
+        {{"settingsService", [this](auto& s) { s.settingsService = settingsService(); }},
+         {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }}});
+}
+
+// Content services and storages.
+
+std::shared_ptr<QVCacheService> QVServicesAssembly::cacheService() {
+    return define<QVCacheServiceImplementation>("cacheService");
 }

@@ -8,6 +8,7 @@
 
 class QVApplicationState;
 class QVBaseService;
+class QVCacheService;
 class QVContentObjectsFactory;
 class QVRequestCreator;
 class QVRequestErrorsHandler;
@@ -33,6 +34,13 @@ public:
     std::shared_ptr<QVPersistentStorage> persistentStorage() override;
     std::shared_ptr<QVContentObjectsFactory> contentObjectsFactory();
     std::shared_ptr<QVApplicationState> applicationState();
+
+    // Account, sign-in, settings and contacts.
+    std::shared_ptr<QVSettingsService> settingsService() override;
+    std::shared_ptr<QVSettingsStorageService> settingsStorageService() override;
+
+    // Content services and storages.
+    std::shared_ptr<QVCacheService> cacheService() override;
 
 protected:
     void declare() override;
