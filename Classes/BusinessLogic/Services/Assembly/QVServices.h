@@ -3,6 +3,7 @@
 #include <memory>
 
 class QVArbitraryRequestService;
+class QVAuthorizationService;
 class QVCacheService;
 class QVDeAuthorizationService;
 class QVKeychainService;
@@ -18,6 +19,7 @@ class QVServices {
 public:
     virtual ~QVServices() = default;
 
+    virtual std::shared_ptr<QVAuthorizationService> authorizationService() = 0;
     virtual std::shared_ptr<QVPersistentStorage> persistentStorage() = 0;
     virtual std::shared_ptr<QVDeAuthorizationService> deAuthorizationService() = 0;
     virtual std::shared_ptr<QVArbitraryRequestService> arbitraryRequestService() = 0;

@@ -12,6 +12,8 @@
 #include "Classes/BusinessLogic/Services/RequestErrors/QVRequestErrorsHandlerImplementation.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
 
+#include "Classes/BusinessLogic/Services/Authorization/QVAuthorizationServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/GoogleAuthorization/QVGoogleAuthorizationServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Settings/QVSettingsServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageServiceImplementation.h"
 
@@ -27,7 +29,9 @@ void QVServicesAssembly::declare() {
               &QVServicesAssembly::keychainService, &QVServicesAssembly::persistentStorage,
               &QVServicesAssembly::contentObjectsFactory, &QVServicesAssembly::applicationState);
     // Account, sign-in, settings and contacts.
-    accessors(&QVServicesAssembly::settingsService, &QVServicesAssembly::settingsStorageService);
+    accessors(&QVServicesAssembly::authorizationService,
+              &QVServicesAssembly::googleAuthorizationService, &QVServicesAssembly::settingsService,
+              &QVServicesAssembly::settingsStorageService);
     // Content services and storages.
     accessors(&QVServicesAssembly::cacheService);
 }
@@ -96,6 +100,20 @@ std::shared_ptr<QVApplicationState> QVServicesAssembly::applicationState() {
 }
 
 // Account, sign-in, settings and contacts.
+
+std::shared_ptr<QVAuthorizationService> QVServicesAssembly::authorizationService() {
+    return define<QVAuthorizationServiceImplementation>(
+        "authorizationService", Scope::Singleton, parent(&QVServicesAssembly::baseService),
+        {{"googleAuthorizationService",
+          [this](auto& s) { s.googleAuthorizationService = googleAuthorizationService(); }},
+         {"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }},
+         {"settingsStorageService",
+          [this](auto& s) { s.settingsStorageService = settingsStorageService(); }}});
+}
+
+std::shared_ptr<QVGoogleAuthorizationService> QVServicesAssembly::googleAuthorizationService() {
+    return define<QVGoogleAuthorizationServiceImplementation>("googleAuthorizationService");
+}
 
 std::shared_ptr<QVSettingsService> QVServicesAssembly::settingsService() {
     return define<QVSettingsServiceImplementation>("settingsService",

@@ -9,6 +9,7 @@
 class QVApplicationState;
 class QVBaseService;
 class QVCacheService;
+class QVGoogleAuthorizationService;
 class QVContentObjectsFactory;
 class QVRequestCreator;
 class QVRequestErrorsHandler;
@@ -36,6 +37,8 @@ public:
     std::shared_ptr<QVApplicationState> applicationState();
 
     // Account, sign-in, settings and contacts.
+    std::shared_ptr<QVAuthorizationService> authorizationService() override;
+    std::shared_ptr<QVGoogleAuthorizationService> googleAuthorizationService();
     std::shared_ptr<QVSettingsService> settingsService() override;
     std::shared_ptr<QVSettingsStorageService> settingsStorageService() override;
 
