@@ -12,6 +12,7 @@ class QVResponseValidating;
 class QVSessionStorage;
 class QVSettingsService;
 class QVSettingsStorageService;
+class QVSignupService;
 
 // The services the registry publishes to module assemblies, in the order of their numbers; the
 // registry is the one active assembly that adopts it.
@@ -21,6 +22,7 @@ public:
 
     virtual std::shared_ptr<QVAuthorizationService> authorizationService() = 0;
     virtual std::shared_ptr<QVPersistentStorage> persistentStorage() = 0;
+    virtual std::shared_ptr<QVSignupService> signupService() = 0;
     virtual std::shared_ptr<QVDeAuthorizationService> deAuthorizationService() = 0;
     virtual std::shared_ptr<QVArbitraryRequestService> arbitraryRequestService() = 0;
     virtual std::shared_ptr<QVResponseValidating> responseValidator() = 0;

@@ -16,6 +16,7 @@
 #include "Classes/BusinessLogic/Services/GoogleAuthorization/QVGoogleAuthorizationServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Settings/QVSettingsServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/Signup/QVSignupServiceImplementation.h"
 
 #include "Classes/BusinessLogic/Services/Cache/QVCacheServiceImplementation.h"
 
@@ -30,8 +31,8 @@ void QVServicesAssembly::declare() {
               &QVServicesAssembly::contentObjectsFactory, &QVServicesAssembly::applicationState);
     // Account, sign-in, settings and contacts.
     accessors(&QVServicesAssembly::authorizationService,
-              &QVServicesAssembly::googleAuthorizationService, &QVServicesAssembly::settingsService,
-              &QVServicesAssembly::settingsStorageService);
+              &QVServicesAssembly::googleAuthorizationService, &QVServicesAssembly::signupService,
+              &QVServicesAssembly::settingsService, &QVServicesAssembly::settingsStorageService);
     // Content services and storages.
     accessors(&QVServicesAssembly::cacheService);
 }
@@ -113,6 +114,12 @@ std::shared_ptr<QVAuthorizationService> QVServicesAssembly::authorizationService
 
 std::shared_ptr<QVGoogleAuthorizationService> QVServicesAssembly::googleAuthorizationService() {
     return define<QVGoogleAuthorizationServiceImplementation>("googleAuthorizationService");
+}
+
+std::shared_ptr<QVSignupService> QVServicesAssembly::signupService() {
+    return define<QVSignupServiceImplementation>(
+        "signupService", Scope::Singleton, parent(&QVServicesAssembly::baseService),
+        {{"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }}});
 }
 
 std::shared_ptr<QVSettingsService> QVServicesAssembly::settingsService() {

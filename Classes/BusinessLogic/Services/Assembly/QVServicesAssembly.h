@@ -39,6 +39,7 @@ public:
     // Account, sign-in, settings and contacts.
     std::shared_ptr<QVAuthorizationService> authorizationService() override;
     std::shared_ptr<QVGoogleAuthorizationService> googleAuthorizationService();
+    std::shared_ptr<QVSignupService> signupService() override;
     std::shared_ptr<QVSettingsService> settingsService() override;
     std::shared_ptr<QVSettingsStorageService> settingsStorageService() override;
 
