@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class QVAccountService;
 class QVArbitraryRequestService;
 class QVAuthorizationService;
 class QVCacheService;
@@ -24,6 +25,7 @@ public:
     virtual std::shared_ptr<QVPersistentStorage> persistentStorage() = 0;
     virtual std::shared_ptr<QVSignupService> signupService() = 0;
     virtual std::shared_ptr<QVDeAuthorizationService> deAuthorizationService() = 0;
+    virtual std::shared_ptr<QVAccountService> accountService() = 0;
     virtual std::shared_ptr<QVArbitraryRequestService> arbitraryRequestService() = 0;
     virtual std::shared_ptr<QVResponseValidating> responseValidator() = 0;
     virtual std::shared_ptr<QVSessionStorage> sessionStorage() = 0;

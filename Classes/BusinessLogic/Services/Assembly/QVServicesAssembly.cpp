@@ -12,6 +12,7 @@
 #include "Classes/BusinessLogic/Services/RequestErrors/QVRequestErrorsHandlerImplementation.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
 
+#include "Classes/BusinessLogic/Services/Account/QVAccountServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Authorization/QVAuthorizationServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/GoogleAuthorization/QVGoogleAuthorizationServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Settings/QVSettingsServiceImplementation.h"
@@ -32,7 +33,8 @@ void QVServicesAssembly::declare() {
     // Account, sign-in, settings and contacts.
     accessors(&QVServicesAssembly::authorizationService,
               &QVServicesAssembly::googleAuthorizationService, &QVServicesAssembly::signupService,
-              &QVServicesAssembly::settingsService, &QVServicesAssembly::settingsStorageService);
+              &QVServicesAssembly::accountService, &QVServicesAssembly::settingsService,
+              &QVServicesAssembly::settingsStorageService);
     // Content services and storages.
     accessors(&QVServicesAssembly::cacheService);
 }
@@ -119,6 +121,12 @@ std::shared_ptr<QVGoogleAuthorizationService> QVServicesAssembly::googleAuthoriz
 std::shared_ptr<QVSignupService> QVServicesAssembly::signupService() {
     return define<QVSignupServiceImplementation>(
         "signupService", Scope::Singleton, parent(&QVServicesAssembly::baseService),
+        {{"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }}});
+}
+
+std::shared_ptr<QVAccountService> QVServicesAssembly::accountService() {
+    return define<QVAccountServiceImplementation>(
+        "accountService", parent(&QVServicesAssembly::baseService),
         {{"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }}});
 }
 

@@ -40,6 +40,7 @@ public:
     std::shared_ptr<QVAuthorizationService> authorizationService() override;
     std::shared_ptr<QVGoogleAuthorizationService> googleAuthorizationService();
     std::shared_ptr<QVSignupService> signupService() override;
+    std::shared_ptr<QVAccountService> accountService() override;
     std::shared_ptr<QVSettingsService> settingsService() override;
     std::shared_ptr<QVSettingsStorageService> settingsStorageService() override;
 

@@ -385,12 +385,13 @@ TEST_F(QVSettingsChangeTest, ANewerChangeOfTheSameSettingDecides) {
         auto setting = sound();
         std::vector<std::optional<QVError>> results(2);
         int calls = 0;
+        // Counted before the change starts: its request may reach the server at once.
+        size_t before = server.requestCount();
         storage->changeBoolSettingWithValueWithCompletion(setting, true,
                                                           [&](std::optional<QVError> error) {
                                                               results[0] = error;
                                                               ++calls;
                                                           });
-        size_t before = server.requestCount();
         ASSERT_TRUE(runMainLoopUntil([&] { return server.requestCount() == before + 1; }));
         storage->changeBoolSettingWithValueWithCompletion(setting, false,
                                                           [&](std::optional<QVError> error) {
