@@ -91,6 +91,11 @@ bool RunLoop::hasQueuedBlocks() {
     return !blocks_.empty();
 }
 
+bool RunLoop::hasScheduledTimers() {
+    std::lock_guard lock(mutex_);
+    return !timers_.empty();
+}
+
 void RunLoop::fireTimersUntil(QVDate until, const std::function<void(QVDate)>& setNow) {
     for (;;) {
         QVDate due;

@@ -82,6 +82,13 @@ QVSessionStorageImplementation::createCurrentSessionFromResponse(const nlohmann:
     return std::nullopt;
 }
 
+std::optional<QVError> QVSessionStorageImplementation::saveCurrentSession() {
+    auto current = session();
+    if (!current) return std::nullopt;
+    keychainService->setObjectForKey(current->archivedValue(), kSessionKey);
+    return std::nullopt;
+}
+
 void QVSessionStorageImplementation::resetCurrentSession() {
     setSession(nullptr);
     keychainService->removeObjectForKey(kSessionKey);

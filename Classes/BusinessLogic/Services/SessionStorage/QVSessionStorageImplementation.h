@@ -25,6 +25,7 @@ public:
     std::optional<QVError> restoreSessionWithData(const nlohmann::json& data) override;
     std::optional<QVError>
     createCurrentSessionFromResponse(const nlohmann::json& response) override;
+    std::optional<QVError> saveCurrentSession() override;
     void resetCurrentSession() override;
     void softResetCurrentSession() override;
 

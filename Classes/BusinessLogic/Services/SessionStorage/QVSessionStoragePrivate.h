@@ -23,6 +23,9 @@ public:
     // it in the keychain. An answer that is not a JSON object is an error and changes nothing.
     virtual std::optional<QVError>
     createCurrentSessionFromResponse(const nlohmann::json& response) = 0;
+    // Writes the current session, as changed since, over the keychain's copy; nothing without
+    // a session.
+    virtual std::optional<QVError> saveCurrentSession() = 0;
     // Forgets the session here and in the keychain.
     virtual void resetCurrentSession() = 0;
     // Forgets the session here only.
