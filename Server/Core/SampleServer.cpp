@@ -1,0 +1,157 @@
+#include "Server/Core/SampleServer.h"
+
+#include "Server/Content/SampleSeeder.h"
+#include "Server/Core/ApiError.h"
+#include "Server/Core/ApiRouter.h"
+#include "Server/Core/Envelope.h"
+#include "Server/Core/ServerContext.h"
+#include "Server/Endpoints/AuthEndpoints.h"
+#include "Server/Endpoints/BookmarkEndpoints.h"
+#include "Server/Endpoints/CatalogueEndpoints.h"
+#include "Server/Endpoints/ContactsEndpoints.h"
+#include "Server/Endpoints/ContentEndpoints.h"
+#include "Server/Endpoints/FeedEndpoints.h"
+#include "Server/Endpoints/MessengerEndpoints.h"
+#include "Server/Endpoints/NotificationEndpoints.h"
+#include "Server/Endpoints/ProfileEndpoints.h"
+#include "Server/Endpoints/SearchEndpoints.h"
+#include "Server/Endpoints/SettingsEndpoints.h"
+#include "Server/Endpoints/WizardEndpoints.h"
+#include "Server/Media/MediaEndpoints.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace server {
+
+namespace {
+
+// Bodies above this are refused before any endpoint reads them; the uploads have smaller
+// limits of their own.
+constexpr size_t kMaximumBodyBytes = 9 * 1024 * 1024;
+
+} // namespace
+
+// The endpoint groups live as long as the server: their routes call back into them.
+struct SampleServer::Endpoints {
+    explicit Endpoints(ServerContext& context)
+        : auth(context), wizard(context), settings(context), profile(context), catalogue(context),
+          contacts(context), feed(context), search(context), bookmarks(context), content(context),
+          notifications(context), messenger(context), media(context) {}
+
+    AuthEndpoints auth;
+    WizardEndpoints wizard;
+    SettingsEndpoints settings;
+    ProfileEndpoints profile;
+    CatalogueEndpoints catalogue;
+    ContactsEndpoints contacts;
+    FeedEndpoints feed;
+    SearchEndpoints search;
+    BookmarkEndpoints bookmarks;
+    ContentEndpoints content;
+    NotificationEndpoints notifications;
+    MessengerEndpoints messenger;
+    MediaEndpoints media;
+};
+
+SampleServer::SampleServer(SampleServerOptions options) : options_(std::move(options)) {}
+
+SampleServer::~SampleServer() {
+    stop();
+}
+
+std::string SampleServer::origin() const {
+    return "http://" + options_.host + ":" + std::to_string(port_);
+}
+
+std::string SampleServer::apiBaseURL() const {
+    return origin() + std::string(ApiRouter::kBasePath);
+}
+
+void SampleServer::start() {
+    http_ = std::make_unique<httplib::Server>();
+    size_t workers = options_.workerThreads;
+    http_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    http_->set_payload_max_length(kMaximumBodyBytes);
+    http_->set_keep_alive_max_count(1000);
+    port_ = options_.port == 0
+                ? http_->bind_to_any_port(options_.host)
+                : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
+    if (port_ <= 0) throw std::runtime_error("The server could not bind " + options_.host + ".");
+
+    context_ = std::make_unique<ServerContext>(options_, origin());
+    if (context_->database.openedVersion() == 0) SampleSeeder::seed(*context_);
+    registerRoutes();
+
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!http_->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    if (!http_->is_running()) {
+        stop();
+        throw std::runtime_error("The server did not start.");
+    }
+}
+
+void SampleServer::stop() {
+    if (!thread_.joinable()) return;
+    // stop() is ignored until the accept loop runs.
+    while (!http_->is_running())
+        std::this_thread::yield();
+    http_->stop();
+    thread_.join();
+}
+
+void SampleServer::registerRoutes() {
+    router_ = std::make_unique<ApiRouter>(
+        [context = context_.get()](const std::string& token) -> std::optional<std::string> {
+            auto session = context->sessions.find(token);
+            if (!session) return std::nullopt;
+            return session->profileID;
+        });
+    endpoints_ = std::make_unique<Endpoints>(*context_);
+    endpoints_->auth.addRoutes(*router_);
+    endpoints_->wizard.addRoutes(*router_);
+    endpoints_->settings.addRoutes(*router_);
+    endpoints_->profile.addRoutes(*router_);
+    endpoints_->catalogue.addRoutes(*router_);
+    endpoints_->contacts.addRoutes(*router_);
+    endpoints_->feed.addRoutes(*router_);
+    endpoints_->search.addRoutes(*router_);
+    endpoints_->bookmarks.addRoutes(*router_);
+    endpoints_->content.addRoutes(*router_);
+    endpoints_->notifications.addRoutes(*router_);
+    endpoints_->messenger.addRoutes(*router_);
+
+    std::string origin = this->origin();
+    auto api = [this, origin](const httplib::Request& request, httplib::Response& response) {
+        router_->dispatch(request, response, origin);
+    };
+    const std::string apiPattern = std::string(ApiRouter::kBasePath) + ".*";
+    http_->Get(apiPattern, api);
+    http_->Post(apiPattern, api);
+    http_->Put(apiPattern, api);
+    http_->Patch(apiPattern, api);
+    http_->Delete(apiPattern, api);
+    http_->Get("/media/.*", [this](const httplib::Request& request, httplib::Response& response) {
+        endpoints_->media.serve(request, response);
+    });
+    // Refusals made before any route ran (a body too large, a malformed multipart body, an
+    // unknown path) still answer with the API's envelope.
+    http_->set_error_handler(httplib::Server::HandlerWithResponse(
+        [](const httplib::Request& request, httplib::Response& response) {
+            if (!request.path.starts_with(ApiRouter::kBasePath) || !response.body.empty())
+                return httplib::Server::HandlerResponse::Unhandled;
+            std::string code = response.status == 413   ? ApiError::kFileTooLarge
+                               : response.status == 404 ? ApiError::kNotFound
+                                                        : ApiError::kBadRequest;
+            ApiRouter::answer(response, response.status,
+                              Envelope::text(Envelope::failure(
+                                  code, "The request could not be read.", std::string())));
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+}
+
+} // namespace server

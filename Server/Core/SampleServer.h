@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Server/Core/SampleServerOptions.h"
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+class ApiRouter;
+class ServerContext;
+
+// The sample server: the REST API under "/api/v1/" and the generated pictures under "/media/",
+// on one loopback address, with its state in the data folder. A new data folder is filled with
+// the sample world. Tests run it in their own process on a free port.
+class SampleServer {
+public:
+    explicit SampleServer(SampleServerOptions options);
+    // Stops the server.
+    ~SampleServer();
+    SampleServer(const SampleServer&) = delete;
+    SampleServer& operator=(const SampleServer&) = delete;
+
+    // Binds, opens (or fills) the data folder and serves on a thread of its own; returns once
+    // requests are answered. Throws std::runtime_error when the address cannot be bound or the
+    // data folder cannot be used.
+    void start();
+    // Answers the requests under way, then returns. Safe to call twice.
+    void stop();
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>"
+    std::string origin() const;
+    // "http://127.0.0.1:<port>/api/v1/"
+    std::string apiBaseURL() const;
+    // For serving further paths (the publish/subscribe protocol) from the same address. Handlers
+    // added here must not use the prefixes "/api/" and "/media/".
+    httplib::Server& httpServer() { return *http_; }
+    ServerContext& context() { return *context_; }
+
+private:
+    struct Endpoints;
+
+    void registerRoutes();
+
+    SampleServerOptions options_;
+    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<ServerContext> context_;
+    std::unique_ptr<ApiRouter> router_;
+    std::unique_ptr<Endpoints> endpoints_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+} // namespace server
