@@ -76,6 +76,7 @@ void SampleServer::start() {
     http_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     http_->set_payload_max_length(kMaximumBodyBytes);
     http_->set_keep_alive_max_count(1000);
+    http_->set_keep_alive_timeout(options_.keepAliveSeconds);
     port_ = options_.port == 0
                 ? http_->bind_to_any_port(options_.host)
                 : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);

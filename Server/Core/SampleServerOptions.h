@@ -20,6 +20,8 @@ struct SampleServerOptions {
     int port = 0;
     // Request threads; each keep-alive connection holds one while it is open.
     size_t workerThreads = 64;
+    // How long an idle connection is kept open; stopping waits for idle connections to close.
+    int keepAliveSeconds = 1;
     // For passwords set from now on; stored digests keep their own count.
     int64_t passwordIterations = PasswordHasher::kDefaultIterations;
     // Where chat traffic is published; a recording publisher when none is given.
