@@ -64,11 +64,12 @@ ChatStore::Chat ChatService::oneToOne(const std::string& profileID, const std::s
     if (otherID == profileID)
         throw ApiError::invalidParameter("profile_id", "must name another member");
     requireMembers({otherID});
-    if (auto existing = context_.chats.oneToOne(profileID, otherID)) return *existing;
-    auto chat =
-        context_.chats.create(false, std::nullopt, {profileID, otherID}, ServerTime::uniqueNow());
-    join(chat.members, chat.chatID);
-    return chat;
+    auto chat = context_.chats.oneToOne(profileID, otherID);
+    if (!chat)
+        chat = context_.chats.create(false, std::nullopt, {profileID, otherID},
+                                     ServerTime::uniqueNow());
+    join(chat->members, chat->chatID);
+    return *chat;
 }
 
 ChatStore::Chat ChatService::createGroup(const std::string& profileID,

@@ -100,6 +100,12 @@ platform::HTTPResponse ServerTestFixture::sendMultipart(platform::HTTPMethod met
     return exchange(std::move(request));
 }
 
+platform::HTTPResponse ServerTestFixture::fetch(const std::string& url) {
+    platform::HTTPRequest request;
+    request.url = url;
+    return exchange(std::move(request));
+}
+
 std::string ServerTestFixture::statusCode(const platform::HTTPResponse& response) {
     auto body = nlohmann::json::parse(response.body, nullptr, false);
     if (!body.is_object() || !body.contains("status")) return {};

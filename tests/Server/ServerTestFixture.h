@@ -43,6 +43,8 @@ protected:
                                 const std::string& body = "", const std::string& token = "");
     platform::HTTPResponse sendMultipart(platform::HTTPMethod method, const std::string& path,
                                          platform::MultipartForm form, const std::string& token);
+    // GET of an absolute URL (a picture the server links to).
+    platform::HTTPResponse fetch(const std::string& url);
     // The envelope's status code of a raw answer; empty when the body is no envelope.
     static std::string statusCode(const platform::HTTPResponse& response);
 
