@@ -10,36 +10,42 @@
 
 namespace server {
 
-ApiRequest::ApiRequest(const httplib::Request& request, std::vector<std::string> pathValues,
-                       std::string origin)
-    : request_(request), pathValues_(std::move(pathValues)), origin_(std::move(origin)) {}
+ApiRequest::ApiRequest(const httplib::Request& request, const RequestBody& body,
+                       std::vector<std::string> pathValues, std::string origin)
+    : request_(request), body_(body), pathValues_(std::move(pathValues)),
+      origin_(std::move(origin)) {}
 
 std::optional<std::string> ApiRequest::text(const std::string& name) const {
     std::optional<std::string> value;
-    if (auto param = request_.params.find(name); param != request_.params.end()) {
+    if (auto field = body_.form.find(name); field != body_.form.end()) {
+        value = field->second;
+    } else if (auto part = body_.parts.find(name);
+               part != body_.parts.end() && part->second.fileName.empty()) {
+        value = part->second.content;
+    } else if (auto param = request_.params.find(name); param != request_.params.end()) {
         value = param->second;
-    } else if (auto field = request_.files.find(name);
-               field != request_.files.end() && field->second.filename.empty()) {
-        value = field->second.content;
     }
     if (!value) return std::nullopt;
-    if (value->size() > kMaximumTextLength) throw ApiError::invalidParameter(name, "is too long");
+    if (value->size() > kMaximumTextBytes) throw ApiError::invalidParameter(name, "is too long");
     if (!TextRules::isValidUTF8(*value))
         throw ApiError::invalidParameter(name, "is not valid text");
     return value;
 }
 
-std::string ApiRequest::requiredText(const std::string& name) const {
-    auto value = optionalText(name);
+std::string ApiRequest::requiredText(const std::string& name, size_t maximumCharacters) const {
+    auto value = optionalText(name, maximumCharacters);
     if (!value) throw ApiError::invalidParameter(name, "is required");
     return *value;
 }
 
-std::optional<std::string> ApiRequest::optionalText(const std::string& name) const {
+std::optional<std::string> ApiRequest::optionalText(const std::string& name,
+                                                    size_t maximumCharacters) const {
     auto value = text(name);
     if (!value) return std::nullopt;
     std::string trimmed = TextRules::trimmed(*value);
     if (trimmed.empty()) return std::nullopt;
+    if (TextRules::characterCount(trimmed) > maximumCharacters)
+        throw ApiError::invalidParameter(name, "is too long");
     return trimmed;
 }
 
@@ -54,9 +60,9 @@ int64_t ApiRequest::integer(const std::string& name, int64_t fallback) const {
 }
 
 std::optional<UploadedFile> ApiRequest::file(const std::string& name) const {
-    auto part = request_.files.find(name);
-    if (part == request_.files.end() || part->second.filename.empty()) return std::nullopt;
-    return UploadedFile{part->second.filename, part->second.content_type, &part->second.content};
+    auto part = body_.parts.find(name);
+    if (part == body_.parts.end() || part->second.fileName.empty()) return std::nullopt;
+    return UploadedFile{part->second.fileName, part->second.contentType, &part->second.content};
 }
 
 std::optional<std::string> ApiRequest::sessionToken() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Server/Core/RequestBody.h"
 #include "Server/Core/UploadedFile.h"
 
 #include <cstdint>
@@ -14,23 +15,28 @@ struct Request;
 namespace server {
 
 // One API call as a handler reads it: the identifiers that filled the path's placeholders, the
-// parameters (query, form body or the text fields of a multipart body), the file parts and the
+// parameters (form body, text fields of a multipart body, or query), the file parts and the
 // signed-in member. Every reader checks what it reads and throws the API's refusal.
 class ApiRequest {
 public:
-    static constexpr size_t kMaximumTextLength = 10000;
+    // Bytes of any one parameter.
+    static constexpr size_t kMaximumTextBytes = 40000;
+    // Characters of a text the member typed, unless the endpoint says less.
+    static constexpr size_t kMaximumCharacters = 10000;
 
-    ApiRequest(const httplib::Request& request, std::vector<std::string> pathValues,
-               std::string origin);
+    ApiRequest(const httplib::Request& request, const RequestBody& body,
+               std::vector<std::string> pathValues, std::string origin);
 
     // Checked identifiers, in placeholder order.
     const std::string& pathValue(size_t index) const { return pathValues_.at(index); }
-    // The first value of a parameter, when present: valid UTF-8 of at most the maximum length.
+    // The first value of a parameter, when present: valid UTF-8 of at most the maximum bytes.
     std::optional<std::string> text(const std::string& name) const;
-    // Present and not blank; returned trimmed.
-    std::string requiredText(const std::string& name) const;
+    // Present and not blank, of at most `maximumCharacters`; returned trimmed.
+    std::string requiredText(const std::string& name,
+                             size_t maximumCharacters = kMaximumCharacters) const;
     // Trimmed; a blank value counts as absent.
-    std::optional<std::string> optionalText(const std::string& name) const;
+    std::optional<std::string> optionalText(const std::string& name,
+                                            size_t maximumCharacters = kMaximumCharacters) const;
     // Absent or empty gives `fallback`; anything but a decimal integer is refused.
     int64_t integer(const std::string& name, int64_t fallback) const;
     std::optional<UploadedFile> file(const std::string& name) const;
@@ -48,6 +54,7 @@ public:
 
 private:
     const httplib::Request& request_;
+    const RequestBody& body_;
     std::vector<std::string> pathValues_;
     std::string origin_;
     std::string profileID_;

@@ -68,13 +68,22 @@ void ApiRouter::answer(httplib::Response& response, int status, const std::strin
     response.set_content(body, "application/json");
 }
 
-void ApiRouter::dispatch(const httplib::Request& request, httplib::Response& response,
-                         const std::string& origin) const {
+void ApiRouter::answerUnreadable(httplib::Response& response, int status) {
+    std::string code = status == 413   ? ApiError::kFileTooLarge
+                       : status == 404 ? ApiError::kNotFound
+                                       : ApiError::kBadRequest;
+    answer(
+        response, status,
+        Envelope::text(Envelope::failure(code, "The request could not be read.", std::string())));
+}
+
+void ApiRouter::dispatch(const httplib::Request& request, const RequestBody& body,
+                         httplib::Response& response, const std::string& origin) const {
     std::vector<std::string> values;
     std::string_view path(request.path);
     path.remove_prefix(std::min(path.size(), kBasePath.size()));
     const Route* route = match(request.method, segmentsOf(path), values);
-    ApiRequest apiRequest(request, values, origin);
+    ApiRequest apiRequest(request, body, values, origin);
     std::string version = apiRequest.clientVersion();
     try {
         if (!route) throw ApiError(ApiError::kNotFound, "There is no such address.", 404);

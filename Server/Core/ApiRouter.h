@@ -16,6 +16,7 @@ struct Response;
 namespace server {
 
 class ApiRequest;
+struct RequestBody;
 
 // The table of API routes under "/api/v1/". A pattern is a path below the base with "{}" for
 // each identifier ("news/{}/"); when two patterns fit a path, the one with more literal segments
@@ -33,10 +34,13 @@ public:
     explicit ApiRouter(SessionLookup sessionLookup) : sessionLookup_(std::move(sessionLookup)) {}
 
     void add(std::string method, std::string_view pattern, Access access, Handler handler);
-    void dispatch(const httplib::Request& request, httplib::Response& response,
-                  const std::string& origin) const;
+    void dispatch(const httplib::Request& request, const RequestBody& body,
+                  httplib::Response& response, const std::string& origin) const;
     // Writes an envelope answer.
     static void answer(httplib::Response& response, int status, const std::string& body);
+    // The envelope of a request refused before any route ran, by its HTTP status (a body too
+    // large, a malformed body, an unknown path).
+    static void answerUnreadable(httplib::Response& response, int status);
 
 private:
     struct Route {

@@ -4,6 +4,7 @@
 #include "Server/Core/ApiError.h"
 #include "Server/Core/ApiRouter.h"
 #include "Server/Core/Envelope.h"
+#include "Server/Core/RequestBody.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/AuthEndpoints.h"
 #include "Server/Endpoints/BookmarkEndpoints.h"
@@ -55,6 +56,35 @@ struct SampleServer::Endpoints {
     MessengerEndpoints messenger;
     MediaEndpoints media;
 };
+
+bool SampleServer::readBody(const httplib::Request& request, const httplib::ContentReader& reader,
+                            RequestBody& body) {
+    if (request.is_multipart_form_data()) {
+        RequestBody::Part* current = nullptr;
+        return reader(
+            [&](const httplib::MultipartFormData& header) {
+                current = &body.parts
+                               .emplace(header.name,
+                                        RequestBody::Part{header.filename, header.content_type, ""})
+                               ->second;
+                return true;
+            },
+            [&](const char* data, size_t length) {
+                current->content.append(data, length);
+                return true;
+            });
+    }
+    std::string text;
+    bool read = reader([&](const char* data, size_t length) {
+        text.append(data, length);
+        return true;
+    });
+    if (read &&
+        request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+        httplib::detail::parse_query_text(text, body.form);
+    }
+    return read;
+}
 
 SampleServer::SampleServer(SampleServerOptions options) : options_(std::move(options)) {}
 
@@ -127,15 +157,25 @@ void SampleServer::registerRoutes() {
     endpoints_->messenger.addRoutes(*router_);
 
     std::string origin = this->origin();
-    auto api = [this, origin](const httplib::Request& request, httplib::Response& response) {
-        router_->dispatch(request, response, origin);
-    };
     const std::string apiPattern = std::string(ApiRouter::kBasePath) + ".*";
-    http_->Get(apiPattern, api);
-    http_->Post(apiPattern, api);
-    http_->Put(apiPattern, api);
-    http_->Patch(apiPattern, api);
-    http_->Delete(apiPattern, api);
+    http_->Get(apiPattern,
+               [this, origin](const httplib::Request& request, httplib::Response& response) {
+                   router_->dispatch(request, RequestBody(), response, origin);
+               });
+    // Bodies are read here rather than by the library, which refuses form bodies above 8 KB.
+    auto withBody = [this, origin](const httplib::Request& request, httplib::Response& response,
+                                   const httplib::ContentReader& reader) {
+        RequestBody body;
+        if (!readBody(request, reader, body)) {
+            ApiRouter::answerUnreadable(response, response.status >= 400 ? response.status : 400);
+            return;
+        }
+        router_->dispatch(request, body, response, origin);
+    };
+    http_->Post(apiPattern, withBody);
+    http_->Put(apiPattern, withBody);
+    http_->Patch(apiPattern, withBody);
+    http_->Delete(apiPattern, withBody);
     http_->Get("/media/.*", [this](const httplib::Request& request, httplib::Response& response) {
         endpoints_->media.serve(request, response);
     });
@@ -145,12 +185,7 @@ void SampleServer::registerRoutes() {
         [](const httplib::Request& request, httplib::Response& response) {
             if (!request.path.starts_with(ApiRouter::kBasePath) || !response.body.empty())
                 return httplib::Server::HandlerResponse::Unhandled;
-            std::string code = response.status == 413   ? ApiError::kFileTooLarge
-                               : response.status == 404 ? ApiError::kNotFound
-                                                        : ApiError::kBadRequest;
-            ApiRouter::answer(response, response.status,
-                              Envelope::text(Envelope::failure(
-                                  code, "The request could not be read.", std::string())));
+            ApiRouter::answerUnreadable(response, response.status);
             return httplib::Server::HandlerResponse::Handled;
         }));
 }

@@ -8,13 +8,16 @@
 #include <vector>
 
 namespace httplib {
+class ContentReader;
 class Server;
-}
+struct Request;
+} // namespace httplib
 
 namespace server {
 
 class ApiRouter;
 class ServerContext;
+struct RequestBody;
 
 // The sample server: the REST API under "/api/v1/" and the generated pictures under "/media/",
 // on one loopback address, with its state in the data folder. A new data folder is filled with
@@ -48,6 +51,9 @@ private:
     struct Endpoints;
 
     void registerRoutes();
+    // Reads a form or multipart body; false when it cannot be read (the status says why).
+    static bool readBody(const httplib::Request& request, const httplib::ContentReader& reader,
+                         RequestBody& body);
 
     SampleServerOptions options_;
     std::unique_ptr<httplib::Server> http_;

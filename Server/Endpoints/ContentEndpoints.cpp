@@ -111,9 +111,7 @@ void ContentEndpoints::addRoutes(ApiRouter& router) {
     });
     router.add("POST", "data/{}/flag/", kMember, [this](ApiRequest& request) {
         if (!exists(request.pathValue(0))) throw ApiError::notFound("This item");
-        auto comment = request.optionalText("comment");
-        if (comment && comment->size() > 2000)
-            throw ApiError::invalidParameter("comment", "is too long");
+        auto comment = request.optionalText("comment", 2000);
         context_.opinions.record(request.profileID(), request.pathValue(0), OpinionStore::kReport,
                                  comment);
         return ApiAnswer();

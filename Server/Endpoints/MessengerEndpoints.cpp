@@ -37,10 +37,7 @@ std::vector<std::string> memberList(ApiRequest& request) {
 }
 
 std::optional<std::string> groupTitle(ApiRequest& request) {
-    auto title = request.optionalText("group_title");
-    if (title && title->size() > 100)
-        throw ApiError::invalidParameter("group_title", "is too long");
-    return title;
+    return request.optionalText("group_title", 100);
 }
 
 } // namespace
@@ -132,12 +129,10 @@ void MessengerEndpoints::addMessageRoutes(ApiRouter& router) {
     router.add("POST", "messenger/publish/", kMember, [this](ApiRequest& request) {
         std::string chatID = request.requiredText("identifier");
         std::string localUUID = request.requiredText("local_uuid");
-        std::string text = request.requiredText("message");
+        std::string text = request.requiredText("message", kMaximumMessageLength);
         auto objectID = request.optionalText("message_object");
         if (!TextRules::isIdentifier(chatID)) throw ApiError::notFound("The chat");
         if (localUUID.size() > 64) throw ApiError::invalidParameter("local_uuid", "is too long");
-        if (text.size() > kMaximumMessageLength)
-            throw ApiError::invalidParameter("message", "is too long");
         if (objectID &&
             (!TextRules::isIdentifier(*objectID) ||
              (!context_.catalogue.find(*objectID) && !context_.members.find(*objectID))))

@@ -28,13 +28,6 @@ namespace {
 constexpr auto kMember = ApiRouter::Access::Member;
 constexpr size_t kMaximumNameLength = 100;
 
-std::optional<std::string> boundedText(ApiRequest& request, const std::string& name,
-                                       size_t maximum) {
-    auto value = request.optionalText(name);
-    if (value && value->size() > maximum) throw ApiError::invalidParameter(name, "is too long");
-    return value;
-}
-
 } // namespace
 
 nlohmann::json ProfileEndpoints::profileObject(ServerContext& context, const MemberView& view,
@@ -120,13 +113,13 @@ void ProfileEndpoints::noteProfileView(const std::string& viewerID, const Member
 void ProfileEndpoints::updateProfile(ApiRequest& request) {
     auto member = context_.members.find(request.profileID());
     if (!member) throw ApiError::notFound("Your profile");
-    if (auto first = boundedText(request, "first_name", kMaximumNameLength))
+    if (auto first = request.optionalText("first_name", kMaximumNameLength))
         member->firstName = *first;
-    if (auto last = boundedText(request, "last_name", kMaximumNameLength)) member->lastName = *last;
-    if (auto headline = boundedText(request, "professional_headline", 200))
+    if (auto last = request.optionalText("last_name", kMaximumNameLength)) member->lastName = *last;
+    if (auto headline = request.optionalText("professional_headline", 200))
         member->headline = headline;
-    if (auto summary = boundedText(request, "summary", 4000)) member->summary = summary;
-    if (auto firm = boundedText(request, "firm", 200)) member->companyName = firm;
+    if (auto summary = request.optionalText("summary", 4000)) member->summary = summary;
+    if (auto firm = request.optionalText("firm", 200)) member->companyName = firm;
     if (auto country = request.optionalText("country")) {
         if (!CountryNames::isKnown(*country))
             throw ApiError::invalidParameter("country", "must be a country code");
@@ -171,9 +164,9 @@ void ProfileEndpoints::addRoutes(ApiRouter& router) {
     });
     router.add("POST", "profile/device/local/", kMember, [this](ApiRequest& request) {
         context_.accounts.updateDevice(
-            request.profileID(), boundedText(request, "local_timezone", 100),
-            boundedText(request, "country", 100), boundedText(request, "wifi_name", 100),
-            boundedText(request, "device_name", 100));
+            request.profileID(), request.optionalText("local_timezone", 100),
+            request.optionalText("country", 100), request.optionalText("wifi_name", 100),
+            request.optionalText("device_name", 100));
         return ApiAnswer();
     });
 }

@@ -22,9 +22,7 @@ namespace {
 constexpr size_t kMaximumFieldLength = 200;
 
 std::string field(ApiRequest& request, const std::string& name) {
-    std::string value = request.requiredText(name);
-    if (value.size() > kMaximumFieldLength) throw ApiError::invalidParameter(name, "is too long");
-    return value;
+    return request.requiredText(name, kMaximumFieldLength);
 }
 
 std::string countryCode(ApiRequest& request) {
@@ -68,8 +66,7 @@ void education(ApiRequest& request, MemberRecord& member, nlohmann::json&, Serve
     std::string school = field(request, "schoolName");
     std::string degree = field(request, "degree");
     field(request, "field");
-    std::string year = request.requiredText("graduationYear");
-    if (year.size() > 9) throw ApiError::invalidParameter("graduationYear", "is too long");
+    request.requiredText("graduationYear", 9);
     member.countryCode = countryCode(request);
     member.headline = degree + " student at " + school;
 }
@@ -87,9 +84,7 @@ void interests(ApiRequest& request, MemberRecord& member, nlohmann::json&, Serve
 
 void picture(ApiRequest& request, MemberRecord& member, nlohmann::json& data,
              ServerContext& context) {
-    auto biography = request.optionalText("miniBio");
-    if (biography && biography->size() > 4000)
-        throw ApiError::invalidParameter("miniBio", "is too long");
+    auto biography = request.optionalText("miniBio", 4000);
     if (biography) member.summary = biography;
     if (auto file = request.file("profilePicture"))
         member.avatar =

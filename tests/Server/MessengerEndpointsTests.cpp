@@ -251,6 +251,23 @@ TEST_F(MessengerEndpoints, AMessageIsPublishedOnTheChatChannelAsBothMembersReadI
     EXPECT_EQ(mapped<QVChat>(chat->answer()["chat"])->unreadMessagesCount, 0);
 }
 
+TEST_F(MessengerEndpoints, ALongMessageInAnyScriptGoesThrough) {
+    auto liora = signedIn(0);
+    auto chat = liora->perform(
+        row<QVCreateChatRequest>([&](auto& p) { p.userID = member(1).profileID; })(*liora));
+    std::string text;
+    for (int i = 0; i < 1500; ++i)
+        text += "\xe6\xbc\xa2";
+    // Form-encoded, the message is far beyond 8 KB.
+    auto sent = liora->perform(row<QVSendChatMessageRequest>([&](auto& p) {
+        p.localUUID = "LONG-1";
+        p.chatID = chat->answer()["chat"]["chatId"].get<std::string>();
+        p.message = text;
+    })(*liora));
+    ASSERT_FALSE(sent->error);
+    EXPECT_EQ(sent->answer()["message"]["messageText"], text);
+}
+
 TEST_F(MessengerEndpoints, AViewedProfileHearsOfItOnceOnItsNotificationsChannel) {
     auto liora = signedIn(0);
     std::string caspian = member(1).profileID;

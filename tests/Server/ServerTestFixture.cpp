@@ -78,12 +78,13 @@ platform::HTTPResponse ServerTestFixture::exchange(platform::HTTPRequest request
 }
 
 platform::HTTPResponse ServerTestFixture::send(platform::HTTPMethod method, const std::string& path,
-                                               const std::string& body, const std::string& token) {
+                                               const std::string& body, const std::string& token,
+                                               const std::string& contentType) {
     platform::HTTPRequest request;
     request.method = method;
     request.url = sampleServer->apiBaseURL() + path;
     request.body = body;
-    if (!body.empty()) request.headers["Content-Type"] = "application/x-www-form-urlencoded";
+    if (!body.empty()) request.headers["Content-Type"] = contentType;
     if (!token.empty()) request.headers["Authorization"] = "Token " + token;
     return exchange(std::move(request));
 }

@@ -39,8 +39,10 @@ protected:
 
     // A raw exchange, for answers the client's stack keeps to itself (401) and for requests
     // the client never sends. `path` is below the API base, as it goes on the wire.
-    platform::HTTPResponse send(platform::HTTPMethod method, const std::string& path,
-                                const std::string& body = "", const std::string& token = "");
+    platform::HTTPResponse
+    send(platform::HTTPMethod method, const std::string& path, const std::string& body = "",
+         const std::string& token = "",
+         const std::string& contentType = "application/x-www-form-urlencoded");
     platform::HTTPResponse sendMultipart(platform::HTTPMethod method, const std::string& path,
                                          platform::MultipartForm form, const std::string& token);
     // GET of an absolute URL (a picture the server links to).
