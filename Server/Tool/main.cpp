@@ -1,8 +1,10 @@
 // quovana-server: the sample server on 127.0.0.1, until SIGINT or SIGTERM.
 //
-//   quovana-server [--port N] [--data FOLDER]
+//   quovana-server [--port N] [--data FOLDER] [--stop-with-parent]
 //
-// Prints "Quovana sample server: <API base URL>" once it answers requests.
+// Prints "Quovana sample server: <API base URL>" once it answers requests. With
+// --stop-with-parent it also stops when the process that started it ends (scripts/run starts it
+// beside the client).
 
 #include "Server/Core/SampleServer.h"
 
@@ -12,6 +14,8 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,7 +28,8 @@ std::filesystem::path defaultDataFolder() {
 }
 
 int usage() {
-    std::cerr << "usage: quovana-server [--port N] [--data FOLDER]" << std::endl;
+    std::cerr << "usage: quovana-server [--port N] [--data FOLDER] [--stop-with-parent]"
+              << std::endl;
     return 2;
 }
 
@@ -33,6 +38,7 @@ int usage() {
 int main(int argc, char** argv) {
     server::SampleServerOptions options;
     options.dataDirectory = defaultDataFolder();
+    bool stopWithParent = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -41,6 +47,8 @@ int main(int argc, char** argv) {
             options.port = static_cast<int>(port);
         } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
             options.dataDirectory = argv[++i];
+        } else if (std::strcmp(argv[i], "--stop-with-parent") == 0) {
+            stopWithParent = true;
         } else {
             return usage();
         }
@@ -52,6 +60,12 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    pid_t parent = getppid();
+    if (stopWithParent) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The parent may have ended before the request took effect.
+        if (getppid() != parent) return 0;
+    }
 
     server::SampleServer sampleServer(options);
     try {
