@@ -98,7 +98,7 @@ void ApiRouter::dispatch(const httplib::Request& request, const RequestBody& bod
         }
         ApiAnswer result = route->handler(apiRequest);
         answer(response, 200,
-               Envelope::text(Envelope::success(result.payload, result.code, version)));
+               Envelope::text(Envelope::success(std::move(result.payload), result.code, version)));
     } catch (const ApiError& error) {
         answer(response, error.httpStatus(),
                Envelope::text(Envelope::failure(error.code(), error.what(), version)));

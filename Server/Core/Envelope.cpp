@@ -13,9 +13,9 @@ nlohmann::json Envelope::version(const std::string& clientVersion) {
             {"message", ""}};
 }
 
-nlohmann::json Envelope::success(const nlohmann::json& payload, const std::string& code,
+nlohmann::json Envelope::success(nlohmann::json payload, const std::string& code,
                                  const std::string& clientVersion) {
-    nlohmann::json answer = payload.is_object() ? payload : nlohmann::json::object();
+    nlohmann::json answer = payload.is_object() ? std::move(payload) : nlohmann::json::object();
     answer["status"] = {{"isSuccess", true}, {"code", code}, {"message", ""}};
     answer["version"] = version(clientVersion);
     return answer;

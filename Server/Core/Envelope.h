@@ -12,7 +12,8 @@ class Envelope {
 public:
     static constexpr const char* kLatestVersion = "1.0";
 
-    static nlohmann::json success(const nlohmann::json& payload, const std::string& code,
+    // Takes the payload over: an answer is built once and never copied.
+    static nlohmann::json success(nlohmann::json payload, const std::string& code,
                                   const std::string& clientVersion);
     static nlohmann::json failure(const std::string& code, const std::string& message,
                                   const std::string& clientVersion);

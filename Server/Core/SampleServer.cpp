@@ -102,11 +102,14 @@ std::string SampleServer::apiBaseURL() const {
 
 void SampleServer::start() {
     http_ = std::make_unique<httplib::Server>();
+    listening_ = true;
     size_t workers = options_.workerThreads;
     http_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     http_->set_payload_max_length(kMaximumBodyBytes);
     http_->set_keep_alive_max_count(1000);
     http_->set_keep_alive_timeout(options_.keepAliveSeconds);
+    // An answer goes out in several writes; without this each waits for the peer's delayed ACK.
+    http_->set_tcp_nodelay(true);
     port_ = options_.port == 0
                 ? http_->bind_to_any_port(options_.host)
                 : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
@@ -116,7 +119,10 @@ void SampleServer::start() {
     if (context_->database.openedVersion() == 0) SampleSeeder::seed(*context_);
     registerRoutes();
 
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    thread_ = std::thread([this] {
+        http_->listen_after_bind();
+        listening_ = false;
+    });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!http_->is_running() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
@@ -128,8 +134,8 @@ void SampleServer::start() {
 
 void SampleServer::stop() {
     if (!thread_.joinable()) return;
-    // stop() is ignored until the accept loop runs.
-    while (!http_->is_running())
+    // stop() is ignored until the accept loop runs, unless that loop has already ended.
+    while (!http_->is_running() && listening_)
         std::this_thread::yield();
     http_->stop();
     thread_.join();

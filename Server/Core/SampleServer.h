@@ -2,6 +2,7 @@
 
 #include "Server/Core/SampleServerOptions.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -61,6 +62,8 @@ private:
     std::unique_ptr<ApiRouter> router_;
     std::unique_ptr<Endpoints> endpoints_;
     std::thread thread_;
+    // False once the accept loop has ended, however it ended.
+    std::atomic<bool> listening_{false};
     int port_ = 0;
 };
 

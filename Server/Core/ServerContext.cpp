@@ -3,9 +3,11 @@
 #include "Server/Content/SampleContent.h"
 #include "Server/Messaging/RecordingMessagePublisher.h"
 
-#include <fstream>
+#include <fcntl.h>
 #include <mutex>
+#include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace server {
 
@@ -26,9 +28,14 @@ std::filesystem::path ServerContext::uploadsFolder(const std::string& kind) cons
 void ServerContext::sendTextMessage(const std::string& phoneNumber, const std::string& text) const {
     static std::mutex mutex;
     std::lock_guard lock(mutex);
-    auto path = dataDirectory / "text-messages.txt";
-    std::ofstream(path, std::ios::app) << phoneNumber << ": " << text << "\n";
-    ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    // Owner-only from the start: the file holds confirmation codes.
+    int file = ::open((dataDirectory / "text-messages.txt").c_str(),
+                      O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) throw std::runtime_error("The text message could not be sent.");
+    std::string line = phoneNumber + ": " + text + "\n";
+    bool written = ::write(file, line.data(), line.size()) == ssize_t(line.size());
+    ::close(file);
+    if (!written) throw std::runtime_error("The text message could not be sent.");
 }
 
 } // namespace server

@@ -21,6 +21,13 @@ namespace {
 
 constexpr size_t kMaximumFieldLength = 200;
 
+// "wizard/<step>/", the path every step is posted to.
+std::string stepPath(const char* step) {
+    std::string path = "wizard/";
+    path.append(step).append("/");
+    return path;
+}
+
 std::string field(ApiRequest& request, const std::string& name) {
     return request.requiredText(name, kMaximumFieldLength);
 }
@@ -111,7 +118,7 @@ nlohmann::json WizardEndpoints::answer(const MemberRecord& member, const std::st
 }
 
 void WizardEndpoints::addProfileStep(ApiRouter& router, const char* step, StepUpdate update) {
-    router.add("POST", std::string("wizard/") + step + "/", ApiRouter::Access::Member,
+    router.add("POST", stepPath(step), ApiRouter::Access::Member,
                [this, step, update](ApiRequest& request) {
                    auto member = context_.members.find(request.profileID());
                    if (!member) throw ApiError::notFound("Your profile");
@@ -128,45 +135,42 @@ void WizardEndpoints::addProfileStep(ApiRouter& router, const char* step, StepUp
 }
 
 void WizardEndpoints::addRoutes(ApiRouter& router) {
-    router.add("POST", std::string("wizard/") + kEmail + "/", ApiRouter::Access::Public,
-               [this](ApiRequest& request) {
-                   std::string email = request.requiredText("email");
-                   if (!TextRules::isEmailAddress(email))
-                       throw ApiError::invalidParameter("email", "must be an e-mail address");
-                   auto member = context_.members.findByEmail(email);
-                   if (!member) {
-                       MemberRecord newcomer;
-                       return ApiAnswer::withCode(answer(newcomer, kEmail), "SUCCESS_NEWUSER");
-                   }
-                   nlohmann::json payload = answer(*member, kEmail);
-                   payload["wizardData"] = {
-                       {"email", email},
-                       {"greetings", "Welcome back, " + member->firstName},
-                       {"pictureUrl", ProfileJSON::avatarURL(*member, context_.origin)}};
-                   return ApiAnswer::withCode(payload, "SUCCESS_EXISTINGUSER");
-               });
+    router.add("POST", stepPath(kEmail), ApiRouter::Access::Public, [this](ApiRequest& request) {
+        std::string email = request.requiredText("email");
+        if (!TextRules::isEmailAddress(email))
+            throw ApiError::invalidParameter("email", "must be an e-mail address");
+        auto member = context_.members.findByEmail(email);
+        if (!member) {
+            MemberRecord newcomer;
+            return ApiAnswer::withCode(answer(newcomer, kEmail), "SUCCESS_NEWUSER");
+        }
+        nlohmann::json payload = answer(*member, kEmail);
+        payload["wizardData"] = {{"email", email},
+                                 {"greetings", "Welcome back, " + member->firstName},
+                                 {"pictureUrl", ProfileJSON::avatarURL(*member, context_.origin)}};
+        return ApiAnswer::withCode(payload, "SUCCESS_EXISTINGUSER");
+    });
 
-    router.add("POST", std::string("wizard/") + kName + "/", ApiRouter::Access::Public,
-               [this](ApiRequest& request) {
-                   std::string email = request.requiredText("email");
-                   if (!TextRules::isEmailAddress(email))
-                       throw ApiError::invalidParameter("email", "must be an e-mail address");
-                   std::string firstName = field(request, "firstName");
-                   std::string lastName = field(request, "lastName");
-                   std::string password = request.text("password").value_or("");
-                   Onboarding::checkPassword(password, "password");
-                   Onboarding onboarding(context_);
-                   auto member = onboarding.createMember(email, firstName, lastName, password);
-                   member.wizardCompleted = {kEmail, kName};
-                   context_.members.update(member);
-                   auto session = onboarding.signIn(member);
-                   nlohmann::json payload = answer(member, kName);
-                   payload["wizardData"] = {{"firstName", firstName},
-                                            {"lastName", lastName},
-                                            {"unique_id", member.profileID},
-                                            {"token", session["token"]}};
-                   return ApiAnswer(payload);
-               });
+    router.add("POST", stepPath(kName), ApiRouter::Access::Public, [this](ApiRequest& request) {
+        std::string email = request.requiredText("email");
+        if (!TextRules::isEmailAddress(email))
+            throw ApiError::invalidParameter("email", "must be an e-mail address");
+        std::string firstName = field(request, "firstName");
+        std::string lastName = field(request, "lastName");
+        std::string password = request.text("password").value_or("");
+        Onboarding::checkPassword(password, "password");
+        Onboarding onboarding(context_);
+        auto member = onboarding.createMember(email, firstName, lastName, password);
+        member.wizardCompleted = {kEmail, kName};
+        context_.members.update(member);
+        auto session = onboarding.signIn(member);
+        nlohmann::json payload = answer(member, kName);
+        payload["wizardData"] = {{"firstName", firstName},
+                                 {"lastName", lastName},
+                                 {"unique_id", member.profileID},
+                                 {"token", session["token"]}};
+        return ApiAnswer(payload);
+    });
 
     addProfileStep(router, kSeniority, seniority);
     addProfileStep(router, kTitle, business);

@@ -23,7 +23,21 @@ bool isUploadName(std::string_view name) {
 
 } // namespace
 
-void MediaEndpoints::serve(const httplib::Request& request, httplib::Response& response) const {
+std::optional<std::string> MediaEndpoints::generated(std::string_view kind, std::string_view name) {
+    // Names are free for anyone to make up, so only so many are kept.
+    static constexpr size_t kMaximumKept = 4096;
+    std::string key = std::string(kind) + "/" + std::string(name);
+    {
+        std::lock_guard lock(mutex_);
+        if (auto found = generated_.find(key); found != generated_.end()) return found->second;
+    }
+    auto png = PictureGenerator::png(kind, name);
+    std::lock_guard lock(mutex_);
+    if (png && generated_.size() < kMaximumKept) generated_.emplace(key, *png);
+    return png;
+}
+
+void MediaEndpoints::serve(const httplib::Request& request, httplib::Response& response) {
     std::string_view path(request.path);
     path.remove_prefix(std::min(path.size(), MediaPaths::kPrefix.size()));
     auto slash = path.find('/');
@@ -44,7 +58,7 @@ void MediaEndpoints::serve(const httplib::Request& request, httplib::Response& r
         if (!file.ends_with(kPNG)) return;
         std::string_view name = file.substr(0, file.size() - kPNG.size());
         if (!TextRules::isIdentifier(name)) return;
-        png = PictureGenerator::png(kind, name);
+        png = generated(kind, name);
     }
     if (!png) return;
     response.status = 200;
