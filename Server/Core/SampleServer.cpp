@@ -1,9 +1,7 @@
 #include "Server/Core/SampleServer.h"
 
 #include "Server/Content/SampleSeeder.h"
-#include "Server/Core/ApiError.h"
 #include "Server/Core/ApiRouter.h"
-#include "Server/Core/Envelope.h"
 #include "Server/Core/RequestBody.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/AuthEndpoints.h"
@@ -106,7 +104,7 @@ void SampleServer::start() {
     size_t workers = options_.workerThreads;
     http_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     http_->set_payload_max_length(kMaximumBodyBytes);
-    http_->set_keep_alive_max_count(1000);
+    http_->set_keep_alive_max_count(options_.requestsPerConnection);
     http_->set_keep_alive_timeout(options_.keepAliveSeconds);
     // An answer goes out in several writes; without this each waits for the peer's delayed ACK.
     http_->set_tcp_nodelay(true);

@@ -20,8 +20,10 @@ struct SampleServerOptions {
     int port = 0;
     // Request threads; each keep-alive connection holds one while it is open.
     size_t workerThreads = 64;
-    // How long an idle connection is kept open; stopping waits for idle connections to close.
+    // How long a connection waits for its next request; stopping waits for idle connections.
     int keepAliveSeconds = 1;
+    // Requests one connection may carry before the server closes it.
+    size_t requestsPerConnection = 1000;
     // For passwords set from now on; stored digests keep their own count.
     int64_t passwordIterations = PasswordHasher::kDefaultIterations;
     // Where chat traffic is published; a recording publisher when none is given.

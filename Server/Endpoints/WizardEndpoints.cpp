@@ -11,7 +11,6 @@
 #include "Server/Endpoints/Onboarding.h"
 #include "Server/Endpoints/ProfileEndpoints.h"
 #include "Server/Endpoints/ProfileJSON.h"
-#include "Server/Media/MediaPaths.h"
 
 #include <algorithm>
 

@@ -4,8 +4,6 @@
 #include "Server/Core/TextRules.h"
 #include "Server/Store/ServerDatabase.h"
 
-#include <algorithm>
-
 namespace server {
 
 namespace {

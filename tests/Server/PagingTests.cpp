@@ -6,7 +6,6 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
 #include "Classes/BusinessLogic/Models/Paging/QVPaging.h"
-#include "Classes/BusinessLogic/Requests/Requests/Bookmarks/QVAddBookmarkRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Bookmarks/QVBookmarksRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Chat/QVChatHistoryRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Chat/QVChatsRequest.h"

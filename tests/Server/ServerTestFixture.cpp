@@ -33,8 +33,8 @@ void ServerTestFixture::startServer() {
     options.dataDirectory = folder / "data";
     options.passwordIterations = kTestIterations;
     options.workerThreads = 8;
-    // Idle connections close at once, so stopping the server never waits for them.
-    options.keepAliveSeconds = 0;
+    // A connection closes after its answer, so stopping the server never waits for an idle one.
+    options.requestsPerConnection = 1;
     options.publisher = publisher;
     sampleServer = std::make_unique<server::SampleServer>(options);
     sampleServer->start();
