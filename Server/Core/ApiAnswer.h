@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <string>
 
@@ -12,9 +12,9 @@ struct ApiAnswer {
     static constexpr const char* kSuccess = "SUCCESS";
 
     ApiAnswer() : payload(nlohmann::json::object()), code(kSuccess) {}
-    ApiAnswer(nlohmann::json payload) : payload(std::move(payload)), code(kSuccess) {}
+    ApiAnswer(nlohmann::json body) : payload(std::move(body)), code(kSuccess) {}
     // Chosen for a literal object, ApiAnswer({{"key", value}}), over the copy constructor.
-    ApiAnswer(nlohmann::json::initializer_list_t payload) : payload(payload), code(kSuccess) {}
+    ApiAnswer(nlohmann::json::initializer_list_t body) : payload(body), code(kSuccess) {}
     static ApiAnswer withCode(nlohmann::json payload, std::string code) {
         ApiAnswer answer(std::move(payload));
         answer.code = std::move(code);

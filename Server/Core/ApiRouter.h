@@ -58,4 +58,7 @@ private:
     std::vector<Route> routes_;
 };
 
+inline constexpr auto kPublic = ApiRouter::Access::Public;
+inline constexpr auto kMember = ApiRouter::Access::Member;
+
 } // namespace server

@@ -1,6 +1,6 @@
 #include "Server/Core/Envelope.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace server {
 

@@ -11,8 +11,8 @@
 
 namespace server {
 
-ServerContext::ServerContext(const SampleServerOptions& options, std::string origin)
-    : dataDirectory(options.dataDirectory), origin(std::move(origin)),
+ServerContext::ServerContext(const SampleServerOptions& options, std::string serverOrigin)
+    : dataDirectory(options.dataDirectory), origin(std::move(serverOrigin)),
       passwordIterations(options.passwordIterations),
       database(options.dataDirectory / "quovana-server.sqlite"),
       catalogue(SampleContent::build(this->origin)),

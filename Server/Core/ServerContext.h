@@ -26,7 +26,7 @@ class MessagePublisher;
 // the publisher, and where the server lives.
 class ServerContext {
 public:
-    ServerContext(const SampleServerOptions& options, std::string origin);
+    ServerContext(const SampleServerOptions& options, std::string serverOrigin);
 
     // A folder below the uploads folder, made when missing.
     std::filesystem::path uploadsFolder(const std::string& kind) const;

@@ -11,12 +11,6 @@
 
 namespace server {
 
-namespace {
-
-constexpr auto kPublic = ApiRouter::Access::Public;
-
-} // namespace
-
 void AuthEndpoints::addRoutes(ApiRouter& router) {
     router.add("POST", "auth/", kPublic, [this](ApiRequest& request) {
         std::string email = request.requiredText("email");

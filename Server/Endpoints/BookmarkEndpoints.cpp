@@ -12,8 +12,6 @@ namespace server {
 
 namespace {
 
-constexpr auto kMember = ApiRouter::Access::Member;
-
 const std::vector<std::pair<std::string, std::string>> kFilters = {
     {"NEWS", "News"},        {"EVENT", "Events"},           {"PROFILE", "People"},
     {"JOB", "Jobs"},         {"SNH", "Searches and hires"}, {"FIRM", "Firms"},

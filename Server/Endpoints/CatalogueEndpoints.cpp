@@ -13,8 +13,6 @@ namespace server {
 
 namespace {
 
-constexpr auto kMember = ApiRouter::Access::Member;
-
 bool matches(const std::string& text, const std::string& query) {
     return TextRules::lowercased(text).find(TextRules::lowercased(query)) != std::string::npos;
 }

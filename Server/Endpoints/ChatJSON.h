@@ -3,7 +3,7 @@
 #include "Server/Store/ChatStore.h"
 #include "Server/Store/MemberRecord.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <map>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "Server/Endpoints/Paging.h"
 #include "Server/Endpoints/ProfileJSON.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <fstream>
 #include <set>
@@ -20,7 +20,6 @@ namespace server {
 
 namespace {
 
-constexpr auto kMember = ApiRouter::Access::Member;
 constexpr const char* kInviteText =
     "Join me on Quovana, the network for institutional investors: https://quovana.example/join/";
 

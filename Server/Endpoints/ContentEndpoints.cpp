@@ -12,12 +12,6 @@
 
 namespace server {
 
-namespace {
-
-constexpr auto kMember = ApiRouter::Access::Member;
-
-} // namespace
-
 const ContentItem& ContentEndpoints::item(const std::string& uniqueID,
                                           const std::string& type) const {
     const auto* item = context_.catalogue.find(uniqueID);

@@ -16,8 +16,6 @@ namespace server {
 
 namespace {
 
-constexpr auto kMember = ApiRouter::Access::Member;
-
 std::optional<int64_t> cursor(ApiRequest& request, const std::string& name) {
     auto text = request.optionalText(name);
     if (!text) return std::nullopt;

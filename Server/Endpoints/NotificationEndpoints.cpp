@@ -10,8 +10,6 @@ namespace server {
 
 namespace {
 
-constexpr auto kMember = ApiRouter::Access::Member;
-
 std::string audience(ApiRequest& request) {
     std::string filter = request.optionalText("filter").value_or(NotificationStore::kList);
     if (filter != NotificationStore::kList && filter != NotificationStore::kStream)

@@ -4,7 +4,7 @@
 #include "Server/Messaging/ChannelNames.h"
 #include "Server/Messaging/MessagePublisher.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace server {
 

@@ -2,7 +2,7 @@
 
 #include "Server/Store/MemberRecord.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <optional>
 #include <string>

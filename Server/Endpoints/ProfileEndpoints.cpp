@@ -25,7 +25,6 @@ namespace server {
 
 namespace {
 
-constexpr auto kMember = ApiRouter::Access::Member;
 constexpr size_t kMaximumNameLength = 100;
 
 } // namespace
@@ -53,7 +52,7 @@ nlohmann::json ProfileEndpoints::profileObject(ServerContext& context, const Mem
     object["mutual_interests"] = mutualInterests;
 
     // People both have a one-to-one chat with.
-    auto partners = [&](const std::string& profileID) {
+    auto partnersOf = [&](const std::string& profileID) {
         std::set<std::string> partners;
         for (const auto& chatID : context.chats.chatIDsOf(profileID))
             if (auto chat = context.chats.find(chatID); chat && !chat->isGroup)
@@ -64,8 +63,8 @@ nlohmann::json ProfileEndpoints::profileObject(ServerContext& context, const Mem
     };
     std::vector<std::string> mutual;
     if (!isOwn && member.hasAccount) {
-        auto mine = partners(view.profileID());
-        for (const auto& partner : partners(member.profileID))
+        auto mine = partnersOf(view.profileID());
+        for (const auto& partner : partnersOf(member.profileID))
             if (mine.contains(partner)) mutual.push_back(partner);
     }
     object["mutual_contacts"] = view.profileReferences(mutual);

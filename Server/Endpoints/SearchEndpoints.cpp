@@ -14,7 +14,6 @@ namespace server {
 
 namespace {
 
-constexpr auto kMember = ApiRouter::Access::Member;
 const std::vector<std::string> kKinds = {"NEWS", "EVENT", "PROFILE", "JOB",
                                          "SNH",  "FIRM",  "RANKING", "SYNDICATE"};
 

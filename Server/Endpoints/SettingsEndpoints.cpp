@@ -18,12 +18,6 @@
 
 namespace server {
 
-namespace {
-
-constexpr auto kMember = ApiRouter::Access::Member;
-
-} // namespace
-
 nlohmann::json SettingsEndpoints::messengerConfiguration(ServerContext& context,
                                                          ApiRequest& request) {
     const std::string& profileID = request.profileID();

@@ -2,7 +2,7 @@
 
 #include "Server/Messaging/MessagePublisher.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <map>
 #include <mutex>

@@ -4,7 +4,7 @@
 #include "Classes/BusinessLogic/Requests/QVRequestProtocol.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <atomic>
 #include <filesystem>

@@ -51,10 +51,6 @@ namespace {
 
 using ContentEndpoints = ServerTestFixture;
 
-template <class T> std::shared_ptr<T> mapped(const nlohmann::json& json) {
-    return BaseObject::objectWithProperties<T>(json);
-}
-
 TEST_F(ContentEndpoints, FeedSearchAndBookmarksAnswerWhatTheirCallersRead) {
     auto client = signedIn(0);
     const std::vector<EndpointCase> cases = {
@@ -129,12 +125,12 @@ TEST_F(ContentEndpoints, FeedSearchAndBookmarksAnswerWhatTheirCallersRead) {
              p.uniqueID = member(2).profileID;
          })},
         {"QVRemoveBookmarkRequest",
-         [](ClientStack& client) {
-             auto list = client.perform(
-                 row<QVBookmarksRequest>([](auto& p) { p.filter = "EVENT"; })(client));
+         [](ClientStack& stack) {
+             auto list =
+                 stack.perform(row<QVBookmarksRequest>([](auto& p) { p.filter = "EVENT"; })(stack));
              std::string bookmarkID =
                  list->answer()["items"][0]["bookmarkInfo"]["bookmark_id"].get<std::string>();
-             return row<QVRemoveBookmarkRequest>(NoFill{}, withID(bookmarkID))(client);
+             return row<QVRemoveBookmarkRequest>(NoFill{}, withID(bookmarkID))(stack);
          }},
     };
     runCases(*client, cases);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/BaseObject.h"
 #include "Classes/BusinessLogic/Requests/QVRequestProtocol.h"
 #include "tests/Server/ClientStack.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,11 @@ std::function<std::shared_ptr<QVRequestProtocol>(ClientStack&)> row(Fill fill = 
 // The elements of an optional list; none when it is absent.
 template <class T> std::vector<T> listOf(const std::optional<std::vector<T>>& list) {
     return list.value_or(std::vector<T>());
+}
+
+// An answer's object mapped through the client's own model class.
+template <class T> std::shared_ptr<T> mapped(const nlohmann::json& json) {
+    return BaseObject::objectWithProperties<T>(json);
 }
 
 inline auto withID(std::string uniqueID) {

@@ -2,7 +2,7 @@
 #include "Server/Media/PictureGenerator.h"
 #include "tests/Server/ServerTestFixture.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace qvtest {
 namespace {

@@ -34,10 +34,6 @@ namespace {
 
 using MessengerEndpoints = ServerTestFixture;
 
-template <class T> std::shared_ptr<T> mapped(const nlohmann::json& json) {
-    return BaseObject::objectWithProperties<T>(json);
-}
-
 // The history page as the chat service reads it: oldest first.
 std::vector<std::shared_ptr<QVBaseObject>> historyOf(const nlohmann::json& answer,
                                                      const std::string& profileID) {

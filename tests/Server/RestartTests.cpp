@@ -1,6 +1,6 @@
 #include "tests/Server/ServerTestFixture.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace qvtest {
 namespace {

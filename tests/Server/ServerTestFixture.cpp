@@ -7,7 +7,7 @@
 #include "tests/support/MainLoop.h"
 #include "tests/support/TestEnvironment.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace qvtest {
 

@@ -31,10 +31,6 @@ using SignUpEndpoints = ServerTestFixture;
 constexpr const char* kEmail = "wren.oakhurst@newcomers.example";
 constexpr const char* kPassword = "Tidal-Harbour-58";
 
-template <class T> std::shared_ptr<T> mapped(const nlohmann::json& json) {
-    return BaseObject::objectWithProperties<T>(json);
-}
-
 auto nextStepIs(const std::string& step) {
     return [step](const nlohmann::json& answer, const Outcome&) {
         auto workflow = mapped<QVWizardWorkflow>(answer["wizardWorkFlow"]);
