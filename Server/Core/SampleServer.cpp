@@ -7,6 +7,7 @@
 #include "Server/Endpoints/AuthEndpoints.h"
 #include "Server/Endpoints/BookmarkEndpoints.h"
 #include "Server/Endpoints/CatalogueEndpoints.h"
+#include "Server/Endpoints/ChatService.h"
 #include "Server/Endpoints/ContactsEndpoints.h"
 #include "Server/Endpoints/ContentEndpoints.h"
 #include "Server/Endpoints/FeedEndpoints.h"
@@ -17,6 +18,9 @@
 #include "Server/Endpoints/SettingsEndpoints.h"
 #include "Server/Endpoints/WizardEndpoints.h"
 #include "Server/Media/MediaEndpoints.h"
+#include "Server/Messaging/PubSubMessagePublisher.h"
+#include "Server/PubSub/PubSubServer.h"
+#include "Server/Security/SecureRandom.h"
 
 #include <httplib.h>
 
@@ -114,6 +118,7 @@ void SampleServer::start() {
     if (port_ <= 0) throw std::runtime_error("The server could not bind " + options_.host + ".");
 
     context_ = std::make_unique<ServerContext>(options_, origin());
+    startPubSub();
     if (context_->database.openedVersion() == 0) SampleSeeder::seed(*context_);
     registerRoutes();
 
@@ -130,8 +135,26 @@ void SampleServer::start() {
     }
 }
 
+void SampleServer::startPubSub() {
+    qvserver::PubSubServerOptions pubSubOptions;
+    pubSubOptions.subscribeKey = context_->pubSubKeys.subscribeKey;
+    pubSubOptions.publishKey = context_->pubSubKeys.publishKey;
+    pubSubOptions.holdSeconds = options_.pubSubHoldSeconds;
+    pubSub_ = std::make_unique<qvserver::PubSubServer>(pubSubOptions);
+    // Full access goes to a key nobody holds, so the check is on before the first grant.
+    pubSub_->setAuthKeys({SecureRandom::hex(32)});
+    pubSub_->attach(*http_);
+    if (!context_->publisher)
+        context_->publisher = std::make_shared<PubSubMessagePublisher>(*pubSub_);
+    ChatService chats(*context_);
+    for (const auto& session : context_->sessions.all())
+        chats.openChannels(session);
+}
+
 void SampleServer::stop() {
     if (!thread_.joinable()) return;
+    // Held subscribe requests end first, so none keeps a request thread from stopping.
+    pubSub_->stop();
     // stop() is ignored until the accept loop runs, unless that loop has already ended.
     while (!http_->is_running() && listening_)
         std::this_thread::yield();

@@ -14,15 +14,20 @@ class Server;
 struct Request;
 } // namespace httplib
 
+namespace qvserver {
+class PubSubServer;
+}
+
 namespace server {
 
 class ApiRouter;
 class ServerContext;
 struct RequestBody;
 
-// The sample server: the REST API under "/api/v1/" and the generated pictures under "/media/",
-// on one loopback address, with its state in the data folder. A new data folder is filled with
-// the sample world. Tests run it in their own process on a free port.
+// The sample server: the REST API under "/api/v1/", the generated pictures under "/media/" and
+// the publish/subscribe service's paths, on one loopback address, with its state in the data
+// folder. A new data folder is filled with the sample world. Tests run it in their own process on
+// a free port.
 class SampleServer {
 public:
     explicit SampleServer(SampleServerOptions options);
@@ -43,15 +48,16 @@ public:
     std::string origin() const;
     // "http://127.0.0.1:<port>/api/v1/"
     std::string apiBaseURL() const;
-    // For serving further paths (the publish/subscribe protocol) from the same address. Handlers
-    // added here must not use the prefixes "/api/" and "/media/".
-    httplib::Server& httpServer() { return *http_; }
     ServerContext& context() { return *context_; }
+    qvserver::PubSubServer& pubSub() { return *pubSub_; }
 
 private:
     struct Endpoints;
 
     void registerRoutes();
+    // The service on this server's address; only the server publishes and manages groups, and
+    // each session's auth key reads its member's channels.
+    void startPubSub();
     // Reads a form or multipart body; false when it cannot be read (the status says why).
     static bool readBody(const httplib::Request& request, const httplib::ContentReader& reader,
                          RequestBody& body);
@@ -59,6 +65,7 @@ private:
     SampleServerOptions options_;
     std::unique_ptr<httplib::Server> http_;
     std::unique_ptr<ServerContext> context_;
+    std::unique_ptr<qvserver::PubSubServer> pubSub_;
     std::unique_ptr<ApiRouter> router_;
     std::unique_ptr<Endpoints> endpoints_;
     std::thread thread_;

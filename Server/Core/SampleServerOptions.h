@@ -26,7 +26,10 @@ struct SampleServerOptions {
     size_t requestsPerConnection = 1000;
     // For passwords set from now on; stored digests keep their own count.
     int64_t passwordIterations = PasswordHasher::kDefaultIterations;
-    // Where chat traffic is published; a recording publisher when none is given.
+    // Seconds the publish/subscribe service holds a subscribe request open without news.
+    double pubSubHoldSeconds = 280;
+    // Where chat traffic is published; the server's own publish/subscribe service when none is
+    // given.
     std::shared_ptr<MessagePublisher> publisher;
 };
 

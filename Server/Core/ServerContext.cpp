@@ -1,7 +1,7 @@
 #include "Server/Core/ServerContext.h"
 
 #include "Server/Content/SampleContent.h"
-#include "Server/Messaging/RecordingMessagePublisher.h"
+#include "Server/Security/SecureRandom.h"
 
 #include <fcntl.h>
 #include <mutex>
@@ -15,9 +15,9 @@ ServerContext::ServerContext(const SampleServerOptions& options, std::string ser
     : dataDirectory(options.dataDirectory), origin(std::move(serverOrigin)),
       passwordIterations(options.passwordIterations),
       database(options.dataDirectory / "quovana-server.sqlite"),
-      catalogue(SampleContent::build(this->origin)),
-      publisher(options.publisher ? options.publisher
-                                  : std::make_shared<RecordingMessagePublisher>()) {}
+      pubSubKeys{accounts.metaValue("subscribeKey", "sub-c-" + SecureRandom::hex(16)),
+                 accounts.metaValue("publishKey", "pub-c-" + SecureRandom::hex(16))},
+      catalogue(SampleContent::build(this->origin)), publisher(options.publisher) {}
 
 std::filesystem::path ServerContext::uploadsFolder(const std::string& kind) const {
     auto folder = dataDirectory / "uploads" / kind;

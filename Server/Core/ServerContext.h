@@ -26,6 +26,11 @@ class MessagePublisher;
 // the publisher, and where the server lives.
 class ServerContext {
 public:
+    struct PubSubKeys {
+        std::string subscribeKey;
+        std::string publishKey;
+    };
+
     ServerContext(const SampleServerOptions& options, std::string serverOrigin);
 
     // A folder below the uploads folder, made when missing.
@@ -48,8 +53,11 @@ public:
     ChatStore chats{database};
     ContactStore contacts{database};
     AccountStore accounts{database};
+    // The publish/subscribe service's keys: made for a new data folder and kept in it.
+    const PubSubKeys pubSubKeys;
     const ContentCatalogue catalogue;
-    const std::shared_ptr<MessagePublisher> publisher;
+    // The options' publisher; the server sets its own service's when they name none.
+    std::shared_ptr<MessagePublisher> publisher;
 };
 
 } // namespace server

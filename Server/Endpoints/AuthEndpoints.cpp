@@ -5,6 +5,7 @@
 #include "Server/Core/ApiRouter.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Core/TextRules.h"
+#include "Server/Endpoints/ChatService.h"
 #include "Server/Endpoints/Onboarding.h"
 #include "Server/Security/PasswordHasher.h"
 #include "Server/Security/TokenDigest.h"
@@ -53,7 +54,9 @@ void AuthEndpoints::addRoutes(ApiRouter& router) {
     });
 
     router.add("GET", "logout/", kPublic, [this](ApiRequest& request) {
-        if (auto token = request.sessionToken()) context_.sessions.remove(*token);
+        if (auto token = request.sessionToken())
+            if (auto ended = context_.sessions.remove(*token))
+                ChatService(context_).closeChannels({*ended});
         return ApiAnswer();
     });
 }

@@ -180,7 +180,8 @@ void ChatService::signal(const std::string& profileID, const ChatStore::Chat& ch
     context_.publisher->publish(ChannelNames::chat(chat.chatID), event);
 }
 
-void ChatService::syncChannelGroups(const std::string& profileID) {
+void ChatService::openChannels(const SessionStore::Session& session) {
+    const std::string& profileID = session.profileID;
     std::vector<std::string> channels;
     for (const auto& chatID : context_.chats.chatIDsOf(profileID))
         channels.push_back(ChannelNames::chat(chatID));
@@ -190,6 +191,15 @@ void ChatService::syncChannelGroups(const std::string& profileID) {
     }
     context_.publisher->addChannelsToGroup(ChannelNames::statusGroup(profileID),
                                            {ChannelNames::status(profileID)});
+    context_.publisher->grantReading(session.authKey, {ChannelNames::notifications(profileID)},
+                                     {ChannelNames::messagesGroup(profileID),
+                                      ChannelNames::presenceGroup(profileID),
+                                      ChannelNames::statusGroup(profileID)});
+}
+
+void ChatService::closeChannels(const std::vector<SessionStore::Session>& sessions) {
+    for (const auto& session : sessions)
+        context_.publisher->revoke(session.authKey);
 }
 
 } // namespace server

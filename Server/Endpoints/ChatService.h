@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Server/Store/ChatStore.h"
+#include "Server/Store/SessionStore.h"
 
 #include "Platform/Foundation/JSON.h"
 
@@ -41,8 +42,11 @@ public:
     void signal(const std::string& profileID, const ChatStore::Chat& chat, const std::string& type,
                 const std::optional<std::string>& messageID);
     // Puts the member's chats into their channel groups again (the publish/subscribe service
-    // may have restarted since).
-    void syncChannelGroups(const std::string& profileID);
+    // may have restarted since) and lets the session's auth key read the member's own groups
+    // and notifications channel, and nothing else.
+    void openChannels(const SessionStore::Session& session);
+    // The ended sessions' auth keys read nothing any more.
+    void closeChannels(const std::vector<SessionStore::Session>& sessions);
 
 private:
     void requireMembers(const std::vector<std::string>& profileIDs);

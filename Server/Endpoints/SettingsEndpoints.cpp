@@ -23,14 +23,15 @@ nlohmann::json SettingsEndpoints::messengerConfiguration(ServerContext& context,
     const std::string& profileID = request.profileID();
     auto session = context.sessions.find(request.sessionToken().value_or(""));
     if (!session) throw ApiError(ApiError::kNotAuthorized, "Please sign in again.", 401);
-    ChatService(context).syncChannelGroups(profileID);
+    ChatService(context).openChannels(*session);
     auto values = context.settings.values(profileID);
-    // Only the server publishes, so clients get no publish key.
+    // Only the server publishes, so clients get no publish key. The service answers on the
+    // server's own address.
     return {{"keys",
-             {{"subscribeKey",
-               context.accounts.metaValue("subscribeKey", "sub-c-" + SecureRandom::hex(16))},
+             {{"subscribeKey", context.pubSubKeys.subscribeKey},
               {"apiKey", session->authKey},
-              {"uuid", session->clientUUID}}},
+              {"uuid", session->clientUUID},
+              {"origin", context.origin}}},
             {"channels",
              {{"messages", ChannelNames::messagesGroup(profileID)},
               {"presence", ChannelNames::presenceGroup(profileID)},
@@ -84,7 +85,8 @@ void SettingsEndpoints::addRoutes(ApiRouter& router) {
         Onboarding::checkPassword(changed, "new_password");
         context_.members.setPassword(request.profileID(),
                                      PasswordHasher::hash(changed, context_.passwordIterations));
-        context_.sessions.removeOthers(request.profileID(), *request.sessionToken());
+        ChatService(context_).closeChannels(
+            context_.sessions.removeOthers(request.profileID(), *request.sessionToken()));
         return ApiAnswer();
     });
     // The log archive is kept as it came, when it is a zip archive.

@@ -8,8 +8,9 @@
 namespace server {
 
 // Where the REST side hands real-time traffic to the publish/subscribe service: publications on
-// a channel, and the channel groups through which each member receives their chats.
-// Implementations are called from request threads at once and must be thread-safe.
+// a channel, the channel groups through which each member receives their chats, and what each
+// session's auth key may read there. Implementations are called from request threads at once and
+// must be thread-safe.
 class MessagePublisher {
 public:
     virtual ~MessagePublisher() = default;
@@ -19,6 +20,10 @@ public:
                                     const std::vector<std::string>& channels) = 0;
     virtual void removeChannelsFromGroup(const std::string& group,
                                          const std::vector<std::string>& channels) = 0;
+    // The key may read these channels and groups only (replacing what it could read before).
+    virtual void grantReading(const std::string& authKey, const std::vector<std::string>& channels,
+                              const std::vector<std::string>& groups) = 0;
+    virtual void revoke(const std::string& authKey) = 0;
 };
 
 } // namespace server

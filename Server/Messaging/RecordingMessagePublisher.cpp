@@ -1,5 +1,7 @@
 #include "Server/Messaging/RecordingMessagePublisher.h"
 
+#include <algorithm>
+
 namespace server {
 
 void RecordingMessagePublisher::publish(const std::string& channel, const nlohmann::json& message) {
@@ -20,6 +22,27 @@ void RecordingMessagePublisher::removeChannelsFromGroup(const std::string& group
     if (found == groups_.end()) return;
     for (const auto& channel : channels)
         found->second.erase(channel);
+}
+
+void RecordingMessagePublisher::grantReading(const std::string& authKey,
+                                             const std::vector<std::string>& channels,
+                                             const std::vector<std::string>& groups) {
+    std::vector<std::string> names = channels;
+    names.insert(names.end(), groups.begin(), groups.end());
+    std::sort(names.begin(), names.end());
+    std::lock_guard lock(mutex_);
+    grants_[authKey] = std::move(names);
+}
+
+void RecordingMessagePublisher::revoke(const std::string& authKey) {
+    std::lock_guard lock(mutex_);
+    grants_.erase(authKey);
+}
+
+std::vector<std::string> RecordingMessagePublisher::grantOf(const std::string& authKey) const {
+    std::lock_guard lock(mutex_);
+    auto found = grants_.find(authKey);
+    return found == grants_.end() ? std::vector<std::string>() : found->second;
 }
 
 std::vector<RecordingMessagePublisher::Publication>

@@ -12,8 +12,7 @@
 
 namespace server {
 
-// Keeps what was published and the groups' channels in memory, for tests and until the
-// publish/subscribe service runs beside the API.
+// Keeps what was published, the groups' channels and the keys' grants in memory, for tests.
 class RecordingMessagePublisher final : public MessagePublisher {
 public:
     struct Publication {
@@ -26,14 +25,20 @@ public:
                             const std::vector<std::string>& channels) override;
     void removeChannelsFromGroup(const std::string& group,
                                  const std::vector<std::string>& channels) override;
+    void grantReading(const std::string& authKey, const std::vector<std::string>& channels,
+                      const std::vector<std::string>& groups) override;
+    void revoke(const std::string& authKey) override;
 
     std::vector<Publication> publications() const;
     std::set<std::string> channelsInGroup(const std::string& group) const;
+    // The channels and groups the key may read, in one sorted list; empty without a grant.
+    std::vector<std::string> grantOf(const std::string& authKey) const;
 
 private:
     mutable std::mutex mutex_;
     std::vector<Publication> publications_;
     std::map<std::string, std::set<std::string>> groups_;
+    std::map<std::string, std::vector<std::string>> grants_;
 };
 
 } // namespace server

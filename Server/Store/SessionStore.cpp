@@ -26,13 +26,32 @@ std::optional<SessionStore::Session> SessionStore::find(const std::string& token
     return Session{row->text(0), row->text(1), row->text(2)};
 }
 
-void SessionStore::remove(const std::string& token) {
-    database_.execute("DELETE FROM sessions WHERE token_digest = ?", {TokenDigest::of(token)});
+std::vector<SessionStore::Session> SessionStore::all() {
+    std::vector<Session> sessions;
+    for (const auto& row : database_.query("SELECT profile_id, auth_key, client_uuid FROM sessions "
+                                           "ORDER BY created",
+                                           {}))
+        sessions.push_back({row.text(0), row.text(1), row.text(2)});
+    return sessions;
 }
 
-void SessionStore::removeOthers(const std::string& profileID, const std::string& keptToken) {
+std::optional<SessionStore::Session> SessionStore::remove(const std::string& token) {
+    auto session = find(token);
+    if (session)
+        database_.execute("DELETE FROM sessions WHERE token_digest = ?", {TokenDigest::of(token)});
+    return session;
+}
+
+std::vector<SessionStore::Session> SessionStore::removeOthers(const std::string& profileID,
+                                                              const std::string& keptToken) {
+    std::vector<Session> ended;
+    for (const auto& row : database_.query("SELECT profile_id, auth_key, client_uuid FROM sessions "
+                                           "WHERE profile_id = ? AND token_digest <> ?",
+                                           {profileID, TokenDigest::of(keptToken)}))
+        ended.push_back({row.text(0), row.text(1), row.text(2)});
     database_.execute("DELETE FROM sessions WHERE profile_id = ? AND token_digest <> ?",
                       {profileID, TokenDigest::of(keptToken)});
+    return ended;
 }
 
 } // namespace server

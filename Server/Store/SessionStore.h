@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -22,9 +23,11 @@ public:
     // A new session for the member; returns its token.
     std::string create(const std::string& profileID);
     std::optional<Session> find(const std::string& token);
-    void remove(const std::string& token);
-    // Ends every session of the member but the one of `keptToken`.
-    void removeOthers(const std::string& profileID, const std::string& keptToken);
+    std::vector<Session> all();
+    // Returns the session that ended, if there was one.
+    std::optional<Session> remove(const std::string& token);
+    // Ends every session of the member but the one of `keptToken`; returns those that ended.
+    std::vector<Session> removeOthers(const std::string& profileID, const std::string& keptToken);
 
 private:
     ServerDatabase& database_;

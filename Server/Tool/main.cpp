@@ -2,7 +2,8 @@
 //
 //   quovana-server [--port N] [--data FOLDER] [--stop-with-parent]
 //
-// Prints "Quovana sample server: <API base URL>" once it answers requests. With
+// Prints "Quovana sample server: <API base URL>", then "Publish/subscribe: <origin>", once it
+// answers requests. With
 // --stop-with-parent it also stops when the process that started it ends (scripts/run starts it
 // beside the client).
 
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
         std::cerr << "quovana-server: " << error.what() << std::endl;
         return 1;
     }
-    std::cout << "Quovana sample server: " << sampleServer.apiBaseURL() << std::endl;
+    std::cout << "Quovana sample server: " << sampleServer.apiBaseURL() << "\n"
+              << "Publish/subscribe: " << sampleServer.origin() << std::endl;
     std::cerr << "Data folder: " << options.dataDirectory.string() << std::endl;
     int received = 0;
     sigwait(&signals, &received);
