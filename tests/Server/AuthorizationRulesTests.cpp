@@ -73,12 +73,21 @@ TEST_F(AuthorizationRules, SigningOutEndsOnlyThatSession) {
 TEST_F(AuthorizationRules, ChangingThePasswordEndsTheOtherSessions) {
     auto phone = signedIn(0, "phone");
     auto tablet = signedIn(0, "tablet");
+    auto authKeyOf = [&](ClientStack& client) {
+        auto configuration = send(HTTPMethod::GET, "messenger/config/", "", client.token());
+        return nlohmann::json::parse(configuration.body)["keys"]["apiKey"].get<std::string>();
+    };
+    std::string phoneKey = authKeyOf(*phone);
+    std::string tabletKey = authKeyOf(*tablet);
+    ASSERT_FALSE(publisher->grantOf(tabletKey).empty());
     auto response = send(HTTPMethod::POST, "settings/password/",
                          "old_password=" + member(0).password + "&new_password=Fresh-Ledger-77",
                          phone->token());
     ASSERT_EQ(statusCode(response), "SUCCESS");
     EXPECT_EQ(send(HTTPMethod::GET, "bookmarks/", "", phone->token()).statusCode, 200);
     EXPECT_EQ(send(HTTPMethod::GET, "bookmarks/", "", tablet->token()).statusCode, 401);
+    EXPECT_TRUE(publisher->grantOf(tabletKey).empty()) << "the ended session reads nothing";
+    EXPECT_FALSE(publisher->grantOf(phoneKey).empty());
     EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/",
                               "email=" + member(0).email + "&password=" + member(0).password)),
               "INVALID_CREDENTIALS");

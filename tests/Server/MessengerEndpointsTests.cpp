@@ -29,6 +29,8 @@
 #include "tests/Server/EndpointTable.h"
 #include "tests/Server/ServerTestFixture.h"
 
+#include <algorithm>
+
 namespace qvtest {
 namespace {
 
@@ -76,6 +78,12 @@ TEST_F(MessengerEndpoints, ChatRowsAnswerWhatTheirCallersRead) {
                  names.insert(channel->name.value_or(""));
              EXPECT_EQ(names,
                        (std::set<std::string>{"messages", "presence", "status", "notifications"}));
+             // The session's key reads exactly the member's own four names.
+             std::vector<std::string> identifiers;
+             for (const auto& channel : listOf(configuration->pubNubChannels))
+                 identifiers.push_back(channel->uniqueID.value_or(""));
+             std::sort(identifiers.begin(), identifiers.end());
+             EXPECT_EQ(publisher->grantOf(*configuration->apiKey), identifiers);
          }},
         {"QVCreateChatRequest of an existing chat",
          row<QVCreateChatRequest>([&](auto& p) { p.userID = caspian; }),

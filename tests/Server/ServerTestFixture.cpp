@@ -18,7 +18,7 @@ constexpr int64_t kTestIterations = 1000;
 
 } // namespace
 
-ServerTestFixture::ServerTestFixture() {
+ServerTestFixture::ServerTestFixture(Publishing publishingKind) : publishing(publishingKind) {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     folder = TestEnvironment::home() / "server" / test->test_suite_name() / test->name();
     std::filesystem::remove_all(folder);
@@ -28,7 +28,8 @@ ServerTestFixture::ServerTestFixture() {
 ServerTestFixture::~ServerTestFixture() = default;
 
 void ServerTestFixture::startServer() {
-    publisher = std::make_shared<server::RecordingMessagePublisher>();
+    if (publishing == Publishing::Recorded)
+        publisher = std::make_shared<server::RecordingMessagePublisher>();
     server::SampleServerOptions options;
     options.dataDirectory = folder / "data";
     options.passwordIterations = kTestIterations;
@@ -36,6 +37,8 @@ void ServerTestFixture::startServer() {
     // A connection closes after its answer, so stopping the server never waits for an idle one.
     options.requestsPerConnection = 1;
     options.publisher = publisher;
+    // Held subscribe requests answer often, so a client's loop turns quickly.
+    options.pubSubHoldSeconds = 2;
     sampleServer = std::make_unique<server::SampleServer>(options);
     sampleServer->start();
 }

@@ -16,17 +16,20 @@
 
 namespace qvtest {
 
-// The sample server in this process, on a free port, with a data folder of the test's own and a
-// publisher that records. Members sign in through the client's own request stack.
+// The sample server in this process, on a free port, with a data folder of the test's own and,
+// unless a test asks for the server's own publish/subscribe service, a publisher that records.
+// Members sign in through the client's own request stack.
 class ServerTestFixture : public testing::Test {
 protected:
+    enum class Publishing { Recorded, Service };
+
     struct Credentials {
         std::string email;
         std::string password;
         std::string profileID;
     };
 
-    ServerTestFixture();
+    explicit ServerTestFixture(Publishing publishing = Publishing::Recorded);
     ~ServerTestFixture() override;
 
     // The sample members who can sign in, in the order of the README.
@@ -51,6 +54,8 @@ protected:
     static std::string statusCode(const platform::HTTPResponse& response);
 
     std::filesystem::path folder;
+    const Publishing publishing;
+    // Null when the service publishes.
     std::shared_ptr<server::RecordingMessagePublisher> publisher;
     std::unique_ptr<server::SampleServer> sampleServer;
 
