@@ -25,6 +25,9 @@ ServerDatabase::ServerDatabase(const std::filesystem::path& file) {
     database_ = platform::Database::open(file, options, error);
     if (!database_) fail(*error);
     if (auto failure = database_->exec("PRAGMA foreign_keys = ON")) fail(*failure);
+    // With the write-ahead log a commit survives the process ending without waiting for the
+    // disk each time; only a power cut may lose the latest ones.
+    if (auto failure = database_->exec("PRAGMA synchronous = NORMAL")) fail(*failure);
     migrate();
 }
 
