@@ -20,6 +20,7 @@ struct HTTPRequest {
     // Sent as is for POST, PUT, PATCH and DELETE; ignored when `multipart` is set.
     std::string body;
     std::optional<MultipartForm> multipart;
+    // Seconds without a byte before the request times out; infinity never does.
     double timeoutInterval = kDefaultTimeoutInterval;
     // A request carrying credentials must not follow redirects: the transfer would send its
     // headers on to wherever the redirect points. Such a redirect answer is then an error.

@@ -1,5 +1,6 @@
 #include "Platform/Net/HTTPTransfer.h"
 
+#include "Platform/Foundation/Delay.h"
 #include "Platform/Foundation/JSONParser.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/Net/HTTPTask.h"
@@ -209,8 +210,10 @@ std::optional<QVError> HTTPTransfer::configureMultipart() {
 }
 
 HTTPTransfer::SteadyTime HTTPTransfer::idleDeadline() const {
-    auto timeout = std::chrono::duration<double>(task_->request().timeoutInterval);
-    return lastActivity_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(timeout);
+    const auto timeout = delayFromSeconds(task_->request().timeoutInterval);
+    if (!timeout) return SteadyTime::max();
+    return lastActivity_ +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(*timeout);
 }
 
 void HTTPTransfer::appendBody(const char* data, size_t size) {
