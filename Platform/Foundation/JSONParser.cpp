@@ -1,9 +1,15 @@
 #include "Platform/Foundation/JSONParser.h"
 
+#include "Platform/Foundation/JSONDOMBuilder.h"
+
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <iterator>
+#include <new>
+#include <string>
 #include <tuple>
 
 namespace platform {
@@ -70,26 +76,99 @@ void build(simdjson::dom::element element, nlohmann::json& out) {
     out = nullptr;
 }
 
+// The length of the JSON number at the start of `text`, or 0 when there is none.
+size_t numberLength(std::string_view text) {
+    size_t at = 0;
+    auto digits = [&] {
+        const size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at > start;
+    };
+    if (at < text.size() && text[at] == '-') ++at;
+    if (at < text.size() && text[at] == '0') {
+        ++at;
+    } else if (!digits()) {
+        return 0;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (!digits()) return 0;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (!digits()) return 0;
+    }
+    return at;
+}
+
+// nlohmann refuses a whole document for one number beyond the range of a double; each such
+// number becomes null (padded with blanks, which JSON ignores). Returns `bytes` itself when
+// there is none, else the changed copy kept in `storage`.
+std::string_view withHugeNumbersAsNull(std::string_view bytes, std::string& storage) {
+    std::string_view text = bytes;
+    for (size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                if (text[at] == '\\') ++at;
+            }
+            ++at;
+            continue;
+        }
+        const size_t length =
+            (c == '-' || (c >= '0' && c <= '9')) ? numberLength(text.substr(at)) : 0;
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        const std::string number(text.substr(at, length));
+        if (std::isinf(std::strtod(number.c_str(), nullptr))) {
+            if (storage.empty()) {
+                storage.assign(bytes);
+                text = storage;
+            }
+            storage.replace(at, length, "null" + std::string(length - 4, ' '));
+        }
+        at += length;
+    }
+    return text;
+}
+
 std::optional<nlohmann::json> parseWithNlohmann(std::string_view bytes) {
-    auto value = nlohmann::json::parse(bytes, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
+    std::string storage;
+    nlohmann::json value;
+    JSONDOMBuilder builder(value, kMaxJSONDepth);
+    if (!nlohmann::json::sax_parse(withHugeNumbersAsNull(bytes, storage), &builder))
+        return std::nullopt;
     return value;
+}
+
+simdjson::dom::parser& threadParser() {
+    thread_local simdjson::dom::parser parser = [] {
+        simdjson::dom::parser made;
+        // simdjson counts the document itself as one level. The depth stays as set when the
+        // parser grows for a longer document.
+        if (made.allocate(simdjson::SIMDJSON_PADDING, kMaxJSONDepth + 1) != simdjson::SUCCESS)
+            throw std::bad_alloc();
+        return made;
+    }();
+    return parser;
 }
 
 } // namespace
 
 std::optional<nlohmann::json> parseJSON(std::string_view bytes) {
-    thread_local simdjson::dom::parser parser;
     simdjson::padded_string padded(bytes);
     simdjson::dom::element root;
-    auto error = parser.parse(padded).get(root);
+    auto error = threadParser().parse(padded).get(root);
     if (error == simdjson::SUCCESS) {
         std::optional<nlohmann::json> value(std::in_place);
         build(root, *value);
         return value;
     }
-    if (error == simdjson::NUMBER_OUT_OF_RANGE || error == simdjson::DEPTH_ERROR ||
-        error == simdjson::NUMBER_ERROR) {
+    if (error == simdjson::NUMBER_OUT_OF_RANGE || error == simdjson::NUMBER_ERROR) {
         return parseWithNlohmann(bytes);
     }
     return std::nullopt;
