@@ -66,7 +66,7 @@ bool isValidHeader(const std::string& name, const std::string& value) {
 }
 
 // Only well-formed absolute http and https URLs with a host are sent.
-std::optional<QVError> checkURL(const std::string& text) {
+[[nodiscard]] std::optional<QVError> checkURL(const std::string& text) {
     auto url = URL::parse(text);
     if (!url || url->scheme().empty()) return URLError::withCode(kURLErrorBadURL);
     std::string scheme = lowercased(url->scheme());

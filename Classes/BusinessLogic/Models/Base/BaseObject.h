@@ -85,7 +85,7 @@ private:
 
     struct Registry;
 
-    static std::optional<QVError> notAnObjectError(const nlohmann::json& json);
+    [[nodiscard]] static std::optional<QVError> notAnObjectError(const nlohmann::json& json);
     static Registry& registry();
     static bool registerClassInfo(std::type_index type, ClassInfo info);
     static const ClassInfo& classInfo(std::type_index type);
