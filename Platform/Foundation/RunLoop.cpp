@@ -15,8 +15,9 @@ constexpr auto kMaxIdleWait = std::chrono::milliseconds(50);
 } // namespace
 
 RunLoop& RunLoop::main() {
-    static RunLoop loop;
-    return loop;
+    // Never destroyed: pool workers may still post to it while the process exits.
+    static RunLoop* loop = new RunLoop();
+    return *loop;
 }
 
 bool RunLoop::isMainThread() {
