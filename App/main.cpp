@@ -1,4 +1,5 @@
 #include "App/Console/ConsoleFrontEnd.h"
+#include "App/Web/WebFrontEnd.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -46,12 +47,31 @@ void readConsoleCommands() {
     }).detach();
 }
 
+// Serves the browser front end on the given port (the default without one) and says where.
+std::unique_ptr<WebFrontEnd> startWebFrontEnd(const char* portArgument) {
+    const auto port = portArgument ? WebFrontEnd::parsePort(portArgument)
+                                   : std::optional<uint16_t>(WebFrontEnd::kDefaultPort);
+    std::string error = "the port is a number from 0 to 65535";
+    auto web = port ? WebFrontEnd::start(*port, &error) : nullptr;
+    if (!web) {
+        std::cerr << "quovana --web: " << error << '\n';
+        return nullptr;
+    }
+    std::cout << "Quovana is at " << web->address() << std::endl;
+    return web;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     stopOnTerminationSignals();
     QVReachability::startMonitoring();
+    std::unique_ptr<WebFrontEnd> web;
     if (argc > 1 && std::strcmp(argv[1], "--console") == 0) readConsoleCommands();
+    if (argc > 1 && std::strcmp(argv[1], "--web") == 0) {
+        web = startWebFrontEnd(argc > 2 ? argv[2] : nullptr);
+        if (!web) return 1;
+    }
     platform::RunLoop::main().run();
     return 0;
 }

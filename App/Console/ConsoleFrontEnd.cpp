@@ -1,7 +1,9 @@
 #include "App/Console/ConsoleFrontEnd.h"
 
 #include "App/Console/ConsoleCommandLine.h"
+#include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/ManualClock.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/Button.h"
@@ -79,7 +81,8 @@ std::optional<platform::SwipeGestureRecognizerDirection> directionNamed(const st
 ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& output)
     : output_(output), touches_(std::make_unique<platform::TouchSynthesizer>()) {
     commands_ = {
-        {"screen", {0, "screen", [](const Arguments&) { return std::string(); }}},
+        {"screen",
+         {0, "screen [--png <file>]", [this](const Arguments& a) { return screen(a); }, 2}},
         {"tap",
          {1, "tap \"<text or identifier>\"", [this](const Arguments& a) { return tap(a[0]); }}},
         {"type", {1, "type \"<text>\"", [this](const Arguments& a) { return type(a[0]); }}},
@@ -113,7 +116,9 @@ bool ConsoleFrontEnd::execute(const std::string& line) {
         output_ << '\n';
         return true;
     }
-    if (parsed->arguments.size() != command->second.argumentCount) {
+    const size_t count = parsed->arguments.size();
+    if (count < command->second.argumentCount ||
+        count > command->second.argumentCount + command->second.optionalArgumentCount) {
         output_ << "? usage: " << command->second.usage << '\n';
         return true;
     }
@@ -126,6 +131,16 @@ bool ConsoleFrontEnd::execute(const std::string& line) {
     output_ << (screen.empty() ? std::string("(nothing on screen)\n") : screen);
     output_.flush();
     return true;
+}
+
+std::string ConsoleFrontEnd::screen(const Arguments& arguments) {
+    if (arguments.empty()) return {};
+    if (arguments.size() != 2 || arguments[0] != "--png") return "usage: screen [--png <file>]";
+    const auto png = platform::ScreenRenderer::renderScreenPNG();
+    if (!png) return "the screen could not be drawn";
+    if (auto error = platform::FileManager::writeAtomically(arguments[1], *png, 0644))
+        return "cannot write " + arguments[1] + ": " + error->localizedDescription();
+    return {};
 }
 
 std::string ConsoleFrontEnd::tap(const std::string& target) {

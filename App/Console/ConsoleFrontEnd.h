@@ -28,8 +28,11 @@ private:
         size_t argumentCount;
         std::string usage;
         std::function<std::string(const Arguments&)> run;
+        // Arguments that may follow the required ones.
+        size_t optionalArgumentCount = 0;
     };
 
+    std::string screen(const Arguments& arguments);
     std::string tap(const std::string& target);
     std::string type(const std::string& text);
     std::string pressReturn();

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The readable C++ name of a type, for messages that a developer reads.
+// The C++ name of a type as its source spells it ("QVFeedObject", "platform::View").
 std::string demangledName(std::type_index type);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "Platform/Net/HTTPMethod.h"
 #include "Platform/Net/MultipartForm.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,12 @@ struct HTTPRequest {
     // A request carrying credentials must not follow redirects: the transfer would send its
     // headers on to wherever the redirect points. Such a redirect answer is then an error.
     bool followsRedirects = true;
+    // An answer whose body grows past this many bytes fails at once (0: no limit), so a server
+    // that sends without end cannot exhaust memory.
+    size_t maximumResponseSize = 0;
+    // Requests whose URL carries keys of another service (publish/subscribe) stay out of the
+    // timing observers, which log URLs.
+    bool reportsTiming = true;
 };
 
 } // namespace platform

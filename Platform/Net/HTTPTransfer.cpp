@@ -20,8 +20,8 @@ namespace {
 constexpr long kMaxRedirects = 10;
 
 size_t onBody(char* data, size_t size, size_t count, void* transfer) {
-    static_cast<HTTPTransfer*>(transfer)->appendBody(data, size * count);
-    return size * count;
+    // Taking fewer bytes than offered makes curl abort the transfer.
+    return static_cast<HTTPTransfer*>(transfer)->appendBody(data, size * count) ? size * count : 0;
 }
 
 size_t onHeader(char* data, size_t size, size_t count, void* transfer) {
@@ -216,9 +216,15 @@ HTTPTransfer::SteadyTime HTTPTransfer::idleDeadline() const {
            std::chrono::duration_cast<std::chrono::steady_clock::duration>(*timeout);
 }
 
-void HTTPTransfer::appendBody(const char* data, size_t size) {
+bool HTTPTransfer::appendBody(const char* data, size_t size) {
+    const size_t limit = task_->request().maximumResponseSize;
+    if (limit > 0 && response_.body.size() + size > limit) {
+        tooLarge_ = true;
+        return false;
+    }
     response_.body.append(data, size);
     lastActivity_ = std::chrono::steady_clock::now();
+    return true;
 }
 
 void HTTPTransfer::appendHeaderLine(std::string_view line) {
@@ -244,6 +250,10 @@ void HTTPTransfer::noteProgress(curl_off_t received, curl_off_t sent) {
 }
 
 void HTTPTransfer::complete(CURLcode result) {
+    if (tooLarge_) {
+        fail(URLError::withCode(kURLErrorDataLengthExceedsMaximum));
+        return;
+    }
     if (result != CURLE_OK) {
         finish(URLError::withCode(urlErrorCode(result)));
         return;
@@ -274,6 +284,12 @@ void HTTPTransfer::fail(QVError error) {
 
 void HTTPTransfer::finish(std::optional<QVError> error) {
     const HTTPRequest& request = task_->request();
+    if (request.reportsTiming) notifyTimingObservers();
+    task_->finish(std::move(response_), std::move(error));
+}
+
+void HTTPTransfer::notifyTimingObservers() const {
+    const HTTPRequest& request = task_->request();
     HTTPTiming timing;
     timing.method = std::string(httpMethodName(request.method));
     timing.url = request.url;
@@ -288,7 +304,6 @@ void HTTPTransfer::finish(std::optional<QVError> error) {
     }
     timing.bytesReceived = static_cast<int64_t>(response_.body.size());
     HTTPTimingObservers::shared().notify(timing);
-    task_->finish(std::move(response_), std::move(error));
 }
 
 } // namespace platform

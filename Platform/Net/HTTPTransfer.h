@@ -37,7 +37,8 @@ public:
     // Ends the task with an error of our own (cancel, time-out, a request that could not be built).
     void fail(QVError error);
 
-    void appendBody(const char* data, size_t size);
+    // False when the body would grow past the request's limit: the transfer is then aborted.
+    bool appendBody(const char* data, size_t size);
     void appendHeaderLine(std::string_view line);
     void noteProgress(curl_off_t received, curl_off_t sent);
 
@@ -46,6 +47,7 @@ private:
     [[nodiscard]] std::optional<QVError> configureBody();
     [[nodiscard]] std::optional<QVError> configureMultipart();
     void finish(std::optional<QVError> error);
+    void notifyTimingObservers() const;
 
     std::shared_ptr<HTTPTask> task_;
     QVDate start_;
@@ -53,6 +55,7 @@ private:
     SteadyTime lastActivity_;
     curl_off_t lastReceived_ = 0;
     curl_off_t lastSent_ = 0;
+    bool tooLarge_ = false;
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
     curl_mime* mime_ = nullptr;

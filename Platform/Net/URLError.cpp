@@ -19,6 +19,7 @@ std::string describe(int64_t code) {
         {kURLErrorBadServerResponse, "bad server response"},
         {kURLErrorCannotParseResponse, "cannot parse response"},
         {kURLErrorFileDoesNotExist, "The requested file does not exist."},
+        {kURLErrorDataLengthExceedsMaximum, "resource exceeds maximum size"},
         {kURLErrorSecureConnectionFailed,
          "An SSL error has occurred and a secure connection to the server cannot be made."},
         {kURLErrorServerCertificateUntrusted, "The certificate for this server is invalid."},

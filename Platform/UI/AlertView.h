@@ -15,6 +15,8 @@ class AlertView : public View {
 public:
     AlertView(const Rect& frame, const std::shared_ptr<AlertController>& controller);
 
+    std::shared_ptr<AlertController> controller() const { return controller_.lock(); }
+
     std::string describe() const override;
 
 private:

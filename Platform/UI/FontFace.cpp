@@ -38,7 +38,7 @@ const FontFace& FontFace::bold() {
     return face;
 }
 
-FontFace::FontFace(const std::string& path) {
+FontFace::FontFace(const std::string& path) : path_(path) {
     std::lock_guard lock(gLibraryMutex);
     FT_Library lib = library();
     FT_Face face = nullptr;

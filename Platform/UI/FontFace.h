@@ -27,6 +27,8 @@ public:
     double ascender() const { return ascender_; }
     double descender() const { return descender_; }
     double height() const { return height_; }
+    // The font file, for drawing the glyphs the advances belong to.
+    const std::string& path() const { return path_; }
 
     bool hasGlyph(char32_t codePoint) const;
     // The advance in font units; the missing-glyph advance for a character the font lacks.
@@ -40,6 +42,7 @@ private:
     };
     Glyph glyph(char32_t codePoint) const;
 
+    std::string path_;
     FT_FaceRec_* face_ = nullptr;
     double unitsPerEm_ = 1000;
     double ascender_ = 800;

@@ -4,6 +4,7 @@
 #include "Platform/UI/Layer.h"
 
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -30,6 +31,11 @@ public:
     void setLineCap(LineCap cap) { lineCap_ = cap; }
     LineJoin lineJoin() const { return lineJoin_; }
     void setLineJoin(LineJoin join) { lineJoin_ = join; }
+    // Lengths of painted and skipped stretches of the stroke, in turn; empty for a solid line.
+    const std::vector<double>& lineDashPattern() const { return lineDashPattern_; }
+    void setLineDashPattern(std::vector<double> pattern) { lineDashPattern_ = std::move(pattern); }
+    double lineDashPhase() const { return lineDashPhase_; }
+    void setLineDashPhase(double phase) { lineDashPhase_ = phase; }
     double strokeStart() const { return strokeStart_; }
     void setStrokeStart(double start) { strokeStart_ = start; }
     double strokeEnd() const { return strokeEnd_; }
@@ -46,6 +52,8 @@ private:
     FillRule fillRule_ = FillRule::NonZero;
     LineCap lineCap_ = LineCap::Butt;
     LineJoin lineJoin_ = LineJoin::Miter;
+    std::vector<double> lineDashPattern_;
+    double lineDashPhase_ = 0;
     double strokeStart_ = 0;
     double strokeEnd_ = 1;
 };

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-// Kept as state: no separators are drawn.
+// Whether the table draws a hairline under each row.
 enum class TableViewSeparatorStyle { None = 0, SingleLine = 1 };
 
 } // namespace platform

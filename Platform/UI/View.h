@@ -69,6 +69,9 @@ public:
     ContentMode contentMode() const { return contentMode_; }
     void setContentMode(ContentMode mode) { contentMode_ = mode; }
     const std::shared_ptr<Layer>& layer() const { return layer_; }
+    // A view kind with drawing code of its own draws here, over its background and under its
+    // subviews, into GraphicsContext::current() (Platform/Drawing), in its own coordinates.
+    virtual void drawRect([[maybe_unused]] const Rect& rect) const {}
 
     // Identity and input.
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }

@@ -4,6 +4,7 @@
 #include "Classes/BusinessLogic/Services/RequestErrors/QVRequestErrorsHandler.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Classes/Core/Requests/QVAPIConfig.h"
+#include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Platform/Net/HTTPSession.h"
 
 namespace {
@@ -25,8 +26,10 @@ void QVRequestCreatorImplementation::reset() {
 
 void QVRequestCreatorImplementation::configureRequest(QVRequest& request,
                                                       const std::optional<platform::URL>& baseURL) {
-    if (sessionStorage) request.headers = sessionStorage->defaultHeaders();
+    request.headers = QVRequired(*this, sessionStorage, "sessionStorage").defaultHeaders();
+    QVRequired(*this, requestErrorsHandler, "requestErrorsHandler");
     request.delegate = requestErrorsHandler;
+    QVRequired(*this, responseValidator, "responseValidator");
     request.responseValidator = responseValidator;
     request.sessionManager =
         baseURL ? std::make_shared<platform::HTTPSession>(*baseURL) : sessionManager();

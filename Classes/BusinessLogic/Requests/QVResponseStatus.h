@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 // The "status" block of a server answer.
-class QVResponseStatus : public QVBaseObject {
+class QVResponseStatus : public QVModel<QVResponseStatus, QVBaseObject> {
 public:
     bool isSuccess = false;
     // Text for the member when the call failed.
@@ -18,5 +19,4 @@ public:
     int64_t statusCode = 0;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

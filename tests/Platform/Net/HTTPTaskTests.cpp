@@ -244,4 +244,31 @@ TEST_F(HTTPTaskCompletion, TimingObserversHearOfEveryFinishedTaskUntilRemoved) {
     EXPECT_EQ(timings[1].statusCode, 404);
 }
 
+TEST_F(HTTPTaskCompletion, RequestsOutOfTheTimingObserversAreNotReported) {
+    std::atomic<int> reported{0};
+    auto& observers = platform::HTTPTimingObservers::shared();
+    auto token = observers.addObserver([&](const platform::HTTPTiming&) { ++reported; });
+    server.route("GET", "/keys/", 200, "{}");
+    auto request = get("keys/");
+    request.reportsTiming = false;
+    auto outcome = sendAndWait(request);
+    observers.removeObserver(token);
+    EXPECT_FALSE(outcome->error);
+    EXPECT_EQ(reported, 0);
+}
+
+TEST_F(HTTPTaskCompletion, AnAnswerPastTheSizeLimitFailsWithoutItsBody) {
+    server.route("GET", "/big/", 200, std::string(100'000, 'x'), "text/plain");
+    auto request = get("big/");
+    request.maximumResponseSize = 10'000;
+    auto refused = sendAndWait(request);
+    ASSERT_TRUE(refused->error);
+    EXPECT_TRUE(refused->error->is(kURLErrorDomain, platform::kURLErrorDataLengthExceedsMaximum));
+    EXPECT_TRUE(refused->response.body.empty());
+    request.maximumResponseSize = 100'000;
+    auto accepted = sendAndWait(request);
+    EXPECT_FALSE(accepted->error);
+    EXPECT_EQ(accepted->response.body.size(), 100'000u);
+}
+
 } // namespace

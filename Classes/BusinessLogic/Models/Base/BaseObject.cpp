@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+#include "Platform/Container/DemangledName.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
-// Filled while static objects are built, before any thread starts; read-only afterwards.
+// Filled with the application's classes on first use, and with a test's own during static
+// initialisation; read-only once threads run.
 struct BaseObject::Registry {
     std::unordered_map<std::type_index, std::unique_ptr<const ClassInfo>> byType;
     std::map<std::string, const ClassInfo*, std::less<>> byName;
@@ -20,8 +22,6 @@ namespace {
 
 constexpr const char* kClassKey = "class";
 constexpr const char* kDictionaryRepresentationKey = "dictionaryRepresentation";
-
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<BaseObject>("BaseObject");
 
 } // namespace
 
@@ -90,7 +90,7 @@ std::shared_ptr<BaseObject> BaseObject::objectWithArchive(const nlohmann::json& 
     if (name == archive.end() || !name->is_string() || dictionary == archive.end() ||
         !dictionary->is_object())
         return nullptr;
-    auto& byName = registry().byName;
+    auto& byName = registeredClasses().byName;
     auto found = byName.find(name->get_ref<const std::string&>());
     if (found == byName.end()) return nullptr;
     auto object = found->second->make();
@@ -102,25 +102,37 @@ const std::string& BaseObject::className() const {
     return classInfo(typeid(*this)).name;
 }
 
-BaseObject::Registry& BaseObject::registry() {
-    static Registry shared;
+std::vector<std::string> BaseObject::registeredClassNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, info] : registeredClasses().byName)
+        names.push_back(name);
+    return names;
+}
+
+BaseObject::Registry& BaseObject::registeredClasses() {
+    static Registry shared = [] {
+        Registry registry;
+        addModelClasses(registry);
+        return registry;
+    }();
     return shared;
 }
 
-bool BaseObject::registerClassInfo(std::type_index type, ClassInfo info) {
-    auto& shared = registry();
-    if (shared.byType.contains(type) || shared.byName.contains(info.name))
-        throw std::logic_error("class registered twice: " + info.name);
-    auto kept = std::make_unique<const ClassInfo>(std::move(info));
-    shared.byName.emplace(kept->name, kept.get());
-    shared.byType.emplace(type, std::move(kept));
-    return true;
+void BaseObject::add(Registry& registry, std::type_index type,
+                     std::shared_ptr<BaseObject> (*make)(),
+                     bool (*isInstance)(const BaseObject* object)) {
+    auto info = std::make_unique<const ClassInfo>(
+        ClassInfo{platform::demangledName(type), make, isInstance});
+    if (registry.byType.contains(type) || registry.byName.contains(info->name))
+        throw std::logic_error("class registered twice: " + info->name);
+    registry.byName.emplace(info->name, info.get());
+    registry.byType.emplace(type, std::move(info));
 }
 
 const BaseObject::ClassInfo& BaseObject::classInfo(std::type_index type) {
-    auto& byType = registry().byType;
+    auto& byType = registeredClasses().byType;
     auto found = byType.find(type);
     if (found == byType.end())
-        throw std::logic_error(std::string("class not registered: ") + type.name());
+        throw std::logic_error("class not registered: " + platform::demangledName(type));
     return *found->second;
 }

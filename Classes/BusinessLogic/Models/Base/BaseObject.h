@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 inline constexpr const char* kQVObjectMappingErrorDomain = "com.quovana.objectmapping";
 // A whole answer to be mapped into an object was not a JSON object.
@@ -20,8 +21,9 @@ inline constexpr int64_t kQVObjectMappingNotAnObjectError = 1;
 
 // The root of every data class. From its class's one mapping an object is filled from JSON,
 // serialised back, compared, hashed, copied and archived; fields outside the mapping are local
-// and take part in none of these. Each class registers its name once (registerClass, from its
-// .cpp) so that copies and archives rebuild the right class.
+// and take part in none of these. Every class derives through QVModel and is listed in
+// QVModelClasses, which are registered under their C++ names before the first class is looked up,
+// so that copies and archives rebuild the right class in any binary.
 class BaseObject : public ObjectMappingProtocol,
                    public QVInfo,
                    public platform::ObjectCacheCoding,
@@ -68,13 +70,11 @@ public:
     const std::string& className() const;
     template <class T> static const std::string& classNameOf() { return classInfo(typeid(T)).name; }
 
-    // Call once per class, from a namespace-scope constant in the class's .cpp.
-    template <class T> static bool registerClass(std::string name) {
-        return registerClassInfo(
-            typeid(T),
-            {std::move(name), [] { return std::shared_ptr<BaseObject>(std::make_shared<T>()); },
-             [](const BaseObject* object) { return dynamic_cast<const T*>(object) != nullptr; }});
-    }
+    // Sorted.
+    static std::vector<std::string> registeredClassNames();
+    // Adds the classes of a list of another program's own (a test's), before its threads start.
+    // A class or a name registered twice throws std::logic_error.
+    template <class List> static void registerClasses() { addClasses<List>(registeredClasses()); }
 
 private:
     struct ClassInfo {
@@ -85,8 +85,20 @@ private:
 
     struct Registry;
 
+    template <class List> static void addClasses(Registry& registry) {
+        List::forEach([&registry](auto type) {
+            using T = typename decltype(type)::type;
+            add(
+                registry, typeid(T),
+                [] { return std::shared_ptr<BaseObject>(std::make_shared<T>()); },
+                [](const BaseObject* object) { return dynamic_cast<const T*>(object) != nullptr; });
+        });
+    }
+    // Defined beside the list of the application's classes.
+    static void addModelClasses(Registry& registry);
+    static void add(Registry& registry, std::type_index type, std::shared_ptr<BaseObject> (*make)(),
+                    bool (*isInstance)(const BaseObject* object));
+    static Registry& registeredClasses();
     [[nodiscard]] static std::optional<QVError> notAnObjectError(const nlohmann::json& json);
-    static Registry& registry();
-    static bool registerClassInfo(std::type_index type, ClassInfo info);
     static const ClassInfo& classInfo(std::type_index type);
 };

@@ -7,10 +7,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Classes/BusinessLogic/Models/Share/QVShareInfo.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVBaseObject>("QVBaseObject");
-} // namespace
-
 const ObjectMapping& QVBaseObject::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;

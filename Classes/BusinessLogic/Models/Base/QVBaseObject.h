@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVCacheObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVFeedContentCompactProtocol.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/QVDate.h"
 
 #include <memory>
@@ -13,7 +14,9 @@ class QVBookmarkInfo;
 class QVShareInfo;
 
 // The fields every server object has. `type` holds the content-kind word the factories choose by.
-class QVBaseObject : public BaseObject, public QVCacheObject, public QVFeedContentCompactProtocol {
+class QVBaseObject : public QVModel<QVBaseObject, BaseObject>,
+                     public QVCacheObject,
+                     public QVFeedContentCompactProtocol {
 public:
     std::optional<std::string> slug;
     std::optional<std::string> uniqueID;
@@ -24,7 +27,6 @@ public:
     std::shared_ptr<QVShareInfo> shareInfo;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     std::optional<std::string> cacheUniqueID() const override { return uniqueID; }
     // A new reference carrying only `uniqueID`, `slug` and `type`.

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <optional>
 #include <string>
 
 // A filter of the bookmarks tab. The tab's own "All bookmarks" filter has no identifier.
-class QVBookmarkType : public BaseObject {
+class QVBookmarkType : public QVModel<QVBookmarkType, BaseObject> {
 public:
     // The label.
     std::optional<std::string> title;
@@ -14,5 +15,4 @@ public:
     std::optional<std::string> identifier;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

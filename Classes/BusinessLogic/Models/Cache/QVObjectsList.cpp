@@ -3,10 +3,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVObjectsList>("QVObjectsList");
-} // namespace
-
 const ObjectMapping& QVObjectsList::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(

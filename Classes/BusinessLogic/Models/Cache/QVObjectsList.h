@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <optional>
 #include <string>
@@ -8,10 +9,9 @@
 
 // An ordered list in the object cache: `uniqueID` is the list identifier and `identifiers` the
 // cache keys of its members, in order. The members are stored on their own keys.
-class QVObjectsList : public QVBaseObject {
+class QVObjectsList : public QVModel<QVObjectsList, QVBaseObject> {
 public:
     std::optional<std::vector<std::string>> identifiers;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

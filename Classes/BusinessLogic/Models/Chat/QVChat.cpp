@@ -8,8 +8,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVChat>("QVChat");
-
 constexpr const char* kConciergeProfileID = "prof_qvconcierge";
 
 using URLs = std::optional<std::vector<platform::URL>>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/QVDate.h"
 #include "Platform/Foundation/URL.h"
 
@@ -14,7 +15,7 @@ class QVChatMember;
 class QVChatMessage;
 
 // One chat, one-to-one or group; `uniqueID` is the chat identifier ("chatId").
-class QVChat : public QVBaseObject {
+class QVChat : public QVModel<QVChat, QVBaseObject> {
 public:
     std::optional<std::string> displayName;
     // The second line of the chat row; "description" fills this, not `objectDescription`.
@@ -36,7 +37,6 @@ public:
     std::shared_ptr<QVChatMessage> lastMessage;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // The chat with the service's concierge, which the chat list treats apart.
     bool isConciergeChat() const;

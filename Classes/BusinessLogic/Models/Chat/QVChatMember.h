@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/URL.h"
 
 #include <optional>
 #include <string>
 
 // One member of a chat; `uniqueID` is the member's profile identifier.
-class QVChatMember : public QVBaseObject {
+class QVChatMember : public QVModel<QVChatMember, QVBaseObject> {
 public:
     std::optional<std::string> name;
     std::optional<platform::URL> imageURL;
@@ -15,5 +16,4 @@ public:
     bool isTyping = false;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

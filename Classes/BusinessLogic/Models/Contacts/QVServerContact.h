@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/URL.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 // A person of the member's network as the contacts list shows it; `uniqueID` is read from
 // "contactId" too.
-class QVServerContact : public QVBaseObject {
+class QVServerContact : public QVModel<QVServerContact, QVBaseObject> {
 public:
     // Set on the device; local to the object.
     std::optional<std::string> chatId;
@@ -25,5 +26,4 @@ public:
     int64_t unreadMessagesCount = 0;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

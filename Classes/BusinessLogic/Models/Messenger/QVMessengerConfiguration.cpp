@@ -6,9 +6,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVMessengerConfiguration>("QVMessengerConfiguration");
-
 using Channels = std::optional<std::vector<std::shared_ptr<QVPubNubChannel>>>;
 
 // {"name": "identifier", ...}: a channel per entry whose identifier is a text.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <memory>
 #include <optional>
@@ -11,7 +12,7 @@ class QVPubNubChannel;
 
 // What the client needs to connect to the publish/subscribe service: the "messenger_config" of
 // the server configuration.
-class QVMessengerConfiguration : public QVBaseObject {
+class QVMessengerConfiguration : public QVModel<QVMessengerConfiguration, QVBaseObject> {
 public:
     std::optional<std::string> subscribeKey;
     std::optional<std::string> publishKey;
@@ -31,5 +32,4 @@ public:
     double typingInterval = 0;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

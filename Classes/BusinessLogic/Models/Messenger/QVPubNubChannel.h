@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <memory>
 #include <optional>
@@ -11,7 +12,7 @@ class QVPubNubListener;
 
 // A channel of the publish/subscribe service: `uniqueID` is its identifier on the wire, `name` the
 // logical name the client addresses it by ("messages", "presence", "status", "notifications").
-class QVPubNubChannel : public QVBaseObject {
+class QVPubNubChannel : public QVModel<QVPubNubChannel, QVBaseObject> {
 public:
     std::optional<std::string> name;
     // Local: subscribed as a channel group rather than a plain channel.
@@ -20,7 +21,6 @@ public:
     std::optional<std::vector<std::shared_ptr<QVPubNubListener>>> listeners;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     bool isGroup() const { return group; }
 };

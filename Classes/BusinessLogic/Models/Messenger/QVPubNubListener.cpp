@@ -2,11 +2,6 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVPubNubListener>("QVPubNubListener");
-} // namespace
-
 // Nothing of a listener is mapped: its token and handlers are local.
 const ObjectMapping& QVPubNubListener::objectMapping() {
     static const ObjectMapping mapping =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -10,7 +11,7 @@
 
 // One subscription to a publish/subscribe channel, and the handle its subscriber keeps: listeners
 // are told apart by identity. Either handler may be empty, and an empty one is skipped.
-class QVPubNubListener : public QVBaseObject {
+class QVPubNubListener : public QVModel<QVPubNubListener, QVBaseObject> {
 public:
     // `subscribedIdentifier` is the wire identifier of the subscription the delivery came
     // through: the channel group's for a group, the channel's for a plain channel.
@@ -26,7 +27,6 @@ public:
     PresenceHandler presenceHandler;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // Identity, not the server-object equality of the base: every listener is a subscription
     // of its own, however alike two of them look.

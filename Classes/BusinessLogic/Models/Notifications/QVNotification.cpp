@@ -6,11 +6,6 @@
 #include "Classes/BusinessLogic/Models/Notifications/QVNotificationAction.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotificationContent.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVNotification>("QVNotification");
-} // namespace
-
 const ObjectMapping& QVNotification::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +16,7 @@ inline constexpr const char* kQVNotificationTypeFeedUpdate = "NMSG_SYS_FEED_UPDA
 
 // One notification, for the feed's strip (actionable ones and feed updates) or the Notifications
 // tab (the others). `uniqueID` is the notification identifier ("id").
-class QVNotification : public QVBaseObject {
+class QVNotification : public QVModel<QVNotification, QVBaseObject> {
 public:
     bool isRead = false;
     bool isActionable = false;
@@ -28,5 +29,4 @@ public:
     bool isOperationPending = false;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

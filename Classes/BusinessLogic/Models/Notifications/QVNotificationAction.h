@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/URL.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ enum QVNotificationActionType : int32_t {
 
 // A button of a notification, or its tap action. "type" is the action's place, so the inherited
 // `type` stays empty.
-class QVNotificationAction : public QVBaseObject {
+class QVNotificationAction : public QVModel<QVNotificationAction, QVBaseObject> {
 public:
     // The button caption ("label").
     std::optional<std::string> title;
@@ -38,5 +39,4 @@ public:
     std::optional<platform::URL> webURL;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/URL.h"
 
 #include <optional>
 #include <string>
 
 // The text parts of a notification.
-class QVNotificationContent : public QVBaseObject {
+class QVNotificationContent : public QVModel<QVNotificationContent, QVBaseObject> {
 public:
     std::optional<platform::URL> imageURL;
     std::optional<std::string> title;
@@ -21,5 +22,4 @@ public:
     std::optional<std::string> actionTitle;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

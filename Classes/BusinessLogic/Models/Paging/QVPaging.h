@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <cstdint>
 
 // Offset paging, read from the answer object that carries the page ("from" and "count" sit
 // beside the items).
-class QVPaging : public BaseObject {
+class QVPaging : public QVModel<QVPaging, BaseObject> {
 public:
     // The page size the server uses; a shorter page is the last.
     static constexpr int64_t kPageSize = 50;
@@ -20,5 +21,4 @@ public:
     bool isLastPage() const { return count < kPageSize; }
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,7 +10,7 @@
 #include <vector>
 
 // A node of the investor type tree. The chooser's flags and the depth are local to the object.
-class QVInvestorType : public QVBaseObject {
+class QVInvestorType : public QVModel<QVInvestorType, QVBaseObject> {
 public:
     std::optional<std::string> title;
     std::optional<std::string> code;
@@ -20,5 +21,4 @@ public:
     int64_t level = 0;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,7 @@ enum QVProfileActionType : int64_t {
 
 // The action a profile page offers. Its "type" is the action word, so the inherited `type` stays
 // empty.
-class QVProfileAction : public QVBaseObject {
+class QVProfileAction : public QVModel<QVProfileAction, QVBaseObject> {
 public:
     int64_t actionType = QVProfileActionTypeNone;
     // The label of the action button.
@@ -23,5 +24,4 @@ public:
     std::optional<std::string> link;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

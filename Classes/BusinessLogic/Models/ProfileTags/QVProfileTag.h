@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Protocols/QVTagCloudItem.h"
 
 #include <optional>
@@ -8,7 +9,7 @@
 
 // A tag chip of a profile page, built by the page for each tag of the shown member and never read
 // from JSON. A profile's chips are never selected.
-class QVProfileTag : public QVBaseObject, public QVTagCloudItem {
+class QVProfileTag : public QVModel<QVProfileTag, QVBaseObject>, public QVTagCloudItem {
 public:
     std::optional<std::string> name;
 

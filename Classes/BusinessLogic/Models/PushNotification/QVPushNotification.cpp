@@ -5,11 +5,6 @@
 #include "Classes/BusinessLogic/Models/PushNotification/QVPushNotificationAppPayload.h"
 #include "Classes/BusinessLogic/Models/PushNotification/QVPushNotificationSystemPayload.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVPushNotification>("QVPushNotification");
-} // namespace
-
 const ObjectMapping& QVPushNotification::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/URL.h"
 
 #include <optional>
@@ -8,7 +9,7 @@
 
 // The application's part of a push ("data"). `uniqueID` ("objectID") is the content object the
 // push is about, which the bookmark action bookmarks.
-class QVPushNotificationAppPayload : public QVBaseObject {
+class QVPushNotificationAppPayload : public QVModel<QVPushNotificationAppPayload, QVBaseObject> {
 public:
     // The in-application link.
     std::optional<platform::URL> url;
@@ -21,5 +22,4 @@ public:
     std::optional<platform::URL> discussDeeplink;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

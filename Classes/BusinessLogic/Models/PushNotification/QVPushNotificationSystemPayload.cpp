@@ -4,11 +4,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVPushNotificationSystemPayload>("QVPushNotificationSystemPayload");
-} // namespace
-
 const ObjectMapping& QVPushNotificationSystemPayload::objectMapping() {
     using namespace ObjectMappingKinds;
     using Payload = QVPushNotificationSystemPayload;

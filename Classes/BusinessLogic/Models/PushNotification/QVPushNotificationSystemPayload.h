@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +11,8 @@
 class QVChatMessage;
 
 // The platform's part of a push ("aps"), with the chat keys of a chat-message push.
-class QVPushNotificationSystemPayload : public QVBaseObject {
+class QVPushNotificationSystemPayload
+    : public QVModel<QVPushNotificationSystemPayload, QVBaseObject> {
 public:
     std::optional<std::string> alert;
     uint64_t badge = 0;
@@ -27,5 +29,4 @@ public:
     std::shared_ptr<QVChatMessage> chatMessage;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

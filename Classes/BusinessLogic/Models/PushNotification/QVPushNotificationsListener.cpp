@@ -2,11 +2,6 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVPushNotificationsListener>("QVPushNotificationsListener");
-} // namespace
-
 // Nothing of a listener is mapped: its handler and token are local.
 const ObjectMapping& QVPushNotificationsListener::objectMapping() {
     static const ObjectMapping mapping =

@@ -3,10 +3,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVSearchTerm>("QVSearchTerm");
-} // namespace
-
 std::shared_ptr<QVSearchTerm> QVSearchTerm::createWithString(std::optional<std::string> string) {
     auto term = std::make_shared<QVSearchTerm>();
     term->string = std::move(string);

@@ -4,10 +4,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVSession>("QVSession");
-} // namespace
-
 const ObjectMapping& QVSession::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping =

@@ -6,11 +6,6 @@
 #include "Classes/BusinessLogic/Models/Settings/QVSetting.h"
 #include "Classes/BusinessLogic/Models/Settings/QVSettingsArrayRule.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVConfiguration>("QVConfiguration");
-} // namespace
-
 const ObjectMapping& QVConfiguration::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,7 +9,7 @@
 
 // What every setting and section has. The inherited `type` tells the kind: "bool" for an on/off
 // setting, "text" for a choice. The object cache keys a setting by its code.
-class QVSetting : public QVBaseObject {
+class QVSetting : public QVModel<QVSetting, QVBaseObject> {
 public:
     // For instance "LS-NOTIFICATION"; the section of the local settings is "LS".
     std::optional<std::string> settingCode;
@@ -17,7 +18,6 @@ public:
     int64_t displayOrder = 0;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     std::optional<std::string> cacheUniqueID() const override { return settingCode; }
 };

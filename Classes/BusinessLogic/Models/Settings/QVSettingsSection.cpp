@@ -4,11 +4,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Classes/BusinessLogic/Models/Settings/QVSettingsArrayRule.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVSettingsSection>("QVSettingsSection");
-} // namespace
-
 const ObjectMapping& QVSettingsSection::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(

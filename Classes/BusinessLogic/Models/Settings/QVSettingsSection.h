@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Settings/QVSetting.h"
 
 #include <memory>
@@ -7,10 +8,9 @@
 #include <vector>
 
 // A titled group of on/off and choice settings.
-class QVSettingsSection : public QVSetting {
+class QVSettingsSection : public QVModel<QVSettingsSection, QVSetting> {
 public:
     std::optional<std::vector<std::shared_ptr<QVSetting>>> settings;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

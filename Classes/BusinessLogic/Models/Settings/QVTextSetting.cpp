@@ -5,10 +5,6 @@
 #include "Classes/BusinessLogic/Models/Settings/QVTextSettingAcceptableValue.h"
 #include "Classes/Core/Categories/NSArray+Predicate.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVTextSetting>("QVTextSetting");
-} // namespace
-
 const ObjectMapping& QVTextSetting::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(

@@ -3,11 +3,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVTextSettingAcceptableValue>("QVTextSettingAcceptableValue");
-} // namespace
-
 const ObjectMapping& QVTextSettingAcceptableValue::objectMapping() {
     using namespace ObjectMappingKinds;
     using Value = QVTextSettingAcceptableValue;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 // One allowed value of a choice setting.
-class QVTextSettingAcceptableValue : public QVBaseObject {
+class QVTextSettingAcceptableValue : public QVModel<QVTextSettingAcceptableValue, QVBaseObject> {
 public:
     // The value sent to the server.
     std::optional<std::string> settingValue;
@@ -15,5 +16,4 @@ public:
     int64_t displayOrder = 0;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

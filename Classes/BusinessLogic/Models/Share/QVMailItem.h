@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <optional>
 #include <string>
 
 // The texts of sharing by e-mail.
-class QVMailItem : public QVBaseObject {
+class QVMailItem : public QVModel<QVMailItem, QVBaseObject> {
 public:
     // The mail's subject.
     std::optional<std::string> title;
@@ -14,5 +15,4 @@ public:
     std::optional<std::string> html;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

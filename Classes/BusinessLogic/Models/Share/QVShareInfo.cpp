@@ -5,10 +5,6 @@
 #include "Classes/BusinessLogic/Models/Share/QVMailItem.h"
 #include "Classes/BusinessLogic/Models/Share/QVShareItem.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVShareInfo>("QVShareInfo");
-} // namespace
-
 const ObjectMapping& QVShareInfo::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(

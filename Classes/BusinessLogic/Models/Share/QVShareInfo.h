@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <memory>
 
@@ -8,7 +9,7 @@ class QVMailItem;
 class QVShareItem;
 
 // The share texts of an object, one per share channel; a channel the server left out has none.
-class QVShareInfo : public QVBaseObject {
+class QVShareInfo : public QVModel<QVShareInfo, QVBaseObject> {
 public:
     std::shared_ptr<QVMailItem> mailItem;
     std::shared_ptr<QVShareItem> facebookItem;
@@ -17,5 +18,4 @@ public:
     std::shared_ptr<QVShareItem> otherItem;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

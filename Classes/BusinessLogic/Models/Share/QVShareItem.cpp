@@ -4,10 +4,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVShareItem>("QVShareItem");
-} // namespace
-
 const ObjectMapping& QVShareItem::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;

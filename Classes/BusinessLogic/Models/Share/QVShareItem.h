@@ -1,17 +1,17 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/URL.h"
 
 #include <optional>
 #include <string>
 
 // The text and link the server wrote for one share channel.
-class QVShareItem : public QVBaseObject {
+class QVShareItem : public QVModel<QVShareItem, QVBaseObject> {
 public:
     std::optional<platform::URL> link;
     std::optional<std::string> text;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Protocols/QVTagCloudItem.h"
 
 #include <optional>
@@ -9,12 +10,11 @@
 // An interest. The server's "slug" is the tag's identity, read into `uniqueID` (so `slug` stays
 // empty); the chosen interests are sent as these values. The chip flags belong to the object in
 // memory only: a copy or an archive starts with both false.
-class QVTag : public QVBaseObject, public QVTagCloudItem {
+class QVTag : public QVModel<QVTag, QVBaseObject>, public QVTagCloudItem {
 public:
     std::optional<std::string> name;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     std::optional<std::string> getSlug() const override { return slug; }
     std::optional<std::string> getName() const override { return name; }

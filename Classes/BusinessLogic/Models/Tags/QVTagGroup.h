@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <memory>
 #include <optional>
@@ -10,11 +11,10 @@
 class QVTag;
 
 // A titled group of interests in the catalogue.
-class QVTagGroup : public QVBaseObject {
+class QVTagGroup : public QVModel<QVTagGroup, QVBaseObject> {
 public:
     std::optional<std::string> title;
     std::optional<std::vector<std::shared_ptr<QVTag>>> tags;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

@@ -11,8 +11,6 @@
 #include "Classes/BusinessLogic/Models/Tags/QVTag.h"
 
 namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVUser>("QVUser");
-
 constexpr const char* kProfileType = "PROFILE";
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Protocols/QVPeopleModuleProfile.h"
 #include "Platform/Foundation/URL.h"
 
@@ -20,7 +21,7 @@ class QVProfileAction;
 class QVTag;
 
 // A member's profile: the signed-in member's own inside the session, or any other member's.
-class QVUser : public QVBaseObject, public QVPeopleModuleProfile {
+class QVUser : public QVModel<QVUser, QVBaseObject>, public QVPeopleModuleProfile {
 public:
     std::optional<std::string> firstName;
     std::optional<std::string> lastName;
@@ -50,7 +51,6 @@ public:
     std::shared_ptr<QVInvestorType> investorType;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // The non-empty ones of the first and last name, joined by a blank; empty without either.
     std::string name() const;

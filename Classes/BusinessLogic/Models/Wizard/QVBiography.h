@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <memory>
 #include <optional>
@@ -11,12 +12,11 @@ class Image;
 }
 
 // The picture step's form.
-class QVBiography : public QVBaseObject {
+class QVBiography : public QVModel<QVBiography, QVBaseObject> {
 public:
     // The picked picture; local to the object, absent until one is picked.
     std::shared_ptr<platform::Image> image;
     std::optional<std::string> biography;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

@@ -4,11 +4,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVBusinessInfo>("QVBusinessInfo");
-} // namespace
-
 const ObjectMapping& QVBusinessInfo::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(

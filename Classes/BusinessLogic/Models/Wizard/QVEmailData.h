@@ -1,18 +1,18 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/URL.h"
 
 #include <optional>
 #include <string>
 
 // The e-mail step's answer for an existing member: the password screen's greeting and picture.
-class QVEmailData : public QVBaseObject {
+class QVEmailData : public QVModel<QVEmailData, QVBaseObject> {
 public:
     std::optional<std::string> email;
     std::optional<std::string> greetings;
     std::optional<platform::URL> photoURL;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

@@ -4,10 +4,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVStudentInfo>("QVStudentInfo");
-} // namespace
-
 const ObjectMapping& QVStudentInfo::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(

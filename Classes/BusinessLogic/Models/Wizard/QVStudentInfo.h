@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <memory>
 #include <optional>
@@ -9,7 +10,7 @@
 class QVCountry;
 
 // The about-your-school form; the country's unique id is sent as the country code.
-class QVStudentInfo : public QVBaseObject {
+class QVStudentInfo : public QVModel<QVStudentInfo, QVBaseObject> {
 public:
     std::optional<std::string> schoolName;
     std::optional<std::string> degree;
@@ -19,5 +20,4 @@ public:
     std::shared_ptr<QVCountry> country;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

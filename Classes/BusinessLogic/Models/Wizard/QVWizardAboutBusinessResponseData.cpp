@@ -3,12 +3,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVWizardAboutBusinessResponseData>(
-        "QVWizardAboutBusinessResponseData");
-} // namespace
-
 const ObjectMapping& QVWizardAboutBusinessResponseData::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(

@@ -3,3 +3,10 @@
 std::vector<std::string> QVBasePathComponents::placeholderValues() const {
     return {uniqueID.value_or("")};
 }
+
+std::function<void(QVBasePathComponents&)>
+QVBasePathComponents::withUniqueID(std::string uniqueID) {
+    return [uniqueID = std::move(uniqueID)](QVBasePathComponents& components) {
+        components.uniqueID = uniqueID;
+    };
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,4 +16,7 @@ public:
 
     // In placeholder order; a missing value is the empty text, which a path segment refuses.
     virtual std::vector<std::string> placeholderValues() const;
+
+    // Fills path components with `uniqueID`, for a row's perform.
+    static std::function<void(QVBasePathComponents&)> withUniqueID(std::string uniqueID);
 };

@@ -4,6 +4,7 @@
 #include "Classes/BusinessLogic/Requests/Validators/QVVersionChecker.h"
 #include "Classes/BusinessLogic/Requests/Validators/QVVersionInfo.h"
 #include "Classes/Core/Categories/NSError+ApplicationErrors.h"
+#include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Platform/Foundation/LocalizedString.h"
 
 #include <nlohmann/json.hpp>
@@ -50,7 +51,7 @@ void QVResponseValidator::validateResponseCompletion(
     auto status =
         BaseObject::objectWithProperties<QVResponseStatus>(block(*responseObject, "status"));
     std::optional<QVError> error =
-        versionChecker ? versionChecker->validateVersionInfo(*version) : std::nullopt;
+        QVRequired(*this, versionChecker, "versionChecker").validateVersionInfo(*version);
     bool updateRequired =
         error && error->is(kQVApplicationErrorDomain, kQVVersionUpdateRequiredError);
     if (!updateRequired && !status->isSuccess) error = statusError(*status);

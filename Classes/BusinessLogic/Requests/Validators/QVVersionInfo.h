@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/URL.h"
 
 #include <optional>
 #include <string>
 
 // The "version" block of a server answer: whether this build may, or must, be updated.
-class QVVersionInfo : public QVBaseObject {
+class QVVersionInfo : public QVModel<QVVersionInfo, QVBaseObject> {
 public:
     std::optional<std::string> currentVersion;
     std::optional<std::string> latestVersion;
@@ -17,5 +18,4 @@ public:
     std::optional<std::string> message;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

@@ -1,8 +1,13 @@
 #pragma once
 
-#include "Classes/BusinessLogic/Requests/QVRequestProtocol.h"
+#include "Classes/Core/Utils/QVCompletion/QVCompletion.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
 #include <string>
+
+class QVResponseStatus;
 
 namespace platform {
 class URL;
@@ -11,9 +16,13 @@ class URL;
 // POSTs to a path under any base URL, without parameters.
 class QVArbitraryRequestService {
 public:
+    // (response object, envelope status, error).
+    using Completion =
+        QVCompletion<std::shared_ptr<const nlohmann::json>, std::shared_ptr<QVResponseStatus>>;
+
     virtual ~QVArbitraryRequestService() = default;
 
     virtual void performRequestWithBaseURLPathCompletion(const platform::URL& baseURL,
                                                          const std::string& path,
-                                                         QVRequestCompletion completion) = 0;
+                                                         Completion completion) = 0;
 };

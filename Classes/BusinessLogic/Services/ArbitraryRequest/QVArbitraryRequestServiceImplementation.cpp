@@ -4,7 +4,8 @@
 #include "Classes/BusinessLogic/Requests/Requests/Arbitrary/QVArbitraryRequest.h"
 
 void QVArbitraryRequestServiceImplementation::performRequestWithBaseURLPathCompletion(
-    const platform::URL& baseURL, const std::string& path, QVRequestCompletion completion) {
-    auto request = requestCreator->requestWithClassAndBaseURL<QVArbitraryRequest>(baseURL);
-    request->performWithMethodPathCompletionBlock("POST", path, std::move(completion));
+    const platform::URL& baseURL, const std::string& path, Completion completion) {
+    auto request = QVRequired(*this, requestCreator, "requestCreator")
+                       .requestWithClassAndBaseURL<QVArbitraryRequest>(baseURL);
+    request->performWithMethodPathCompletionBlock("POST", path, std::move(completion).block());
 }

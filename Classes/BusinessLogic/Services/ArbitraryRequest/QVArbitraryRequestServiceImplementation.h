@@ -10,5 +10,5 @@ class QVArbitraryRequestServiceImplementation final : public QVBaseService,
 public:
     void performRequestWithBaseURLPathCompletion(const platform::URL& baseURL,
                                                  const std::string& path,
-                                                 QVRequestCompletion completion) override;
+                                                 Completion completion) override;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+#include "Classes/BusinessLogic/Requests/QVRequestCreator.h"
+#include "Classes/Core/Utils/QVRequired/QVRequired.h"
 
-class QVRequestCreator;
+#include <memory>
 
 // The base of every service that calls the REST server.
 class QVBaseService {
@@ -10,4 +11,10 @@ public:
     virtual ~QVBaseService() = default;
 
     std::shared_ptr<QVRequestCreator> requestCreator;
+
+protected:
+    // A new request of a row, wired by the injected request creator.
+    template <class Row> std::shared_ptr<Row> request() const {
+        return QVRequired(*this, requestCreator, "requestCreator").template requestWithClass<Row>();
+    }
 };

@@ -1,6 +1,7 @@
 #include "Classes/BusinessLogic/Services/DeAuthorization/QVDeAuthorizationServiceImplementation.h"
 
 #include "Classes/BusinessLogic/Services/RequestErrors/QVRequestErrorsHandler.h"
+#include "Classes/Core/Utils/QVRequired/QVRequired.h"
 
 void QVDeAuthorizationServiceImplementation::observeDeAuthorizationWithBlock(
     DeAuthorizationBlock block) {
@@ -57,5 +58,5 @@ void QVDeAuthorizationServiceImplementation::didReceiveVersionUpdateRequiredErro
 }
 
 void QVDeAuthorizationServiceImplementation::becomeOutput() {
-    if (requestErrorsHandler) requestErrorsHandler->setOutput(shared_from_this());
+    QVRequired(*this, requestErrorsHandler, "requestErrorsHandler").setOutput(shared_from_this());
 }

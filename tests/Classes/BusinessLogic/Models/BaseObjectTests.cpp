@@ -10,50 +10,6 @@ using nlohmann::json;
 
 namespace {
 
-// One key path inside another: serialising decides by the order of the entries.
-class TestOverlap : public BaseObject {
-public:
-    std::optional<std::string> whole;
-    std::optional<std::string> part;
-
-    static const ObjectMapping& objectMapping() {
-        using namespace ObjectMappingKinds;
-        static const ObjectMapping mapping(
-            {plain("keys", &TestOverlap::whole), plain("keys.part", &TestOverlap::part)});
-        return mapping;
-    }
-    const ObjectMapping& mapping() const override { return objectMapping(); }
-};
-
-[[maybe_unused]] const bool kOverlap = BaseObject::registerClass<TestOverlap>("TestOverlap");
-
-// A kind of a model's own that writes JSON values only: its text comes from its JSON form.
-struct WordListKind {
-    static constexpr bool isRelationship = false;
-    std::optional<std::optional<std::string>> read(std::string_view, const json& value) const {
-        return value.is_array() ? std::optional<std::string>(value.dump()) : std::nullopt;
-    }
-    bool write(const std::optional<std::string>& value, json& out) const {
-        if (!value) return false;
-        out = json::parse(*value);
-        return true;
-    }
-};
-
-class TestWords : public BaseObject {
-public:
-    std::optional<std::string> words;
-
-    static const ObjectMapping& objectMapping() {
-        static const ObjectMapping mapping(
-            {makeFieldMappingEntry("words", &TestWords::words, WordListKind{})});
-        return mapping;
-    }
-    const ObjectMapping& mapping() const override { return objectMapping(); }
-};
-
-[[maybe_unused]] const bool kWords = BaseObject::registerClass<TestWords>("TestWords");
-
 std::string dumpedArchive(const BaseObject& object) {
     return object.archivedValue().dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -193,5 +149,5 @@ TEST(ClassNames, AreTheRegisteredNamesOfTheDynamicClass) {
     EXPECT_EQ(BaseObject::classNameOf<TestRecord>(), "TestRecord");
     std::shared_ptr<BaseObject> object = std::make_shared<TestSubRecord>();
     EXPECT_EQ(object->className(), "TestSubRecord");
-    EXPECT_THROW(BaseObject::registerClass<TestRecord>("Again"), std::logic_error);
+    EXPECT_THROW(BaseObject::registerClasses<QVModelClassList<TestRecord>>(), std::logic_error);
 }

@@ -4,16 +4,29 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace ObjectMappingKinds;
 using namespace ObjectMappingHelpers;
 
 namespace {
-[[maybe_unused]] const bool kChild = BaseObject::registerClass<TestChild>("TestChild");
-[[maybe_unused]] const bool kChildSubclass =
-    BaseObject::registerClass<TestChildSubclass>("TestChildSubclass");
-[[maybe_unused]] const bool kRecord = BaseObject::registerClass<TestRecord>("TestRecord");
-[[maybe_unused]] const bool kSubRecord = BaseObject::registerClass<TestSubRecord>("TestSubRecord");
-[[maybe_unused]] const bool kBlock = BaseObject::registerClass<TestBlock>("TestBlock");
+
+[[maybe_unused]] const bool kTestModelClassesRegistered =
+    (BaseObject::registerClasses<TestModelClasses>(), true);
+
+// A kind of a model's own that writes JSON values only.
+struct WordListKind {
+    static constexpr bool isRelationship = false;
+    std::optional<std::optional<std::string>> read(std::string_view,
+                                                   const nlohmann::json& value) const {
+        return value.is_array() ? std::optional<std::string>(value.dump()) : std::nullopt;
+    }
+    bool write(const std::optional<std::string>& value, nlohmann::json& out) const {
+        if (!value) return false;
+        out = nlohmann::json::parse(*value);
+        return true;
+    }
+};
 
 const std::vector<std::pair<std::string, uint64_t>> kAnnouncements = {
     {"Unknown", 0}, {"Search", 1}, {"Hire", 2}, {"Termination", 3}};
@@ -89,5 +102,17 @@ const ObjectMapping& TestBlock::objectMapping() {
         ObjectMapping::extending(BaseObject::objectMapping(),
                                  {many("items", property(&TestBlock::items, &TestBlock::setItems)),
                                   plain("name", &TestBlock::name)});
+    return mapping;
+}
+
+const ObjectMapping& TestOverlap::objectMapping() {
+    static const ObjectMapping mapping(
+        {plain("keys", &TestOverlap::whole), plain("keys.part", &TestOverlap::part)});
+    return mapping;
+}
+
+const ObjectMapping& TestWords::objectMapping() {
+    static const ObjectMapping mapping(
+        {makeFieldMappingEntry("words", &TestWords::words, WordListKind{})});
     return mapping;
 }

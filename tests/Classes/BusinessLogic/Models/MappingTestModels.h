@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/QVDate.h"
 #include "Platform/Foundation/URL.h"
 
@@ -12,19 +13,31 @@
 
 // Small models that use every mapping kind, for the mapping tests.
 
-class TestChild : public BaseObject {
+class TestChild;
+class TestChildSubclass;
+class TestRecord;
+class TestSubRecord;
+class TestBlock;
+class TestOverlap;
+class TestWords;
+
+// Registered beside the application's classes before main runs.
+using TestModelClasses = QVModelClassList<TestChild, TestChildSubclass, TestRecord, TestSubRecord,
+                                          TestBlock, TestOverlap, TestWords>;
+template <class Derived, class Base> using TestModel = QVModel<Derived, Base, TestModelClasses>;
+
+class TestChild : public TestModel<TestChild, BaseObject> {
 public:
     std::optional<std::string> title;
     std::optional<std::string> note;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };
 
 // A subclass that adds nothing to the mapping it inherits.
-class TestChildSubclass : public TestChild {};
+class TestChildSubclass : public TestModel<TestChildSubclass, TestChild> {};
 
-class TestRecord : public BaseObject {
+class TestRecord : public TestModel<TestRecord, BaseObject> {
 public:
     bool flag = false;
     int32_t small = 0;
@@ -48,21 +61,19 @@ public:
     std::optional<std::string> local;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };
 
 // Maps "id" and "description" to fields of its own, so the inherited ones stay empty.
-class TestSubRecord : public TestRecord {
+class TestSubRecord : public TestModel<TestSubRecord, TestRecord> {
 public:
     std::optional<std::string> code;
     std::optional<std::string> about;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };
 
 // A block identified by its first item: setting the items also sets the name.
-class TestBlock : public BaseObject {
+class TestBlock : public TestModel<TestBlock, BaseObject> {
 public:
     std::optional<std::string> name;
 
@@ -70,8 +81,25 @@ public:
     void setItems(std::optional<std::vector<std::shared_ptr<TestChild>>> items);
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
 private:
     std::optional<std::vector<std::shared_ptr<TestChild>>> items_;
+};
+
+// One key path inside another: serialising decides by the order of the entries.
+class TestOverlap : public TestModel<TestOverlap, BaseObject> {
+public:
+    std::optional<std::string> whole;
+    std::optional<std::string> part;
+
+    static const ObjectMapping& objectMapping();
+};
+
+// A JSON list kept as its text, through a kind of its own that writes JSON values only: its
+// archive text comes from its JSON form.
+class TestWords : public TestModel<TestWords, BaseObject> {
+public:
+    std::optional<std::string> words;
+
+    static const ObjectMapping& objectMapping();
 };

@@ -1,5 +1,5 @@
 #include "Classes/BusinessLogic/Requests/Requests/Arbitrary/QVArbitraryRequest.h"
-#include "Classes/BusinessLogic/Services/ArbitraryRequest/QVArbitraryRequestServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ArbitraryRequest/QVArbitraryRequestService.h"
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "tests/Classes/BusinessLogic/Requests/RequestTestFixture.h"
 #include "tests/Classes/BusinessLogic/Requests/RequestTestRows.h"
@@ -104,8 +104,7 @@ TEST_F(QVRequestDefaultHeaders, ARedirectNeverCarriesCredentialsAway) {
 TEST_F(QVRequestDefaultHeaders, TheArbitraryRequestServicePostsWithoutParameters) {
     server.route("POST", "/*", 200, envelope(true, {{"done", true}}));
     signInWithToken("abc123");
-    auto service = std::make_shared<QVArbitraryRequestServiceImplementation>();
-    service->requestCreator = requestCreator;
+    auto service = services->arbitraryRequestService();
     for (const std::string& base :
          {apiBaseURL(), "http://localhost:" + std::to_string(server.port()) + "/api/v1/"}) {
         auto outcome = std::make_shared<RequestOutcome>();

@@ -1,6 +1,5 @@
 #include "tests/Classes/BusinessLogic/Requests/RequestTestFixture.h"
 
-#include "Classes/BusinessLogic/Requests/Validators/QVVersionCheckerImplementation.h"
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Storage/Keychain.h"
@@ -19,7 +18,7 @@ std::vector<QVError> RecordingErrorLogs::errors() const {
     return errors_;
 }
 
-RequestTestFixture::RequestTestFixture() {
+RequestTestFixture::RequestTestFixture(platform::DefinitionOverrides overrides) {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     folder_ = TestEnvironment::home() / "requests" / test->test_suite_name() / test->name();
     std::filesystem::remove_all(folder_);
@@ -27,19 +26,24 @@ RequestTestFixture::RequestTestFixture() {
 
     keychainService = std::make_shared<QVKeychainServiceImplementation>();
     keychainService->keychain = std::make_shared<platform::Keychain>(keychainFile());
-    sessionStorage = std::make_shared<QVSessionStorageImplementation>();
-    sessionStorage->keychainService = keychainService;
-    responseValidator = std::make_shared<QVResponseValidator>();
-    responseValidator->versionChecker = std::make_shared<QVVersionCheckerImplementation>();
+    overrides.replace(&QVServicesAssembly::keychainService, keychainService);
+    container = std::make_unique<platform::Container>(
+        std::vector{platform::AssemblyClass::of<QVServicesAssembly>()}, overrides);
+    services = container->assembly<QVServicesAssembly>();
+
+    sessionStorage =
+        std::dynamic_pointer_cast<QVSessionStorageImplementation>(services->sessionStorage());
+    responseValidator =
+        std::dynamic_pointer_cast<QVResponseValidator>(services->responseValidator());
+    requestErrorsHandler = std::dynamic_pointer_cast<QVRequestErrorsHandlerImplementation>(
+        services->requestErrorsHandler());
+    deAuthorizationService = std::dynamic_pointer_cast<QVDeAuthorizationServiceImplementation>(
+        services->deAuthorizationService());
+    requestCreator =
+        std::dynamic_pointer_cast<QVRequestCreatorImplementation>(services->requestCreator());
+    // The crash reporter's service has no definition yet: the handler's logs are set here.
     errorLogs = std::make_shared<RecordingErrorLogs>();
-    requestErrorsHandler = std::make_shared<QVRequestErrorsHandlerImplementation>();
     requestErrorsHandler->logsService = errorLogs;
-    deAuthorizationService = std::make_shared<QVDeAuthorizationServiceImplementation>();
-    deAuthorizationService->requestErrorsHandler = requestErrorsHandler;
-    requestCreator = std::make_shared<QVRequestCreatorImplementation>();
-    requestCreator->requestErrorsHandler = requestErrorsHandler;
-    requestCreator->responseValidator = responseValidator;
-    requestCreator->sessionStorage = sessionStorage;
     requestCreator->baseURLString = apiBaseURL();
 }
 

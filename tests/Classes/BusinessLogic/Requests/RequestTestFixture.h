@@ -3,12 +3,16 @@
 #include "Classes/BusinessLogic/Requests/QVRequest.h"
 #include "Classes/BusinessLogic/Requests/QVRequestCreatorImplementation.h"
 #include "Classes/BusinessLogic/Requests/Validators/QVResponseValidator.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsService.h"
 #include "Classes/BusinessLogic/Services/DeAuthorization/QVDeAuthorizationServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Keychain/QVKeychainServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/RequestErrors/QVRequestErrorsHandlerImplementation.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
+#include "Platform/Container/Container.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +23,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace qvtest {
@@ -43,11 +49,19 @@ struct RequestOutcome {
     bool onMainThread = false;
 };
 
-// The request base wired by hand, as the registry wires it, against a loopback server whose
-// API base is "/api/v1/". The keychain is a file of the test's own.
+// What a row's typed perform delivered to its completion.
+template <class Results> struct AnswerOutcome {
+    int calls = 0;
+    Results results;
+    std::optional<QVError> error;
+    bool onMainThread = false;
+};
+
+// The request base as the service registry builds it, against a loopback server whose API base is
+// "/api/v1/". The keychain is a file of the test's own; a test adds replacements of its own.
 class RequestTestFixture : public testing::Test {
 protected:
-    RequestTestFixture();
+    explicit RequestTestFixture(platform::DefinitionOverrides overrides = {});
     ~RequestTestFixture() override;
 
     std::string apiBaseURL() const { return server.baseURL() + "api/v1/"; }
@@ -64,12 +78,36 @@ protected:
                                                    const std::string& method,
                                                    const std::string& path);
 
+    // Sends the row through its typed perform, with the callables that fill what it sends, and
+    // waits for its completion.
+    template <class Row, class... Fills>
+    std::shared_ptr<AnswerOutcome<typename Row::Answer::Results>> performRow(Fills... fills) {
+        using Results = typename Row::Answer::Results;
+        constexpr size_t kCount = std::tuple_size_v<Results>;
+        auto outcome = std::make_shared<AnswerOutcome<Results>>();
+        requestCreator->requestWithClass<Row>()->perform(
+            std::move(fills)..., [outcome](auto... values) {
+                auto delivered = std::make_tuple(std::move(values)...);
+                outcome->results = [&]<size_t... I>(std::index_sequence<I...>) {
+                    return Results(std::get<I>(delivered)...);
+                }
+                (std::make_index_sequence<kCount>());
+                outcome->error = std::get<kCount>(delivered);
+                outcome->onMainThread = platform::RunLoop::isMainThread();
+                ++outcome->calls;
+            });
+        EXPECT_TRUE(runMainLoopUntil([&] { return outcome->calls > 0; }));
+        return outcome;
+    }
+
     // Signs in with a login answer carrying `token`.
     void signInWithToken(const std::string& token);
     std::filesystem::path keychainFile() const { return folder_ / "keychain.json"; }
     const std::filesystem::path& folder() const { return folder_; }
 
     LoopbackServer server;
+    std::unique_ptr<platform::Container> container;
+    std::shared_ptr<QVServicesAssembly> services;
     std::shared_ptr<QVKeychainServiceImplementation> keychainService;
     std::shared_ptr<QVSessionStorageImplementation> sessionStorage;
     std::shared_ptr<QVResponseValidator> responseValidator;

@@ -2,9 +2,21 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/MultipartForm.h"
 
+#include <nlohmann/json.hpp>
+
 namespace qvtest {
+
+NamedItemRequest::Answer::Results
+NamedItemRequest::Answer::map(const nlohmann::json& answer,
+                              const std::shared_ptr<QVResponseStatus>&) {
+    auto name = answer.is_object() ? answer.find("name") : answer.end();
+    std::optional<std::string> text;
+    if (name != answer.end() && name->is_string()) text = name->get<std::string>();
+    return {text, platform::RunLoop::isMainThread()};
+}
 
 const ObjectMapping& PagingParameters::objectMapping() {
     using namespace ObjectMappingKinds;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace qvtest {
 
@@ -20,6 +21,17 @@ public:
 class ItemsRequest final : public QVRequestRow<ItemsRequest> {
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "items/"};
+};
+
+// An item's "name", and whether its answer was mapped on the main thread.
+class NamedItemRequest final : public QVRequestRow<NamedItemRequest> {
+public:
+    static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "items/%@/"};
+    using PathComponents = QVBasePathComponents;
+    struct Answer {
+        using Results = std::tuple<std::optional<std::string>, bool>;
+        static Results map(const nlohmann::json& answer, const std::shared_ptr<QVResponseStatus>&);
+    };
 };
 
 class SettingRequest final : public QVRequestRow<SettingRequest> {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/QVDate.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ enum QVChatEventType : int64_t {
 
 // Something that happened in a chat; "type" is the event word, so the inherited `type` stays
 // empty. `uniqueID` is the event identifier ("id").
-class QVChatEvent : public QVBaseObject {
+class QVChatEvent : public QVModel<QVChatEvent, QVBaseObject> {
 public:
     std::optional<std::string> chatID;
     int64_t eventType = QVChatEventTypeTyping;
@@ -40,5 +41,4 @@ public:
     std::optional<std::vector<std::string>> profileIDs;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

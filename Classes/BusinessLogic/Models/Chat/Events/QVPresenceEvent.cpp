@@ -6,9 +6,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVPresenceEvent>("QVPresenceEvent");
-
 std::optional<std::optional<std::string>> readUserID(std::string_view,
                                                      const nlohmann::json& value) {
     if (value.is_null()) return std::optional<std::string>();

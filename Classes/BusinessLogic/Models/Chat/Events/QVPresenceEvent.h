@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,12 +16,11 @@ enum QVPresenceEventType : int64_t {
 
 // A member's presence change, filled from {"uuid": occupant identifier, "presenceEvent": word}.
 // An occupant identifier is the member's profile identifier, "-" and a device part.
-class QVPresenceEvent : public QVBaseObject {
+class QVPresenceEvent : public QVModel<QVPresenceEvent, QVBaseObject> {
 public:
     // The occupant identifier up to its first "-"; the whole of it when it has none.
     std::optional<std::string> userID;
     int64_t eventType = QVPresenceEventTypeJoin;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

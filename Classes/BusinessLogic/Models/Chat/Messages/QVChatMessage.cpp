@@ -9,8 +9,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVChatMessage>("QVChatMessage");
-
 using Words = EnumerationMappingKind<int32_t>::Table;
 
 const Words kMessageTypes = {{"inbound", QVChatMessageTypeInbound},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/QVDate.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ enum QVChatMessageStatus : int32_t {
 // One chat message; `uniqueID` is the server's identifier ("id"). Its cache identity is
 // `localUUID`, the identifier the sending device gave it, so a sender finds its own message when
 // the server echoes it. Type and status are kept by the client, in its cache only.
-class QVChatMessage : public QVBaseObject {
+class QVChatMessage : public QVModel<QVChatMessage, QVBaseObject> {
 public:
     std::optional<std::string> localUUID;
     std::optional<std::string> chatID;
@@ -46,7 +47,6 @@ public:
     std::optional<std::string> appendedObjectID;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     std::optional<std::string> cacheUniqueID() const override { return localUUID; }
 };

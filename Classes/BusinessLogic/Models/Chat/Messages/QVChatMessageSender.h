@@ -1,17 +1,17 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/URL.h"
 
 #include <optional>
 #include <string>
 
 // The author of a chat message; `uniqueID` is the author's profile identifier.
-class QVChatMessageSender : public QVBaseObject {
+class QVChatMessageSender : public QVModel<QVChatMessageSender, QVBaseObject> {
 public:
     std::optional<std::string> name;
     std::optional<platform::URL> imageURL;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

@@ -8,8 +8,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVFeedBlock>("QVFeedBlock");
-
 nlohmann::json textOrNull(const std::optional<std::string>& text) {
     return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockProtocol.h"
 
 #include <optional>
@@ -10,10 +11,9 @@
 // A block of references of one kind; the subclass per type word maps "items" to its reference
 // class. A block is identified by its first item: setting the references sets `uniqueID` to the
 // first one's (none for no references). Its "type" is the type word.
-class QVFeedBlock : public QVBaseObject, public QVFeedBlockProtocol {
+class QVFeedBlock : public QVModel<QVFeedBlock, QVBaseObject>, public QVFeedBlockProtocol {
 public:
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     const FeedObjects& feedObjects() const override { return feedObjects_; }
     void setFeedObjects(FeedObjects feedObjects) override;

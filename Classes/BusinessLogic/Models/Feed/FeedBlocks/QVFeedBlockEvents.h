@@ -1,15 +1,15 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVSearchBlock.h"
 
 #include <string>
 
 // A block of events, typed "EVENT".
-class QVFeedBlockEvents : public QVFeedBlock, public QVSearchBlock {
+class QVFeedBlockEvents : public QVModel<QVFeedBlockEvents, QVFeedBlock>, public QVSearchBlock {
 public:
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     std::string getTitle() const override;
     std::optional<std::string> getType() const override { return type; }

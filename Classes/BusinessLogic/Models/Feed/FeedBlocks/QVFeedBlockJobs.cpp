@@ -5,11 +5,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Platform/Foundation/LocalizedString.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVFeedBlockJobs>("QVFeedBlockJobs");
-} // namespace
-
 const ObjectMapping& QVFeedBlockJobs::objectMapping() {
     static const ObjectMapping mapping =
         ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedJob>("items")});

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVSearchBlock.h"
 
 #include <string>
 
 // A block of jobs, typed "JOB".
-class QVFeedBlockJobs : public QVFeedBlock, public QVSearchBlock {
+class QVFeedBlockJobs : public QVModel<QVFeedBlockJobs, QVFeedBlock>, public QVSearchBlock {
 public:
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     std::string getTitle() const override;
     std::optional<std::string> getType() const override { return type; }

@@ -4,11 +4,6 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsBig.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVFeedBlockNewsBig>("QVFeedBlockNewsBig");
-} // namespace
-
 const ObjectMapping& QVFeedBlockNewsBig::objectMapping() {
     static const ObjectMapping mapping =
         ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedNewsBig>("items")});

@@ -5,11 +5,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Platform/Foundation/LocalizedString.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVFeedBlockNewsSimple>("QVFeedBlockNewsSimple");
-} // namespace
-
 const ObjectMapping& QVFeedBlockNewsSimple::objectMapping() {
     static const ObjectMapping mapping = ObjectMapping::extending(
         QVFeedBlock::objectMapping(), {feedItems<QVFeedNewsSimple>("items")});

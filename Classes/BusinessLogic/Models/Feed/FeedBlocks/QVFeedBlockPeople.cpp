@@ -6,11 +6,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Platform/Foundation/LocalizedString.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVFeedBlockPeople>("QVFeedBlockPeople");
-} // namespace
-
 const ObjectMapping& QVFeedBlockPeople::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(

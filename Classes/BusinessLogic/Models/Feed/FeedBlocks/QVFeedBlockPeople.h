@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVSearchBlock.h"
 
@@ -7,13 +8,12 @@
 #include <string>
 
 // A block of people, typed "PROFILE".
-class QVFeedBlockPeople : public QVFeedBlock, public QVSearchBlock {
+class QVFeedBlockPeople : public QVModel<QVFeedBlockPeople, QVFeedBlock>, public QVSearchBlock {
 public:
     // The title the People section shows for the block.
     std::optional<std::string> feedTitle;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // Blocks of the same people under different titles are kept apart too.
     std::optional<std::string> cacheUniqueID() const override;

@@ -5,11 +5,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Platform/Foundation/LocalizedString.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVFeedBlockSyndicate>("QVFeedBlockSyndicate");
-} // namespace
-
 const ObjectMapping& QVFeedBlockSyndicate::objectMapping() {
     static const ObjectMapping mapping = ObjectMapping::extending(
         QVFeedBlock::objectMapping(), {feedItems<QVFeedSyndicate>("items")});

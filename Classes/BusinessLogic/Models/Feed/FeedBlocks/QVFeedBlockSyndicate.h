@@ -1,15 +1,16 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVSearchBlock.h"
 
 #include <string>
 
 // A block of syndicates, typed "SYNDICATE".
-class QVFeedBlockSyndicate : public QVFeedBlock, public QVSearchBlock {
+class QVFeedBlockSyndicate : public QVModel<QVFeedBlockSyndicate, QVFeedBlock>,
+                             public QVSearchBlock {
 public:
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     std::string getTitle() const override;
     std::optional<std::string> getType() const override { return type; }

@@ -4,11 +4,6 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicateBanner.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVFeedBlockSyndicateBanner>("QVFeedBlockSyndicateBanner");
-} // namespace
-
 const ObjectMapping& QVFeedBlockSyndicateBanner::objectMapping() {
     static const ObjectMapping mapping = ObjectMapping::extending(
         QVFeedBlock::objectMapping(), {feedItems<QVFeedSyndicateBanner>("items")});

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
 
 // A block of syndicate promotion banners, typed "PROMO". Never a search block.
-class QVFeedBlockSyndicateBanner : public QVFeedBlock {
+class QVFeedBlockSyndicateBanner : public QVModel<QVFeedBlockSyndicateBanner, QVFeedBlock> {
 public:
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

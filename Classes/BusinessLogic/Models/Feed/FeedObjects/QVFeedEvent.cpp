@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVFeedEvent>("QVFeedEvent");
-
 // A missing start or place is left out rather than shown as a placeholder.
 std::optional<std::string> eventLine(const QVEvent& event) {
     std::optional<std::string> start;

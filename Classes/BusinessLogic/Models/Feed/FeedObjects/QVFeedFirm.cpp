@@ -7,10 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVFeedFirm>("QVFeedFirm");
-} // namespace
-
 std::shared_ptr<QVFeedFirm> QVFeedFirm::createWithFirm(const QVFirm& firm) {
     auto reference = std::make_shared<QVFeedFirm>();
     reference->fillWithProperties(firm.dictionaryRepresentation());

@@ -4,10 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVFeedJob>("QVFeedJob");
-} // namespace
-
 std::shared_ptr<QVFeedJob> QVFeedJob::createWithJob(const QVJob& job) {
     auto reference = std::make_shared<QVFeedJob>();
     reference->fillWithProperties(job.dictionaryRepresentation());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVJobContentReference.h"
 
@@ -8,7 +9,7 @@
 class QVJob;
 
 // The reference of a job; `additionalInfo` holds its location.
-class QVFeedJob : public QVFeedObject, public QVJobContentReference {
+class QVFeedJob : public QVModel<QVFeedJob, QVFeedObject>, public QVJobContentReference {
 public:
     // The reference of a full job, carrying every key the two mappings share.
     static std::shared_ptr<QVFeedJob> createWithJob(const QVJob& job);

@@ -4,11 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVFeedNewsSimple>("QVFeedNewsSimple");
-} // namespace
-
 std::shared_ptr<QVFeedNewsSimple> QVFeedNewsSimple::createWithNews(const QVNews& news) {
     auto reference = std::make_shared<QVFeedNewsSimple>();
     reference->fillWithProperties(news.dictionaryRepresentation());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 
 #include <memory>
@@ -7,7 +8,7 @@
 class QVNews;
 
 // The reference of a news item.
-class QVFeedNewsSimple : public QVFeedObject {
+class QVFeedNewsSimple : public QVModel<QVFeedNewsSimple, QVFeedObject> {
 public:
     // The reference of a full news item, carrying every key the two mappings share.
     static std::shared_ptr<QVFeedNewsSimple> createWithNews(const QVNews& news);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVNewsContent.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVSearchObject.h"
 #include "Platform/Foundation/URL.h"
@@ -11,7 +12,9 @@
 
 // The light reference to one content object: its identity and the few fields a row or card shows.
 // The subclass per content kind is chosen by the factories from the type word.
-class QVFeedObject : public QVBaseObject, public QVNewsContent, public QVSearchObject {
+class QVFeedObject : public QVModel<QVFeedObject, QVBaseObject>,
+                     public QVNewsContent,
+                     public QVSearchObject {
 public:
     // First line: headline, event or firm name, person's name, job title.
     std::optional<std::string> title;
@@ -27,7 +30,6 @@ public:
     std::optional<platform::URL> sourceURL;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // A reference is its own compact form: the same instance, not a copy.
     std::shared_ptr<QVFeedObject> compactObject() override;

@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVFeedPeople>("QVFeedPeople");
-
 constexpr const char* kConciergeUniqueID = "prof_qvconcierge";
 } // namespace
 

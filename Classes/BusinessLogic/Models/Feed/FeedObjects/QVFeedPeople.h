@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Protocols/QVPeopleModuleProfile.h"
 
@@ -8,7 +9,7 @@
 class QVUser;
 
 // The reference of a member's profile; `additionalInfo` holds the member's headline.
-class QVFeedPeople : public QVFeedObject, public QVPeopleModuleProfile {
+class QVFeedPeople : public QVModel<QVFeedPeople, QVFeedObject>, public QVPeopleModuleProfile {
 public:
     std::optional<platform::URL> firmLogoURL;
 
@@ -18,7 +19,6 @@ public:
     static std::shared_ptr<QVFeedPeople> createWithUser(const QVUser& user);
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // The service's concierge, whose profile page is never opened.
     bool isConcierge() const;

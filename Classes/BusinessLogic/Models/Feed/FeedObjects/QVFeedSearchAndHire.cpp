@@ -4,11 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVFeedSearchAndHire>("QVFeedSearchAndHire");
-} // namespace
-
 std::shared_ptr<QVFeedSearchAndHire>
 QVFeedSearchAndHire::createWithSearchAndHire(const QVSearchAndHire& searchAndHire) {
     auto reference = std::make_shared<QVFeedSearchAndHire>();

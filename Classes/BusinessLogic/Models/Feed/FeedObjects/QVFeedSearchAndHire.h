@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVJobContentReference.h"
 
@@ -9,7 +10,8 @@ class QVSearchAndHire;
 
 // The reference of a search, hire or termination announcement; `additionalInfo` holds the
 // announcement word ("Search", "Hire", "Termination").
-class QVFeedSearchAndHire : public QVFeedObject, public QVJobContentReference {
+class QVFeedSearchAndHire : public QVModel<QVFeedSearchAndHire, QVFeedObject>,
+                            public QVJobContentReference {
 public:
     // The reference of a full announcement, carrying every key the two mappings share; its
     // description is the announcement's mandate description.

@@ -7,10 +7,6 @@
 #include "Classes/BusinessLogic/Models/Tags/QVTag.h"
 #include "Platform/Foundation/DateFormatter.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVEvent>("QVEvent");
-} // namespace
-
 const ObjectMapping& QVEvent::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/QVDate.h"
 #include "Platform/Foundation/URL.h"
 
@@ -22,7 +23,7 @@ enum QVEventActionType : int32_t {
 };
 
 // An event page.
-class QVEvent : public QVBaseObject {
+class QVEvent : public QVModel<QVEvent, QVBaseObject> {
 public:
     int32_t actionType = QVEventActionTypeNone;
     std::optional<std::string> about;
@@ -39,7 +40,6 @@ public:
     std::optional<std::vector<std::shared_ptr<QVTag>>> tags;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // Its second line is the place; its description the start in the device's short date and
     // time styles.

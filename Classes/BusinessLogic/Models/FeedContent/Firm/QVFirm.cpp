@@ -10,8 +10,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVFirm>("QVFirm");
-
 constexpr const char* kFirmType = "FIRM";
 
 } // namespace

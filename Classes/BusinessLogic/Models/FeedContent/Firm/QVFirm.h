@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/URL.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class QVFeedPeople;
 class QVTag;
 
 // A firm page. A firm made in code is typed "FIRM".
-class QVFirm : public QVBaseObject {
+class QVFirm : public QVModel<QVFirm, QVBaseObject> {
 public:
     QVFirm();
 
@@ -32,7 +33,6 @@ public:
     std::string location() const;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // Its description is the country alone.
     std::shared_ptr<QVFeedObject> compactObject() override;

@@ -7,10 +7,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVJob>("QVJob");
-} // namespace
-
 std::string QVJob::location() const {
     return QVContentLocation(city, country);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVJobContent.h"
 
 #include <memory>
@@ -10,7 +11,7 @@
 class QVFirm;
 
 // A job page.
-class QVJob : public QVBaseObject, public QVJobContent {
+class QVJob : public QVModel<QVJob, QVBaseObject>, public QVJobContent {
 public:
     std::optional<std::string> title;
     std::optional<std::string> country;
@@ -23,7 +24,6 @@ public:
     std::string location() const;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // Its description is the location.
     std::shared_ptr<QVFeedObject> compactObject() override;

@@ -8,10 +8,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Classes/BusinessLogic/Models/Tags/QVTag.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVNews>("QVNews");
-} // namespace
-
 const ObjectMapping& QVNews::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;

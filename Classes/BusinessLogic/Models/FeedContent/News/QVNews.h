@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVNewsContent.h"
 #include "Platform/Foundation/URL.h"
 
@@ -12,7 +13,7 @@
 class QVTag;
 
 // A news item of the news page.
-class QVNews : public QVBaseObject, public QVNewsContent {
+class QVNews : public QVModel<QVNews, QVBaseObject>, public QVNewsContent {
 public:
     std::optional<std::string> title;
     // The publisher's name.
@@ -25,7 +26,6 @@ public:
     std::optional<std::vector<std::shared_ptr<QVTag>>> tags;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // Its description is the source; it has no second line.
     std::shared_ptr<QVFeedObject> compactObject() override;

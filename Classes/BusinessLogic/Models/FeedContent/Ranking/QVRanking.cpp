@@ -7,10 +7,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Platform/Foundation/Calendar.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVRanking>("QVRanking");
-} // namespace
-
 const ObjectMapping& QVRanking::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/QVDate.h"
 #include "Platform/Foundation/URL.h"
 
@@ -12,7 +13,7 @@
 class QVRankingItem;
 
 // A ranking list. Its "description" is `about`, so `objectDescription` stays empty.
-class QVRanking : public QVBaseObject {
+class QVRanking : public QVModel<QVRanking, QVBaseObject> {
 public:
     std::optional<std::string> name;
     std::optional<std::string> about;
@@ -23,7 +24,6 @@ public:
     std::optional<std::vector<std::shared_ptr<QVRankingItem>>> items;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // Its description is the publishing year, in the device's time zone.
     std::shared_ptr<QVFeedObject> compactObject() override;

@@ -7,8 +7,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVRankingItem>("QVRankingItem");
-
 constexpr const char* kProfileType = "PROFILE";
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/URL.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 // One ranked person. The item stands for that person's profile: its `type` is always "PROFILE"
 // and its `uniqueID` the profile's id, whatever "type" and "unique_id" the item carries, so the
 // content pages open the profile from it.
-class QVRankingItem : public QVBaseObject {
+class QVRankingItem : public QVModel<QVRankingItem, QVBaseObject> {
 public:
     QVRankingItem();
 
@@ -28,7 +29,6 @@ public:
     void setProfileUniqueID(std::optional<std::string> profileUniqueID);
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // A reference to the profile: its id and the person's name, without a type.
     std::shared_ptr<QVFeedObject> compactObject() override;

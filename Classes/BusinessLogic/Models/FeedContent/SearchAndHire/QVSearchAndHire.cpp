@@ -13,9 +13,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
-    BaseObject::registerClass<QVSearchAndHire>("QVSearchAndHire");
-
 constexpr std::array<std::pair<std::string_view, uint64_t>, 4> kAnnouncementTypes = {{
     {"Unknown", QVSearchAndHireTypeUnknown},
     {"Search", QVSearchAndHireTypeSearch},

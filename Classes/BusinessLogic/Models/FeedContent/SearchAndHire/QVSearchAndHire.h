@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVJobContent.h"
 #include "Platform/Foundation/URL.h"
 
@@ -20,7 +21,7 @@ enum QVSearchAndHireType : uint64_t {
 
 // A search, hire or termination announcement. Its "description" is `desc`, so
 // `objectDescription` stays empty.
-class QVSearchAndHire : public QVBaseObject, public QVJobContent {
+class QVSearchAndHire : public QVModel<QVSearchAndHire, QVBaseObject>, public QVJobContent {
 public:
     std::optional<std::string> title;
     std::optional<std::string> desc;
@@ -37,7 +38,6 @@ public:
     std::string mandateDescription() const;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // Its description is the mandate.
     std::shared_ptr<QVFeedObject> compactObject() override;

@@ -9,10 +9,6 @@
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/LocalizedString.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = BaseObject::registerClass<QVSyndicate>("QVSyndicate");
-} // namespace
-
 std::vector<std::shared_ptr<QVInfo>> QVSyndicate::additionalInfo() const {
     platform::DateFormatter formatter;
     formatter.setDateFormat("MMM d, yyyy");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Platform/Foundation/QVDate.h"
 #include "Platform/Foundation/URL.h"
 
@@ -23,7 +24,7 @@ enum QVSyndicateAccessStatus : uint64_t {
 };
 
 // An investment syndicate.
-class QVSyndicate : public QVBaseObject {
+class QVSyndicate : public QVModel<QVSyndicate, QVBaseObject> {
 public:
     uint64_t accessStatus = QVSyndicateAccessStatusRestricted;
     std::optional<std::string> title;
@@ -43,7 +44,6 @@ public:
     std::vector<std::shared_ptr<QVInfo>> additionalInfo() const;
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // Its second line is the status.
     std::shared_ptr<QVFeedObject> compactObject() override;

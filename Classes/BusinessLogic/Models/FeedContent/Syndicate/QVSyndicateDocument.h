@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Protocols/QVDocument.h"
 #include "Platform/Foundation/URL.h"
 
@@ -8,7 +9,7 @@
 #include <string>
 
 // A document of a syndicate, shown as a row of the Documents section.
-class QVSyndicateDocument : public QVBaseObject, public QVDocument {
+class QVSyndicateDocument : public QVModel<QVSyndicateDocument, QVBaseObject>, public QVDocument {
 public:
     std::optional<std::string> name;
     std::optional<platform::URL> sourceURL;
@@ -17,5 +18,4 @@ public:
     std::optional<platform::URL> getURL() const override { return sourceURL; }
 
     static const ObjectMapping& objectMapping();
-    const ObjectMapping& mapping() const override { return objectMapping(); }
 };

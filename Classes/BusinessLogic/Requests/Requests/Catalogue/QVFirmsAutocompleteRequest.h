@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Profile/QVFirmAutocompleteObject.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVModelsAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Search/QVAutocompleteRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -8,4 +10,5 @@ class QVFirmsAutocompleteRequest final : public QVRequestRow<QVFirmsAutocomplete
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "catalogue/firms/"};
     using Parameters = QVAutocompleteRequestParameters;
+    using Answer = QVModelsAnswer<QVFirmAutocompleteObject, "firms">;
 };

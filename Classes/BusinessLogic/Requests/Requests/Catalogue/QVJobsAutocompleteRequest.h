@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVValueAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Search/QVAutocompleteRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -9,4 +10,5 @@ public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET,
                                                  "catalogue/job-titles/"};
     using Parameters = QVAutocompleteRequestParameters;
+    using Answer = QVValueAnswer<std::vector<std::string>, "job_titles">;
 };

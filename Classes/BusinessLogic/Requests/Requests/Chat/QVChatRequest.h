@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVModelAnswer.h"
 #include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -8,4 +10,5 @@ class QVChatRequest final : public QVRequestRow<QVChatRequest> {
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "messenger/detail/%@/"};
     using PathComponents = QVBasePathComponents;
+    using Answer = QVModelAnswer<QVChat, "chat">;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVModelAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Chat/QVCreateChatRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -7,4 +9,5 @@ class QVCreateChatRequest final : public QVRequestRow<QVCreateChatRequest> {
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "messenger/chat/"};
     using Parameters = QVCreateChatRequestParameters;
+    using Answer = QVModelAnswer<QVChat, "chat">;
 };

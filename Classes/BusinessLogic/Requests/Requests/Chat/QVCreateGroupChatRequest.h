@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVModelAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Chat/QVCreateGroupChatRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -7,4 +9,5 @@ class QVCreateGroupChatRequest final : public QVRequestRow<QVCreateGroupChatRequ
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "messenger/group/"};
     using Parameters = QVCreateGroupChatRequestParameters;
+    using Answer = QVModelAnswer<QVChat, "chat">;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVStatusAnswer.h"
 #include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -9,4 +10,5 @@ public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST,
                                                  "messenger/%@/notification/focus/"};
     using PathComponents = QVBasePathComponents;
+    using Answer = QVStatusAnswer;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVStatusAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Chat/QVSendChatMessageRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -7,4 +8,5 @@ class QVSendChatMessageRequest final : public QVRequestRow<QVSendChatMessageRequ
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "messenger/publish/"};
     using Parameters = QVSendChatMessageRequestParameters;
+    using Answer = QVStatusAnswer;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVStatusAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Chat/QVUpdateTitleForGroupChatRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
@@ -12,4 +13,5 @@ public:
                                                  "messenger/group-title/%@/"};
     using Parameters = QVUpdateTitleForGroupChatRequestParameters;
     using PathComponents = QVBasePathComponents;
+    using Answer = QVStatusAnswer;
 };

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Contacts/QVServerContact.h"
+#include "Classes/BusinessLogic/Models/Paging/QVPaging.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVAnswers.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVModelAnswer.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVModelsAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Contacts/QVContactsSearchRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -7,4 +12,6 @@ class QVContactsSearchRequest final : public QVRequestRow<QVContactsSearchReques
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "contacts/search/"};
     using Parameters = QVContactsSearchRequestParameters;
+    using Answer =
+        QVAnswers<QVModelsAnswer<QVServerContact, "contacts">, QVModelAnswer<QVPaging, "">>;
 };

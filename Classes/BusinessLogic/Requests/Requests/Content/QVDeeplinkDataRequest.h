@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVValueAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Content/QVDeeplinkDataRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -7,4 +8,5 @@ class QVDeeplinkDataRequest final : public QVRequestRow<QVDeeplinkDataRequest> {
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "data/deeplink/"};
     using Parameters = QVDeeplinkDataRequestParameters;
+    using Answer = QVValueAnswer<nlohmann::json, "obj">;
 };

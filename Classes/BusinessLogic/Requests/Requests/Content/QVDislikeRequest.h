@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVStatusAnswer.h"
 #include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -8,4 +9,5 @@ class QVDislikeRequest final : public QVRequestRow<QVDislikeRequest> {
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "data/%@/dislike/"};
     using PathComponents = QVBasePathComponents;
+    using Answer = QVStatusAnswer;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVStatusAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Content/QVReportRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
@@ -10,4 +11,5 @@ public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "data/%@/flag/"};
     using Parameters = QVReportRequestParameters;
     using PathComponents = QVBasePathComponents;
+    using Answer = QVStatusAnswer;
 };

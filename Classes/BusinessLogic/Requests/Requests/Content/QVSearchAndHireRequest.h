@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/FeedContent/SearchAndHire/QVSearchAndHire.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVModelAnswer.h"
 #include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -7,4 +9,5 @@ class QVSearchAndHireRequest final : public QVRequestRow<QVSearchAndHireRequest>
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "snh/%@/"};
     using PathComponents = QVBasePathComponents;
+    using Answer = QVModelAnswer<QVSearchAndHire>;
 };

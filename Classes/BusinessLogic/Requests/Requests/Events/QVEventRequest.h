@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/FeedContent/Event/QVEvent.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVModelAnswer.h"
 #include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -7,4 +9,5 @@ class QVEventRequest final : public QVRequestRow<QVEventRequest> {
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "events/%@/"};
     using PathComponents = QVBasePathComponents;
+    using Answer = QVModelAnswer<QVEvent>;
 };

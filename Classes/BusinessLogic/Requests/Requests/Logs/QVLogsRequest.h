@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVStatusAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Logs/QVLogsRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -8,4 +9,5 @@ public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "settings/log/",
                                                  QVRequestEndpoint::Body::Multipart};
     using Parameters = QVLogsRequestParameters;
+    using Answer = QVStatusAnswer;
 };

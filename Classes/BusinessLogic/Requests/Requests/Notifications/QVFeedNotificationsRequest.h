@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVAnswers.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVValueAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Notifications/QVFeedNotificationsRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -7,4 +9,6 @@ class QVFeedNotificationsRequest final : public QVRequestRow<QVFeedNotifications
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "notifications/"};
     using Parameters = QVFeedNotificationsRequestParameters;
+    using Answer =
+        QVAnswers<QVValueAnswer<nlohmann::json, "records">, QVValueAnswer<int64_t, "from">>;
 };

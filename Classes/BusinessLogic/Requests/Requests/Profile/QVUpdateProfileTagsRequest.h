@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVStatusAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Profile/QVUpdateProfileTagsRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -7,4 +8,5 @@ class QVUpdateProfileTagsRequest final : public QVRequestRow<QVUpdateProfileTags
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "profile/tags/"};
     using Parameters = QVUpdateProfileTagsRequestParameters;
+    using Answer = QVStatusAnswer;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVValueAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Search/QVAutocompleteRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -7,4 +8,5 @@ class QVSearchAutocompleteRequest final : public QVRequestRow<QVSearchAutocomple
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::GET, "search/typeahead/"};
     using Parameters = QVAutocompleteRequestParameters;
+    using Answer = QVValueAnswer<std::vector<std::string>, "result">;
 };

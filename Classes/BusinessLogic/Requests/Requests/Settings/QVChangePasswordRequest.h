@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Requests/Answers/QVStatusAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Settings/QVChangePasswordRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -7,4 +8,5 @@ class QVChangePasswordRequest final : public QVRequestRow<QVChangePasswordReques
 public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST, "settings/password/"};
     using Parameters = QVChangePasswordRequestParameters;
+    using Answer = QVStatusAnswer;
 };

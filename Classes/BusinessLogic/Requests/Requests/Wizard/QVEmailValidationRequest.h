@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Wizard/QVEmailData.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVAnswers.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVModelAnswer.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVStatusAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Wizard/QVEmailValidationRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/QVRequestRow.h"
 
@@ -8,4 +12,6 @@ public:
     static constexpr QVRequestEndpoint kEndpoint{platform::HTTPMethod::POST,
                                                  "wizard/QVSUW_STEP0100_EMAIL/"};
     using Parameters = QVEmailValidationRequestParameters;
+    using Answer =
+        QVAnswers<QVStatusAnswer, QVModelAnswer<QVEmailData, "wizardData", QVMissingModel::None>>;
 };

@@ -44,12 +44,15 @@ TEST_F(EndpointPathSafety, ABadValueInAnyPlaceholderIsRefusedBeforeSending) {
         EndpointMaker make;
     };
     const std::vector<Case> cases = {
-        {"content id ..", makeRow<QVNewsRequest>({}, withID(".."))},
-        {"content id with /", makeRow<QVNewsRequest>({}, withID("n-1/../../admin"))},
+        {"content id ..", makeRow<QVNewsRequest>({}, QVBasePathComponents::withUniqueID(".."))},
+        {"content id with /",
+         makeRow<QVNewsRequest>({}, QVBasePathComponents::withUniqueID("n-1/../../admin"))},
         {"no path components", makeRow<QVNewsRequest>()},
-        {"bookmark id .", makeRow<QVRemoveBookmarkRequest>({}, withID("."))},
+        {"bookmark id .",
+         makeRow<QVRemoveBookmarkRequest>({}, QVBasePathComponents::withUniqueID("."))},
         {"empty id beside parameters",
-         makeRow<QVReportRequest>([](auto& p) { p.comment = "spam"; }, withID(""))},
+         makeRow<QVReportRequest>([](auto& p) { p.comment = "spam"; },
+                                  QVBasePathComponents::withUniqueID(""))},
         {"chat id ..", removeUser("..", "u-1")},
         {"member id with /", removeUser("c-1", "u-1/u-2")},
         {"member id missing", removeUser("c-1", std::nullopt)},
@@ -67,7 +70,8 @@ TEST_F(EndpointPathSafety, ABadValueInAnyPlaceholderIsRefusedBeforeSending) {
         {"setting code empty", changeSetting("", true)},
         {"setting code with /", changeSetting("LS/../ADMIN", true)},
         {"setting value missing", changeSetting("LS-SOUND", std::nullopt)},
-        {"empty notification id", makeRow<QVFeedNotificationsMarkAsReadRequest>({}, withID(""))},
+        {"empty notification id",
+         makeRow<QVFeedNotificationsMarkAsReadRequest>({}, QVBasePathComponents::withUniqueID(""))},
         {"one id where two are needed",
          [](QVRequestCreator& creator) {
              auto request = creator.requestWithClass<QVRemoveUserFromGroupChatRequest>();

@@ -1,0 +1,100 @@
+#include "App/Web/WebInput.h"
+
+#include "App/Console/ConsoleFrontEnd.h"
+#include "Platform/Drawing/AlertLayout.h"
+#include "Platform/Drawing/KeyboardLayout.h"
+#include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertController.h"
+#include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/TextInput.h"
+#include "Platform/UI/TouchSynthesizer.h"
+#include "Platform/UI/View.h"
+
+namespace {
+
+constexpr const char* kNoInput = "no text field is being edited";
+
+// The line of the console's answer that names a problem, without its "? ".
+std::string problemIn(const std::string& output) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("? ")) return line.substr(2);
+    }
+    return {};
+}
+
+} // namespace
+
+WebInput::WebInput()
+    : touches_(std::make_unique<platform::TouchSynthesizer>()),
+      console_(std::make_unique<ConsoleFrontEnd>(consoleOutput_)) {}
+
+WebInput::~WebInput() = default;
+
+std::string WebInput::tap(platform::Point point) {
+    const auto& keyboard = platform::KeyboardDriver::shared();
+    if (keyboard.isVisible() && keyboard.frame().contains(point)) {
+        const auto key = platform::KeyboardLayout::keyAtPoint(keyboard.frame(), point);
+        if (!key) return {};
+        switch (key->kind) {
+        case platform::KeyboardLayout::KeyKind::Character:
+        case platform::KeyboardLayout::KeyKind::Space:
+            return type(key->label);
+        case platform::KeyboardLayout::KeyKind::Delete:
+            return deleteBackward();
+        case platform::KeyboardLayout::KeyKind::Return:
+            return pressReturn();
+        case platform::KeyboardLayout::KeyKind::Shift:
+        case platform::KeyboardLayout::KeyKind::Numbers:
+            return {};
+        }
+    }
+    const auto alerts = platform::AlertController::presentedAlerts();
+    if (!alerts.empty()) {
+        const auto& alert = alerts.front();
+        const auto view = alert->view();
+        const platform::AlertLayout layout(*alert, view->bounds());
+        if (auto action = layout.actionAtPoint(view->convertPointFromView(point, nullptr))) {
+            return alert->tapActionWithTitle(action->title().value_or(""))
+                       ? std::string()
+                       : "that button cannot be tapped now";
+        }
+    }
+    return touches_->tapAtPoint(point) ? std::string() : "the tap was not taken";
+}
+
+std::string WebInput::drag(const std::vector<platform::Point>& points) {
+    if (points.empty()) return "a drag needs points";
+    if (!touches_->touchDown(points.front())) return "the drag was not taken";
+    for (size_t i = 1; i < points.size(); ++i)
+        touches_->touchMove(points[i]);
+    touches_->touchUp();
+    return {};
+}
+
+std::string WebInput::type(const std::string& text) {
+    auto input = platform::TextInput::firstResponderInput();
+    if (!input) return kNoInput;
+    input->insertText(text);
+    return {};
+}
+
+std::string WebInput::pressReturn() {
+    auto input = platform::TextInput::firstResponderInput();
+    if (!input) return kNoInput;
+    input->pressReturn();
+    return {};
+}
+
+std::string WebInput::deleteBackward() {
+    auto input = platform::TextInput::firstResponderInput();
+    if (!input) return kNoInput;
+    input->deleteBackward();
+    return {};
+}
+
+std::string WebInput::back() {
+    consoleOutput_.str({});
+    console_->execute("back");
+    return problemIn(consoleOutput_.str());
+}

@@ -1,0 +1,59 @@
+#include "Platform/Drawing/ImageSurfaceCache.h"
+
+#include <cairo.h>
+
+namespace platform {
+
+namespace {
+
+std::shared_ptr<cairo_surface_t> makeSurface(const Image& image) {
+    const int width = image.pixelWidth();
+    const int height = image.pixelHeight();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    std::shared_ptr<cairo_surface_t> owned(surface, cairo_surface_destroy);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+    const std::vector<uint8_t>& rgba = image.pixels();
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        const uint8_t* source = rgba.data() + static_cast<size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x, source += 4) {
+            const uint32_t a = source[3];
+            const auto premultiply = [a](uint32_t c) { return (c * a + 127) / 255; };
+            row[x] = a << 24 | premultiply(source[0]) << 16 | premultiply(source[1]) << 8 |
+                     premultiply(source[2]);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return owned;
+}
+
+} // namespace
+
+ImageSurfaceCache& ImageSurfaceCache::shared() {
+    static ImageSurfaceCache cache;
+    return cache;
+}
+
+cairo_surface_t* ImageSurfaceCache::surfaceForImage(const Image& image) {
+    if (!image.hasPixels()) return nullptr;
+    const std::vector<uint8_t>* pixels = &image.pixels();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (&it->image.pixels() != pixels) continue;
+        entries_.splice(entries_.begin(), entries_, it);
+        return entries_.front().surface.get();
+    }
+    auto surface = makeSurface(image);
+    if (!surface) return nullptr;
+    const size_t bytes = pixels->size();
+    entries_.push_front({image, std::move(surface), bytes});
+    bytes_ += bytes;
+    while (bytes_ > kMaxBytes && entries_.size() > 1) {
+        bytes_ -= entries_.back().bytes;
+        entries_.pop_back();
+    }
+    return entries_.front().surface.get();
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/UI/Image.h"
+
+#include <cstddef>
+#include <list>
+#include <memory>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace platform {
+
+// Cairo surfaces of the pictures drawn lately, so a picture on screen is converted to Cairo's
+// premultiplied pixels once rather than on every frame. A picture is known by its pixels, which
+// the entry keeps alive, so a new picture can never take an old one's place. The least recently
+// drawn go first past kMaxBytes. Main thread only.
+class ImageSurfaceCache {
+public:
+    static constexpr size_t kMaxBytes = 64 * 1024 * 1024;
+
+    static ImageSurfaceCache& shared();
+
+    // The surface of a picture with pixels (stored orientation); empty without pixels. Valid until
+    // the next call.
+    cairo_surface_t* surfaceForImage(const Image& image);
+
+private:
+    ImageSurfaceCache() = default;
+
+    struct Entry {
+        Image image;
+        std::shared_ptr<cairo_surface_t> surface;
+        size_t bytes;
+    };
+    std::list<Entry> entries_;
+    size_t bytes_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,218 @@
+#include "Platform/Drawing/LayerDrawing.h"
+
+#include "Platform/Drawing/DrawingPrimitives.h"
+#include "Platform/Drawing/ShadowDrawing.h"
+#include "Platform/UI/Layer.h"
+#include "Platform/UI/ShapeLayer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+bool isFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// Moves the context into the layer's coordinates; false, leaving it as it was, when the layer's
+// geometry cannot be drawn (not finite, or a transform that collapses the plane).
+bool enterLayer(cairo_t* context, const Layer& layer) {
+    const Rect& b = layer.bounds();
+    const AffineTransform& t = layer.affineTransform();
+    const Point p = layer.position();
+    if (!isFinite({b.origin.x, b.origin.y, b.size.width, b.size.height, p.x, p.y, t.a, t.b, t.c,
+                   t.d, t.tx, t.ty}) ||
+        t.a * t.d - t.b * t.c == 0) {
+        return false;
+    }
+    cairo_translate(context, p.x, p.y);
+    if (!t.isIdentity()) {
+        cairo_matrix_t matrix;
+        cairo_matrix_init(&matrix, t.a, t.b, t.c, t.d, t.tx, t.ty);
+        cairo_transform(context, &matrix);
+    }
+    cairo_translate(context, -b.size.width / 2 - b.origin.x, -b.size.height / 2 - b.origin.y);
+    return true;
+}
+
+cairo_line_cap_t lineCap(ShapeLayer::LineCap cap) {
+    switch (cap) {
+    case ShapeLayer::LineCap::Round:
+        return CAIRO_LINE_CAP_ROUND;
+    case ShapeLayer::LineCap::Square:
+        return CAIRO_LINE_CAP_SQUARE;
+    case ShapeLayer::LineCap::Butt:
+        break;
+    }
+    return CAIRO_LINE_CAP_BUTT;
+}
+
+cairo_line_join_t lineJoin(ShapeLayer::LineJoin join) {
+    switch (join) {
+    case ShapeLayer::LineJoin::Round:
+        return CAIRO_LINE_JOIN_ROUND;
+    case ShapeLayer::LineJoin::Bevel:
+        return CAIRO_LINE_JOIN_BEVEL;
+    case ShapeLayer::LineJoin::Miter:
+        break;
+    }
+    return CAIRO_LINE_JOIN_MITER;
+}
+
+// The length of the context's current path, curves flattened.
+double pathLength(cairo_t* context) {
+    cairo_path_t* path = cairo_copy_path_flat(context);
+    double length = 0;
+    double x = 0, y = 0, startX = 0, startY = 0;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* data = &path->data[i];
+        switch (data->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+            x = startX = data[1].point.x;
+            y = startY = data[1].point.y;
+            break;
+        case CAIRO_PATH_LINE_TO:
+            length += std::hypot(data[1].point.x - x, data[1].point.y - y);
+            x = data[1].point.x;
+            y = data[1].point.y;
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            length += std::hypot(startX - x, startY - y);
+            x = startX;
+            y = startY;
+            break;
+        case CAIRO_PATH_CURVE_TO:
+            break;
+        }
+    }
+    cairo_path_destroy(path);
+    return length;
+}
+
+// Sets the dashes, or, for a stroke that covers only part of the path (stroke start and end),
+// one dash over that part; false when nothing of the stroke shows.
+bool setDashes(cairo_t* context, const ShapeLayer& shape) {
+    const double start = std::clamp(shape.strokeStart(), 0.0, 1.0);
+    const double end = std::clamp(shape.strokeEnd(), 0.0, 1.0);
+    if (end <= start) return false;
+    if (start > 0 || end < 1) {
+        const double length = pathLength(context);
+        const double dashes[] = {(end - start) * length, length + 1};
+        cairo_set_dash(context, dashes, 2, dashes[0] + dashes[1] - start * length);
+        return true;
+    }
+    const auto& pattern = shape.lineDashPattern();
+    const bool usable = !pattern.empty() &&
+                        std::all_of(pattern.begin(), pattern.end(),
+                                    [](double v) { return std::isfinite(v) && v >= 0; }) &&
+                        std::any_of(pattern.begin(), pattern.end(), [](double v) { return v > 0; });
+    if (usable)
+        cairo_set_dash(context, pattern.data(), static_cast<int>(pattern.size()),
+                       std::isfinite(shape.lineDashPhase()) ? shape.lineDashPhase() : 0);
+    return true;
+}
+
+void drawShape(cairo_t* context, const ShapeLayer& shape) {
+    if (!shape.path()) return;
+    cairo_save(context);
+    DrawingPrimitives::addPath(context, *shape.path());
+    cairo_set_fill_rule(context, shape.fillRule() == ShapeLayer::FillRule::EvenOdd
+                                     ? CAIRO_FILL_RULE_EVEN_ODD
+                                     : CAIRO_FILL_RULE_WINDING);
+    if (shape.fillColor()) {
+        DrawingPrimitives::setColor(context, *shape.fillColor());
+        cairo_fill_preserve(context);
+    }
+    if (shape.strokeColor() && shape.lineWidth() > 0 && setDashes(context, shape)) {
+        cairo_set_line_width(context, shape.lineWidth());
+        cairo_set_line_cap(context, lineCap(shape.lineCap()));
+        cairo_set_line_join(context, lineJoin(shape.lineJoin()));
+        DrawingPrimitives::setColor(context, *shape.strokeColor());
+        cairo_stroke_preserve(context);
+    }
+    cairo_new_path(context);
+    cairo_restore(context);
+}
+
+} // namespace
+
+void LayerDrawing::draw(cairo_t* context, const Layer& layer, const Content& content) {
+    if (layer.isHidden() || !(layer.opacity() > 0)) return;
+    cairo_save(context);
+    if (!enterLayer(context, layer)) {
+        cairo_restore(context);
+        return;
+    }
+    const Rect bounds = layer.bounds();
+    const double radius = layer.cornerRadius();
+    const double opacity = std::min(1.0, layer.opacity());
+    if (layer.masksToBounds()) {
+        DrawingPrimitives::addRoundedRect(context, bounds, radius);
+        cairo_clip(context);
+    } else if (layer.shadowOpacity() > 0) {
+        ShadowDrawing::draw(context, layer, [&](cairo_t* shadow) {
+            if (layer.shadowPath()) {
+                DrawingPrimitives::addPath(shadow, *layer.shadowPath());
+                cairo_set_fill_rule(shadow, layer.shadowPath()->usesEvenOddFillRule()
+                                                ? CAIRO_FILL_RULE_EVEN_ODD
+                                                : CAIRO_FILL_RULE_WINDING);
+                cairo_fill(shadow);
+                return;
+            }
+            if (layer.backgroundColor()) {
+                DrawingPrimitives::fillRect(shadow, bounds, *layer.backgroundColor(), radius);
+            }
+            content(shadow);
+            DrawingPrimitives::strokeRect(shadow, bounds, layer.borderColor(), layer.borderWidth(),
+                                          radius);
+        });
+    }
+    const bool grouped = opacity < 1 || layer.mask();
+    if (grouped) cairo_push_group(context);
+
+    if (layer.backgroundColor())
+        DrawingPrimitives::fillRect(context, bounds, *layer.backgroundColor(), radius);
+    content(context);
+    DrawingPrimitives::strokeRect(context, bounds, layer.borderColor(), layer.borderWidth(),
+                                  radius);
+
+    if (grouped) {
+        cairo_pattern_t* drawn = cairo_pop_group(context);
+        if (layer.mask()) {
+            cairo_push_group(context);
+            drawLayer(context, *layer.mask());
+            cairo_pattern_t* mask = cairo_pop_group(context);
+            if (opacity < 1) cairo_push_group(context);
+            cairo_set_source(context, drawn);
+            cairo_mask(context, mask);
+            if (opacity < 1) {
+                cairo_pop_group_to_source(context);
+                cairo_paint_with_alpha(context, opacity);
+            }
+            cairo_pattern_destroy(mask);
+        } else {
+            cairo_set_source(context, drawn);
+            cairo_paint_with_alpha(context, opacity);
+        }
+        cairo_pattern_destroy(drawn);
+    }
+    cairo_restore(context);
+}
+
+void LayerDrawing::drawLayer(cairo_t* context, const Layer& layer) {
+    draw(context, layer, [&layer](cairo_t* inner) {
+        if (auto shape = dynamic_cast<const ShapeLayer*>(&layer)) drawShape(inner, *shape);
+        drawSublayers(inner, layer);
+    });
+}
+
+void LayerDrawing::drawSublayers(cairo_t* context, const Layer& layer) {
+    for (const auto& sublayer : layer.sublayers())
+        drawLayer(context, *sublayer);
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+typedef struct _cairo cairo_t;
+
+namespace platform {
+
+class Layer;
+
+// Composites a layer as the device does, in its superlayer's coordinates: its shadow, then,
+// clipped to its bounds (rounded by the corner radius) when it masks to bounds, its background,
+// its own content, its sublayers and its border; all through its mask and at its opacity. Hidden
+// layers, fully transparent ones and those whose geometry collapses draw nothing.
+class LayerDrawing {
+public:
+    using Content = std::function<void(cairo_t*)>;
+
+    // `content` draws, in the layer's own coordinates, what lies between background and border.
+    static void draw(cairo_t* context, const Layer& layer, const Content& content);
+    // A free-standing layer: its content is its shape (a shape layer's) and its sublayers.
+    static void drawLayer(cairo_t* context, const Layer& layer);
+    static void drawSublayers(cairo_t* context, const Layer& layer);
+};
+
+} // namespace platform

@@ -1,0 +1,84 @@
+#include "Platform/Drawing/ScreenRenderer.h"
+
+#include "Platform/Device/Application.h"
+#include "Platform/Device/Screen.h"
+#include "Platform/Drawing/Canvas.h"
+#include "Platform/Drawing/KeyboardDrawing.h"
+#include "Platform/Drawing/StatusBarDrawing.h"
+#include "Platform/Drawing/ViewDrawing.h"
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/DateFormatter.h"
+#include "Platform/UI/QVAssert.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/Window.h"
+#include "Platform/UI/WindowStack.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// A side longer than this is not drawn: the picture stays empty rather than take all memory.
+constexpr double kMaxSide = 16384;
+
+int pixels(double points, double scale) {
+    const double side = std::ceil(points * scale);
+    return side > 0 && side <= kMaxSide ? static_cast<int>(side) : 0;
+}
+
+std::string currentTime() {
+    static const DateFormatter formatter = [] {
+        DateFormatter made;
+        made.setDateFormat("h:mm a");
+        return made;
+    }();
+    return formatter.stringFromDate(Clock::current()->now());
+}
+
+} // namespace
+
+PixelBuffer ScreenRenderer::renderScreen() {
+    QV_ASSERT_MAIN_THREAD();
+    WindowStack::shared().layoutVisibleWindows();
+    const auto screen = Screen::mainScreen();
+    const Rect bounds = screen->bounds();
+    const double scale = screen->scale();
+    PixelBuffer buffer(pixels(bounds.width(), scale), pixels(bounds.height(), scale));
+    {
+        Canvas canvas(buffer, scale);
+        cairo_t* context = canvas.context();
+        cairo_set_source_rgb(context, 0, 0, 0);
+        cairo_paint(context);
+        for (const auto& window : WindowStack::shared().windows())
+            ViewDrawing::drawView(context, *window);
+        KeyboardDrawing::draw(context);
+        const auto application = Application::shared();
+        if (!application->isStatusBarHidden())
+            StatusBarDrawing::draw(context, application->statusBarFrame(),
+                                   application->statusBarStyle(), currentTime());
+    }
+    return buffer;
+}
+
+std::optional<std::string> ScreenRenderer::renderScreenPNG() {
+    return renderScreen().pngData();
+}
+
+PixelBuffer ScreenRenderer::renderView(const std::shared_ptr<View>& view, double scale) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!view || !(scale > 0)) return PixelBuffer(0, 0);
+    view->layoutIfNeeded();
+    const Rect frame = view->frame();
+    PixelBuffer buffer(pixels(frame.width(), scale), pixels(frame.height(), scale));
+    {
+        Canvas canvas(buffer, scale);
+        cairo_translate(canvas.context(), -frame.minX(), -frame.minY());
+        ViewDrawing::drawView(canvas.context(), *view);
+    }
+    return buffer;
+}
+
+} // namespace platform

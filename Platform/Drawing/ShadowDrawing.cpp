@@ -1,0 +1,124 @@
+#include "Platform/Drawing/ShadowDrawing.h"
+
+#include "Platform/Drawing/DrawingPrimitives.h"
+#include "Platform/UI/Layer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// One pass of a running box average along rows (step 1) or columns (step = stride).
+void boxBlur(unsigned char* data, int count, int length, ptrdiff_t lineStep, ptrdiff_t step,
+             int radius, std::vector<unsigned char>& line) {
+    const int window = 2 * radius + 1;
+    line.resize(static_cast<size_t>(length));
+    for (int n = 0; n < count; ++n) {
+        unsigned char* start = data + n * lineStep;
+        for (int i = 0; i < length; ++i)
+            line[static_cast<size_t>(i)] = start[i * step];
+        const auto at = [&](int i) {
+            return i < 0 || i >= length ? 0 : line[static_cast<size_t>(i)];
+        };
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i)
+            sum += at(i);
+        for (int i = 0; i < length; ++i) {
+            start[i * step] = static_cast<unsigned char>((sum + window / 2) / window);
+            sum += at(i + radius + 1) - at(i - radius);
+        }
+    }
+}
+
+// Three box passes each way come close to a Gaussian of the given deviation.
+void blur(cairo_surface_t* surface, double sigma) {
+    const int radius = static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2));
+    if (radius < 1) return;
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<unsigned char> line;
+    for (int pass = 0; pass < 3; ++pass) {
+        boxBlur(data, height, width, stride, 1, radius, line);
+        boxBlur(data, width, height, 1, stride, radius, line);
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+} // namespace
+
+void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
+                         const std::function<void(cairo_t*)>& shape) {
+    const Color color = layer.shadowColor().value_or(Color::clearColor());
+    const double opacity = std::clamp(layer.shadowOpacity(), 0.0, 1.0);
+    if (opacity <= 0 || color.alpha <= 0) return;
+
+    // The device pixels the shadow can reach, within the pixels being drawn.
+    const Rect b = layer.bounds();
+    const double reach = 3 * std::max(0.0, layer.shadowRadius()) + 2;
+    double x1 = b.minX() - reach + std::min(0.0, layer.shadowOffset().width);
+    double y1 = b.minY() - reach + std::min(0.0, layer.shadowOffset().height);
+    double x2 = b.maxX() + reach + std::max(0.0, layer.shadowOffset().width);
+    double y2 = b.maxY() + reach + std::max(0.0, layer.shadowOffset().height);
+    if (layer.shadowPath()) {
+        const Rect path = layer.shadowPath()->bounds();
+        x1 = std::min(x1, path.minX() - reach + std::min(0.0, layer.shadowOffset().width));
+        y1 = std::min(y1, path.minY() - reach + std::min(0.0, layer.shadowOffset().height));
+        x2 = std::max(x2, path.maxX() + reach + std::max(0.0, layer.shadowOffset().width));
+        y2 = std::max(y2, path.maxY() + reach + std::max(0.0, layer.shadowOffset().height));
+    }
+    cairo_save(context);
+    cairo_rectangle(context, x1, y1, x2 - x1, y2 - y1);
+    cairo_clip(context);
+    double ex1, ey1, ex2, ey2;
+    cairo_clip_extents(context, &ex1, &ey1, &ex2, &ey2);
+    double corners[4][2] = {{ex1, ey1}, {ex2, ey1}, {ex1, ey2}, {ex2, ey2}};
+    double dx1 = HUGE_VAL, dy1 = HUGE_VAL, dx2 = -HUGE_VAL, dy2 = -HUGE_VAL;
+    for (auto& corner : corners) {
+        cairo_user_to_device(context, &corner[0], &corner[1]);
+        dx1 = std::min(dx1, corner[0]);
+        dy1 = std::min(dy1, corner[1]);
+        dx2 = std::max(dx2, corner[0]);
+        dy2 = std::max(dy2, corner[1]);
+    }
+    const int left = static_cast<int>(std::floor(dx1));
+    const int top = static_cast<int>(std::floor(dy1));
+    const int width = static_cast<int>(std::ceil(dx2)) - left;
+    const int height = static_cast<int>(std::ceil(dy2)) - top;
+    if (width <= 0 || height <= 0) {
+        cairo_restore(context);
+        return;
+    }
+
+    cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_t* shadow = cairo_create(coverage);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(context, &matrix);
+    matrix.x0 -= left;
+    matrix.y0 -= top;
+    cairo_set_matrix(shadow, &matrix);
+    cairo_translate(shadow, layer.shadowOffset().width, layer.shadowOffset().height);
+    shape(shadow);
+    cairo_destroy(shadow);
+
+    double unit = 1;
+    double zero = 0;
+    cairo_user_to_device_distance(context, &unit, &zero);
+    const double scale = std::hypot(unit, zero);
+    blur(coverage, std::max(0.0, layer.shadowRadius()) * scale / 2);
+
+    cairo_identity_matrix(context);
+    DrawingPrimitives::setColor(context, color, opacity);
+    cairo_mask_surface(context, coverage, left, top);
+    cairo_surface_destroy(coverage);
+    cairo_restore(context);
+}
+
+} // namespace platform

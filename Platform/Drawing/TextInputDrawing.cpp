@@ -1,0 +1,145 @@
+#include "Platform/Drawing/TextInputDrawing.h"
+
+#include "Platform/Drawing/DrawingPrimitives.h"
+#include "Platform/Drawing/TextDrawing.h"
+#include "Platform/UI/LineBreakMode.h"
+#include "Platform/UI/TextField.h"
+#include "Platform/UI/TextInputEditing.h"
+#include "Platform/UI/TextMeasurer.h"
+#include "Platform/UI/TextView.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+const Color kPlaceholderColor = Color::fromRGB(199, 199, 205);
+const Color kRoundedBorderColor = Color::fromWhite(0.8);
+const Color kBezelColor = Color::fromWhite(0.5);
+const Color kClearButtonColor = Color::fromWhite(0.7);
+constexpr double kRoundedRadius = 5;
+constexpr double kCaretWidth = 2;
+
+void drawBorder(cairo_t* context, const TextField& field) {
+    const Rect b = field.bounds();
+    switch (field.borderStyle()) {
+    case TextFieldBorderStyle::None:
+        break;
+    case TextFieldBorderStyle::Line:
+        DrawingPrimitives::strokeRect(context, b, Color::blackColor(), 1);
+        break;
+    case TextFieldBorderStyle::Bezel:
+        DrawingPrimitives::strokeRect(context, b, kBezelColor, 1);
+        break;
+    case TextFieldBorderStyle::RoundedRect:
+        if (!field.backgroundColor())
+            DrawingPrimitives::fillRect(context, b, Color::whiteColor(), kRoundedRadius);
+        DrawingPrimitives::strokeRect(context, b, kRoundedBorderColor, 0.5, kRoundedRadius);
+        break;
+    }
+}
+
+// One line, as wide as it needs, centred in the area's height and placed across it by the
+// alignment; clipped to the area.
+void drawLine(cairo_t* context, const AttributedString& text, const TextDrawing::Style& style,
+              const Rect& area) {
+    const TextLayout layout =
+        TextMeasurer::layout(text, style.font, Size::zero(), 1, LineBreakMode::Clip);
+    cairo_save(context);
+    cairo_rectangle(context, area.minX(), area.minY(), area.width(), area.height());
+    cairo_clip(context);
+    TextDrawing::drawLayout(context, layout, text, style,
+                            {area.minX(), area.midY() - layout.size.height / 2}, area.width());
+    cairo_restore(context);
+}
+
+void drawClearButton(cairo_t* context, const Rect& r) {
+    const double radius = std::min(r.width(), r.height()) / 2;
+    DrawingPrimitives::fillCircle(context, r.center(), radius, kClearButtonColor);
+    const double arm = radius * 0.35;
+    cairo_move_to(context, r.midX() - arm, r.midY() - arm);
+    cairo_line_to(context, r.midX() + arm, r.midY() + arm);
+    cairo_move_to(context, r.midX() + arm, r.midY() - arm);
+    cairo_line_to(context, r.midX() - arm, r.midY() + arm);
+    DrawingPrimitives::setColor(context, Color::whiteColor());
+    cairo_set_line_width(context, 1.5);
+    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(context);
+}
+
+// Where the caret stands before a UTF-16 position of laid-out text, relative to the text's origin.
+Rect caretInLayout(const TextLayout& layout, const AttributedString& text, TextAlignment alignment,
+                   double width, size_t position, double fallbackHeight) {
+    double y = 0;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLine& line = layout.lines[i];
+        const bool last = i + 1 == layout.lines.size();
+        if (position < line.range.end() || last) {
+            double x = line.width;
+            for (const TextLine::Cluster& cluster : line.clusters) {
+                if (cluster.index >= position) {
+                    x = cluster.x;
+                    break;
+                }
+            }
+            x += TextDrawing::lineOffset(line, text, alignment, width);
+            return {x, y, kCaretWidth, line.height};
+        }
+        y += line.height;
+    }
+    return {0, 0, kCaretWidth, fallbackHeight};
+}
+
+} // namespace
+
+void TextInputDrawing::drawTextField(cairo_t* context, const TextField& field) {
+    drawBorder(context, field);
+    const Rect b = field.bounds();
+    if (!field.text().empty()) {
+        const AttributedString text =
+            field.isSecureTextEntry()
+                ? AttributedString(TextInputEditing::bullets(field.text()))
+                : field.attributedText().value_or(AttributedString(field.text()));
+        drawLine(context, text,
+                 {field.font(), field.textColor(), field.textAlignment(), std::nullopt},
+                 field.isEditing() ? field.editingRectForBounds(b) : field.textRectForBounds(b));
+    } else if (!field.placeholder().empty()) {
+        drawLine(context,
+                 field.attributedPlaceholder().value_or(AttributedString(field.placeholder())),
+                 {field.font(), kPlaceholderColor, field.textAlignment(), std::nullopt},
+                 field.placeholderRectForBounds(b));
+    }
+    if (field.isClearButtonVisible()) drawClearButton(context, field.clearButtonRectForBounds(b));
+    if (field.isEditing() && field.selectedTextRange()) {
+        const Rect caret = field.caretRectForPosition(field.selectedTextRange()->end());
+        DrawingPrimitives::fillRect(context, caret, field.tintColor());
+    }
+}
+
+void TextInputDrawing::drawTextView(cairo_t* context, const TextView& view) {
+    AttributedString text = view.attributedText();
+    for (const auto& [range, url] : view.links()) {
+        TextAttributes link;
+        link.link = url;
+        text.addAttributes(link, range);
+    }
+    const EdgeInsets inset = view.textContainerInset();
+    const double padding = view.textContainer().lineFragmentPadding;
+    const Point origin{inset.left + padding, inset.top};
+    const double width =
+        std::max(0.0, view.bounds().width() - inset.left - inset.right - 2 * padding);
+    const TextLayout layout = view.textLayout();
+    TextDrawing::drawLayout(context, layout, text,
+                            {view.font(), view.textColor(), view.textAlignment(), view.tintColor()},
+                            origin, width);
+    if (view.isEditing()) {
+        const Rect caret = caretInLayout(layout, text, view.textAlignment(), width,
+                                         view.selectedRange().end(), view.font().lineHeight());
+        DrawingPrimitives::fillRect(context, caret.offsetBy(origin.x, origin.y), view.tintColor());
+    }
+}
+
+} // namespace platform

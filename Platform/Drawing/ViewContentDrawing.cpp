@@ -1,0 +1,102 @@
+#include "Platform/Drawing/ViewContentDrawing.h"
+
+#include "Platform/Drawing/ActivityIndicatorDrawing.h"
+#include "Platform/Drawing/AlertDrawing.h"
+#include "Platform/Drawing/BarDrawing.h"
+#include "Platform/Drawing/ControlDrawing.h"
+#include "Platform/Drawing/ImageDrawing.h"
+#include "Platform/Drawing/ListDrawing.h"
+#include "Platform/Drawing/TextDrawing.h"
+#include "Platform/Drawing/TextInputDrawing.h"
+#include "Platform/UI/ActivityIndicatorView.h"
+#include "Platform/UI/AlertView.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/ImageView.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/PageControl.h"
+#include "Platform/UI/PickerView.h"
+#include "Platform/UI/SegmentedControl.h"
+#include "Platform/UI/Switch.h"
+#include "Platform/UI/TabBar.h"
+#include "Platform/UI/TabBarButton.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/TextField.h"
+#include "Platform/UI/TextView.h"
+
+namespace platform {
+
+namespace {
+
+// A system button's title and image while the finger is on it.
+constexpr double kPressedOpacity = 0.2;
+
+void drawLabel(cairo_t* context, const Label& label) {
+    const Rect b = label.bounds();
+    const TextLayout layout = label.textLayout();
+    const AttributedString text = label.attributedText().value_or(AttributedString(label.text()));
+    TextDrawing::drawLayout(context, layout, text,
+                            {label.font(), label.textColor(), label.textAlignment(), std::nullopt},
+                            {b.minX(), b.minY() + (b.height() - layout.size.height) / 2},
+                            b.width());
+}
+
+void drawImageView(cairo_t* context, const ImageView& view) {
+    const auto& image = view.currentImage();
+    const auto rect = view.imageRect();
+    if (image && rect) ImageDrawing::draw(context, *image, *rect);
+}
+
+} // namespace
+
+void ViewContentDrawing::drawContent(cairo_t* context, const View& view) {
+    if (auto label = dynamic_cast<const Label*>(&view)) {
+        drawLabel(context, *label);
+    } else if (auto imageView = dynamic_cast<const ImageView*>(&view)) {
+        drawImageView(context, *imageView);
+    } else if (auto field = dynamic_cast<const TextField*>(&view)) {
+        TextInputDrawing::drawTextField(context, *field);
+    } else if (auto textView = dynamic_cast<const TextView*>(&view)) {
+        TextInputDrawing::drawTextView(context, *textView);
+    } else if (auto control = dynamic_cast<const Switch*>(&view)) {
+        ControlDrawing::drawSwitch(context, *control);
+    } else if (auto segments = dynamic_cast<const SegmentedControl*>(&view)) {
+        ControlDrawing::drawSegmentedControl(context, *segments);
+    } else if (auto pages = dynamic_cast<const PageControl*>(&view)) {
+        ControlDrawing::drawPageControl(context, *pages);
+    } else if (auto spinner = dynamic_cast<const ActivityIndicatorView*>(&view)) {
+        ActivityIndicatorDrawing::draw(context, *spinner);
+    } else if (auto navigationBar = dynamic_cast<const NavigationBar*>(&view)) {
+        BarDrawing::drawNavigationBarBackground(context, *navigationBar);
+    } else if (auto tabBar = dynamic_cast<const TabBar*>(&view)) {
+        BarDrawing::drawTabBarBackground(context, *tabBar);
+    } else if (auto tab = dynamic_cast<const TabBarButton*>(&view)) {
+        BarDrawing::drawTabBarButton(context, *tab);
+    } else if (auto cell = dynamic_cast<const TableViewCell*>(&view)) {
+        ListDrawing::drawCell(context, *cell);
+    } else if (auto alert = dynamic_cast<const AlertView*>(&view)) {
+        AlertDrawing::draw(context, *alert);
+    }
+}
+
+void ViewContentDrawing::drawOverlay(cairo_t* context, const View& view) {
+    if (auto table = dynamic_cast<const TableView*>(&view)) {
+        ListDrawing::drawSeparators(context, *table);
+    } else if (auto picker = dynamic_cast<const PickerView*>(&view)) {
+        ListDrawing::drawPickerSelection(context, *picker);
+    } else if (auto navigationBar = dynamic_cast<const NavigationBar*>(&view)) {
+        BarDrawing::drawNavigationBarShadow(context, *navigationBar);
+    } else if (auto tabBar = dynamic_cast<const TabBar*>(&view)) {
+        BarDrawing::drawTabBarShadow(context, *tabBar);
+    }
+}
+
+double ViewContentDrawing::subviewOpacity(const View& view) {
+    auto button = dynamic_cast<const Button*>(&view);
+    return button && button->buttonType() == Button::Type::System && button->isHighlighted()
+               ? kPressedOpacity
+               : 1;
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#include "Platform/Net/PubSub/PubSubCall.h"
+
+#include "Platform/Net/HTTPClient.h"
+#include "Platform/Net/HTTPTask.h"
+#include "Platform/Net/PubSub/PubSubAnswerStatus.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+HTTPRequest PubSubCall::request(std::string url, double timeout, size_t maximumSize) {
+    HTTPRequest request;
+    request.url = std::move(url);
+    request.timeoutInterval = timeout;
+    request.maximumResponseSize = maximumSize;
+    request.followsRedirects = false;
+    request.reportsTiming = false;
+    return request;
+}
+
+std::shared_ptr<HTTPTask> PubSubCall::start(PubSubOperation operation, HTTPRequest request,
+                                            std::shared_ptr<DispatchQueue> queue,
+                                            Completion completion) {
+    auto task = std::make_shared<HTTPTask>(
+        std::move(request),
+        [operation, completion = std::move(completion)](const HTTPResponse& response,
+                                                        std::optional<QVError> error) {
+            PubSubStatus status = PubSubAnswerStatus::make(operation, response, error);
+            if (completion) completion(status, PubSubAnswerStatus::body(response));
+        },
+        std::move(queue));
+    HTTPClient::shared().start(task);
+    return task;
+}
+
+} // namespace platform

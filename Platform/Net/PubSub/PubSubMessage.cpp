@@ -1,0 +1,20 @@
+#include "Platform/Net/PubSub/PubSubMessage.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+std::string PubSubMessage::description() const {
+    std::string text = "message on " + channel;
+    if (subscription != channel) text += " via " + subscription;
+    if (!timetoken.empty()) text += " at " + timetoken;
+    if (payload)
+        text +=
+            ", " +
+            std::to_string(
+                payload->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).size()) +
+            " bytes";
+    return text;
+}
+
+} // namespace platform

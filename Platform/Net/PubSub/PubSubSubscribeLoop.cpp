@@ -1,0 +1,163 @@
+#include "Platform/Net/PubSub/PubSubSubscribeLoop.h"
+
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Net/HTTPTask.h"
+#include "Platform/Net/PubSub/PubSubAnswerStatus.h"
+#include "Platform/Net/PubSub/PubSubCall.h"
+#include "Platform/Net/PubSub/PubSubEnvelopeReader.h"
+#include "Platform/Net/PubSub/PubSubError.h"
+#include "Platform/Net/PubSub/PubSubLog.h"
+#include "Platform/Net/PubSub/PubSubNames.h"
+#include "Platform/Net/PubSub/PubSubSubscribeAnswer.h"
+#include "Platform/Net/PubSub/PubSubURLBuilder.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+PubSubSubscribeLoop::PubSubSubscribeLoop(PubSubConfiguration configuration,
+                                         std::shared_ptr<DispatchQueue> workQueue, Sink sink)
+    : configuration_(std::move(configuration)), workQueue_(std::move(workQueue)),
+      sink_(std::move(sink)),
+      backoff_(configuration_.retryInitialDelay, configuration_.retryMaximumDelay) {}
+
+void PubSubSubscribeLoop::setSubscriptions(PubSubSubscriptions subscriptions) {
+    subscriptions_ = std::move(subscriptions);
+    restart();
+}
+
+void PubSubSubscribeLoop::setAuthKey(std::string authKey) {
+    configuration_.authKey = std::move(authKey);
+    if (state_ == State::Stopped) restart();
+}
+
+void PubSubSubscribeLoop::stop() {
+    subscriptions_.removeAll();
+    restart();
+}
+
+void PubSubSubscribeLoop::restart() {
+    ++generation_;
+    if (task_) task_->cancel();
+    task_ = nullptr;
+    if (subscriptions_.empty()) {
+        state_ = State::Idle;
+        cursor_ = PubSubCursor();
+        backoff_.reset();
+        duplicates_.clear();
+        return;
+    }
+    // Events on their way to the listeners finish first; the next poll then uses these names.
+    if (state_ != State::Delivering) poll();
+}
+
+void PubSubSubscribeLoop::poll() {
+    state_ = State::Polling;
+    PubSubURLBuilder urls(configuration_, configuration_.authKey);
+    auto url = urls.subscribe(subscriptions_.channels(), subscriptions_.groups(), cursor_.timetoken,
+                              cursor_.isHandshake() ? std::nullopt : cursor_.region);
+    task_ = PubSubCall::start(
+        PubSubOperation::Subscribe,
+        PubSubCall::request(std::move(url), configuration_.subscribeTimeout,
+                            configuration_.maximumAnswerSize),
+        workQueue_,
+        [weak = weak_from_this(), generation = generation_](
+            const PubSubStatus& status, std::shared_ptr<const nlohmann::json> body) {
+            auto self = weak.lock();
+            if (!self || self->generation_ != generation) return;
+            self->task_ = nullptr;
+            self->handleAnswer(status, body);
+        });
+}
+
+void PubSubSubscribeLoop::handleAnswer(PubSubStatus status,
+                                       const std::shared_ptr<const nlohmann::json>& body) {
+    if (status.isError) {
+        fail(std::move(status));
+        return;
+    }
+    if (!body) {
+        fail(malformed(
+            PubSubError::withCode(kPubSubErrorMalformedAnswer, "Subscribe answer is not JSON.")));
+        return;
+    }
+    auto read = PubSubSubscribeAnswer::read(*body);
+    if (auto* error = std::get_if<QVError>(&read)) {
+        fail(malformed(*error));
+        return;
+    }
+    auto& answer = std::get<PubSubSubscribeAnswer>(read);
+    cursor_ = answer.cursor;
+    std::vector<PubSubEvent> events;
+    if (backoff_.failures() > 0)
+        events.push_back(loopStatus(PubSubStatusCategory::Reconnected));
+    else if (announcedGeneration_ != generation_)
+        events.push_back(loopStatus(PubSubStatusCategory::Connected));
+    announcedGeneration_ = generation_;
+    backoff_.reset();
+    for (const auto* envelope : answer.envelopes) {
+        PubSubEvent event = PubSubEnvelopeReader::read(*envelope, subscriptions_);
+        if (admit(event)) events.push_back(std::move(event));
+    }
+    PubSubLog::write(configuration_.loggingEnabled,
+                     "subscribe: " + std::to_string(answer.envelopes.size()) + " envelopes");
+    deliver(std::move(events));
+}
+
+bool PubSubSubscribeLoop::admit(const PubSubEvent& event) {
+    if (const auto* message = std::get_if<PubSubMessage>(&event))
+        return message->timetoken.empty() ||
+               duplicates_.admit(message->channel, message->timetoken);
+    if (const auto* presence = std::get_if<PubSubPresenceEvent>(&event))
+        return presence->timetoken.empty() ||
+               duplicates_.admit(presence->channel + std::string(PubSubNames::kPresenceSuffix),
+                                 presence->timetoken);
+    return true;
+}
+
+PubSubStatus PubSubSubscribeLoop::malformed(QVError error) const {
+    PubSubStatus status = loopStatus(PubSubStatusCategory::MalformedResponse);
+    status.isError = true;
+    status.statusCode = 200;
+    status.error = std::move(error);
+    return status;
+}
+
+void PubSubSubscribeLoop::fail(PubSubStatus status) {
+    status.affectedChannels = subscriptions_.channels();
+    status.affectedChannelGroups = subscriptions_.groups();
+    status.timetoken = cursor_.timetoken;
+    const bool retries = status.category == PubSubStatusCategory::NetworkIssues ||
+                         status.category == PubSubStatusCategory::MalformedResponse;
+    state_ = retries ? State::WaitingToRetry : State::Stopped;
+    if (retries) status.retryDelay = backoff_.nextDelay();
+    if (retries) {
+        workQueue_->after(status.retryDelay, [weak = weak_from_this(), generation = generation_] {
+            auto self = weak.lock();
+            if (self && self->generation_ == generation && self->state_ == State::WaitingToRetry)
+                self->poll();
+        });
+    }
+    sink_({std::move(status)}, nullptr);
+}
+
+void PubSubSubscribeLoop::deliver(std::vector<PubSubEvent> events) {
+    if (state_ == State::Polling) state_ = State::Delivering;
+    sink_(std::move(events), [weak = weak_from_this()] {
+        auto self = weak.lock();
+        if (self && self->state_ == State::Delivering) self->poll();
+    });
+}
+
+PubSubStatus PubSubSubscribeLoop::loopStatus(PubSubStatusCategory category) const {
+    PubSubStatus status;
+    status.operation = PubSubOperation::Subscribe;
+    status.category = category;
+    status.statusCode = 200;
+    status.affectedChannels = subscriptions_.channels();
+    status.affectedChannelGroups = subscriptions_.groups();
+    status.timetoken = cursor_.timetoken;
+    return status;
+}
+
+} // namespace platform

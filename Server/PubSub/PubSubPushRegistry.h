@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Server/PubSub/PubSubPushDelivery.h"
+#include "Server/PubSub/PubSubPushRegistration.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace qvserver {
+
+// Device tokens registered on channels, and the publications the gateway handed to them.
+// Not thread-safe: the hub's lock guards it.
+class PubSubPushRegistry {
+public:
+    explicit PubSubPushRegistry(size_t deliveriesKept) : deliveriesKept_(deliveriesKept) {}
+
+    // `device` names the token, type and (apns2) environment and topic; its channels are ignored.
+    // Removals apply first.
+    void modify(const PubSubPushRegistration& device, const std::vector<std::string>& add,
+                const std::vector<std::string>& remove);
+    std::vector<std::string> channels(const PubSubPushRegistration& device) const;
+    void removeDevice(const PubSubPushRegistration& device);
+    std::vector<PubSubPushRegistration> registrations() const;
+
+    // Hands the message's "pn_apns" part to APNs devices and its "pn_fcm" (or "pn_gcm") part to
+    // FCM devices registered on the channel.
+    void deliver(const std::string& channel, const nlohmann::json& message);
+    std::vector<PubSubPushDelivery> deliveries() const;
+
+private:
+    using Key = std::tuple<std::string, std::string, std::string, std::string>;
+    static Key keyOf(const PubSubPushRegistration& device);
+
+    size_t deliveriesKept_;
+    std::map<Key, PubSubPushRegistration> devices_;
+    std::deque<PubSubPushDelivery> deliveries_;
+};
+
+} // namespace qvserver

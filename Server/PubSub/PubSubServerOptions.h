@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace qvserver {
+
+// How a PubSubServer behaves. The keys have no defaults: whoever runs the server sets them.
+struct PubSubServerOptions {
+    std::string publishKey;
+    std::string subscribeKey;
+    // Seconds a subscribe request waits for news before it answers empty (the service: ~280).
+    double holdSeconds = 2.0;
+    // Messages kept per channel for subscribers that come back with an older timetoken.
+    size_t messagesKeptPerChannel = 100;
+    size_t messagesPerAnswer = 100;
+    // Counted on the percent-encoded message plus the channel name, as the service counts.
+    size_t maximumMessageSize = 32 * 1024;
+    int region = 4;
+    // Threads of the listener that start() runs; every held subscribe request keeps one.
+    size_t threadCount = 32;
+    // The most recent requests kept for requests(), and push deliveries for pushDeliveries().
+    size_t requestsKept = 1000;
+    // Time for timetokens and presence time-outs; the system clock when empty.
+    std::function<std::chrono::system_clock::time_point()> clock;
+};
+
+} // namespace qvserver

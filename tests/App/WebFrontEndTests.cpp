@@ -1,0 +1,207 @@
+#include "App/Web/WebFrontEnd.h"
+#include "Platform/Drawing/AlertLayout.h"
+#include "Platform/Drawing/KeyboardLayout.h"
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertController.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/KeyboardDriver.h"
+#include "tests/App/WebTestScreen.h"
+#include "tests/support/MainLoop.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <future>
+#include <memory>
+#include <string>
+
+using nlohmann::json;
+
+namespace {
+
+struct Answer {
+    int status = 0;
+    std::string body;
+    json value() const { return json::parse(body, nullptr, false); }
+};
+
+// The front end on a free port over the test screen; requests are made off the main thread
+// while the main loop runs, as the browser makes them.
+struct WebFrontEndTest : testing::Test {
+    webtest::TestWindow screen;
+    std::unique_ptr<WebFrontEnd> web;
+
+    void SetUp() override {
+        platform::KeyboardDriver::shared().reset();
+        std::string error;
+        web = WebFrontEnd::start(0, &error);
+        ASSERT_TRUE(web) << error;
+    }
+    void TearDown() override {
+        web.reset();
+        platform::KeyboardDriver::shared().reset();
+        platform::RunLoop::main().runPending();
+    }
+
+    Answer request(std::function<httplib::Result(httplib::Client&)> call) {
+        auto answer = std::async(std::launch::async, [this, call] {
+            httplib::Client client("127.0.0.1", web->port());
+            client.set_read_timeout(30, 0);
+            auto result = call(client);
+            return result ? Answer{result->status, result->body} : Answer{};
+        });
+        EXPECT_TRUE(qvtest::runMainLoopUntil(
+            [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        return answer.get();
+    }
+
+    Answer post(const std::string& path, const json& body,
+                const std::string& type = "application/json") {
+        return request([=](httplib::Client& client) {
+            return client.Post(path.c_str(), body.dump(), type.c_str());
+        });
+    }
+
+    Answer get(const std::string& path, httplib::Headers headers = {}) {
+        return request([=](httplib::Client& client) { return client.Get(path.c_str(), headers); });
+    }
+
+    static json point(platform::Rect rect) { return {{"x", rect.midX()}, {"y", rect.midY()}}; }
+};
+
+} // namespace
+
+TEST_F(WebFrontEndTest, ServesThePageTheScreenAndItsDump) {
+    const Answer page = get("/");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_NE(page.body.find("<img id=\"screen\""), std::string::npos);
+
+    const json state = get("/state?after=0").value();
+    EXPECT_GE(state["version"].get<int>(), 1);
+    EXPECT_NE(state["dump"].get<std::string>().find("text=\"Not tapped\""), std::string::npos);
+    EXPECT_EQ(state["width"], 375);
+
+    const Answer png = get("/screen.png");
+    ASSERT_EQ(png.status, 200);
+    const auto image = platform::Image::decode(png.body);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelWidth(), 750);
+    EXPECT_EQ(image->pixelAt(int(webtest::TestScreen::kPanel.midX() * 2),
+                             int(webtest::TestScreen::kPanel.midY() * 2)),
+              (std::array<uint8_t, 4>{0, 0, 255, 255}));
+}
+
+TEST_F(WebFrontEndTest, ClickTapsAndTheNewScreenComesBack) {
+    const auto before = get("/state?after=0").value()["version"].get<uint64_t>();
+    const json answer = post("/tap", point(webtest::TestScreen::kButton)).value();
+    EXPECT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_EQ(screen.screen->taps, 1);
+    EXPECT_GT(answer["state"]["version"].get<uint64_t>(), before);
+    EXPECT_NE(answer["state"]["dump"].get<std::string>().find("text=\"Tapped\""),
+              std::string::npos);
+    const auto image = platform::Image::decode(get("/screen.png").body);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelAt(int(webtest::TestScreen::kPanel.midX() * 2),
+                             int(webtest::TestScreen::kPanel.midY() * 2)),
+              (std::array<uint8_t, 4>{0, 255, 0, 255}));
+}
+
+TEST_F(WebFrontEndTest, LongPollWakesOnAChangeMadeInTheClient) {
+    const auto version = get("/state?after=0").value()["version"].get<uint64_t>();
+    auto waiting = std::async(std::launch::async, [&] {
+        httplib::Client client("127.0.0.1", web->port());
+        client.set_read_timeout(30, 0);
+        auto result = client.Get(("/state?after=" + std::to_string(version)).c_str());
+        return result ? json::parse(result->body) : json();
+    });
+    // The change is the client's own, made on the main loop; the periodic refresh sees it.
+    platform::DispatchQueue::main()->async([&] { screen.screen->label->setText("Changed"); });
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return waiting.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    const json state = waiting.get();
+    EXPECT_GT(state["version"].get<uint64_t>(), version);
+    EXPECT_NE(state["dump"].get<std::string>().find("text=\"Changed\""), std::string::npos);
+}
+
+TEST_F(WebFrontEndTest, TypingGoesToTheFieldBeingEdited) {
+    EXPECT_EQ(post("/type", {{"text", "x"}}).value()["message"], "no text field is being edited");
+    post("/tap", point(webtest::TestScreen::kField));
+    ASSERT_TRUE(screen.screen->field->isEditing());
+    post("/type", {{"text", "Ann"}});
+    post("/key", {{"key", "backspace"}});
+    EXPECT_EQ(screen.screen->field->text(), "An");
+    // A click on the drawn keyboard types that key.
+    const platform::Rect keyboard = platform::KeyboardDriver::shared().frame();
+    const auto keys = platform::KeyboardLayout::keysInFrame(keyboard);
+    const auto n =
+        std::find_if(keys.begin(), keys.end(), [](const auto& k) { return k.label == "n"; });
+    ASSERT_NE(n, keys.end());
+    post("/tap", point(n->frame));
+    EXPECT_EQ(screen.screen->field->text(), "Ann");
+    EXPECT_EQ(post("/key", {{"key", "return"}}).value()["ok"], true);
+}
+
+TEST_F(WebFrontEndTest, ClickOnADrawnAlertButtonTapsItsAction) {
+    std::string tapped;
+    auto alert = platform::AlertController::alertControllerWithTitle(
+        "Leave?", std::nullopt, platform::AlertControllerStyle::Alert);
+    alert->addAction(platform::AlertAction::actionWithTitle(
+        "Stay", platform::AlertActionStyle::Cancel, [&](const auto&) { tapped = "stay"; }));
+    alert->addAction(platform::AlertAction::actionWithTitle(
+        "Leave", platform::AlertActionStyle::Destructive, [&](const auto&) { tapped = "leave"; }));
+    screen.navigation->presentViewController(alert, false);
+    const platform::AlertLayout layout(*alert, alert->view()->bounds());
+    const auto& leave = layout.buttons().at(1);
+    ASSERT_EQ(leave.action->title(), "Leave");
+    EXPECT_EQ(post("/tap", point(leave.frame)).value()["ok"], true);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !tapped.empty(); }));
+    EXPECT_EQ(tapped, "leave");
+}
+
+TEST_F(WebFrontEndTest, DragScrollsAndBackLeavesAPushedScreen) {
+    auto second = std::make_shared<platform::ViewController>();
+    second->setTitle("Second");
+    screen.navigation->pushViewController(second, false);
+    EXPECT_EQ(post("/back", json::object()).value()["ok"], true);
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return screen.navigation->topViewController() == screen.screen; }));
+    EXPECT_EQ(post("/back", json::object()).value()["message"], "this screen has no way back");
+    const json drag = post("/drag", {{"points", {{100, 500}, {100, 400}, {100, 300}}}}).value();
+    EXPECT_EQ(drag["ok"], true) << drag.dump();
+}
+
+TEST_F(WebFrontEndTest, RefusesForeignPagesAndMalformedInput) {
+    EXPECT_EQ(get("/", {{"Host", "quovana.example:80"}}).status, 403);
+    EXPECT_EQ(post("/tap", point(webtest::TestScreen::kButton), "text/plain").status, 415);
+    struct Case {
+        const char* path;
+        const char* body;
+    } cases[] = {
+        {"/tap", "{\"x\": 10}"},
+        {"/tap", "{\"x\": \"10\", \"y\": 10}"},
+        {"/tap", "{\"x\": 1e999, \"y\": 10}"},
+        {"/tap", "not json"},
+        {"/drag", "{\"points\": []}"},
+        {"/drag", "{\"points\": [[1, 2], [3]]}"},
+        {"/type", "{\"text\": 5}"},
+        {"/key", "{\"key\": \"escape\"}"},
+    };
+    for (const auto& c : cases) {
+        const Answer answer = request([&](httplib::Client& client) {
+            return client.Post(c.path, c.body, "application/json");
+        });
+        EXPECT_EQ(answer.status, 400) << c.path << " " << c.body;
+    }
+    EXPECT_EQ(screen.screen->taps, 0);
+}
+
+TEST(WebFrontEndPort, ReadsDecimalPortsOnly) {
+    EXPECT_EQ(WebFrontEnd::parsePort("8375"), 8375);
+    EXPECT_EQ(WebFrontEnd::parsePort("0"), 0);
+    EXPECT_EQ(WebFrontEnd::parsePort("65535"), 65535);
+    for (const char* bad : {"", "65536", "-1", "80x", " 80", "http"})
+        EXPECT_FALSE(WebFrontEnd::parsePort(bad)) << bad;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace browsertest {
+
+// Debian's Chromium, headless, driven over the DevTools protocol on a pipe: one page, loaded,
+// evaluated and clicked as a member would click it. It runs in a process group of its own with a
+// fresh profile, both removed when it goes. Every wait is bounded.
+class HeadlessBrowser {
+public:
+    // The browser's path when it is installed.
+    static std::optional<std::filesystem::path> find();
+    // Empty, with the reason in `problem`, when the browser does not start.
+    static std::unique_ptr<HeadlessBrowser> launch(const std::filesystem::path& executable,
+                                                   std::string* problem);
+
+    ~HeadlessBrowser();
+    HeadlessBrowser(const HeadlessBrowser&) = delete;
+    HeadlessBrowser& operator=(const HeadlessBrowser&) = delete;
+
+    bool navigate(const std::string& url);
+    // The value of a script expression in the page (promises awaited); empty on an error.
+    std::optional<nlohmann::json> evaluate(const std::string& expression);
+    // Until the expression is true; false when `seconds` pass first.
+    bool waitFor(const std::string& expression, double seconds);
+    // A left click at a point of the page's viewport, in CSS pixels.
+    bool click(double x, double y);
+
+private:
+    HeadlessBrowser() = default;
+    // Sends a command (to the page's session when `toPage`) and waits for its answer.
+    std::optional<nlohmann::json> call(const std::string& method, const nlohmann::json& params,
+                                       bool toPage = true);
+    bool send(const nlohmann::json& message);
+    std::optional<nlohmann::json> receive(double seconds);
+
+    pid_t pid_ = -1;
+    int toBrowser_ = -1;
+    int fromBrowser_ = -1;
+    std::filesystem::path profile_;
+    std::string pending_;
+    std::string session_;
+    int nextId_ = 1;
+};
+
+} // namespace browsertest

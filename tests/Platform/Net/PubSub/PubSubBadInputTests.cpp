@@ -1,0 +1,124 @@
+#include "Platform/Net/PubSub/PubSubError.h"
+#include "Platform/Net/URLError.h"
+#include "tests/Platform/Net/PubSub/PubSubTestFixture.h"
+
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+using platform::PubSubStatusCategory;
+using qvserver::PubSubFault;
+
+namespace {
+
+json nested(int depth) {
+    return json::parse(std::string(depth, '[') + std::string(depth, ']'));
+}
+
+class PubSubBadInput : public qvtest::PubSubTestFixture {
+protected:
+    // Subscribes with the next subscribe answer replaced by `body`, and returns the client's
+    // first error status.
+    platform::PubSubStatus firstErrorFor(const std::string& body,
+                                         platform::PubSubConfiguration config) {
+        config.uuid = "member-" + std::to_string(++clientsMade);
+        auto [client, listener] = makeClient(config);
+        // A presence channel the client is not present on: no join answers the first poll.
+        client->subscribeToChannels({"chat", "lobby-pnpres"}, false);
+        EXPECT_TRUE(waitForConnected(*listener));
+        // The poll after the handshake is held; dropping it makes the client retry.
+        EXPECT_TRUE(qvtest::runMainLoopUntil([&] {
+            const auto requests = server->requests();
+            return std::count_if(requests.begin(), requests.end(), [&](const auto& request) {
+                       return request.param("uuid") == config.uuid &&
+                              request.path.starts_with("/v2/subscribe/");
+                   }) >= 2;
+        }));
+        server->scriptFault("/v2/subscribe/", PubSubFault{PubSubFault::Kind::Answer, 200, body});
+        server->dropConnections();
+        // The drop itself is a network failure; the retry then reads the scripted answer.
+        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return errors(*listener) >= 1; }));
+        clock.advance(listener->statuses.back().retryDelay);
+        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return errors(*listener) >= 2; }));
+        lastListener = listener;
+        lastClient = client;
+        for (auto it = listener->statuses.rbegin(); it != listener->statuses.rend(); ++it)
+            if (it->isError) return *it;
+        return {};
+    }
+
+    static size_t errors(const qvtest::RecordingListener& listener) {
+        return static_cast<size_t>(
+            std::count_if(listener.statuses.begin(), listener.statuses.end(),
+                          [](const auto& status) { return status.isError; }));
+    }
+
+    int clientsMade = 0;
+    std::shared_ptr<qvtest::RecordingListener> lastListener;
+    std::shared_ptr<platform::PubSubClient> lastClient;
+};
+
+TEST_F(PubSubBadInput, MalformedAnswersAreReportedAndThePollRetries) {
+    const std::string longDigits(25, '9');
+    for (const std::string& body :
+         {std::string("not json at all"), std::string("[1,2]"), std::string(R"({"m":[]})"),
+          std::string(R"({"t":{"t":"abc","r":1},"m":[]})"),
+          std::string(R"({"t":{"t":")") + longDigits + R"("},"m":[]})",
+          std::string(R"({"t":{"t":"0"},"m":[]})"),
+          std::string(R"({"t":{"t":"17069876543210000","r":"x"},"m":[]})"),
+          std::string(R"({"t":{"t":"17069876543210000"},"m":{}})"), std::string("")}) {
+        auto status = firstErrorFor(body, configuration());
+        EXPECT_EQ(status.category, PubSubStatusCategory::MalformedResponse) << body;
+        EXPECT_GT(status.retryDelay, 0) << body;
+        // The loop carries on: its retry gets a real answer and messages flow again.
+        clock.advance(status.retryDelay);
+        server->publish("chat", {{"after", body}});
+        ASSERT_TRUE(waitForMessages(*lastListener, 1)) << body;
+        lastClient->unsubscribeFromAll();
+    }
+}
+
+TEST_F(PubSubBadInput, AnOversizedAnswerIsRefusedBeforeItIsRead) {
+    auto config = configuration();
+    config.maximumAnswerSize = 4096;
+    json big = {{"t", {{"t", "17069876543210000"}, {"r", 4}}},
+                {"m", {{{"c", "chat"}, {"d", std::string(10000, 'x')}}}}};
+    auto status = firstErrorFor(big.dump(), config);
+    EXPECT_EQ(status.category, PubSubStatusCategory::MalformedResponse);
+    ASSERT_TRUE(status.error);
+    EXPECT_TRUE(
+        status.error->is(platform::kURLErrorDomain, platform::kURLErrorDataLengthExceedsMaximum));
+    EXPECT_TRUE(lastListener->messages.empty());
+}
+
+TEST_F(PubSubBadInput, BadEnvelopesAreReportedWhileTheGoodOnesArrive) {
+    struct Case {
+        json envelope;
+        int64_t code;
+    };
+    for (const auto& c : std::vector<Case>{
+             {5, platform::kPubSubErrorMalformedMessage},
+             {"text", platform::kPubSubErrorMalformedMessage},
+             {{{"d", 1}}, platform::kPubSubErrorMalformedMessage},
+             {{{"c", 7}, {"d", 1}}, platform::kPubSubErrorMalformedMessage},
+             {{{"c", "chat"}}, platform::kPubSubErrorMalformedMessage},
+             {{{"c", "elsewhere"}, {"d", 1}}, platform::kPubSubErrorUnknownChannel},
+             {{{"c", "chat"}, {"d", nested(2000)}}, platform::kPubSubErrorMalformedMessage},
+             {{{"c", "chat.1"}, {"b", "not-my-group"}, {"d", 1}},
+              platform::kPubSubErrorUnknownChannel},
+             {{{"c", "lobby-pnpres"}, {"d", "joined"}}, platform::kPubSubErrorMalformedMessage},
+             {{{"c", "lobby-pnpres"}, {"d", {{"uuid", "u"}}}},
+              platform::kPubSubErrorMalformedMessage},
+         }) {
+        json body = {{"t", {{"t", "17069876543210000"}, {"r", 4}}},
+                     {"m", {c.envelope, {{"c", "chat"}, {"d", {{"good", true}}}}}}};
+        auto status = firstErrorFor(body.dump(), configuration());
+        EXPECT_EQ(status.category, PubSubStatusCategory::MalformedResponse) << c.envelope;
+        ASSERT_TRUE(status.error) << c.envelope;
+        EXPECT_EQ(status.error->code, c.code) << c.envelope;
+        ASSERT_TRUE(waitForMessages(*lastListener, 1)) << c.envelope;
+        EXPECT_EQ((*lastListener->messages.front().payload)["good"], true);
+        lastClient->unsubscribeFromAll();
+    }
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Net/HTTPClient.h"
+#include "Platform/Net/HTTPTask.h"
+#include "tests/Platform/Net/PubSub/PubSubTestFixture.h"
+
+using platform::PubSubStatusCategory;
+using qvserver::PubSubFault;
+
+namespace {
+
+class PubSubPresence : public qvtest::PubSubTestFixture {
+protected:
+    PubSubPresence() {
+        // The server's presence time-outs follow the manual clock too.
+        options.clock = [] { return platform::Clock::current()->now(); };
+    }
+
+    // A client that watches "room" and its presence events.
+    std::shared_ptr<qvtest::RecordingListener> watchRoom() {
+        auto [client, listener] = makeClient(configuration("watcher"));
+        client->subscribeToChannels({"room"}, true);
+        EXPECT_TRUE(waitForConnected(*listener));
+        return listener;
+    }
+
+    bool waitForEvent(const qvtest::RecordingListener& listener, const std::string& event,
+                      const std::string& uuid) {
+        return qvtest::runMainLoopUntil([&] { return find(listener, event, uuid) != nullptr; });
+    }
+
+    static const platform::PubSubPresenceEvent* find(const qvtest::RecordingListener& listener,
+                                                     const std::string& event,
+                                                     const std::string& uuid) {
+        for (const auto& presence : listener.presenceEvents)
+            if (presence.event == event && presence.uuid == uuid) return &presence;
+        return nullptr;
+    }
+};
+
+TEST_F(PubSubPresence, JoinAndLeaveReachTheWatchers) {
+    auto watcher = watchRoom();
+    auto [member, memberListener] = makeClient(configuration("member-42-ipad"));
+    member->subscribeToChannels({"room"}, false);
+    ASSERT_TRUE(waitForEvent(*watcher, "join", "member-42-ipad"));
+    const auto* join = find(*watcher, "join", "member-42-ipad");
+    EXPECT_EQ(join->channel, "room");
+    EXPECT_EQ(join->subscription, "room");
+    EXPECT_EQ(join->occupancy, 2);
+    EXPECT_FALSE(join->timetoken.empty());
+
+    member->unsubscribeFromChannels({"room"}, false);
+    ASSERT_TRUE(waitForEvent(*watcher, "leave", "member-42-ipad"));
+    EXPECT_EQ(find(*watcher, "leave", "member-42-ipad")->occupancy, 1);
+    EXPECT_TRUE(watcher->messages.empty());
+}
+
+TEST_F(PubSubPresence, TimeoutsComeFromTheServerAndFromItsClock) {
+    auto watcher = watchRoom();
+    auto [member, memberListener] = makeClient(configuration("member-7"));
+    member->subscribeToChannels({"room"}, false);
+    ASSERT_TRUE(waitForEvent(*watcher, "join", "member-7"));
+    server->timeOut("member-7");
+    ASSERT_TRUE(waitForEvent(*watcher, "timeout", "member-7"));
+
+    // A client seen once, with a 30 s presence time-out, and never again.
+    auto config = configuration("member-8");
+    config.presenceHeartbeatValue = 30;
+    config.presenceHeartbeatInterval = 10;
+    auto [once, onceListener] = makeClient(config);
+    once->subscribeToChannels({"room"}, false);
+    ASSERT_TRUE(waitForEvent(*watcher, "join", "member-8"));
+    once->unsubscribeFromAll();
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return !onceListener->statusesOf(PubSubStatusCategory::Disconnected).empty(); }));
+    ASSERT_TRUE(waitForEvent(*watcher, "leave", "member-8"));
+    once->subscribeToChannels({"room"}, false);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return server->occupants("room").size() == 3; }));
+    clients.erase(std::find(clients.begin(), clients.end(), once));
+    once.reset();
+
+    clock.advance(29);
+    server->expirePresence();
+    EXPECT_EQ(server->occupants("room").size(), 3u);
+    clock.advance(2);
+    server->expirePresence();
+    ASSERT_TRUE(waitForEvent(*watcher, "timeout", "member-8"));
+}
+
+TEST_F(PubSubPresence, HeartbeatsFollowTheIntervalOnTheClock) {
+    auto config = configuration("member-9");
+    config.presenceHeartbeatValue = 30;
+    config.presenceHeartbeatInterval = 15;
+    auto [client, listener] = makeClient(config);
+    client->subscribeToChannels({"room"}, true);
+    client->subscribeToChannelGroups({"cg"}, false);
+    ASSERT_TRUE(waitForConnected(*listener));
+    const std::string heartbeats = "/v2/presence/sub-key/sub-c-test/channel/room/heartbeat";
+
+    clock.advance(14.9);
+    EXPECT_TRUE(requestsTo(heartbeats).empty());
+    clock.advance(0.1);
+    ASSERT_TRUE(waitForRequests(heartbeats, 1));
+    auto beat = requestsTo(heartbeats).front();
+    EXPECT_EQ(beat.param("heartbeat"), "30");
+    EXPECT_EQ(beat.param("channel-group"), "cg");
+    EXPECT_EQ(beat.param("uuid"), "member-9");
+
+    // Only failures are reported by default.
+    server->scriptFault(heartbeats, PubSubFault{PubSubFault::Kind::Answer, 500, {}});
+    clock.advance(15);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        for (const auto& status : listener->statuses)
+            if (status.operation == platform::PubSubOperation::Heartbeat) return true;
+        return false;
+    }));
+    clock.advance(15);
+    ASSERT_TRUE(waitForRequests(heartbeats, 3));
+    size_t reported = 0;
+    for (const auto& status : listener->statuses)
+        if (status.operation == platform::PubSubOperation::Heartbeat) {
+            ++reported;
+            EXPECT_TRUE(status.isError);
+            EXPECT_EQ(status.statusCode, 500);
+            EXPECT_EQ(status.affectedChannels, std::vector<std::string>{"room"});
+        }
+    EXPECT_EQ(reported, 1u);
+}
+
+TEST_F(PubSubPresence, GroupPresenceNamesTheMemberChannelAndTheGroup) {
+    server->addChannelsToGroup("cg-rooms", {"room.1", "room.2"});
+    auto [watcher, listener] = makeClient(configuration("watcher"));
+    watcher->subscribeToChannelGroups({"cg-rooms"}, true);
+    ASSERT_TRUE(waitForConnected(*listener));
+    ASSERT_TRUE(waitForEvent(*listener, "join", "watcher"));
+    auto [member, memberListener] = makeClient(configuration("member-3"));
+    member->subscribeToChannels({"room.2"}, false);
+    ASSERT_TRUE(waitForEvent(*listener, "join", "member-3"));
+    const auto* join = find(*listener, "join", "member-3");
+    EXPECT_EQ(join->channel, "room.2");
+    EXPECT_EQ(join->subscription, "cg-rooms");
+}
+
+} // namespace

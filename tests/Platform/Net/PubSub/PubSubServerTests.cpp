@@ -1,0 +1,163 @@
+#include "Server/PubSub/PubSubServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+// The server side heard through plain HTTP, for the answers the client does not read.
+class PubSubServerProtocol : public testing::Test {
+protected:
+    PubSubServerProtocol() {
+        options.subscribeKey = "sub-c";
+        options.publishKey = "pub-c";
+        options.messagesPerAnswer = 40;
+    }
+
+    void SetUp() override {
+        server = std::make_unique<qvserver::PubSubServer>(options);
+        ASSERT_GT(server->start(), 0);
+        http = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+    }
+
+    std::pair<int, json> get(const std::string& path) {
+        auto result = http->Get(path.c_str());
+        if (!result) return {0, nullptr};
+        return {result->status, json::parse(result->body, nullptr, false)};
+    }
+
+    qvserver::PubSubServerOptions options;
+    std::unique_ptr<qvserver::PubSubServer> server;
+    std::unique_ptr<httplib::Client> http;
+};
+
+TEST_F(PubSubServerProtocol, RefusesUnknownKeysAndAuthValues) {
+    auto [status, body] = get("/v2/subscribe/other/a/0?tt=0&uuid=u");
+    EXPECT_EQ(status, 400);
+    EXPECT_EQ(body["message"], "Invalid Subscribe Key");
+    server->setAuthKeys({"granted"});
+    std::tie(status, body) = get("/v2/subscribe/sub-c/a,b/0?tt=0&uuid=u&channel-group=cg&auth=x");
+    EXPECT_EQ(status, 403);
+    EXPECT_EQ(body, json::parse(R"({"status":403,"service":"Access Manager","error":true,
+        "message":"Forbidden","payload":{"channels":["a","b"],"channel-groups":["cg"]}})"));
+    std::tie(status, body) = get("/publish/wrong/sub-c/0/a/0/1?uuid=u&auth=granted");
+    EXPECT_EQ(status, 400);
+    EXPECT_EQ(body, json::parse(R"([0,"Invalid Key"])"));
+}
+
+TEST_F(PubSubServerProtocol, KeepsTheLatestMessagesAndCutsLongAnswersAtTheirLastMessage) {
+    auto [status, handshake] = get("/v2/subscribe/sub-c/busy/0?tt=0&uuid=u");
+    ASSERT_EQ(status, 200);
+    const std::string start = handshake["t"]["t"];
+    EXPECT_EQ(start.size(), 17u);
+    for (int n = 0; n < 150; ++n)
+        server->publish("busy", {{"n", n}});
+    std::vector<int> received;
+    std::string cursor = start;
+    while (received.size() < 100) {
+        auto [pollStatus, answer] = get("/v2/subscribe/sub-c/busy/0?tt=" + cursor + "&tr=4&uuid=u");
+        ASSERT_EQ(pollStatus, 200);
+        ASSERT_FALSE(answer["m"].empty());
+        EXPECT_LE(answer["m"].size(), 40u);
+        for (const auto& envelope : answer["m"])
+            received.push_back(envelope["d"]["n"]);
+        EXPECT_EQ(answer["t"]["t"], answer["m"].back()["p"]["t"]);
+        cursor = answer["t"]["t"];
+    }
+    // The first 50 fell out of the channel's 100.
+    EXPECT_EQ(received.size(), 100u);
+    EXPECT_EQ(received.front(), 50);
+    EXPECT_EQ(received.back(), 149);
+}
+
+TEST_F(PubSubServerProtocol, PublishesByPathWithMetaAndRefusesWhatIsNotJSON) {
+    auto [handshakeStatus, handshake] = get("/v2/subscribe/sub-c/news/0?tt=0&uuid=reader");
+    const std::string cursor = handshake["t"]["t"];
+    auto [status, sent] = get("/publish/pub-c/sub-c/0/news/0/%7B%22url%22%3A%22a%2Fb%22%7D"
+                              "?uuid=writer&meta=%7B%22lang%22%3A%22en%22%7D");
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(sent[0], 1);
+    EXPECT_EQ(sent[1], "Sent");
+    auto [pollStatus, answer] = get("/v2/subscribe/sub-c/news/0?tt=" + cursor + "&uuid=reader");
+    ASSERT_EQ(answer["m"].size(), 1u);
+    const auto& envelope = answer["m"][0];
+    EXPECT_EQ(envelope["d"], json({{"url", "a/b"}}));
+    EXPECT_EQ(envelope["u"], json({{"lang", "en"}}));
+    EXPECT_EQ(envelope["i"], "writer");
+    EXPECT_EQ(envelope["c"], "news");
+    EXPECT_EQ(envelope["p"]["t"], sent[2]);
+    struct Case {
+        std::string message;
+        int status;
+    };
+    for (const auto& c : std::vector<Case>{{"%7Bnope", 400},
+                                           {std::string(600, '[') + std::string(600, ']'), 400},
+                                           {std::string(500, '[') + std::string(500, ']'), 200}}) {
+        std::tie(status, sent) = get("/publish/pub-c/sub-c/0/news/0/" + c.message + "?uuid=writer");
+        EXPECT_EQ(status, c.status) << c.message.size();
+        if (c.status == 400) {
+            EXPECT_EQ(sent, json::parse(R"([0,"Invalid JSON"])"));
+        }
+    }
+}
+
+TEST_F(PubSubServerProtocol, AnswersHereNowWhereNowAndStateChanges) {
+    const std::string heartbeat = "/v2/presence/sub-key/sub-c/channel/room,hall/heartbeat?uuid=";
+    get(heartbeat + "u1&state=%7B%22mood%22%3A%22calm%22%7D");
+    get(heartbeat + "u2");
+    get(heartbeat + "u1&state=%7B%22mood%22%3A%22busy%22%7D");
+    auto [status, here] = get("/v2/presence/sub-key/sub-c/channel/room?uuid=x&state=1");
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(here["occupancy"], 2);
+    EXPECT_EQ(here["uuids"][0], json({{"uuid", "u1"}, {"state", {{"mood", "busy"}}}}));
+    std::tie(status, here) = get("/v2/presence/sub-key/sub-c/channel/room,hall?uuid=x");
+    EXPECT_EQ(here["payload"]["total_channels"], 2);
+    EXPECT_EQ(here["payload"]["total_occupancy"], 4);
+    EXPECT_EQ(here["payload"]["channels"]["hall"]["uuids"], json({"u1", "u2"}));
+    std::tie(status, here) = get("/v2/presence/sub-key/sub-c/uuid/u2?uuid=x");
+    EXPECT_EQ(here["payload"]["channels"], json({"hall", "room"}));
+
+    // The events went out on the presence channel: two joins each, then a state change.
+    auto [pollStatus, events] = get("/v2/subscribe/sub-c/room-pnpres/0?tt=1&uuid=watcher");
+    std::vector<std::string> actions;
+    for (const auto& envelope : events["m"])
+        actions.push_back(envelope["d"]["action"]);
+    EXPECT_EQ(actions, (std::vector<std::string>{"join", "join", "state-change"}));
+    EXPECT_EQ(events["m"][2]["d"]["state"], json({{"mood", "busy"}}));
+}
+
+TEST_F(PubSubServerProtocol, RecordsHTTP2DeviceRegistrationsWithTheirTopic) {
+    auto [status, body] = get("/v2/push/sub-key/sub-c/devices-apns2/ab01?add=news&uuid=u&"
+                              "environment=production&topic=com.quovana.app");
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(body, json::parse(R"([1,"Modified Channels"])"));
+    auto registrations = server->pushRegistrations();
+    ASSERT_EQ(registrations.size(), 1u);
+    EXPECT_EQ(registrations[0].type, "apns2");
+    EXPECT_EQ(registrations[0].environment, "production");
+    EXPECT_EQ(registrations[0].topic, "com.quovana.app");
+    std::tie(status, body) = get("/v2/push/sub-key/sub-c/devices-apns2/"
+                                 "ab01?uuid=u&topic=com.quovana.app&environment=production");
+    EXPECT_EQ(body, json({"news"}));
+    std::tie(status, body) = get("/v2/push/sub-key/sub-c/devices-apns2/ab01?add=news&uuid=u");
+    EXPECT_EQ(status, 400);
+}
+
+TEST_F(PubSubServerProtocol, InvalidUTF8NeverBreaksAnAnswer) {
+    server->setAuthKeys({"granted"});
+    auto [status, body] = get("/v2/subscribe/sub-c/%FF/0?tt=0&uuid=u");
+    EXPECT_EQ(status, 403);
+    EXPECT_EQ(body["payload"]["channels"][0], "\xEF\xBF\xBD");
+    server->setAuthKeys({});
+    auto [handshakeStatus, handshake] = get("/v2/subscribe/sub-c/raw/0?tt=0&uuid=u");
+    const std::string cursor = handshake["t"]["t"];
+    server->publish("raw", json("bad \xFF byte"));
+    auto [pollStatus, answer] = get("/v2/subscribe/sub-c/raw/0?tt=" + cursor + "&uuid=u");
+    EXPECT_EQ(pollStatus, 200);
+    EXPECT_EQ(answer["m"][0]["d"], "bad \xEF\xBF\xBD byte");
+}
+
+} // namespace
