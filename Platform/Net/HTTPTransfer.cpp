@@ -266,7 +266,7 @@ void HTTPTransfer::complete(CURLcode result) {
         return;
     }
     if (hasJSONContentType(response_.headers) && !trimmed(response_.body).empty()) {
-        auto json = parseJSON(response_.body);
+        auto json = parseJSON(response_.body, task_->request().maximumJSONDepth);
         if (!json) {
             finish(URLError::withCode(kURLErrorCannotParseResponse));
             return;

@@ -85,6 +85,13 @@ TEST(JSONParser, RefusesDocumentsNestedBeyondTheLimitOnEitherPath) {
         EXPECT_FALSE(parseJSON(nested(100000, inner))) << inner;
         EXPECT_FALSE(parseJSON(std::string(100000, '[') + inner)) << inner;
     }
+    // A caller that walks deep values without recursing may allow more.
+    auto deeper = parseJSON(nested(5000, "1"), 10000);
+    ASSERT_TRUE(deeper);
+    EXPECT_TRUE(deeper->is_array());
+    EXPECT_FALSE(parseJSON(nested(5000, "1"), 4999));
+    EXPECT_FALSE(parseJSON(nested(3, "1"), 2));
+
     std::string objects;
     for (size_t i = 0; i <= platform::kMaxJSONDepth; ++i)
         objects += R"({"a":)";
