@@ -88,7 +88,7 @@ void RunLoop::runPending() {
     }
 }
 
-bool RunLoop::hasPendingBlocks() {
+bool RunLoop::hasQueuedBlocks() {
     std::lock_guard lock(mutex_);
     return !blocks_.empty();
 }

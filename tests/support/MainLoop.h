@@ -19,7 +19,7 @@ inline bool runMainLoopUntil(const std::function<bool()>& condition,
 // happen, and after a test, so that none of its blocks runs into the next one. A result is waited
 // for with runMainLoopUntil and its condition.
 inline bool runMainQueueUntilEmpty() {
-    return runMainLoopUntil([] { return !platform::RunLoop::main().hasPendingBlocks(); });
+    return runMainLoopUntil([] { return !platform::RunLoop::main().hasQueuedBlocks(); });
 }
 
 } // namespace qvtest

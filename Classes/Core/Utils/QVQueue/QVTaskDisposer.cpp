@@ -4,7 +4,7 @@
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
 
-QVTaskDisposer::QVTaskDisposer(std::weak_ptr<QVTask> task) : task(std::move(task)) {}
+QVTaskDisposer::QVTaskDisposer(std::weak_ptr<QVTask> disposed) : task(std::move(disposed)) {}
 
 void QVTaskDisposer::finishTask() {
     auto finish = [task = task] {
