@@ -11,6 +11,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using platform::DispatchQueue;
@@ -89,11 +90,22 @@ TEST(DispatchQueueSync, BlocksHoldingEveryWorkerOfThePoolAllFinish) {
     auto serial = DispatchQueue::makeSerial("test.pool");
     auto started = std::make_shared<std::atomic<int>>(0);
     auto finished = std::make_shared<std::atomic<int>>(0);
-    auto gate = std::make_shared<Semaphore>();
+    // The blocks wait for the gate without a bound of their own, which a slow start of the
+    // workers (as under ThreadSanitizer) could use up; it opens on every way out of the test.
+    struct Gate {
+        std::shared_ptr<Semaphore> semaphore = std::make_shared<Semaphore>();
+        bool isOpen = false;
+        void open() {
+            if (std::exchange(isOpen, true)) return;
+            for (int i = 0; i < kPoolLimit; ++i)
+                semaphore->signal();
+        }
+        ~Gate() { open(); }
+    } gate;
     for (int i = 0; i < kPoolLimit; ++i) {
-        DispatchQueue::global()->async([=] {
+        DispatchQueue::global()->async([=, semaphore = gate.semaphore] {
             ++*started;
-            if (!gate->wait(qvtest::kWaitSeconds)) return;
+            semaphore->wait();
             serial->sync([] {});
             DispatchQueue::global(platform::QueuePriority::Low)->sync([] {});
             ++*finished;
@@ -102,8 +114,7 @@ TEST(DispatchQueueSync, BlocksHoldingEveryWorkerOfThePoolAllFinish) {
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return *started == kPoolLimit; }));
     auto drained = std::make_shared<std::atomic<bool>>(false);
     serial->async([drained] { *drained = true; });
-    for (int i = 0; i < kPoolLimit; ++i)
-        gate->signal();
+    gate.open();
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return *finished == kPoolLimit; }))
         << *finished << " of " << kPoolLimit;
     EXPECT_TRUE(*drained);
