@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/JSONParser.h"
 #include "Platform/Net/HTTPHeaders.h"
 #include "Platform/Net/HTTPMethod.h"
 #include "Platform/Net/MultipartForm.h"
@@ -21,6 +22,7 @@ struct HTTPRequest {
     // Sent as is for POST, PUT, PATCH and DELETE; ignored when `multipart` is set.
     std::string body;
     std::optional<MultipartForm> multipart;
+    // Seconds without a byte before the request times out; infinity never does.
     double timeoutInterval = kDefaultTimeoutInterval;
     // A request carrying credentials must not follow redirects: the transfer would send its
     // headers on to wherever the redirect points. Such a redirect answer is then an error.
@@ -28,6 +30,8 @@ struct HTTPRequest {
     // An answer whose body grows past this many bytes fails at once (0: no limit), so a server
     // that sends without end cannot exhaust memory.
     size_t maximumResponseSize = 0;
+    // A JSON answer nested deeper fails to parse (see parseJSON).
+    size_t maximumJSONDepth = kMaxJSONDepth;
     // Requests whose URL carries keys of another service (publish/subscribe) stay out of the
     // timing observers, which log URLs.
     bool reportsTiming = true;

@@ -1,5 +1,6 @@
 #include "Platform/Net/HTTPTransfer.h"
 
+#include "Platform/Foundation/Delay.h"
 #include "Platform/Foundation/JSONParser.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/Net/HTTPTask.h"
@@ -65,7 +66,7 @@ bool isValidHeader(const std::string& name, const std::string& value) {
 }
 
 // Only well-formed absolute http and https URLs with a host are sent.
-std::optional<QVError> checkURL(const std::string& text) {
+[[nodiscard]] std::optional<QVError> checkURL(const std::string& text) {
     auto url = URL::parse(text);
     if (!url || url->scheme().empty()) return URLError::withCode(kURLErrorBadURL);
     std::string scheme = lowercased(url->scheme());
@@ -209,8 +210,10 @@ std::optional<QVError> HTTPTransfer::configureMultipart() {
 }
 
 HTTPTransfer::SteadyTime HTTPTransfer::idleDeadline() const {
-    auto timeout = std::chrono::duration<double>(task_->request().timeoutInterval);
-    return lastActivity_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(timeout);
+    const auto timeout = delayFromSeconds(task_->request().timeoutInterval);
+    if (!timeout) return SteadyTime::max();
+    return lastActivity_ +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(*timeout);
 }
 
 bool HTTPTransfer::appendBody(const char* data, size_t size) {
@@ -263,7 +266,7 @@ void HTTPTransfer::complete(CURLcode result) {
         return;
     }
     if (hasJSONContentType(response_.headers) && !trimmed(response_.body).empty()) {
-        auto json = parseJSON(response_.body);
+        auto json = parseJSON(response_.body, task_->request().maximumJSONDepth);
         if (!json) {
             finish(URLError::withCode(kURLErrorCannotParseResponse));
             return;

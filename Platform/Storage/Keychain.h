@@ -38,7 +38,7 @@ public:
     Keychain& operator=(const Keychain&) = delete;
 
     // The problem met while loading the file, if any.
-    std::optional<QVError> openError() const;
+    [[nodiscard]] std::optional<QVError> openError() const;
     const std::filesystem::path& path() const { return path_; }
 
     std::optional<std::vector<uint8_t>> data(const std::string& service,
@@ -46,19 +46,20 @@ public:
     std::optional<std::string> string(const std::string& service, const std::string& account) const;
 
     // Each change is on disk when it returns without an error; on an error nothing changed.
-    std::optional<QVError> setData(const std::string& service, const std::string& account,
-                                   std::span<const uint8_t> value);
-    std::optional<QVError> setString(const std::string& service, const std::string& account,
-                                     const std::string& value);
-    std::optional<QVError> remove(const std::string& service, const std::string& account);
-    std::optional<QVError> removeAll();
+    [[nodiscard]] std::optional<QVError>
+    setData(const std::string& service, const std::string& account, std::span<const uint8_t> value);
+    [[nodiscard]] std::optional<QVError>
+    setString(const std::string& service, const std::string& account, const std::string& value);
+    [[nodiscard]] std::optional<QVError> remove(const std::string& service,
+                                                const std::string& account);
+    [[nodiscard]] std::optional<QVError> removeAll();
 
 private:
     using Key = std::pair<std::string, std::string>;
     using Items = std::map<Key, std::vector<uint8_t>>;
 
     void load();
-    std::optional<QVError> commit(Items items);
+    [[nodiscard]] std::optional<QVError> commit(Items items);
 
     const std::filesystem::path path_;
     mutable std::mutex mutex_;

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSONParser.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/Storage/ObjectCacheCoding.h"
 #include "Platform/Storage/ObjectCacheDatabase.h"
 
@@ -48,13 +49,19 @@ std::vector<ObjectCache::Object> ObjectCache::objectsForKeys(const std::vector<s
     return objects;
 }
 
+ObjectCache::Object ObjectCache::objectForKeyAdopting(const std::string& key,
+                                                      const Decoder& decoder, Object candidate) {
+    Object object;
+    runSync([&] { object = adopt(key, decoder, std::move(candidate)); });
+    return object;
+}
+
 void ObjectCache::setObjectForKey(Object object, const std::string& key) {
     setObjects({{key, std::move(object)}});
 }
 
 void ObjectCache::setObjects(const Entries& entries) {
-    auto archives = archive(entries);
-    runSync([&] { write(entries, archives); });
+    runSync([&] { write(entries); });
 }
 
 void ObjectCache::removeObjectForKey(const std::string& key) {
@@ -84,14 +91,20 @@ void ObjectCache::objectForKeyAsync(std::string key, Decoder decoder,
     });
 }
 
-void ObjectCache::setObjectForKeyAsync(Object object, std::string key,
-                                       std::function<void(Object)> completion) {
-    Entries entries{{std::move(key), std::move(object)}};
-    auto archives = archive(entries);
+void ObjectCache::objectForKeyAdoptingAsync(std::string key, Decoder decoder, Object candidate,
+                                            std::function<void(Object)> completion) {
+    queue_->async([self = shared_from_this(), key = std::move(key), decoder = std::move(decoder),
+                   candidate = std::move(candidate), completion = std::move(completion)]() mutable {
+        auto object = self->adopt(key, decoder, std::move(candidate));
+        if (completion) completion(std::move(object));
+    });
+}
+
+void ObjectCache::setObjectsAsync(Entries entries, std::function<void()> completion) {
     queue_->async([self = shared_from_this(), entries = std::move(entries),
-                   archives = std::move(archives), completion = std::move(completion)] {
-        self->write(entries, archives);
-        if (completion) completion(entries.front().second);
+                   completion = std::move(completion)] {
+        self->write(entries);
+        if (completion) completion();
     });
 }
 
@@ -115,17 +128,9 @@ void ObjectCache::runSync(const std::function<void()>& block) {
     }
 }
 
-ObjectCache::Archives ObjectCache::archive(const Entries& entries) {
-    Archives archives;
-    archives.reserve(entries.size());
-    for (const auto& [key, object] : entries) {
-        if (object) archives.emplace_back(key, object->archivedText());
-    }
-    return archives;
-}
-
 std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string>& keys,
                                                    const Decoder& decoder) {
+    QV_ASSERT_ON_QUEUE(queue_);
     std::vector<Object> objects(keys.size());
     std::vector<std::string> coldKeys;
     std::vector<size_t> coldIndexes;
@@ -159,17 +164,33 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
     return objects;
 }
 
-void ObjectCache::write(const Entries& entries, const Archives& archives) {
-    for (const auto& [key, object] : entries) {
-        if (object) remember(key, object);
+ObjectCache::Object ObjectCache::adopt(const std::string& key, const Decoder& decoder,
+                                       Object candidate) {
+    if (auto stored = read({key}, decoder).front()) return stored;
+    if (candidate) remember(key, candidate);
+    return candidate;
+}
+
+void ObjectCache::write(const Entries& entries) {
+    QV_ASSERT_ON_QUEUE(queue_);
+    for (const auto& entry : entries) {
+        if (entry.object) remember(entry.key, entry.object);
     }
     auto* disk = database();
     if (!disk) return;
+    std::vector<std::pair<std::string, std::string>> archives;
+    archives.reserve(entries.size());
+    for (const auto& entry : entries) {
+        if (!entry.object) continue;
+        const auto& source = entry.archiveSource ? *entry.archiveSource : *entry.object;
+        archives.emplace_back(entry.key, source.archivedText());
+    }
     if (auto error = disk->setValues(archives))
         report(archives.empty() ? std::string() : archives.front().first, *error);
 }
 
 void ObjectCache::remember(const std::string& key, const Object& object) {
+    QV_ASSERT_ON_QUEUE(queue_);
     memory_[key] = object;
     if (memory_.size() < pruneAt_) return;
     std::erase_if(memory_, [](const auto& entry) { return entry.second.expired(); });
@@ -177,6 +198,7 @@ void ObjectCache::remember(const std::string& key, const Object& object) {
 }
 
 ObjectCacheDatabase* ObjectCache::database() {
+    QV_ASSERT_ON_QUEUE(queue_);
     if (database_) return database_.get();
     std::optional<QVError> error;
     database_ = ObjectCacheDatabase::open(path_, error);
@@ -196,6 +218,7 @@ ObjectCacheDatabase* ObjectCache::database() {
 }
 
 void ObjectCache::report(const std::string& key, QVError error) {
+    QV_ASSERT_ON_QUEUE(queue_);
     if (errorHandler_) {
         errorHandler_(key, error);
         return;

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Digest.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/Net/HTTPClient.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/URLError.h"
@@ -10,7 +11,6 @@
 #include "Platform/UI/ImageLoaderOperation.h"
 #include "Platform/UI/ImageLoaderTimingObservers.h"
 #include "Platform/UI/ImageView.h"
-#include "Platform/UI/QVAssert.h"
 
 #include <chrono>
 #include <map>

@@ -50,7 +50,7 @@ struct Outcome {
 class ImageLoaderTest : public testing::Test {
 protected:
     ImageLoaderTest() {
-        FileManager::remove(directory);
+        std::filesystem::remove_all(directory);
         server.route("GET", "/red.png", {200, png(3, 2, 255), "image/png", {}, nullptr});
         server.route("GET", "/blue.png", {200, png(2, 2, 7), "image/png", {}, nullptr});
         server.route("GET", "/slow.png", {200, png(4, 4, 9), "image/png", {}, gate});
@@ -212,7 +212,7 @@ TEST(ImageCache, EvictsTheLeastRecentlyUsedAndRefusesUnsafeKeys) {
     ASSERT_TRUE(cache.storeDataOnDisk("corrupt", "dd"));
     EXPECT_FALSE(cache.imageFromDiskCacheForKey("dd"));
     EXPECT_FALSE(FileManager::exists(directory / "dd"));
-    FileManager::remove(directory);
+    EXPECT_FALSE(FileManager::remove(directory));
 }
 
 } // namespace

@@ -238,7 +238,7 @@ TEST_F(QVContactsExportTest, SigningOutStopsTheExport) {
     });
     auto outcome = startExport();
     ASSERT_TRUE(runMainLoopUntil([&] { return uploads().size() == 1; }));
-    sessionStorage->resetCurrentSession();
+    ASSERT_FALSE(sessionStorage->resetCurrentSession());
     gate->open();
     ASSERT_TRUE(waitForOutcome(outcome));
     ASSERT_TRUE(outcome->error);

@@ -1,4 +1,4 @@
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 
 #include <cstdio>
 #include <cstdlib>

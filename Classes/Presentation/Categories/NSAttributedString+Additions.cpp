@@ -1,4 +1,4 @@
-#include "Classes/Core/Categories/NSAttributedString+Additions.h"
+#include "Classes/Presentation/Categories/NSAttributedString+Additions.h"
 
 #include "Platform/UI/HTMLConverter.h"
 

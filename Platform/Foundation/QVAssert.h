@@ -1,7 +1,7 @@
 #pragma once
 
-// Precondition checks of the UI layer and the UI kit: fatal in Debug builds and tests, with a fixed
-// English message; compiled out in release builds.
+// Precondition checks: fatal in Debug builds and tests, with a fixed English message; compiled
+// out in release builds.
 #ifdef NDEBUG
 #define QV_ASSERT(cond, message) ((void)sizeof(cond))
 #else
@@ -9,9 +9,12 @@
     ((cond) ? (void)0 : ::platform::assertionFailed(message, __FILE__, __LINE__))
 #endif
 
-// Views, layers, windows and animations belong to the main thread.
+// Views, layers, windows, animations and live model objects belong to the main thread.
 #define QV_ASSERT_MAIN_THREAD()                                                                    \
-    QV_ASSERT(::platform::RunLoop::isMainThread(), "UI objects are used on the main thread only")
+    QV_ASSERT(::platform::RunLoop::isMainThread(), "Used off the main thread, which owns it")
+
+// State that one queue owns (a DispatchQueue pointer) is touched from that queue's blocks only.
+#define QV_ASSERT_ON_QUEUE(queue) QV_ASSERT((queue)->isCurrent(), "Used off the queue that owns it")
 
 #include "Platform/Foundation/RunLoop.h"
 
