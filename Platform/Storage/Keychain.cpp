@@ -81,12 +81,16 @@ Keychain::Keychain(std::filesystem::path path) : path_(std::move(path)) {
     openError_ = load();
 }
 
-std::optional<Keychain::Stamp> Keychain::currentStamp(const std::filesystem::path& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+Keychain::Stamp Keychain::stampOf(const struct stat& status) {
     return Stamp{status.st_dev, status.st_ino, status.st_size,
                  status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec,
                  status.st_ctim.tv_sec * 1'000'000'000 + status.st_ctim.tv_nsec};
+}
+
+std::optional<Keychain::Stamp> Keychain::currentStamp(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return stampOf(status);
 }
 
 std::optional<QVError> Keychain::load() const {
@@ -130,9 +134,11 @@ std::optional<QVError> Keychain::load() const {
         items[{item["service"].get<std::string>(), item["account"].get<std::string>()}] =
             std::move(*value);
     }
+    // Taken from the file that was read, after any change of its mode.
+    if (::fstat(file.get(), &status) != 0)
+        return keychainError(CorruptFile, systemError("cannot read"));
     items_ = std::move(items);
-    // Read again after a change of mode, which is a change of the file's status.
-    stamp_ = currentStamp(path_);
+    stamp_ = stampOf(status);
     return std::nullopt;
 }
 

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+struct stat;
+
 namespace platform {
 
 inline constexpr const char* kKeychainErrorDomain = "com.quovana.platform.keychain";
@@ -72,6 +74,7 @@ private:
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
 
+    static Stamp stampOf(const struct stat& status);
     static std::optional<Stamp> currentStamp(const std::filesystem::path& path);
     // Reads the file into items_; on an error items_ stay as they were.
     std::optional<QVError> load() const;
