@@ -210,19 +210,24 @@ class Builder {
 public:
     void text(std::string_view decoded) {
         const TextAttributes attributes = current();
-        for (size_t i = 0; i < decoded.size(); ++i) {
-            const char c = decoded[i];
-            if (isSpace(c)) {
+        size_t i = 0;
+        while (i < decoded.size()) {
+            if (isSpace(decoded[i])) {
                 // The space belongs where it was written, not to the text that follows.
                 if (!pendingSpace_) spaceAttributes_ = attributes;
                 pendingSpace_ = true;
+                ++i;
                 continue;
             }
             if (pendingSpace_ && !suppressSpace_) append(" ", spaceAttributes_);
             pendingSpace_ = false;
             suppressSpace_ = false;
             atLineStart_ = false;
-            append(std::string_view(&decoded[i], 1), attributes);
+            // A word at a time.
+            const size_t start = i;
+            while (i < decoded.size() && !isSpace(decoded[i]))
+                ++i;
+            append(decoded.substr(start, i - start), attributes);
         }
     }
 
