@@ -29,9 +29,17 @@ void BM_HTMLConverterMixedMarkup(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(html.size()));
     state.SetComplexityN(static_cast<int64_t>(html.size()));
 }
+#ifdef NDEBUG
+constexpr int64_t kLargestMarkup = 4 << 20;
+#else
+// The smoke run of a debug build only keeps the benchmark from rotting; the large sizes would
+// take most of its time limit.
+constexpr int64_t kLargestMarkup = 256 << 10;
+#endif
+
 BENCHMARK(BM_HTMLConverterMixedMarkup)
     ->RangeMultiplier(4)
-    ->Range(64 << 10, 4 << 20)
+    ->Range(64 << 10, kLargestMarkup)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
