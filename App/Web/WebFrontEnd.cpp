@@ -23,7 +23,6 @@ constexpr const char* kLoopback = "127.0.0.1";
 // How long a page's wait for the next version of the screen lasts before it asks again.
 constexpr double kLongPollSeconds = 20;
 // How long an input waits for the main loop before the page is told the client is busy.
-constexpr auto kInputTimeout = std::chrono::seconds(5);
 constexpr size_t kMaxBodyBytes = 64 * 1024;
 constexpr size_t kMaxDragPoints = 2000;
 constexpr size_t kMaxTextBytes = 1000;
@@ -132,8 +131,10 @@ std::string WebFrontEnd::address() const {
     return "http://" + std::string(kLoopback) + ":" + std::to_string(port_) + "/";
 }
 
-std::unique_ptr<WebFrontEnd> WebFrontEnd::start(uint16_t port, std::string* error) {
+std::unique_ptr<WebFrontEnd> WebFrontEnd::start(uint16_t port, std::string* error,
+                                                double inputTimeout) {
     std::unique_ptr<WebFrontEnd> web(new WebFrontEnd());
+    web->inputTimeout_ = std::chrono::duration<double>(inputTimeout);
     httplib::Server& server = *web->server_;
     if (port == 0) {
         const int bound = server.bind_to_any_port(kLoopback);
@@ -197,33 +198,34 @@ void WebFrontEnd::route() {
         std::from_chars(text.data(), text.data() + text.size(), after);
         answerJSON(response, stateJSON(feed->waitForVersionAfter(after, kLongPollSeconds), size));
     });
-    server_->Post(R"(/(tap|drag|type|key|back))", [feed = feed_, input = input_,
-                                                   size](const httplib::Request& request,
-                                                         httplib::Response& response) {
-        const auto body =
-            nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
-        std::string problem;
-        auto run = body.is_discarded() ? std::nullopt : inputFor(request.path, body, problem);
-        if (!run) {
-            refuse(response, 400, problem.empty() ? "the body is not JSON" : problem);
-            return;
-        }
-        auto done = std::make_shared<std::promise<std::string>>();
-        auto answer = done->get_future();
-        platform::DispatchQueue::main()->async([done, feed, input, run = std::move(*run)] {
-            std::string result = run(*input);
-            // What the input set off lands on the next turns of the main loop.
-            platform::RunLoop::main().runPending();
-            feed->refresh();
-            done->set_value(std::move(result));
+    server_->Post(
+        R"(/(tap|drag|type|key|back))",
+        [feed = feed_, input = input_, size,
+         timeout = inputTimeout_](const httplib::Request& request, httplib::Response& response) {
+            const auto body =
+                nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
+            std::string problem;
+            auto run = body.is_discarded() ? std::nullopt : inputFor(request.path, body, problem);
+            if (!run) {
+                refuse(response, 400, problem.empty() ? "the body is not JSON" : problem);
+                return;
+            }
+            auto done = std::make_shared<std::promise<std::string>>();
+            auto answer = done->get_future();
+            platform::DispatchQueue::main()->async([done, feed, input, run = std::move(*run)] {
+                std::string result = run(*input);
+                // What the input set off lands on the next turns of the main loop.
+                platform::RunLoop::main().runPending();
+                feed->refresh();
+                done->set_value(std::move(result));
+            });
+            if (answer.wait_for(timeout) != std::future_status::ready) {
+                refuse(response, 503, "the client is busy");
+                return;
+            }
+            const std::string result = answer.get();
+            answerJSON(response, {{"ok", result.empty()},
+                                  {"message", result},
+                                  {"state", stateJSON(feed->latest(), size)}});
         });
-        if (answer.wait_for(kInputTimeout) != std::future_status::ready) {
-            refuse(response, 503, "the client is busy");
-            return;
-        }
-        const std::string result = answer.get();
-        answerJSON(response, {{"ok", result.empty()},
-                              {"message", result},
-                              {"state", stateJSON(feed->latest(), size)}});
-    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,8 +31,12 @@ public:
     static constexpr uint16_t kDefaultPort = 8375;
     static constexpr double kRefreshInterval = 0.25;
 
+    // How long an input waits for the main queue before the page is told the client is busy.
+    static constexpr double kInputTimeout = 5;
+
     // Port 0 takes any free port.
-    static std::unique_ptr<WebFrontEnd> start(uint16_t port, std::string* error);
+    static std::unique_ptr<WebFrontEnd> start(uint16_t port, std::string* error,
+                                              double inputTimeout = kInputTimeout);
     // A port number from 0 to 65535 written in decimal; empty for anything else.
     static std::optional<uint16_t> parsePort(std::string_view text);
 
@@ -53,4 +58,5 @@ private:
     std::shared_ptr<platform::Timer> refreshTimer_;
     std::thread thread_;
     uint16_t port_ = 0;
+    std::chrono::duration<double> inputTimeout_{kInputTimeout};
 };

@@ -37,7 +37,8 @@ struct WebFrontEndTest : testing::Test {
     void SetUp() override {
         platform::KeyboardDriver::shared().reset();
         std::string error;
-        web = WebFrontEnd::start(0, &error);
+        // Drawing under the sanitizers on a loaded machine can take seconds.
+        web = WebFrontEnd::start(0, &error, 60);
         ASSERT_TRUE(web) << error;
     }
     void TearDown() override {

@@ -68,7 +68,7 @@ TEST(WebFrontEndInBrowser, ClickOnTheScreenTapsAndThePageFollows) {
     platform::KeyboardDriver::shared().reset();
     webtest::TestWindow screen;
     std::string error;
-    auto web = WebFrontEnd::start(0, &error);
+    auto web = WebFrontEnd::start(0, &error, 60);
     ASSERT_TRUE(web) << error;
     auto browser = HeadlessBrowser::launch(*executable, &error);
     ASSERT_TRUE(browser) << error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Requests/QVRequestProtocol.h"
+#include "Platform/Foundation/QVDate.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/Net/HTTPMethod.h"
 
@@ -63,6 +64,10 @@ public:
                                                        QVRequestCompletion completion);
     // The running call ends with kURLErrorCancelled.
     void cancel();
+    // When the request was last sent, on the current clock.
+    std::optional<QVDate> performDate;
+    // Seconds from performDate to now; 0 before the request was sent.
+    double timeIntervalSincePerformDate() const;
     std::shared_ptr<platform::HTTPTask> currentTask() const;
 
 protected:

@@ -3,6 +3,30 @@
 #include <memory>
 
 class QVArbitraryRequestService;
+class QVBookmarksService;
+class QVBookmarksStorageService;
+class QVCacheService;
+class QVContentStorageCoordinatorService;
+class QVDeeplinkDataService;
+class QVEventService;
+class QVFeedContentService;
+class QVFeedService;
+class QVFeedStorageService;
+class QVFirmService;
+class QVGenericStorageService;
+class QVJobService;
+class QVNewsService;
+class QVNotificationsService;
+class QVNotificationsStorageService;
+class QVOpinionService;
+class QVRankingService;
+class QVSearchAndHireService;
+class QVSearchDetailsStorageService;
+class QVSearchMainStorageService;
+class QVSearchService;
+class QVShareInfoService;
+class QVSyndicateService;
+class QVUsersService;
 class QVDeAuthorizationService;
 class QVKeychainService;
 class QVPersistentStorage;
@@ -21,4 +45,31 @@ public:
     virtual std::shared_ptr<QVResponseValidating> responseValidator() = 0;
     virtual std::shared_ptr<QVSessionStorage> sessionStorage() = 0;
     virtual std::shared_ptr<QVKeychainService> keychainService() = 0;
+
+    // Content services and storages, in the order of their numbers.
+    virtual std::shared_ptr<QVFeedService> feedService() = 0;
+    virtual std::shared_ptr<QVSearchService> searchService() = 0;
+    virtual std::shared_ptr<QVNewsService> newsService() = 0;
+    virtual std::shared_ptr<QVUsersService> usersService() = 0;
+    virtual std::shared_ptr<QVEventService> eventService() = 0;
+    virtual std::shared_ptr<QVJobService> jobService() = 0;
+    virtual std::shared_ptr<QVRankingService> rankingService() = 0;
+    virtual std::shared_ptr<QVFirmService> firmService() = 0;
+    virtual std::shared_ptr<QVSearchAndHireService> searchAndHireService() = 0;
+    virtual std::shared_ptr<QVSyndicateService> syndicateService() = 0;
+    virtual std::shared_ptr<QVBookmarksService> bookmarksService() = 0;
+    virtual std::shared_ptr<QVBookmarksStorageService> bookmarksStorageService() = 0;
+    virtual std::shared_ptr<QVNotificationsService> notificationsService() = 0;
+    virtual std::shared_ptr<QVCacheService> cacheService() = 0;
+    virtual std::shared_ptr<QVDeeplinkDataService> deeplinkDataService() = 0;
+    virtual std::shared_ptr<QVFeedContentService> feedContentService() = 0;
+    virtual std::shared_ptr<QVShareInfoService> shareInfoService() = 0;
+    virtual std::shared_ptr<QVFeedStorageService> feedStorageService() = 0;
+    virtual std::shared_ptr<QVNotificationsStorageService> notificationsStorageService() = 0;
+    virtual std::shared_ptr<QVGenericStorageService> genericStorageService() = 0;
+    virtual std::shared_ptr<QVSearchMainStorageService> searchMainStorageService() = 0;
+    virtual std::shared_ptr<QVSearchDetailsStorageService> searchDetailsStorageService() = 0;
+    virtual std::shared_ptr<QVContentStorageCoordinatorService>
+    contentStorageCoordinatorService() = 0;
+    virtual std::shared_ptr<QVOpinionService> opinionService() = 0;
 };

@@ -34,6 +34,32 @@ public:
     std::shared_ptr<QVContentObjectsFactory> contentObjectsFactory();
     std::shared_ptr<QVApplicationState> applicationState();
 
+    // Content services and storages.
+    std::shared_ptr<QVCacheService> cacheService() override;
+    std::shared_ptr<QVFeedService> feedService() override;
+    std::shared_ptr<QVFeedStorageService> feedStorageService() override;
+    std::shared_ptr<QVNotificationsService> notificationsService() override;
+    std::shared_ptr<QVNotificationsStorageService> notificationsStorageService() override;
+    std::shared_ptr<QVBookmarksService> bookmarksService() override;
+    std::shared_ptr<QVBookmarksStorageService> bookmarksStorageService() override;
+    std::shared_ptr<QVSearchService> searchService() override;
+    std::shared_ptr<QVSearchMainStorageService> searchMainStorageService() override;
+    std::shared_ptr<QVSearchDetailsStorageService> searchDetailsStorageService() override;
+    std::shared_ptr<QVGenericStorageService> genericStorageService() override;
+    std::shared_ptr<QVContentStorageCoordinatorService> contentStorageCoordinatorService() override;
+    std::shared_ptr<QVEventService> eventService() override;
+    std::shared_ptr<QVFirmService> firmService() override;
+    std::shared_ptr<QVJobService> jobService() override;
+    std::shared_ptr<QVNewsService> newsService() override;
+    std::shared_ptr<QVRankingService> rankingService() override;
+    std::shared_ptr<QVSearchAndHireService> searchAndHireService() override;
+    std::shared_ptr<QVSyndicateService> syndicateService() override;
+    std::shared_ptr<QVUsersService> usersService() override;
+    std::shared_ptr<QVFeedContentService> feedContentService() override;
+    std::shared_ptr<QVOpinionService> opinionService() override;
+    std::shared_ptr<QVShareInfoService> shareInfoService() override;
+    std::shared_ptr<QVDeeplinkDataService> deeplinkDataService() override;
+
 protected:
     void declare() override;
 };

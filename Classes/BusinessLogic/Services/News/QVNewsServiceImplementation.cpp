@@ -1,0 +1,10 @@
+#include "Classes/BusinessLogic/Services/News/QVNewsServiceImplementation.h"
+
+#include "Classes/BusinessLogic/Models/FeedContent/News/QVNews.h"
+#include "Classes/BusinessLogic/Requests/Requests/Content/QVNewsRequest.h"
+
+void QVNewsServiceImplementation::loadNewsWithUniqueIDCompletion(
+    const std::string& uniqueID, QVCompletion<std::shared_ptr<QVNews>> completion) {
+    fetchObjectWithUniqueID<QVNewsRequest>(uniqueID, QVNetworkRequestActionType::News,
+                                           std::move(completion));
+}
