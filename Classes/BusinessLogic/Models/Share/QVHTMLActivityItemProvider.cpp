@@ -13,8 +13,8 @@ std::optional<QVActivityItem> htmlOf(const std::shared_ptr<QVShareInfo>& shareIn
 
 } // namespace
 
-QVHTMLActivityItemProvider::QVHTMLActivityItemProvider(std::shared_ptr<QVShareInfo> shareInfo)
-    : QVActivityItemProvider(htmlOf(shareInfo)), shareInfo(std::move(shareInfo)) {}
+QVHTMLActivityItemProvider::QVHTMLActivityItemProvider(std::shared_ptr<QVShareInfo> info)
+    : QVActivityItemProvider(htmlOf(info)), shareInfo(std::move(info)) {}
 
 std::optional<QVActivityItem>
 QVHTMLActivityItemProvider::itemForActivityType(std::string_view activityType) const {

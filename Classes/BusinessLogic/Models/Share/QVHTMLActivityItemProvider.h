@@ -9,7 +9,7 @@ class QVShareInfo;
 // The mail's HTML body and subject; nothing for any other channel.
 class QVHTMLActivityItemProvider : public QVActivityItemProvider {
 public:
-    explicit QVHTMLActivityItemProvider(std::shared_ptr<QVShareInfo> shareInfo);
+    explicit QVHTMLActivityItemProvider(std::shared_ptr<QVShareInfo> info);
 
     std::shared_ptr<QVShareInfo> shareInfo;
 

@@ -13,9 +13,9 @@ std::optional<QVActivityItem> textOf(const std::shared_ptr<QVShareItem>& item) {
 
 } // namespace
 
-QVTextActivityItemProvider::QVTextActivityItemProvider(std::shared_ptr<QVShareInfo> shareInfo)
-    : QVActivityItemProvider(shareInfo ? textOf(shareInfo->otherItem) : std::nullopt),
-      shareInfo(std::move(shareInfo)) {}
+QVTextActivityItemProvider::QVTextActivityItemProvider(std::shared_ptr<QVShareInfo> info)
+    : QVActivityItemProvider(info ? textOf(info->otherItem) : std::nullopt),
+      shareInfo(std::move(info)) {}
 
 std::optional<QVActivityItem>
 QVTextActivityItemProvider::itemForActivityType(std::string_view activityType) const {

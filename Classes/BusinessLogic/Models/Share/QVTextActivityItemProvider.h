@@ -9,7 +9,7 @@ class QVShareInfo;
 // The text of the share item written for the chosen channel; nothing for mail.
 class QVTextActivityItemProvider : public QVActivityItemProvider {
 public:
-    explicit QVTextActivityItemProvider(std::shared_ptr<QVShareInfo> shareInfo);
+    explicit QVTextActivityItemProvider(std::shared_ptr<QVShareInfo> info);
 
     std::shared_ptr<QVShareInfo> shareInfo;
 

@@ -13,9 +13,9 @@ std::optional<QVActivityItem> linkOf(const std::shared_ptr<QVShareItem>& item) {
 
 } // namespace
 
-QVURLActivityItemProvider::QVURLActivityItemProvider(std::shared_ptr<QVShareInfo> shareInfo)
-    : QVActivityItemProvider(shareInfo ? linkOf(shareInfo->otherItem) : std::nullopt),
-      shareInfo(std::move(shareInfo)) {}
+QVURLActivityItemProvider::QVURLActivityItemProvider(std::shared_ptr<QVShareInfo> info)
+    : QVActivityItemProvider(info ? linkOf(info->otherItem) : std::nullopt),
+      shareInfo(std::move(info)) {}
 
 std::optional<QVActivityItem>
 QVURLActivityItemProvider::itemForActivityType(std::string_view activityType) const {

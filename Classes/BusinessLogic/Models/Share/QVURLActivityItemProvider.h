@@ -9,7 +9,7 @@ class QVShareInfo;
 // The link of the share item written for the chosen channel; nothing for mail.
 class QVURLActivityItemProvider : public QVActivityItemProvider {
 public:
-    explicit QVURLActivityItemProvider(std::shared_ptr<QVShareInfo> shareInfo);
+    explicit QVURLActivityItemProvider(std::shared_ptr<QVShareInfo> info);
 
     std::shared_ptr<QVShareInfo> shareInfo;
 

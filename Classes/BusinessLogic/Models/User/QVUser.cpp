@@ -11,7 +11,7 @@
 #include "Classes/BusinessLogic/Models/Tags/QVTag.h"
 
 namespace {
-constexpr const char* kProfileType = "PROFILE";
+constexpr const char* kUserProfileType = "PROFILE";
 } // namespace
 
 const ObjectMapping& QVUser::objectMapping() {
@@ -58,6 +58,6 @@ std::shared_ptr<QVFeedObject> QVUser::compactObject() {
     reference->title = getProfileName();
     reference->imageURL = imageURL;
     reference->objectDescription = professionalHeadline;
-    reference->type = kProfileType;
+    reference->type = kUserProfileType;
     return reference;
 }

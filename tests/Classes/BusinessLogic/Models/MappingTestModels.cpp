@@ -6,9 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-using namespace ObjectMappingKinds;
-using namespace ObjectMappingHelpers;
-
 namespace {
 
 [[maybe_unused]] const bool kTestModelClassesRegistered =
@@ -33,6 +30,7 @@ const std::vector<std::pair<std::string, uint64_t>> kAnnouncements = {
 } // namespace
 
 const ObjectMapping& TestChild::objectMapping() {
+    using namespace ObjectMappingKinds;
     static const ObjectMapping mapping =
         ObjectMapping::extending(BaseObject::objectMapping(), {plain("title", &TestChild::title),
                                                                plain("note", &TestChild::note)});
@@ -40,6 +38,8 @@ const ObjectMapping& TestChild::objectMapping() {
 }
 
 const ObjectMapping& TestRecord::objectMapping() {
+    using namespace ObjectMappingKinds;
+    using namespace ObjectMappingHelpers;
     static const ObjectMapping mapping = ObjectMapping::extending(
         BaseObject::objectMapping(),
         {
@@ -86,6 +86,7 @@ const ObjectMapping& TestRecord::objectMapping() {
 }
 
 const ObjectMapping& TestSubRecord::objectMapping() {
+    using namespace ObjectMappingKinds;
     static const ObjectMapping mapping = ObjectMapping::extending(
         TestRecord::objectMapping(),
         {plain("id", &TestSubRecord::code), plain("description", &TestSubRecord::about)});
@@ -98,6 +99,7 @@ void TestBlock::setItems(std::optional<std::vector<std::shared_ptr<TestChild>>> 
 }
 
 const ObjectMapping& TestBlock::objectMapping() {
+    using namespace ObjectMappingKinds;
     static const ObjectMapping mapping =
         ObjectMapping::extending(BaseObject::objectMapping(),
                                  {many("items", property(&TestBlock::items, &TestBlock::setItems)),
@@ -106,12 +108,14 @@ const ObjectMapping& TestBlock::objectMapping() {
 }
 
 const ObjectMapping& TestOverlap::objectMapping() {
+    using namespace ObjectMappingKinds;
     static const ObjectMapping mapping(
         {plain("keys", &TestOverlap::whole), plain("keys.part", &TestOverlap::part)});
     return mapping;
 }
 
 const ObjectMapping& TestWords::objectMapping() {
+    using namespace ObjectMappingKinds;
     static const ObjectMapping mapping(
         {makeFieldMappingEntry("words", &TestWords::words, WordListKind{})});
     return mapping;

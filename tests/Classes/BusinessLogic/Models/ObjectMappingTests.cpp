@@ -35,11 +35,11 @@ using Texts = std::optional<std::vector<std::string>>;
 using Link = std::optional<platform::URL>;
 using Date = std::optional<QVDate>;
 
-Link link(const char* text) {
+Link mappingLink(const char* text) {
     return platform::URL::parse(text);
 }
 
-Date date(int64_t secondsSince1970) {
+Date mappingDate(int64_t secondsSince1970) {
     return QVDate(std::chrono::seconds(secondsSince1970));
 }
 
@@ -104,24 +104,24 @@ TEST(PlainKind, ReadsTextsAndListsAndClearsThemOnNull) {
 }
 
 TEST(URLKind, ReadsTextsThatAreURLsAndNothingElse) {
-    const Link start = link("https://a.example/x");
+    const Link start = mappingLink("https://a.example/x");
     expectCases<Link>(&TestRecord::link, "link", start,
-                      {{"\"https://b.example/y?q=1\"", link("https://b.example/y?q=1")},
+                      {{"\"https://b.example/y?q=1\"", mappingLink("https://b.example/y?q=1")},
                        {"\"https://b.example/a b\"", start},
                        {"null", start},
                        {"5", start},
                        {"[\"https://b.example/\"]", start}});
     TestRecord record;
-    record.link = link("https://b.example/y?q=1#f");
+    record.link = mappingLink("https://b.example/y?q=1#f");
     EXPECT_EQ(record.dictionaryRepresentation()["link"], "https://b.example/y?q=1#f");
     record.link.reset();
     EXPECT_FALSE(record.dictionaryRepresentation().contains("link"));
 }
 
 TEST(DateKinds, ReadServerDatesInGMTAndClearOnNull) {
-    const Date start = date(1'000'000'000);
+    const Date start = mappingDate(1'000'000'000);
     expectCases<Date>(&TestRecord::startDate, "start_date", start,
-                      {{"\"2017-03-01T10:20:30Z\"", date(1'488'363'630)},
+                      {{"\"2017-03-01T10:20:30Z\"", mappingDate(1'488'363'630)},
                        {"\"2017-03-01T10:20:30.123Z\"", start},
                        {"\"2017-03-01T10:20:30+01:00\"", start},
                        {"\"2017-03-05\"", start},
@@ -130,15 +130,15 @@ TEST(DateKinds, ReadServerDatesInGMTAndClearOnNull) {
                        {"null", std::nullopt}});
     expectCases<Date>(
         &TestRecord::day, "day", start,
-        {{"\"2017-03-05\"", date(1'488'672'000)}, {"\"2017-03-05T18:30:00Z\"", start}});
+        {{"\"2017-03-05\"", mappingDate(1'488'672'000)}, {"\"2017-03-05T18:30:00Z\"", start}});
 }
 
 TEST(DateKinds, WriteWithTheirOwnPatternWhateverTheProcessTimeZone) {
     const auto zone = platform::DateFormatter::defaultTimeZone();
     ASSERT_TRUE(platform::DateFormatter::setDefaultTimeZone("Pacific/Auckland"));
     TestRecord record;
-    record.startDate = date(1'488'738'600);
-    record.day = date(1'488'738'600);
+    record.startDate = mappingDate(1'488'738'600);
+    record.day = mappingDate(1'488'738'600);
     auto dictionary = record.dictionaryRepresentation();
     EXPECT_EQ(dictionary["start_date"], "2017-03-05T18:30:00Z");
     EXPECT_EQ(dictionary["day"], "2017-03-05");

@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr const char* kProfileType = "PROFILE";
+constexpr const char* kRankingItemProfileType = "PROFILE";
 
 } // namespace
 
 QVRankingItem::QVRankingItem() {
-    type = kProfileType;
+    type = kRankingItemProfileType;
 }
 
 void QVRankingItem::setProfileUniqueID(std::optional<std::string> profileUniqueID) {
@@ -42,7 +42,7 @@ const ObjectMapping& QVRankingItem::objectMapping() {
                 [](std::string_view, const nlohmann::json&)
                     -> std::optional<std::optional<std::string>> { return std::nullopt; },
                 [](const std::optional<std::string>&) -> std::optional<nlohmann::json> {
-                    return kProfileType;
+                    return kRankingItemProfileType;
                 }),
         });
     return mapping;

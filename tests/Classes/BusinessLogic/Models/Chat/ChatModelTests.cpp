@@ -16,7 +16,7 @@ using nlohmann::json;
 
 namespace {
 
-QVDate date(int64_t secondsSince1970) {
+QVDate chatDate(int64_t secondsSince1970) {
     return QVDate(std::chrono::seconds(secondsSince1970));
 }
 
@@ -62,7 +62,7 @@ TEST(ChatModels, ReadAChatAndKeepItThroughAnArchive) {
     EXPECT_EQ(chat->chatDescription, "Last line");
     EXPECT_EQ(chat->objectDescription, std::nullopt);
     EXPECT_EQ(chat->displayOrder, 4);
-    EXPECT_EQ(chat->displayTime, date(1'488'363'630));
+    EXPECT_EQ(chat->displayTime, chatDate(1'488'363'630));
     EXPECT_EQ(chat->displayTimeMicro, "1488363630123456");
     EXPECT_EQ(texts(chat->imageURLs), (std::vector<std::string>{"https://img.example.com/a.png",
                                                                 "https://img.example.com/b.png"}));
@@ -127,7 +127,7 @@ TEST(ChatModels, ReadAMessageWithItsSenderRecipientAndCard) {
     EXPECT_EQ(message->chatID, "chat_1");
     EXPECT_EQ(message->text, "Hello");
     EXPECT_TRUE(message->isNew);
-    EXPECT_EQ(message->date, date(1'488'363'630));
+    EXPECT_EQ(message->date, chatDate(1'488'363'630));
     ASSERT_TRUE(message->feedObject);
     EXPECT_EQ(message->feedObject->uniqueID, "news_1");
     ASSERT_TRUE(message->sender);
@@ -153,7 +153,7 @@ TEST(ChatModels, ServerDatesNeedTheLiteralZAndNoFraction) {
         const char* sendOn;
         std::optional<QVDate> date;
     };
-    for (const auto& c : std::vector<Case>{{"2017-03-01T10:20:30Z", date(1'488'363'630)},
+    for (const auto& c : std::vector<Case>{{"2017-03-01T10:20:30Z", chatDate(1'488'363'630)},
                                            {"2017-03-01T10:20:30.123Z", std::nullopt},
                                            {"2017-03-01T10:20:30+00:00", std::nullopt},
                                            {"yesterday", std::nullopt}}) {
@@ -230,7 +230,7 @@ TEST(ChatModels, ReadAnEventAndItsWordTable) {
     EXPECT_EQ(event->type, std::nullopt);
     EXPECT_EQ(event->fromUserID, "prof_a");
     EXPECT_EQ(event->messageID, "msg_9");
-    EXPECT_EQ(event->date, date(1'488'363'630));
+    EXPECT_EQ(event->date, chatDate(1'488'363'630));
     EXPECT_EQ(event->chatTitle, "New title");
     EXPECT_EQ(event->title, "Ann added Ben");
     ASSERT_TRUE(event->joinedMembers);

@@ -13,11 +13,11 @@ using nlohmann::json;
 
 namespace {
 
-std::optional<platform::URL> link(const char* text) {
+std::optional<platform::URL> firmRankingLink(const char* text) {
     return platform::URL::parse(text);
 }
 
-QVDate date(int64_t secondsSince1970) {
+QVDate firmRankingDate(int64_t secondsSince1970) {
     return QVDate(std::chrono::seconds(secondsSince1970));
 }
 
@@ -35,11 +35,12 @@ TEST(ContentModels, RoundTripFirmsRankingsAndSyndicates) {
              "jobs": [{"id": 0, "unique_id": "job_1", "type": "JOB", "title": "Analyst"}],
              "tags": [{"id": 0, "name": "Equities", "slug": "eq", "unique_id": "eq"}]})",
          "", qvtest::fields<QVFirm>([](const QVFirm& firm) {
-             EXPECT_EQ(firm.imageURL, link("https://img.example.com/acme.png"));
-             EXPECT_EQ(firm.websiteURL, link("https://acme.example.com/"));
+             EXPECT_EQ(firm.imageURL, firmRankingLink("https://img.example.com/acme.png"));
+             EXPECT_EQ(firm.websiteURL, firmRankingLink("https://acme.example.com/"));
              ASSERT_TRUE(firm.members && firm.jobs && firm.attributes);
              ASSERT_EQ(firm.members->size(), 1u);
-             EXPECT_EQ(firm.members->front()->firmLogoURL, link("https://img.example.com/f.png"));
+             EXPECT_EQ(firm.members->front()->firmLogoURL,
+                       firmRankingLink("https://img.example.com/f.png"));
              EXPECT_EQ(firm.jobs->front()->title, "Analyst");
              EXPECT_EQ(firm.attributes->front()->uniqueID, "eq");
              EXPECT_EQ(firm.location(), "Zurich, Switzerland");
@@ -65,7 +66,7 @@ TEST(ContentModels, RoundTripFirmsRankingsAndSyndicates) {
          qvtest::fields<QVRanking>([](const QVRanking& ranking) {
              EXPECT_EQ(ranking.about, "The list");
              EXPECT_EQ(ranking.objectDescription, std::nullopt);
-             EXPECT_EQ(ranking.publishDate, date(1'467'288'000));
+             EXPECT_EQ(ranking.publishDate, firmRankingDate(1'467'288'000));
              ASSERT_TRUE(ranking.items);
              const auto& item = *ranking.items->front();
              EXPECT_EQ(item.uniqueID, "prof_1");
@@ -87,7 +88,7 @@ TEST(ContentModels, RoundTripFirmsRankingsAndSyndicates) {
              EXPECT_TRUE(syndicate.followers->empty());
              const QVDocument& document = *syndicate.documents->front();
              EXPECT_EQ(document.getTitle(), "Terms");
-             EXPECT_EQ(document.getURL(), link("https://docs.example.com/t.pdf"));
+             EXPECT_EQ(document.getURL(), firmRankingLink("https://docs.example.com/t.pdf"));
          })},
     };
     for (const auto& c : cases)
@@ -143,7 +144,7 @@ TEST_F(RankingDates, ARankingReferenceCarriesThePublishingYearOnlyWhenPublished)
     EXPECT_EQ(unpublished->objectDescription, std::nullopt);
     EXPECT_EQ(unpublished->type, "RANKING");
     EXPECT_EQ(unpublished->title, "Top 40");
-    EXPECT_EQ(unpublished->imageURL, link("https://img.example.com/c.png"));
+    EXPECT_EQ(unpublished->imageURL, firmRankingLink("https://img.example.com/c.png"));
 
     ranking->fillWithProperties(json::parse(R"({"published": "2016-06-30T12:00:00Z"})"));
     EXPECT_EQ(ranking->compactObject()->objectDescription, "2016");

@@ -13,11 +13,11 @@ using nlohmann::json;
 
 namespace {
 
-std::optional<platform::URL> link(const char* text) {
+std::optional<platform::URL> newsEventLink(const char* text) {
     return platform::URL::parse(text);
 }
 
-QVDate date(int64_t secondsSince1970) {
+QVDate newsEventDate(int64_t secondsSince1970) {
     return QVDate(std::chrono::seconds(secondsSince1970));
 }
 
@@ -35,8 +35,8 @@ TEST(ContentModels, RoundTripNewsEventsJobsAndAnnouncements) {
              const QVNewsContent& content = news;
              EXPECT_EQ(content.getDesc(), "Body");
              EXPECT_EQ(content.getSource(), "The Paper");
-             EXPECT_EQ(content.getHeaderImageURL(), link("https://img.example.com/n.png"));
-             EXPECT_EQ(content.getSourceURL(), link("https://paper.example.com/a"));
+             EXPECT_EQ(content.getHeaderImageURL(), newsEventLink("https://img.example.com/n.png"));
+             EXPECT_EQ(content.getSourceURL(), newsEventLink("https://paper.example.com/a"));
              EXPECT_TRUE(content.hasVideo());
              EXPECT_TRUE(news.isFeatured);
              ASSERT_TRUE(news.tags);
@@ -51,8 +51,8 @@ TEST(ContentModels, RoundTripNewsEventsJobsAndAnnouncements) {
              "banner": "https://img.example.com/b.png", "is_premium": true, "tags": []})",
          "", qvtest::fields<QVEvent>([](const QVEvent& event) {
              EXPECT_EQ(event.actionType, QVEventActionTypeRSVP);
-             EXPECT_EQ(event.startDate, date(1'488'738'600));
-             EXPECT_EQ(event.url, link("https://events.example.com/1"));
+             EXPECT_EQ(event.startDate, newsEventDate(1'488'738'600));
+             EXPECT_EQ(event.url, newsEventLink("https://events.example.com/1"));
              EXPECT_TRUE(event.isPremium);
          })},
         {"QVJob", qvtest::makeObject<QVJob>,
@@ -84,7 +84,7 @@ TEST(ContentModels, RoundTripNewsEventsJobsAndAnnouncements) {
              EXPECT_EQ(content.getMandate(), "$2bn");
              EXPECT_EQ(content.getAnnouncement(), "2017-03-05");
              EXPECT_EQ(content.getLocation(), std::nullopt);
-             EXPECT_EQ(content.getSourceURL(), link("https://news.example.com/s"));
+             EXPECT_EQ(content.getSourceURL(), newsEventLink("https://news.example.com/s"));
              EXPECT_EQ(content.getFirm()->name, "Pension plan");
              EXPECT_EQ(announcement.snhType, QVSearchAndHireTypeHire);
              EXPECT_EQ(content.getContentType(), QVJobContentType::Hire);
@@ -120,7 +120,7 @@ TEST(QVEvent, ReadsTheActionWordTable) {
 TEST(QVEvent, ReadsOnlyWholeServerDates) {
     auto event = BaseObject::objectWithProperties<QVEvent>(
         json::parse(R"({"start_date": "2017-03-05T18:30:00Z", "end_date": "2017-03-05"})"));
-    EXPECT_EQ(event->startDate, date(1'488'738'600));
+    EXPECT_EQ(event->startDate, newsEventDate(1'488'738'600));
     EXPECT_EQ(event->endDate, std::nullopt);
 }
 

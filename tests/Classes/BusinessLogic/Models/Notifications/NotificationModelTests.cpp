@@ -24,7 +24,7 @@ const char* kNotification = R"({
         {"label": "Dismiss", "action": "API_CALL", "type": "CANCEL"}],
     "related_to": {"unique_id": "prof_a", "type": "PROFILE", "title": "Ann"}})";
 
-std::string text(const std::optional<platform::URL>& url) {
+std::string notificationText(const std::optional<platform::URL>& url) {
     return url ? url->absoluteString() : "(none)";
 }
 
@@ -36,7 +36,7 @@ void expectFullNotification(const QVNotification& notification) {
     EXPECT_TRUE(notification.isActionable);
     ASSERT_TRUE(notification.content);
     const auto& content = *notification.content;
-    EXPECT_EQ(text(content.imageURL), "https://img.example.com/n.png");
+    EXPECT_EQ(notificationText(content.imageURL), "https://img.example.com/n.png");
     EXPECT_EQ(content.title, "Profile views");
     EXPECT_EQ(content.summary, "Ann viewed your profile");
     EXPECT_EQ(content.objectDescription, std::nullopt);
@@ -51,10 +51,10 @@ void expectFullNotification(const QVNotification& notification) {
     EXPECT_EQ(hello.behavior, QVNotificationActionBehaviorInternalRedirect);
     EXPECT_EQ(hello.actionType, QVNotificationActionTypePrimaryButton);
     EXPECT_EQ(hello.type, std::nullopt);
-    EXPECT_EQ(text(hello.iosURL), "quovana://profile/prof_a");
-    EXPECT_EQ(text(hello.apkURL), "quovana-android://profile/prof_a");
-    EXPECT_EQ(text(hello.apiURL), "https://api.example.com/api/v1/hello/");
-    EXPECT_EQ(text(hello.webURL), "https://www.example.com/p/a");
+    EXPECT_EQ(notificationText(hello.iosURL), "quovana://profile/prof_a");
+    EXPECT_EQ(notificationText(hello.apkURL), "quovana-android://profile/prof_a");
+    EXPECT_EQ(notificationText(hello.apiURL), "https://api.example.com/api/v1/hello/");
+    EXPECT_EQ(notificationText(hello.webURL), "https://www.example.com/p/a");
     EXPECT_EQ(notification.actions->at(1)->actionType, QVNotificationActionTypeCancel);
     ASSERT_TRUE(notification.relatedFeedObject);
     EXPECT_EQ(notification.relatedFeedObject->uniqueID, "prof_a");

@@ -23,7 +23,7 @@ const char* kChatPush = R"({
              "deeplink": "https://www.example.com/news/rates", "objectID": "news_1",
              "type": "NEWS", "discuss_deeplink": "quovana://discuss/news_1"}})";
 
-std::string text(const std::optional<platform::URL>& url) {
+std::string pushText(const std::optional<platform::URL>& url) {
     return url ? url->absoluteString() : "(none)";
 }
 
@@ -54,14 +54,14 @@ TEST(PushNotificationModels, ReadBothPartsOfAChatPush) {
 
     ASSERT_TRUE(notification->appPayload);
     const auto& data = *notification->appPayload;
-    EXPECT_EQ(text(data.url), "quovana://chats/chat_1");
+    EXPECT_EQ(pushText(data.url), "quovana://chats/chat_1");
     EXPECT_FALSE(data.isActionable);
-    EXPECT_EQ(text(data.imageURL), "https://img.example.com/ann.png");
+    EXPECT_EQ(pushText(data.imageURL), "https://img.example.com/ann.png");
     EXPECT_EQ(data.title, "New message");
-    EXPECT_EQ(text(data.deeplink), "https://www.example.com/news/rates");
+    EXPECT_EQ(pushText(data.deeplink), "https://www.example.com/news/rates");
     EXPECT_EQ(data.uniqueID, "news_1");
     EXPECT_EQ(data.type, "NEWS");
-    EXPECT_EQ(text(data.discussDeeplink), "quovana://discuss/news_1");
+    EXPECT_EQ(pushText(data.discussDeeplink), "quovana://discuss/news_1");
 
     auto written = notification->dictionaryRepresentation();
     EXPECT_EQ(written["data"]["iosUri"], "quovana://chats/chat_1");

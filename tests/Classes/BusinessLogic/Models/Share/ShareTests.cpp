@@ -22,11 +22,11 @@ std::shared_ptr<QVShareInfo> shareInfo(const char* text) {
     return BaseObject::objectWithProperties<QVShareInfo>(json::parse(text));
 }
 
-std::optional<QVActivityItem> text(const char* value) {
+std::optional<QVActivityItem> shareText(const char* value) {
     return QVActivityItem(std::string(value));
 }
 
-std::optional<QVActivityItem> link(const char* value) {
+std::optional<QVActivityItem> shareLink(const char* value) {
     return QVActivityItem(*platform::URL::parse(value));
 }
 
@@ -89,13 +89,14 @@ TEST(ActivityItemProviders, HandEachChannelTheItemWrittenForIt) {
     auto info = shareInfo(kShareInfo);
     for (const auto& c : std::vector<Case>{
              {kQVActivityTypePostToFacebook,
-              {text("On Facebook"), link("https://q.example.com/f"), {}, {}}},
+              {shareText("On Facebook"), shareLink("https://q.example.com/f"), {}, {}}},
              {kQVActivityTypePostToTwitter,
-              {text("On Twitter"), link("https://q.example.com/t"), {}, {}}},
+              {shareText("On Twitter"), shareLink("https://q.example.com/t"), {}, {}}},
              {kQVActivityTypeMessage,
-              {text("In a message"), link("https://q.example.com/m"), {}, {}}},
-             {kQVActivityTypeMail, {{}, {}, text("<p>Body</p>"), "Subject"}},
-             {"com.example.notes", {text("Anywhere"), link("https://q.example.com/o"), {}, {}}},
+              {shareText("In a message"), shareLink("https://q.example.com/m"), {}, {}}},
+             {kQVActivityTypeMail, {{}, {}, shareText("<p>Body</p>"), "Subject"}},
+             {"com.example.notes",
+              {shareText("Anywhere"), shareLink("https://q.example.com/o"), {}, {}}},
          }) {
         EXPECT_TRUE(share(info, c.activityType) == c.shared) << c.activityType;
     }
@@ -107,15 +108,16 @@ TEST(ActivityItemProviders, AChannelTheServerLeftOutGetsNothingNotTheGenericItem
     EXPECT_TRUE(share(info, kQVActivityTypePostToTwitter) == Shared{});
     EXPECT_TRUE(share(info, kQVActivityTypeMail) == Shared{});
     EXPECT_TRUE(share(info, kQVActivityTypePostToFacebook) ==
-                (Shared{text("Text only"), {}, {}, {}}));
+                (Shared{shareText("Text only"), {}, {}, {}}));
     EXPECT_TRUE(share(nullptr, kQVActivityTypeMessage) == Shared{});
 }
 
 TEST(ActivityItemProviders, PlaceholdersAreTheGenericTextAndLinkAndTheMailBody) {
     auto info = shareInfo(kShareInfo);
-    EXPECT_EQ(QVTextActivityItemProvider(info).placeholderItem(), text("Anywhere"));
-    EXPECT_EQ(QVURLActivityItemProvider(info).placeholderItem(), link("https://q.example.com/o"));
-    EXPECT_EQ(QVHTMLActivityItemProvider(info).placeholderItem(), text("<p>Body</p>"));
+    EXPECT_EQ(QVTextActivityItemProvider(info).placeholderItem(), shareText("Anywhere"));
+    EXPECT_EQ(QVURLActivityItemProvider(info).placeholderItem(),
+              shareLink("https://q.example.com/o"));
+    EXPECT_EQ(QVHTMLActivityItemProvider(info).placeholderItem(), shareText("<p>Body</p>"));
     auto empty = shareInfo("{}");
     EXPECT_EQ(QVTextActivityItemProvider(empty).placeholderItem(), std::nullopt);
     EXPECT_EQ(QVHTMLActivityItemProvider(empty).placeholderItem(), std::nullopt);

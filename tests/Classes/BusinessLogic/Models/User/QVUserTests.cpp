@@ -14,7 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-std::optional<platform::URL> link(const char* text) {
+std::optional<platform::URL> userLink(const char* text) {
     return platform::URL::parse(text);
 }
 
@@ -34,9 +34,9 @@ TEST(QVUser, ReadsTheWholeProfileAndSurvivesArchiving) {
     EXPECT_EQ(user->countryCode, "CH");
     EXPECT_EQ(user->phoneNumber, "+41440000000");
     EXPECT_EQ(user->summary, "Twenty years in private markets.");
-    EXPECT_EQ(user->imageURL, link("https://img.example.com/ann.jpg"));
+    EXPECT_EQ(user->imageURL, userLink("https://img.example.com/ann.jpg"));
     EXPECT_EQ(user->companyName, "Acme Capital");
-    EXPECT_EQ(user->companyLogoURL, link("https://img.example.com/acme.png"));
+    EXPECT_EQ(user->companyLogoURL, userLink("https://img.example.com/acme.png"));
     EXPECT_EQ(user->companyUniqueID, "firm_acme");
     ASSERT_TRUE(user->tags);
     ASSERT_EQ(user->tags->size(), 2u);
@@ -98,8 +98,8 @@ TEST(QVUser, AnswersThePeopleSection) {
     EXPECT_EQ(profile.getUniqueID(), "prof_ann");
     EXPECT_EQ(profile.getProfileName(), "Ann Lee");
     EXPECT_EQ(profile.getProfileJobTitle(), "Partner at Acme");
-    EXPECT_EQ(profile.getProfileImageURL(), link("https://img.example.com/ann.jpg"));
-    EXPECT_EQ(profile.getProfileFirmLogoURL(), link("https://img.example.com/acme.png"));
+    EXPECT_EQ(profile.getProfileImageURL(), userLink("https://img.example.com/ann.jpg"));
+    EXPECT_EQ(profile.getProfileFirmLogoURL(), userLink("https://img.example.com/acme.png"));
 }
 
 TEST(QVUser, CompactsToAProfileReferenceWithoutItsSlug) {
@@ -128,8 +128,8 @@ TEST(QVFeedPeople, IsMadeFromAFullProfile) {
     EXPECT_EQ(person->title, "Ann Lee");
     EXPECT_EQ(person->additionalInfo, "Partner at Acme");
     EXPECT_EQ(person->objectDescription, "Twenty years in private markets.");
-    EXPECT_EQ(person->imageURL, link("https://img.example.com/ann.jpg"));
-    EXPECT_EQ(person->firmLogoURL, link("https://img.example.com/acme.png"));
+    EXPECT_EQ(person->imageURL, userLink("https://img.example.com/ann.jpg"));
+    EXPECT_EQ(person->firmLogoURL, userLink("https://img.example.com/acme.png"));
 
     QVUser nameless;
     nameless.uniqueID = "prof_x";

@@ -15,7 +15,7 @@ using qvtest::makeObject;
 
 namespace {
 
-std::optional<platform::URL> link(const char* text) {
+std::optional<platform::URL> wizardLink(const char* text) {
     return platform::URL::parse(text);
 }
 
@@ -35,7 +35,7 @@ TEST(WizardRecords, RoundTripTheirStepAnswersAndForms) {
          "", fields<QVEmailData>([](const auto& data) {
              EXPECT_EQ(data.email, "ann@example.com");
              EXPECT_EQ(data.greetings, "Welcome back, Ann");
-             EXPECT_EQ(data.photoURL, link("https://img.example.com/ann.jpg"));
+             EXPECT_EQ(data.photoURL, wizardLink("https://img.example.com/ann.jpg"));
          })},
         {"QVWizardAboutBusinessResponseData", makeObject<QVWizardAboutBusinessResponseData>,
          R"({"id": 0, "jobTitle": "Partner", "firmName": "Acme", "firmId": "firm_7",
@@ -50,7 +50,7 @@ TEST(WizardRecords, RoundTripTheirStepAnswersAndForms) {
          R"({"id": 0, "miniBio": "Investor.", "profilePicture": "https://img.example.com/me.png"})",
          "", fields<QVWizardBiographyResponseData>([](const auto& data) {
              EXPECT_EQ(data.biography, "Investor.");
-             EXPECT_EQ(data.imageURL, link("https://img.example.com/me.png"));
+             EXPECT_EQ(data.imageURL, wizardLink("https://img.example.com/me.png"));
          })},
         {"QVBusinessInfo", makeObject<QVBusinessInfo>,
          R"({"id": 0, "jobTitle": "Analyst", "firmName": "Acme", "type": "STUDENT",

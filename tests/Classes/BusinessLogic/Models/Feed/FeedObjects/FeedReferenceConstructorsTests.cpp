@@ -18,7 +18,7 @@ using nlohmann::json;
 
 namespace {
 
-std::optional<platform::URL> link(const char* text) {
+std::optional<platform::URL> referenceLink(const char* text) {
     return platform::URL::parse(text);
 }
 
@@ -75,8 +75,8 @@ TEST(FeedReferenceConstructors, ANewsItemGivesItsHeadlineSourcePictureAndVideo) 
     EXPECT_EQ(reference->title, "Markets rally");
     EXPECT_EQ(reference->additionalInfo, "The Daily");
     EXPECT_EQ(reference->objectDescription, "Lead");
-    EXPECT_EQ(reference->imageURL, link("https://img.example.com/n.jpg"));
-    EXPECT_EQ(reference->videoURL, link("https://youtu.be/abc"));
+    EXPECT_EQ(reference->imageURL, referenceLink("https://img.example.com/n.jpg"));
+    EXPECT_EQ(reference->videoURL, referenceLink("https://youtu.be/abc"));
     EXPECT_TRUE(reference->hasVideo());
 }
 
@@ -89,7 +89,7 @@ TEST(FeedReferenceConstructors, AnEventLineIsInEnglishAndGMTWhateverTheDevice) {
     expectIdentityCarried(*reference, "EVENT");
     EXPECT_EQ(reference->title, "Investor Day");
     EXPECT_EQ(reference->additionalInfo, "Mar 5 2017, 06:30 PM at London");
-    EXPECT_EQ(reference->imageURL, link("https://img.example.com/e.jpg"));
+    EXPECT_EQ(reference->imageURL, referenceLink("https://img.example.com/e.jpg"));
 }
 
 TEST(FeedReferenceConstructors, AnEventLineLeavesOutAMissingPart) {
@@ -112,8 +112,8 @@ TEST(FeedReferenceConstructors, AFirmGivesItsNameLocationAndLogo) {
     expectIdentityCarried(*reference, "FIRM");
     EXPECT_EQ(reference->title, "Acme Capital");
     EXPECT_EQ(reference->additionalInfo, "Zurich, Switzerland");
-    EXPECT_EQ(reference->imageURL, link("https://img.example.com/acme.png"));
-    EXPECT_EQ(reference->getSearchImageURL(), link("https://img.example.com/acme.png"));
+    EXPECT_EQ(reference->imageURL, referenceLink("https://img.example.com/acme.png"));
+    EXPECT_EQ(reference->getSearchImageURL(), referenceLink("https://img.example.com/acme.png"));
 }
 
 TEST(FeedReferenceConstructors, AJobGivesItsTitleAndLocation) {

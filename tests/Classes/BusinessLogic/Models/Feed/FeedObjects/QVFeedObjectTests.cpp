@@ -31,7 +31,7 @@ const json kItem = json::parse(R"({
     "sourceUrl": "https://publisher.example.com/a", "firm_logo": "https://img.example.com/f.png",
     "bookmarkInfo": {"bookmark_id": "b1", "is_bookmarked": true}})");
 
-std::optional<platform::URL> link(const char* text) {
+std::optional<platform::URL> feedObjectLink(const char* text) {
     return platform::URL::parse(text);
 }
 
@@ -49,7 +49,7 @@ template <class T> std::shared_ptr<QVFeedObject> make(const json& properties) {
 
 std::vector<ClassCase> classCases() {
     using Row = QVSearchCellItemClass;
-    const auto thumbnail = link("https://img.example.com/t.jpg");
+    const auto thumbnail = feedObjectLink("https://img.example.com/t.jpg");
     return {
         {"QVFeedObject", make<QVFeedObject>, Row::QVSearchOtherTableViewCellItem, "Headline",
          thumbnail},
@@ -73,7 +73,7 @@ std::vector<ClassCase> classCases() {
          "The ranking of the year", thumbnail},
         // A firm reads its name and logo from keys of its own; the later key wins.
         {"QVFeedFirm", make<QVFeedFirm>, Row::QVSearchFirmTableViewCellItem, "Firm name",
-         link("https://img.example.com/logo.png")},
+         feedObjectLink("https://img.example.com/logo.png")},
     };
 }
 
@@ -86,12 +86,12 @@ TEST(QVFeedObject, ReadsEveryDisplayFieldAndWritesItBack) {
     EXPECT_EQ(reference->type, "NEWS");
     EXPECT_EQ(reference->title, "Headline");
     EXPECT_EQ(reference->additionalInfo, "Source");
-    EXPECT_EQ(reference->imageURL, link("https://img.example.com/p.jpg"));
-    EXPECT_EQ(reference->thumbnailURL, link("https://img.example.com/t.jpg"));
-    EXPECT_EQ(reference->contentURL, link("https://www.example.com/item-1"));
-    EXPECT_EQ(reference->headerImageURL, link("https://img.example.com/h.jpg"));
-    EXPECT_EQ(reference->videoURL, link("https://www.youtube.com/watch?v=x"));
-    EXPECT_EQ(reference->sourceURL, link("https://publisher.example.com/a"));
+    EXPECT_EQ(reference->imageURL, feedObjectLink("https://img.example.com/p.jpg"));
+    EXPECT_EQ(reference->thumbnailURL, feedObjectLink("https://img.example.com/t.jpg"));
+    EXPECT_EQ(reference->contentURL, feedObjectLink("https://www.example.com/item-1"));
+    EXPECT_EQ(reference->headerImageURL, feedObjectLink("https://img.example.com/h.jpg"));
+    EXPECT_EQ(reference->videoURL, feedObjectLink("https://www.youtube.com/watch?v=x"));
+    EXPECT_EQ(reference->sourceURL, feedObjectLink("https://publisher.example.com/a"));
 
     json written = reference->dictionaryRepresentation();
     for (const char* key : {"title", "additionalInfo", "pictureUrl", "thumbUrl", "contentUrl",
@@ -109,7 +109,7 @@ TEST(QVFeedObject, ValuesOfTheWrongTypeCountAsAbsent) {
             "bookmarkInfo": "yes"})")));
     EXPECT_EQ(reference->title, "Kept");
     EXPECT_EQ(reference->additionalInfo, std::nullopt);
-    EXPECT_EQ(reference->imageURL, link("https://img.example.com/p.jpg"));
+    EXPECT_EQ(reference->imageURL, feedObjectLink("https://img.example.com/p.jpg"));
     EXPECT_EQ(reference->thumbnailURL, std::nullopt);
     EXPECT_EQ(reference->bookmarkInfo, nullptr);
 }
@@ -152,9 +152,9 @@ TEST(QVFeedObject, AnswersTheNewsPage) {
     EXPECT_EQ(content.getDesc(), "The ranking of the year");
     EXPECT_EQ(content.getSource(), "Source");
     EXPECT_EQ(content.getType(), "NEWS");
-    EXPECT_EQ(content.getHeaderImageURL(), link("https://img.example.com/h.jpg"));
-    EXPECT_EQ(content.getSourceURL(), link("https://publisher.example.com/a"));
-    EXPECT_EQ(content.getVideoURL(), link("https://www.youtube.com/watch?v=x"));
+    EXPECT_EQ(content.getHeaderImageURL(), feedObjectLink("https://img.example.com/h.jpg"));
+    EXPECT_EQ(content.getSourceURL(), feedObjectLink("https://publisher.example.com/a"));
+    EXPECT_EQ(content.getVideoURL(), feedObjectLink("https://www.youtube.com/watch?v=x"));
     EXPECT_TRUE(content.hasVideo());
 }
 
@@ -183,8 +183,8 @@ TEST(QVFeedFirm, ReadsItsNameAndLogoFromItsOwnKeys) {
         json::parse(R"({"name": "Acme Capital", "avatar": "https://img.example.com/a.png",
                         "contentUrl": "https://www.example.com/firm/acme"})"));
     EXPECT_EQ(firm->title, "Acme Capital");
-    EXPECT_EQ(firm->imageURL, link("https://img.example.com/a.png"));
-    EXPECT_EQ(firm->contentURL, link("https://www.example.com/firm/acme"));
+    EXPECT_EQ(firm->imageURL, feedObjectLink("https://img.example.com/a.png"));
+    EXPECT_EQ(firm->contentURL, feedObjectLink("https://www.example.com/firm/acme"));
     json written = firm->dictionaryRepresentation();
     EXPECT_EQ(written.at("name"), "Acme Capital");
     EXPECT_EQ(written.at("avatar"), "https://img.example.com/a.png");
@@ -199,15 +199,15 @@ TEST(QVFeedPeople, IsAProfileReferenceWhenMadeInCodeAndKeepsTheTypeItIsSent) {
 
 TEST(QVFeedPeople, AnswersThePeopleSection) {
     auto person = BaseObject::objectWithProperties<QVFeedPeople>(kItem);
-    EXPECT_EQ(person->firmLogoURL, link("https://img.example.com/f.png"));
+    EXPECT_EQ(person->firmLogoURL, feedObjectLink("https://img.example.com/f.png"));
     EXPECT_EQ(person->dictionaryRepresentation().at("firm_logo"), "https://img.example.com/f.png");
 
     const QVPeopleModuleProfile& profile = *person;
     EXPECT_EQ(profile.getUniqueID(), "item_1");
     EXPECT_EQ(profile.getProfileName(), "Headline");
     EXPECT_EQ(profile.getProfileJobTitle(), "Source");
-    EXPECT_EQ(profile.getProfileImageURL(), link("https://img.example.com/p.jpg"));
-    EXPECT_EQ(profile.getProfileFirmLogoURL(), link("https://img.example.com/f.png"));
+    EXPECT_EQ(profile.getProfileImageURL(), feedObjectLink("https://img.example.com/p.jpg"));
+    EXPECT_EQ(profile.getProfileFirmLogoURL(), feedObjectLink("https://img.example.com/f.png"));
 }
 
 TEST(QVFeedPeople, OnlyTheConciergeProfileIsTheConcierge) {
