@@ -1,13 +1,10 @@
 #include "Platform/Net/HTTPTransfer.h"
 
 #include "Platform/Foundation/Delay.h"
-#include "Platform/Foundation/JSONParser.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/Net/URLError.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -153,6 +150,10 @@ std::optional<QVError> HTTPTransfer::prepare() {
     curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+    // An answer that announces a length past the limit is refused before its body is read.
+    if (request.maximumResponseSize > 0)
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(request.maximumResponseSize));
     if (auto error = configureHeaders()) return error;
     return request.multipart ? configureMultipart() : configureBody();
 }
@@ -250,8 +251,11 @@ void HTTPTransfer::noteProgress(curl_off_t received, curl_off_t sent) {
 }
 
 void HTTPTransfer::complete(CURLcode result) {
-    if (tooLarge_) {
-        fail(URLError::withCode(kURLErrorDataLengthExceedsMaximum));
+    if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+        fail(URLError::withCode(kURLErrorDataLengthExceedsMaximum,
+                                "The answer is larger than the " +
+                                    std::to_string(task_->request().maximumResponseSize) +
+                                    " bytes allowed for this request."));
         return;
     }
     if (result != CURLE_OK) {
@@ -265,15 +269,9 @@ void HTTPTransfer::complete(CURLcode result) {
         finish(URLError::forStatusCode(status));
         return;
     }
-    if (hasJSONContentType(response_.headers) && !trimmed(response_.body).empty()) {
-        auto json = parseJSON(response_.body, task_->request().maximumJSONDepth);
-        if (!json) {
-            finish(URLError::withCode(kURLErrorCannotParseResponse));
-            return;
-        }
-        response_.json = std::make_shared<const nlohmann::json>(std::move(*json));
-    }
-    finish(std::nullopt);
+    const bool parsesJSON =
+        hasJSONContentType(response_.headers) && !trimmed(response_.body).empty();
+    finish(std::nullopt, parsesJSON);
 }
 
 void HTTPTransfer::fail(QVError error) {
@@ -282,10 +280,10 @@ void HTTPTransfer::fail(QVError error) {
     finish(std::move(error));
 }
 
-void HTTPTransfer::finish(std::optional<QVError> error) {
+void HTTPTransfer::finish(std::optional<QVError> error, bool parsesJSON) {
     const HTTPRequest& request = task_->request();
     if (request.reportsTiming) notifyTimingObservers();
-    task_->finish(std::move(response_), std::move(error));
+    task_->finish(std::move(response_), std::move(error), parsesJSON);
 }
 
 void HTTPTransfer::notifyTimingObservers() const {

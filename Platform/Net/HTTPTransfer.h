@@ -46,7 +46,7 @@ private:
     [[nodiscard]] std::optional<QVError> configureHeaders();
     [[nodiscard]] std::optional<QVError> configureBody();
     [[nodiscard]] std::optional<QVError> configureMultipart();
-    void finish(std::optional<QVError> error);
+    void finish(std::optional<QVError> error, bool parsesJSON = false);
     void notifyTimingObservers() const;
 
     std::shared_ptr<HTTPTask> task_;

@@ -4,6 +4,7 @@
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSONParser.h"
 #include "Platform/Foundation/QVAssert.h"
+#include "Platform/Storage/Database.h"
 #include "Platform/Storage/ObjectCacheCoding.h"
 #include "Platform/Storage/ObjectCacheDatabase.h"
 
@@ -67,18 +68,16 @@ void ObjectCache::setObjects(const Entries& entries) {
 void ObjectCache::removeObjectForKey(const std::string& key) {
     runSync([&] {
         memory_.erase(key);
-        if (auto* disk = database()) {
-            if (auto error = disk->removeValueForKey(key)) report(key, *error);
-        }
+        auto error = onDisk([&](ObjectCacheDatabase& disk) { return disk.removeValueForKey(key); });
+        if (error) report(key, *error);
     });
 }
 
 void ObjectCache::removeAllObjects() {
     runSync([&] {
         memory_.clear();
-        if (auto* disk = database()) {
-            if (auto error = disk->removeAllValues()) report({}, *error);
-        }
+        auto error = onDisk([](ObjectCacheDatabase& disk) { return disk.removeAllValues(); });
+        if (error) report({}, *error);
     });
 }
 
@@ -142,10 +141,13 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
             coldIndexes.push_back(i);
         }
     }
-    auto* disk = coldKeys.empty() ? nullptr : database();
-    if (!disk) return objects;
-    std::optional<QVError> error;
-    auto texts = disk->valuesForKeys(coldKeys, error);
+    if (coldKeys.empty()) return objects;
+    std::vector<std::optional<std::string>> texts(coldKeys.size());
+    auto error = onDisk([&](ObjectCacheDatabase& disk) {
+        std::optional<QVError> failed;
+        texts = disk.valuesForKeys(coldKeys, failed);
+        return failed;
+    });
     if (error) report(coldKeys.front(), *error);
     for (size_t i = 0; i < coldKeys.size(); ++i) {
         if (!texts[i]) continue;
@@ -153,7 +155,9 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
         Object object;
         if (auto archive = parseJSON(*texts[i])) object = decoder(*archive);
         if (!object) {
-            if (auto failed = disk->removeValueForKey(key)) report(key, *failed);
+            auto failed =
+                onDisk([&](ObjectCacheDatabase& disk) { return disk.removeValueForKey(key); });
+            if (failed) report(key, *failed);
             report(key,
                    cacheError(kObjectCacheCorruptEntryError, "unreadable cache entry dropped"));
             continue;
@@ -176,8 +180,6 @@ void ObjectCache::write(const Entries& entries) {
     for (const auto& entry : entries) {
         if (entry.object) remember(entry.key, entry.object);
     }
-    auto* disk = database();
-    if (!disk) return;
     std::vector<std::pair<std::string, std::string>> archives;
     archives.reserve(entries.size());
     for (const auto& entry : entries) {
@@ -185,8 +187,8 @@ void ObjectCache::write(const Entries& entries) {
         const auto& source = entry.archiveSource ? *entry.archiveSource : *entry.object;
         archives.emplace_back(entry.key, source.archivedText());
     }
-    if (auto error = disk->setValues(archives))
-        report(archives.empty() ? std::string() : archives.front().first, *error);
+    auto error = onDisk([&](ObjectCacheDatabase& disk) { return disk.setValues(archives); });
+    if (error) report(archives.empty() ? std::string() : archives.front().first, *error);
 }
 
 void ObjectCache::remember(const std::string& key, const Object& object) {
@@ -203,18 +205,46 @@ ObjectCacheDatabase* ObjectCache::database() {
     std::optional<QVError> error;
     database_ = ObjectCacheDatabase::open(path_, error);
     if (database_) return database_.get();
-    report({}, cacheError(kObjectCacheStorageError, error ? error->localizedDescription() : ""));
-    // A damaged file holds nothing worth keeping: start a new one. Any other failure leaves the
-    // file alone, and the next call tries again.
-    const int64_t primaryCode = error ? error->code & 0xff : 0;
-    if (primaryCode != SQLITE_NOTADB && primaryCode != SQLITE_CORRUPT) return nullptr;
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-    std::filesystem::remove(path_.string() + "-wal", ignored);
-    std::filesystem::remove(path_.string() + "-shm", ignored);
+    // Any failure but a damaged file leaves the file alone, and the next call tries again.
+    if (!error || !replaceDamagedDatabase(*error)) {
+        report({},
+               cacheError(kObjectCacheStorageError, error ? error->localizedDescription() : ""));
+        return nullptr;
+    }
     error.reset();
     database_ = ObjectCacheDatabase::open(path_, error);
     return database_.get();
+}
+
+std::optional<QVError>
+ObjectCache::onDisk(const std::function<std::optional<QVError>(ObjectCacheDatabase&)>& operation) {
+    auto* disk = database();
+    if (!disk) return std::nullopt;
+    auto error = operation(*disk);
+    if (!error || !replaceDamagedDatabase(*error)) return error;
+    disk = database();
+    return disk ? operation(*disk) : std::nullopt;
+}
+
+bool ObjectCache::replaceDamagedDatabase(const QVError& error) {
+    const int64_t primaryCode = error.code & 0xff;
+    if (error.domain != kDatabaseErrorDomain ||
+        (primaryCode != SQLITE_NOTADB && primaryCode != SQLITE_CORRUPT) || replacedDamagedDatabase_)
+        return false;
+    replacedDamagedDatabase_ = true;
+    database_.reset();
+    // Kept for a look at what went wrong, in place of an earlier damaged copy; a cache holds
+    // nothing the server cannot send again.
+    const std::string aside = path_.string() + ".damaged";
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(aside + suffix, ignored);
+        std::filesystem::rename(path_.string() + suffix, aside + suffix, ignored);
+    }
+    report({}, cacheError(kObjectCacheStorageError,
+                          error.localizedDescription() +
+                              "; the damaged cache file was moved aside and a new one started"));
+    return true;
 }
 
 void ObjectCache::report(const std::string& key, QVError error) {

@@ -22,8 +22,10 @@ class ObjectCacheDatabase;
 inline constexpr const char* kObjectCacheErrorDomain = "com.quovana.platform.objectcache";
 // A stored entry that could not be read back; it has been removed.
 inline constexpr int64_t kObjectCacheCorruptEntryError = 1;
-// The cache file could not be opened: a damaged one is replaced by an empty one; otherwise the
-// call keeps to the memory layer and the next one tries again.
+// The cache file could not be opened or used. A damaged one (found when opening or by any later
+// call) is moved aside as "<name>.damaged" and a new one started, once per cache; the call then
+// runs again on the new file. Otherwise the call keeps to the memory layer and the next one tries
+// again.
 inline constexpr int64_t kObjectCacheStorageError = 2;
 
 // Archived objects under string keys: a memory layer that hands out the same instance for a key
@@ -90,12 +92,18 @@ private:
     void write(const Entries& entries);
     void remember(const std::string& key, const Object& object);
     ObjectCacheDatabase* database();
+    // Runs `operation` on the disk layer, if there is one, and returns its error.
+    std::optional<QVError>
+    onDisk(const std::function<std::optional<QVError>(ObjectCacheDatabase&)>& operation);
+    // False when the error is no sign of a damaged file or a damaged file was replaced before.
+    bool replaceDamagedDatabase(const QVError& error);
     void report(const std::string& key, QVError error);
 
     std::filesystem::path path_;
     std::shared_ptr<DispatchQueue> queue_;
     // Everything below is touched on queue_ only.
     std::unique_ptr<ObjectCacheDatabase> database_;
+    bool replacedDamagedDatabase_ = false;
     std::unordered_map<std::string, std::weak_ptr<ObjectCacheCoding>> memory_;
     size_t pruneAt_;
     ErrorHandler errorHandler_;

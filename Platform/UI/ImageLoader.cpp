@@ -92,6 +92,7 @@ void ImageLoader::State::fetch(const std::string& key, const std::shared_ptr<Dow
     request.url = download->url.absoluteString();
     request.headers["Accept"] = "image/*,*/*;q=0.8";
     request.timeoutInterval = kTimeoutInterval;
+    request.maximumResponseSize = HTTPRequest::kMaximumImageResponseSize;
     const QVDate start = Clock::current()->now();
     const auto steadyStart = std::chrono::steady_clock::now();
     std::weak_ptr<State> weak = weak_from_this();

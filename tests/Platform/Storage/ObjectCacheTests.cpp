@@ -160,6 +160,41 @@ TEST_F(ObjectCacheTest, AFileThatIsNoDatabaseIsReplacedByAnEmptyOne) {
     EXPECT_EQ(read(*makeCache(), "k")->text, "a");
 }
 
+TEST_F(ObjectCacheTest, ADamagedTableIsMovedAsideOnceAndTheNewFileKeepsLaterWrites) {
+    {
+        auto cache = makeCache();
+        for (int i = 0; i < 200; ++i)
+            cache->setObjectForKey(std::make_shared<Note>(std::string(1000, 'x')),
+                                   "k" + std::to_string(i));
+    }
+    {
+        // The header page stays whole, so the file opens; the table's own pages do not.
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        const std::string garbage(4 * 4096, '\xA5');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+        ASSERT_TRUE(file.good());
+    }
+    ASSERT_TRUE(takeReports().empty());
+
+    auto cache = makeCache();
+    EXPECT_EQ(read(*cache, "k1"), nullptr);
+    auto taken = takeReports();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].second, platform::kObjectCacheStorageError);
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".damaged"));
+    cache->setObjectForKey(std::make_shared<Note>("after"), "k1");
+    cache->setObjectForKey(std::make_shared<Note>("later"), "k2");
+    EXPECT_TRUE(takeReports().empty());
+    cache.reset();
+
+    auto restarted = makeCache();
+    ASSERT_TRUE(read(*restarted, "k1"));
+    EXPECT_EQ(read(*restarted, "k1")->text, "after");
+    EXPECT_EQ(read(*restarted, "k2")->text, "later");
+    EXPECT_TRUE(takeReports().empty());
+}
+
 TEST_F(ObjectCacheTest, WithoutAUsableFolderTheCacheKeepsToMemory) {
     path = path.parent_path() / "missing" / "ObjectCache.sqlite";
     auto cache = makeCache();
