@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,11 @@ protected:
     // Runs the main queue until everything queued so far on it, on the cache's queues and on the
     // background queues has run.
     void settle();
+    // Answers GET `path` with the page the request's `cursor` parameter names (the first page
+    // under ""); any other cursor fails. A gate holds every answer until it opens.
+    void servePagesAt(const std::string& path, const std::string& cursor,
+                      std::map<std::string, std::string> pages,
+                      std::shared_ptr<LoopbackServer::Gate> gate = nullptr);
 
     // An envelope reporting success around the payload.
     static std::string ok(const nlohmann::json& payload) { return envelope(true, payload); }

@@ -114,17 +114,7 @@ protected:
 
     // Pages by the "from" asked: the first page without one; anything else fails.
     void servePages(std::map<std::string, std::string> pages) {
-        server.route("GET", kNotificationsPath, [pages](const LoopbackServer::Request& request) {
-            auto page = pages.find(request.param("from"));
-            LoopbackServer::Answer answer;
-            if (page == pages.end()) {
-                answer.status = 500;
-                answer.body = envelope(false);
-            } else {
-                answer.body = page->second;
-            }
-            return answer;
-        });
+        servePagesAt(kNotificationsPath, "from", std::move(pages));
     }
 
     std::shared_ptr<NotificationsDelivery> initial() {
