@@ -9,6 +9,7 @@
 #include "Classes/BusinessLogic/Requests/Validators/QVResponseValidating.h"
 #include "Classes/Core/Requests/QVCredentialPolicy.h"
 #include "Classes/Core/Requests/QVRequestPath.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Net/HTTPSession.h"
 #include "Platform/Net/URLError.h"
@@ -97,6 +98,10 @@ void QVRequest::performWithMethodPathSuccessFailure(std::string_view method,
                                                     const std::string& path, Success success,
                                                     Failure failure) {
     platform::HTTPMethod httpMethod = methodNamed(method);
+    {
+        std::lock_guard lock(taskMutex_);
+        performDate_ = platform::Clock::current()->now();
+    }
     start(makeHTTPRequest(httpMethod, path, {}), std::move(success), std::move(failure));
 }
 
@@ -124,6 +129,12 @@ void QVRequest::performMultipartWithMethodPathCompletionBlock(std::string_view m
 
 void QVRequest::cancel() {
     if (auto task = currentTask()) task->cancel();
+}
+
+double QVRequest::timeIntervalSincePerformDate() const {
+    std::lock_guard lock(taskMutex_);
+    if (!performDate_) return 0;
+    return std::chrono::duration<double>(platform::Clock::current()->now() - *performDate_).count();
 }
 
 std::shared_ptr<platform::HTTPTask> QVRequest::currentTask() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Requests/QVRequestProtocol.h"
+#include "Platform/Foundation/QVDate.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/Net/HTTPMethod.h"
 
@@ -63,6 +64,9 @@ public:
                                                        QVRequestCompletion completion);
     // The running call ends with kURLErrorCancelled.
     void cancel();
+    // Seconds since the request last went out through performWithMethodPathSuccessFailure (0
+    // before); services report it to analytics as the request's duration.
+    double timeIntervalSincePerformDate() const;
     std::shared_ptr<platform::HTTPTask> currentTask() const;
 
 protected:
@@ -84,4 +88,5 @@ private:
 
     mutable std::mutex taskMutex_;
     std::shared_ptr<platform::HTTPTask> currentTask_;
+    std::optional<QVDate> performDate_;
 };
