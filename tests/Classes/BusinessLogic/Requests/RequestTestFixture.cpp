@@ -13,6 +13,11 @@ void RecordingErrorLogs::logError(const QVError& error) {
     errors_.push_back(error);
 }
 
+void RecordingErrorLogs::logErrorWithAdditionalInfo(
+    const QVError& error, const std::optional<std::map<std::string, std::string>>&) {
+    logError(error);
+}
+
 std::vector<QVError> RecordingErrorLogs::errors() const {
     std::lock_guard lock(mutex_);
     return errors_;
