@@ -1,3 +1,4 @@
+#include "App/CommandLineOptions.h"
 #include "App/Console/ConsoleFrontEnd.h"
 #include "App/Web/WebFrontEnd.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
@@ -5,13 +6,13 @@
 #include "Platform/Foundation/RunLoop.h"
 
 #include <csignal>
-#include <cstring>
 #include <future>
 #include <iostream>
 #include <memory>
 #include <pthread.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -64,12 +65,23 @@ std::unique_ptr<WebFrontEnd> startWebFrontEnd(const char* portArgument) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::string error;
+    auto options =
+        CommandLineOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "quovana: " << error << "\n" << CommandLineOptions::usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << CommandLineOptions::usage();
+        return 0;
+    }
     stopOnTerminationSignals();
     QVReachability::startMonitoring();
     std::unique_ptr<WebFrontEnd> web;
-    if (argc > 1 && std::strcmp(argv[1], "--console") == 0) readConsoleCommands();
-    if (argc > 1 && std::strcmp(argv[1], "--web") == 0) {
-        web = startWebFrontEnd(argc > 2 ? argv[2] : nullptr);
+    if (options->console) readConsoleCommands();
+    if (options->web) {
+        web = startWebFrontEnd(options->webPort ? options->webPort->c_str() : nullptr);
         if (!web) return 1;
     }
     platform::RunLoop::main().run();

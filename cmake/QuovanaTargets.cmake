@@ -1,12 +1,25 @@
 # One static library per area and one test executable per area; sources are gathered by folder
 # so adding a class never means editing a build file.
 
+option(QV_UNITY "Compile the sources of an area in batches (off: one per file)" ON)
+set(QV_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per batch")
+
 add_library(qv_options INTERFACE)
-target_compile_options(qv_options INTERFACE -Wall -Wextra)
+target_compile_options(qv_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+                                            -Wsuggest-override -Wcast-qual -Wformat=2 -Wshadow
+                                            -Wold-style-cast)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(qv_options INTERFACE -Wduplicated-cond -Wlogical-op)
+endif()
 # Debug information names sources relative to the tree, so objects do not depend on the clone.
 target_compile_options(qv_options INTERFACE -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(QV_WERROR)
     target_compile_options(qv_options INTERFACE -Werror)
+endif()
+if(QV_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The warning tells types of a file's anonymous namespace from those of the headers it
+    # includes; in a batch every source is an included file.
+    target_compile_options(qv_options INTERFACE -Wno-subobject-linkage)
 endif()
 if(QV_SANITIZE)
     list(JOIN QV_SANITIZE "," _qv_sanitizers)
@@ -15,20 +28,77 @@ if(QV_SANITIZE)
     target_link_options(qv_options INTERFACE -fsanitize=${_qv_sanitizers})
 endif()
 
-# qv_sources_in(<out-var> <dir>...): every .cpp below the given folders of the source tree.
+# qv_sources_in(<out-var> <path>...): every .cpp below the given folders of the source tree, and
+# the given files.
 function(qv_sources_in out)
     set(sources "")
-    foreach(dir IN LISTS ARGN)
-        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
-        list(APPEND sources ${found})
+    foreach(path IN LISTS ARGN)
+        if(IS_DIRECTORY "${CMAKE_SOURCE_DIR}/${path}")
+            file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${path}/*.cpp")
+            list(APPEND sources ${found})
+        else()
+            list(APPEND sources "${CMAKE_SOURCE_DIR}/${path}")
+        endif()
     endforeach()
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# qv_area_library(<name> DIRS <dir>... DEPS <target>...)
-function(qv_area_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+# qv_unity_sources(<out-var> <target> <source>...): the sources in batches of QV_UNITY_BATCH_SIZE.
+# A batch is a generated file that includes its sources by their path in the tree, so a batch hashes
+# alike in every clone and ccache shares it; a source with compile definitions of its own stays
+# alone. Headers and instantiations shared by a batch are compiled once for it.
+function(qv_unity_sources out target)
+    if(NOT QV_UNITY)
+        set(${out} ${ARGN} PARENT_SCOPE)
+        return()
+    endif()
+    set(result "")
+    set(content "")
+    set(count 0)
+    set(batch 0)
+    foreach(source IN LISTS ARGN)
+        get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
+        if(definitions)
+            list(APPEND result ${source})
+            continue()
+        endif()
+        file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${source})
+        string(APPEND content "#include \"${path}\"\n")
+        math(EXPR count "${count} + 1")
+        if(count EQUAL QV_UNITY_BATCH_SIZE)
+            set(file ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${batch}.cpp)
+            file(CONFIGURE OUTPUT ${file} CONTENT "${content}")
+            list(APPEND result ${file})
+            set(content "")
+            set(count 0)
+            math(EXPR batch "${batch} + 1")
+        endif()
+    endforeach()
+    if(count GREATER 0)
+        set(file ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${batch}.cpp)
+        file(CONFIGURE OUTPUT ${file} CONTENT "${content}")
+        list(APPEND result ${file})
+    endif()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# qv_area_sources(<out-var> <target> DIRS <path>... [SINGLE <path>...]): the sources below DIRS,
+# those below SINGLE compiled one by one and the others in batches.
+function(qv_area_sources out target)
+    cmake_parse_arguments(ARG "" "" "DIRS;SINGLE" ${ARGN})
     qv_sources_in(sources ${ARG_DIRS})
+    qv_sources_in(single ${ARG_SINGLE})
+    if(single)
+        list(REMOVE_ITEM sources ${single})
+    endif()
+    qv_unity_sources(batches ${target} ${sources})
+    set(${out} ${batches} ${single} PARENT_SCOPE)
+endfunction()
+
+# qv_area_library(<name> DIRS <path>... [SINGLE <path>...] DEPS <target>...)
+function(qv_area_library name)
+    cmake_parse_arguments(ARG "" "" "DIRS;SINGLE;DEPS" ${ARGN})
+    qv_area_sources(sources ${name} DIRS ${ARG_DIRS} SINGLE ${ARG_SINGLE})
     if(sources)
         add_library(${name} STATIC ${sources})
         set(scope PUBLIC)
@@ -41,15 +111,16 @@ function(qv_area_library name)
     target_link_libraries(${name} ${scope} qv_options ${ARG_DEPS})
 endfunction()
 
-# qv_area_tests(<name> DIRS <dir>... DEPS <target>...)
+# qv_area_tests(<name> DIRS <path>... [SINGLE <path>...] DEPS <target>...)
 function(qv_area_tests name)
-    cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
-    qv_sources_in(sources ${ARG_DIRS})
+    cmake_parse_arguments(ARG "" "" "DIRS;SINGLE;DEPS" ${ARGN})
+    qv_area_sources(sources ${name} DIRS ${ARG_DIRS} SINGLE ${ARG_SINGLE})
     if(NOT sources)
         return()
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE qv_test_support ${ARG_DEPS} GTest::gmock)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "QUOVANA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # Labelled by area ("platform_ui", "business_models") for ctest -L.
+    string(REGEX REPLACE "^test_" "" area ${name})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${area})
 endfunction()

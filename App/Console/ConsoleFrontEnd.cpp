@@ -6,10 +6,12 @@
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/ManualClock.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/UI/AlertController.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ScreenDump.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TabBarController.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/TextInput.h"
@@ -18,8 +20,11 @@
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <ranges>
 
@@ -67,6 +72,48 @@ std::shared_ptr<ViewController> topController(std::shared_ptr<ViewController> co
     return nullptr;
 }
 
+// How long the console lets scroll views settle, in turns of the loop.
+constexpr int kSettleTurns = 2000;
+constexpr double kFrame = 1.0 / 60;
+// A real clock's decelerations are given this long to end.
+constexpr double kSettleSeconds = 5;
+
+bool hasMovingScrollView(const View& view) {
+    if (view.isHidden()) return false;
+    if (auto scrollView = dynamic_cast<const platform::ScrollView*>(&view);
+        scrollView && scrollView->isDecelerating())
+        return true;
+    return std::ranges::any_of(view.subviews(),
+                               [](const auto& subview) { return hasMovingScrollView(*subview); });
+}
+
+bool somethingMoves() {
+    return std::ranges::any_of(platform::WindowStack::shared().windows(),
+                               [](const auto& window) { return hasMovingScrollView(*window); });
+}
+
+// The scroll view a finger in the middle of the screen would move.
+std::shared_ptr<platform::ScrollView> scrollViewAtTheCentre() {
+    auto window = platform::WindowStack::shared().keyWindow();
+    if (!window) return nullptr;
+    const platform::Rect frame = window->frame();
+    for (auto view = window->hitTest({frame.width() / 2, frame.height() / 2}); view;
+         view = view->superview()) {
+        if (auto scrollView = std::dynamic_pointer_cast<platform::ScrollView>(view))
+            return scrollView;
+    }
+    return nullptr;
+}
+
+std::optional<double> numberIn(const std::string& text, double low, double high) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<platform::SwipeGestureRecognizerDirection> directionNamed(const std::string& name) {
     using Direction = platform::SwipeGestureRecognizerDirection;
     if (name == "left") return Direction::Left;
@@ -90,6 +137,10 @@ ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& output)
         {"back", {0, "back", [this](const Arguments&) { return back(); }}},
         {"swipe",
          {1, "swipe left|right|up|down", [this](const Arguments& a) { return swipe(a[0]); }}},
+        {"drag",
+         {2, "drag up|down|left|right <points>",
+          [this](const Arguments& a) { return drag(a[0], a[1]); }}},
+        {"scroll", {1, "scroll top|bottom", [this](const Arguments& a) { return scroll(a[0]); }}},
         {"wait", {1, "wait <seconds>", [this](const Arguments& a) { return wait(a[0]); }}},
         {"quit",
          {0, "quit",
@@ -103,14 +154,20 @@ ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& output)
 ConsoleFrontEnd::~ConsoleFrontEnd() = default;
 
 bool ConsoleFrontEnd::execute(const std::string& line) {
+    if (std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
+        return true;
     auto parsed = ConsoleCommandLine::parse(line);
     if (!parsed) {
         output_ << "? unreadable command\n";
         return true;
     }
+    if (parsed->command == "help") {
+        printHelp();
+        return true;
+    }
     auto command = commands_.find(parsed->command);
     if (command == commands_.end()) {
-        output_ << "? unknown command \"" << parsed->command << "\"; commands:";
+        output_ << "? unknown command \"" << parsed->command << "\"; commands: help";
         for (const auto& [name, entry] : commands_)
             output_ << ' ' << name;
         output_ << '\n';
@@ -125,8 +182,7 @@ bool ConsoleFrontEnd::execute(const std::string& line) {
     const std::string problem = command->second.run(parsed->arguments);
     if (!problem.empty()) output_ << "? " << problem << '\n';
     if (quit_) return false;
-    // What a finger does lands on the next turns of the main loop: let them run first.
-    platform::RunLoop::main().runPending();
+    settle();
     const std::string screen = platform::ScreenDump::dump();
     output_ << (screen.empty() ? std::string("(nothing on screen)\n") : screen);
     output_.flush();
@@ -143,7 +199,34 @@ std::string ConsoleFrontEnd::screen(const Arguments& arguments) {
     return {};
 }
 
+void ConsoleFrontEnd::printHelp() {
+    output_ << "Commands (the screen is printed after each):\n";
+    for (const auto& [name, entry] : commands_)
+        output_ << "  " << entry.usage << '\n';
+    output_ << "  help\n";
+    output_.flush();
+}
+
+void ConsoleFrontEnd::settle() {
+    auto& loop = platform::RunLoop::main();
+    auto manual = std::dynamic_pointer_cast<platform::ManualClock>(platform::Clock::current());
+    for (int turn = 0; turn < kSettleTurns; ++turn) {
+        if (loop.hasQueuedBlocks()) {
+            loop.runPending();
+        } else if (!somethingMoves()) {
+            return;
+        } else if (manual) {
+            manual->advance(kFrame);
+        } else {
+            loop.runUntil([] { return !somethingMoves(); }, kSettleSeconds);
+        }
+    }
+}
+
 std::string ConsoleFrontEnd::tap(const std::string& target) {
+    // An alert on screen takes taps on its action titles before anything below it.
+    const auto alerts = platform::AlertController::presentedAlerts();
+    if (!alerts.empty() && alerts.front()->tapActionWithTitle(target)) return {};
     for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
         if (auto view = findView(window, target)) {
             return touches_->tapView(view) ? std::string() : "the tap was not taken";
@@ -190,18 +273,43 @@ std::string ConsoleFrontEnd::swipe(const std::string& name) {
     return touches_->swipeView(window, *direction) ? std::string() : "the swipe was not taken";
 }
 
+std::string ConsoleFrontEnd::drag(const std::string& name, const std::string& points) {
+    auto direction = directionNamed(name);
+    auto distance = numberIn(points, 1, 2000);
+    if (!direction || !distance) return "drag up, down, left or right by 1 to 2000 points";
+    auto window = platform::WindowStack::shared().keyWindow();
+    if (!window) return "no window on screen";
+    using Direction = platform::SwipeGestureRecognizerDirection;
+    const double d = *distance;
+    const platform::Point move = *direction == Direction::Up     ? platform::Point{0, -d}
+                                 : *direction == Direction::Down ? platform::Point{0, d}
+                                 : *direction == Direction::Left ? platform::Point{-d, 0}
+                                                                 : platform::Point{d, 0};
+    const platform::Rect frame = window->frame();
+    const platform::Point from{frame.width() / 2, frame.height() / 2};
+    // Released still, so the content stays where the finger left it (or springs back).
+    const bool taken = touches_->pan(from, from + move);
+    return taken ? std::string() : "the drag was not taken";
+}
+
+std::string ConsoleFrontEnd::scroll(const std::string& end) {
+    if (end != "top" && end != "bottom") return "scroll top or bottom";
+    auto scrollView = scrollViewAtTheCentre();
+    if (!scrollView) return "nothing in the middle of the screen scrolls";
+    const platform::Point offset =
+        end == "top" ? scrollView->minimumContentOffset() : scrollView->maximumContentOffset();
+    scrollView->setContentOffset({scrollView->contentOffset().x, offset.y});
+    return {};
+}
+
 std::string ConsoleFrontEnd::wait(const std::string& text) {
-    double seconds = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
-        seconds < 0 || seconds > 600) {
-        return "wait takes a number of seconds from 0 to 600";
-    }
+    auto seconds = numberIn(text, 0, 600);
+    if (!seconds) return "wait takes a number of seconds from 0 to 600";
     auto clock = platform::Clock::current();
     if (auto manual = std::dynamic_pointer_cast<platform::ManualClock>(clock)) {
-        manual->advance(seconds);
+        manual->advance(*seconds);
     } else {
-        platform::RunLoop::main().runUntil([] { return false; }, seconds);
+        platform::RunLoop::main().runUntil([] { return false; }, *seconds);
     }
     return {};
 }

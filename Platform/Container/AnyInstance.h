@@ -15,8 +15,8 @@ public:
     using Raise = void (*)(void* object);
 
     AnyInstance() = default;
-    AnyInstance(std::shared_ptr<void> object, std::type_index type, Raise raise)
-        : object_(std::move(object)), type_(type), raise_(raise) {}
+    AnyInstance(std::shared_ptr<void> object, std::type_index type, Raise raiser)
+        : object_(std::move(object)), type_(type), raise_(raiser) {}
 
     template <class T> static AnyInstance of(std::shared_ptr<T> object) {
         return AnyInstance(std::move(object), typeid(T), &raiseAs<T>);

@@ -24,8 +24,8 @@ public:
     std::shared_ptr<Assembly> make() const { return make_(); }
 
 private:
-    AssemblyClass(std::type_index type, std::shared_ptr<Assembly> (*make)())
-        : type_(type), make_(make) {}
+    AssemblyClass(std::type_index type, std::shared_ptr<Assembly> (*maker)())
+        : type_(type), make_(maker) {}
 
     std::type_index type_;
     std::shared_ptr<Assembly> (*make_)();

@@ -15,12 +15,12 @@ namespace {
 
 const Color kDimColor = Color::fromWhite(0, 0.4);
 const Color kPanelColor = Color::fromWhite(0.97);
-const Color kHairlineColor = Color::fromWhite(0, 0.2);
+const Color kAlertHairlineColor = Color::fromWhite(0, 0.2);
 const Color kSheetTextColor = Color::fromWhite(0.56);
 const Color kDestructiveColor = Color::fromRGB(255, 59, 48);
 const Color kDisabledColor = Color::fromWhite(0.6);
 constexpr double kPanelRadius = 13;
-constexpr double kHairline = 0.5;
+constexpr double kAlertHairline = 0.5;
 
 Font buttonFont(bool sheet, const AlertAction& action) {
     const bool bold = action.style() == AlertActionStyle::Cancel;
@@ -68,11 +68,11 @@ void AlertDrawing::draw(cairo_t* context, const AlertView& view) {
         const bool firstInPanel = std::any_of(layout.panels().begin(), layout.panels().end(),
                                               [&](const Rect& p) { return p.minY() == f.minY(); });
         if (!firstInPanel)
-            DrawingPrimitives::fillRect(context, {f.minX(), f.minY(), f.width(), kHairline},
-                                        kHairlineColor);
+            DrawingPrimitives::fillRect(context, {f.minX(), f.minY(), f.width(), kAlertHairline},
+                                        kAlertHairlineColor);
         if (button.separatorOnLeft)
-            DrawingPrimitives::fillRect(context, {f.minX(), f.minY(), kHairline, f.height()},
-                                        kHairlineColor);
+            DrawingPrimitives::fillRect(context, {f.minX(), f.minY(), kAlertHairline, f.height()},
+                                        kAlertHairlineColor);
         TextDrawing::drawString(context, button.action->title().value_or(""),
                                 {buttonFont(sheet, *button.action),
                                  buttonColor(*button.action, tint), TextAlignment::Center,

@@ -17,8 +17,8 @@ namespace {
 
 const Color kBarColor = Color::fromWhite(0.97);
 constexpr double kTranslucentAlpha = 0.94;
-const Color kHairlineColor = Color::fromWhite(0, 0.3);
-constexpr double kHairline = 0.5;
+const Color kBarHairlineColor = Color::fromWhite(0, 0.3);
+constexpr double kBarHairline = 0.5;
 const Color kUnselectedTabColor = Color::fromWhite(0.57);
 const Color kBadgeColor = Color::fromRGB(255, 59, 48);
 constexpr double kTabImageTop = 7;
@@ -28,7 +28,7 @@ constexpr double kBadgeSize = 13;
 constexpr double kBadgeHeight = 18;
 constexpr double kBadgePadding = 5;
 constexpr double kBadgeOffset = 6;
-constexpr double kDisabledOpacity = 0.5;
+constexpr double kBarDisabledOpacity = 0.5;
 
 Color barColor(bool translucent) {
     return kBarColor.withAlpha(translucent ? kTranslucentAlpha : 1);
@@ -52,8 +52,8 @@ void BarDrawing::drawNavigationBarShadow(cairo_t* context, const NavigationBar& 
         ImageDrawing::draw(context, *shadow,
                            {b.minX(), b.maxY(), b.width(), shadow->size().height});
     } else if (!bar.backgroundImageForBarMetrics(BarMetrics::Default)) {
-        DrawingPrimitives::fillRect(context, {b.minX(), b.maxY(), b.width(), kHairline},
-                                    kHairlineColor);
+        DrawingPrimitives::fillRect(context, {b.minX(), b.maxY(), b.width(), kBarHairline},
+                                    kBarHairlineColor);
     }
 }
 
@@ -64,8 +64,8 @@ void BarDrawing::drawTabBarBackground(cairo_t* context, const TabBar& bar) {
 
 void BarDrawing::drawTabBarShadow(cairo_t* context, const TabBar& bar) {
     const Rect b = bar.bounds();
-    DrawingPrimitives::fillRect(context, {b.minX(), b.minY() - kHairline, b.width(), kHairline},
-                                kHairlineColor);
+    DrawingPrimitives::fillRect(
+        context, {b.minX(), b.minY() - kBarHairline, b.width(), kBarHairline}, kBarHairlineColor);
 }
 
 void BarDrawing::drawTabBarButton(cairo_t* context, const TabBarButton& button) {
@@ -73,7 +73,7 @@ void BarDrawing::drawTabBarButton(cairo_t* context, const TabBarButton& button) 
     if (!item) return;
     const Rect b = button.bounds();
     const Color ink = button.isSelected() ? button.tintColor() : kUnselectedTabColor;
-    const double opacity = item->isEnabled() ? 1 : kDisabledOpacity;
+    const double opacity = item->isEnabled() ? 1 : kBarDisabledOpacity;
     const auto& image = button.isSelected() ? item->selectedImage() : item->image();
     const EdgeInsets& insets = item->imageInsets();
     Rect imageRect{b.midX(), b.minY() + kTabImageTop, 0, 0};

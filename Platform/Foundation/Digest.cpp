@@ -2,6 +2,10 @@
 
 #include <openssl/evp.h>
 
+#include <new>
+#include <stdexcept>
+#include <string>
+
 namespace platform {
 
 namespace {
@@ -20,10 +24,15 @@ const EVP_MD* messageDigest(DigestAlgorithm algorithm) {
     return EVP_sha512();
 }
 
+void check(int result, const char* step) {
+    if (result != 1) throw std::runtime_error(std::string("digest: ") + step + " failed");
+}
+
 } // namespace
 
 Digest::Digest(DigestAlgorithm algorithm)
     : algorithm_(algorithm), context_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+    if (!context_) throw std::bad_alloc();
     start();
 }
 
@@ -32,21 +41,21 @@ Digest::Digest(Digest&&) noexcept = default;
 Digest& Digest::operator=(Digest&&) noexcept = default;
 
 void Digest::start() {
-    EVP_DigestInit_ex(context_.get(), messageDigest(algorithm_), nullptr);
+    check(EVP_DigestInit_ex(context_.get(), messageDigest(algorithm_), nullptr), "init");
 }
 
 void Digest::update(std::span<const uint8_t> bytes) {
-    EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size());
+    check(EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()), "update");
 }
 
 void Digest::update(std::string_view bytes) {
-    EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size());
+    check(EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()), "update");
 }
 
 std::vector<uint8_t> Digest::finish() {
     std::vector<uint8_t> digest(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    EVP_DigestFinal_ex(context_.get(), digest.data(), &length);
+    check(EVP_DigestFinal_ex(context_.get(), digest.data(), &length), "final");
     digest.resize(length);
     start();
     return digest;

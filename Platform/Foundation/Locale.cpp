@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kFallbackIdentifier = "en_US";
 
-std::mutex gMutex;
+std::mutex gLocaleMutex;
 std::optional<std::string> gCurrent;
 
 std::string identifierFromEnvironment() {
@@ -40,13 +40,13 @@ bool isRegionCode(std::string_view code) {
 } // namespace
 
 std::string Locale::currentLocaleIdentifier() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gLocaleMutex);
     if (!gCurrent) gCurrent = identifierFromEnvironment();
     return *gCurrent;
 }
 
 void Locale::setCurrentLocaleIdentifier(std::string_view identifier) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gLocaleMutex);
     if (identifier.empty()) {
         gCurrent.reset();
     } else {

@@ -190,7 +190,7 @@ private:
     bool failed_ = false;
 };
 
-std::mutex gMutex;
+std::mutex gTableMutex;
 std::shared_ptr<const Table> gTable;
 
 std::shared_ptr<const Table> loadTable() {
@@ -206,7 +206,7 @@ std::shared_ptr<const Table> loadTable() {
 }
 
 std::shared_ptr<const Table> currentTable() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gTableMutex);
     if (!gTable) gTable = loadTable();
     return gTable;
 }
@@ -223,7 +223,7 @@ std::optional<std::map<std::string, std::string>> parseStringsTable(std::string_
 }
 
 void reloadLocalizedStrings() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gTableMutex);
     gTable.reset();
 }
 

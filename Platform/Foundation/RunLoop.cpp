@@ -86,6 +86,11 @@ void RunLoop::runPending() {
     }
 }
 
+bool RunLoop::hasQueuedBlocks() {
+    std::lock_guard lock(mutex_);
+    return !blocks_.empty();
+}
+
 void RunLoop::fireTimersUntil(QVDate until, const std::function<void(QVDate)>& setNow) {
     for (;;) {
         QVDate due;

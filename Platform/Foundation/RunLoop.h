@@ -37,6 +37,8 @@ public:
     bool runUntil(const std::function<bool()>& condition, double timeoutSeconds);
     // Runs the blocks queued so far (not those they queue) and the timers due now.
     void runPending();
+    // Whether blocks wait for the next turn. Thread-safe.
+    bool hasQueuedBlocks();
 
     // Fires, in due order, every timer due at or before `until`, stepping `setNow` to each due
     // time first. Used by the manual clock.

@@ -212,8 +212,12 @@ std::string trimmingWhitespaceAndNewlines(std::string_view text) {
     while (end > start) {
         auto index = static_cast<int32_t>(end);
         UChar32 c;
+// ICU's macro casts in C style.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
         U8_PREV(reinterpret_cast<const uint8_t*>(text.data()), static_cast<int32_t>(start), index,
                 c);
+#pragma GCC diagnostic pop
         if (c < 0 || !u_isUWhiteSpace(c)) break;
         end = static_cast<std::size_t>(index);
     }

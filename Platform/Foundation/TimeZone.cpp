@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-std::mutex gMutex;
+std::mutex gTimeZoneMutex;
 std::optional<std::string> gDefault;
 
 std::string hostTimeZoneName() {
@@ -27,19 +27,19 @@ std::string hostTimeZoneName() {
 } // namespace
 
 std::string TimeZone::defaultTimeZoneName() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gTimeZoneMutex);
     if (!gDefault) gDefault = hostTimeZoneName();
     return *gDefault;
 }
 
 bool TimeZone::setDefaultTimeZoneName(std::string_view name) {
     if (name.empty()) {
-        std::lock_guard lock(gMutex);
+        std::lock_guard lock(gTimeZoneMutex);
         gDefault.reset();
         return true;
     }
     if (!isKnownTimeZoneName(name)) return false;
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gTimeZoneMutex);
     gDefault = std::string(name);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "Platform/Foundation/URL.h"
 
 #include "Platform/Foundation/StringUtils.h"
+#include "Platform/Foundation/URLHost.h"
 
 #include <array>
 #include <cstdint>
@@ -209,6 +210,9 @@ std::optional<URL> URL::parse(std::string_view text) {
         bool portValid = true;
         url.port_ = parsePort(portText, portValid);
         if (!portValid) return std::nullopt;
+        auto normalized = URLHost::normalize(url.host_, url.hostIsLiteral_);
+        if (!normalized) return std::nullopt;
+        url.normalizedHost_ = std::move(*normalized);
     }
 
     auto pathEnd = findClass(rest, kQuestion | kHash);
@@ -307,6 +311,7 @@ std::optional<URL> URL::resolve(std::string_view relative) const {
             target.hasAuthority_ = hasAuthority_;
             target.userInfo_ = userInfo_;
             target.host_ = host_;
+            target.normalizedHost_ = normalizedHost_;
             target.hostIsLiteral_ = hostIsLiteral_;
             target.port_ = port_;
             if (reference->path_.empty()) {
@@ -335,8 +340,20 @@ std::optional<URL> URL::resolve(std::string_view relative) const {
     } else {
         target.path_ = removeDotSegments(reference->path_);
     }
+    target.keepPathApartFromAuthority();
     target.recompose();
     return target;
+}
+
+// Removing dot segments can leave a path that would read back as something else: "//b" as an
+// authority, "b:c" in a reference without a scheme as a scheme. "/." and "./" keep it a path.
+void URL::keepPathApartFromAuthority() {
+    if (hasAuthority_) return;
+    if (path_.starts_with("//")) {
+        path_.insert(0, "/.");
+    } else if (scheme_.empty() && path_.substr(0, path_.find('/')).find(':') != std::string::npos) {
+        path_.insert(0, "./");
+    }
 }
 
 bool URL::isFileURL() const {

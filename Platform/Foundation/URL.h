@@ -19,8 +19,10 @@ public:
     static URL fileURL(const std::filesystem::path& path);
 
     const std::string& scheme() const { return scheme_; }
-    // Without the brackets of an IP literal; empty when there is no authority.
+    // As written, without the brackets of an IP literal; empty when there is no authority.
     const std::string& host() const { return host_; }
+    // The host as a connection reaches it (URLHost): decisions on the host compare this one.
+    const std::string& normalizedHost() const { return normalizedHost_; }
     std::optional<int> port() const { return port_; }
     // Percent-decoded, and like the platform's without a trailing slash (except the root "/").
     std::string path() const;
@@ -51,12 +53,14 @@ public:
 private:
     URL() = default;
     void recompose();
+    void keepPathApartFromAuthority();
 
     std::string text_;
     std::string scheme_;
     bool hasAuthority_ = false;
     std::string userInfo_;
     std::string host_;
+    std::string normalizedHost_;
     bool hostIsLiteral_ = false;
     std::optional<int> port_;
     std::string path_;

@@ -61,7 +61,10 @@ void StoryboardDefinition::validate() const {
     if (initialScene_) require(*initialScene_, "the initial scene");
     for (const auto& [key, segue] : segues_) {
         require(key.first, "the source of segue '" + key.second + "'");
-        require(segue.destination, "the destination of segue '" + key.second + "'");
+        // An unwind target is found at run time among the controllers the source was reached
+        // from, which may come from another storyboard.
+        if (segue.kind != StoryboardSegueKind::Unwind)
+            require(segue.destination, "the destination of segue '" + key.second + "'");
         if (segue.kind == StoryboardSegueKind::Custom && !segue.perform)
             throw InvalidArgumentException("Storyboard (" + name_ + ") has custom segue '" +
                                            key.second + "' without a perform block");

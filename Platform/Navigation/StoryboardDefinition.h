@@ -41,7 +41,8 @@ public:
                                    std::string destinationScene, StoryboardSegueKind kind);
     StoryboardDefinition& addCustomSegue(std::string sourceScene, std::string identifier,
                                          std::string destinationScene, PerformBlock perform);
-    // Returns to the nearest controller of the target scene that the source was opened from.
+    // Returns to the nearest controller of the target scene that the source was opened from; the
+    // target may be a scene of another storyboard.
     StoryboardDefinition& addUnwindSegue(std::string sourceScene, std::string identifier,
                                          std::string targetScene);
 

@@ -15,9 +15,9 @@ class Storyboard;
 class StoryboardModuleFactory : public ModuleFactory {
 public:
     StoryboardModuleFactory() = default;
-    StoryboardModuleFactory(std::shared_ptr<Storyboard> storyboard,
-                            std::optional<std::string> restorationId)
-        : storyboard(std::move(storyboard)), restorationId(std::move(restorationId)) {}
+    StoryboardModuleFactory(std::shared_ptr<Storyboard> sceneStoryboard,
+                            std::optional<std::string> sceneRestorationId)
+        : storyboard(std::move(sceneStoryboard)), restorationId(std::move(sceneRestorationId)) {}
 
     std::shared_ptr<Storyboard> storyboard;
     std::optional<std::string> restorationId;

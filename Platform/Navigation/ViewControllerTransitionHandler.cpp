@@ -40,9 +40,9 @@ ViewControllerTransitionHandler::openModuleUsingSegue(const std::string& segueId
     auto promise = std::make_shared<OpenModulePromise>();
     std::weak_ptr<ViewController> weak = source;
     DispatchQueue::main()->async([weak, segueIdentifier, promise] {
-        auto source = weak.lock();
-        if (!source) return;
-        dynamic_cast<ViewControllerTransitionHandler&>(*source).performSegueWithIdentifier(
+        auto strong = weak.lock();
+        if (!strong) return;
+        dynamic_cast<ViewControllerTransitionHandler&>(*strong).performSegueWithIdentifier(
             segueIdentifier, promise);
     });
     return promise;
@@ -58,7 +58,7 @@ std::shared_ptr<OpenModulePromise> ViewControllerTransitionHandler::openModuleUs
         std::weak_ptr<ViewController> weakSource = source;
         promise->setPostLinkAction(
             [weakSource, destination, transitionBlock = std::move(transitionBlock)] {
-                if (auto source = weakSource.lock()) transitionBlock(source, destination);
+                if (auto strong = weakSource.lock()) transitionBlock(strong, destination);
             });
     }
     promise->setModuleInput(moduleInputOf(destination));
@@ -90,7 +90,10 @@ void ViewControllerTransitionHandler::closeCurrentModule(bool animated) {
         const auto& stack = navigation->viewControllers();
         auto it = std::find(stack.begin(), stack.end(), self);
         if (it != stack.end() && it != stack.begin()) {
-            navigation->popToViewController(*(it - 1), animated);
+            if (it + 1 == stack.end())
+                navigation->popViewControllerAnimated(animated);
+            else
+                navigation->popToViewController(*(it - 1), animated);
             return;
         }
     }

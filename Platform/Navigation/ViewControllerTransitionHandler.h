@@ -32,9 +32,10 @@ public:
     std::shared_ptr<OpenModulePromise>
     openModuleUsingFactory(const std::shared_ptr<ModuleFactory>& moduleFactory,
                            ModuleTransitionBlock transitionBlock) override;
-    // Popped when it is in a navigation stack above another controller (with everything pushed
-    // above it), else dismissed when it was presented, else taken out of its parent and its
-    // view out of its superview.
+    // Popped when it is in a navigation stack above another controller (popViewControllerAnimated
+    // when it is the top, else popToViewController with everything pushed above it), else
+    // dismissed when it was presented, else taken out of its parent and its view out of its
+    // superview.
     void closeCurrentModule(bool animated) override;
 
     // Builds the segue, lets prepareForSegue see it, hands the destination's module input to a

@@ -9,12 +9,12 @@ namespace {
 
 enum class State { LineStart, FieldStart, Unquoted, Quoted, QuoteInQuoted };
 
-QVError makeError(int64_t code, const std::string& description) {
+QVError csvError(int64_t code, const std::string& description) {
     return QVError{kCSVErrorDomain, code, {{kQVLocalizedDescriptionKey, description}}};
 }
 
 QVError malformed(const std::string& what, size_t line) {
-    return makeError(CSVReader::Malformed, what + " on line " + std::to_string(line));
+    return csvError(CSVReader::Malformed, what + " on line " + std::to_string(line));
 }
 
 } // namespace
@@ -103,7 +103,7 @@ std::vector<std::vector<std::string>> CSVReader::rowsFromFile(const std::filesys
                                                               std::optional<QVError>& error) {
     auto text = FileManager::readAll(path);
     if (!text) {
-        error = makeError(ReadFailed, "cannot read " + path.filename().string());
+        error = csvError(ReadFailed, "cannot read " + path.filename().string());
         return {};
     }
     return rowsFromString(*text, error);

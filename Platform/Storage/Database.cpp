@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-QVError makeError(int code, const std::string& description) {
+QVError databaseError(int code, const std::string& description) {
     return QVError{kDatabaseErrorDomain, code, {{kQVLocalizedDescriptionKey, description}}};
 }
 
@@ -41,7 +41,7 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& path,
     sqlite3* handle = nullptr;
     int result = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     if (result != SQLITE_OK) {
-        error = makeError(result, handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result));
+        error = databaseError(result, handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result));
         sqlite3_close(handle);
         return nullptr;
     }
@@ -61,7 +61,8 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& path,
         auto statement = database->prepare("PRAGMA journal_mode=WAL", error);
         if (!statement) return nullptr;
         if (!statement->step(error) || statement->columnText(0) != "wal") {
-            if (!error) error = makeError(SQLITE_CANTOPEN, "write-ahead logging is not available");
+            if (!error)
+                error = databaseError(SQLITE_CANTOPEN, "write-ahead logging is not available");
             return nullptr;
         }
     }
@@ -73,7 +74,7 @@ Database::~Database() {
 }
 
 QVError Database::errorWithCode(int code) const {
-    return makeError(code, sqlite3_errmsg(db_));
+    return databaseError(code, sqlite3_errmsg(db_));
 }
 
 std::optional<QVError> Database::exec(const std::string& sql) {
@@ -89,7 +90,8 @@ std::optional<QVError> Database::exec(const std::string& sql) {
         if (!compiled) continue;
         Statement statement(shared_from_this(), compiled);
         if (sqlite3_bind_parameter_count(compiled) > 0) {
-            return makeError(SQLITE_MISUSE, "exec takes no parameters; prepare and bind instead");
+            return databaseError(SQLITE_MISUSE,
+                                 "exec takes no parameters; prepare and bind instead");
         }
         std::optional<QVError> error;
         while (statement.step(error)) {
@@ -111,13 +113,13 @@ std::shared_ptr<Statement> Database::prepare(const std::string& sql,
         return nullptr;
     }
     if (!compiled) {
-        error = makeError(SQLITE_MISUSE, "no statement to prepare");
+        error = databaseError(SQLITE_MISUSE, "no statement to prepare");
         return nullptr;
     }
     std::shared_ptr<Statement> statement(new Statement(shared_from_this(), compiled));
     if (!holdsNoStatement(db_, tail, end)) {
         // A second statement would otherwise be dropped without a word.
-        error = makeError(SQLITE_MISUSE, "prepare takes exactly one statement");
+        error = databaseError(SQLITE_MISUSE, "prepare takes exactly one statement");
         return nullptr;
     }
     return statement;

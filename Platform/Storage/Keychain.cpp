@@ -18,7 +18,7 @@ namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
 
-QVError makeError(int64_t code, const std::string& description) {
+QVError keychainError(int64_t code, const std::string& description) {
     return QVError{kKeychainErrorDomain, code, {{kQVLocalizedDescriptionKey, description}}};
 }
 
@@ -55,20 +55,20 @@ Keychain::Keychain(std::filesystem::path path) : path_(std::move(path)) {
 void Keychain::load() {
     FileDescriptor file(::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0) {
-        if (errno != ENOENT) openError_ = makeError(CorruptFile, systemError("cannot open"));
+        if (errno != ENOENT) openError_ = keychainError(CorruptFile, systemError("cannot open"));
         return;
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        openError_ = makeError(CorruptFile, "the keychain is not a regular file");
+        openError_ = keychainError(CorruptFile, "the keychain is not a regular file");
         return;
     }
     if (status.st_uid != ::geteuid()) {
-        openError_ = makeError(CorruptFile, "the keychain file belongs to another user");
+        openError_ = keychainError(CorruptFile, "the keychain file belongs to another user");
         return;
     }
     if ((status.st_mode & 07777) != kOwnerOnly && ::fchmod(file.get(), kOwnerOnly) != 0) {
-        openError_ = makeError(CorruptFile, systemError("cannot make the keychain owner-only"));
+        openError_ = keychainError(CorruptFile, systemError("cannot make the keychain owner-only"));
         return;
     }
 
@@ -78,7 +78,7 @@ void Keychain::load() {
         ssize_t n = ::read(file.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            openError_ = makeError(CorruptFile, systemError("cannot read"));
+            openError_ = keychainError(CorruptFile, systemError("cannot read"));
             return;
         }
         if (n == 0) break;
@@ -87,7 +87,7 @@ void Keychain::load() {
 
     auto document = nlohmann::json::parse(text, nullptr, false);
     if (!document.is_object() || !document.contains("items") || !document["items"].is_array()) {
-        openError_ = makeError(CorruptFile, "the keychain file is not a keychain");
+        openError_ = keychainError(CorruptFile, "the keychain file is not a keychain");
         return;
     }
     Items items;
@@ -99,7 +99,7 @@ void Keychain::load() {
             value = Base64::decode(item["value"].get<std::string>());
         }
         if (!value) {
-            openError_ = makeError(CorruptFile, "the keychain file is not a keychain");
+            openError_ = keychainError(CorruptFile, "the keychain file is not a keychain");
             return;
         }
         items[{item["service"].get<std::string>(), item["account"].get<std::string>()}] =
@@ -164,12 +164,12 @@ std::optional<QVError> Keychain::commit(Items items) {
     try {
         text = nlohmann::json{{"items", std::move(list)}}.dump();
     } catch (const nlohmann::json::exception&) {
-        return makeError(WriteFailed, "service and account names must be UTF-8");
+        return keychainError(WriteFailed, "service and account names must be UTF-8");
     }
     auto failure = path_.has_parent_path() ? FileManager::createDirectories(path_.parent_path())
                                            : std::nullopt;
     if (!failure) failure = FileManager::writeAtomically(path_, text, kOwnerOnly);
-    if (failure) return makeError(WriteFailed, failure->localizedDescription());
+    if (failure) return keychainError(WriteFailed, failure->localizedDescription());
     items_ = std::move(items);
     return std::nullopt;
 }

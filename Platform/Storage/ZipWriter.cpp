@@ -18,7 +18,7 @@ constexpr uint64_t kZip64Threshold = 0xffffffffULL;
 // General-purpose flag bit 11: entry names are UTF-8.
 constexpr uLong kUTF8NamesFlag = 1 << 11;
 
-QVError makeError(int64_t code, const std::string& description) {
+QVError zipError(int64_t code, const std::string& description) {
     return QVError{kZipErrorDomain, code, {{kQVLocalizedDescriptionKey, description}}};
 }
 
@@ -68,14 +68,14 @@ std::shared_ptr<ZipWriter> ZipWriter::create(const std::filesystem::path& path,
     std::string temporary = path.string() + ".XXXXXX";
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = makeError(CreateFailed, "cannot create " + path.filename().string());
+        error = zipError(CreateFailed, "cannot create " + path.filename().string());
         return nullptr;
     }
     ::close(fd);
     zipFile zip = zipOpen64(temporary.c_str(), APPEND_STATUS_CREATE);
     if (!zip) {
         ::unlink(temporary.c_str());
-        error = makeError(CreateFailed, "cannot create " + path.filename().string());
+        error = zipError(CreateFailed, "cannot create " + path.filename().string());
         return nullptr;
     }
     return std::shared_ptr<ZipWriter>(new ZipWriter(path, std::move(temporary), zip));
@@ -91,12 +91,12 @@ QVError ZipWriter::fail(int64_t code, const std::string& description) {
         zip_ = nullptr;
         ::unlink(temporary_.c_str());
     }
-    return makeError(code, description);
+    return zipError(code, description);
 }
 
 std::optional<QVError> ZipWriter::beginEntry(const std::string& name, std::time_t modified,
                                              uint64_t size) {
-    if (!zip_) return makeError(NotOpen, "the archive is closed");
+    if (!zip_) return zipError(NotOpen, "the archive is closed");
     if (!isValidEntryName(name)) return fail(InvalidName, "invalid entry name");
     zip_fileinfo info{};
     info.tmz_date = zipTime(modified);
@@ -134,7 +134,7 @@ std::optional<QVError> ZipWriter::addData(std::span<const uint8_t> bytes, const 
 
 std::optional<QVError> ZipWriter::addFile(const std::filesystem::path& source,
                                           const std::string& name) {
-    if (!zip_) return makeError(NotOpen, "the archive is closed");
+    if (!zip_) return zipError(NotOpen, "the archive is closed");
     FileReader file(source);
     struct stat status {};
     if (file.error() || ::stat(source.c_str(), &status) != 0) {
@@ -150,13 +150,13 @@ std::optional<QVError> ZipWriter::addFile(const std::filesystem::path& source,
 }
 
 std::optional<QVError> ZipWriter::close() {
-    if (!zip_) return makeError(NotOpen, "the archive is closed");
+    if (!zip_) return zipError(NotOpen, "the archive is closed");
     int result = zipClose(zip_, nullptr);
     zip_ = nullptr;
     if (result != ZIP_OK || !syncFile(temporary_) ||
         ::rename(temporary_.c_str(), path_.c_str()) != 0) {
         ::unlink(temporary_.c_str());
-        return makeError(WriteFailed, "cannot write " + path_.filename().string());
+        return zipError(WriteFailed, "cannot write " + path_.filename().string());
     }
     return std::nullopt;
 }

@@ -27,7 +27,8 @@ public:
 
     const std::optional<std::string>& message() const { return message_; }
     void setMessage(std::optional<std::string> message) { message_ = std::move(message); }
-    AlertControllerStyle preferredStyle() const { return preferredStyle_; }
+    // Overridable, as subclasses that always show as an alert or a sheet do.
+    virtual AlertControllerStyle preferredStyle() const { return preferredStyle_; }
     const std::vector<std::shared_ptr<AlertAction>>& actions() const { return actions_; }
     void addAction(const std::shared_ptr<AlertAction>& action);
 

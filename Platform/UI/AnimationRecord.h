@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -12,7 +13,14 @@ class View;
 
 // One view animation or transition as it was asked for.
 struct AnimationRecord {
-    enum class Kind { Animation, Transition };
+    enum class Kind { Animation, Transition, Keyframes };
+    // One keyframe of a keyframe animation, in fractions of the whole duration.
+    struct Keyframe {
+        double relativeStartTime = 0;
+        double relativeDuration = 0;
+
+        friend bool operator==(const Keyframe&, const Keyframe&) = default;
+    };
 
     Kind kind = Kind::Animation;
     double duration = 0;
@@ -23,6 +31,8 @@ struct AnimationRecord {
     std::weak_ptr<View> view;
     // Whether animations were enabled at the time (the final state is applied either way).
     bool animationsEnabled = true;
+    // The keyframes of a keyframe animation, in the order they were added.
+    std::vector<Keyframe> keyframes;
 };
 
 } // namespace platform

@@ -15,7 +15,8 @@ BarButton::BarButton(const std::shared_ptr<BarButtonItem>& item)
     addTarget(
         {}, "sendItemAction",
         [](const std::shared_ptr<Control>& sender) {
-            if (auto item = std::static_pointer_cast<BarButton>(sender)->item()) item->sendAction();
+            if (auto tapped = std::static_pointer_cast<BarButton>(sender)->item())
+                tapped->sendAction();
         },
         ControlEvents::TouchUpInside);
     update();

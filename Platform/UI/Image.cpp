@@ -65,7 +65,11 @@ std::optional<Image> Image::withPixels(int width, int height, std::vector<uint8_
 }
 
 std::optional<Image> Image::imageNamed(std::string_view name) {
-    const auto entry = ImageCatalog::entryNamed(name);
+    return imageNamedInBundle(name, {});
+}
+
+std::optional<Image> Image::imageNamedInBundle(std::string_view name, std::string_view bundle) {
+    const auto entry = ImageCatalog::entryNamed(name, bundle);
     if (!entry) return std::nullopt;
     Image image = withPixelSize(wholePixels(entry->width * entry->scale),
                                 wholePixels(entry->height * entry->scale), entry->scale);
@@ -169,7 +173,8 @@ Image Image::resizedToSize(Size size) const {
 
 bool operator==(const Image& a, const Image& b) {
     if (a.width_ != b.width_ || a.height_ != b.height_ || a.scale_ != b.scale_ ||
-        a.orientation_ != b.orientation_ || a.name_ != b.name_)
+        a.orientation_ != b.orientation_ || a.renderingMode_ != b.renderingMode_ ||
+        a.name_ != b.name_)
         return false;
     if (a.pixels_ == b.pixels_) return true;
     return a.pixels_ && b.pixels_ && *a.pixels_ == *b.pixels_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/ImageOrientation.h"
+#include "Platform/UI/ImageRenderingMode.h"
 #include "Platform/UI/Rect.h"
 #include "Platform/UI/Size.h"
 
@@ -28,6 +29,8 @@ public:
                                            ImageOrientation orientation = ImageOrientation::Up);
     // From the application's name table (Resources/Images/images.json); empty for unknown names.
     static std::optional<Image> imageNamed(std::string_view name);
+    // From a bundle's table (Resources/<bundle>.bundle/images.json); empty for unknown names.
+    static std::optional<Image> imageNamedInBundle(std::string_view name, std::string_view bundle);
     // PNG or JPEG; empty for anything malformed or too large.
     static std::optional<Image> decode(std::string_view bytes, double scale = 1);
 
@@ -44,6 +47,13 @@ public:
     std::optional<std::array<uint8_t, 4>> pixelAt(int x, int y) const;
 
     Image withOrientation(ImageOrientation orientation) const;
+    ImageRenderingMode renderingMode() const { return renderingMode_; }
+    // The same picture drawn in the given mode.
+    Image imageWithRenderingMode(ImageRenderingMode mode) const {
+        Image image = *this;
+        image.renderingMode_ = mode;
+        return image;
+    }
     std::optional<std::string> pngData() const;
     std::optional<std::string> jpegData(double quality) const;
 
@@ -65,6 +75,7 @@ private:
     int height_ = 0;
     double scale_ = 1;
     ImageOrientation orientation_ = ImageOrientation::Up;
+    ImageRenderingMode renderingMode_ = ImageRenderingMode::Automatic;
     std::string name_;
     std::shared_ptr<const std::vector<uint8_t>> pixels_;
 };

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The application's named images: name to size in points and scale, read once from
-// Images/images.json in the resource folder.
+// Named images: name to size in points and scale, read once per table from the resource folder:
+// the application's from Images/images.json, a bundle's from <bundle>.bundle/images.json.
 class ImageCatalog {
 public:
     struct Entry {
@@ -15,7 +15,8 @@ public:
         double scale;
     };
 
-    static std::optional<Entry> entryNamed(std::string_view name);
+    // An empty bundle name means the application's own images.
+    static std::optional<Entry> entryNamed(std::string_view name, std::string_view bundle = {});
 };
 
 } // namespace platform

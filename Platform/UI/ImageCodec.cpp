@@ -1,71 +1,49 @@
 #include "Platform/UI/ImageCodec.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb/stb_image_write.h>
+#include "Platform/UI/JPEGCodec.h"
+#include "Platform/UI/PNGCodec.h"
+
+// Resampling works on pixels already decoded and bounded, never on bytes from outside.
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
 #include <stb/stb_image_resize.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace platform {
 
 namespace {
 
-bool acceptableSize(int64_t width, int64_t height) {
-    return width > 0 && height > 0 && width <= ImageCodec::kMaxSide &&
-           height <= ImageCodec::kMaxSide && width * height <= ImageCodec::kMaxPixels;
-}
+constexpr std::string_view kPNGSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJPEGSignature = "\xFF\xD8\xFF";
 
 bool valid(const ImageCodec::Bitmap& bitmap) {
-    return acceptableSize(bitmap.width, bitmap.height) &&
+    return ImageCodec::acceptableSize(bitmap.width, bitmap.height) &&
            bitmap.rgba.size() == static_cast<size_t>(bitmap.width) * bitmap.height * 4;
-}
-
-void appendTo(void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                               static_cast<size_t>(size));
 }
 
 } // namespace
 
+bool ImageCodec::acceptableSize(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           width * height <= kMaxPixels;
+}
+
 std::optional<ImageCodec::Bitmap> ImageCodec::decode(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return std::nullopt;
-    if (!acceptableSize(width, height)) return std::nullopt;
-    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
-    if (!pixels) return std::nullopt;
-    Bitmap bitmap{width, height,
-                  std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(width) * height * 4)};
-    stbi_image_free(pixels);
-    return bitmap;
+    if (bytes.starts_with(kPNGSignature)) return PNGCodec::decode(bytes);
+    if (bytes.starts_with(kJPEGSignature)) return JPEGCodec::decode(bytes);
+    return std::nullopt;
 }
 
 std::optional<std::string> ImageCodec::encodePNG(const Bitmap& bitmap) {
     if (!valid(bitmap)) return std::nullopt;
-    std::string out;
-    if (!stbi_write_png_to_func(appendTo, &out, bitmap.width, bitmap.height, 4, bitmap.rgba.data(),
-                                bitmap.width * 4))
-        return std::nullopt;
-    return out;
+    return PNGCodec::encode(bitmap);
 }
 
 std::optional<std::string> ImageCodec::encodeJPEG(const Bitmap& bitmap, double quality) {
     if (!valid(bitmap)) return std::nullopt;
-    const int q = std::clamp(static_cast<int>(std::lround(quality * 100)), 1, 100);
-    std::string out;
-    if (!stbi_write_jpg_to_func(appendTo, &out, bitmap.width, bitmap.height, 4, bitmap.rgba.data(),
-                                q))
-        return std::nullopt;
-    return out;
+    return JPEGCodec::encode(bitmap,
+                             std::clamp(static_cast<int>(std::lround(quality * 100)), 1, 100));
 }
 
 std::optional<ImageCodec::Bitmap> ImageCodec::resample(const Bitmap& bitmap, int width,

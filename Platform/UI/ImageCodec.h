@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// PNG/JPEG reading and writing and resampling of RGBA8 pixels (stb). Untrusted data: a picture
-// that is malformed or larger than kMaxPixels is refused, never half-read.
+// PNG and JPEG reading and writing (libpng, libjpeg-turbo) and resampling of RGBA8 pixels.
+// Untrusted data: any other format, and a picture that is malformed or larger than kMaxSide or
+// kMaxPixels, is refused, never half-read.
 class ImageCodec {
 public:
     static constexpr int64_t kMaxPixels = 64 * 1024 * 1024;
@@ -26,6 +27,8 @@ public:
     // Quality 0...1.
     static std::optional<std::string> encodeJPEG(const Bitmap& bitmap, double quality);
     static std::optional<Bitmap> resample(const Bitmap& bitmap, int width, int height);
+
+    static bool acceptableSize(int64_t width, int64_t height);
 };
 
 } // namespace platform

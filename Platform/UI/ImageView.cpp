@@ -77,6 +77,7 @@ std::string ImageView::describe() const {
     const Size s = image->size();
     text += " image=" + (image->name().empty() ? std::string("(unnamed)") : image->name()) + " " +
             DumpText::number(s.width) + "x" + DumpText::number(s.height);
+    if (image->renderingMode() == ImageRenderingMode::AlwaysTemplate) text += " template";
     if (highlighted_) text += " highlighted";
     return text;
 }

@@ -16,7 +16,8 @@ public:
     explicit ImageView(std::optional<Image> image);
 
     const std::optional<Image>& image() const { return image_; }
-    void setImage(std::optional<Image> image) { image_ = std::move(image); }
+    // Overridable, as views that fade or track their images do.
+    virtual void setImage(std::optional<Image> image) { image_ = std::move(image); }
     const std::optional<Image>& highlightedImage() const { return highlightedImage_; }
     void setHighlightedImage(std::optional<Image> image) { highlightedImage_ = std::move(image); }
     bool isHighlighted() const { return highlighted_; }

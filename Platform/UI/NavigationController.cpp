@@ -21,6 +21,9 @@ namespace {
 
 // The platform's duration for showing and hiding the bar.
 constexpr double kBarAnimationDuration = 0.2;
+// An edge swipe completes its pop when the finger, carried on at its release velocity for this
+// long, would be past the middle of the view.
+constexpr double kSwipeProjectionSeconds = 0.25;
 
 bool contains(const std::vector<std::shared_ptr<ViewController>>& stack,
               const std::shared_ptr<ViewController>& controller) {
@@ -227,7 +230,9 @@ void NavigationController::startTransition(bool animated, NavigationControllerOp
         sendPendingDidMove();
         return;
     }
-    transition_ = Transition{from, to, operation, animated, nullptr};
+    transition_ =
+        Transition{from,     to,      operation,
+                   animated, nullptr, animated && std::exchange(popsInteractively_, false)};
     if (to) to->view();
     auto delegate = this->delegate();
     if (delegate && to)
@@ -244,6 +249,7 @@ void NavigationController::startTransition(bool animated, NavigationControllerOp
     if (to) to->view()->setFrame(frame);
     std::weak_ptr<NavigationController> weak = self;
     if (auto animator = transition_->animator) {
+        transition_->interactive = false;
         animator->animateTransition(std::make_shared<TransitionContext>(
             containerView_, from, to, frame, animated, [weak](bool didComplete) {
                 if (auto strong = weak.lock()) strong->finishTransition(didComplete);
@@ -254,6 +260,7 @@ void NavigationController::startTransition(bool animated, NavigationControllerOp
         containerView_->addSubview(to->view());
         to->view()->layoutIfNeeded();
     }
+    if (transition_->interactive) return;
     if (animated) {
         DispatchQueue::main()->async([weak] {
             if (auto strong = weak.lock()) strong->finishTransition(true);
@@ -401,13 +408,38 @@ NavigationController::interactivePopGestureRecognizer() {
         });
         popGestureRecognizer_->addTarget(nullptr, "handleNavigationTransition",
                                          [weak](const std::shared_ptr<GestureRecognizer>& sender) {
-                                             auto self = weak.lock();
-                                             if (self &&
-                                                 sender->state() == GestureRecognizerState::Ended)
-                                                 self->popViewControllerAnimated(true);
+                                             if (auto self = weak.lock())
+                                                 self->followEdgeSwipe(*sender);
                                          });
     }
     return popGestureRecognizer_;
+}
+
+void NavigationController::followEdgeSwipe(const GestureRecognizer& gesture) {
+    switch (gesture.state()) {
+    case GestureRecognizerState::Began:
+        if (transition_ || stack_.size() < 2) return;
+        popsInteractively_ = true;
+        popViewControllerAnimated(true);
+        popsInteractively_ = false;
+        return;
+    case GestureRecognizerState::Ended: {
+        if (!transition_ || !transition_->interactive) return;
+        const auto view = this->view();
+        const double heading =
+            popGestureRecognizer_->translationInView(view).x +
+            popGestureRecognizer_->velocityInView(view).x * kSwipeProjectionSeconds;
+        finishTransition(heading > view->bounds().width() / 2);
+        return;
+    }
+    case GestureRecognizerState::Cancelled:
+    case GestureRecognizerState::Failed:
+        if (transition_ && transition_->interactive) finishTransition(false);
+        return;
+    case GestureRecognizerState::Changed:
+    case GestureRecognizerState::Possible:
+        return;
+    }
 }
 
 bool NavigationController::navigationBarShouldPopItem(NavigationBar&,

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class GestureRecognizer;
 class InteractivePopGestureRecognizer;
 class NavigationBar;
 class NavigationControllerDelegate;
@@ -21,9 +22,12 @@ class ViewControllerAnimatedTransitioning;
 // while the controller is shown: an unanimated change completes before the call returns, an
 // animated one on the next main-queue turn (or when a custom animator completes its context).
 // A change made while another transition runs waits for it. While the controller is not shown
-// the change waits for its next appearance. Children's appearance is driven here, in this order:
-// delegate willShow, old willDisappear, new willAppear, (layout), old didDisappear, new
-// didAppear, delegate didShow.
+// the change waits for its next appearance. The edge swipe pops interactively: the pop starts when
+// the swipe begins and completes when it ends with the finger heading past the middle of the view,
+// else it is cancelled (the stack is put back, with the cancel calls: new willDisappear, old
+// willAppear, new didDisappear, old didAppear; no didShow). Children's appearance is driven here,
+// in this order: delegate willShow, old willDisappear, new willAppear, (layout), old didDisappear,
+// new didAppear, delegate didShow.
 class NavigationController : public ViewController, public NavigationBarDelegate {
 public:
     NavigationController();
@@ -38,19 +42,23 @@ public:
     }
 
     const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return stack_; }
+    // Every change of the stack (segues, the back item, the edge swipe and closing a module
+    // included) goes through the four virtual calls below, so a container can see each one.
     // Pushing a controller twice or pushing a navigation controller throws
     // InvalidArgumentException.
-    void setViewControllers(std::vector<std::shared_ptr<ViewController>> viewControllers,
-                            bool animated = false);
+    virtual void setViewControllers(std::vector<std::shared_ptr<ViewController>> viewControllers,
+                                    bool animated = false);
     std::shared_ptr<ViewController> topViewController() const;
     // The controller presented over this one, else the top controller.
     std::shared_ptr<ViewController> visibleViewController() const;
-    void pushViewController(const std::shared_ptr<ViewController>& viewController, bool animated);
+    virtual void pushViewController(const std::shared_ptr<ViewController>& viewController,
+                                    bool animated);
     // Empty when only the root is left.
-    std::shared_ptr<ViewController> popViewControllerAnimated(bool animated);
+    virtual std::shared_ptr<ViewController> popViewControllerAnimated(bool animated);
+    // Pops through popToViewController.
     std::vector<std::shared_ptr<ViewController>> popToRootViewControllerAnimated(bool animated);
     // A controller that is not in the stack throws InvalidArgumentException.
-    std::vector<std::shared_ptr<ViewController>>
+    virtual std::vector<std::shared_ptr<ViewController>>
     popToViewController(const std::shared_ptr<ViewController>& viewController, bool animated);
     // True from the start of a transition until it completes.
     bool isTransitioning() const { return transition_.has_value(); }
@@ -83,6 +91,8 @@ private:
         NavigationControllerOperation operation;
         bool animated;
         std::shared_ptr<ViewControllerAnimatedTransitioning> animator;
+        // Started by the edge swipe, whose end completes or cancels it.
+        bool interactive = false;
     };
     struct PendingChange {
         bool animated;
@@ -100,6 +110,7 @@ private:
     void startTransition(bool animated, NavigationControllerOperation operation);
     void finishTransition(bool didComplete);
     void showTopWithoutTransition(bool animated);
+    void followEdgeSwipe(const GestureRecognizer& gesture);
     void updateBarItems();
     void layoutContainer();
     Rect contentFrame() const;
@@ -116,6 +127,8 @@ private:
     std::shared_ptr<NavigationBar> navigationBar_;
     std::shared_ptr<View> containerView_;
     std::shared_ptr<InteractivePopGestureRecognizer> popGestureRecognizer_;
+    // Set while the edge swipe asks for the pop it drives.
+    bool popsInteractively_ = false;
     bool toolbarHidden_ = true;
 };
 

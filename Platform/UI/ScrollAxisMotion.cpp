@@ -102,6 +102,13 @@ ScrollAxisMotion ScrollAxisMotion::toTarget(double start, double target, double 
     return motion;
 }
 
+double ScrollAxisMotion::velocityAt(double milliseconds) const {
+    if (isFinishedAt(milliseconds)) return 0;
+    constexpr double kStep = 0.5;
+    return (positionAt(milliseconds + kStep) - positionAt(std::max(0.0, milliseconds - kStep))) /
+           (milliseconds + kStep - std::max(0.0, milliseconds - kStep));
+}
+
 double ScrollAxisMotion::positionAt(double milliseconds) const {
     if (milliseconds >= duration_) return rest_;
     if (!spring_ || milliseconds < springStart_) return decayPosition(milliseconds);

@@ -28,6 +28,8 @@ public:
                                      bool bounces);
 
     double positionAt(double milliseconds) const;
+    // Points per millisecond; zero once at rest.
+    double velocityAt(double milliseconds) const;
     bool isFinishedAt(double milliseconds) const { return milliseconds >= duration_; }
     double restingPosition() const { return rest_; }
     // Whether the content moves at all.

@@ -142,13 +142,28 @@ void ScrollView::setContentOffsetAnimated(Point offset, bool animated) {
 void ScrollView::setContentSize(Size size) {
     if (size == contentSize_) return;
     contentSize_ = size;
+    replanMotion();
     notify(ScrollViewKey::ContentSize);
 }
 
 void ScrollView::setContentInset(const EdgeInsets& inset) {
     if (inset == contentInset_) return;
     contentInset_ = inset;
+    if (decelerating_)
+        replanMotion();
+    else
+        moveOffsetIntoRange();
     notify(ScrollViewKey::ContentInset);
+}
+
+void ScrollView::moveOffsetIntoRange() {
+    if (tracking_) return;
+    const Point offset = contentOffset();
+    const Point minimum = minimumContentOffset();
+    const Point maximum = maximumContentOffset();
+    const Point inRange{std::clamp(offset.x, minimum.x, maximum.x),
+                        std::clamp(offset.y, minimum.y, maximum.y)};
+    if (inRange != offset) setBounds({inRange, bounds().size});
 }
 
 Point ScrollView::minimumContentOffset() const {
@@ -384,12 +399,15 @@ void ScrollView::endDrag(Point velocity) {
     }
     decelerating_ = true;
     if (auto d = delegate()) d->scrollViewWillBeginDecelerating(*this);
-    if (decelerating_) startMotion(x, y);
+    if (decelerating_) startMotion(x, y, {natural, target, rate});
 }
 
-void ScrollView::startMotion(const ScrollAxisMotion& x, const ScrollAxisMotion& y) {
+void ScrollView::startMotion(const ScrollAxisMotion& x, const ScrollAxisMotion& y,
+                             MotionPlan plan) {
+    ++motionGeneration_;
     motionX_ = x;
     motionY_ = y;
+    motionPlan_ = plan;
     motionStart_ = Clock::current()->now();
     // Where the motion starts; the callbacks before it may have moved the content already.
     motionPosition_ = {x.positionAt(0), y.positionAt(0)};
@@ -397,6 +415,25 @@ void ScrollView::startMotion(const ScrollAxisMotion& x, const ScrollAxisMotion& 
     ticker_ = DisplayLink::displayLinkWithTarget(
         std::static_pointer_cast<ScrollView>(shared_from_this()), &ScrollView::tick);
     ticker_->addToRunLoop();
+}
+
+void ScrollView::replanMotion() {
+    if (!decelerating_ || !motionX_ || !motionY_) return;
+    const double elapsed = millisecondsBetween(motionStart_, Clock::current()->now());
+    const Point start = contentOffset();
+    const Point minimum = minimumContentOffset();
+    const Point maximum = maximumContentOffset();
+    const MotionPlan plan = motionPlan_;
+    const auto axis = [&](const ScrollAxisMotion& motion, double from, double to, double lo,
+                          double hi) {
+        const ScrollAxisMotion::Range range{lo, hi};
+        return plan.natural ? ScrollAxisMotion::natural(from, motion.velocityAt(elapsed), plan.rate,
+                                                        range, bounces_)
+                            : ScrollAxisMotion::toTarget(from, to, plan.rate, range, bounces_);
+    };
+    const ScrollAxisMotion x = axis(*motionX_, start.x, plan.target.x, minimum.x, maximum.x);
+    const ScrollAxisMotion y = axis(*motionY_, start.y, plan.target.y, minimum.y, maximum.y);
+    startMotion(x, y, plan);
 }
 
 void ScrollView::stopMotion() {
@@ -417,8 +454,9 @@ void ScrollView::tick(DisplayLink& link) {
     const Point next =
         current == motionPosition_ ? position : current + (position - motionPosition_);
     motionPosition_ = position;
+    const uint64_t generation = motionGeneration_;
     setBounds({next, bounds().size});
-    if (!finished || !motionX_) return;
+    if (!finished || !motionX_ || generation != motionGeneration_) return;
     stopMotion();
     decelerating_ = false;
     resetPan();

@@ -21,12 +21,15 @@ class PanGestureRecognizer;
 class ScrollViewDelegate;
 
 // A view whose bounds origin (the content offset) moves over a larger content. Programmatic
-// offsets are taken as given; drags clamp or bounce back to the valid range. A finger drags
-// through panGestureRecognizer(); beginDrag/dragBy/endDrag simulate the same drag directly
-// (finger positions and velocities, as the pan reports them). A release decelerates on display
-// ticks (1/60 s of the current clock) until it rests, so tests drive it with the manual clock. An
-// animated offset change lands at once and reports its end on the next main-queue turn. Main thread
-// only.
+// offsets are taken as given; drags clamp or bounce back to the valid range. When the content
+// size or insets change, a deceleration under way is planned again (a page that lands mid-flick);
+// when the insets change at rest, an offset the new range leaves out moves back into it (as
+// removing a loading control's inset scrolls the list back). Nothing moves under a finger. A
+// finger drags through panGestureRecognizer(); beginDrag/dragBy/endDrag simulate the same drag
+// directly (finger positions and velocities, as the pan reports them). A release decelerates on
+// display ticks (1/60 s of the current clock) until it rests, so tests drive it with the manual
+// clock. An animated offset change lands at once and reports its end on the next main-queue turn.
+// Main thread only.
 class ScrollView : public View {
 public:
     using ObserverToken = uint64_t;
@@ -152,7 +155,18 @@ private:
     void resetPan();
     bool scrollsHorizontally() const;
     bool scrollsVertically() const;
-    void startMotion(const ScrollAxisMotion& x, const ScrollAxisMotion& y);
+    // A motion comes to rest where the content would stop by itself (natural), or at a target.
+    struct MotionPlan {
+        bool natural = true;
+        Point target;
+        double rate = ScrollAxisMotion::kNormalRate;
+    };
+    void startMotion(const ScrollAxisMotion& x, const ScrollAxisMotion& y, MotionPlan plan);
+    // After a change of the insets, a view at rest moves its offset back into the new range.
+    void moveOffsetIntoRange();
+    // Plans a deceleration under way again from where the content is, at its present velocity,
+    // against the range after a change of the content size or insets.
+    void replanMotion();
     void stopMotion();
     void tick(DisplayLink& link);
     void applyZoom(double scale, const std::shared_ptr<View>& view);
@@ -189,6 +203,9 @@ private:
     std::optional<ScrollAxisMotion> motionY_;
     QVDate motionStart_{};
     Point motionPosition_;
+    MotionPlan motionPlan_;
+    // Counts motions, so a tick notices when its motion was planned again during the tick.
+    uint64_t motionGeneration_ = 0;
     std::shared_ptr<DisplayLink> ticker_;
     // Each animated scroll gets a number; only the latest reports its end.
     uint64_t animationGeneration_ = 0;

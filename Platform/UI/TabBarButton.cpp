@@ -12,7 +12,7 @@ TabBarButton::TabBarButton(const std::shared_ptr<TabBarItem>& item) : item_(item
         [](const std::shared_ptr<Control>& sender) {
             auto button = std::static_pointer_cast<TabBarButton>(sender);
             auto bar = std::dynamic_pointer_cast<TabBar>(button->superview());
-            if (auto item = button->item(); bar && item) bar->userDidTapItem(item);
+            if (auto tapped = button->item(); bar && tapped) bar->userDidTapItem(tapped);
         },
         ControlEvents::TouchUpInside);
     update();

@@ -68,7 +68,7 @@ void TextField::setBorderStyle(TextFieldBorderStyle style) {
 }
 
 void TextField::setSecureTextEntry(bool secure) {
-    traits_.secureTextEntry = secure;
+    mutableTextInputTraits().secureTextEntry = secure;
     if (!secure) clearsOnInsertion_ = false;
 }
 
@@ -104,7 +104,7 @@ void TextField::setSideView(std::shared_ptr<View>& slot, std::shared_ptr<View> v
 }
 
 void TextField::setSelectedTextRange(std::optional<TextRange> range) {
-    if (!editing_) return;
+    if (!isEditing()) return;
     const size_t length = utf16Length(text_);
     if (range) {
         range->location = std::min(range->location, length);
@@ -118,9 +118,9 @@ bool TextField::isViewVisible(TextFieldViewMode mode) const {
     case TextFieldViewMode::Never:
         return false;
     case TextFieldViewMode::WhileEditing:
-        return editing_;
+        return isEditing();
     case TextFieldViewMode::UnlessEditing:
-        return !editing_;
+        return !isEditing();
     case TextFieldViewMode::Always:
         return true;
     }
@@ -139,7 +139,7 @@ void TextField::pressClearButton() {
     applyText({},
               attributedText_ ? std::optional<AttributedString>(AttributedString()) : std::nullopt);
     textDidChange();
-    if (!editing_) becomeFirstResponder();
+    if (!isEditing()) becomeFirstResponder();
 }
 
 double TextField::borderPadding() const {
@@ -213,8 +213,8 @@ bool TextField::canPerformActionWithSender(const std::string& action,
                                            const std::shared_ptr<void>&) const {
     const bool hasSelection = selectedTextRange_ && selectedTextRange_->length > 0;
     if (action == "cut:" || action == "copy:") return hasSelection && !isSecureTextEntry();
-    if (action == "paste:") return editing_;
-    if (action == "select:" || action == "selectAll:") return editing_ && !text_.empty();
+    if (action == "paste:") return isEditing();
+    if (action == "select:" || action == "selectAll:") return isEditing() && !text_.empty();
     return false;
 }
 
@@ -225,7 +225,8 @@ bool TextField::canBecomeFirstResponder() const {
 bool TextField::becomeFirstResponder() {
     QV_ASSERT_MAIN_THREAD();
     if (isFirstResponder()) return true;
-    if (!canBecomeFirstResponder() || !window()) return false;
+    if (!canBecomeFirstResponder()) return false;
+    if (!window()) return becomeFirstResponderInWindow();
     auto self = sharedField();
     auto delegate = this->delegate();
     if (delegate && !delegate->textFieldShouldBeginEditing(self)) return false;
@@ -233,7 +234,7 @@ bool TextField::becomeFirstResponder() {
         TakeOver takeOver;
         if (!Control::becomeFirstResponder()) return false;
     }
-    editing_ = true;
+    setEditing(true);
     clearsOnInsertion_ = isSecureTextEntry() && !text_.empty();
     selectedTextRange_ = TextRange{utf16Length(text_), 0};
     setNeedsLayout();
@@ -246,40 +247,32 @@ bool TextField::becomeFirstResponder() {
 
 bool TextField::resignFirstResponder() {
     QV_ASSERT_MAIN_THREAD();
-    if (!isFirstResponder()) return true;
-    auto self = sharedField();
-    if (auto delegate = this->delegate(); delegate && !delegate->textFieldShouldEndEditing(self))
-        return false;
-    if (!Control::resignFirstResponder()) return false;
-    finishEditing();
-    return true;
+    return resignEditing(*this);
 }
 
 void TextField::willMoveToWindow(const std::shared_ptr<Window>& newWindow) {
-    // Leaving the window ends editing whatever the delegate would answer.
-    if (newWindow != window() && isFirstResponder()) {
-        auto self = sharedField();
-        Control::resignFirstResponder();
-        finishEditing();
-    }
+    endEditingLeavingWindow(*this, newWindow);
     Control::willMoveToWindow(newWindow);
 }
 
-void TextField::finishEditing() {
+bool TextField::textInputShouldEndEditing() {
+    auto delegate = this->delegate();
+    return !delegate || delegate->textFieldShouldEndEditing(sharedField());
+}
+
+void TextField::textInputDidEndEditing() {
     auto self = sharedField();
-    editing_ = false;
     clearsOnInsertion_ = false;
     selectedTextRange_.reset();
     setNeedsLayout();
     if (auto delegate = this->delegate()) delegate->textFieldDidEndEditing(self);
     sendActionsForControlEvents(ControlEvents::EditingDidEnd);
     post(UITextFieldTextDidEndEditingNotification);
-    hideKeyboardUnlessTakenOver();
 }
 
 void TextField::insertText(const std::string& text) {
     QV_ASSERT_MAIN_THREAD();
-    if (!editing_ || !isValidUTF8(text)) return;
+    if (!isEditing() || !isValidUTF8(text)) return;
     size_t start = 0;
     while (start <= text.size()) {
         const size_t newline = text.find('\n', start);
@@ -292,14 +285,14 @@ void TextField::insertText(const std::string& text) {
         }
         if (newline == std::string::npos) break;
         answerReturnKey();
-        if (!editing_) break;
+        if (!isEditing()) break;
         start = newline + 1;
     }
 }
 
 void TextField::deleteBackward() {
     QV_ASSERT_MAIN_THREAD();
-    if (!editing_) return;
+    if (!isEditing()) return;
     TextRange range = selectedTextRange_.value_or(TextRange{utf16Length(text_), 0});
     if (clearsOnInsertion_)
         range = {0, utf16Length(text_)};
@@ -309,6 +302,7 @@ void TextField::deleteBackward() {
 }
 
 void TextField::answerReturnKey() {
+    if (!isReturnKeyEnabled()) return;
     if (auto delegate = this->delegate()) delegate->textFieldShouldReturn(sharedField());
 }
 
@@ -336,7 +330,7 @@ bool TextField::replaceCharacters(TextRange range, const std::string& replacemen
 void TextField::applyText(std::string text, std::optional<AttributedString> attributed) {
     text_ = std::move(text);
     attributedText_ = std::move(attributed);
-    if (editing_) selectedTextRange_ = TextRange{utf16Length(text_), 0};
+    if (isEditing()) selectedTextRange_ = TextRange{utf16Length(text_), 0};
     setNeedsLayout();
 }
 
@@ -363,7 +357,7 @@ void TextField::endTracking(Point point) {
     if (!isTouchInside()) return;
     if (isClearButtonVisible() && clearButtonRectForBounds(bounds()).contains(point))
         pressClearButton();
-    else if (!editing_)
+    else if (!isEditing())
         becomeFirstResponder();
 }
 
@@ -395,7 +389,7 @@ std::string TextField::describe() const {
     if (text_.empty() && !placeholder().empty())
         description += " placeholder=" + DumpText::quoted(placeholder());
     if (isSecureTextEntry()) description += " secure";
-    if (editing_) description += " editing";
+    if (isEditing()) description += " editing";
     return description;
 }
 

@@ -21,7 +21,8 @@ class TextFieldDelegate;
 // A single line of editable text. Typing arrives through TextInput and asks the delegate exactly
 // as the platform does (see Platform/UI/README.md for the order); text set in code asks nothing,
 // sends no event and posts nothing. A tap that lifts inside begins editing, or clears the text on
-// the clear button. A secure field shows one bullet per character, and the first edit after
+// the clear button. Return asks the delegate unless the return key is off (no text while it enables
+// itself automatically). A secure field shows one bullet per character, and the first edit after
 // editing begins replaces all of its text, as on the platform. Notifications name the field (as a
 // View pointer) as sender and carry it, as std::shared_ptr<TextField>, as object.
 class TextField : public Control, public TextInput {
@@ -49,22 +50,8 @@ public:
     TextFieldBorderStyle borderStyle() const { return borderStyle_; }
     virtual void setBorderStyle(TextFieldBorderStyle style);
 
-    // Keyboard traits.
-    KeyboardType keyboardType() const { return traits_.keyboardType; }
-    void setKeyboardType(KeyboardType type) { traits_.keyboardType = type; }
-    ReturnKeyType returnKeyType() const { return traits_.returnKeyType; }
-    void setReturnKeyType(ReturnKeyType type) { traits_.returnKeyType = type; }
-    TextAutocapitalizationType autocapitalizationType() const {
-        return traits_.autocapitalizationType;
-    }
-    void setAutocapitalizationType(TextAutocapitalizationType type) {
-        traits_.autocapitalizationType = type;
-    }
-    TextAutocorrectionType autocorrectionType() const { return traits_.autocorrectionType; }
-    void setAutocorrectionType(TextAutocorrectionType type) { traits_.autocorrectionType = type; }
-    bool isSecureTextEntry() const { return traits_.secureTextEntry; }
+    bool isSecureTextEntry() const { return textInputTraits().secureTextEntry; }
     virtual void setSecureTextEntry(bool secure);
-    const TextInputTraits& textInputTraits() const override { return traits_; }
 
     // Side views are subviews, framed by the rect methods and shown per their mode.
     TextFieldViewMode clearButtonMode() const { return clearButtonMode_; }
@@ -77,17 +64,10 @@ public:
     void setRightView(std::shared_ptr<View> view);
     TextFieldViewMode rightViewMode() const { return rightViewMode_; }
     void setRightViewMode(TextFieldViewMode mode);
-    std::shared_ptr<View> inputView() const override { return inputView_; }
-    void setInputView(std::shared_ptr<View> view) { inputView_ = std::move(view); }
-    std::shared_ptr<View> inputAccessoryView() const override { return inputAccessoryView_; }
-    void setInputAccessoryView(std::shared_ptr<View> view) {
-        inputAccessoryView_ = std::move(view);
-    }
 
     std::shared_ptr<TextFieldDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<TextFieldDelegate> delegate) { delegate_ = std::move(delegate); }
 
-    bool isEditing() const { return editing_; }
     // The selection while editing (an empty range is the caret); empty when not editing.
     const std::optional<TextRange>& selectedTextRange() const { return selectedTextRange_; }
     void setSelectedTextRange(std::optional<TextRange> range);
@@ -125,11 +105,14 @@ public:
     Size sizeThatFits(Size size) const override;
     std::string describe() const override;
 
+protected:
+    bool textInputShouldEndEditing() override;
+    void textInputDidEndEditing() override;
+
 private:
     std::shared_ptr<TextField> sharedField();
     bool isViewVisible(TextFieldViewMode mode) const;
     void setSideView(std::shared_ptr<View>& slot, std::shared_ptr<View> view);
-    void finishEditing();
     void answerReturnKey();
     // Asks the delegate, then replaces and tells everyone; false when refused or invalid.
     bool replaceCharacters(TextRange range, const std::string& replacement);
@@ -147,16 +130,12 @@ private:
     Color textColor_ = Color::blackColor();
     TextAlignment textAlignment_ = TextAlignment::Natural;
     TextFieldBorderStyle borderStyle_ = TextFieldBorderStyle::None;
-    TextInputTraits traits_;
     TextFieldViewMode clearButtonMode_ = TextFieldViewMode::Never;
     std::shared_ptr<View> leftView_;
     TextFieldViewMode leftViewMode_ = TextFieldViewMode::Never;
     std::shared_ptr<View> rightView_;
     TextFieldViewMode rightViewMode_ = TextFieldViewMode::Never;
-    std::shared_ptr<View> inputView_;
-    std::shared_ptr<View> inputAccessoryView_;
     std::weak_ptr<TextFieldDelegate> delegate_;
-    bool editing_ = false;
     // A secure field replaces all of its text on the first edit of an editing session.
     bool clearsOnInsertion_ = false;
     std::optional<TextRange> selectedTextRange_;

@@ -1,6 +1,7 @@
 #include "Platform/UI/TextInput.h"
 
 #include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 
@@ -27,12 +28,30 @@ TextInput::TakeOver::~TakeOver() {
     --gTakeOvers;
 }
 
-void TextInput::showKeyboard(const std::shared_ptr<Responder>& responder) {
-    KeyboardDriver::shared().show(responder);
+bool TextInput::resignEditing(View& view) {
+    if (!view.isFirstResponder()) return view.View::resignFirstResponder();
+    auto keepAlive = view.sharedView();
+    if (!textInputShouldEndEditing()) return false;
+    if (!view.View::resignFirstResponder()) return false;
+    finishEditing();
+    return true;
 }
 
-void TextInput::hideKeyboardUnlessTakenOver() {
+void TextInput::endEditingLeavingWindow(View& view, const std::shared_ptr<Window>& newWindow) {
+    if (newWindow == view.window() || !view.isFirstResponder()) return;
+    auto keepAlive = view.sharedView();
+    view.View::resignFirstResponder();
+    finishEditing();
+}
+
+void TextInput::finishEditing() {
+    editing_ = false;
+    textInputDidEndEditing();
     if (gTakeOvers == 0) KeyboardDriver::shared().hide();
+}
+
+void TextInput::showKeyboard(const std::shared_ptr<Responder>& responder) {
+    KeyboardDriver::shared().show(responder);
 }
 
 } // namespace platform

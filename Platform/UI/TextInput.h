@@ -4,15 +4,18 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 
 class Responder;
 class View;
+class Window;
 
 // A responder that takes typed text: the text field and the text view. The keyboard (and the
 // tests and the console, which stand in for it) types into the key window's first responder
-// through this path, so every delegate question is asked as on the platform.
+// through this path, so every delegate question is asked as on the platform. The keyboard traits,
+// the input views and the end of an editing session live here, once for both.
 class TextInput {
 public:
     virtual ~TextInput() = default;
@@ -24,10 +27,36 @@ public:
     virtual void deleteBackward() = 0;
     void pressReturn() { insertText("\n"); }
 
-    virtual const TextInputTraits& textInputTraits() const = 0;
+    // What the keyboard is asked for. The headless keyboard records the traits; only
+    // enablesReturnKeyAutomatically changes what typing does: while there is no text the return
+    // key is off, so a return then reaches nobody.
+    const TextInputTraits& textInputTraits() const { return traits_; }
+    KeyboardType keyboardType() const { return traits_.keyboardType; }
+    void setKeyboardType(KeyboardType type) { traits_.keyboardType = type; }
+    ReturnKeyType returnKeyType() const { return traits_.returnKeyType; }
+    void setReturnKeyType(ReturnKeyType type) { traits_.returnKeyType = type; }
+    TextAutocapitalizationType autocapitalizationType() const {
+        return traits_.autocapitalizationType;
+    }
+    void setAutocapitalizationType(TextAutocapitalizationType type) {
+        traits_.autocapitalizationType = type;
+    }
+    TextAutocorrectionType autocorrectionType() const { return traits_.autocorrectionType; }
+    void setAutocorrectionType(TextAutocorrectionType type) { traits_.autocorrectionType = type; }
+    bool enablesReturnKeyAutomatically() const { return traits_.enablesReturnKeyAutomatically; }
+    void setEnablesReturnKeyAutomatically(bool enables) {
+        traits_.enablesReturnKeyAutomatically = enables;
+    }
+
     // Shown in place of the keyboard, and above it.
-    virtual std::shared_ptr<View> inputView() const = 0;
-    virtual std::shared_ptr<View> inputAccessoryView() const = 0;
+    const std::shared_ptr<View>& inputView() const { return inputView_; }
+    void setInputView(std::shared_ptr<View> view) { inputView_ = std::move(view); }
+    const std::shared_ptr<View>& inputAccessoryView() const { return inputAccessoryView_; }
+    void setInputAccessoryView(std::shared_ptr<View> view) {
+        inputAccessoryView_ = std::move(view);
+    }
+
+    bool isEditing() const { return editing_; }
 
     // The key window's first responder when it takes text; empty otherwise.
     static std::shared_ptr<TextInput> firstResponderInput();
@@ -42,10 +71,30 @@ protected:
         TakeOver& operator=(const TakeOver&) = delete;
     };
 
-    // The keyboard driver shows the keyboard for an input that became first responder, and hides
-    // it when the last one resigns (not when another one takes over).
+    TextInputTraits& mutableTextInputTraits() { return traits_; }
+    void setEditing(bool editing) { editing_ = editing; }
+    bool isReturnKeyEnabled() const { return !traits_.enablesReturnKeyAutomatically || hasText(); }
+
+    // The end of an editing session, for `view`, the input itself: should-end, resigning, editing
+    // off, the input's own did-end calls, then the keyboard hides unless another input is taking
+    // over. False (and nothing changes) when refused. A view that is not first responder only
+    // drops a kept request to become it.
+    bool resignEditing(View& view);
+    // The same when the view is about to move to another window (or none): nobody is asked.
+    void endEditingLeavingWindow(View& view, const std::shared_ptr<Window>& newWindow);
+    virtual bool textInputShouldEndEditing() = 0;
+    virtual void textInputDidEndEditing() = 0;
+
+    // The keyboard driver shows the keyboard for an input that became first responder.
     static void showKeyboard(const std::shared_ptr<Responder>& responder);
-    static void hideKeyboardUnlessTakenOver();
+
+private:
+    void finishEditing();
+
+    TextInputTraits traits_;
+    std::shared_ptr<View> inputView_;
+    std::shared_ptr<View> inputAccessoryView_;
+    bool editing_ = false;
 };
 
 } // namespace platform

@@ -41,7 +41,7 @@ void TextView::setText(std::string text) {
 void TextView::setAttributedText(AttributedString text) {
     attributedText_ = std::move(text);
     const size_t length = attributedText_.length();
-    selectedRange_ = editing_ ? TextRange{length, 0} : TextRange{};
+    selectedRange_ = isEditing() ? TextRange{length, 0} : TextRange{};
     setNeedsLayout();
 }
 
@@ -123,8 +123,9 @@ std::vector<std::pair<TextRange, URL>> TextView::links() const {
     const size_t attributed = links.size();
     for (auto& [range, url] : DataDetector::matches(text(), dataDetectorTypes_)) {
         const bool overlaps = std::any_of(
-            links.begin(), links.begin() + static_cast<long>(attributed), [&](const auto& link) {
-                return link.first.location < range.end() && range.location < link.first.end();
+            links.begin(), links.begin() + static_cast<long>(attributed),
+            [&detected = range](const auto& link) {
+                return link.first.location < detected.end() && detected.location < link.first.end();
             });
         if (!overlaps) links.emplace_back(range, std::move(url));
     }
@@ -173,7 +174,8 @@ void TextView::setLinkOpener(LinkOpener opener) {
 bool TextView::becomeFirstResponder() {
     QV_ASSERT_MAIN_THREAD();
     if (isFirstResponder()) return true;
-    if (!canBecomeFirstResponder() || !window()) return false;
+    if (!canBecomeFirstResponder()) return false;
+    if (!window()) return becomeFirstResponderInWindow();
     auto self = sharedTextView();
     auto delegate = this->delegate();
     if (delegate && !delegate->textViewShouldBeginEditing(self)) return false;
@@ -181,7 +183,7 @@ bool TextView::becomeFirstResponder() {
         TakeOver takeOver;
         if (!ScrollView::becomeFirstResponder()) return false;
     }
-    editing_ = true;
+    setEditing(true);
     selectedRange_ = {attributedText_.length(), 0};
     if (delegate) delegate->textViewDidBeginEditing(self);
     showKeyboard(self);
@@ -190,41 +192,33 @@ bool TextView::becomeFirstResponder() {
 
 bool TextView::resignFirstResponder() {
     QV_ASSERT_MAIN_THREAD();
-    if (!isFirstResponder()) return true;
-    auto self = sharedTextView();
-    if (auto delegate = this->delegate(); delegate && !delegate->textViewShouldEndEditing(self))
-        return false;
-    if (!ScrollView::resignFirstResponder()) return false;
-    finishEditing();
-    return true;
+    return resignEditing(*this);
 }
 
 void TextView::willMoveToWindow(const std::shared_ptr<Window>& newWindow) {
-    // Leaving the window ends editing whatever the delegate would answer.
-    if (newWindow != window() && isFirstResponder()) {
-        auto self = sharedTextView();
-        ScrollView::resignFirstResponder();
-        finishEditing();
-    }
+    endEditingLeavingWindow(*this, newWindow);
     ScrollView::willMoveToWindow(newWindow);
 }
 
-void TextView::finishEditing() {
-    auto self = sharedTextView();
-    editing_ = false;
-    if (auto delegate = this->delegate()) delegate->textViewDidEndEditing(self);
-    hideKeyboardUnlessTakenOver();
+bool TextView::textInputShouldEndEditing() {
+    auto delegate = this->delegate();
+    return !delegate || delegate->textViewShouldEndEditing(sharedTextView());
+}
+
+void TextView::textInputDidEndEditing() {
+    if (auto delegate = this->delegate()) delegate->textViewDidEndEditing(sharedTextView());
 }
 
 void TextView::insertText(const std::string& text) {
     QV_ASSERT_MAIN_THREAD();
-    if (!editing_ || text.empty() || !isValidUTF8(text)) return;
+    if (!isEditing() || text.empty() || !isValidUTF8(text)) return;
+    if (text == "\n" && !isReturnKeyEnabled()) return;
     replaceCharacters(selectedRange_, text);
 }
 
 void TextView::deleteBackward() {
     QV_ASSERT_MAIN_THREAD();
-    if (!editing_) return;
+    if (!isEditing()) return;
     TextRange range = selectedRange_;
     if (range.length == 0) range = TextInputEditing::characterRangeBefore(text(), range.location);
     replaceCharacters(range, {});
@@ -272,7 +266,7 @@ void TextView::touchesCancelled(const Touches&) {
 void TextView::tapAt(Point point) {
     auto self = sharedTextView();
     const auto index = characterIndexAtPoint(point);
-    if (selectable_ && !editing_ && index) {
+    if (selectable_ && !isEditing() && index) {
         for (const auto& [range, url] : links()) {
             if (!range.contains(*index)) continue;
             auto delegate = this->delegate();
@@ -283,7 +277,7 @@ void TextView::tapAt(Point point) {
         }
     }
     if (!editable_) return;
-    if (!editing_ && !becomeFirstResponder()) return;
+    if (!isEditing() && !becomeFirstResponder()) return;
     const TextRange caret{index.value_or(attributedText_.length()), 0};
     if (caret == selectedRange_) return;
     selectedRange_ = caret;
@@ -293,7 +287,7 @@ void TextView::tapAt(Point point) {
 std::string TextView::describe() const {
     std::string description = ScrollView::describe() + " text=" + DumpText::quoted(text());
     if (!editable_) description += " read-only";
-    if (editing_) description += " editing";
+    if (isEditing()) description += " editing";
     return description;
 }
 

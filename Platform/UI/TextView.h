@@ -26,7 +26,8 @@ namespace platform {
 class TextViewDelegate;
 
 // Multi-line text, editable or read-only. Typing arrives through TextInput and asks the delegate
-// as the platform does (see Platform/UI/README.md); text set in code asks and posts nothing. Runs
+// as the platform does (see Platform/UI/README.md); text set in code asks and posts nothing. A
+// return typed while the return key is off (no text, enabled automatically) inserts nothing. Runs
 // without a font of their own use the view's font; setting the font applies it to the whole
 // text. A tap on a link (an attributed link, or, while not editable, what the data detectors find)
 // of a selectable view asks the delegate and then hands the URL to the link opener; any other tap
@@ -63,31 +64,9 @@ public:
     DataDetectorTypes dataDetectorTypes() const { return dataDetectorTypes_; }
     void setDataDetectorTypes(DataDetectorTypes types) { dataDetectorTypes_ = types; }
 
-    // Keyboard traits.
-    KeyboardType keyboardType() const { return traits_.keyboardType; }
-    void setKeyboardType(KeyboardType type) { traits_.keyboardType = type; }
-    ReturnKeyType returnKeyType() const { return traits_.returnKeyType; }
-    void setReturnKeyType(ReturnKeyType type) { traits_.returnKeyType = type; }
-    TextAutocapitalizationType autocapitalizationType() const {
-        return traits_.autocapitalizationType;
-    }
-    void setAutocapitalizationType(TextAutocapitalizationType type) {
-        traits_.autocapitalizationType = type;
-    }
-    TextAutocorrectionType autocorrectionType() const { return traits_.autocorrectionType; }
-    void setAutocorrectionType(TextAutocorrectionType type) { traits_.autocorrectionType = type; }
-    const TextInputTraits& textInputTraits() const override { return traits_; }
-    std::shared_ptr<View> inputView() const override { return inputView_; }
-    void setInputView(std::shared_ptr<View> view) { inputView_ = std::move(view); }
-    std::shared_ptr<View> inputAccessoryView() const override { return inputAccessoryView_; }
-    void setInputAccessoryView(std::shared_ptr<View> view) {
-        inputAccessoryView_ = std::move(view);
-    }
-
     std::shared_ptr<TextViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<TextViewDelegate> delegate) { delegate_ = std::move(delegate); }
 
-    bool isEditing() const { return editing_; }
     // An empty range is the caret. Setting it in code tells nobody.
     TextRange selectedRange() const { return selectedRange_; }
     void setSelectedRange(TextRange range);
@@ -124,13 +103,16 @@ public:
     Size sizeThatFits(Size size) const override;
     std::string describe() const override;
 
+protected:
+    bool textInputShouldEndEditing() override;
+    void textInputDidEndEditing() override;
+
 private:
     std::shared_ptr<TextView> sharedTextView();
     TextLayout layoutForWidth(double width) const;
     Point textOrigin() const;
     double lineOffset(const TextLine& line, double width) const;
     void tapAt(Point point);
-    void finishEditing();
     bool replaceCharacters(TextRange range, const std::string& replacement);
 
     AttributedString attributedText_;
@@ -142,11 +124,7 @@ private:
     bool editable_ = true;
     bool selectable_ = true;
     DataDetectorTypes dataDetectorTypes_ = DataDetectorTypes::None;
-    TextInputTraits traits_;
-    std::shared_ptr<View> inputView_;
-    std::shared_ptr<View> inputAccessoryView_;
     std::weak_ptr<TextViewDelegate> delegate_;
-    bool editing_ = false;
     TextRange selectedRange_;
     std::optional<Point> touchStart_;
 };

@@ -6,6 +6,7 @@
 #include "Platform/UI/GestureRecognizer.h"
 #include "Platform/UI/Layer.h"
 #include "Platform/UI/QVAssert.h"
+#include "Platform/UI/SnapshotView.h"
 #include "Platform/UI/ViewDelegate.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
@@ -24,6 +25,18 @@ namespace {
 constexpr double kMinimumHitAlpha = 0.01;
 
 bool gAnimationsEnabled = true;
+
+// The view that asked to become first responder before it was in a window; main thread only.
+std::weak_ptr<View>& pendingFirstResponder() {
+    static std::weak_ptr<View> view;
+    return view;
+}
+
+// The keyframes of the keyframe animation whose block is running; main thread only.
+std::vector<AnimationRecord::Keyframe>*& currentKeyframes() {
+    static std::vector<AnimationRecord::Keyframe>* keyframes = nullptr;
+    return keyframes;
+}
 
 void runAnimation(AnimationRecord record, const std::function<void()>& animations,
                   std::function<void(bool)> completion) {
@@ -204,6 +217,7 @@ void View::insertSubview(const std::shared_ptr<View>& view, size_t index) {
     didAddSubview(view);
     view->setNeedsLayout();
     setNeedsLayout();
+    if (newWindow && oldWindow != newWindow) view->promotePendingFirstResponder();
 }
 
 void View::detachFromSuperview() {
@@ -407,16 +421,30 @@ bool View::becomeFirstResponder() {
     if (isFirstResponder()) return true;
     if (!canBecomeFirstResponder()) return false;
     auto w = window();
-    if (!w) return false;
+    if (!w) return becomeFirstResponderInWindow();
     if (auto current = w->firstResponder()) {
         if (!current->resignFirstResponder()) return false;
     }
+    pendingFirstResponder().reset();
     w->setFirstResponder(sharedView());
     return true;
 }
 
+bool View::becomeFirstResponderInWindow() {
+    if (canBecomeFirstResponder()) pendingFirstResponder() = sharedView();
+    return false;
+}
+
+void View::promotePendingFirstResponder() {
+    auto pending = pendingFirstResponder().lock();
+    if (!pending || !pending->window() || !pending->isDescendantOfView(this)) return;
+    pendingFirstResponder().reset();
+    pending->becomeFirstResponder();
+}
+
 bool View::resignFirstResponder() {
     QV_ASSERT_MAIN_THREAD();
+    if (pendingFirstResponder().lock().get() == this) pendingFirstResponder().reset();
     if (!isFirstResponder()) return true;
     if (!canResignFirstResponder()) return false;
     window()->setFirstResponder(nullptr);
@@ -465,6 +493,12 @@ std::string View::className() const {
     return name;
 }
 
+std::shared_ptr<View> View::snapshotViewAfterScreenUpdates(bool afterUpdates) {
+    QV_ASSERT_MAIN_THREAD();
+    if (afterUpdates) layoutIfNeeded();
+    return std::make_shared<SnapshotView>(Rect{Point::zero(), bounds().size}, describe());
+}
+
 std::string View::describe() const {
     std::string text = className() + " " + DumpText::rect(frame());
     if (!accessibilityIdentifier_.empty()) text += " id=" + accessibilityIdentifier_;
@@ -499,6 +533,29 @@ void View::animate(double duration, double delay, AnimationSpring spring, Animat
     record.options = options;
     record.spring = spring;
     runAnimation(std::move(record), animations, std::move(completion));
+}
+
+void View::animateKeyframes(double duration, double delay, AnimationOptions options,
+                            std::function<void()> animations,
+                            std::function<void(bool)> completion) {
+    QV_ASSERT_MAIN_THREAD();
+    AnimationRecord record;
+    record.kind = AnimationRecord::Kind::Keyframes;
+    record.duration = duration;
+    record.delay = delay;
+    record.options = options;
+    auto* outer = std::exchange(currentKeyframes(), &record.keyframes);
+    if (animations) animations();
+    currentKeyframes() = outer;
+    runAnimation(std::move(record), {}, std::move(completion));
+}
+
+void View::addKeyframe(double relativeStartTime, double relativeDuration,
+                       const std::function<void()>& animations) {
+    QV_ASSERT_MAIN_THREAD();
+    if (auto* keyframes = currentKeyframes())
+        keyframes->push_back({relativeStartTime, relativeDuration});
+    if (animations) animations();
 }
 
 void View::transitionWithView(const std::shared_ptr<View>& view, double duration,

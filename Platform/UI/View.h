@@ -145,6 +145,9 @@ public:
 
     // Responder chain: the controller (when this is its root view), else the superview.
     std::shared_ptr<Responder> nextResponder() const override;
+    // Outside a window the request is kept (the latest one wins) and answered false; the view
+    // becomes first responder when it enters a window, as a screen that asks for the keyboard in
+    // viewDidLoad or viewWillAppear gets it with the push. Resigning drops a kept request.
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     bool isFirstResponder() const override;
@@ -165,6 +168,10 @@ public:
         return true;
     }
 
+    // A view that shows what this one shows now, sized to its bounds, for transitions that move
+    // a picture of a view instead of the view; after updates, pending layout runs first.
+    std::shared_ptr<View> snapshotViewAfterScreenUpdates(bool afterUpdates);
+
     // One line for the screen dump: class name, frame and the state worth seeing.
     virtual std::string describe() const;
     // The subviews the screen dump shows; a view that describes its own parts leaves them out.
@@ -180,6 +187,13 @@ public:
     static void animate(double duration, double delay, AnimationSpring spring,
                         AnimationOptions options, std::function<void()> animations,
                         std::function<void(bool)> completion = {});
+    // A keyframe animation: the block adds keyframes with addKeyframe, each of which applies its
+    // state at once, in the order added; one record carries them all.
+    static void animateKeyframes(double duration, double delay, AnimationOptions options,
+                                 std::function<void()> animations,
+                                 std::function<void(bool)> completion = {});
+    static void addKeyframe(double relativeStartTime, double relativeDuration,
+                            const std::function<void()>& animations);
     static void transitionWithView(const std::shared_ptr<View>& view, double duration,
                                    AnimationOptions options, std::function<void()> animations,
                                    std::function<void(bool)> completion = {});
@@ -190,6 +204,8 @@ public:
 protected:
     // For views whose layer is of a special kind (a shape layer).
     View(const Rect& frame, std::shared_ptr<Layer> layer);
+    // Keeps a request to become first responder until the view enters a window; false.
+    bool becomeFirstResponderInWindow();
     // The class name without namespace, for describe().
     std::string className() const;
 
@@ -200,6 +216,8 @@ private:
     void notifyWillMoveToWindow(const std::shared_ptr<Window>& newWindow);
     void notifyDidMoveToWindow();
     void notifyTintColorDidChange();
+    // Makes the kept first responder request of a view inside this one good, now it has a window.
+    void promotePendingFirstResponder();
     Point toSuperviewSpace(Point point) const;
     Point fromSuperviewSpace(Point point) const;
     // Between this view's coordinates and those of the space its topmost superview lies in.

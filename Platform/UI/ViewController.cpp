@@ -26,9 +26,9 @@ namespace platform {
 
 namespace {
 
-std::shared_ptr<ViewControllerAppearanceObserver>& appearanceObserver() {
-    static std::shared_ptr<ViewControllerAppearanceObserver> observer;
-    return observer;
+std::vector<std::shared_ptr<ViewControllerAppearanceObserver>>& appearanceObservers() {
+    static std::vector<std::shared_ptr<ViewControllerAppearanceObserver>> observers;
+    return observers;
 }
 
 std::string classNameOf(const ViewController& controller) {
@@ -78,9 +78,18 @@ void ViewController::loadView() {
     setView(std::make_shared<View>(Rect{0, 0, info->screenWidth(), info->screenHeight()}));
 }
 
-void ViewController::setAppearanceObserver(
+void ViewController::addAppearanceObserver(
     std::shared_ptr<ViewControllerAppearanceObserver> observer) {
-    appearanceObserver() = std::move(observer);
+    QV_ASSERT_MAIN_THREAD();
+    auto& observers = appearanceObservers();
+    if (observer && std::find(observers.begin(), observers.end(), observer) == observers.end())
+        observers.push_back(std::move(observer));
+}
+
+void ViewController::removeAppearanceObserver(
+    const std::shared_ptr<ViewControllerAppearanceObserver>& observer) {
+    QV_ASSERT_MAIN_THREAD();
+    std::erase(appearanceObservers(), observer);
 }
 
 void ViewController::beginAppearanceTransition(bool isAppearing, bool animated) {
@@ -110,11 +119,13 @@ void ViewController::endAppearanceTransition() {
     auto self = sharedController();
     if (appearanceState_ == AppearanceState::Appearing) {
         appearanceState_ = AppearanceState::Appeared;
-        if (auto observer = appearanceObserver()) observer->viewControllerDidAppear(self);
+        for (const auto& observer : std::vector(appearanceObservers()))
+            observer->viewControllerDidAppear(self);
         viewDidAppear(appearanceAnimated_);
     } else if (appearanceState_ == AppearanceState::Disappearing) {
         appearanceState_ = AppearanceState::Disappeared;
-        if (auto observer = appearanceObserver()) observer->viewControllerDidDisappear(self);
+        for (const auto& observer : std::vector(appearanceObservers()))
+            observer->viewControllerDidDisappear(self);
         viewDidDisappear(appearanceAnimated_);
     } else {
         return;

@@ -57,8 +57,12 @@ public:
     // When true, this controller's appearance calls reach the children whose views lie in its
     // view, and a child whose view enters or leaves the window while this one is shown hears it.
     virtual bool shouldAutomaticallyForwardAppearanceMethods() const { return true; }
-    // Told about every controller's appearance, just before its viewDidAppear/viewDidDisappear.
-    static void setAppearanceObserver(std::shared_ptr<ViewControllerAppearanceObserver> observer);
+    // Observers told about every controller's appearance, just before its viewDidAppear/
+    // viewDidDisappear, in the order they were added (the snack bars and the alert windows each
+    // keep one). Adding one twice keeps one entry.
+    static void addAppearanceObserver(std::shared_ptr<ViewControllerAppearanceObserver> observer);
+    static void
+    removeAppearanceObserver(const std::shared_ptr<ViewControllerAppearanceObserver>& observer);
 
     // Containment. addChildViewController calls willMoveToParentViewController on the child;
     // the caller sends didMoveToParentViewController. removeFromParentViewController calls

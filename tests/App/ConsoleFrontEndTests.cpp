@@ -1,8 +1,13 @@
 #include "App/Console/ConsoleCommandLine.h"
 #include "App/Console/ConsoleFrontEnd.h"
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertController.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/ScrollViewDelegate.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
@@ -10,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using platform::Rect;
 
@@ -124,6 +132,11 @@ TEST_F(ConsoleFixture, ExplainsWhatItCannotDo) {
         {"swipe sideways", "swipe left, right, up or down"},
         {"wait soon", "wait takes a number"},
         {"wait -1", "wait takes a number"},
+        {"drag sideways 10", "drag up, down, left or right"},
+        {"drag down lots", "drag up, down, left or right"},
+        {"drag down", "usage: drag"},
+        {"scroll middle", "scroll top or bottom"},
+        {"scroll bottom", "nothing in the middle of the screen scrolls"},
         {"tap \"open", "unreadable command"},
     };
     for (const auto& c : cases) {
@@ -131,6 +144,98 @@ TEST_F(ConsoleFixture, ExplainsWhatItCannotDo) {
     }
 }
 
+TEST_F(ConsoleFixture, HelpListsEveryCommandAndBlankLinesPassUnanswered) {
+    const std::string help = run("help");
+    for (const char* usage :
+         {"screen [--png <file>]", "tap \"<text or identifier>\"", "type \"<text>\"", "return",
+          "back", "swipe left|right|up|down", "wait <seconds>", "quit", "help"})
+        EXPECT_NE(help.find("  " + std::string(usage) + "\n"), std::string::npos) << usage;
+    EXPECT_EQ(help.find("Sample"), std::string::npos);
+    for (const char* blank : {"", "   ", "\t"}) {
+        EXPECT_TRUE(console.execute(blank));
+        EXPECT_EQ(run(blank), "") << '"' << blank << '"';
+    }
+}
+
 TEST_F(ConsoleFixture, QuitEndsTheSession) {
     EXPECT_FALSE(console.execute("quit"));
+}
+
+TEST_F(ConsoleFixture, ACommandRunsUntilTheMainQueueIsEmpty) {
+    // A segue runs on the next turn and its animated push ends on the one after.
+    screen->next->addTarget(
+        nullptr, "openLater",
+        [this](const auto&) {
+            platform::DispatchQueue::main()->async([this] {
+                auto details = std::make_shared<platform::ViewController>();
+                details->setTitle("Details");
+                navigation->pushViewController(details, true);
+            });
+        },
+        platform::ControlEvents::TouchUpInside);
+    run("tap Next");
+    EXPECT_EQ(navigation->topViewController()->title(), "Details");
+    EXPECT_FALSE(navigation->isTransitioning());
+}
+
+TEST_F(ConsoleFixture, AlertsShowAndTakeTapsOnTheirActionTitles) {
+    std::vector<std::string> chosen;
+    auto alert = platform::AlertController::alertControllerWithTitle(
+        "Log out?", "You will need to sign in again.", platform::AlertControllerStyle::Alert);
+    for (const char* title : {"Cancel", "Log out"}) {
+        alert->addAction(platform::AlertAction::actionWithTitle(
+            title, platform::AlertActionStyle::Default,
+            [&chosen](const auto& action) { chosen.push_back(*action->title()); }));
+    }
+    navigation->presentViewController(alert, true);
+    auto dump = run("screen");
+    EXPECT_NE(dump.find("title=\"Log out?\""), std::string::npos) << dump;
+
+    dump = run("tap \"Log out\"");
+    EXPECT_EQ(chosen, std::vector<std::string>{"Log out"});
+    EXPECT_EQ(dump.find("AlertView"), std::string::npos) << dump;
+}
+
+namespace {
+
+// A list taller than the screen that counts the scrolls it is told about.
+class ListScreen : public platform::ViewController, public platform::ScrollViewDelegate {
+public:
+    std::shared_ptr<platform::ScrollView> list;
+    double lowestOffset = 0;
+
+    void viewDidLoad() override {
+        list = std::make_shared<platform::ScrollView>(view()->bounds());
+        list->setContentSize({375, 3000});
+        list->setDelegate(std::static_pointer_cast<ListScreen>(sharedController()));
+        view()->addSubview(list);
+    }
+    void scrollViewDidScroll(platform::ScrollView& scrollView) override {
+        lowestOffset = std::min(lowestOffset, scrollView.contentOffset().y);
+    }
+};
+
+} // namespace
+
+TEST_F(ConsoleFixture, DragsAndScrollsMoveTheListUnderTheMiddleOfTheScreen) {
+    auto list = std::make_shared<ListScreen>();
+    navigation->pushViewController(list, false);
+
+    // Pulled down past the top and released still: it springs back before the screen prints.
+    run("drag down 120");
+    EXPECT_LE(list->lowestOffset, -100);
+    EXPECT_EQ(list->list->contentOffset().y, list->list->minimumContentOffset().y);
+    EXPECT_FALSE(list->list->isDecelerating());
+
+    run("drag up 200");
+    EXPECT_NEAR(list->list->contentOffset().y, 200 - list->list->contentInset().top, 20);
+
+    auto dump = run("scroll bottom");
+    EXPECT_EQ(list->list->contentOffset(), list->list->maximumContentOffset());
+    EXPECT_NE(dump.find("offset=(0," +
+                        std::to_string(static_cast<int>(list->list->maximumContentOffset().y))),
+              std::string::npos)
+        << dump;
+    run("scroll top");
+    EXPECT_EQ(list->list->contentOffset(), list->list->minimumContentOffset());
 }

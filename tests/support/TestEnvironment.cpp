@@ -1,6 +1,8 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -23,6 +25,11 @@ void TestEnvironment::TearDown() {
 
 const std::filesystem::path& TestEnvironment::home() {
     return gHome;
+}
+
+std::string TestEnvironment::sourceFile(const std::filesystem::path& relativePath) {
+    std::ifstream file(std::filesystem::path(QUOVANA_SOURCE_DIR) / relativePath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 } // namespace qvtest

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace qvtest {
 
@@ -13,6 +14,9 @@ public:
     void TearDown() override;
 
     static const std::filesystem::path& home();
+    // The bytes of a file of the source tree ("fuzz/corpus/ImageDecoder/gif.gif"); empty when
+    // unreadable.
+    static std::string sourceFile(const std::filesystem::path& relativePath);
 };
 
 } // namespace qvtest

@@ -30,7 +30,8 @@ std::optional<int> effectivePort(const platform::URL& url, const std::string& sc
     return std::nullopt;
 }
 
-// "localhost", "::1" or an IPv4 literal 127.x.x.x; a name such as "127.example.test" is not.
+// "localhost", "::1" or an IPv4 address 127.x.x.x, of a normalised host; a name such as
+// "127.example.test" is not.
 bool isLoopbackHost(const std::string& host) {
     if (host == "localhost" || host == "::1") return true;
     if (!host.starts_with("127.")) return false;
@@ -55,9 +56,9 @@ bool isLoopbackHost(const std::string& host) {
 bool QVCredentialPolicy::mayCarryCredentials(const platform::URL& url,
                                              const platform::URL& apiBaseURL) {
     std::string scheme = lowercased(url.scheme());
-    std::string host = lowercased(url.host());
+    const std::string& host = url.normalizedHost();
     if (host.empty() || scheme != lowercased(apiBaseURL.scheme()) ||
-        host != lowercased(apiBaseURL.host()) ||
+        host != apiBaseURL.normalizedHost() ||
         effectivePort(url, scheme) != effectivePort(apiBaseURL, scheme)) {
         return false;
     }

@@ -34,7 +34,7 @@ std::string hexString(const std::vector<uint8_t>& bytes) {
     return hex;
 }
 
-bool areValidNames(const std::vector<std::string>& names) {
+bool areValidNonEmptyNames(const std::vector<std::string>& names) {
     return !names.empty() && std::all_of(names.begin(), names.end(), [](const std::string& name) {
         return PubSubNames::isValidName(name);
     });
@@ -119,7 +119,7 @@ void PubSubClient::subscribeToChannelGroups(const std::vector<std::string>& grou
 void PubSubClient::subscribe(const std::vector<std::string>& names, bool groups,
                              bool withPresence) {
     auto refused = requests_->refusal(PubSubOperation::Subscribe);
-    if (!refused && !areValidNames(names))
+    if (!refused && !areValidNonEmptyNames(names))
         refused = PubSubAnswerStatus::refused(PubSubOperation::Subscribe, kPubSubErrorInvalidName,
                                               "A channel or group name is not valid.");
     if (refused) {

@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // Heartbeat answers are a few bytes.
-constexpr size_t kMaximumAnswerSize = 64 * 1024;
+constexpr size_t kMaximumHeartbeatAnswerSize = 64 * 1024;
 
 } // namespace
 
@@ -52,7 +52,7 @@ void PubSubHeartbeat::beat() {
     PubSubCall::start(
         PubSubOperation::Heartbeat,
         PubSubCall::request(urls.heartbeat(channels_, groups_), configuration_.requestTimeout,
-                            kMaximumAnswerSize),
+                            kMaximumHeartbeatAnswerSize),
         workQueue_,
         [weak = weak_from_this(), channels = channels_,
          groups = groups_](const PubSubStatus& answer, std::shared_ptr<const nlohmann::json>) {

@@ -18,10 +18,10 @@ namespace platform {
 namespace {
 
 // Answers other than subscribe's are small; a channel list is the largest.
-constexpr size_t kMaximumAnswerSize = 1024 * 1024;
+constexpr size_t kMaximumCallAnswerSize = 1024 * 1024;
 constexpr size_t kMaximumChannelsPerCall = 200;
 
-bool areValidNames(const std::vector<std::string>& names) {
+bool areAllValidNames(const std::vector<std::string>& names) {
     return std::all_of(names.begin(), names.end(),
                        [](const std::string& name) { return PubSubNames::isValidName(name); });
 }
@@ -60,7 +60,8 @@ PubSubRequests::checkNames(PubSubOperation operation, const std::vector<std::str
         return PubSubAnswerStatus::refused(operation, kPubSubErrorTooManyChannels,
                                            "At most 200 channels go in one call.");
     // An empty list would change a request's meaning ("add" with nothing lists the group).
-    if ((channels.empty() && groups.empty()) || !areValidNames(channels) || !areValidNames(groups))
+    if ((channels.empty() && groups.empty()) || !areAllValidNames(channels) ||
+        !areAllValidNames(groups))
         return PubSubAnswerStatus::refused(operation, kPubSubErrorInvalidName,
                                            "A channel or group name is missing or not valid.");
     return std::nullopt;
@@ -73,7 +74,7 @@ PubSubURLBuilder PubSubRequests::urls() const {
 void PubSubRequests::send(PubSubOperation operation, std::string url, AnswerHandler handler) {
     PubSubCall::start(
         operation,
-        PubSubCall::request(std::move(url), configuration_.requestTimeout, kMaximumAnswerSize),
+        PubSubCall::request(std::move(url), configuration_.requestTimeout, kMaximumCallAnswerSize),
         callbackQueue_,
         [logs = configuration_.loggingEnabled, handler = std::move(handler)](
             const PubSubStatus& status, std::shared_ptr<const nlohmann::json> body) {
@@ -104,8 +105,8 @@ void PubSubRequests::publish(std::string message, const std::string& channel,
         fail(std::move(completion), std::move(*refused));
         return;
     }
-    HTTPRequest request = PubSubCall::request(urls().publish(channel),
-                                              configuration_.requestTimeout, kMaximumAnswerSize);
+    HTTPRequest request = PubSubCall::request(
+        urls().publish(channel), configuration_.requestTimeout, kMaximumCallAnswerSize);
     request.method = HTTPMethod::POST;
     request.headers["Content-Type"] = "application/json";
     request.body = std::move(message);

@@ -3,8 +3,10 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 using platform::Digest;
@@ -47,4 +49,19 @@ TEST(Digest, StreamsAFileInBlocksAndStartsOverAfterFinishing) {
     for (std::string_view piece : {"a", "", "bc"})
         pieces.update(piece);
     EXPECT_EQ(Digest::hexString(pieces.finish()), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+// A policy that admits only FIPS implementations, none of which is loaded, makes OpenSSL refuse
+// every algorithm: the refusal must not pass for a digest (an empty one made every key alike).
+TEST(Digest, RefusalByOpenSSLThrowsInsteadOfGivingAnEmptyDigest) {
+    struct FIPSOnly {
+        FIPSOnly() { EXPECT_EQ(EVP_set_default_properties(nullptr, "fips=yes"), 1); }
+        ~FIPSOnly() { EVP_set_default_properties(nullptr, ""); }
+    };
+    {
+        FIPSOnly policy;
+        EXPECT_THROW(Digest::hexDigest(DigestAlgorithm::SHA256, "abc"), std::runtime_error);
+        EXPECT_THROW(Digest(DigestAlgorithm::MD5), std::runtime_error);
+    }
+    EXPECT_EQ(Digest::hexDigest(DigestAlgorithm::MD5, "abc"), "900150983cd24fb0d6963f7d28e17f72");
 }

@@ -78,9 +78,9 @@ TEST(DisplayLink, ACallbackMayInvalidateItsOwnLink) {
     qvtest::ManualClockScope clock;
     auto spinner = std::make_shared<Spinner>();
     auto link = DisplayLink::displayLinkWithTarget(std::weak_ptr<void>(spinner),
-                                                   [&spinner](DisplayLink& link) {
+                                                   [&spinner](DisplayLink& ticking) {
                                                        if (++spinner->frames == 3)
-                                                           link.invalidate();
+                                                           ticking.invalidate();
                                                    });
     link->addToRunLoop();
     clock.advance(1);

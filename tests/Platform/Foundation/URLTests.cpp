@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -154,6 +155,67 @@ TEST(URL, ResolvesReferencesAsRFC3986Does) {
     }
     EXPECT_FALSE(base->resolve("a b"));
     EXPECT_EQ(URL::parse("http://a:8080")->resolve("x")->absoluteString(), "http://a:8080/x");
+}
+
+TEST(URL, ResolvedPathsNeverReadBackAsAnAuthorityOrAScheme) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"http://a/b", "a:/..//b:x", "a:/.//b:x"},
+        {"http://a/b", "a:/..//b", "a:/.//b"},
+        {"a:c", "/..//b", "a:/.//b"},
+        {"x", "./b:c", "./b:c"},
+        {"http://a/b", "g:h", "g:h"},
+    };
+    for (const auto& [base, reference, expected] : cases) {
+        auto resolved = URL::parse(base)->resolve(reference);
+        ASSERT_TRUE(resolved) << reference;
+        EXPECT_EQ(resolved->absoluteString(), expected) << reference;
+        auto reparsed = URL::parse(resolved->absoluteString());
+        ASSERT_TRUE(reparsed) << expected;
+        EXPECT_EQ(reparsed->scheme(), resolved->scheme()) << expected;
+        EXPECT_EQ(reparsed->host(), resolved->host()) << expected;
+        EXPECT_EQ(reparsed->percentEncodedPath(), resolved->percentEncodedPath()) << expected;
+    }
+}
+
+TEST(URL, NormalizedHostIsTheMachineAConnectionReaches) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"http://Example.COM/", "example.com"},
+        {"http://2130706433/", "127.0.0.1"},
+        {"http://127.1/", "127.0.0.1"},
+        {"http://127.0.1/", "127.0.0.1"},
+        {"http://0x7f.0.0.1/", "127.0.0.1"},
+        {"http://0x7F000001/", "127.0.0.1"},
+        {"http://0177.0.0.1/", "127.0.0.1"},
+        {"http://0/", "0.0.0.0"},
+        {"http://0x/", "0.0.0.0"},
+        {"http://1.2.3/", "1.2.0.3"},
+        {"http://%31%32%37.0.0.1/", "127.0.0.1"},
+        {"http://loc%61lhost/", "localhost"},
+        {"http://caf%C3%A9.test/", "caf\xC3\xA9.test"},
+        {"http://[::0]/", "::"},
+        {"http://[0:0:0:0:0:0:0:1]/", "::1"},
+        {"http://[FE80::1%25eth0]/", "fe80::1%eth0"},
+        {"http://127.0.0.1.example.test/", "127.0.0.1.example.test"},
+        {"http://1.2.3.example/", "1.2.3.example"},
+        {"mailto:someone@example.com", ""},
+    };
+    for (const auto& [text, host] : cases) {
+        auto url = URL::parse(text);
+        ASSERT_TRUE(url) << text;
+        EXPECT_EQ(url->normalizedHost(), host) << text;
+    }
+    EXPECT_EQ(URL::parse("http://a/")->resolve("//0x7f.1/x")->normalizedHost(), "127.0.0.1");
+    EXPECT_EQ(URL::parse("http://0x7f.1/")->resolve("x")->normalizedHost(), "127.0.0.1");
+}
+
+TEST(URL, RefusesHostsThatNameNoMachine) {
+    for (const char* bad :
+         {"http://256.0.0.1/", "http://1.2.3.4.5/", "http://4294967296/", "http://127.0.0.1./",
+          "http://1.2.3.0x100/", "http://08.0.0.1/", "http://a%2Fb/", "http://a%40b/",
+          "http://a%00b/", "http://a%20b/", "http://%C3/", "http://a%25b/", "http://[v1.abc]/",
+          "http://[1::2::3]/", "http://[::1%25]/"}) {
+        EXPECT_FALSE(URL::parse(bad)) << bad;
+    }
 }
 
 TEST(URL, FileURLsEncodeThePathAndReadBack) {

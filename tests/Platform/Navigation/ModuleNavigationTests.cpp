@@ -2,6 +2,7 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Navigation/OpenModulePromise.h"
 #include "Platform/Navigation/Storyboard.h"
+#include "Platform/Navigation/StoryboardDefinition.h"
 #include "Platform/Navigation/StoryboardModuleFactory.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
 #include "Platform/UI/InvalidArgumentException.h"
@@ -196,4 +197,70 @@ TEST_F(ModuleNavigationTest, UnwindReturnsToTheSceneTheChainWasOpenedFrom) {
     EXPECT_EQ(home->output->configuredText, "back home");
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(root->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{home}));
+}
+
+namespace {
+
+// The login container: it must see every push and pop of its pages.
+class LoginContainer : public NavigationController {
+public:
+    void pushViewController(const std::shared_ptr<ViewController>& controller,
+                            bool animated) override {
+        journal().push_back("container.push");
+        NavigationController::pushViewController(controller, animated);
+    }
+    std::shared_ptr<ViewController> popViewControllerAnimated(bool animated) override {
+        journal().push_back("container.pop");
+        return NavigationController::popViewControllerAnimated(animated);
+    }
+};
+
+// Storyboard "Login": its container holds Email; Email pushes Password; both return to Home of
+// storyboard "Main" with unwind segues.
+void registerLoginStoryboard() {
+    auto screen = [](platform::Storyboard&) { return std::make_shared<ScreenController>(); };
+    platform::StoryboardDefinition login("Login");
+    login
+        .addScene("LoginContainer",
+                  [](platform::Storyboard& storyboard) {
+                      return NavigationController::createWithRootViewController<LoginContainer>(
+                          storyboard.instantiateViewControllerWithIdentifier("Email"));
+                  })
+        .addScene("Email", screen)
+        .addScene("Password", screen)
+        .setInitialScene("LoginContainer")
+        .addSegue("Email", "show_password", "Password", platform::StoryboardSegueKind::Push)
+        .addUnwindSegue("Email", "close_login", "Home")
+        .addUnwindSegue("Password", "close_password", "Home");
+    platform::StoryboardRegistry::shared().registerStoryboard(std::move(login));
+}
+
+} // namespace
+
+TEST_F(ModuleNavigationTest, AContainerSeesSeguePushesAndClosingPopsAndUnwindsReachAnotherBoard) {
+    ASSERT_NO_THROW(registerLoginStoryboard());
+    auto login = platform::Storyboard::storyboardWithName("Login");
+    auto loginContainer =
+        std::static_pointer_cast<LoginContainer>(login->instantiateInitialViewController());
+    auto email = std::static_pointer_cast<ScreenController>(loginContainer->topViewController());
+    root->presentViewController(loginContainer, false);
+    journal().clear();
+
+    email->openModuleUsingSegue("show_password");
+    drainMainQueue();
+    auto password = std::static_pointer_cast<ScreenController>(loginContainer->topViewController());
+    ASSERT_NE(password, email);
+    password->closeCurrentModule(false);
+    EXPECT_EQ(loginContainer->topViewController(), email);
+    EXPECT_EQ(journal(), (Journal{"Email.prepare show_password", "container.push",
+                                  "Password.willAppear", "Password.didAppear", "container.pop",
+                                  "Email.willAppear", "Email.didAppear"}));
+
+    email->openModuleUsingSegue("show_password");
+    drainMainQueue();
+    password = std::static_pointer_cast<ScreenController>(loginContainer->topViewController());
+    password->openModuleUsingSegue("close_password")->thenChainUsingBlock(configure("closed"));
+    drainMainQueue();
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(home->output->configuredText, "closed");
 }

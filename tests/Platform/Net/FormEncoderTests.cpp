@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"EmptyString", {{"s", ""}}, "s="},
         EncodingCase{"NoObjectNoPairs", json::array({1, 2}), ""},
         EncodingCase{"NullParameters", nullptr, ""}),
-    [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<EncodingCase>& param) { return param.param.name; });
 
 TEST(FormEncoderPairs, NamesAndValuesAreNotPercentEncoded) {
     auto pairs = FormEncoder::pairs({{"user", {{"name", "Zoë & co"}}}, {"n", nullptr}});

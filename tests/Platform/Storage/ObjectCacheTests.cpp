@@ -19,7 +19,7 @@ namespace {
 
 class Note final : public platform::ObjectCacheCoding {
 public:
-    explicit Note(std::string text) : text(std::move(text)) {}
+    explicit Note(std::string noteText) : text(std::move(noteText)) {}
     std::string text;
 
     nlohmann::json archivedValue() const override { return {{"text", text}}; }
@@ -154,9 +154,9 @@ TEST_F(ObjectCacheTest, AFileThatIsNoDatabaseIsReplacedByAnEmptyOne) {
     std::ofstream(path) << "this is not a database, just some bytes that fill a page......";
     auto cache = makeCache();
     cache->setObjectForKey(std::make_shared<Note>("a"), "k");
-    auto reports = takeReports();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].second, platform::kObjectCacheStorageError);
+    auto taken = takeReports();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].second, platform::kObjectCacheStorageError);
     EXPECT_EQ(read(*makeCache(), "k")->text, "a");
 }
 
@@ -168,9 +168,9 @@ TEST_F(ObjectCacheTest, WithoutAUsableFolderTheCacheKeepsToMemory) {
     EXPECT_EQ(read(*cache, "k"), stored);
     stored.reset();
     EXPECT_EQ(read(*cache, "k"), nullptr);
-    auto reports = takeReports();
-    ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.front().second, platform::kObjectCacheStorageError);
+    auto taken = takeReports();
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(taken.front().second, platform::kObjectCacheStorageError);
     EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
 }
 

@@ -98,3 +98,17 @@ TEST_F(AlertTest, DisabledActionsCannotBeTapped) {
                                                 "disabled]"),
               std::string::npos);
 }
+
+TEST_F(AlertTest, ASubclassDecidesItsOwnStyle) {
+    struct AlwaysSheet : AlertController {
+        AlertControllerStyle preferredStyle() const override {
+            return AlertControllerStyle::ActionSheet;
+        }
+    };
+    auto sheet = std::make_shared<AlwaysSheet>();
+    sheet->setTitle("Share");
+    alertWindow->rootViewController()->presentViewController(sheet, false);
+    EXPECT_NE(platform::ScreenDump::dump().find("title=\"Share\" actionSheet"), std::string::npos)
+        << platform::ScreenDump::dump();
+    sheet->dismissViewControllerAnimated(false);
+}

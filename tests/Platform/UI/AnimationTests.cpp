@@ -1,5 +1,6 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/AnimationRecorder.h"
+#include "Platform/UI/SnapshotView.h"
 #include "Platform/UI/View.h"
 
 #include <gtest/gtest.h>
@@ -87,4 +88,46 @@ TEST_F(AnimationTest, TransitionsAndTheGlobalSwitchAreRecorded) {
     EXPECT_EQ(records[0].options & AnimationOptions::TransitionCrossDissolve,
               AnimationOptions::TransitionCrossDissolve);
     EXPECT_FALSE(records[1].animationsEnabled);
+}
+
+TEST_F(AnimationTest, KeyframesApplyInTheOrderAddedAndAreRecordedWithTheirAnimation) {
+    auto view = std::make_shared<View>(Rect{0, 0, 100, 40});
+    std::vector<bool> completions;
+    View::animateKeyframes(
+        1.5, 0, AnimationOptions::None,
+        [&] {
+            View::addKeyframe(0, 1.0 / 3, [&] { view->setFrame({-100, 0, 100, 40}); });
+            View::addKeyframe(1.0 / 3, 1.0 / 3, [&] { view->setAlpha(0.5); });
+            View::addKeyframe(2.0 / 3, 1.0 / 3, [&] { view->setFrame({0, 0, 100, 40}); });
+        },
+        [&](bool finished) { completions.push_back(finished); });
+    EXPECT_EQ(view->frame(), (Rect{0, 0, 100, 40}));
+    EXPECT_EQ(view->alpha(), 0.5);
+    EXPECT_TRUE(completions.empty());
+    RunLoop::main().runPending();
+    EXPECT_EQ(completions, (std::vector<bool>{true}));
+
+    const auto& records = AnimationRecorder::shared().records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].kind, AnimationRecord::Kind::Keyframes);
+    EXPECT_EQ(records[0].duration, 1.5);
+    EXPECT_EQ(records[0].keyframes, (std::vector<AnimationRecord::Keyframe>{
+                                        {0, 1.0 / 3}, {1.0 / 3, 1.0 / 3}, {2.0 / 3, 1.0 / 3}}));
+
+    // A keyframe outside a keyframe animation applies and is not recorded.
+    View::addKeyframe(0, 1, [&] { view->setAlpha(1); });
+    EXPECT_EQ(view->alpha(), 1);
+    EXPECT_EQ(AnimationRecorder::shared().records().size(), 1u);
+}
+
+TEST_F(AnimationTest, ASnapshotShowsItsSourceAsItWasAndTakesNoTouches) {
+    auto bar = std::make_shared<View>(Rect{0, 20, 375, 44});
+    bar->setAccessibilityIdentifier("bar");
+    auto snapshot = bar->snapshotViewAfterScreenUpdates(false);
+    const std::string before = bar->describe();
+    bar->setAlpha(0);
+    EXPECT_EQ(snapshot->frame(), (Rect{0, 0, 375, 44}));
+    EXPECT_FALSE(snapshot->isUserInteractionEnabled());
+    EXPECT_EQ(std::static_pointer_cast<platform::SnapshotView>(snapshot)->source(), before);
+    EXPECT_NE(snapshot->describe().find("SnapshotView"), std::string::npos);
 }

@@ -26,8 +26,8 @@ using platform::Size;
 namespace {
 
 // Counts per section; optional per-item sizes and per-section insets through the flow delegate.
-class Items : public platform::CollectionViewDataSource,
-              public platform::CollectionViewDelegateFlowLayout {
+class FlowItems : public platform::CollectionViewDataSource,
+                  public platform::CollectionViewDelegateFlowLayout {
 public:
     std::vector<int64_t> counts;
     std::map<IndexPath, Size> sizes;
@@ -61,7 +61,7 @@ public:
 
 struct FlowFixture : testing::Test {
     std::shared_ptr<CollectionViewFlowLayout> layout = std::make_shared<CollectionViewFlowLayout>();
-    std::shared_ptr<Items> items = std::make_shared<Items>();
+    std::shared_ptr<FlowItems> items = std::make_shared<FlowItems>();
     std::shared_ptr<CollectionView> view;
 
     void make(Rect frame) {

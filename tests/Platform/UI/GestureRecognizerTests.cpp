@@ -376,15 +376,15 @@ TEST_F(GestureRecognizerTest, TargetsAreWeakAndRemovable) {
     auto view = screen.add(Rect{0, 0, 200, 200});
     auto tap = std::make_shared<TapGestureRecognizer>();
     view->addGestureRecognizer(tap);
-    struct Target {
+    struct TapTarget {
         void onTap(const std::shared_ptr<GestureRecognizer>&) { ++taps; }
         int taps = 0;
     };
-    auto target = std::make_shared<Target>();
-    auto other = std::make_shared<Target>();
-    tap->addTarget(target, "onTap:", &Target::onTap);
-    tap->addTarget(target, "onTap:", &Target::onTap);
-    tap->addTarget(other, "onTap:", &Target::onTap);
+    auto target = std::make_shared<TapTarget>();
+    auto other = std::make_shared<TapTarget>();
+    tap->addTarget(target, "onTap:", &TapTarget::onTap);
+    tap->addTarget(target, "onTap:", &TapTarget::onTap);
+    tap->addTarget(other, "onTap:", &TapTarget::onTap);
     finger.tapView(view);
     EXPECT_EQ(target->taps, 1);
     EXPECT_EQ(other->taps, 1);

@@ -195,3 +195,29 @@ TEST(ImageView, PlacesTheImageByContentMode) {
     view->setHighlighted(true);
     EXPECT_EQ(view->sizeThatFits({}), (Size{4, 2}));
 }
+
+TEST(Image, RenderingModeTravelsWithTheImageAndIsShown) {
+    const Image original = gradient(4, 2);
+    EXPECT_EQ(original.renderingMode(), platform::ImageRenderingMode::Automatic);
+    const Image templated =
+        original.imageWithRenderingMode(platform::ImageRenderingMode::AlwaysTemplate);
+    EXPECT_EQ(templated.renderingMode(), platform::ImageRenderingMode::AlwaysTemplate);
+    EXPECT_EQ(templated.pixelAt(1, 1), original.pixelAt(1, 1));
+    EXPECT_FALSE(templated == original);
+    EXPECT_TRUE(templated.imageWithRenderingMode(platform::ImageRenderingMode::Automatic) ==
+                original);
+
+    // An image view that tracks what it is given, as the fading image views do.
+    struct TrackingImageView : ImageView {
+        void setImage(std::optional<Image> image) override {
+            ++calls;
+            ImageView::setImage(std::move(image));
+        }
+        int calls = 0;
+    };
+    auto tracking = std::make_shared<TrackingImageView>();
+    std::shared_ptr<ImageView> view = tracking;
+    view->setImage(templated);
+    EXPECT_EQ(tracking->calls, 1);
+    EXPECT_NE(view->describe().find(" template"), std::string::npos) << view->describe();
+}

@@ -335,6 +335,103 @@ TEST_F(NavigationTest, ASwipeFromTheLeftEdgePopsWithTheCallsOfAPop) {
                        "b.didDisappear", "a.didAppear", "delegate.didShow a"}));
 }
 
+TEST_F(NavigationTest, ASwipeBroughtBackToTheEdgeCancelsThePopWithTheCancelCalls) {
+    struct Case {
+        const char* name;
+        std::vector<Point> moves;
+        Point release;
+        bool pops;
+    } cases[] = {
+        {"back to the edge", {{100, 300}, {220, 300}, {120, 300}, {8, 300}}, {8, 300}, false},
+        {"held short of the middle", {{60, 300}, {120, 300}}, {120, 300}, false},
+        {"past the middle", {{100, 300}, {240, 300}}, {240, 300}, true},
+    };
+    for (const Case& swipe : cases) {
+        SCOPED_TRACE(swipe.name);
+        navigation->setViewControllers({a, b}, false);
+        drainMainQueue();
+        journal.clear();
+        TouchSynthesizer finger;
+        ASSERT_TRUE(finger.touchDown({5, 300}));
+        for (const Point& point : swipe.moves)
+            finger.touchMove(point);
+        EXPECT_EQ(journal, (Journal{"delegate.willShow a", "b.willDisappear", "a.willAppear",
+                                    "a.didLayout"}));
+        EXPECT_TRUE(navigation->isTransitioning());
+        journal.clear();
+        // Held still before lifting, so the release velocity is zero.
+        finger.touchMove(swipe.release);
+        finger.touchUp();
+        drainMainQueue();
+        EXPECT_FALSE(navigation->isTransitioning());
+        if (swipe.pops) {
+            EXPECT_EQ(navigation->viewControllers(),
+                      (std::vector<std::shared_ptr<ViewController>>{a}));
+            EXPECT_EQ(journal, (Journal{"b.didDisappear", "a.didAppear", "delegate.didShow a"}));
+        } else {
+            EXPECT_EQ(navigation->viewControllers(),
+                      (std::vector<std::shared_ptr<ViewController>>{a, b}));
+            EXPECT_EQ(journal, (Journal{"a.willDisappear", "b.willAppear", "a.didDisappear",
+                                        "b.didAppear"}));
+            EXPECT_NE(b->view()->superview(), nullptr);
+            EXPECT_EQ(a->view()->superview(), nullptr);
+            EXPECT_EQ(navigation->navigationBar()->topItem(), b->navigationItem());
+        }
+    }
+}
+
+namespace {
+
+// A container that must see every change of its stack, as the login container does.
+class WatchingNavigation : public NavigationController {
+public:
+    void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers,
+                            bool animated) override {
+        calls.push_back("set");
+        NavigationController::setViewControllers(std::move(controllers), animated);
+    }
+    void pushViewController(const std::shared_ptr<ViewController>& controller,
+                            bool animated) override {
+        calls.push_back("push");
+        NavigationController::pushViewController(controller, animated);
+    }
+    std::shared_ptr<ViewController> popViewControllerAnimated(bool animated) override {
+        calls.push_back("pop");
+        return NavigationController::popViewControllerAnimated(animated);
+    }
+    std::vector<std::shared_ptr<ViewController>>
+    popToViewController(const std::shared_ptr<ViewController>& controller, bool animated) override {
+        calls.push_back("popTo");
+        return NavigationController::popToViewController(controller, animated);
+    }
+
+    std::vector<std::string> calls;
+};
+
+} // namespace
+
+TEST_F(NavigationTest, EveryStackChangeGoesThroughTheOverridableCalls) {
+    auto watching = NavigationController::createWithRootViewController<WatchingNavigation>(a);
+    window->setRootViewController(watching);
+    drainMainQueue();
+    watching->calls.clear();
+
+    watching->pushViewController(b, false);
+    watching->navigationBar()->backButton()->sendActionsForControlEvents(
+        platform::ControlEvents::TouchUpInside);
+    drainMainQueue();
+    watching->pushViewController(b, false);
+    TouchSynthesizer finger;
+    ASSERT_TRUE(finger.pan({5, 300}, {185, 300}, {600, 0}));
+    drainMainQueue();
+    watching->pushViewController(b, false);
+    watching->popToRootViewControllerAnimated(false);
+    watching->setViewControllers({b}, false);
+    EXPECT_EQ(watching->calls,
+              (std::vector<std::string>{"push", "pop", "push", "pop", "push", "popTo", "set"}));
+    EXPECT_EQ(watching->topViewController(), b);
+}
+
 TEST_F(NavigationTest, SwipesThatAreNoEdgeSwipeOrNotAllowedPopNothing) {
     auto refusing = std::make_shared<RefusingPopDelegate>();
     const auto swipeRight = [](Point from) {
@@ -373,23 +470,23 @@ TEST_F(NavigationTest, SwipesThatAreNoEdgeSwipeOrNotAllowedPopNothing) {
         {"at the root", [](NavigationController& n) { n.popViewControllerAnimated(false); },
          fromTheEdge},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Case& swipeCase : cases) {
+        SCOPED_TRACE(swipeCase.name);
         auto gesture = navigation->interactivePopGestureRecognizer();
         gesture->setEnabled(true);
         gesture->setDelegate({});
         navigation->setViewControllers({a, b}, false);
-        c.arrange(*navigation);
+        swipeCase.arrange(*navigation);
         const auto expected = navigation->topViewController();
         bool began = false;
         const auto token = gesture->addStateObserver([&began](const auto& sender) {
             began = began || sender->state() == platform::GestureRecognizerState::Began;
         });
         TouchSynthesizer finger;
-        c.swipe(finger);
+        swipeCase.swipe(finger);
         drainMainQueue();
         gesture->removeStateObserver(token);
-        EXPECT_EQ(began, std::string(c.name) == "cancelled");
+        EXPECT_EQ(began, std::string(swipeCase.name) == "cancelled");
         EXPECT_EQ(navigation->topViewController(), expected);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -296,4 +297,64 @@ TEST_F(ScrollFixture, DisabledScrollingTakesNoDrag) {
     scrollView->dragBy({0, -50});
     EXPECT_EQ(scrollView->contentOffset(), (Point{0, 0}));
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(ScrollFixture, AFlickGoesOnIntoContentThatArrivesWhileItDecelerates) {
+    // Content 2000 high in 480: the end is at 1520. A flick from 1300 would run on to 1300 + 3
+    // pt/ms x 499.5 ms, far past the end.
+    struct Case {
+        const char* name;
+        std::function<void(ScrollView&)> grow;
+        double rest;
+    } cases[] = {
+        {"unchanged", [](ScrollView&) {}, 1520},
+        {"a page lands",
+         [](ScrollView& s) {
+             s.setContentSize({320, 4000});
+         },
+         1300 + 3 * 499.5},
+        {"a footer inset appears",
+         [](ScrollView& s) {
+             s.setContentInset({0, 0, 100, 0});
+         },
+         1620},
+    };
+    delegate->logScrolls = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scrollView->setContentSize({320, 2000});
+        scrollView->setContentInset({});
+        scrollView->setContentOffset({0, 1290});
+        scrollView->beginDrag({100, 300});
+        scrollView->dragBy({0, -10});
+        scrollView->endDrag({0, -3000});
+        // Two frames in, before the content reaches the old end.
+        for (int frame = 0; frame < 2; ++frame)
+            clock.advance(1.0 / 60);
+        ASSERT_TRUE(scrollView->isDecelerating());
+        c.grow(*scrollView);
+        settle();
+        EXPECT_NEAR(scrollView->contentOffset().y, c.rest, 1);
+        EXPECT_FALSE(scrollView->isDecelerating());
+    }
+}
+
+TEST_F(ScrollFixture, AnOffsetAtRestFollowsTheRangeIntoWhichInsetsChange) {
+    // A loading control's inset holds the list 60 points down; removing it scrolls the list back.
+    scrollView->setContentInset({60, 0, 0, 0});
+    scrollView->setContentOffset({0, -60});
+    scrollView->setContentInset({});
+    EXPECT_EQ(scrollView->contentOffset(), (Point{0, 0}));
+    scrollView->setContentInset({0, 0, 80, 0});
+    scrollView->setContentOffset({0, 1600});
+    scrollView->setContentInset({});
+    EXPECT_EQ(scrollView->contentOffset(), (Point{0, 1520}));
+
+    // Nothing moves under a finger.
+    scrollView->setContentInset({60, 0, 0, 0});
+    scrollView->setContentOffset({0, -60});
+    scrollView->beginDrag({100, 100});
+    scrollView->setContentInset({});
+    EXPECT_EQ(scrollView->contentOffset(), (Point{0, -60}));
+    scrollView->endDrag({});
 }

@@ -46,14 +46,18 @@ private:
 
 class AppearanceLog : public platform::ViewControllerAppearanceObserver {
 public:
-    explicit AppearanceLog(Journal& journal) : journal_(journal) {}
+    AppearanceLog(std::string name, Journal& journal) : name_(std::move(name)), journal_(journal) {}
     void viewControllerDidAppear(const std::shared_ptr<ViewController>& controller) override {
-        journal_.push_back("observer.didAppear " +
+        journal_.push_back(name_ + ".didAppear " +
                            std::static_pointer_cast<RecordingController>(controller)->name());
     }
-    void viewControllerDidDisappear(const std::shared_ptr<ViewController>&) override {}
+    void viewControllerDidDisappear(const std::shared_ptr<ViewController>& controller) override {
+        journal_.push_back(name_ + ".didDisappear " +
+                           std::static_pointer_cast<RecordingController>(controller)->name());
+    }
 
 private:
+    std::string name_;
     Journal& journal_;
 };
 
@@ -180,17 +184,25 @@ TEST(ViewController, TitleNamesTheNavigationAndTabBarItems) {
     EXPECT_EQ(controller->tabBarItem()->title(), "Contacts");
 }
 
-TEST(ViewController, AppearanceObserverHearsBeforeTheControllersOwnDidAppear) {
+TEST(ViewController, AppearanceObserversHearInOrderBeforeTheControllersOwnCalls) {
     Journal journal;
-    platform::ViewController::setAppearanceObserver(std::make_shared<AppearanceLog>(journal));
+    auto snacks = std::make_shared<AppearanceLog>("snacks", journal);
+    auto alerts = std::make_shared<AppearanceLog>("alerts", journal);
+    ViewController::addAppearanceObserver(snacks);
+    ViewController::addAppearanceObserver(alerts);
+    ViewController::addAppearanceObserver(snacks);
     auto root = std::make_shared<RecordingController>("root", journal);
     auto window = std::make_shared<Window>();
     window->setRootViewController(root);
     window->makeKeyAndVisible();
-    platform::ViewController::setAppearanceObserver(nullptr);
+    ViewController::removeAppearanceObserver(snacks);
+    window->setHidden(true);
+    ViewController::removeAppearanceObserver(alerts);
 
-    EXPECT_EQ(journal, (Journal{"root.viewDidLoad", "root.willAppear", "root.didLayout",
-                                "observer.didAppear root", "root.didAppear"}));
+    EXPECT_EQ(journal,
+              (Journal{"root.viewDidLoad", "root.willAppear", "root.didLayout",
+                       "snacks.didAppear root", "alerts.didAppear root", "root.didAppear",
+                       "root.willDisappear", "alerts.didDisappear root", "root.didDisappear"}));
 }
 
 TEST(ViewController, LayoutGuidesMeasureTheBarsOverTheView) {

@@ -47,9 +47,9 @@ private:
     std::vector<std::string>& journal_;
 };
 
-class RecordingController : public Responder, public ViewDelegate {
+class LayoutRecordingController : public Responder, public ViewDelegate {
 public:
-    explicit RecordingController(std::vector<std::string>& journal) : journal_(journal) {}
+    explicit LayoutRecordingController(std::vector<std::string>& journal) : journal_(journal) {}
     void viewWillLayoutSubviews() override { journal_.push_back("vc.viewWillLayoutSubviews"); }
     void viewDidLayoutSubviews() override { journal_.push_back("vc.viewDidLayoutSubviews"); }
 
@@ -141,7 +141,7 @@ TEST(ViewLayout, RunsTopDownAndOnlyWhereNeeded) {
     Journal journal;
     auto parent = std::make_shared<RecordingView>("parent", journal);
     auto child = std::make_shared<RecordingView>("child", journal);
-    auto controller = std::make_shared<RecordingController>(journal);
+    auto controller = std::make_shared<LayoutRecordingController>(journal);
     parent->setViewDelegate(controller);
     parent->addSubview(child);
     journal.clear();

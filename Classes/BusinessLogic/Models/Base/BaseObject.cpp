@@ -4,8 +4,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Platform/Container/DemangledName.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <map>
 #include <stdexcept>
@@ -34,8 +33,8 @@ const ObjectMapping& BaseObject::objectMapping() {
     return mapping;
 }
 
-std::optional<QVError> BaseObject::notAnObjectError(const nlohmann::json& json) {
-    if (json.is_object()) return std::nullopt;
+std::optional<QVError> BaseObject::notAnObjectError(const nlohmann::json& properties) {
+    if (properties.is_object()) return std::nullopt;
     return QVError{kQVObjectMappingErrorDomain,
                    kQVObjectMappingNotAnObjectError,
                    {{kQVLocalizedDescriptionKey, "The answer is not a JSON object."}}};

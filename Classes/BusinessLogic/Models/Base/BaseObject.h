@@ -36,17 +36,18 @@ public:
     const ObjectMapping& mapping() const override { return objectMapping(); }
 
     // A new T filled from the JSON object; anything else leaves every field at its default.
-    template <class T> static std::shared_ptr<T> objectWithProperties(const nlohmann::json& json) {
+    template <class T>
+    static std::shared_ptr<T> objectWithProperties(const nlohmann::json& properties) {
         auto object = std::make_shared<T>();
-        object->fillWithProperties(json);
+        object->fillWithProperties(properties);
         return object;
     }
     // For a whole server answer: anything but a JSON object gives no object and an error.
     template <class T>
-    static std::shared_ptr<T> objectWithProperties(const nlohmann::json& json,
+    static std::shared_ptr<T> objectWithProperties(const nlohmann::json& properties,
                                                    std::optional<QVError>& error) {
-        error = notAnObjectError(json);
-        return error ? nullptr : objectWithProperties<T>(json);
+        error = notAnObjectError(properties);
+        return error ? nullptr : objectWithProperties<T>(properties);
     }
     // Merges: keys absent from the JSON object leave their fields as they are. Never throws.
     void fillWithProperties(const nlohmann::json& properties);
@@ -99,6 +100,6 @@ private:
     static void add(Registry& registry, std::type_index type, std::shared_ptr<BaseObject> (*make)(),
                     bool (*isInstance)(const BaseObject* object));
     static Registry& registeredClasses();
-    static std::optional<QVError> notAnObjectError(const nlohmann::json& json);
+    static std::optional<QVError> notAnObjectError(const nlohmann::json& properties);
     static const ClassInfo& classInfo(std::type_index type);
 };

@@ -3,8 +3,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/ServerDateText.h"
 #include "Platform/Foundation/DateFormatter.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 DateMappingKind::DateMappingKind(std::string_view format)
     : serverFormat_(format == ServerDateText::kFormat) {
@@ -27,9 +26,9 @@ std::optional<DateMappingKind::Value> DateMappingKind::read(std::string_view,
     return Value(*date);
 }
 
-bool DateMappingKind::write(const Value& value, nlohmann::json& json) const {
+bool DateMappingKind::write(const Value& value, nlohmann::json& out) const {
     if (!value) return false;
-    json = text(*value);
+    out = text(*value);
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
     explicit DateMappingKind(std::string_view format);
 
     std::optional<Value> read(std::string_view keyPath, const nlohmann::json& value) const;
-    bool write(const Value& value, nlohmann::json& json) const;
+    bool write(const Value& value, nlohmann::json& out) const;
     bool writeText(const Value& value, JSONTextWriter& writer) const;
 
 private:

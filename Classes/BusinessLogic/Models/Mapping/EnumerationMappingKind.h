@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <concepts>
 #include <optional>
@@ -29,13 +28,13 @@ template <std::integral V> struct EnumerationMappingKind {
         return lookup(value.get_ref<const std::string&>());
     }
 
-    bool write(V value, nlohmann::json& json) const {
+    bool write(V value, nlohmann::json& out) const {
         if (defaultValue && value == *defaultValue) {
-            json = nullptr;
+            out = nullptr;
             return true;
         }
         const auto* found = word(value);
-        if (found) json = *found;
+        if (found) out = *found;
         return found != nullptr;
     }
 

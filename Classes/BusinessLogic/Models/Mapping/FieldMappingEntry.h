@@ -4,8 +4,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/MappingEntry.h"
 #include "Classes/BusinessLogic/Models/Mapping/MemberAccess.h"
 #include "Classes/BusinessLogic/Models/Mapping/PropertyAccess.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <memory>
 #include <string>
@@ -35,9 +34,9 @@ public:
         if constexpr (requires { kind_.writeText(value, writer); }) {
             return kind_.writeText(value, writer);
         } else {
-            nlohmann::json json;
-            if (!kind_.write(value, json)) return false;
-            writer.value(json);
+            nlohmann::json out;
+            if (!kind_.write(value, out)) return false;
+            writer.value(out);
             return true;
         }
     }

@@ -1,6 +1,5 @@
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <charconv>
 #include <cstring>
@@ -191,9 +190,9 @@ void JSONTextWriter::null() {
     text_ += "null";
 }
 
-void JSONTextWriter::value(const nlohmann::json& json) {
+void JSONTextWriter::value(const nlohmann::json& dom) {
     separate();
-    text_ += json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text_ += dom.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void JSONTextWriter::rewind(const Mark& mark) {

@@ -36,7 +36,7 @@ public:
     void boolean(bool value);
     void null();
     // Any other value (floating-point numbers, a model's own JSON), through nlohmann's dump.
-    void value(const nlohmann::json& json);
+    void value(const nlohmann::json& dom);
 
     Mark mark() const { return {text_.size(), first_, afterKey_}; }
     void rewind(const Mark& mark);

@@ -22,11 +22,11 @@ template <class C> struct ManyMappingKind {
         return Value(std::move(objects));
     }
 
-    bool write(const Value& value, nlohmann::json& json) const {
+    bool write(const Value& value, nlohmann::json& out) const {
         if (!value) return false;
-        json = nlohmann::json::array();
+        out = nlohmann::json::array();
         for (const auto& object : *value) {
-            if (object) json.push_back(object->mapping().serialize(*object));
+            if (object) out.push_back(object->mapping().serialize(*object));
         }
         return true;
     }

@@ -2,8 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/MappingEntry.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <algorithm>
 
@@ -82,8 +81,8 @@ void ObjectMapping::buildTextNodes() {
         const auto& components = entry->keyPathComponents();
         for (size_t i = 0; i < components.size(); ++i) {
             const bool last = i + 1 == components.size();
-            auto node = std::find_if(level->begin(), level->end(), [&](const TextNode& node) {
-                return node.key == components[i];
+            auto node = std::find_if(level->begin(), level->end(), [&](const TextNode& candidate) {
+                return candidate.key == components[i];
             });
             if (node == level->end()) {
                 level->push_back(

@@ -2,8 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <memory>
 #include <optional>
@@ -25,9 +24,9 @@ template <class C> struct OneMappingKind {
         return objectWithProperties(value);
     }
 
-    bool write(const std::shared_ptr<C>& value, nlohmann::json& json) const {
+    bool write(const std::shared_ptr<C>& value, nlohmann::json& out) const {
         if (!value) return false;
-        json = value->mapping().serialize(*value);
+        out = value->mapping().serialize(*value);
         return true;
     }
 

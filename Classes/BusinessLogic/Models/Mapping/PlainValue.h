@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <charconv>
 #include <cmath>
@@ -74,8 +73,8 @@ template <> struct PlainValue<bool> {
         if (!number) return std::nullopt;
         return *number != 0.0;
     }
-    static bool write(bool value, nlohmann::json& json) {
-        json = value;
+    static bool write(bool value, nlohmann::json& out) {
+        out = value;
         return true;
     }
     static bool writeText(bool value, JSONTextWriter& writer) {
@@ -101,8 +100,8 @@ requires(!std::same_as<V, bool>) struct PlainValue<V> {
         if (!number) return std::nullopt;
         return detail::fromDouble<V>(*number);
     }
-    static bool write(V value, nlohmann::json& json) {
-        json = value;
+    static bool write(V value, nlohmann::json& out) {
+        out = value;
         return true;
     }
     static bool writeText(V value, JSONTextWriter& writer) {
@@ -122,8 +121,8 @@ template <std::floating_point V> struct PlainValue<V> {
         if (!number) return std::nullopt;
         return static_cast<V>(*number);
     }
-    static bool write(V value, nlohmann::json& json) {
-        json = value;
+    static bool write(V value, nlohmann::json& out) {
+        out = value;
         return true;
     }
     static bool writeText(V value, JSONTextWriter& writer) {
@@ -138,8 +137,8 @@ template <> struct PlainValue<std::string> {
         if (!value.is_string()) return std::nullopt;
         return value.get<std::string>();
     }
-    static bool write(const std::string& value, nlohmann::json& json) {
-        json = value;
+    static bool write(const std::string& value, nlohmann::json& out) {
+        out = value;
         return true;
     }
     static bool writeText(const std::string& value, JSONTextWriter& writer) {
@@ -157,8 +156,8 @@ requires PlainValue<E>::supported struct PlainValue<std::optional<E>> {
         if (!element) return std::nullopt;
         return std::optional<E>(std::move(*element));
     }
-    static bool write(const std::optional<E>& value, nlohmann::json& json) {
-        return value && PlainValue<E>::write(*value, json);
+    static bool write(const std::optional<E>& value, nlohmann::json& out) {
+        return value && PlainValue<E>::write(*value, out);
     }
     static bool writeText(const std::optional<E>& value, JSONTextWriter& writer) {
         return value && PlainValue<E>::writeText(*value, writer);
@@ -178,11 +177,11 @@ requires PlainValue<E>::supported struct PlainValue<std::vector<E>> {
         }
         return elements;
     }
-    static bool write(const std::vector<E>& value, nlohmann::json& json) {
-        json = nlohmann::json::array();
+    static bool write(const std::vector<E>& value, nlohmann::json& out) {
+        out = nlohmann::json::array();
         for (const auto& element : value) {
             nlohmann::json item;
-            if (PlainValue<E>::write(element, item)) json.push_back(std::move(item));
+            if (PlainValue<E>::write(element, item)) out.push_back(std::move(item));
         }
         return true;
     }

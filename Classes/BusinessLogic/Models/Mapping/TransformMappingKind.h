@@ -22,16 +22,16 @@ template <class V> struct TransformMappingKind {
         return reader(keyPath, value);
     }
 
-    bool write(const V& value, nlohmann::json& json) const {
+    bool write(const V& value, nlohmann::json& out) const {
         if (!hasValue(value)) return false;
         if (writer) {
             auto written = writer(value);
             if (!written) return false;
-            json = std::move(*written);
+            out = std::move(*written);
             return true;
         }
         if constexpr (PlainValue<V>::supported) {
-            return PlainValue<V>::write(value, json);
+            return PlainValue<V>::write(value, out);
         } else {
             return false;
         }

@@ -1,8 +1,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/URLMappingKind.h"
 
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 std::optional<URLMappingKind::Value> URLMappingKind::read(std::string_view,
                                                           const nlohmann::json& value) const {
@@ -12,9 +11,9 @@ std::optional<URLMappingKind::Value> URLMappingKind::read(std::string_view,
     return Value(std::move(*url));
 }
 
-bool URLMappingKind::write(const Value& value, nlohmann::json& json) const {
+bool URLMappingKind::write(const Value& value, nlohmann::json& out) const {
     if (!value) return false;
-    json = value->absoluteString();
+    out = value->absoluteString();
     return true;
 }
 

@@ -16,6 +16,6 @@ struct URLMappingKind {
     static constexpr bool isRelationship = false;
 
     std::optional<Value> read(std::string_view keyPath, const nlohmann::json& value) const;
-    bool write(const Value& value, nlohmann::json& json) const;
+    bool write(const Value& value, nlohmann::json& out) const;
     bool writeText(const Value& value, JSONTextWriter& writer) const;
 };

@@ -27,6 +27,16 @@ TEST(QVCredentialPolicy, CredentialsGoOnlyToTheAPIOriginOverASafeChannel) {
              {"http://127.0.0.1.example.test/", "http://127.0.0.1.example.test/x", false},
              {"http://127.evil.test/", "http://127.evil.test/x", false},
              {"https://api.example.test/api/v1/", "news/1/", false},
+             // Other spellings of one host reach the same machine, so they are the same origin.
+             {"http://127.0.0.1:8080/", "http://2130706433:8080/x", true},
+             {"http://127.0.0.1:8080/", "http://127.1:8080/x", true},
+             {"http://127.0.0.1:8080/", "http://0x7f.0.0.1:8080/x", true},
+             {"http://127.0.0.1:8080/", "http://0177.0.0.01:8080/x", true},
+             {"https://api.example.test/", "https://api.%65xample.test/x", true},
+             {"http://[::1]:8080/", "http://[0:0::1]:8080/x", true},
+             {"http://2130706433:8080/", "http://2130706433:8080/x", true},
+             {"http://[::0]:8080/", "http://[::0]:8080/x", false},
+             {"http://127.0.0.1.example.test/", "http://127.0.0.1.%65xample.test/x", false},
          }) {
         auto api = platform::URL::parse(c.api);
         auto url = platform::URL::parse(c.url);

@@ -196,8 +196,8 @@ TEST_F(EndpointAnswers, EveryContentPageReadsItsObjectAsItsClass) {
         SCOPED_TRACE(className);
         ASSERT_TRUE(object);
         EXPECT_EQ(object->className(), className);
-        auto server = object->dictionaryRepresentation();
-        EXPECT_EQ(server.value("unique_id", ""), "x-1");
+        auto fields = object->dictionaryRepresentation();
+        EXPECT_EQ(fields.value("unique_id", ""), "x-1");
     };
     auto id = QVBasePathComponents::withUniqueID("x-1");
     check(std::get<0>(performRow<QVNewsRequest>(id)->results).get(), "QVNews");

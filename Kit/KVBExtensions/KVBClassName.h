@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+// The class name as the developer wrote it, without namespaces, for the kit's messages.
+std::string KVBClassName(const std::type_info& type);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Platform/UI/QVAssert.h"
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+// The platform's array edits by index set, on copies: each returns the new array and leaves the
+// given one alone. Indexes that do not fit are programming errors and fail an assertion.
+namespace KVBIndexSetEditing {
+
+// The items take the indexes of the new array, in ascending order.
+template <class T>
+std::vector<T> inserting(const std::vector<T>& array, const std::vector<T>& items,
+                         const std::set<int64_t>& indexes) {
+    QV_ASSERT(items.size() == indexes.size(), "Each inserted item needs an index of its own");
+    std::vector<T> result;
+    result.reserve(array.size() + items.size());
+    auto item = items.begin();
+    auto next = array.begin();
+    auto index = indexes.begin();
+    for (int64_t position = 0; position < static_cast<int64_t>(array.size() + items.size());
+         ++position) {
+        if (index != indexes.end() && *index == position) {
+            result.push_back(*item++);
+            ++index;
+        } else {
+            result.push_back(*next++);
+        }
+    }
+    QV_ASSERT(index == indexes.end(), "An insertion index lies beyond the end of the array");
+    return result;
+}
+
+template <class T>
+std::vector<T> removing(const std::vector<T>& array, const std::set<int64_t>& indexes) {
+    std::vector<T> result;
+    result.reserve(array.size());
+    for (size_t i = 0; i < array.size(); ++i) {
+        if (!indexes.contains(static_cast<int64_t>(i))) result.push_back(array[i]);
+    }
+    return result;
+}
+
+// The items replace those at the indexes, in ascending order.
+template <class T>
+std::vector<T> replacing(const std::vector<T>& array, const std::set<int64_t>& indexes,
+                         const std::vector<T>& items) {
+    QV_ASSERT(items.size() == indexes.size(), "Each replacing item needs an index of its own");
+    std::vector<T> result = array;
+    auto item = items.begin();
+    for (int64_t index : indexes) {
+        QV_ASSERT(index >= 0 && index < static_cast<int64_t>(result.size()),
+                  "A replaced index lies beyond the end of the array");
+        result[static_cast<size_t>(index)] = *item++;
+    }
+    return result;
+}
+
+} // namespace KVBIndexSetEditing

@@ -1,0 +1,254 @@
+#include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/TextField.h"
+#include "Platform/UI/TextFieldDelegate.h"
+#include "Platform/UI/TextView.h"
+#include "Platform/UI/TextViewDelegate.h"
+#include "Platform/UI/Window.h"
+#include "tests/Platform/UI/ControllerJournal.h"
+#include "tests/Platform/UI/ScreenWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using platform::KeyboardDriver;
+using platform::NavigationController;
+using platform::Rect;
+using platform::TextField;
+using platform::TextInput;
+using platform::TextView;
+using platform::View;
+using uitest::drainMainQueue;
+using uitest::Journal;
+
+namespace {
+
+// Answers both kinds of input, writes what it is asked and refuses to end when told to.
+class InputDelegate : public platform::TextFieldDelegate, public platform::TextViewDelegate {
+public:
+    explicit InputDelegate(Journal& journal) : journal_(journal) {}
+
+    void textFieldDidBeginEditing(const std::shared_ptr<TextField>&) override { log("didBegin"); }
+    bool textFieldShouldEndEditing(const std::shared_ptr<TextField>&) override {
+        log("shouldEnd");
+        return shouldEnd;
+    }
+    void textFieldDidEndEditing(const std::shared_ptr<TextField>&) override { log("didEnd"); }
+    bool textFieldShouldReturn(const std::shared_ptr<TextField>&) override {
+        log("shouldReturn");
+        return true;
+    }
+
+    void textViewDidBeginEditing(const std::shared_ptr<TextView>&) override { log("didBegin"); }
+    bool textViewShouldEndEditing(const std::shared_ptr<TextView>&) override {
+        log("shouldEnd");
+        return shouldEnd;
+    }
+    void textViewDidEndEditing(const std::shared_ptr<TextView>&) override { log("didEnd"); }
+    bool textViewShouldChangeTextInRangeReplacementText(const std::shared_ptr<TextView>&,
+                                                        platform::TextRange,
+                                                        const std::string& text) override {
+        if (text == "\n") log("shouldReturn");
+        return true;
+    }
+
+    bool shouldEnd = true;
+
+private:
+    void log(const std::string& entry) { journal_.push_back(entry); }
+
+    Journal& journal_;
+};
+
+// One input of either kind in a visible window, with the delegate above.
+struct Input {
+    std::shared_ptr<View> view;
+    std::shared_ptr<TextInput> input;
+};
+
+Input makeField(qvtest::ScreenWindow& screen, const std::shared_ptr<InputDelegate>& delegate) {
+    auto field = screen.add<TextField>({16, 100, 300, 44});
+    field->setDelegate(delegate);
+    return {field, field};
+}
+
+Input makeTextView(qvtest::ScreenWindow& screen, const std::shared_ptr<InputDelegate>& delegate) {
+    auto textView = screen.add<TextView>({16, 200, 300, 120});
+    textView->setDelegate(delegate);
+    return {textView, textView};
+}
+
+using InputMaker =
+    std::function<Input(qvtest::ScreenWindow&, const std::shared_ptr<InputDelegate>&)>;
+
+class TextInputTest : public testing::Test {
+protected:
+    TextInputTest() { KeyboardDriver::shared().reset(); }
+    ~TextInputTest() override {
+        drainMainQueue();
+        KeyboardDriver::shared().reset();
+    }
+
+    Journal journal;
+    std::shared_ptr<InputDelegate> delegate = std::make_shared<InputDelegate>(journal);
+    const std::vector<std::pair<const char*, InputMaker>> kinds = {{"text field", makeField},
+                                                                   {"text view", makeTextView}};
+};
+
+} // namespace
+
+TEST_F(TextInputTest, ReturnOnEmptyTextReachesNobodyWhileTheKeyEnablesItselfAutomatically) {
+    struct Case {
+        const char* name;
+        bool automatic;
+        const char* text;
+        bool asked;
+    } cases[] = {
+        {"automatic, empty", true, "", false},
+        {"automatic, with text", true, "ann", true},
+        {"always on, empty", false, "", true},
+    };
+    for (const auto& [kind, make] : kinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind) + ": " + c.name);
+            qvtest::ScreenWindow screen;
+            Input input = make(screen, delegate);
+            input.input->setEnablesReturnKeyAutomatically(c.automatic);
+            EXPECT_EQ(input.input->textInputTraits().enablesReturnKeyAutomatically, c.automatic);
+            ASSERT_TRUE(input.view->becomeFirstResponder());
+            input.input->insertText(c.text);
+            journal.clear();
+            input.input->pressReturn();
+            EXPECT_EQ(journal, c.asked ? Journal{"shouldReturn"} : Journal{});
+        }
+    }
+}
+
+TEST_F(TextInputTest, BothInputsEndEditingInTheSameOrderAndOnlyWhenAllowed) {
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        qvtest::ScreenWindow screen;
+        Input input = make(screen, delegate);
+        ASSERT_TRUE(input.view->becomeFirstResponder());
+        EXPECT_TRUE(KeyboardDriver::shared().isVisible());
+
+        delegate->shouldEnd = false;
+        journal.clear();
+        EXPECT_FALSE(input.view->resignFirstResponder());
+        EXPECT_EQ(journal, Journal{"shouldEnd"});
+        EXPECT_TRUE(input.input->isEditing());
+        EXPECT_TRUE(KeyboardDriver::shared().isVisible());
+
+        delegate->shouldEnd = true;
+        journal.clear();
+        EXPECT_TRUE(input.view->resignFirstResponder());
+        EXPECT_EQ(journal, (Journal{"shouldEnd", "didEnd"}));
+        EXPECT_FALSE(input.input->isEditing());
+        EXPECT_FALSE(KeyboardDriver::shared().isVisible());
+
+        // Leaving the window ends the session without asking, even when ending is refused.
+        delegate->shouldEnd = false;
+        ASSERT_TRUE(input.view->becomeFirstResponder());
+        journal.clear();
+        input.view->removeFromSuperview();
+        EXPECT_EQ(journal, Journal{"didEnd"});
+        EXPECT_FALSE(input.input->isEditing());
+        EXPECT_FALSE(KeyboardDriver::shared().isVisible());
+        delegate->shouldEnd = true;
+    }
+}
+
+namespace {
+
+// A page that asks for the keyboard before its view is in a window, as the e-mail, password and
+// name pages do.
+class KeyboardPage : public uitest::RecordingController {
+public:
+    enum class Asks { InViewDidLoad, InViewWillAppear };
+
+    KeyboardPage(Asks asks, Journal& journal) : RecordingController("page", journal), asks_(asks) {}
+
+    void viewDidLoad() override {
+        RecordingController::viewDidLoad();
+        field = std::make_shared<TextField>(Rect{16, 100, 300, 44});
+        view()->addSubview(field);
+        if (asks_ == Asks::InViewDidLoad) answer = field->becomeFirstResponder();
+    }
+    void viewWillAppear(bool animated) override {
+        RecordingController::viewWillAppear(animated);
+        if (asks_ == Asks::InViewWillAppear) answer = field->becomeFirstResponder();
+    }
+    void viewDidAppear(bool animated) override {
+        RecordingController::viewDidAppear(animated);
+        log(field->isFirstResponder() ? "field editing" : "field idle");
+    }
+
+    std::shared_ptr<TextField> field;
+    bool answer = true;
+
+private:
+    Asks asks_;
+};
+
+} // namespace
+
+TEST_F(TextInputTest, APageAskingForTheKeyboardBeforeItIsShownGetsItWithThePush) {
+    for (auto asks : {KeyboardPage::Asks::InViewDidLoad, KeyboardPage::Asks::InViewWillAppear}) {
+        for (bool animated : {false, true}) {
+            SCOPED_TRACE(std::string(asks == KeyboardPage::Asks::InViewDidLoad ? "viewDidLoad"
+                                                                               : "viewWillAppear") +
+                         (animated ? ", animated" : ""));
+            KeyboardDriver::shared().reset();
+            auto window = std::make_shared<platform::Window>(Rect{0, 0, 375, 667});
+            auto root = std::make_shared<uitest::RecordingController>("root", journal);
+            auto navigation = NavigationController::createWithRootViewController(root);
+            window->setRootViewController(navigation);
+            window->makeKeyAndVisible();
+            auto page = std::make_shared<KeyboardPage>(asks, journal);
+            journal.clear();
+
+            navigation->pushViewController(page, animated);
+            drainMainQueue();
+            EXPECT_FALSE(page->answer);
+            EXPECT_TRUE(page->field->isFirstResponder());
+            EXPECT_TRUE(page->field->isEditing());
+            EXPECT_TRUE(KeyboardDriver::shared().isVisible());
+            EXPECT_EQ(KeyboardDriver::shared().responder(), page->field);
+            EXPECT_EQ(journal.back(), "page.field editing");
+            window->setHidden(true);
+        }
+    }
+}
+
+TEST_F(TextInputTest, AKeptRequestGivesWayToALaterOneAndToResigning) {
+    qvtest::ScreenWindow screen;
+    auto container = std::make_shared<View>(Rect{0, 0, 375, 300});
+    auto first = std::make_shared<TextField>(Rect{16, 20, 300, 44});
+    auto second = std::make_shared<TextField>(Rect{16, 80, 300, 44});
+    container->addSubview(first);
+    container->addSubview(second);
+
+    EXPECT_FALSE(first->becomeFirstResponder());
+    EXPECT_FALSE(second->becomeFirstResponder());
+    screen.root->addSubview(container);
+    EXPECT_TRUE(second->isFirstResponder());
+    EXPECT_FALSE(first->isFirstResponder());
+
+    container->removeFromSuperview();
+    EXPECT_FALSE(first->becomeFirstResponder());
+    EXPECT_TRUE(first->resignFirstResponder());
+    screen.root->addSubview(container);
+    EXPECT_FALSE(first->isFirstResponder());
+    EXPECT_FALSE(KeyboardDriver::shared().isVisible());
+
+    auto disabled = std::make_shared<TextField>(Rect{16, 140, 300, 44});
+    disabled->setEnabled(false);
+    EXPECT_FALSE(disabled->becomeFirstResponder());
+    disabled->setEnabled(true);
+    screen.root->addSubview(disabled);
+    EXPECT_FALSE(disabled->isFirstResponder());
+}
