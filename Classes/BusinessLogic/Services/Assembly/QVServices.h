@@ -2,7 +2,15 @@
 
 #include <memory>
 
+class QVAlertService;
+class QVAnalyticsService;
+class QVApplicationStateListenerService;
+class QVApplicationStateStorageService;
 class QVArbitraryRequestService;
+class QVCrashlyticsErrorLogsService;
+class QVLinkService;
+class QVLogsService;
+class QVSystemInfoService;
 class QVDeAuthorizationService;
 class QVKeychainService;
 class QVPersistentStorage;
@@ -21,4 +29,15 @@ public:
     virtual std::shared_ptr<QVResponseValidating> responseValidator() = 0;
     virtual std::shared_ptr<QVSessionStorage> sessionStorage() = 0;
     virtual std::shared_ptr<QVKeychainService> keychainService() = 0;
+
+    // Application shell.
+    virtual std::shared_ptr<QVLinkService> linkServiceSingleton() = 0;
+    virtual std::shared_ptr<QVLinkService> linkService() = 0;
+    virtual std::shared_ptr<QVApplicationStateListenerService> applicationStateListener() = 0;
+    virtual std::shared_ptr<QVApplicationStateStorageService> applicationStateStorage() = 0;
+    virtual std::shared_ptr<QVSystemInfoService> systemInfoService() = 0;
+    virtual std::shared_ptr<QVAlertService> alertService() = 0;
+    virtual std::shared_ptr<QVAnalyticsService> analyticsService() = 0;
+    virtual std::shared_ptr<QVCrashlyticsErrorLogsService> crashlyticsErrorLogsService() = 0;
+    virtual std::shared_ptr<QVLogsService> logsService() = 0;
 };

@@ -6,7 +6,10 @@
 
 #include <memory>
 
+class QVApplicationSetupService;
 class QVApplicationState;
+class QVDeviceInfoSenderService;
+class QVDeviceInfoService;
 class QVBaseService;
 class QVContentObjectsFactory;
 class QVRequestCreator;
@@ -33,6 +36,20 @@ public:
     std::shared_ptr<QVPersistentStorage> persistentStorage() override;
     std::shared_ptr<QVContentObjectsFactory> contentObjectsFactory();
     std::shared_ptr<QVApplicationState> applicationState();
+
+    // Application shell.
+    std::shared_ptr<QVLinkService> linkServiceSingleton() override;
+    std::shared_ptr<QVLinkService> linkService() override;
+    std::shared_ptr<QVApplicationStateStorageService> applicationStateStorage() override;
+    std::shared_ptr<QVApplicationStateListenerService> applicationStateListener() override;
+    std::shared_ptr<QVApplicationSetupService> applicationSetupService();
+    std::shared_ptr<QVAnalyticsService> analyticsService() override;
+    std::shared_ptr<QVCrashlyticsErrorLogsService> crashlyticsErrorLogsService() override;
+    std::shared_ptr<QVAlertService> alertService() override;
+    std::shared_ptr<QVLogsService> logsService() override;
+    std::shared_ptr<QVSystemInfoService> systemInfoService() override;
+    std::shared_ptr<QVDeviceInfoService> deviceInfoService();
+    std::shared_ptr<QVDeviceInfoSenderService> deviceInfoSenderService();
 
 protected:
     void declare() override;
