@@ -1,6 +1,8 @@
 #include "App/CommandLineOptions.h"
 #include "App/Console/ConsoleFrontEnd.h"
 #include "App/Web/WebFrontEnd.h"
+#include "Classes/BusinessLogic/Requests/QVRequest+Timings.h"
+#include "Classes/Core/Categories/ImageLoaderOperation+Logs.h"
 #include "Classes/QVAppDelegate.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Device/ApplicationMain.h"
@@ -85,6 +87,9 @@ int main(int argc, char** argv) {
         web = startWebFrontEnd(options->webPort ? options->webPort->c_str() : nullptr);
         if (!web) return 1;
     }
+    // Where the logging categories' load hooks would run: before anything is requested.
+    QVRequestTimings::installOnce();
+    ImageLoaderOperationLogs::installOnce();
     QVApplicationContainer::install();
     return platform::ApplicationMain(std::make_shared<QVAppDelegate>());
 }

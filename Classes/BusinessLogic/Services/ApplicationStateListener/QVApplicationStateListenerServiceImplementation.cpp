@@ -14,12 +14,6 @@
 
 #include <nlohmann/json.hpp>
 
-QVApplicationStateListenerServiceImplementation::
-    ~QVApplicationStateListenerServiceImplementation() {
-    for (const auto& observer : observers_)
-        platform::NotificationCenter::defaultCenter().removeObserver(observer);
-}
-
 std::shared_ptr<QVLogger> QVApplicationStateListenerServiceImplementation::logger() {
     if (!logger_) logger_ = QVLogger::sharedInstance();
     return logger_;

@@ -29,8 +29,6 @@ class QVApplicationStateListenerServiceImplementation final
     : public QVApplicationStateListenerService,
       public std::enable_shared_from_this<QVApplicationStateListenerServiceImplementation> {
 public:
-    ~QVApplicationStateListenerServiceImplementation() override;
-
     std::shared_ptr<QVApplicationStateStorageService> applicationStateStorage;
     std::shared_ptr<QVPushNotificationsService> pushNotificationsService;
     std::shared_ptr<QVNotificationsCounterService> notificationsCounter;
@@ -69,5 +67,6 @@ private:
     QVApplicationState& state() const;
 
     std::shared_ptr<QVLogger> logger_;
+    // Each ends its observation when the listener goes.
     std::vector<std::shared_ptr<platform::NotificationObserver>> observers_;
 };
