@@ -14,6 +14,11 @@ platform::Container* QVApplicationContainer::container() {
     return current().get();
 }
 
+void QVApplicationContainer::reset() {
+    platform::Application::shared()->setDelegateHook(nullptr);
+    current().reset();
+}
+
 std::unique_ptr<platform::Container>& QVApplicationContainer::current() {
     static std::unique_ptr<platform::Container> container;
     return container;

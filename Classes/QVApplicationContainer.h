@@ -18,6 +18,8 @@ public:
     static void install();
     // None before a delegate was set.
     static platform::Container* container();
+    // Drops the container and the hook, and with them the registry's singletons. For tests.
+    static void reset();
 
 private:
     static void activate(const std::shared_ptr<platform::ApplicationDelegate>& delegate);

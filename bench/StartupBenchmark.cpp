@@ -40,6 +40,7 @@ void BM_StartupToFirstMainQueueTurn(benchmark::State& state) {
         state.PauseTiming();
         delegate->window->setHidden(true);
         application->reset();
+        QVApplicationContainer::reset();
         platform::CrashReporter::shared()->reset();
         platform::ManagedObjectStore::cleanUp();
         QVReachability::stopMonitoring();

@@ -252,6 +252,7 @@ TEST(ApplicationContainer, BuildsTheDelegateThroughTheRegistryBeforeTheLaunch) {
 
     delegate->window->setHidden(true);
     platform::Application::shared()->reset();
+    QVApplicationContainer::reset();
     platform::CrashReporter::shared()->reset();
     platform::ManagedObjectStore::cleanUp();
     QVReachability::stopMonitoring();

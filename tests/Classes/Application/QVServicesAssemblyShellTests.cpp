@@ -99,7 +99,7 @@ TEST_F(ShellRegistry, ShellServicesReceiveTheirCollaborators) {
 
     auto analytics = as<QVAnalyticsServiceImplementation>(services->analyticsService());
     ASSERT_TRUE(analytics);
-    EXPECT_EQ(analytics->analyticsService, services->analyticsService());
+    EXPECT_FALSE(analytics->analyticsService) << "a service holding itself is never released";
     EXPECT_EQ(analytics->sessionStorage, services->sessionStorage());
     EXPECT_EQ(analytics->requestCreator, services->requestCreator());
 

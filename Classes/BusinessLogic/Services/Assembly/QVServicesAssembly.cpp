@@ -150,10 +150,12 @@ std::shared_ptr<QVApplicationSetupService> QVServicesAssembly::applicationSetupS
          {"deviceInfoService", [this](auto& s) { s.deviceInfoService = deviceInfoService(); }}});
 }
 
+// Its inherited analyticsService stays empty: holding itself, it would never be released.
 std::shared_ptr<QVAnalyticsService> QVServicesAssembly::analyticsService() {
     return define<QVAnalyticsServiceImplementation>(
         "analyticsService", Scope::WeakSingleton, parent(&QVServicesAssembly::baseService),
-        {{"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }}});
+        {{"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }},
+         {"analyticsService", [](auto&) {}}});
 }
 
 std::shared_ptr<QVCrashlyticsErrorLogsService> QVServicesAssembly::crashlyticsErrorLogsService() {
