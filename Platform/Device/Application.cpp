@@ -47,6 +47,9 @@ Application::Application()
 
 void Application::setDelegate(std::weak_ptr<ApplicationDelegate> delegate) {
     QV_ASSERT_MAIN_THREAD();
+    if (delegateHook_) {
+        if (auto hooked = delegate.lock()) delegateHook_(hooked);
+    }
     delegate_ = std::move(delegate);
 }
 
@@ -287,6 +290,7 @@ void Application::reset() {
     QV_ASSERT_MAIN_THREAD();
     ++generation_;
     delegate_.reset();
+    delegateHook_ = nullptr;
     phase_ = Phase::NotLaunched;
     state_ = ApplicationState::Inactive;
     badgeNumber_ = 0;

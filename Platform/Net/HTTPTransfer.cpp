@@ -291,6 +291,7 @@ void HTTPTransfer::notifyTimingObservers() const {
     HTTPTiming timing;
     timing.method = std::string(httpMethodName(request.method));
     timing.url = request.url;
+    timing.multipart = request.multipart.has_value();
     timing.statusCode = response_.statusCode;
     timing.start = start_;
     timing.duration =

@@ -21,6 +21,9 @@ namespace {
 class SilentErrorLogs final : public QVCrashlyticsErrorLogsService {
 public:
     void logError(const QVError&) override {}
+    void
+    logErrorWithAdditionalInfo(const QVError&,
+                               const std::optional<std::map<std::string, std::string>>&) override {}
 };
 
 } // namespace

@@ -3,12 +3,17 @@
 #include <memory>
 
 class QVAccountService;
+class QVAlertService;
+class QVAnalyticsService;
+class QVApplicationStateListenerService;
+class QVApplicationStateStorageService;
 class QVArbitraryRequestService;
 class QVAuthorizationService;
 class QVBookmarksService;
 class QVBookmarksStorageService;
 class QVCacheService;
 class QVContentStorageCoordinatorService;
+class QVCrashlyticsErrorLogsService;
 class QVDeeplinkDataService;
 class QVEventService;
 class QVFeedContentService;
@@ -17,6 +22,8 @@ class QVFeedStorageService;
 class QVFirmService;
 class QVGenericStorageService;
 class QVJobService;
+class QVLinkService;
+class QVLogsService;
 class QVNewsService;
 class QVNotificationsService;
 class QVNotificationsStorageService;
@@ -28,6 +35,7 @@ class QVSearchMainStorageService;
 class QVSearchService;
 class QVShareInfoService;
 class QVSyndicateService;
+class QVSystemInfoService;
 class QVUsersService;
 class QVDeAuthorizationService;
 class QVKeychainService;
@@ -82,4 +90,15 @@ public:
     virtual std::shared_ptr<QVContentStorageCoordinatorService>
     contentStorageCoordinatorService() = 0;
     virtual std::shared_ptr<QVOpinionService> opinionService() = 0;
+
+    // Application shell.
+    virtual std::shared_ptr<QVLinkService> linkServiceSingleton() = 0;
+    virtual std::shared_ptr<QVLinkService> linkService() = 0;
+    virtual std::shared_ptr<QVApplicationStateListenerService> applicationStateListener() = 0;
+    virtual std::shared_ptr<QVApplicationStateStorageService> applicationStateStorage() = 0;
+    virtual std::shared_ptr<QVSystemInfoService> systemInfoService() = 0;
+    virtual std::shared_ptr<QVAlertService> alertService() = 0;
+    virtual std::shared_ptr<QVAnalyticsService> analyticsService() = 0;
+    virtual std::shared_ptr<QVCrashlyticsErrorLogsService> crashlyticsErrorLogsService() = 0;
+    virtual std::shared_ptr<QVLogsService> logsService() = 0;
 };

@@ -13,7 +13,10 @@ class PhoneNumberUtil;
 class QVAddressBookImportService;
 class QVAddressBookSerializationService;
 class QVAddressBookServicesManager;
+class QVApplicationSetupService;
 class QVApplicationState;
+class QVDeviceInfoSenderService;
+class QVDeviceInfoService;
 class QVBaseService;
 class QVCacheService;
 class QVCatalogueService;
@@ -96,6 +99,20 @@ public:
     std::shared_ptr<QVOpinionService> opinionService() override;
     std::shared_ptr<QVShareInfoService> shareInfoService() override;
     std::shared_ptr<QVDeeplinkDataService> deeplinkDataService() override;
+
+    // Application shell.
+    std::shared_ptr<QVLinkService> linkServiceSingleton() override;
+    std::shared_ptr<QVLinkService> linkService() override;
+    std::shared_ptr<QVApplicationStateStorageService> applicationStateStorage() override;
+    std::shared_ptr<QVApplicationStateListenerService> applicationStateListener() override;
+    std::shared_ptr<QVApplicationSetupService> applicationSetupService();
+    std::shared_ptr<QVAnalyticsService> analyticsService() override;
+    std::shared_ptr<QVCrashlyticsErrorLogsService> crashlyticsErrorLogsService() override;
+    std::shared_ptr<QVAlertService> alertService() override;
+    std::shared_ptr<QVLogsService> logsService() override;
+    std::shared_ptr<QVSystemInfoService> systemInfoService() override;
+    std::shared_ptr<QVDeviceInfoService> deviceInfoService();
+    std::shared_ptr<QVDeviceInfoSenderService> deviceInfoSenderService();
 
 protected:
     void declare() override;

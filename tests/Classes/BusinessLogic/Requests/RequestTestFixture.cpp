@@ -13,6 +13,11 @@ void RecordingErrorLogs::logError(const QVError& error) {
     errors_.push_back(error);
 }
 
+void RecordingErrorLogs::logErrorWithAdditionalInfo(
+    const QVError& error, const std::optional<std::map<std::string, std::string>>&) {
+    logError(error);
+}
+
 std::vector<QVError> RecordingErrorLogs::errors() const {
     std::lock_guard lock(mutex_);
     return errors_;
@@ -27,6 +32,8 @@ RequestTestFixture::RequestTestFixture(platform::DefinitionOverrides overrides) 
     keychainService = std::make_shared<QVKeychainServiceImplementation>();
     keychainService->keychain = std::make_shared<platform::Keychain>(keychainFile());
     overrides.replace(&QVServicesAssembly::keychainService, keychainService);
+    errorLogs = std::make_shared<RecordingErrorLogs>();
+    overrides.replace(&QVServicesAssembly::crashlyticsErrorLogsService, errorLogs);
     container = std::make_unique<platform::Container>(
         std::vector{platform::AssemblyClass::of<QVServicesAssembly>()}, overrides);
     services = container->assembly<QVServicesAssembly>();
@@ -41,9 +48,6 @@ RequestTestFixture::RequestTestFixture(platform::DefinitionOverrides overrides) 
         services->deAuthorizationService());
     requestCreator =
         std::dynamic_pointer_cast<QVRequestCreatorImplementation>(services->requestCreator());
-    // The crash reporter's service has no definition yet: the handler's logs are set here.
-    errorLogs = std::make_shared<RecordingErrorLogs>();
-    requestErrorsHandler->logsService = errorLogs;
     requestCreator->baseURLString = apiBaseURL();
 }
 

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,6 +34,9 @@ namespace qvtest {
 class RecordingErrorLogs final : public QVCrashlyticsErrorLogsService {
 public:
     void logError(const QVError& error) override;
+    void logErrorWithAdditionalInfo(
+        const QVError& error,
+        const std::optional<std::map<std::string, std::string>>& additionalInfo) override;
     std::vector<QVError> errors() const;
 
 private:

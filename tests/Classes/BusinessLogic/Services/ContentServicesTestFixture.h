@@ -51,9 +51,13 @@ template <class... Results> std::shared_ptr<Delivery<Results...>> delivery() {
 // Records the request durations reported to it.
 class RecordingAnalytics final : public QVAnalyticsService {
 public:
-    void sendNetworkRequestActionWithTypeDuration(QVNetworkRequestActionType type,
-                                                  double duration) override {
-        actions.emplace_back(type, duration);
+    void sendScreenCreatedActionWithScreenName(const std::string&) override {}
+    void sendUIActionWithTypeLabelValue(int64_t, const std::optional<std::string>&,
+                                        std::optional<double>) override {}
+    void sendUIActionWithTypeLabelStringValue(int64_t, const std::optional<std::string>&,
+                                              const std::optional<std::string>&) override {}
+    void sendNetworkRequestActionWithTypeDuration(int64_t type, double duration) override {
+        actions.emplace_back(static_cast<QVNetworkRequestActionType>(type), duration);
     }
 
     std::vector<std::pair<QVNetworkRequestActionType, double>> actions;

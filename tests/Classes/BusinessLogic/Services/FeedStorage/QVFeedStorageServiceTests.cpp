@@ -87,7 +87,7 @@ TEST_F(QVFeedStorageServiceTest, PagesBySequenceNumberUntilAPageWithoutBlocks) {
     EXPECT_EQ(requests[1].param("default"), "1");
     EXPECT_EQ(requests[2].param("seq_num"), "20");
     ASSERT_EQ(analytics->actions.size(), 3u);
-    EXPECT_EQ(analytics->actions[0].first, QVNetworkRequestActionType::Feed);
+    EXPECT_EQ(analytics->actions[0].first, QVNetworkRequestActionTypeFeed);
 }
 
 // Without a sequence number there is nothing to go on from: asking for more would fetch the
