@@ -17,10 +17,11 @@ uint64_t lineSize(const QVLogFile::Row& row) {
 QVLogFile::QVLogFile(std::filesystem::path path) : path_(std::move(path)) {}
 
 const QVLogFile::Row& QVLogFile::headerRow() {
-    static const Row header = {"Timestamp",  "Request",        "Processing Time (in ms)",
-                               "Sent Bytes", "Received Bytes", "Status Code",
-                               "App Version"};
-    return header;
+    // Never destroyed: the log queue may still write while the process exits.
+    static const Row* header = new Row{"Timestamp",  "Request",        "Processing Time (in ms)",
+                                       "Sent Bytes", "Received Bytes", "Status Code",
+                                       "App Version"};
+    return *header;
 }
 
 std::filesystem::path QVLogFile::unreadablePath() const {
