@@ -1,7 +1,11 @@
 #include "App/CommandLineOptions.h"
 #include "App/Console/ConsoleFrontEnd.h"
 #include "App/Web/WebFrontEnd.h"
-#include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Classes/BusinessLogic/Requests/QVRequest+Timings.h"
+#include "Classes/Core/Categories/ImageLoaderOperation+Logs.h"
+#include "Classes/QVAppDelegate.h"
+#include "Classes/QVApplicationContainer.h"
+#include "Platform/Device/ApplicationMain.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
 
@@ -77,13 +81,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     stopOnTerminationSignals();
-    QVReachability::startMonitoring();
     std::unique_ptr<WebFrontEnd> web;
     if (options->console) readConsoleCommands();
     if (options->web) {
         web = startWebFrontEnd(options->webPort ? options->webPort->c_str() : nullptr);
         if (!web) return 1;
     }
-    platform::RunLoop::main().run();
-    return 0;
+    // Where the logging categories' load hooks would run: before anything is requested.
+    QVRequestTimings::installOnce();
+    ImageLoaderOperationLogs::installOnce();
+    QVApplicationContainer::install();
+    return platform::ApplicationMain(std::make_shared<QVAppDelegate>());
 }

@@ -74,8 +74,14 @@ void BM_RawSQLiteListWriteRead(benchmark::State& state) {
     platform::Database::OpenOptions options;
     options.writeAheadLog = true;
     auto database = platform::Database::open(benchmarkHome() / "Raw.sqlite", options, error);
-    database->exec("PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS objects "
-                   "(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+    if (!error) {
+        error = database->exec("PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS objects "
+                               "(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+    }
+    if (error) {
+        state.SkipWithError(error->localizedDescription().c_str());
+        return;
+    }
     auto insert = database->prepare("INSERT OR REPLACE INTO objects VALUES (?1, ?2)", error);
     auto select = database->prepare("SELECT value FROM objects WHERE key = ?1", error);
     size_t bytes = 0;
@@ -88,7 +94,7 @@ void BM_RawSQLiteListWriteRead(benchmark::State& state) {
                 insert->bindText(1, key).bindText(2, value);
                 insert->step(error);
             }
-            transaction.commit();
+            if (!error) error = transaction.commit();
         }
         for (const auto& [key, value] : rows) {
             select->reset();
@@ -96,6 +102,7 @@ void BM_RawSQLiteListWriteRead(benchmark::State& state) {
             if (select->step(error)) bytes += select->columnText(0).size();
         }
     }
+    if (error) state.SkipWithError(error->localizedDescription().c_str());
     benchmark::DoNotOptimize(bytes);
     gRawSeconds = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kObjects);

@@ -4,8 +4,8 @@
 #include "Kit/KVBExtensions/KVBClassName.h"
 #include "Kit/KVBExtensions/KVBIndexSetEditing.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/CollectionElementKind.h"
-#include "Platform/UI/QVAssert.h"
 
 #include <algorithm>
 #include <cstdio>

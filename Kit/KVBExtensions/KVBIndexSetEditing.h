@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 
 #include <cstdint>
 #include <set>

@@ -3,7 +3,7 @@
 #include "Kit/KVBPageViewController/KVBPage.h"
 #include "Kit/KVBPageViewController/KVBPageViewControllerDataSource.h"
 #include "Kit/KVBPageViewController/KVBPageViewControllerDelegate.h"
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/ScrollView.h"
 
 #include <algorithm>

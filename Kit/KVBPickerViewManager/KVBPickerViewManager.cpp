@@ -1,8 +1,8 @@
 #include "Kit/KVBPickerViewManager/KVBPickerViewManager.h"
 
 #include "Kit/KVBPickerViewManager/KVBPickerViewCellItemProtocol.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/PickerView.h"
-#include "Platform/UI/QVAssert.h"
 
 std::shared_ptr<KVBPickerViewManager> KVBPickerViewManager::create() {
     auto pickerView = std::make_shared<platform::PickerView>();

@@ -1,10 +1,10 @@
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 
 #include "Platform/Foundation/DisplayLink.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/BezierPath.h"
 #include "Platform/UI/DumpText.h"
 #include "Platform/UI/Layer.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/ShapeLayer.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Platform/Foundation/DispatchQueue.h"
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/ScrollView.h"
 
 #include <algorithm>

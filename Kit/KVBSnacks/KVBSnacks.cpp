@@ -4,7 +4,7 @@
 #include "Kit/KVBSnacks/KVBSnacksWindow.h"
 #include "Kit/KVBSnacks/UIApplication+JDWEXtensions.h"
 #include "Platform/Foundation/ApplicationInfo.h"
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 
 std::shared_ptr<KVBSnacks> KVBSnacks::sharedInstance() {
     QV_ASSERT_MAIN_THREAD();

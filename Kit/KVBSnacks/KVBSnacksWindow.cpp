@@ -2,10 +2,10 @@
 
 #include "Kit/KVBSnacks/KVBSnacksWindowDatasource.h"
 #include "Kit/KVBSnacks/KVBSnacksWindowDelegate.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/Foundation/Timer.h"
 #include "Platform/UI/AnimationOptions.h"
 #include "Platform/UI/AnimationSpring.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/SwipeGestureRecognizer.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 

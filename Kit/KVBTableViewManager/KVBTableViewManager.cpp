@@ -2,7 +2,7 @@
 
 #include "Kit/KVBExtensions/KVBClassName.h"
 #include "Kit/KVBExtensions/KVBIndexSetEditing.h"
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/TableViewCell.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/Foundation/RunLoop.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
@@ -47,6 +47,9 @@ Application::Application()
 
 void Application::setDelegate(std::weak_ptr<ApplicationDelegate> delegate) {
     QV_ASSERT_MAIN_THREAD();
+    if (delegateHook_) {
+        if (auto hooked = delegate.lock()) delegateHook_(hooked);
+    }
     delegate_ = std::move(delegate);
 }
 
@@ -287,6 +290,7 @@ void Application::reset() {
     QV_ASSERT_MAIN_THREAD();
     ++generation_;
     delegate_.reset();
+    delegateHook_ = nullptr;
     phase_ = Phase::NotLaunched;
     state_ = ApplicationState::Inactive;
     badgeNumber_ = 0;

@@ -40,8 +40,12 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Held weakly, as the platform holds it.
+    // Held weakly, as the platform holds it. The delegate hook, when one is installed, runs
+    // first with the new delegate.
     void setDelegate(std::weak_ptr<ApplicationDelegate> delegate);
+    using DelegateHook = std::function<void(const std::shared_ptr<ApplicationDelegate>&)>;
+    // Where a dependency-injection container prepares the delegate before anything calls it.
+    void setDelegateHook(DelegateHook hook) { delegateHook_ = std::move(hook); }
     std::shared_ptr<ApplicationDelegate> delegate() const { return delegate_.lock(); }
 
     // Inactive until launched; Background once terminated.
@@ -116,8 +120,8 @@ public:
     // The status bar grows or shrinks (a call in progress doubles it).
     void simulateStatusBarHeight(double height);
 
-    // Back to a fresh, not yet launched application without a delegate; answers still on their
-    // way are dropped. For tests.
+    // Back to a fresh, not yet launched application without a delegate or hook; answers still on
+    // their way are dropped. For tests.
     void reset();
 
 private:
@@ -137,6 +141,7 @@ private:
     void deliverLater(std::function<void()> callback);
 
     std::weak_ptr<ApplicationDelegate> delegate_;
+    DelegateHook delegateHook_;
     Phase phase_ = Phase::NotLaunched;
     ApplicationState state_ = ApplicationState::Inactive;
     uint64_t generation_ = 0;

@@ -8,7 +8,7 @@
 #include "Platform/Drawing/ViewDrawing.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DateFormatter.h"
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"

@@ -1,8 +1,8 @@
 #include "Platform/Foundation/DispatchGroup.h"
 
+#include "Platform/Foundation/Delay.h"
 #include "Platform/Foundation/DispatchQueue.h"
 
-#include <chrono>
 #include <stdexcept>
 
 namespace platform {
@@ -19,8 +19,9 @@ void DispatchGroup::leave() {
         if (count_ == 0) throw std::logic_error("DispatchGroup: leave without a matching enter");
         if (--count_ > 0) return;
         due.swap(notifications_);
+        // Under the lock: a waiter may destroy the group as soon as it sees the count at zero.
+        empty_.notify_all();
     }
-    empty_.notify_all();
     for (auto& [queue, block] : due)
         queue->async(std::move(block));
 }
@@ -39,11 +40,12 @@ void DispatchGroup::notify(std::shared_ptr<DispatchQueue> queue, std::function<v
 bool DispatchGroup::wait(std::optional<double> timeoutSeconds) {
     std::unique_lock lock(mutex_);
     auto isEmpty = [this] { return count_ == 0; };
-    if (!timeoutSeconds) {
+    const auto timeout = timeoutSeconds ? delayFromSeconds(*timeoutSeconds) : std::nullopt;
+    if (!timeout) {
         empty_.wait(lock, isEmpty);
         return true;
     }
-    return empty_.wait_for(lock, std::chrono::duration<double>(*timeoutSeconds), isEmpty);
+    return empty_.wait_for(lock, *timeout, isEmpty);
 }
 
 } // namespace platform

@@ -26,8 +26,8 @@ public:
     void leave();
     // Submits the block to the queue when the group is empty, at once if it is empty now.
     void notify(std::shared_ptr<DispatchQueue> queue, std::function<void()> block);
-    // Waits at most `timeoutSeconds` of real time (forever without one) for the group to empty;
-    // false when the time ran out.
+    // Waits at most `timeoutSeconds` of real time (forever without one or with infinity; a
+    // negative or NaN timeout does not wait) for the group to empty; false when the time ran out.
     bool wait(std::optional<double> timeoutSeconds = std::nullopt);
 
 private:

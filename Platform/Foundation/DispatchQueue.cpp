@@ -1,35 +1,20 @@
 #include "Platform/Foundation/DispatchQueue.h"
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/CurrentQueueScope.h"
+#include "Platform/Foundation/Delay.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Foundation/SerialQueue.h"
 #include "Platform/Foundation/ThreadPool.h"
 
 #include <array>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
-#include <vector>
 
 namespace platform {
 
 namespace {
-
-// The queues whose blocks the calling thread is running, innermost last.
-thread_local std::vector<const DispatchQueue*> tlsCurrentQueues;
-
-class CurrentQueueScope {
-public:
-    explicit CurrentQueueScope(const DispatchQueue* queue) { tlsCurrentQueues.push_back(queue); }
-    ~CurrentQueueScope() { tlsCurrentQueues.pop_back(); }
-    CurrentQueueScope(const CurrentQueueScope&) = delete;
-    CurrentQueueScope& operator=(const CurrentQueueScope&) = delete;
-};
-
-bool isRunning(const DispatchQueue* queue) {
-    for (auto* q : tlsCurrentQueues)
-        if (q == queue) return true;
-    return false;
-}
 
 class MainQueue final : public DispatchQueue {
 public:
@@ -38,94 +23,58 @@ public:
     const std::string& label() const override { return label_; }
 
 private:
+    // Main-queue blocks run on the main thread only, so the caller waits for the main loop.
+    void runAndWait(const std::function<void()>& block) override {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        async([&] {
+            block();
+            std::lock_guard lock(mutex);
+            finished = true;
+            // Under the lock: the waiter's condition lives on its stack until it sees `finished`.
+            done.notify_all();
+        });
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return finished; });
+    }
+
     std::string label_ = "com.apple.main-thread";
 };
 
-class GlobalQueue final : public DispatchQueue {
-public:
-    GlobalQueue(QueuePriority priority, std::string label)
-        : priority_(priority), label_(std::move(label)) {}
-    void async(std::function<void()> block) override {
-        ThreadPool::shared().submit(priority_, [this, block = std::move(block)] {
-            CurrentQueueScope scope(this);
-            block();
-        });
-    }
-    bool isCurrent() const override { return isRunning(this); }
-    const std::string& label() const override { return label_; }
-
-private:
-    QueuePriority priority_;
-    std::string label_;
-};
-
-class SerialQueue final : public DispatchQueue {
-public:
-    explicit SerialQueue(std::string label) : label_(std::move(label)) {}
-    void async(std::function<void()> block) override {
-        bool start = false;
-        {
-            std::lock_guard lock(mutex_);
-            blocks_.push_back(std::move(block));
-            start = !draining_;
-            draining_ = true;
-        }
-        if (start) {
-            // The drain keeps the queue alive until its last block has run.
-            ThreadPool::shared().submit(QueuePriority::Default,
-                                        [self = std::static_pointer_cast<SerialQueue>(
-                                             shared_from_this())] { self->drain(); });
-        }
-    }
-    bool isCurrent() const override { return isRunning(this); }
-    const std::string& label() const override { return label_; }
-
-private:
-    void drain() {
-        CurrentQueueScope scope(this);
-        for (;;) {
-            std::function<void()> block;
-            {
-                std::lock_guard lock(mutex_);
-                if (blocks_.empty()) {
-                    draining_ = false;
-                    return;
-                }
-                block = std::move(blocks_.front());
-                blocks_.pop_front();
-            }
-            block();
-        }
-    }
-
-    std::string label_;
-    std::mutex mutex_;
-    std::deque<std::function<void()>> blocks_;
-    bool draining_ = false;
-};
-
+// A queue whose blocks may run side by side; a sync block runs at once on the caller's thread.
 class ConcurrentQueue final : public DispatchQueue {
 public:
-    explicit ConcurrentQueue(std::string label) : label_(std::move(label)) {}
+    ConcurrentQueue(QueuePriority priority, std::string label)
+        : priority_(priority), label_(std::move(label)) {}
     void async(std::function<void()> block) override {
-        ThreadPool::shared().submit(QueuePriority::Default,
+        // The pending block keeps a created queue alive; the global ones live for ever.
+        ThreadPool::shared().submit(priority_,
                                     [self = shared_from_this(), block = std::move(block)] {
                                         CurrentQueueScope scope(self.get());
                                         block();
                                     });
     }
-    bool isCurrent() const override { return isRunning(this); }
+    bool isCurrent() const override { return CurrentQueueScope::isRunning(this); }
     const std::string& label() const override { return label_; }
 
 private:
+    void runAndWait(const std::function<void()>& block) override {
+        CurrentQueueScope scope(this);
+        block();
+    }
+
+    QueuePriority priority_;
     std::string label_;
 };
 
 } // namespace
 
 void DispatchQueue::after(double seconds, std::function<void()> block) {
-    const QVDate due = Clock::current()->now() + std::chrono::duration_cast<QVDate::duration>(
-                                                     std::chrono::duration<double>(seconds));
+    const auto delay = delayFromSeconds(seconds);
+    if (!delay) return;
+    const QVDate due =
+        Clock::current()->now() + std::chrono::duration_cast<QVDate::duration>(*delay);
     if (this == main().get()) {
         RunLoop::main().schedule(due, std::move(block));
         return;
@@ -138,22 +87,8 @@ void DispatchQueue::after(double seconds, std::function<void()> block) {
 }
 
 void DispatchQueue::sync(const std::function<void()>& block) {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    async([&] {
-        block();
-        std::lock_guard lock(mutex);
-        finished = true;
-        done.notify_all();
-    });
-    std::unique_lock lock(mutex);
-    if (this == main().get() && RunLoop::isMainThread()) {
-        lock.unlock();
-        RunLoop::main().runUntil([&] { return finished; }, 1e9);
-        return;
-    }
-    done.wait(lock, [&] { return finished; });
+    QV_ASSERT(!isCurrent(), "DispatchQueue::sync called from its own queue would never return");
+    runAndWait(block);
 }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::main() {
@@ -163,10 +98,10 @@ std::shared_ptr<DispatchQueue> DispatchQueue::main() {
 
 std::shared_ptr<DispatchQueue> DispatchQueue::global(QueuePriority priority) {
     static auto* queues = new std::array<std::shared_ptr<DispatchQueue>, 4>{
-        std::make_shared<GlobalQueue>(QueuePriority::High, "global.high"),
-        std::make_shared<GlobalQueue>(QueuePriority::Default, "global.default"),
-        std::make_shared<GlobalQueue>(QueuePriority::Low, "global.low"),
-        std::make_shared<GlobalQueue>(QueuePriority::Background, "global.background"),
+        std::make_shared<ConcurrentQueue>(QueuePriority::High, "global.high"),
+        std::make_shared<ConcurrentQueue>(QueuePriority::Default, "global.default"),
+        std::make_shared<ConcurrentQueue>(QueuePriority::Low, "global.low"),
+        std::make_shared<ConcurrentQueue>(QueuePriority::Background, "global.background"),
     };
     return (*queues)[static_cast<size_t>(priority)];
 }
@@ -176,7 +111,7 @@ std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(std::string label) {
 }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::makeConcurrent(std::string label) {
-    return std::make_shared<ConcurrentQueue>(std::move(label));
+    return std::make_shared<ConcurrentQueue>(QueuePriority::Default, std::move(label));
 }
 
 } // namespace platform

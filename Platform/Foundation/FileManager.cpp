@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +32,10 @@ void syncFolder(const std::filesystem::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+std::string temporaryPrefix(const std::filesystem::path& path) {
+    return "." + path.filename().string() + ".tmp-";
 }
 
 } // namespace
@@ -83,7 +88,7 @@ std::optional<QVError> FileManager::writeAtomically(const std::filesystem::path&
     if (!path.has_filename()) return errorWithCode(EINVAL, path);
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string temporary = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temporary = (folder / (temporaryPrefix(path) + "XXXXXX")).string();
 
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return errorWithCode(errno, path);
@@ -92,13 +97,32 @@ std::optional<QVError> FileManager::writeAtomically(const std::filesystem::path&
         ::unlink(temporary.c_str());
         return errorWithCode(code, path);
     };
-    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) return fail(errno);
+    // The mode is set only once the bytes are complete: until then the file stays owner-only,
+    // also when a killed process leaves it behind.
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0 || ::fchmod(fd, mode) != 0) return fail(errno);
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail(errno);
     if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
     syncFolder(folder);
     return std::nullopt;
+}
+
+void FileManager::removeTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::string prefix = temporaryPrefix(path);
+    // mkostemp's six random characters follow the prefix.
+    const size_t length = prefix.size() + 6;
+    std::error_code error;
+    std::vector<std::filesystem::path> leftovers;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == length && name.starts_with(prefix)) leftovers.push_back(it->path());
+    }
+    for (const auto& leftover : leftovers)
+        std::filesystem::remove(leftover, error);
 }
 
 std::optional<std::string> FileManager::readAll(const std::filesystem::path& path) {

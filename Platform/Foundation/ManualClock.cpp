@@ -1,6 +1,9 @@
 #include "Platform/Foundation/ManualClock.h"
 
+#include "Platform/Foundation/Delay.h"
 #include "Platform/Foundation/RunLoop.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -15,8 +18,9 @@ void ManualClock::setNow(QVDate date) {
 }
 
 void ManualClock::advance(double seconds) {
-    const QVDate until = now() + std::chrono::duration_cast<QVDate::duration>(
-                                     std::chrono::duration<double>(seconds));
+    // Time moves at most a century per step, even when asked to move for ever.
+    const auto step = *delayFromSeconds(std::min(seconds, kLongestDelaySeconds));
+    const QVDate until = now() + std::chrono::duration_cast<QVDate::duration>(step);
     RunLoop::main().fireTimersUntil(until, [this](QVDate due) {
         if (due > now()) setNow(due);
     });

@@ -3,7 +3,13 @@
 namespace platform {
 
 void OnceGuard::run(const std::function<void()>& block) {
-    std::call_once(flag_, block);
+    if (done_.load(std::memory_order_acquire)) return;
+    // A mutex and a flag rather than std::call_once, which never lets the next caller in after a
+    // block that threw when built with ThreadSanitizer.
+    std::lock_guard lock(mutex_);
+    if (done_.load(std::memory_order_relaxed)) return;
+    block();
+    done_.store(true, std::memory_order_release);
 }
 
 } // namespace platform

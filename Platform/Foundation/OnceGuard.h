@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -16,7 +17,8 @@ public:
     void run(const std::function<void()>& block);
 
 private:
-    std::once_flag flag_;
+    std::mutex mutex_;
+    std::atomic<bool> done_{false};
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "Platform/Foundation/RunLoop.h"
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Delay.h"
 
 #include <thread>
 
@@ -14,8 +15,9 @@ constexpr auto kMaxIdleWait = std::chrono::milliseconds(50);
 } // namespace
 
 RunLoop& RunLoop::main() {
-    static RunLoop loop;
-    return loop;
+    // Never destroyed: pool workers may still post to it while the process exits.
+    static RunLoop* loop = new RunLoop();
+    return *loop;
 }
 
 bool RunLoop::isMainThread() {
@@ -91,6 +93,11 @@ bool RunLoop::hasQueuedBlocks() {
     return !blocks_.empty();
 }
 
+bool RunLoop::hasScheduledTimers() {
+    std::lock_guard lock(mutex_);
+    return !timers_.empty();
+}
+
 void RunLoop::fireTimersUntil(QVDate until, const std::function<void(QVDate)>& setNow) {
     for (;;) {
         QVDate due;
@@ -145,9 +152,11 @@ void RunLoop::stop() {
 }
 
 bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(timeoutSeconds));
+    const auto timeout = delayFromSeconds(timeoutSeconds);
+    const auto deadline =
+        timeout ? std::chrono::steady_clock::now() +
+                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(*timeout)
+                : std::chrono::steady_clock::time_point::max();
     for (;;) {
         runPending();
         if (condition()) return true;

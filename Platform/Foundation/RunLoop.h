@@ -39,6 +39,8 @@ public:
     void runPending();
     // Whether blocks wait for the next turn. Thread-safe.
     bool hasQueuedBlocks();
+    // Whether timers wait to fire, so a test can tell that a retry was scheduled. Thread-safe.
+    bool hasScheduledTimers();
 
     // Fires, in due order, every timer due at or before `until`, stepping `setNow` to each due
     // time first. Used by the manual clock.

@@ -15,8 +15,9 @@ public:
     Semaphore& operator=(const Semaphore&) = delete;
 
     void signal();
-    // Takes one permit, waiting at most `timeoutSeconds` of real time (forever without one);
-    // false when the time ran out. A timeout of 0 is a non-blocking try.
+    // Takes one permit, waiting at most `timeoutSeconds` of real time (forever without one or
+    // with infinity); false when the time ran out. A timeout of 0 (or negative, or NaN) is a
+    // non-blocking try.
     bool wait(std::optional<double> timeoutSeconds = std::nullopt);
 
 private:

@@ -1,13 +1,15 @@
 #include "Platform/Foundation/Timer.h"
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Delay.h"
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
-QVDate::duration toDuration(double seconds) {
-    return std::chrono::duration_cast<QVDate::duration>(std::chrono::duration<double>(seconds));
-}
+// A repeating timer fires at most every 0.1 ms, however short its interval.
+constexpr QVDate::duration kShortestRepeat = std::chrono::microseconds(100);
 } // namespace
 
 Timer::Timer(double interval, bool repeats, Block block)
@@ -15,7 +17,11 @@ Timer::Timer(double interval, bool repeats, Block block)
 
 std::shared_ptr<Timer> Timer::scheduledTimer(double interval, bool repeats, Block block) {
     auto timer = std::make_shared<Timer>(interval, repeats, std::move(block));
-    timer->nextDue_ = Clock::current()->now() + toDuration(interval);
+    // A timer of infinite interval stays valid but never fires.
+    const auto delay = delayFromSeconds(interval);
+    if (!delay) return timer;
+    timer->period_ = std::max<QVDate::duration>(*delay, kShortestRepeat);
+    timer->nextDue_ = Clock::current()->now() + *delay;
     timer->scheduleNext();
     return timer;
 }
@@ -26,7 +32,7 @@ void Timer::scheduleNext() {
         if (self->repeats_) {
             // A repeating timer keeps its cadence from its schedule, not from when it ran, and
             // skips the fires a busy loop missed instead of making them up in a burst.
-            const auto step = toDuration(std::max(self->interval_, 1e-4));
+            const auto step = self->period_;
             self->nextDue_ += step;
             const QVDate now = Clock::current()->now();
             if (self->nextDue_ <= now) self->nextDue_ += ((now - self->nextDue_) / step + 1) * step;

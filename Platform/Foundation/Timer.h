@@ -8,7 +8,8 @@
 namespace platform {
 
 // A one-shot or repeating timer on the main run loop and the current clock. The run loop keeps a
-// scheduled timer alive until it is invalidated or, when one-shot, has fired.
+// scheduled timer alive until it is invalidated or, when one-shot, has fired. Intervals are taken
+// as delayFromSeconds takes them: an infinite one never fires.
 class Timer : public std::enable_shared_from_this<Timer> {
 public:
     using Block = std::function<void(Timer&)>;
@@ -29,6 +30,8 @@ private:
     double interval_;
     bool repeats_;
     Block block_;
+    // The time between fires of a repeating timer.
+    QVDate::duration period_{};
     bool valid_ = true;
     RunLoop::TimerToken token_ = 0;
     QVDate nextDue_;

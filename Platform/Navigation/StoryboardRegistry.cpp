@@ -1,7 +1,7 @@
 #include "Platform/Navigation/StoryboardRegistry.h"
 
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
-#include "Platform/UI/QVAssert.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
 #include "Platform/Navigation/ViewControllerTransitionHandler.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/Navigation/ModuleFactory.h"
 #include "Platform/Navigation/OpenModulePromise.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardSegue.h"
 #include "Platform/UI/InvalidArgumentException.h"
 #include "Platform/UI/NavigationController.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/View.h"
 
 #include <algorithm>

@@ -130,6 +130,11 @@ void HTTPClient::collectFinished() {
 int HTTPClient::pollTimeoutMilliseconds() const {
     auto now = std::chrono::steady_clock::now();
     auto timeout = std::chrono::milliseconds(kMaxPollMilliseconds);
+    // curl's own timers (a connect under way, data it holds back) must not wait for the next
+    // socket event or the longest poll.
+    long curlTimeout = -1;
+    if (curl_multi_timeout(multi_, &curlTimeout) == CURLM_OK && curlTimeout >= 0)
+        timeout = std::min(timeout, std::chrono::milliseconds(curlTimeout));
     for (const auto& [handle, transfer] : transfers_) {
         auto untilDeadline =
             std::chrono::ceil<std::chrono::milliseconds>(transfer->idleDeadline() - now);

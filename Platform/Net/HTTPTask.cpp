@@ -1,7 +1,11 @@
 #include "Platform/Net/HTTPTask.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSONParser.h"
 #include "Platform/Net/HTTPClient.h"
+#include "Platform/Net/URLError.h"
+
+#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -16,14 +20,28 @@ void HTTPTask::cancel() {
     HTTPClient::shared().wake();
 }
 
-void HTTPTask::finish(HTTPResponse response, std::optional<QVError> error) {
+void HTTPTask::finish(HTTPResponse response, std::optional<QVError> error, bool parsesJSON) {
     if (finished_.exchange(true)) return;
     // Taken out so a completion that holds its caller (which holds this task) frees both once run.
     Completion completion = std::move(completion_);
     completion_ = nullptr;
     if (!completion) return;
-    callbackQueue_->async([completion = std::move(completion), response = std::move(response),
-                           error = std::move(error)] { completion(response, error); });
+    if (!parsesJSON) {
+        callbackQueue_->async([completion = std::move(completion), response = std::move(response),
+                               error = std::move(error)] { completion(response, error); });
+        return;
+    }
+    DispatchQueue::global()->async([queue = callbackQueue_, completion = std::move(completion),
+                                    response = std::move(response),
+                                    depth = request_.maximumJSONDepth]() mutable {
+        std::optional<QVError> parseError;
+        if (auto json = parseJSON(response.body, depth))
+            response.json = std::make_shared<const nlohmann::json>(std::move(*json));
+        else
+            parseError = URLError::withCode(kURLErrorCannotParseResponse);
+        queue->async([completion = std::move(completion), response = std::move(response),
+                      parseError = std::move(parseError)] { completion(response, parseError); });
+    });
 }
 
 } // namespace platform

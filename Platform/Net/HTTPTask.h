@@ -29,8 +29,10 @@ public:
     bool isCancelled() const { return cancelled_; }
     bool isFinished() const { return finished_; }
 
-    // Called by the HTTP worker. The first call wins; later ones are ignored.
-    void finish(HTTPResponse response, std::optional<QVError> error);
+    // Called by the HTTP worker. The first call wins; later ones are ignored. With `parsesJSON`
+    // the body is parsed on a global queue before the completion runs, so one large answer
+    // never holds up the worker's other transfers, their cancels or their time-outs.
+    void finish(HTTPResponse response, std::optional<QVError> error, bool parsesJSON = false);
 
 private:
     HTTPRequest request_;

@@ -18,6 +18,8 @@ struct HTTPTiming {
     double duration = 0;
     int64_t bytesSent = 0;
     int64_t bytesReceived = 0;
+    // A multipart/form-data upload.
+    bool multipart = false;
 };
 
 } // namespace platform

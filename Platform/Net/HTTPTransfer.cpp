@@ -1,12 +1,10 @@
 #include "Platform/Net/HTTPTransfer.h"
 
-#include "Platform/Foundation/JSONParser.h"
+#include "Platform/Foundation/Delay.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/Net/URLError.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -65,7 +63,7 @@ bool isValidHeader(const std::string& name, const std::string& value) {
 }
 
 // Only well-formed absolute http and https URLs with a host are sent.
-std::optional<QVError> checkURL(const std::string& text) {
+[[nodiscard]] std::optional<QVError> checkURL(const std::string& text) {
     auto url = URL::parse(text);
     if (!url || url->scheme().empty()) return URLError::withCode(kURLErrorBadURL);
     std::string scheme = lowercased(url->scheme());
@@ -152,6 +150,10 @@ std::optional<QVError> HTTPTransfer::prepare() {
     curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+    // An answer that announces a length past the limit is refused before its body is read.
+    if (request.maximumResponseSize > 0)
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(request.maximumResponseSize));
     if (auto error = configureHeaders()) return error;
     return request.multipart ? configureMultipart() : configureBody();
 }
@@ -209,8 +211,10 @@ std::optional<QVError> HTTPTransfer::configureMultipart() {
 }
 
 HTTPTransfer::SteadyTime HTTPTransfer::idleDeadline() const {
-    auto timeout = std::chrono::duration<double>(task_->request().timeoutInterval);
-    return lastActivity_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(timeout);
+    const auto timeout = delayFromSeconds(task_->request().timeoutInterval);
+    if (!timeout) return SteadyTime::max();
+    return lastActivity_ +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(*timeout);
 }
 
 bool HTTPTransfer::appendBody(const char* data, size_t size) {
@@ -247,8 +251,11 @@ void HTTPTransfer::noteProgress(curl_off_t received, curl_off_t sent) {
 }
 
 void HTTPTransfer::complete(CURLcode result) {
-    if (tooLarge_) {
-        fail(URLError::withCode(kURLErrorDataLengthExceedsMaximum));
+    if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+        fail(URLError::withCode(kURLErrorDataLengthExceedsMaximum,
+                                "The answer is larger than the " +
+                                    std::to_string(task_->request().maximumResponseSize) +
+                                    " bytes allowed for this request."));
         return;
     }
     if (result != CURLE_OK) {
@@ -262,15 +269,9 @@ void HTTPTransfer::complete(CURLcode result) {
         finish(URLError::forStatusCode(status));
         return;
     }
-    if (hasJSONContentType(response_.headers) && !trimmed(response_.body).empty()) {
-        auto json = parseJSON(response_.body);
-        if (!json) {
-            finish(URLError::withCode(kURLErrorCannotParseResponse));
-            return;
-        }
-        response_.json = std::make_shared<const nlohmann::json>(std::move(*json));
-    }
-    finish(std::nullopt);
+    const bool parsesJSON =
+        hasJSONContentType(response_.headers) && !trimmed(response_.body).empty();
+    finish(std::nullopt, parsesJSON);
 }
 
 void HTTPTransfer::fail(QVError error) {
@@ -279,10 +280,10 @@ void HTTPTransfer::fail(QVError error) {
     finish(std::move(error));
 }
 
-void HTTPTransfer::finish(std::optional<QVError> error) {
+void HTTPTransfer::finish(std::optional<QVError> error, bool parsesJSON) {
     const HTTPRequest& request = task_->request();
     if (request.reportsTiming) notifyTimingObservers();
-    task_->finish(std::move(response_), std::move(error));
+    task_->finish(std::move(response_), std::move(error), parsesJSON);
 }
 
 void HTTPTransfer::notifyTimingObservers() const {
@@ -290,6 +291,7 @@ void HTTPTransfer::notifyTimingObservers() const {
     HTTPTiming timing;
     timing.method = std::string(httpMethodName(request.method));
     timing.url = request.url;
+    timing.multipart = request.multipart.has_value();
     timing.statusCode = response_.statusCode;
     timing.start = start_;
     timing.duration =

@@ -26,7 +26,7 @@ public:
     HTTPTransfer& operator=(const HTTPTransfer&) = delete;
 
     // Configures the easy handle; an error means the request cannot be sent at all.
-    std::optional<QVError> prepare();
+    [[nodiscard]] std::optional<QVError> prepare();
     CURL* handle() const { return easy_; }
     const HTTPTask& task() const { return *task_; }
     // The moment the request times out unless more bytes move before it.
@@ -43,10 +43,10 @@ public:
     void noteProgress(curl_off_t received, curl_off_t sent);
 
 private:
-    std::optional<QVError> configureHeaders();
-    std::optional<QVError> configureBody();
-    std::optional<QVError> configureMultipart();
-    void finish(std::optional<QVError> error);
+    [[nodiscard]] std::optional<QVError> configureHeaders();
+    [[nodiscard]] std::optional<QVError> configureBody();
+    [[nodiscard]] std::optional<QVError> configureMultipart();
+    void finish(std::optional<QVError> error, bool parsesJSON = false);
     void notifyTimingObservers() const;
 
     std::shared_ptr<HTTPTask> task_;

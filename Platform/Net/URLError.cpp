@@ -7,7 +7,8 @@ namespace platform {
 namespace {
 
 std::string describe(int64_t code) {
-    static const std::map<int64_t, std::string> descriptions = {
+    // Never destroyed: the transfer thread may still make errors while the process exits.
+    static const auto* descriptions = new const std::map<int64_t, std::string>{
         {kURLErrorCancelled, "cancelled"},
         {kURLErrorBadURL, "bad URL"},
         {kURLErrorTimedOut, "The request timed out."},
@@ -24,8 +25,8 @@ std::string describe(int64_t code) {
          "An SSL error has occurred and a secure connection to the server cannot be made."},
         {kURLErrorServerCertificateUntrusted, "The certificate for this server is invalid."},
     };
-    auto found = descriptions.find(code);
-    return found == descriptions.end() ? "An unknown error occurred." : found->second;
+    auto found = descriptions->find(code);
+    return found == descriptions->end() ? "An unknown error occurred." : found->second;
 }
 
 } // namespace

@@ -21,8 +21,9 @@ public:
 
     static std::string stringFromRows(const std::vector<std::vector<std::string>>& rows);
     // Replaces the file with the rows in one step (owner-only); the folder must exist.
-    static std::optional<QVError> writeRowsToFile(const std::vector<std::vector<std::string>>& rows,
-                                                  const std::filesystem::path& path);
+    [[nodiscard]] static std::optional<QVError>
+    writeRowsToFile(const std::vector<std::vector<std::string>>& rows,
+                    const std::filesystem::path& path);
 };
 
 } // namespace platform

@@ -43,13 +43,13 @@ public:
 
     // Runs statements that take no parameters, in order; a statement with a parameter is refused
     // and it and those after it do not run.
-    std::optional<QVError> exec(const std::string& sql);
+    [[nodiscard]] std::optional<QVError> exec(const std::string& sql);
     // Compiles exactly one statement, to be bound, stepped and reset as often as needed.
     std::shared_ptr<Statement> prepare(const std::string& sql, std::optional<QVError>& error);
 
     // The schema version kept in the file for migrations (0 in a new database).
     int32_t userVersion(std::optional<QVError>& error);
-    std::optional<QVError> setUserVersion(int32_t version);
+    [[nodiscard]] std::optional<QVError> setUserVersion(int32_t version);
 
 private:
     friend class Statement;

@@ -3,6 +3,8 @@
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSONParser.h"
+#include "Platform/Foundation/QVAssert.h"
+#include "Platform/Storage/Database.h"
 #include "Platform/Storage/ObjectCacheCoding.h"
 #include "Platform/Storage/ObjectCacheDatabase.h"
 
@@ -48,30 +50,34 @@ std::vector<ObjectCache::Object> ObjectCache::objectsForKeys(const std::vector<s
     return objects;
 }
 
+ObjectCache::Object ObjectCache::objectForKeyAdopting(const std::string& key,
+                                                      const Decoder& decoder, Object candidate) {
+    Object object;
+    runSync([&] { object = adopt(key, decoder, std::move(candidate)); });
+    return object;
+}
+
 void ObjectCache::setObjectForKey(Object object, const std::string& key) {
     setObjects({{key, std::move(object)}});
 }
 
 void ObjectCache::setObjects(const Entries& entries) {
-    auto archives = archive(entries);
-    runSync([&] { write(entries, archives); });
+    runSync([&] { write(entries); });
 }
 
 void ObjectCache::removeObjectForKey(const std::string& key) {
     runSync([&] {
         memory_.erase(key);
-        if (auto* disk = database()) {
-            if (auto error = disk->removeValueForKey(key)) report(key, *error);
-        }
+        auto error = onDisk([&](ObjectCacheDatabase& disk) { return disk.removeValueForKey(key); });
+        if (error) report(key, *error);
     });
 }
 
 void ObjectCache::removeAllObjects() {
     runSync([&] {
         memory_.clear();
-        if (auto* disk = database()) {
-            if (auto error = disk->removeAllValues()) report({}, *error);
-        }
+        auto error = onDisk([](ObjectCacheDatabase& disk) { return disk.removeAllValues(); });
+        if (error) report({}, *error);
     });
 }
 
@@ -84,14 +90,20 @@ void ObjectCache::objectForKeyAsync(std::string key, Decoder decoder,
     });
 }
 
-void ObjectCache::setObjectForKeyAsync(Object object, std::string key,
-                                       std::function<void(Object)> completion) {
-    Entries entries{{std::move(key), std::move(object)}};
-    auto archives = archive(entries);
+void ObjectCache::objectForKeyAdoptingAsync(std::string key, Decoder decoder, Object candidate,
+                                            std::function<void(Object)> completion) {
+    queue_->async([self = shared_from_this(), key = std::move(key), decoder = std::move(decoder),
+                   candidate = std::move(candidate), completion = std::move(completion)]() mutable {
+        auto object = self->adopt(key, decoder, std::move(candidate));
+        if (completion) completion(std::move(object));
+    });
+}
+
+void ObjectCache::setObjectsAsync(Entries entries, std::function<void()> completion) {
     queue_->async([self = shared_from_this(), entries = std::move(entries),
-                   archives = std::move(archives), completion = std::move(completion)] {
-        self->write(entries, archives);
-        if (completion) completion(entries.front().second);
+                   completion = std::move(completion)] {
+        self->write(entries);
+        if (completion) completion();
     });
 }
 
@@ -115,17 +127,9 @@ void ObjectCache::runSync(const std::function<void()>& block) {
     }
 }
 
-ObjectCache::Archives ObjectCache::archive(const Entries& entries) {
-    Archives archives;
-    archives.reserve(entries.size());
-    for (const auto& [key, object] : entries) {
-        if (object) archives.emplace_back(key, object->archivedText());
-    }
-    return archives;
-}
-
 std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string>& keys,
                                                    const Decoder& decoder) {
+    QV_ASSERT_ON_QUEUE(queue_);
     std::vector<Object> objects(keys.size());
     std::vector<std::string> coldKeys;
     std::vector<size_t> coldIndexes;
@@ -137,10 +141,13 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
             coldIndexes.push_back(i);
         }
     }
-    auto* disk = coldKeys.empty() ? nullptr : database();
-    if (!disk) return objects;
-    std::optional<QVError> error;
-    auto texts = disk->valuesForKeys(coldKeys, error);
+    if (coldKeys.empty()) return objects;
+    std::vector<std::optional<std::string>> texts(coldKeys.size());
+    auto error = onDisk([&](ObjectCacheDatabase& disk) {
+        std::optional<QVError> failed;
+        texts = disk.valuesForKeys(coldKeys, failed);
+        return failed;
+    });
     if (error) report(coldKeys.front(), *error);
     for (size_t i = 0; i < coldKeys.size(); ++i) {
         if (!texts[i]) continue;
@@ -148,7 +155,9 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
         Object object;
         if (auto archive = parseJSON(*texts[i])) object = decoder(*archive);
         if (!object) {
-            if (auto failed = disk->removeValueForKey(key)) report(key, *failed);
+            auto failed =
+                onDisk([&](ObjectCacheDatabase& disk) { return disk.removeValueForKey(key); });
+            if (failed) report(key, *failed);
             report(key,
                    cacheError(kObjectCacheCorruptEntryError, "unreadable cache entry dropped"));
             continue;
@@ -159,17 +168,31 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
     return objects;
 }
 
-void ObjectCache::write(const Entries& entries, const Archives& archives) {
-    for (const auto& [key, object] : entries) {
-        if (object) remember(key, object);
+ObjectCache::Object ObjectCache::adopt(const std::string& key, const Decoder& decoder,
+                                       Object candidate) {
+    if (auto stored = read({key}, decoder).front()) return stored;
+    if (candidate) remember(key, candidate);
+    return candidate;
+}
+
+void ObjectCache::write(const Entries& entries) {
+    QV_ASSERT_ON_QUEUE(queue_);
+    for (const auto& entry : entries) {
+        if (entry.object) remember(entry.key, entry.object);
     }
-    auto* disk = database();
-    if (!disk) return;
-    if (auto error = disk->setValues(archives))
-        report(archives.empty() ? std::string() : archives.front().first, *error);
+    std::vector<std::pair<std::string, std::string>> archives;
+    archives.reserve(entries.size());
+    for (const auto& entry : entries) {
+        if (!entry.object) continue;
+        const auto& source = entry.archiveSource ? *entry.archiveSource : *entry.object;
+        archives.emplace_back(entry.key, source.archivedText());
+    }
+    auto error = onDisk([&](ObjectCacheDatabase& disk) { return disk.setValues(archives); });
+    if (error) report(archives.empty() ? std::string() : archives.front().first, *error);
 }
 
 void ObjectCache::remember(const std::string& key, const Object& object) {
+    QV_ASSERT_ON_QUEUE(queue_);
     memory_[key] = object;
     if (memory_.size() < pruneAt_) return;
     std::erase_if(memory_, [](const auto& entry) { return entry.second.expired(); });
@@ -177,25 +200,55 @@ void ObjectCache::remember(const std::string& key, const Object& object) {
 }
 
 ObjectCacheDatabase* ObjectCache::database() {
+    QV_ASSERT_ON_QUEUE(queue_);
     if (database_) return database_.get();
     std::optional<QVError> error;
     database_ = ObjectCacheDatabase::open(path_, error);
     if (database_) return database_.get();
-    report({}, cacheError(kObjectCacheStorageError, error ? error->localizedDescription() : ""));
-    // A damaged file holds nothing worth keeping: start a new one. Any other failure leaves the
-    // file alone, and the next call tries again.
-    const int64_t primaryCode = error ? error->code & 0xff : 0;
-    if (primaryCode != SQLITE_NOTADB && primaryCode != SQLITE_CORRUPT) return nullptr;
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-    std::filesystem::remove(path_.string() + "-wal", ignored);
-    std::filesystem::remove(path_.string() + "-shm", ignored);
+    // Any failure but a damaged file leaves the file alone, and the next call tries again.
+    if (!error || !replaceDamagedDatabase(*error)) {
+        report({},
+               cacheError(kObjectCacheStorageError, error ? error->localizedDescription() : ""));
+        return nullptr;
+    }
     error.reset();
     database_ = ObjectCacheDatabase::open(path_, error);
     return database_.get();
 }
 
+std::optional<QVError>
+ObjectCache::onDisk(const std::function<std::optional<QVError>(ObjectCacheDatabase&)>& operation) {
+    auto* disk = database();
+    if (!disk) return std::nullopt;
+    auto error = operation(*disk);
+    if (!error || !replaceDamagedDatabase(*error)) return error;
+    disk = database();
+    return disk ? operation(*disk) : std::nullopt;
+}
+
+bool ObjectCache::replaceDamagedDatabase(const QVError& error) {
+    const int64_t primaryCode = error.code & 0xff;
+    if (error.domain != kDatabaseErrorDomain ||
+        (primaryCode != SQLITE_NOTADB && primaryCode != SQLITE_CORRUPT) || replacedDamagedDatabase_)
+        return false;
+    replacedDamagedDatabase_ = true;
+    database_.reset();
+    // Kept for a look at what went wrong, in place of an earlier damaged copy; a cache holds
+    // nothing the server cannot send again.
+    const std::string aside = path_.string() + ".damaged";
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(aside + suffix, ignored);
+        std::filesystem::rename(path_.string() + suffix, aside + suffix, ignored);
+    }
+    report({}, cacheError(kObjectCacheStorageError,
+                          error.localizedDescription() +
+                              "; the damaged cache file was moved aside and a new one started"));
+    return true;
+}
+
 void ObjectCache::report(const std::string& key, QVError error) {
+    QV_ASSERT_ON_QUEUE(queue_);
     if (errorHandler_) {
         errorHandler_(key, error);
         return;

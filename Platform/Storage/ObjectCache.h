@@ -22,20 +22,35 @@ class ObjectCacheDatabase;
 inline constexpr const char* kObjectCacheErrorDomain = "com.quovana.platform.objectcache";
 // A stored entry that could not be read back; it has been removed.
 inline constexpr int64_t kObjectCacheCorruptEntryError = 1;
-// The cache file could not be opened: a damaged one is replaced by an empty one; otherwise the
-// call keeps to the memory layer and the next one tries again.
+// The cache file could not be opened or used. A damaged one (found when opening or by any later
+// call) is moved aside as "<name>.damaged" and a new one started, once per cache; the call then
+// runs again on the new file. Otherwise the call keeps to the memory layer and the next one tries
+// again.
 inline constexpr int64_t kObjectCacheStorageError = 2;
 
 // Archived objects under string keys: a memory layer that hands out the same instance for a key
 // while anyone holds it, over a SQLite file of archives (JSON text). Every call, synchronous or
 // not, runs in call order on the cache's serial queue, so a read sees every write made before it.
+// A synchronous call runs on the calling thread (as a block of that queue); an asynchronous one
+// decodes and writes archive text on the queue's own thread.
 class ObjectCache : public std::enable_shared_from_this<ObjectCache> {
 public:
     using Object = std::shared_ptr<ObjectCacheCoding>;
     // Rebuilds an object from its archive; nullptr when the archive is not one it can read.
     using Decoder = std::function<Object(const nlohmann::json& archive)>;
-    using Entries = std::vector<std::pair<std::string, Object>>;
     using ErrorHandler = std::function<void(const std::string& key, const QVError& error)>;
+
+    // One object to store under a key.
+    struct Entry {
+        std::string key;
+        // The instance the memory layer hands out for the key; a null one is skipped.
+        Object object;
+        // What the archive text is written from, on the cache's queue: a copy of the object
+        // taken where it is owned, for an object that may change on its owner's thread
+        // meanwhile. Without one, the object itself.
+        std::shared_ptr<const ObjectCacheCoding> archiveSource = nullptr;
+    };
+    using Entries = std::vector<Entry>;
 
     // The process's cache, in the application's caches folder.
     static std::shared_ptr<ObjectCache> shared();
@@ -48,9 +63,12 @@ public:
     // One object per key, in order; nullptr where nothing (readable) is stored.
     std::vector<Object> objectsForKeys(const std::vector<std::string>& keys,
                                        const Decoder& decoder);
+    // The object stored under the key; when there is none, `candidate` becomes the key's instance
+    // in the memory layer (until a set writes it, the file keeps what it held) and is returned.
+    // Two callers racing for one key thus end up with one instance.
+    Object objectForKeyAdopting(const std::string& key, const Decoder& decoder, Object candidate);
     void setObjectForKey(Object object, const std::string& key);
-    // Stores all entries at once, in order (a later entry for a key wins); null objects are
-    // skipped.
+    // Stores all entries at once, in order (a later entry for a key wins).
     void setObjects(const Entries& entries);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
@@ -58,8 +76,9 @@ public:
     // The asynchronous forms; their completions run on the cache's queue.
     void objectForKeyAsync(std::string key, Decoder decoder,
                            std::function<void(Object)> completion);
-    void setObjectForKeyAsync(Object object, std::string key,
-                              std::function<void(Object)> completion);
+    void objectForKeyAdoptingAsync(std::string key, Decoder decoder, Object candidate,
+                                   std::function<void(Object)> completion);
+    void setObjectsAsync(Entries entries, std::function<void()> completion);
     void removeObjectForKeyAsync(std::string key, std::function<void()> completion);
 
     // Receives, on the cache's queue, the key and error of each entry dropped as unreadable and
@@ -67,20 +86,24 @@ public:
     void setErrorHandler(ErrorHandler handler);
 
 private:
-    using Archives = std::vector<std::pair<std::string, std::string>>;
-
     void runSync(const std::function<void()>& block);
-    static Archives archive(const Entries& entries);
     std::vector<Object> read(const std::vector<std::string>& keys, const Decoder& decoder);
-    void write(const Entries& entries, const Archives& archives);
+    Object adopt(const std::string& key, const Decoder& decoder, Object candidate);
+    void write(const Entries& entries);
     void remember(const std::string& key, const Object& object);
     ObjectCacheDatabase* database();
+    // Runs `operation` on the disk layer, if there is one, and returns its error.
+    std::optional<QVError>
+    onDisk(const std::function<std::optional<QVError>(ObjectCacheDatabase&)>& operation);
+    // False when the error is no sign of a damaged file or a damaged file was replaced before.
+    bool replaceDamagedDatabase(const QVError& error);
     void report(const std::string& key, QVError error);
 
     std::filesystem::path path_;
     std::shared_ptr<DispatchQueue> queue_;
     // Everything below is touched on queue_ only.
     std::unique_ptr<ObjectCacheDatabase> database_;
+    bool replacedDamagedDatabase_ = false;
     std::unordered_map<std::string, std::weak_ptr<ObjectCacheCoding>> memory_;
     size_t pruneAt_;
     ErrorHandler errorHandler_;

@@ -43,7 +43,10 @@ ObjectCacheDatabase::valuesForKeys(const std::vector<std::string>& keys,
         if (select_->step(error)) values[i] = select_->columnText(0);
     }
     select_->reset();
-    if (batch) database_->exec("COMMIT");
+    if (batch) {
+        // A read transaction left open would hold every later statement inside it.
+        if (auto failed = database_->exec("COMMIT"); failed && !error) error = std::move(failed);
+    }
     return values;
 }
 

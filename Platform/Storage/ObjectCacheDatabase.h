@@ -27,14 +27,14 @@ public:
     std::vector<std::optional<std::string>> valuesForKeys(const std::vector<std::string>& keys,
                                                           std::optional<QVError>& error);
     // All or none, in one transaction.
-    std::optional<QVError>
+    [[nodiscard]] std::optional<QVError>
     setValues(const std::vector<std::pair<std::string, std::string>>& values);
-    std::optional<QVError> removeValueForKey(const std::string& key);
-    std::optional<QVError> removeAllValues();
+    [[nodiscard]] std::optional<QVError> removeValueForKey(const std::string& key);
+    [[nodiscard]] std::optional<QVError> removeAllValues();
 
 private:
     ObjectCacheDatabase() = default;
-    std::optional<QVError> run(Statement& statement);
+    [[nodiscard]] std::optional<QVError> run(Statement& statement);
 
     std::shared_ptr<Database> database_;
     std::shared_ptr<Statement> select_;

@@ -16,7 +16,9 @@ Transaction::Transaction(Database& database, std::optional<QVError>& error) : da
 }
 
 Transaction::~Transaction() {
-    if (active_) database_.exec("ROLLBACK");
+    // ROLLBACK fails only when SQLite has ended the transaction itself (after a full disk or an
+    // I/O error), which leaves nothing to undo.
+    if (active_) static_cast<void>(database_.exec("ROLLBACK"));
 }
 
 std::optional<QVError> Transaction::commit() {

@@ -17,7 +17,7 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    std::optional<QVError> commit();
+    [[nodiscard]] std::optional<QVError> commit();
 
 private:
     Database& database_;

@@ -35,16 +35,19 @@ public:
     ZipWriter& operator=(const ZipWriter&) = delete;
 
     // `name` is the entry's relative path inside the archive ("qv_log.csv", "logs/a.txt").
-    std::optional<QVError> addFile(const std::filesystem::path& source, const std::string& name);
-    std::optional<QVError> addData(std::span<const uint8_t> bytes, const std::string& name);
+    [[nodiscard]] std::optional<QVError> addFile(const std::filesystem::path& source,
+                                                 const std::string& name);
+    [[nodiscard]] std::optional<QVError> addData(std::span<const uint8_t> bytes,
+                                                 const std::string& name);
     // Finishes the archive and moves it to its path.
-    std::optional<QVError> close();
+    [[nodiscard]] std::optional<QVError> close();
 
 private:
     ZipWriter(std::filesystem::path path, std::string temporary, void* zip);
-    std::optional<QVError> beginEntry(const std::string& name, std::time_t modified, uint64_t size);
-    std::optional<QVError> write(const void* bytes, size_t size);
-    std::optional<QVError> endEntry();
+    [[nodiscard]] std::optional<QVError> beginEntry(const std::string& name, std::time_t modified,
+                                                    uint64_t size);
+    [[nodiscard]] std::optional<QVError> write(const void* bytes, size_t size);
+    [[nodiscard]] std::optional<QVError> endEntry();
     // Drops the archive under construction and returns the error that caused it.
     QVError fail(int64_t code, const std::string& description);
 

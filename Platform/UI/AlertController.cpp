@@ -1,9 +1,9 @@
 #include "Platform/UI/AlertController.h"
 
 #include "Platform/Foundation/ApplicationInfo.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertView.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 

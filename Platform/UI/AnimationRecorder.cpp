@@ -1,6 +1,6 @@
 #include "Platform/UI/AnimationRecorder.h"
 
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 
 namespace platform {
 

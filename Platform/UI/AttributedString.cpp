@@ -60,11 +60,18 @@ void AttributedString::setAttributes(const TextAttributes& attributes, TextRange
 }
 
 void AttributedString::append(const AttributedString& other) {
-    for (const Run& run : other.runs_)
-        runs_.push_back({{run.range.location + length_, run.range.length}, run.attributes});
+    // Both sides are already coalesced, so only the run at the seam may merge; appending stays
+    // linear however many runs the text has.
+    auto next = other.runs_.begin();
+    if (next != other.runs_.end() && !runs_.empty() &&
+        runs_.back().attributes == next->attributes) {
+        runs_.back().range.length += next->range.length;
+        ++next;
+    }
+    for (; next != other.runs_.end(); ++next)
+        runs_.push_back({{next->range.location + length_, next->range.length}, next->attributes});
     text_ += other.text_;
     length_ += other.length_;
-    coalesce();
 }
 
 TextAttributes AttributedString::attributesAtIndex(size_t index) const {

@@ -1,6 +1,7 @@
 #include "Platform/UI/CollectionView.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/CollectionElementKind.h"
 #include "Platform/UI/CollectionReusableView.h"
 #include "Platform/UI/CollectionViewCell.h"
@@ -9,7 +10,6 @@
 #include "Platform/UI/CollectionViewLayout.h"
 #include "Platform/UI/InconsistencyException.h"
 #include "Platform/UI/ListUpdateMapping.h"
-#include "Platform/UI/QVAssert.h"
 
 #include <algorithm>
 #include <tuple>

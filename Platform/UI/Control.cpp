@@ -1,6 +1,6 @@
 #include "Platform/UI/Control.h"
 
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "Platform/UI/GestureRecognizer.h"
 
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/GestureRecognizerDelegate.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/Touch.h"
 #include "Platform/UI/TouchSequence.h"
 #include "Platform/UI/View.h"

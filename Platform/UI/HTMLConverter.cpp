@@ -45,11 +45,14 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+char lowercasedASCII(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string lowercased(std::string_view text) {
     std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : result)
+        c = lowercasedASCII(c);
     return result;
 }
 
@@ -106,8 +109,9 @@ std::string decodeEntities(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '&') {
-            const size_t semicolon = text.find(';', i + 1);
-            if (semicolon != std::string_view::npos && semicolon - i <= 12) {
+            // Only as far as the longest reference, so a run of "&" stays linear.
+            const size_t semicolon = text.substr(0, i + 13).find(';', i + 1);
+            if (semicolon != std::string_view::npos) {
                 if (auto value = entityValue(text.substr(i + 1, semicolon - i - 1))) {
                     if (*value != 0xAD) appendUTF8(out, *value);
                     i = semicolon + 1;
@@ -172,10 +176,13 @@ size_t tagEnd(std::string_view html, size_t from) {
     return std::string_view::npos;
 }
 
+// `needle` is lower case. Searched in place: copying the rest of the document for every dropped
+// element would make a page of them quadratic.
 size_t findIgnoringCase(std::string_view html, std::string_view needle, size_t from) {
-    const std::string lower = lowercased(html.substr(std::min(from, html.size())));
-    const size_t found = lower.find(needle);
-    return found == std::string::npos ? std::string_view::npos : from + found;
+    const auto start = html.begin() + static_cast<std::ptrdiff_t>(std::min(from, html.size()));
+    const auto found = std::search(start, html.end(), needle.begin(), needle.end(),
+                                   [](char a, char b) { return lowercasedASCII(a) == b; });
+    return found == html.end() ? std::string_view::npos : static_cast<size_t>(found - html.begin());
 }
 
 bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
@@ -203,19 +210,24 @@ class Builder {
 public:
     void text(std::string_view decoded) {
         const TextAttributes attributes = current();
-        for (size_t i = 0; i < decoded.size(); ++i) {
-            const char c = decoded[i];
-            if (isSpace(c)) {
+        size_t i = 0;
+        while (i < decoded.size()) {
+            if (isSpace(decoded[i])) {
                 // The space belongs where it was written, not to the text that follows.
                 if (!pendingSpace_) spaceAttributes_ = attributes;
                 pendingSpace_ = true;
+                ++i;
                 continue;
             }
             if (pendingSpace_ && !suppressSpace_) append(" ", spaceAttributes_);
             pendingSpace_ = false;
             suppressSpace_ = false;
             atLineStart_ = false;
-            append(std::string_view(&decoded[i], 1), attributes);
+            // A word at a time.
+            const size_t start = i;
+            while (i < decoded.size() && !isSpace(decoded[i]))
+                ++i;
+            append(decoded.substr(start, i - start), attributes);
         }
     }
 
@@ -296,7 +308,9 @@ public:
         }
     }
 
-    AttributedString finish() {
+    // Empty when the text grew past kMaximumLength (nested lists indent every item).
+    std::optional<AttributedString> finish() {
+        if (tooLong_) return std::nullopt;
         while (!segments_.empty()) {
             std::string& last = segments_.back().text;
             while (!last.empty() && isSpace(last.back()))
@@ -340,6 +354,9 @@ private:
     }
 
     void append(std::string_view text, const TextAttributes& attributes) {
+        length_ += text.size();
+        if (length_ > HTMLConverter::kMaximumLength) tooLong_ = true;
+        if (tooLong_) return;
         if (!segments_.empty() && segments_.back().attributes == attributes)
             segments_.back().text += text;
         else
@@ -392,6 +409,8 @@ private:
     bool suppressSpace_ = true;
     bool pendingSpace_ = false;
     TextAttributes spaceAttributes_;
+    size_t length_ = 0;
+    bool tooLong_ = false;
 };
 
 } // namespace

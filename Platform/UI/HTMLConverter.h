@@ -20,12 +20,12 @@ namespace platform {
 class HTMLConverter {
 public:
     static constexpr double kFontSize = 12;
-    // Longer input is refused rather than converted.
+    // Longer input, or input whose text would grow longer, is refused rather than converted.
     static constexpr std::size_t kMaximumLength = 4 * 1024 * 1024;
     // Formatting nested deeper than this is ignored (the text is kept).
     static constexpr std::size_t kMaximumDepth = 64;
 
-    // Empty when the input is too long or not valid UTF-8.
+    // Empty when the input or its text is too long, or the input is not valid UTF-8.
     static std::optional<AttributedString> attributedStringWithHTMLString(std::string_view html);
 };
 

@@ -47,7 +47,8 @@ std::optional<Image> ImageCache::imageFromDiskCacheForKey(std::string_view key) 
     if (!data) return std::nullopt;
     auto image = Image::decode(*data);
     if (!image) {
-        FileManager::remove(path);
+        // A file that cannot be removed is refused again at the next read, never served.
+        static_cast<void>(FileManager::remove(path));
         return std::nullopt;
     }
     storeImageInMemory(*image, key);
@@ -75,7 +76,7 @@ bool ImageCache::storeDataOnDisk(std::string_view data, std::string_view key) {
     return !FileManager::writeAtomically(diskPathForKey(key), data);
 }
 
-void ImageCache::removeImageForKey(std::string_view key) {
+std::optional<QVError> ImageCache::removeImageForKey(std::string_view key) {
     {
         std::lock_guard lock(mutex_);
         if (auto it = memory_.find(key); it != memory_.end()) {
@@ -84,8 +85,8 @@ void ImageCache::removeImageForKey(std::string_view key) {
             memory_.erase(it);
         }
     }
-    if (isValidKey(key) && FileManager::exists(diskPathForKey(key)))
-        FileManager::remove(diskPathForKey(key));
+    if (!isValidKey(key) || !FileManager::exists(diskPathForKey(key))) return std::nullopt;
+    return FileManager::remove(diskPathForKey(key));
 }
 
 void ImageCache::clearMemory() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/QVError.h"
 #include "Platform/UI/Image.h"
 
 #include <cstdint>
@@ -34,7 +35,8 @@ public:
     void storeImageInMemory(const Image& image, std::string_view key);
     // Writes the bytes atomically; false when the key is not a digest or the write failed.
     bool storeDataOnDisk(std::string_view data, std::string_view key);
-    void removeImageForKey(std::string_view key);
+    // Forgets the picture; the error of a file that could not be removed.
+    [[nodiscard]] std::optional<QVError> removeImageForKey(std::string_view key);
     void clearMemory();
     std::filesystem::path diskPathForKey(std::string_view key) const;
 

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Digest.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/Net/HTTPClient.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/URLError.h"
@@ -10,7 +11,6 @@
 #include "Platform/UI/ImageLoaderOperation.h"
 #include "Platform/UI/ImageLoaderTimingObservers.h"
 #include "Platform/UI/ImageView.h"
-#include "Platform/UI/QVAssert.h"
 
 #include <chrono>
 #include <map>
@@ -92,6 +92,7 @@ void ImageLoader::State::fetch(const std::string& key, const std::shared_ptr<Dow
     request.url = download->url.absoluteString();
     request.headers["Accept"] = "image/*,*/*;q=0.8";
     request.timeoutInterval = kTimeoutInterval;
+    request.maximumResponseSize = HTTPRequest::kMaximumImageResponseSize;
     const QVDate start = Clock::current()->now();
     const auto steadyStart = std::chrono::steady_clock::now();
     std::weak_ptr<State> weak = weak_from_this();

@@ -1,7 +1,7 @@
 #include "Platform/UI/Layer.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 
 #include <algorithm>
 

@@ -2,13 +2,13 @@
 
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/InteractivePopGestureRecognizer.h"
 #include "Platform/UI/InvalidArgumentException.h"
 #include "Platform/UI/LayoutContainerView.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationControllerDelegate.h"
 #include "Platform/UI/NavigationItem.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/TransitionContext.h"
 #include "Platform/UI/ViewControllerAnimatedTransitioning.h"
 

@@ -1,9 +1,9 @@
 #include "Platform/UI/PickerView.h"
 
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/PickerViewDataSource.h"
 #include "Platform/UI/PickerViewDelegate.h"
-#include "Platform/UI/QVAssert.h"
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
 #include "Platform/UI/ScreenDump.h"
 
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"

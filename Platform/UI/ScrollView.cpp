@@ -3,8 +3,8 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/DisplayLink.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/DumpText.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/ScrollViewDelegate.h"
 #include "Platform/UI/ScrollViewPanGestureRecognizer.h"
 

@@ -1,10 +1,10 @@
 #include "Platform/UI/TabBarController.h"
 
 #include "Platform/Foundation/ApplicationInfo.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/InvalidArgumentException.h"
 #include "Platform/UI/LayoutContainerView.h"
 #include "Platform/UI/NavigationController.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarControllerDelegate.h"
 #include "Platform/UI/TabBarItem.h"

@@ -1,10 +1,10 @@
 #include "Platform/UI/TableView.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/InconsistencyException.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/ListUpdateMapping.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"

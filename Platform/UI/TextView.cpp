@@ -2,10 +2,10 @@
 
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/DataDetector.h"
 #include "Platform/UI/DumpText.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/TextInputEditing.h"
 #include "Platform/UI/TextMeasurer.h"
 #include "Platform/UI/TextViewDelegate.h"

@@ -2,8 +2,8 @@
 
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/ManualClock.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/Foundation/RunLoop.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/Touch.h"
 #include "Platform/UI/TouchSequence.h"
 #include "Platform/UI/Window.h"

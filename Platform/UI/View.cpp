@@ -1,11 +1,11 @@
 #include "Platform/UI/View.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/AnimationRecorder.h"
 #include "Platform/UI/DumpText.h"
 #include "Platform/UI/GestureRecognizer.h"
 #include "Platform/UI/Layer.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/SnapshotView.h"
 #include "Platform/UI/ViewDelegate.h"
 #include "Platform/UI/Window.h"

@@ -1,9 +1,9 @@
 #include "Platform/UI/WebView.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/Net/URLError.h"
 #include "Platform/UI/DumpText.h"
-#include "Platform/UI/QVAssert.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/WebViewNavigation.h"
 #include "Platform/UI/WebViewUIDelegate.h"

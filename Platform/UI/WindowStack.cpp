@@ -1,7 +1,7 @@
 #include "Platform/UI/WindowStack.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/Window.h"
 
 #include <algorithm>

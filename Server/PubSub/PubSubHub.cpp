@@ -111,7 +111,20 @@ void PubSubHub::leavePresence(const std::string& uuid, const std::vector<std::st
 }
 
 bool PubSubHub::isAuthorized(const std::string& authKey) const {
-    return authKeys_.empty() || authKeys_.contains(authKey);
+    return (authKeys_.empty() && grants_.empty()) || authKeys_.contains(authKey);
+}
+
+bool PubSubHub::mayRead(const std::string& authKey, const std::vector<std::string>& channels,
+                        const std::vector<std::string>& groups) const {
+    if (isAuthorized(authKey)) return true;
+    auto grant = grants_.find(authKey);
+    if (grant == grants_.end()) return false;
+    auto granted = [](const std::set<std::string>& names, const std::vector<std::string>& asked) {
+        for (const auto& name : asked)
+            if (!names.contains(baseName(name))) return false;
+        return true;
+    };
+    return granted(grant->second.channels, channels) && granted(grant->second.groups, groups);
 }
 
 void PubSubHub::record(PubSubRecordedRequest request) {

@@ -2,6 +2,7 @@
 
 #include "Server/PubSub/PubSubChannelGroups.h"
 #include "Server/PubSub/PubSubFaultScript.h"
+#include "Server/PubSub/PubSubGrant.h"
 #include "Server/PubSub/PubSubMessageStore.h"
 #include "Server/PubSub/PubSubPresenceChange.h"
 #include "Server/PubSub/PubSubPresenceTable.h"
@@ -66,7 +67,17 @@ public:
     PubSubFaultScript& faults() { return faults_; }
 
     void setAuthKeys(std::set<std::string> keys) { authKeys_ = std::move(keys); }
+    void grant(const std::string& authKey, PubSubGrant grant) {
+        grants_[authKey] = std::move(grant);
+    }
+    void revoke(const std::string& authKey) { grants_.erase(authKey); }
+    // Full access: publishing and managing groups. Nobody is checked while no keys and no grants
+    // are set.
     bool isAuthorized(const std::string& authKey) const;
+    // Reading (subscribe, presence, push registration) the channels and groups, or their
+    // presence companions: a key with full access, or one whose grant names each of them.
+    bool mayRead(const std::string& authKey, const std::vector<std::string>& channels,
+                 const std::vector<std::string>& groups) const;
 
     void record(PubSubRecordedRequest request);
     std::vector<PubSubRecordedRequest> requests() const;
@@ -102,6 +113,7 @@ private:
     PubSubPushRegistry push_;
     PubSubFaultScript faults_;
     std::set<std::string> authKeys_;
+    std::map<std::string, PubSubGrant> grants_;
     std::deque<PubSubRecordedRequest> requests_;
     std::map<std::string, uint64_t> subscribeGenerations_;
     uint64_t nextGeneration_ = 1;

@@ -37,7 +37,7 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::handle(const PubSubHTTPRequest& request
         return PubSubReplies::error(400, kService, "No valid channels specified");
 
     auto lock = hub_.lock();
-    if (!hub_.isAuthorized(request.param("auth")))
+    if (!hub_.mayRead(request.param("auth"), channels, groups))
         return PubSubReplies::forbidden(channels, groups);
     hub_.expirePresence();
     PubSubHTTPAnswer answer;

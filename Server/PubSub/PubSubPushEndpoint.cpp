@@ -50,7 +50,7 @@ PubSubHTTPAnswer PubSubPushEndpoint::handle(const PubSubHTTPRequest& request) {
     auto lock = hub_.lock();
     std::vector<std::string> named = add;
     named.insert(named.end(), remove.begin(), remove.end());
-    if (!hub_.isAuthorized(request.param("auth"))) return PubSubReplies::forbidden(named, {});
+    if (!hub_.mayRead(request.param("auth"), named, {})) return PubSubReplies::forbidden(named, {});
     auto& registry = hub_.push();
     if (removesDevice) {
         registry.removeDevice(device);

@@ -187,6 +187,16 @@ void PubSubServer::setAuthKeys(std::set<std::string> keys) {
     hub_->setAuthKeys(std::move(keys));
 }
 
+void PubSubServer::grant(const std::string& authKey, PubSubGrant grant) {
+    auto lock = hub_->lock();
+    hub_->grant(authKey, std::move(grant));
+}
+
+void PubSubServer::revoke(const std::string& authKey) {
+    auto lock = hub_->lock();
+    hub_->revoke(authKey);
+}
+
 std::vector<std::string> PubSubServer::occupants(const std::string& channel) const {
     auto lock = hub_->lock();
     return hub_->presence().occupants(channel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Server/PubSub/PubSubFault.h"
+#include "Server/PubSub/PubSubGrant.h"
 #include "Server/PubSub/PubSubPresenceChange.h"
 #include "Server/PubSub/PubSubPushDelivery.h"
 #include "Server/PubSub/PubSubPushRegistration.h"
@@ -69,6 +70,10 @@ public:
     // With keys set, every request whose "auth" is not one of them is refused (403); empty: none
     // is.
     void setAuthKeys(std::set<std::string> keys);
+    // A key that may only read what the grant names (replacing its earlier grant); with any grant
+    // set, keys that have neither full access nor a grant are refused.
+    void grant(const std::string& authKey, PubSubGrant grant);
+    void revoke(const std::string& authKey);
 
     // Presence: who is on a channel (sorted); a time-out of the uuid wherever it is present; a
     // time-out of everyone whose presence time-out has passed on the options' clock. The

@@ -41,7 +41,7 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
     const auto state = nlohmann::json::parse(request.param("state"), nullptr, false);
 
     auto lock = hub_.lock();
-    if (!hub_.isAuthorized(request.param("auth")))
+    if (!hub_.mayRead(request.param("auth"), subscription.channels, subscription.groups))
         return PubSubReplies::forbidden(subscription.channels, subscription.groups);
     hub_.expirePresence();
     // The handshake's cursor comes before this client's own join, which its first poll gets.

@@ -7,6 +7,9 @@
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
+#include "tests/support/MainLoop.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -53,10 +56,9 @@ public:
     double height;
 };
 
-// Runs what is queued on the main queue, and what that queues, a few turns deep.
+// Runs what is queued on the main queue, and what that queues, until nothing is left.
 inline void drainMainQueue() {
-    for (int turn = 0; turn < 5; ++turn)
-        platform::RunLoop::main().runPending();
+    EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
 }
 
 } // namespace kittest

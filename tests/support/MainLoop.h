@@ -15,4 +15,11 @@ inline bool runMainLoopUntil(const std::function<bool()>& condition,
     return platform::RunLoop::main().runUntil(condition, seconds);
 }
 
+// Runs the main queue until nothing is left on it: before checking that something did not
+// happen, and after a test, so that none of its blocks runs into the next one. A result is waited
+// for with runMainLoopUntil and its condition.
+inline bool runMainQueueUntilEmpty() {
+    return runMainLoopUntil([] { return !platform::RunLoop::main().hasQueuedBlocks(); });
+}
+
 } // namespace qvtest

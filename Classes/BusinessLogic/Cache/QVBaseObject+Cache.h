@@ -13,6 +13,8 @@
 
 // Single server objects in the shared object cache, under keys made of class and identifier.
 // Completions of the asynchronous forms run on the main queue; every completion is optional.
+// The objects handed in and out are live: every call that takes or returns one is made on the
+// main queue (see the BusinessLogic README); the synchronous forms do all their work there.
 namespace QVBaseObjectCache {
 
 using ObjectCompletion = std::function<void(std::shared_ptr<QVBaseObject>)>;
@@ -34,11 +36,9 @@ std::vector<std::shared_ptr<QVBaseObject>>
 cachedObjectsWithCacheKeys(const std::vector<std::string>& keys);
 
 void cacheObject(const std::shared_ptr<QVBaseObject>& object);
+// The archive is written off the main queue from a copy taken at the call.
 void cacheObjectWithCompletionBlock(const std::shared_ptr<QVBaseObject>& object,
                                     ObjectCompletion completion);
-// Stores each object under its given key, all at once.
-void cacheObjects(
-    const std::vector<std::pair<std::string, std::shared_ptr<QVBaseObject>>>& entries);
 
 void removeFromCache(const QVBaseObject& object);
 void removeFromCacheWithCompletionBlock(const QVBaseObject& object,
@@ -50,6 +50,7 @@ void removeFromCacheWithCompletionBlock(const QVBaseObject& object,
 std::shared_ptr<QVBaseObject>
 cacheObjectWithPropertiesOfClass(const std::function<std::shared_ptr<QVBaseObject>()>& make,
                                  const nlohmann::json& properties);
+// From any queue: builds off the main queue, merges into the stored object on it.
 void cacheObjectWithPropertiesOfClassCompletionBlock(
     std::function<std::shared_ptr<QVBaseObject>()> make, const nlohmann::json& properties,
     ObjectCompletion completion);

@@ -98,7 +98,10 @@ void QVRequest::performWithMethodPathSuccessFailure(std::string_view method,
                                                     const std::string& path, Success success,
                                                     Failure failure) {
     platform::HTTPMethod httpMethod = methodNamed(method);
-    performDate = platform::Clock::current()->now();
+    {
+        std::lock_guard lock(taskMutex_);
+        performDate_ = platform::Clock::current()->now();
+    }
     start(makeHTTPRequest(httpMethod, path, {}), std::move(success), std::move(failure));
 }
 
@@ -129,8 +132,9 @@ void QVRequest::cancel() {
 }
 
 double QVRequest::timeIntervalSincePerformDate() const {
-    if (!performDate) return 0;
-    return std::chrono::duration<double>(platform::Clock::current()->now() - *performDate).count();
+    std::lock_guard lock(taskMutex_);
+    if (!performDate_) return 0;
+    return std::chrono::duration<double>(platform::Clock::current()->now() - *performDate_).count();
 }
 
 std::shared_ptr<platform::HTTPTask> QVRequest::currentTask() const {

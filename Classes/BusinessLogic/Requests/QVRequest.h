@@ -64,9 +64,8 @@ public:
                                                        QVRequestCompletion completion);
     // The running call ends with kURLErrorCancelled.
     void cancel();
-    // When the request was last sent, on the current clock.
-    std::optional<QVDate> performDate;
-    // Seconds from performDate to now; 0 before the request was sent.
+    // Seconds since the request last went out through performWithMethodPathSuccessFailure (0
+    // before); services report it to analytics as the request's duration.
     double timeIntervalSincePerformDate() const;
     std::shared_ptr<platform::HTTPTask> currentTask() const;
 
@@ -89,4 +88,5 @@ private:
 
     mutable std::mutex taskMutex_;
     std::shared_ptr<platform::HTTPTask> currentTask_;
+    std::optional<QVDate> performDate_;
 };

@@ -2,9 +2,10 @@
 
 #include "Platform/UI/ViewController.h"
 
-// The empty root of a window that exists only to present an alert; portrait only.
+// The root of an alert's own window: turns with the device but stays in portrait.
 class QVDummyController final : public platform::ViewController {
 public:
+    bool shouldAutorotate() const override { return true; }
     platform::InterfaceOrientationMask supportedInterfaceOrientations() const override {
         return platform::InterfaceOrientationMask::Portrait;
     }

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "Platform/UI/AlertAction.h"
-
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace platform {
+class AlertAction;
 class AlertController;
-}
+} // namespace platform
 
+// The application's standard information alert.
 namespace InfoAlert {
 
-// An alert with the title, the message and one cancel-style button.
-std::shared_ptr<platform::AlertController>
-infoAlertControllerWithTitle(std::optional<std::string> title, std::optional<std::string> message,
-                             std::string okButtonTitle,
-                             platform::AlertAction::Handler handler = {});
+// An alert (not a sheet) with one cancel-style button that runs the handler, if any; returned, not
+// shown.
+std::shared_ptr<platform::AlertController> infoAlertControllerWithTitleMessageOkButtonTitleHandler(
+    const std::optional<std::string>& title, const std::optional<std::string>& message,
+    const std::string& okButtonTitle,
+    std::function<void(const std::shared_ptr<platform::AlertAction>&)> handler);
 
 } // namespace InfoAlert

@@ -9,48 +9,66 @@
 #include <map>
 
 namespace AlertWindow {
+
 namespace {
 
-// Keeps each alert's window while the alert is up and drops it when the alert has gone.
-class AlertWindowKeeper final : public platform::ViewControllerAppearanceObserver {
+// The window attached to each alert on screen.
+std::map<const platform::AlertController*, std::shared_ptr<platform::Window>>& alertWindows() {
+    static std::map<const platform::AlertController*, std::shared_ptr<platform::Window>> windows;
+    return windows;
+}
+
+// Where the alert's own handler of leaving the screen would hide and release its window.
+class AlertWindowDisappearance final : public platform::ViewControllerAppearanceObserver {
 public:
-    static std::shared_ptr<AlertWindowKeeper> shared() {
-        static const auto keeper = [] {
-            auto made = std::make_shared<AlertWindowKeeper>();
-            platform::ViewController::addAppearanceObserver(made);
-            return made;
-        }();
-        return keeper;
-    }
-
-    void keep(const platform::ViewController* alert, std::shared_ptr<platform::Window> window) {
-        windows_[alert] = std::move(window);
-    }
-
     void viewControllerDidAppear(const std::shared_ptr<platform::ViewController>&) override {}
     void viewControllerDidDisappear(
         const std::shared_ptr<platform::ViewController>& controller) override {
-        auto found = windows_.find(controller.get());
-        if (found == windows_.end()) return;
-        auto window = std::move(found->second);
-        windows_.erase(found);
-        window->setHidden(true);
+        auto alert = std::dynamic_pointer_cast<platform::AlertController>(controller);
+        if (!alert) return;
+        if (auto window = alertWindow(*alert)) {
+            window->setHidden(true);
+            setAlertWindow(*alert, nullptr);
+        }
     }
-
-private:
-    std::map<const platform::ViewController*, std::shared_ptr<platform::Window>> windows_;
 };
+
+void observeDisappearances() {
+    static const auto observer = std::make_shared<AlertWindowDisappearance>();
+    platform::ViewController::addAppearanceObserver(observer);
+}
 
 } // namespace
 
 void show(const std::shared_ptr<platform::AlertController>& alert) {
+    observeDisappearances();
     auto window = std::make_shared<platform::Window>(platform::Screen::mainScreen()->bounds());
+    setAlertWindow(*alert, window);
     window->setWindowLevel(platform::Window::kLevelAlert);
     auto root = std::make_shared<QVDummyController>();
     window->setRootViewController(root);
     window->makeKeyAndVisible();
-    AlertWindowKeeper::shared()->keep(alert.get(), window);
     root->presentViewController(alert, true);
+}
+
+void hide(const std::shared_ptr<platform::AlertController>& alert) {
+    auto window = alertWindow(*alert);
+    if (!window || !window->rootViewController()) return;
+    window->rootViewController()->dismissViewControllerAnimated(true);
+}
+
+std::shared_ptr<platform::Window> alertWindow(const platform::AlertController& alert) {
+    auto found = alertWindows().find(&alert);
+    return found == alertWindows().end() ? nullptr : found->second;
+}
+
+void setAlertWindow(const platform::AlertController& alert,
+                    std::shared_ptr<platform::Window> window) {
+    if (window) {
+        alertWindows()[&alert] = std::move(window);
+    } else {
+        alertWindows().erase(&alert);
+    }
 }
 
 } // namespace AlertWindow

@@ -1,21 +1,22 @@
 #include "Classes/Presentation/Categories/VideoPlayerViewController+QVAdditions.h"
 
 #include "Platform/Foundation/RegularExpression.h"
-#include "Platform/UI/VideoPlayerViewController.h"
+#include "Platform/SDK/VideoPlayerViewController.h"
 
 namespace QVAdditions {
 
-std::optional<std::string> videoIdentifierFromURL(const platform::URL& videoURL) {
-    static const auto expression = platform::RegularExpression::create(
-        R"((?:youtu\.be/|/embed/|/shorts/|/v/|[?&]v=)([A-Za-z0-9_-]{6,}))");
-    auto match = expression->firstMatch(videoURL.absoluteString());
-    if (!match) return std::nullopt;
-    return match->groups[1].text;
+std::shared_ptr<platform::VideoPlayerViewController> initWithVideoURL(const platform::URL& url) {
+    return std::make_shared<platform::VideoPlayerViewController>(identifierWithURL(url));
 }
 
-std::shared_ptr<platform::VideoPlayerViewController>
-videoPlayerViewControllerWithVideoURL(const platform::URL& videoURL) {
-    return std::make_shared<platform::VideoPlayerViewController>(videoIdentifierFromURL(videoURL));
+std::optional<std::string> identifierWithURL(const platform::URL& url) {
+    static const auto expression = platform::RegularExpression::create(
+        R"(((?<=(v|V)/)|(?<=be/)|(?<=(\?|\&)v=)|(?<=embed/))([\w-]++))",
+        platform::RegularExpressionOptions::CaseInsensitive);
+    if (!expression) return std::nullopt;
+    auto match = expression->firstMatch(url.absoluteString());
+    if (!match) return std::nullopt;
+    return match->text();
 }
 
 } // namespace QVAdditions

@@ -10,13 +10,13 @@ namespace platform {
 class VideoPlayerViewController;
 }
 
+// Making the video player from a video's web link instead of its identifier.
 namespace QVAdditions {
 
-// The identifier of the video a link of the public video site plays (watch, short, embed and
-// shorts forms); nullopt when the link names none.
-std::optional<std::string> videoIdentifierFromURL(const platform::URL& videoURL);
-// The full-screen player for the video of the link.
-std::shared_ptr<platform::VideoPlayerViewController>
-videoPlayerViewControllerWithVideoURL(const platform::URL& videoURL);
+// A player for the link's video; a link without one gives a player without an identifier.
+std::shared_ptr<platform::VideoPlayerViewController> initWithVideoURL(const platform::URL& url);
+// The run of letters, digits, "_" and "-" right after the first of v/, V/, be/, ?v=, &v= or
+// embed/ in the link; none without such a run.
+std::optional<std::string> identifierWithURL(const platform::URL& url);
 
 } // namespace QVAdditions

@@ -1,6 +1,6 @@
 #include "Classes/Presentation/Categories/ViewEdgeInsetsTable.h"
 
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/View.h"
 
 #include <algorithm>

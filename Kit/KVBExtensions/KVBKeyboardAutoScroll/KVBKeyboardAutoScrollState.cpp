@@ -3,7 +3,7 @@
 #include "Kit/KVBExtensions/KVBKeyboardAutoScroll/UIScrollView+KVBKeyboardAutoScroll.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
-#include "Platform/UI/QVAssert.h"
+#include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/Rect.h"
 #include "Platform/UI/ScrollView.h"
 

@@ -111,7 +111,8 @@ PubSubEvent PubSubEnvelopeReader::read(const nlohmann::json& envelope,
     auto data = envelope.find("d");
     if (data == envelope.end())
         return rejected(kPubSubErrorMalformedMessage, "Message without a payload.", channel, group);
-    if (!isNestedWithin(*data, kMaximumPayloadDepth))
+    // The whole envelope, so that user metadata is held to the same bound as the payload.
+    if (!isNestedWithin(envelope, kMaximumPayloadDepth + 1))
         return rejected(kPubSubErrorMalformedMessage, "Message nested too deeply.", channel, group);
     const std::string& match = group.empty() ? channel : group;
     if (PubSubNames::isPresenceName(channel) || PubSubNames::isPresenceName(match))

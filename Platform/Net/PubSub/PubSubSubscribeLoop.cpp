@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace platform {
 
 PubSubSubscribeLoop::PubSubSubscribeLoop(PubSubConfiguration configuration,
@@ -56,11 +58,16 @@ void PubSubSubscribeLoop::poll() {
     PubSubURLBuilder urls(configuration_, configuration_.authKey);
     auto url = urls.subscribe(subscriptions_.channels(), subscriptions_.groups(), cursor_.timetoken,
                               cursor_.isHandshake() ? std::nullopt : cursor_.region);
+    auto request = PubSubCall::request(std::move(url), configuration_.subscribeTimeout,
+                                       configuration_.maximumAnswerSize);
+    // Messages come from other clients. The envelope reader walks each without recursing and
+    // refuses one nested too deeply on its own; refusing the whole answer instead would return
+    // it on every retry and stall the subscription. Nesting cannot exceed the answer's size.
+    request.maximumJSONDepth = configuration_.maximumAnswerSize > 0
+                                   ? configuration_.maximumAnswerSize
+                                   : std::numeric_limits<size_t>::max();
     task_ = PubSubCall::start(
-        PubSubOperation::Subscribe,
-        PubSubCall::request(std::move(url), configuration_.subscribeTimeout,
-                            configuration_.maximumAnswerSize),
-        workQueue_,
+        PubSubOperation::Subscribe, std::move(request), workQueue_,
         [weak = weak_from_this(), generation = generation_](
             const PubSubStatus& status, std::shared_ptr<const nlohmann::json> body) {
             auto self = weak.lock();

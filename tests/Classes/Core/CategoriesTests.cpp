@@ -1,6 +1,5 @@
 #include "Classes/Core/Categories/NSArray+Additions.h"
 #include "Classes/Core/Categories/NSArray+Predicate.h"
-#include "Classes/Core/Categories/NSAttributedString+Additions.h"
 #include "Classes/Core/Categories/NSData+DeviceToken.h"
 #include "Classes/Core/Categories/NSError+ApplicationErrors.h"
 
@@ -94,12 +93,4 @@ TEST(ApplicationErrors, MessageBecomesTheDescriptionUnlessOneIsGiven) {
     EXPECT_EQ(kept.localizedDescription(), "Cancelled");
     EXPECT_EQ(kept.userInfo.at("extra"), "1");
     EXPECT_EQ(kept.domain, "com.quovana.error");
-}
-
-TEST(AttributedStringAdditions, ImportsHTMLOrGivesNothing) {
-    auto text = AttributedStringAdditions::attributedStringWithHTMLString(
-        "<p>Hello <b>there</b></p><script>alert(1)</script>");
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->string(), "Hello there");
-    EXPECT_FALSE(AttributedStringAdditions::attributedStringWithHTMLString("\xff\xfe"));
 }

@@ -68,7 +68,7 @@ public:
                                          const std::optional<std::string>& stringValue) override {
         calls.push_back({"string", type, label, std::nullopt, stringValue});
     }
-    void sendNetworkRequestActionWithTypeDuration(QVNetworkRequestActionType, double) override {}
+    void sendNetworkRequestActionWithTypeDuration(int64_t, double) override {}
 
     std::vector<AnalyticsCall> calls;
 };

@@ -63,3 +63,16 @@ TEST(DispatchGroup, ALeaveWithoutEnterIsRefused) {
     group.leave();
     EXPECT_THROW(group.leave(), std::logic_error);
 }
+
+// The member that leaves last may still be inside leave() when the waiter returns and destroys
+// the group; the sanitizers see any touch of the group after that.
+TEST(DispatchGroup, AWaiterMayDestroyTheGroupTheMomentItReturns) {
+    for (int round = 0; round < 500; ++round) {
+        auto group = std::make_unique<DispatchGroup>();
+        group->enter();
+        std::thread member([member = group.get()] { member->leave(); });
+        ASSERT_TRUE(group->wait(qvtest::kWaitSeconds));
+        group.reset();
+        member.join();
+    }
+}

@@ -1,5 +1,6 @@
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/FileReader.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 using platform::FileManager;
 using platform::FileReader;
@@ -49,6 +51,45 @@ TEST_F(FileManagerTest, AtomicWriteReplacesTheFileWithTheModeAskedForAndLeavesNo
     EXPECT_EQ(FileManager::readAll(file), std::string("second\0with nul", 15));
     EXPECT_EQ(FileManager::size(file), 15u);
     EXPECT_EQ(entryCount(folder_), 1u);
+}
+
+TEST_F(FileManagerTest, AKilledWritersPartialFileIsOwnerOnlyAndGoesWithItsTemporaries) {
+    const auto file = folder_ / "shared.json";
+    const size_t size = 32 << 20;
+    ASSERT_FALSE(FileManager::writeAtomically(file, "kept", 0644));
+    auto leftovers = [&] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            if (entry.path().filename().string().starts_with(".shared.json.tmp-"))
+                found.push_back(entry.path());
+        }
+        return found;
+    };
+    auto partial = [&] {
+        for (const auto& leftover : leftovers()) {
+            if (fs::file_size(leftover) < size) return true;
+        }
+        return false;
+    };
+    for (int attempt = 0; attempt < 20 && !partial(); ++attempt) {
+        ASSERT_TRUE(qvtest::ChildProcess::killWhen(
+            [&] {
+                const std::string bytes(size, 'x');
+                for (;;)
+                    (void)FileManager::writeAtomically(file, bytes, 0644);
+            },
+            [&] { return !leftovers().empty(); }));
+    }
+    ASSERT_TRUE(partial());
+    for (const auto& leftover : leftovers()) {
+        if (fs::file_size(leftover) < size) {
+            EXPECT_EQ(permissions(leftover), 0600u) << leftover;
+        }
+    }
+    ASSERT_TRUE(fs::exists(file));
+    FileManager::removeTemporaries(file);
+    EXPECT_TRUE(leftovers().empty());
+    EXPECT_TRUE(fs::exists(file));
 }
 
 TEST_F(FileManagerTest, AtomicWriteIntoAMissingFolderFailsWithoutTrace) {

@@ -57,3 +57,15 @@ TEST(Semaphore, WaitingBlocksOnGlobalQueuesNeverStarveTheirSignaller) {
             << "round " << round;
     }
 }
+
+// The signaller may still be inside signal() when the waiter takes the permit and destroys the
+// semaphore; the sanitizers see any touch of the semaphore after that.
+TEST(Semaphore, AWaiterMayDestroyTheSemaphoreTheMomentItReturns) {
+    for (int round = 0; round < 500; ++round) {
+        auto semaphore = std::make_unique<Semaphore>();
+        std::thread signaller([signalled = semaphore.get()] { signalled->signal(); });
+        ASSERT_TRUE(semaphore->wait(qvtest::kWaitSeconds));
+        semaphore.reset();
+        signaller.join();
+    }
+}

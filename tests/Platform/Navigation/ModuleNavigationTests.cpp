@@ -10,6 +10,7 @@
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
 #include "tests/Platform/Navigation/ModuleFixtures.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,6 @@ using platform::NavigationController;
 using platform::ViewController;
 
 namespace {
-
-void drainMainQueue() {
-    for (int turn = 0; turn < 5; ++turn)
-        platform::RunLoop::main().runPending();
-}
 
 size_t positionOf(const std::string& entry) {
     auto it = std::find(journal().begin(), journal().end(), entry);
@@ -52,8 +48,18 @@ protected:
         journal().clear();
     }
     void TearDown() override {
-        drainMainQueue();
+        EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
         platform::StoryboardRegistry::shared().removeAll();
+    }
+
+    // The stack holds `count` screens and no push or pop is under way.
+    bool shows(size_t count) const {
+        return root->viewControllers().size() == count && !root->isTransitioning();
+    }
+    // A presented screen stands and has finished appearing.
+    bool presents() const {
+        auto presented = root->presentedViewController();
+        return presented && !presented->isBeingPresented();
     }
 
     // The chained block every test uses: configures a Presenter and hands Home's back.
@@ -98,7 +104,7 @@ TEST_F(ModuleNavigationTest, UnknownSegueFailsLoudlyAtTheCall) {
 
 TEST_F(ModuleNavigationTest, ModalSegueToANavigationControllerConfiguresItsTopScreen) {
     home->openModuleUsingSegue("show_chat")->thenChainUsingBlock(configure("chat"));
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return presents(); }));
     auto chatNavigation =
         std::dynamic_pointer_cast<NavigationController>(root->presentedViewController());
     ASSERT_NE(chatNavigation, nullptr);
@@ -108,7 +114,7 @@ TEST_F(ModuleNavigationTest, ModalSegueToANavigationControllerConfiguresItsTopSc
 
 TEST_F(ModuleNavigationTest, ChainAddedAfterTheSegueStillRunsOnTheSameInput) {
     auto promise = home->openModuleUsingSegue("show_details");
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return shows(2); }));
     promise->thenChainUsingBlock(configure("late"));
     auto details = std::static_pointer_cast<ScreenController>(root->topViewController());
     EXPECT_EQ(details->output->configuredText, "late");
@@ -116,14 +122,15 @@ TEST_F(ModuleNavigationTest, ChainAddedAfterTheSegueStillRunsOnTheSameInput) {
 
 TEST_F(ModuleNavigationTest, CustomSegueRunsItsPerformBlock) {
     home->openModuleUsingSegue("show_custom")->thenChainUsingBlock(configure("custom"));
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return shows(2); }));
     EXPECT_LT(positionOf("chain"), positionOf("perform"));
     EXPECT_EQ(root->viewControllers().size(), 2u);
 }
 
 TEST_F(ModuleNavigationTest, EmbedSegueMakesTheDestinationAChildThatAppearsWithItsView) {
     home->openModuleUsingSegue("embed_chat")->thenChainUsingBlock(configure("embedded"));
-    drainMainQueue();
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return positionOf("Chat.didAppear") < journal().size(); }));
     ASSERT_EQ(home->childViewControllers().size(), 1u);
     auto chat = std::static_pointer_cast<ScreenController>(home->childViewControllers()[0]);
     EXPECT_EQ(chat->view()->superview(), home->view());
@@ -165,35 +172,36 @@ TEST_F(ModuleNavigationTest, FactoryWithoutAChainStillShowsTheModuleNextTurn) {
 
 TEST_F(ModuleNavigationTest, CloseCurrentModulePopsWhatWasPushedAndDismissesWhatWasPresented) {
     home->openModuleUsingSegue("show_details");
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return shows(2); }));
     auto details = std::static_pointer_cast<ScreenController>(root->topViewController());
     details->closeCurrentModule(false);
     EXPECT_EQ(root->topViewController(), home);
 
     home->openModuleUsingSegue("show_chat");
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return presents(); }));
     auto chatNavigation =
         std::static_pointer_cast<NavigationController>(root->presentedViewController());
     auto chat = std::static_pointer_cast<ScreenController>(chatNavigation->topViewController());
     chat->closeCurrentModule(true);
     EXPECT_TRUE(chat->isBeingDismissed());
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !root->presentedViewController(); }));
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(root->topViewController(), home);
 }
 
 TEST_F(ModuleNavigationTest, UnwindReturnsToTheSceneTheChainWasOpenedFrom) {
     home->openModuleUsingSegue("show_details");
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return shows(2); }));
     auto details = std::static_pointer_cast<ScreenController>(root->topViewController());
     details->openModuleUsingSegue("show_chat");
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return presents(); }));
     auto chatNavigation =
         std::static_pointer_cast<NavigationController>(root->presentedViewController());
     auto chat = std::static_pointer_cast<ScreenController>(chatNavigation->topViewController());
 
     chat->openModuleUsingSegue("unwind_to_home")->thenChainUsingBlock(configure("back home"));
-    drainMainQueue();
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return !root->presentedViewController() && shows(1); }));
     EXPECT_EQ(home->output->configuredText, "back home");
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(root->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{home}));
@@ -247,7 +255,7 @@ TEST_F(ModuleNavigationTest, AContainerSeesSeguePushesAndClosingPopsAndUnwindsRe
     journal().clear();
 
     email->openModuleUsingSegue("show_password");
-    drainMainQueue();
+    EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
     auto password = std::static_pointer_cast<ScreenController>(loginContainer->topViewController());
     ASSERT_NE(password, email);
     password->closeCurrentModule(false);
@@ -257,10 +265,10 @@ TEST_F(ModuleNavigationTest, AContainerSeesSeguePushesAndClosingPopsAndUnwindsRe
                                   "Email.willAppear", "Email.didAppear"}));
 
     email->openModuleUsingSegue("show_password");
-    drainMainQueue();
+    EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
     password = std::static_pointer_cast<ScreenController>(loginContainer->topViewController());
     password->openModuleUsingSegue("close_password")->thenChainUsingBlock(configure("closed"));
-    drainMainQueue();
+    EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(home->output->configuredText, "closed");
 }

@@ -3,11 +3,14 @@
 #include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/Net/URLError.h"
 #include "tests/Platform/Net/HTTPTestFixture.h"
+#include "tests/support/Gzip.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <mutex>
+#include <string>
+#include <vector>
 
 using nlohmann::json;
 using platform::HTTPMethod;
@@ -30,6 +33,15 @@ Answer redirect(const std::string& location) {
     answer.status = 302;
     answer.contentType.clear();
     answer.headers["Location"] = location;
+    return answer;
+}
+
+Answer gzipAnswer(const std::string& inflated) {
+    Answer answer;
+    answer.body = qvtest::gzipped(inflated);
+    // A type the test server does not compress again on its own.
+    answer.contentType = "application/octet-stream";
+    answer.headers["Content-Encoding"] = "gzip";
     return answer;
 }
 
@@ -269,6 +281,88 @@ TEST_F(HTTPTaskCompletion, AnAnswerPastTheSizeLimitFailsWithoutItsBody) {
     auto accepted = sendAndWait(request);
     EXPECT_FALSE(accepted->error);
     EXPECT_EQ(accepted->response.body.size(), 100'000u);
+}
+
+TEST_F(HTTPTaskCompletion, AnAnswerIsCountedAsDecodedAgainstTheLimit) {
+    constexpr size_t kLimit = 256 * 1024;
+    struct Case {
+        const char* name;
+        size_t size;
+        bool compressed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"plain-at-limit", kLimit, false, true},
+        {"plain-past-limit", kLimit + 1, false, false},
+        {"gzip-at-limit", kLimit, true, true},
+        {"gzip-past-limit", kLimit + 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("/") + c.name + "/";
+        const std::string body(c.size, 'x');
+        if (c.compressed)
+            server.route("GET", path, gzipAnswer(body));
+        else
+            server.route("GET", path, 200, body, "application/octet-stream");
+        auto request = get(path.substr(1));
+        request.maximumResponseSize = kLimit;
+        auto outcome = sendAndWait(request);
+        if (c.accepted) {
+            EXPECT_FALSE(outcome->error);
+            EXPECT_EQ(outcome->response.body, body);
+        } else {
+            ASSERT_TRUE(outcome->error);
+            EXPECT_TRUE(
+                outcome->error->is(kURLErrorDomain, platform::kURLErrorDataLengthExceedsMaximum));
+            EXPECT_NE(outcome->error->localizedDescription().find(std::to_string(kLimit)),
+                      std::string::npos);
+            EXPECT_TRUE(outcome->response.body.empty());
+        }
+    }
+}
+
+TEST_F(HTTPTaskCompletion, ASessionRequestIsBoundedForJSONEvenWhenCompressed) {
+    // Under a quarter of a megabyte on the wire, inflating to three times what JSON may hold.
+    const std::string inflated =
+        "[" + std::string(3 * HTTPRequest::kMaximumJSONResponseSize, ' ') + "]";
+    const Answer bomb = gzipAnswer(inflated);
+    ASSERT_LT(bomb.body.size(), 256u * 1024);
+    server.route("GET", "/bomb/", bomb);
+    auto request = get("bomb/");
+    EXPECT_EQ(request.maximumResponseSize, HTTPRequest::kMaximumJSONResponseSize);
+    auto refused = sendAndWait(request);
+    ASSERT_TRUE(refused->error);
+    EXPECT_TRUE(refused->error->is(kURLErrorDomain, platform::kURLErrorDataLengthExceedsMaximum));
+}
+
+TEST_F(HTTPTaskCompletion, ALargeAnswerBeingParsedHoldsUpNoOtherTransfer) {
+    std::string big = "[";
+    while (big.size() < 1024 * 1024)
+        big += R"({"id":123456,"name":"member","tags":["a","b"],"score":1.5},)";
+    big.back() = ']';
+    server.route("GET", "/big/", 200, big);
+    auto gate = std::make_shared<Gate>();
+    server.route("GET", "/small/", gated(gate));
+    // The small answer is let go once the large one has arrived in full, while it is parsed.
+    auto& observers = platform::HTTPTimingObservers::shared();
+    auto token = observers.addObserver([gate](const platform::HTTPTiming& timing) {
+        if (timing.url.ends_with("/big/")) gate->open();
+    });
+    std::vector<std::string> order;
+    auto record = [&order](std::string name) {
+        return
+            [&order, name](const platform::HTTPResponse& response, std::optional<QVError> error) {
+                EXPECT_FALSE(error);
+                EXPECT_TRUE(response.json);
+                order.push_back(name);
+            };
+    };
+    auto small = session.startTask(get("small/"), record("small"));
+    auto large = session.startTask(get("big/"), record("big"));
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return order.size() == 2; }));
+    observers.removeObserver(token);
+    EXPECT_EQ(order, (std::vector<std::string>{"small", "big"}));
 }
 
 } // namespace

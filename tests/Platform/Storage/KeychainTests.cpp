@@ -1,9 +1,11 @@
 #include "Platform/Storage/Keychain.h"
 #include "tests/Platform/Storage/StorageTestFolder.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -21,8 +23,43 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
 class KeychainTest : public testing::Test {
 protected:
+    // Leftovers of interrupted writes of the keychain file.
+    std::vector<std::filesystem::path> temporaries() const {
+        std::vector<std::filesystem::path> found;
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(path.parent_path(), error), end;
+             !error && it != end; it.increment(error)) {
+            if (it->path().filename().string().starts_with(".keychain.json.tmp-"))
+                found.push_back(it->path());
+        }
+        return found;
+    }
+
+    // Kills a process that keeps writing the keychain while one of its writes is under way; true
+    // when that write's temporary file was left behind.
+    bool killAWriterMidWrite() {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const bool killed = qvtest::ChildProcess::killWhen(
+                [this] {
+                    Keychain writer(path);
+                    // Values this large keep a write under way most of the time.
+                    for (char c = 'a';; c = c == 'z' ? 'a' : static_cast<char>(c + 1))
+                        (void)writer.setString("app", "bulk", std::string(4 << 20, c));
+                },
+                [this] { return !temporaries().empty(); });
+            if (!killed) return false;
+            if (!temporaries().empty()) return true;
+        }
+        return false;
+    }
+
     std::filesystem::path folder = qvtest::storageTestFolder();
     std::filesystem::path path = folder / "Library" / "keychain.json";
 };
@@ -88,7 +125,14 @@ TEST_F(KeychainTest, ACorruptFileGivesAnEmptyKeychainAndAnError) {
             keychain.openError()->is(platform::kKeychainErrorDomain, Keychain::CorruptFile));
         EXPECT_FALSE(keychain.data("app", "session")) << text;
 
-        // The keychain stays usable and the next write replaces the damaged file.
+        // What the file may still hold is never overwritten by a change...
+        auto refused = keychain.setString("app", "session", "fresh");
+        ASSERT_TRUE(refused) << text;
+        EXPECT_TRUE(refused->is(platform::kKeychainErrorDomain, Keychain::CorruptFile));
+        EXPECT_EQ(readFile(path), text);
+        // ...until removeAll() replaces it.
+        EXPECT_FALSE(keychain.removeAll());
+        EXPECT_FALSE(keychain.openError());
         EXPECT_FALSE(keychain.setString("app", "session", "fresh"));
         EXPECT_EQ(Keychain(path).string("app", "session"), "fresh");
     }
@@ -102,8 +146,12 @@ TEST_F(KeychainTest, ASymlinkIsNotFollowed) {
 
     Keychain keychain(path);
     EXPECT_TRUE(keychain.openError());
-    EXPECT_FALSE(keychain.setString("app", "session", "token"));
+    EXPECT_TRUE(keychain.setString("app", "session", "token"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(keychain.removeAll());
     EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(keychain.setString("app", "session", "token"));
+    EXPECT_EQ(Keychain(path).string("app", "session"), "token");
     std::ifstream original(target);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(original), {}), R"({"items":[]})");
 }
@@ -143,6 +191,101 @@ TEST_F(KeychainTest, ConcurrentSetsFromThreadsAllLand) {
         }
     }
     EXPECT_EQ(qvtest::folderEntries(path.parent_path()), std::vector<std::string>{"keychain.json"});
+}
+
+TEST_F(KeychainTest, AKilledWritersOwnerOnlyLeftoversGoOnOpenAndOnTheNextChange) {
+    Keychain keychain(path);
+    ASSERT_FALSE(keychain.setString("app", "session", "token"));
+
+    ASSERT_TRUE(killAWriterMidWrite());
+    for (const auto& leftover : temporaries())
+        EXPECT_EQ(fileMode(leftover), 0600u);
+    // Signing out removes an item; the older secrets in the leftovers go with it.
+    EXPECT_FALSE(keychain.remove("app", "session"));
+    EXPECT_TRUE(temporaries().empty());
+
+    ASSERT_FALSE(keychain.setString("app", "session", "token"));
+    ASSERT_TRUE(killAWriterMidWrite());
+    Keychain reopened(path);
+    EXPECT_FALSE(reopened.openError());
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_EQ(reopened.string("app", "session"), "token");
+}
+
+TEST_F(KeychainTest, AKeychainThatCouldNotReadItsFileRefusesChangesUntilItCan) {
+    {
+        Keychain keychain(path);
+        ASSERT_FALSE(keychain.setString("app", "session", "token"));
+        ASSERT_FALSE(keychain.setString("app", "deviceIDKey", "device"));
+    }
+    const std::string good = readFile(path);
+
+    // Out of file descriptors while opening; they are back by the first change.
+    const int status = qvtest::ChildProcess::run([this] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        const rlimit none{0, limit.rlim_max};
+        ::setrlimit(RLIMIT_NOFILE, &none);
+        Keychain keychain(path);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        if (!keychain.openError()) return 2;
+        return keychain.setString("app", "other", "x") ? 3 : 0;
+    });
+    EXPECT_EQ(status, 0);
+    Keychain afterwards(path);
+    EXPECT_EQ(afterwards.string("app", "session"), "token");
+    EXPECT_EQ(afterwards.string("app", "other"), "x");
+
+    // One damaged byte: changes are refused and the file stays as it is.
+    std::string damaged = good;
+    damaged[damaged.size() / 2] = '\x01';
+    writeFile(path, damaged);
+    Keychain keychain(path);
+    ASSERT_TRUE(keychain.openError());
+    for (auto refused :
+         {keychain.setString("app", "other", "y"), keychain.remove("app", "session")}) {
+        ASSERT_TRUE(refused);
+        EXPECT_TRUE(refused->is(platform::kKeychainErrorDomain, Keychain::CorruptFile));
+    }
+    EXPECT_EQ(readFile(path), damaged);
+    // Repaired, the file is read again by the next change.
+    writeFile(path, good);
+    EXPECT_FALSE(keychain.setString("app", "other", "y"));
+    EXPECT_FALSE(keychain.openError());
+    EXPECT_EQ(Keychain(path).string("app", "session"), "token");
+    EXPECT_EQ(Keychain(path).string("app", "deviceIDKey"), "device");
+}
+
+TEST_F(KeychainTest, TwoKeychainsOnOneFileKeepEachOthersChanges) {
+    Keychain first(path);
+    Keychain second(path);
+    ASSERT_FALSE(first.setString("app", "session", "token"));
+    ASSERT_FALSE(second.setString("app", "deviceIDKey", "device"));
+    EXPECT_EQ(second.string("app", "session"), "token");
+    ASSERT_FALSE(first.remove("app", "session"));
+    EXPECT_FALSE(second.string("app", "session"));
+    EXPECT_EQ(first.string("app", "deviceIDKey"), "device");
+
+    constexpr int kItemsPerThread = 8;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t) {
+        threads.emplace_back([&keychain = t % 2 ? first : second, t] {
+            for (int i = 0; i < kItemsPerThread; ++i) {
+                auto account = std::to_string(t) + "-" + std::to_string(i);
+                EXPECT_FALSE(keychain.setString("app", account, account));
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    Keychain reopened(path);
+    for (int t = 0; t < 6; ++t) {
+        for (int i = 0; i < kItemsPerThread; ++i) {
+            auto account = std::to_string(t) + "-" + std::to_string(i);
+            EXPECT_EQ(reopened.string("app", account), account);
+        }
+    }
+    EXPECT_EQ(reopened.string("app", "deviceIDKey"), "device");
 }
 
 TEST(Keychain, TheDefaultKeychainLivesInTheLibraryFolder) {

@@ -160,6 +160,41 @@ TEST_F(ObjectCacheTest, AFileThatIsNoDatabaseIsReplacedByAnEmptyOne) {
     EXPECT_EQ(read(*makeCache(), "k")->text, "a");
 }
 
+TEST_F(ObjectCacheTest, ADamagedTableIsMovedAsideOnceAndTheNewFileKeepsLaterWrites) {
+    {
+        auto cache = makeCache();
+        for (int i = 0; i < 200; ++i)
+            cache->setObjectForKey(std::make_shared<Note>(std::string(1000, 'x')),
+                                   "k" + std::to_string(i));
+    }
+    {
+        // The header page stays whole, so the file opens; the table's own pages do not.
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        const std::string garbage(4 * 4096, '\xA5');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+        ASSERT_TRUE(file.good());
+    }
+    ASSERT_TRUE(takeReports().empty());
+
+    auto cache = makeCache();
+    EXPECT_EQ(read(*cache, "k1"), nullptr);
+    auto taken = takeReports();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].second, platform::kObjectCacheStorageError);
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".damaged"));
+    cache->setObjectForKey(std::make_shared<Note>("after"), "k1");
+    cache->setObjectForKey(std::make_shared<Note>("later"), "k2");
+    EXPECT_TRUE(takeReports().empty());
+    cache.reset();
+
+    auto restarted = makeCache();
+    ASSERT_TRUE(read(*restarted, "k1"));
+    EXPECT_EQ(read(*restarted, "k1")->text, "after");
+    EXPECT_EQ(read(*restarted, "k2")->text, "later");
+    EXPECT_TRUE(takeReports().empty());
+}
+
 TEST_F(ObjectCacheTest, WithoutAUsableFolderTheCacheKeepsToMemory) {
     path = path.parent_path() / "missing" / "ObjectCache.sqlite";
     auto cache = makeCache();
@@ -180,9 +215,9 @@ TEST_F(ObjectCacheTest, AsynchronousCallsRunInCallOrder) {
     std::vector<std::string> events;
     std::atomic<bool> done{false};
     auto stored = std::make_shared<Note>("a");
-    cache->setObjectForKeyAsync(stored, "k", [&](ObjectCache::Object object) {
+    cache->setObjectsAsync({{"k", stored}}, [&] {
         std::lock_guard lock(order);
-        events.push_back(object == stored ? "set" : "set?");
+        events.push_back("set");
     });
     cache->objectForKeyAsync("k", Note::decode, [&](ObjectCache::Object object) {
         std::lock_guard lock(order);
@@ -200,8 +235,54 @@ TEST_F(ObjectCacheTest, AsynchronousCallsRunInCallOrder) {
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return done.load(); }));
     EXPECT_EQ(events, (std::vector<std::string>{"set", "read", "removed", "gone"}));
 
-    cache->setObjectForKeyAsync(std::make_shared<Note>("b"), "k2", nullptr);
+    cache->setObjectsAsync({{"k2", std::make_shared<Note>("b")}}, nullptr);
     EXPECT_EQ(read(*cache, "k2")->text, "b");
+}
+
+// The owner of an object goes on changing it while the cache writes its archive from a copy
+// taken before: the file holds the copy, the memory layer the object.
+TEST_F(ObjectCacheTest, AnArchiveIsWrittenFromItsSourceWhileTheObjectChanges) {
+    auto cache = makeCache();
+    auto live = std::make_shared<Note>("v0");
+    std::atomic<int> written{0};
+    constexpr int kWrites = 50;
+    for (int i = 1; i <= kWrites; ++i) {
+        live->text = "v" + std::to_string(i);
+        cache->setObjectsAsync({{"k", live, std::make_shared<Note>(*live)}}, [&] { ++written; });
+    }
+    live->text = "changed after the last write";
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return written == kWrites; }));
+    EXPECT_EQ(read(*cache, "k"), live);
+    EXPECT_EQ(read(*makeCache(), "k")->text, "v" + std::to_string(kWrites));
+}
+
+TEST_F(ObjectCacheTest, RacersForOneKeyAdoptOneInstanceAndKeepAStoredOne) {
+    auto cache = makeCache();
+    std::vector<ObjectCache::Object> adopted(8);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < adopted.size(); ++i) {
+        threads.emplace_back([&, i] {
+            adopted[i] = cache->objectForKeyAdopting("new", Note::decode,
+                                                     std::make_shared<Note>(std::to_string(i)));
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (const auto& object : adopted)
+        EXPECT_EQ(object, adopted.front());
+    EXPECT_EQ(read(*cache, "new"), adopted.front());
+    EXPECT_EQ(rowCount(), 0) << "adopting writes nothing";
+
+    makeCache()->setObjectForKey(std::make_shared<Note>("kept"), "old");
+    std::atomic<bool> done{false};
+    ObjectCache::Object found;
+    cache->objectForKeyAdoptingAsync("old", Note::decode, std::make_shared<Note>("candidate"),
+                                     [&](ObjectCache::Object object) {
+                                         found = std::move(object);
+                                         done = true;
+                                     });
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return done.load(); }));
+    EXPECT_EQ(note(found)->text, "kept");
 }
 
 TEST_F(ObjectCacheTest, ThreadsReadingOneColdKeyShareOneInstance) {

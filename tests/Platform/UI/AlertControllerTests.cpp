@@ -3,6 +3,7 @@
 #include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/Window.h"
 #include "tests/Platform/UI/ControllerJournal.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@ using platform::AlertActionStyle;
 using platform::AlertController;
 using platform::AlertControllerStyle;
 using platform::Window;
-using uitest::drainMainQueue;
 using uitest::Journal;
 using uitest::RecordingController;
 
@@ -45,7 +45,7 @@ protected:
         alertWindow->makeKeyAndVisible();
         journal.clear();
     }
-    void TearDown() override { drainMainQueue(); }
+    void TearDown() override { EXPECT_TRUE(qvtest::runMainQueueUntilEmpty()); }
 
     void log(const std::string& line) { journal.push_back(line); }
 
@@ -59,7 +59,7 @@ protected:
 TEST_F(AlertTest, PresentedAlertsAreFoundAndDumped) {
     EXPECT_TRUE(AlertController::presentedAlerts().empty());
     alertWindow->rootViewController()->presentViewController(alert, true);
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !alert->isBeingPresented(); }));
 
     const auto alerts = AlertController::presentedAlerts();
     ASSERT_EQ(alerts.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(AlertTest, TappedActionRunsItsHandlerAfterTheDismissal) {
     EXPECT_FALSE(alert->tapActionWithTitle("Cancel")) << "already going away";
     EXPECT_EQ(journal, Journal{});
 
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return journal.size() >= 2; }));
     EXPECT_EQ(journal, (Journal{"alert.didDisappear", "reset"}));
     EXPECT_TRUE(AlertController::presentedAlerts().empty());
     EXPECT_FALSE(alert->tapActionWithTitle("Reset"));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/NavigationControllerDelegate.h"
 #include "Platform/UI/ViewController.h"
@@ -60,11 +59,5 @@ private:
 
     Journal& journal_;
 };
-
-// Runs what is queued on the main queue, and what that queues, a few turns deep.
-inline void drainMainQueue() {
-    for (int turn = 0; turn < 5; ++turn)
-        platform::RunLoop::main().runPending();
-}
 
 } // namespace uitest

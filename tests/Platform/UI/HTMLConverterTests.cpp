@@ -31,6 +31,8 @@ TEST(HTMLConverter, ConvertsMarkupToText) {
          "Caf\u00e9 & <tag> \u20ac5 \U0001F600 &unknown; \uFFFD &amp"},
         {"a&nbsp;&nbsp;b", "a\u00a0\u00a0b"},
         {"<style>p{color:red}</style><script>alert('<b>')</script>Text<TITLE>T</TITLE>", "Text"},
+        {"<Script>a</sCRIPT >b<STYLE>c</Style>d", "bd"},
+        {"&&&&;&amp;&", "&&&&;&&"},
         {"<!DOCTYPE html><!-- hidden <b> -->shown<?xml x?>", "shown"},
         {"x</b></i>y", "xy"},
         {"a < b and <b unclosed", "a < b and <b unclosed"},
@@ -75,6 +77,37 @@ TEST(HTMLConverter, RefusesWhatItCannotReadAndStaysBounded) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->string(), "deep");
     EXPECT_EQ(text->attributesAtIndex(0).bold, true);
+}
+
+TEST(HTMLConverter, KeepsEveryRunOfALongAlternatingText) {
+    std::string html;
+    for (int i = 0; i < 20000; ++i)
+        html += "<b>x</b>y";
+    const auto text = HTMLConverter::attributedStringWithHTMLString(html);
+    ASSERT_TRUE(text);
+    ASSERT_EQ(text->length(), 40000u);
+    ASSERT_EQ(text->runs().size(), 40000u);
+    EXPECT_EQ(text->runs()[39998].range, (TextRange{39998, 1}));
+    EXPECT_EQ(text->runs()[39998].attributes.bold, true);
+    EXPECT_EQ(text->runs()[39999].attributes.bold, std::nullopt);
+}
+
+TEST(HTMLConverter, RefusesInputWhoseTextWouldOutgrowTheLimit) {
+    // Every item of a list nested 63 deep is indented by 248 spaces: a few bytes of input each.
+    auto nested = [](int levels, int items) {
+        std::string html;
+        for (int i = 0; i < levels; ++i)
+            html += "<ol>";
+        for (int i = 0; i < items; ++i)
+            html += "<li>";
+        return html;
+    };
+    const std::string deep = nested(63, 20000);
+    ASSERT_LT(deep.size(), HTMLConverter::kMaximumLength);
+    EXPECT_FALSE(HTMLConverter::attributedStringWithHTMLString(deep));
+    const auto shallow = HTMLConverter::attributedStringWithHTMLString(nested(1, 20000));
+    ASSERT_TRUE(shallow);
+    EXPECT_TRUE(shallow->string().ends_with("20000."));
 }
 
 } // namespace

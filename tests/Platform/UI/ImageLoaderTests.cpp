@@ -1,5 +1,6 @@
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Net/HTTPRequest.h"
 #include "Platform/Net/URLError.h"
 #include "Platform/UI/ImageCache.h"
 #include "Platform/UI/ImageCodec.h"
@@ -7,6 +8,7 @@
 #include "Platform/UI/ImageLoaderOperation.h"
 #include "Platform/UI/ImageLoaderTimingObservers.h"
 #include "Platform/UI/ImageView.h"
+#include "tests/support/Gzip.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MainLoop.h"
 
@@ -50,7 +52,7 @@ struct Outcome {
 class ImageLoaderTest : public testing::Test {
 protected:
     ImageLoaderTest() {
-        FileManager::remove(directory);
+        std::filesystem::remove_all(directory);
         server.route("GET", "/red.png", {200, png(3, 2, 255), "image/png", {}, nullptr});
         server.route("GET", "/blue.png", {200, png(2, 2, 7), "image/png", {}, nullptr});
         server.route("GET", "/slow.png", {200, png(4, 4, 9), "image/png", {}, gate});
@@ -143,6 +145,29 @@ TEST_F(ImageLoaderTest, RefusesOtherSchemesAndReportsBadAnswers) {
     EXPECT_FALSE(FileManager::exists(directory / loader->cacheKeyForURL(url("text"))));
 }
 
+TEST_F(ImageLoaderTest, APictureHasABoundOfItsOwnAboveAJSONAnswers) {
+    // Padding after the picture's end keeps it a picture while it grows.
+    auto padded = [](size_t size) {
+        std::string bytes = png(2, 2, 40);
+        bytes.resize(size, '\0');
+        LoopbackServer::Answer answer{
+            200, qvtest::gzipped(bytes), "application/octet-stream", {}, nullptr};
+        answer.headers["Content-Encoding"] = "gzip";
+        return answer;
+    };
+    server.route("GET", "/large.png", padded(platform::HTTPRequest::kMaximumJSONResponseSize + 1));
+    server.route("GET", "/huge.png", padded(platform::HTTPRequest::kMaximumImageResponseSize + 1));
+    auto large = loadAndWait(url("large.png"));
+    EXPECT_FALSE(large->error);
+    ASSERT_TRUE(large->image);
+    EXPECT_EQ(large->image->size().width, 2);
+    auto huge = loadAndWait(url("huge.png"));
+    EXPECT_FALSE(huge->image);
+    ASSERT_TRUE(huge->error);
+    EXPECT_TRUE(
+        huge->error->is(platform::kURLErrorDomain, platform::kURLErrorDataLengthExceedsMaximum));
+}
+
 TEST_F(ImageLoaderTest, ACancelledLoadNeverAnswersWhileOthersShareTheDownload) {
     auto cancelled = std::make_shared<Outcome>();
     auto kept = std::make_shared<Outcome>();
@@ -212,7 +237,7 @@ TEST(ImageCache, EvictsTheLeastRecentlyUsedAndRefusesUnsafeKeys) {
     ASSERT_TRUE(cache.storeDataOnDisk("corrupt", "dd"));
     EXPECT_FALSE(cache.imageFromDiskCacheForKey("dd"));
     EXPECT_FALSE(FileManager::exists(directory / "dd"));
-    FileManager::remove(directory);
+    EXPECT_FALSE(FileManager::remove(directory));
 }
 
 } // namespace

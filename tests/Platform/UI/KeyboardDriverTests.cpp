@@ -3,6 +3,7 @@
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/View.h"
 #include "tests/Platform/UI/ControllerJournal.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@ using platform::KeyboardDriver;
 using platform::Notification;
 using platform::NotificationCenter;
 using platform::Rect;
-using uitest::drainMainQueue;
 
 namespace {
 
@@ -47,7 +47,7 @@ protected:
         }
     }
     void TearDown() override {
-        drainMainQueue();
+        EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
         KeyboardDriver::shared().reset();
     }
 
@@ -79,13 +79,13 @@ TEST_F(KeyboardTest, ShowPostsWillAtOnceAndDidOnTheNextTurnWithFrames) {
     EXPECT_EQ(keyboard.frame(), kShown);
     EXPECT_EQ(keyboard.responder(), field);
 
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return posted.size() == 2; }));
     EXPECT_EQ(names(), (std::vector<std::string>{"UIKeyboardWillShowNotification",
                                                  "UIKeyboardDidShowNotification"}));
 
     posted.clear();
     keyboard.hide();
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return posted.size() == 2; }));
     EXPECT_EQ(names(), (std::vector<std::string>{"UIKeyboardWillHideNotification",
                                                  "UIKeyboardDidHideNotification"}));
     EXPECT_EQ(posted[0].begin, kShown);
@@ -96,7 +96,7 @@ TEST_F(KeyboardTest, ShowPostsWillAtOnceAndDidOnTheNextTurnWithFrames) {
 TEST_F(KeyboardTest, AnotherInputShowsAgainAndHidingTwiceHidesOnce) {
     auto& keyboard = KeyboardDriver::shared();
     keyboard.show(field);
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return posted.size() == 2; }));
     posted.clear();
 
     auto other = std::make_shared<platform::View>();
@@ -106,7 +106,8 @@ TEST_F(KeyboardTest, AnotherInputShowsAgainAndHidingTwiceHidesOnce) {
     EXPECT_EQ(posted[0].end, (Rect{0, 407, 375, 260}));
     keyboard.hide();
     keyboard.hide();
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return posted.size() >= 3; }));
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
     EXPECT_EQ(names(), (std::vector<std::string>{"UIKeyboardWillShowNotification",
                                                  "UIKeyboardWillHideNotification",
                                                  "UIKeyboardDidHideNotification"}));

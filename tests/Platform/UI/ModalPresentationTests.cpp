@@ -3,6 +3,7 @@
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
 #include "tests/Platform/UI/ControllerJournal.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@ using platform::ModalPresentationStyle;
 using platform::NavigationController;
 using platform::ViewController;
 using platform::Window;
-using uitest::drainMainQueue;
 using uitest::Journal;
 using uitest::RecordingController;
 
@@ -31,7 +31,7 @@ protected:
         other->view();
         journal.clear();
     }
-    void TearDown() override { drainMainQueue(); }
+    void TearDown() override { EXPECT_TRUE(qvtest::runMainQueueUntilEmpty()); }
 
     void log(const std::string& line) { journal.push_back(line); }
 
@@ -90,7 +90,8 @@ TEST_F(ModalTest, RefusesASecondPresentationAndOneDuringDismissal) {
     modal->dismissViewControllerAnimated(true);
     modal->presentViewController(other, false, [&ran] { ran = true; });
     root->presentViewController(other, false, [&ran] { ran = true; });
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !root->presentedViewController(); }));
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
     EXPECT_FALSE(ran);
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(other->presentingViewController(), nullptr);

@@ -12,6 +12,7 @@
 #include "Platform/UI/ViewControllerContextTransitioning.h"
 #include "Platform/UI/Window.h"
 #include "tests/Platform/UI/ControllerJournal.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,6 @@ using platform::TransitionContextKey;
 using platform::ViewController;
 using platform::ViewControllerContextTransitioning;
 using platform::Window;
-using uitest::drainMainQueue;
 using uitest::Journal;
 using uitest::RecordingController;
 using uitest::RecordingNavigationDelegate;
@@ -51,7 +51,7 @@ protected:
         window->makeKeyAndVisible();
         journal.clear();
     }
-    void TearDown() override { drainMainQueue(); }
+    void TearDown() override { EXPECT_TRUE(qvtest::runMainQueueUntilEmpty()); }
 
     Journal journal;
     std::shared_ptr<RecordingNavigationDelegate> delegate =
@@ -163,7 +163,7 @@ TEST_F(NavigationTest, PoppedControllerLeavesItsParentBeforeDidDisappear) {
     navigation->pushViewController(probe, false);
     navigation->popViewControllerAnimated(true);
     EXPECT_EQ(probe->navigationController(), navigation);
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !navigation->isTransitioning(); }));
     EXPECT_EQ(probe->seen, nullptr);
 }
 
@@ -230,7 +230,7 @@ TEST_F(NavigationTest, CustomAnimatorOwnsTheTransitionUntilItCompletes) {
               animator->context->containerView());
     EXPECT_EQ(animator->context->finalFrameForViewController(b), (platform::Rect{0, 0, 375, 667}));
 
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
     EXPECT_TRUE(navigation->isTransitioning());
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.didAppear"), 0);
 
@@ -281,8 +281,7 @@ TEST_F(NavigationTest, BarShowsTheTopItemAndItsBackButtonPops) {
 
     bar->backButton()->sendActionsForControlEvents(platform::ControlEvents::TouchUpInside);
     EXPECT_EQ(navigation->topViewController(), a);
-    drainMainQueue();
-    EXPECT_EQ(bar->topItem(), a->navigationItem());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return bar->topItem() == a->navigationItem(); }));
     EXPECT_EQ(bar->backButton(), nullptr);
 }
 
@@ -328,7 +327,8 @@ TEST_F(NavigationTest, ASwipeFromTheLeftEdgePopsWithTheCallsOfAPop) {
     journal.clear();
     TouchSynthesizer finger;
     ASSERT_TRUE(finger.pan({5, 300}, {185, 300}, {600, 0}));
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return !journal.empty() && journal.back() == "delegate.didShow a"; }));
     EXPECT_EQ(navigation->topViewController(), a);
     EXPECT_EQ(journal,
               (Journal{"delegate.willShow a", "b.willDisappear", "a.willAppear", "a.didLayout",
@@ -349,7 +349,7 @@ TEST_F(NavigationTest, ASwipeBroughtBackToTheEdgeCancelsThePopWithTheCancelCalls
     for (const Case& swipe : cases) {
         SCOPED_TRACE(swipe.name);
         navigation->setViewControllers({a, b}, false);
-        drainMainQueue();
+        EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
         journal.clear();
         TouchSynthesizer finger;
         ASSERT_TRUE(finger.touchDown({5, 300}));
@@ -362,7 +362,7 @@ TEST_F(NavigationTest, ASwipeBroughtBackToTheEdgeCancelsThePopWithTheCancelCalls
         // Held still before lifting, so the release velocity is zero.
         finger.touchMove(swipe.release);
         finger.touchUp();
-        drainMainQueue();
+        EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
         EXPECT_FALSE(navigation->isTransitioning());
         if (swipe.pops) {
             EXPECT_EQ(navigation->viewControllers(),
@@ -413,17 +413,17 @@ public:
 TEST_F(NavigationTest, EveryStackChangeGoesThroughTheOverridableCalls) {
     auto watching = NavigationController::createWithRootViewController<WatchingNavigation>(a);
     window->setRootViewController(watching);
-    drainMainQueue();
+    EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
     watching->calls.clear();
 
     watching->pushViewController(b, false);
     watching->navigationBar()->backButton()->sendActionsForControlEvents(
         platform::ControlEvents::TouchUpInside);
-    drainMainQueue();
+    EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
     watching->pushViewController(b, false);
     TouchSynthesizer finger;
     ASSERT_TRUE(finger.pan({5, 300}, {185, 300}, {600, 0}));
-    drainMainQueue();
+    EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
     watching->pushViewController(b, false);
     watching->popToRootViewControllerAnimated(false);
     watching->setViewControllers({b}, false);
@@ -484,7 +484,7 @@ TEST_F(NavigationTest, SwipesThatAreNoEdgeSwipeOrNotAllowedPopNothing) {
         });
         TouchSynthesizer finger;
         swipeCase.swipe(finger);
-        drainMainQueue();
+        ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
         gesture->removeStateObserver(token);
         EXPECT_EQ(began, std::string(swipeCase.name) == "cancelled");
         EXPECT_EQ(navigation->topViewController(), expected);
@@ -504,7 +504,8 @@ TEST_F(NavigationTest, EdgeSwipeReachesOnlyTheTargetsLeftWhenTheDelegateAllows) 
                        [&states](const auto& sender) { states.push_back(sender->state()); });
     TouchSynthesizer finger;
     ASSERT_TRUE(finger.pan({5, 300}, {185, 300}));
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.front(), platform::GestureRecognizerState::Began);
     EXPECT_EQ(states.back(), platform::GestureRecognizerState::Ended);
     EXPECT_EQ(navigation->topViewController(), b);
@@ -524,8 +525,7 @@ TEST_F(NavigationTest, PopUnderAPresentationShowsTheRootWhenTheCoverGoes) {
     EXPECT_EQ(journal,
               (Journal{"c.willDisappear", "delegate.willShow a", "a.willAppear", "a.didLayout"}));
     journal.clear();
-    drainMainQueue();
-    EXPECT_TRUE(dismissed);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return dismissed; }));
     EXPECT_EQ(journal, (Journal{"a.didAppear", "delegate.didShow a", "c.didDisappear"}));
     EXPECT_EQ(a->view()->superview(), navigation->navigationBar()->superview()->subviews()[0]);
 }

@@ -7,6 +7,7 @@
 #include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/Window.h"
 #include "tests/Platform/UI/ControllerJournal.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@ using platform::Rect;
 using platform::TabBarController;
 using platform::ViewController;
 using platform::Window;
-using uitest::drainMainQueue;
 using uitest::Journal;
 using uitest::RecordingController;
 
@@ -65,7 +65,7 @@ protected:
         window->makeKeyAndVisible();
         journal.clear();
     }
-    void TearDown() override { drainMainQueue(); }
+    void TearDown() override { EXPECT_TRUE(qvtest::runMainQueueUntilEmpty()); }
 
     void tap(size_t index) {
         tabs->tabBar()->itemViews()[index]->sendActionsForControlEvents(
@@ -126,7 +126,10 @@ TEST_F(TabBarTest, TappingTheShownNavigationTabPopsItToItsRoot) {
     journal.clear();
 
     tap(1);
-    drainMainQueue();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        return std::count(journal.begin(), journal.end(), "delegate.didSelect") == 1 &&
+               !contactsNavigation->isTransitioning();
+    }));
     EXPECT_EQ(journal.front(), "delegate.shouldSelect selected");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "delegate.didSelect"), 1);
     EXPECT_EQ(contactsNavigation->viewControllers().size(), 1u);

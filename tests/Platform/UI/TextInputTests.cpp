@@ -7,6 +7,7 @@
 #include "Platform/UI/Window.h"
 #include "tests/Platform/UI/ControllerJournal.h"
 #include "tests/Platform/UI/ScreenWindow.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,6 @@ using platform::TextField;
 using platform::TextInput;
 using platform::TextView;
 using platform::View;
-using uitest::drainMainQueue;
 using uitest::Journal;
 
 namespace {
@@ -89,7 +89,7 @@ class TextInputTest : public testing::Test {
 protected:
     TextInputTest() { KeyboardDriver::shared().reset(); }
     ~TextInputTest() override {
-        drainMainQueue();
+        EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
         KeyboardDriver::shared().reset();
     }
 
@@ -212,7 +212,7 @@ TEST_F(TextInputTest, APageAskingForTheKeyboardBeforeItIsShownGetsItWithThePush)
             journal.clear();
 
             navigation->pushViewController(page, animated);
-            drainMainQueue();
+            EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
             EXPECT_FALSE(page->answer);
             EXPECT_TRUE(page->field->isFirstResponder());
             EXPECT_TRUE(page->field->isEditing());

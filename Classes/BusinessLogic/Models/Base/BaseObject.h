@@ -100,6 +100,6 @@ private:
     static void add(Registry& registry, std::type_index type, std::shared_ptr<BaseObject> (*make)(),
                     bool (*isInstance)(const BaseObject* object));
     static Registry& registeredClasses();
-    static std::optional<QVError> notAnObjectError(const nlohmann::json& properties);
+    [[nodiscard]] static std::optional<QVError> notAnObjectError(const nlohmann::json& properties);
     static const ClassInfo& classInfo(std::type_index type);
 };

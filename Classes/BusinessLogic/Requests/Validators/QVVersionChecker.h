@@ -19,5 +19,6 @@ public:
     virtual ~QVVersionChecker() = default;
 
     // An update error (-312 available, -313 required, which wins) or nothing.
-    virtual std::optional<QVError> validateVersionInfo(const QVVersionInfo& versionInfo) = 0;
+    [[nodiscard]] virtual std::optional<QVError>
+    validateVersionInfo(const QVVersionInfo& versionInfo) = 0;
 };

@@ -5,5 +5,6 @@
 
 class QVVersionCheckerImplementation final : public QVBaseService, public QVVersionChecker {
 public:
-    std::optional<QVError> validateVersionInfo(const QVVersionInfo& versionInfo) override;
+    [[nodiscard]] std::optional<QVError>
+    validateVersionInfo(const QVVersionInfo& versionInfo) override;
 };

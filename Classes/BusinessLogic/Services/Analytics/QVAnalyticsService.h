@@ -4,27 +4,6 @@
 #include <optional>
 #include <string>
 
-// The timed REST calls, by the names the tracker reports them under.
-enum class QVNetworkRequestActionType : uint64_t {
-    Join = 0,
-    Feed = 1,
-    News = 2,
-    Job = 3,
-    Event = 4,
-    Profile = 5,
-    Ranking = 6,
-    Firm = 7,
-    Syndicate = 8,
-    SearchesHires = 9,
-    ContactsChatList = 10,
-    Bookmarks = 11,
-    BookmarkOn = 12,
-    BookmarkOff = 13,
-    Account = 14,
-    AccountEdit = 15,
-    Notifications = 16,
-};
-
 // What the member did on a screen, as the analytics module numbers it.
 enum QVUIActionType : int64_t {
     QVUIActionTypeEnterScreen = 0,
@@ -46,7 +25,32 @@ enum QVUIActionType : int64_t {
     QVUIActionTypeTapInvite = 16,
 };
 
-// What the program reports to the web-analytics tracker.
+// Which REST call a duration belongs to.
+enum QVNetworkRequestActionType : int64_t {
+    QVNetworkRequestActionTypeJoin = 0,
+    QVNetworkRequestActionTypeFeed = 1,
+    QVNetworkRequestActionTypeNews = 2,
+    QVNetworkRequestActionTypeJob = 3,
+    QVNetworkRequestActionTypeEvent = 4,
+    QVNetworkRequestActionTypeProfile = 5,
+    QVNetworkRequestActionTypeRanking = 6,
+    QVNetworkRequestActionTypeFirm = 7,
+    QVNetworkRequestActionTypeSyndicate = 8,
+    QVNetworkRequestActionTypeSearchesHires = 9,
+    QVNetworkRequestActionTypeContactsChatList = 10,
+    QVNetworkRequestActionTypeBookmarks = 11,
+    QVNetworkRequestActionTypeBookmarkOn = 12,
+    QVNetworkRequestActionTypeBookmarkOff = 13,
+    QVNetworkRequestActionTypeAccount = 14,
+    QVNetworkRequestActionTypeAccountEdit = 15,
+    QVNetworkRequestActionTypeNotifications = 16,
+    QVNetworkRequestActionTypeAttachPhoneNumber = 17,
+    QVNetworkRequestActionTypeSearch = 18,
+    QVNetworkRequestActionTypeChat = 19,
+    QVNetworkRequestActionTypeChatwithAttachment = 20,
+};
+
+// Screen views, user-interface actions and request durations, as hits of the analytics tracker.
 class QVAnalyticsService {
 public:
     virtual ~QVAnalyticsService() = default;
@@ -58,7 +62,6 @@ public:
     virtual void
     sendUIActionWithTypeLabelStringValue(int64_t type, const std::optional<std::string>& label,
                                          const std::optional<std::string>& stringValue) = 0;
-    // One finished REST call and how long it took, in seconds.
-    virtual void sendNetworkRequestActionWithTypeDuration(QVNetworkRequestActionType type,
-                                                          double duration) = 0;
+    // The duration in seconds.
+    virtual void sendNetworkRequestActionWithTypeDuration(int64_t type, double duration) = 0;
 };

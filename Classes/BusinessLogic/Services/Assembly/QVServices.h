@@ -2,11 +2,18 @@
 
 #include <memory>
 
+class QVAccountService;
+class QVAlertService;
+class QVAnalyticsService;
+class QVApplicationStateListenerService;
+class QVApplicationStateStorageService;
 class QVArbitraryRequestService;
+class QVAuthorizationService;
 class QVBookmarksService;
 class QVBookmarksStorageService;
 class QVCacheService;
 class QVContentStorageCoordinatorService;
+class QVCrashlyticsErrorLogsService;
 class QVDeeplinkDataService;
 class QVEventService;
 class QVFeedContentService;
@@ -15,6 +22,8 @@ class QVFeedStorageService;
 class QVFirmService;
 class QVGenericStorageService;
 class QVJobService;
+class QVLinkService;
+class QVLogsService;
 class QVNewsService;
 class QVNotificationsService;
 class QVNotificationsStorageService;
@@ -26,12 +35,16 @@ class QVSearchMainStorageService;
 class QVSearchService;
 class QVShareInfoService;
 class QVSyndicateService;
+class QVSystemInfoService;
 class QVUsersService;
 class QVDeAuthorizationService;
 class QVKeychainService;
 class QVPersistentStorage;
 class QVResponseValidating;
 class QVSessionStorage;
+class QVSettingsService;
+class QVSettingsStorageService;
+class QVSignupService;
 
 // The services the registry publishes to module assemblies, in the order of their numbers; the
 // registry is the one active assembly that adopts it.
@@ -39,11 +52,16 @@ class QVServices {
 public:
     virtual ~QVServices() = default;
 
+    virtual std::shared_ptr<QVAuthorizationService> authorizationService() = 0;
     virtual std::shared_ptr<QVPersistentStorage> persistentStorage() = 0;
+    virtual std::shared_ptr<QVSignupService> signupService() = 0;
     virtual std::shared_ptr<QVDeAuthorizationService> deAuthorizationService() = 0;
+    virtual std::shared_ptr<QVAccountService> accountService() = 0;
     virtual std::shared_ptr<QVArbitraryRequestService> arbitraryRequestService() = 0;
     virtual std::shared_ptr<QVResponseValidating> responseValidator() = 0;
     virtual std::shared_ptr<QVSessionStorage> sessionStorage() = 0;
+    virtual std::shared_ptr<QVSettingsService> settingsService() = 0;
+    virtual std::shared_ptr<QVSettingsStorageService> settingsStorageService() = 0;
     virtual std::shared_ptr<QVKeychainService> keychainService() = 0;
 
     // Content services and storages, in the order of their numbers.
@@ -72,4 +90,15 @@ public:
     virtual std::shared_ptr<QVContentStorageCoordinatorService>
     contentStorageCoordinatorService() = 0;
     virtual std::shared_ptr<QVOpinionService> opinionService() = 0;
+
+    // Application shell.
+    virtual std::shared_ptr<QVLinkService> linkServiceSingleton() = 0;
+    virtual std::shared_ptr<QVLinkService> linkService() = 0;
+    virtual std::shared_ptr<QVApplicationStateListenerService> applicationStateListener() = 0;
+    virtual std::shared_ptr<QVApplicationStateStorageService> applicationStateStorage() = 0;
+    virtual std::shared_ptr<QVSystemInfoService> systemInfoService() = 0;
+    virtual std::shared_ptr<QVAlertService> alertService() = 0;
+    virtual std::shared_ptr<QVAnalyticsService> analyticsService() = 0;
+    virtual std::shared_ptr<QVCrashlyticsErrorLogsService> crashlyticsErrorLogsService() = 0;
+    virtual std::shared_ptr<QVLogsService> logsService() = 0;
 };

@@ -6,8 +6,28 @@
 
 #include <memory>
 
+namespace platform {
+class PhoneNumberUtil;
+}
+
+class QVAddressBookImportService;
+class QVAddressBookSerializationService;
+class QVAddressBookServicesManager;
+class QVApplicationSetupService;
 class QVApplicationState;
+class QVDeviceInfoSenderService;
+class QVDeviceInfoService;
 class QVBaseService;
+class QVCacheService;
+class QVCatalogueService;
+class QVContactsExportService;
+class QVCountriesService;
+class QVInvestorTypesService;
+class QVLocalContactsStorage;
+class QVPhoneNumbersService;
+class QVServerContactsService;
+class QVTagsService;
+class QVGoogleAuthorizationService;
 class QVContentObjectsFactory;
 class QVRequestCreator;
 class QVRequestErrorsHandler;
@@ -34,6 +54,26 @@ public:
     std::shared_ptr<QVContentObjectsFactory> contentObjectsFactory();
     std::shared_ptr<QVApplicationState> applicationState();
 
+    // Account, sign-in, settings and contacts.
+    std::shared_ptr<QVAuthorizationService> authorizationService() override;
+    std::shared_ptr<QVGoogleAuthorizationService> googleAuthorizationService();
+    std::shared_ptr<QVSignupService> signupService() override;
+    std::shared_ptr<QVAccountService> accountService() override;
+    std::shared_ptr<QVSettingsService> settingsService() override;
+    std::shared_ptr<QVSettingsStorageService> settingsStorageService() override;
+    std::shared_ptr<QVServerContactsService> serverContactsService();
+    std::shared_ptr<QVCatalogueService> catalogueService();
+    std::shared_ptr<QVTagsService> tagsService();
+    std::shared_ptr<QVInvestorTypesService> investorTypesService();
+    std::shared_ptr<QVPhoneNumbersService> phoneNumbersService();
+    std::shared_ptr<platform::PhoneNumberUtil> phoneNumberUtil();
+    std::shared_ptr<QVCountriesService> countriesService();
+    std::shared_ptr<QVAddressBookServicesManager> addressBookServicesManager();
+    std::shared_ptr<QVContactsExportService> contactsExportService();
+    std::shared_ptr<QVAddressBookImportService> addressBookImportService();
+    std::shared_ptr<QVAddressBookSerializationService> addressBookSerializationService();
+    std::shared_ptr<QVLocalContactsStorage> localContactsStorage();
+
     // Content services and storages.
     std::shared_ptr<QVCacheService> cacheService() override;
     std::shared_ptr<QVFeedService> feedService() override;
@@ -59,6 +99,20 @@ public:
     std::shared_ptr<QVOpinionService> opinionService() override;
     std::shared_ptr<QVShareInfoService> shareInfoService() override;
     std::shared_ptr<QVDeeplinkDataService> deeplinkDataService() override;
+
+    // Application shell.
+    std::shared_ptr<QVLinkService> linkServiceSingleton() override;
+    std::shared_ptr<QVLinkService> linkService() override;
+    std::shared_ptr<QVApplicationStateStorageService> applicationStateStorage() override;
+    std::shared_ptr<QVApplicationStateListenerService> applicationStateListener() override;
+    std::shared_ptr<QVApplicationSetupService> applicationSetupService();
+    std::shared_ptr<QVAnalyticsService> analyticsService() override;
+    std::shared_ptr<QVCrashlyticsErrorLogsService> crashlyticsErrorLogsService() override;
+    std::shared_ptr<QVAlertService> alertService() override;
+    std::shared_ptr<QVLogsService> logsService() override;
+    std::shared_ptr<QVSystemInfoService> systemInfoService() override;
+    std::shared_ptr<QVDeviceInfoService> deviceInfoService();
+    std::shared_ptr<QVDeviceInfoSenderService> deviceInfoSenderService();
 
 protected:
     void declare() override;

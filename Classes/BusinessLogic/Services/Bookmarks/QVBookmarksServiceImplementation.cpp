@@ -34,7 +34,7 @@ void QVBookmarksServiceImplementation::fetchBookmarksWithFilterFromLimitCompleti
             parameters.from = from;
             parameters.limit = limit;
         },
-        [request, report = networkRequestActionReporter(QVNetworkRequestActionType::Bookmarks),
+        [request, report = networkRequestActionReporter(QVNetworkRequestActionTypeBookmarks),
          done = std::move(completion).block()](BookmarkTypes types, Items items,
                                                std::shared_ptr<QVPaging> paging,
                                                std::optional<QVError> error) {
@@ -59,7 +59,7 @@ void QVBookmarksServiceImplementation::addObjectToBookmarksWithUniqueIDTypeCompl
             parameters.type = type;
         },
         [weak = weak_from_this(), key, request,
-         report = networkRequestActionReporter(QVNetworkRequestActionType::BookmarkOn),
+         report = networkRequestActionReporter(QVNetworkRequestActionTypeBookmarkOn),
          done = std::move(completion).block()](std::shared_ptr<QVBookmarkInfo> info,
                                                std::optional<QVError> error) {
             if (auto self = weak.lock()) self->releaseSlot(key, request.get());
@@ -84,7 +84,7 @@ void QVBookmarksServiceImplementation::removeObjectFromBookmarksWithBookmarkIDCo
     request->perform(
         QVBasePathComponents::withUniqueID(*bookmarkID),
         [weak = weak_from_this(), key, request,
-         report = networkRequestActionReporter(QVNetworkRequestActionType::BookmarkOff),
+         report = networkRequestActionReporter(QVNetworkRequestActionTypeBookmarkOff),
          done = std::move(completion).block()](auto, std::optional<QVError> error) {
             if (auto self = weak.lock()) self->releaseSlot(key, request.get());
             if (error) {

@@ -8,7 +8,7 @@
 
 void QVEventServiceImplementation::fetchEventWithUniqueIDCompletion(
     const std::string& uniqueID, QVCompletion<std::shared_ptr<QVEvent>> completion) {
-    fetchObjectWithUniqueID<QVEventRequest>(uniqueID, QVNetworkRequestActionType::Event,
+    fetchObjectWithUniqueID<QVEventRequest>(uniqueID, QVNetworkRequestActionTypeEvent,
                                             std::move(completion));
 }
 

@@ -15,7 +15,7 @@ void QVFeedServiceImplementation::feedWithPagingCompletion(const QVFeedPaging& p
             parameters.testMode = testMode_;
         },
         [request, isFirstPage, limit = paging.limit,
-         report = networkRequestActionReporter(QVNetworkRequestActionType::Feed),
+         report = networkRequestActionReporter(QVNetworkRequestActionTypeFeed),
          done = std::move(completion).block()](Blocks blocks, uint64_t sequenceNumber,
                                                bool isDefault, std::optional<QVError> error) {
             if (error) {

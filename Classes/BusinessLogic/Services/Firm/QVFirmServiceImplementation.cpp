@@ -5,6 +5,6 @@
 
 void QVFirmServiceImplementation::firmWithIDCompletion(
     const std::string& uniqueID, QVCompletion<std::shared_ptr<QVFirm>> completion) {
-    fetchObjectWithUniqueID<QVFirmRequest>(uniqueID, QVNetworkRequestActionType::Firm,
+    fetchObjectWithUniqueID<QVFirmRequest>(uniqueID, QVNetworkRequestActionTypeFirm,
                                            std::move(completion));
 }

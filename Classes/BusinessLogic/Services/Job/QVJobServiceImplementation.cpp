@@ -11,6 +11,6 @@ void QVJobServiceImplementation::applyJobWithIDCompletion(const std::string& uni
 
 void QVJobServiceImplementation::jobWithIDCompletion(
     const std::string& uniqueID, QVCompletion<std::shared_ptr<QVJob>> completion) {
-    fetchObjectWithUniqueID<QVJobRequest>(uniqueID, QVNetworkRequestActionType::Job,
+    fetchObjectWithUniqueID<QVJobRequest>(uniqueID, QVNetworkRequestActionTypeJob,
                                           std::move(completion));
 }

@@ -5,6 +5,6 @@
 
 void QVNewsServiceImplementation::loadNewsWithUniqueIDCompletion(
     const std::string& uniqueID, QVCompletion<std::shared_ptr<QVNews>> completion) {
-    fetchObjectWithUniqueID<QVNewsRequest>(uniqueID, QVNetworkRequestActionType::News,
+    fetchObjectWithUniqueID<QVNewsRequest>(uniqueID, QVNetworkRequestActionTypeNews,
                                            std::move(completion));
 }

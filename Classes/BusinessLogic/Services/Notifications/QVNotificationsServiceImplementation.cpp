@@ -65,7 +65,7 @@ void QVNotificationsServiceImplementation::fetchPage(uint64_t from, uint64_t lim
                                                      Notifications (*make)(const nlohmann::json&),
                                                      bool timed, Page page) {
     auto request = this->request<QVFeedNotificationsRequest>();
-    auto report = timed ? networkRequestActionReporter(QVNetworkRequestActionType::Notifications)
+    auto report = timed ? networkRequestActionReporter(QVNetworkRequestActionTypeNotifications)
                         : std::function<void(const QVRequest&)>();
     request->perform(
         [&](QVFeedNotificationsRequestParameters& parameters) {

@@ -21,4 +21,9 @@ public:
     virtual std::shared_ptr<QVSubscriber>
     subscribeForNotificationsWithHandler(NotificationsHandler handler) = 0;
     virtual void unsubscribe(const std::shared_ptr<QVSubscriber>& subscriber) = 0;
+
+    // Subscribes to the channel "notifications" unless it already listens.
+    virtual void startListen() = 0;
+    // Ends every subscription it keeps.
+    virtual void stopListen() = 0;
 };

@@ -5,6 +5,6 @@
 
 void QVRankingServiceImplementation::fetchRankingWithUniqueIDCompletion(
     const std::string& uniqueID, QVCompletion<std::shared_ptr<QVRanking>> completion) {
-    fetchObjectWithUniqueID<QVRankingRequest>(uniqueID, QVNetworkRequestActionType::Ranking,
+    fetchObjectWithUniqueID<QVRankingRequest>(uniqueID, QVNetworkRequestActionTypeRanking,
                                               std::move(completion));
 }

@@ -6,5 +6,5 @@
 void QVSearchAndHireServiceImplementation::searchAndHireWithIDCompletion(
     const std::string& uniqueID, QVCompletion<std::shared_ptr<QVSearchAndHire>> completion) {
     fetchObjectWithUniqueID<QVSearchAndHireRequest>(
-        uniqueID, QVNetworkRequestActionType::SearchesHires, std::move(completion));
+        uniqueID, QVNetworkRequestActionTypeSearchesHires, std::move(completion));
 }

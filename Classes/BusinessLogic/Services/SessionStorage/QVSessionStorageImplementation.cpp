@@ -36,8 +36,10 @@ std::string QVSessionStorageImplementation::deviceID() {
     if (stored && stored->is_string() && !stored->get_ref<const std::string&>().empty()) {
         return stored->get<std::string>();
     }
+    if (unsavedDeviceID_) return *unsavedDeviceID_;
     std::string identifier = platform::UUID::random().UUIDString();
-    keychainService->setObjectForKey(identifier, kDeviceIDKey);
+    // One that the keychain would not take still serves the rest of this process.
+    if (keychainService->setObjectForKey(identifier, kDeviceIDKey)) unsavedDeviceID_ = identifier;
     return identifier;
 }
 
@@ -77,14 +79,19 @@ QVSessionStorageImplementation::createCurrentSessionFromResponse(const nlohmann:
     std::optional<QVError> error;
     auto created = BaseObject::objectWithProperties<QVSession>(response, error);
     if (error) return error;
-    keychainService->setObjectForKey(created->archivedValue(), kSessionKey);
-    setSession(std::move(created));
-    return std::nullopt;
+    setSession(created);
+    return keychainService->setObjectForKey(created->archivedValue(), kSessionKey);
 }
 
-void QVSessionStorageImplementation::resetCurrentSession() {
+std::optional<QVError> QVSessionStorageImplementation::saveCurrentSession() {
+    auto current = session();
+    if (!current) return std::nullopt;
+    return keychainService->setObjectForKey(current->archivedValue(), kSessionKey);
+}
+
+std::optional<QVError> QVSessionStorageImplementation::resetCurrentSession() {
     setSession(nullptr);
-    keychainService->removeObjectForKey(kSessionKey);
+    return keychainService->removeObjectForKey(kSessionKey);
 }
 
 void QVSessionStorageImplementation::softResetCurrentSession() {

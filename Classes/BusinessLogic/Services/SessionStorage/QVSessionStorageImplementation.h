@@ -22,10 +22,12 @@ public:
     std::shared_ptr<QVSession> session() const override;
     std::shared_ptr<QVBaseRequestHeaders> defaultHeaders() override;
 
-    std::optional<QVError> restoreSessionWithData(const nlohmann::json& data) override;
-    std::optional<QVError>
+    [[nodiscard]] std::optional<QVError>
+    restoreSessionWithData(const nlohmann::json& data) override;
+    [[nodiscard]] std::optional<QVError>
     createCurrentSessionFromResponse(const nlohmann::json& response) override;
-    void resetCurrentSession() override;
+    [[nodiscard]] std::optional<QVError> saveCurrentSession() override;
+    [[nodiscard]] std::optional<QVError> resetCurrentSession() override;
     void softResetCurrentSession() override;
 
     void setAppVersion(const std::optional<std::string>& appVersion) override;
@@ -43,4 +45,6 @@ private:
     std::shared_ptr<QVSession> session_;
     std::optional<std::string> customTestAppVersion_;
     std::mutex deviceIDMutex_;
+    // The device identifier made in this process when the keychain refused to keep it.
+    std::optional<std::string> unsavedDeviceID_;
 };

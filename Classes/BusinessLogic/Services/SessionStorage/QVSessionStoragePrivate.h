@@ -18,13 +18,20 @@ public:
 
     // Makes the archived session current, without touching the keychain. Data that is not an
     // archived session is an error and changes nothing.
-    virtual std::optional<QVError> restoreSessionWithData(const nlohmann::json& data) = 0;
+    [[nodiscard]] virtual std::optional<QVError>
+    restoreSessionWithData(const nlohmann::json& data) = 0;
     // From a login or sign-up answer ("profile" and "token"): makes the session current and keeps
-    // it in the keychain. An answer that is not a JSON object is an error and changes nothing.
-    virtual std::optional<QVError>
+    // it in the keychain. An answer that is not a JSON object is an error and changes nothing; a
+    // keychain that refuses the session is an error too, but the session is current for the rest
+    // of the process.
+    [[nodiscard]] virtual std::optional<QVError>
     createCurrentSessionFromResponse(const nlohmann::json& response) = 0;
-    // Forgets the session here and in the keychain.
-    virtual void resetCurrentSession() = 0;
+    // Writes the current session, as changed since, over the keychain's copy; nothing without
+    // a session.
+    [[nodiscard]] virtual std::optional<QVError> saveCurrentSession() = 0;
+    // Forgets the session here and in the keychain. When the keychain cannot erase it, the error
+    // comes back and the session is still never restored (see QVKeychainService).
+    [[nodiscard]] virtual std::optional<QVError> resetCurrentSession() = 0;
     // Forgets the session here only.
     virtual void softResetCurrentSession() = 0;
 };

@@ -6,7 +6,7 @@
 
 void QVSyndicateServiceImplementation::fetchSyndicateWithUniqueIDCompletion(
     const std::string& uniqueID, QVCompletion<std::shared_ptr<QVSyndicate>> completion) {
-    fetchObjectWithUniqueID<QVSyndicateRequest>(uniqueID, QVNetworkRequestActionType::Syndicate,
+    fetchObjectWithUniqueID<QVSyndicateRequest>(uniqueID, QVNetworkRequestActionTypeSyndicate,
                                                 std::move(completion));
 }
 

@@ -5,6 +5,6 @@
 
 void QVUsersServiceImplementation::userWithUniqueIDCompletion(
     const std::string& uniqueID, QVCompletion<std::shared_ptr<QVUser>> completion) {
-    fetchObjectWithUniqueID<QVProfileRequest>(uniqueID, QVNetworkRequestActionType::Profile,
+    fetchObjectWithUniqueID<QVProfileRequest>(uniqueID, QVNetworkRequestActionTypeProfile,
                                               std::move(completion));
 }

@@ -16,6 +16,7 @@
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
+#include "Platform/SDK/VideoPlayerViewController.h"
 #include "Platform/UI/ActivityViewController.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButtonItem.h"
@@ -23,7 +24,6 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/PanGestureRecognizer.h"
-#include "Platform/UI/VideoPlayerViewController.h"
 #include "Platform/UI/View.h"
 
 #include <cstdio>
@@ -190,7 +190,7 @@ void QVBaseViewController::showShareDialogWithProviders(std::vector<std::any> ac
 }
 
 void QVBaseViewController::showYoutubeVideoPlayerWithURL(const platform::URL& url) {
-    presentViewController(QVAdditions::videoPlayerViewControllerWithVideoURL(url), true);
+    presentViewController(QVAdditions::initWithVideoURL(url), true);
 }
 
 bool QVBaseViewController::gestureRecognizerShouldBegin(
@@ -233,8 +233,8 @@ void QVBaseViewController::hidePlaceholder() {
 
 void QVBaseViewController::showInfoAlertWithTitleMessage(const std::string& title,
                                                          const std::string& message) {
-    AlertWindow::show(
-        InfoAlert::infoAlertControllerWithTitle(title, message, QVLocalizedString("OK")));
+    AlertWindow::show(InfoAlert::infoAlertControllerWithTitleMessageOkButtonTitleHandler(
+        title, message, QVLocalizedString("OK"), {}));
 }
 
 void QVBaseViewController::showConnectionErrorWithRetryBlock(const QVError& error,

@@ -1,10 +1,18 @@
 #include "Classes/BusinessLogic/Cache/QVBaseObject+Cache.h"
+#include "Classes/BusinessLogic/Cache/QVObjectsList+Cache.h"
+#include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
 #include "Classes/BusinessLogic/Models/Cache/QVObjectsList.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
+#include "Platform/Foundation/ApplicationFolders.h"
+#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Storage/ObjectCache.h"
 #include "tests/Classes/BusinessLogic/Cache/CacheTestFixture.h"
 #include "tests/support/MainLoop.h"
 
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 using nlohmann::json;
 namespace cache = QVBaseObjectCache;
@@ -97,4 +105,71 @@ TEST_F(CacheTest, AsynchronousFormsCompleteOnTheMainQueue) {
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return events.size() == 5; }));
     EXPECT_EQ(events, (std::vector<std::string>{"stored", "found", "removed", "gone", "b"}));
     EXPECT_TRUE(cache::cachedObjectWithCacheKey("QVFeedObject_b"));
+}
+
+// Answers for one key stored at once from the network's queues end up in one instance.
+TEST_F(CacheTest, AsynchronousStoresOfOneKeyMergeIntoOneInstance) {
+    constexpr int kStores = 20;
+    std::vector<std::shared_ptr<QVFeedObject>> stored;
+    for (int i = 0; i < kStores; ++i) {
+        platform::DispatchQueue::global()->async([&stored, i] {
+            cache::cacheObjectWithPropertiesCompletionBlock<QVFeedObject>(
+                json{{"unique_id", "same"}, {"slug", "s" + std::to_string(i)}},
+                [&stored](std::shared_ptr<QVFeedObject> object) { stored.push_back(object); });
+        });
+    }
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return stored.size() == kStores; }));
+    for (const auto& object : stored)
+        EXPECT_EQ(object, stored.front());
+    EXPECT_EQ(cache::cachedObjectWithCacheKey("QVFeedObject_same"), stored.front());
+}
+
+// A screen holds a feed object while answers merge into it from the network's queues and list
+// writes archive it, and changes its bookmark state meanwhile; under ThreadSanitizer nothing of it
+// is touched off the main queue but copies and new objects.
+TEST_F(CacheTest, AHeldObjectTakesEveryMergeWhileListsArchiveIt) {
+    auto held = cache::cacheObjectWithProperties<QVFeedNewsSimple>(
+        json{{"unique_id", "probe"}, {"title", "first"}});
+    constexpr int kStores = 200;
+    int merges = 0, listWrites = 0;
+    bool sameInstance = true;
+    std::set<std::string> titles;
+    for (int i = 1; i <= kStores; ++i) {
+        const json answer = {{"unique_id", "probe"},
+                             {"title", "title " + std::to_string(i)},
+                             {"additionalInfo", "source " + std::to_string(i)}};
+        titles.insert(answer["title"]);
+        platform::DispatchQueue::global()->async([&, answer] {
+            cache::cacheObjectWithPropertiesCompletionBlock<QVFeedNewsSimple>(
+                answer, [&](std::shared_ptr<QVFeedNewsSimple> object) {
+                    sameInstance = sameInstance && object == held;
+                    ++merges;
+                });
+        });
+        QVObjectsListCache::addObjectsToListWithIdentifierObjectsCompletionBlock(
+            "feed", {held, reference("other " + std::to_string(i))},
+            [&](QVObjectsListCache::Objects) { ++listWrites; });
+        auto bookmark = std::make_shared<QVBookmarkInfo>();
+        bookmark->isBookmarked = i % 2 == 0;
+        held->bookmarkInfo = bookmark;
+        // Let merges that have arrived run between the screen's changes.
+        platform::RunLoop::main().runPending();
+    }
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return merges == kStores && listWrites == kStores; }));
+    EXPECT_TRUE(sameInstance);
+    EXPECT_TRUE(titles.contains(held->title.value_or("none")));
+    EXPECT_EQ(cache::cachedObjectWithCacheKey("QVFeedNewsSimple_probe"), held);
+    EXPECT_EQ(QVObjectsListCache::cachedObjectsForObjectsListWithIdentifier("feed")->front(), held);
+
+    bool stored = false;
+    cache::cacheObjectWithCompletionBlock(held, [&](auto) { stored = true; });
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return stored; }));
+    auto onDisk =
+        platform::ObjectCache(platform::ApplicationFolders::caches() / "ObjectCache.sqlite")
+            .objectForKey("QVFeedNewsSimple_probe", [](const json& archive) {
+                return BaseObject::objectWithArchive(archive);
+            });
+    ASSERT_TRUE(onDisk);
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVBaseObject>(onDisk)->isEqual(*held));
 }

@@ -5,11 +5,14 @@
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Storage/Database.h"
+#include "Platform/Storage/ObjectCache.h"
 #include "Platform/Storage/Statement.h"
 #include "tests/Classes/BusinessLogic/Cache/CacheTestFixture.h"
 #include "tests/support/MainLoop.h"
 
-#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include <thread>
 
 namespace lists = QVObjectsListCache;
 using Objects = lists::Objects;
@@ -141,28 +144,49 @@ TEST_F(ObjectsListTest, AsynchronousFormsRunInOrderAndCompleteOnTheMainQueue) {
     EXPECT_EQ(events, (Ids{"cached 1", "added 2", "inserted 1", "removed B", "read XAC"}));
 }
 
-TEST_F(ObjectsListTest, ConcurrentChangesOfOneListLoseNone) {
-    constexpr int kWriters = 8;
-    constexpr int kPerWriter = 25;
-    std::atomic<int> completions{0};
-    for (int writer = 0; writer < kWriters; ++writer) {
-        platform::DispatchQueue::global()->async([&, writer] {
-            for (int i = 0; i < kPerWriter; ++i) {
-                auto object = reference(std::to_string(writer) + "-" + std::to_string(i));
-                if (i % 2 == 0) {
-                    lists::addObjectsToListWithIdentifierObjects("feed", {object});
-                    ++completions;
-                } else {
-                    lists::addObjectsToListWithIdentifierObjectsCompletionBlock(
-                        "feed", {object}, [&](Objects) { ++completions; });
-                }
-            }
-        });
+// Synchronous changes from the main queue interleave with asynchronous ones still running on the
+// list queue; none is lost to another.
+TEST_F(ObjectsListTest, InterleavedChangesOfOneListLoseNone) {
+    constexpr int kChanges = 200;
+    int completions = 0;
+    for (int i = 0; i < kChanges; ++i) {
+        auto object = reference("m" + std::to_string(i));
+        if (i % 2 == 0) {
+            lists::addObjectsToListWithIdentifierObjects("feed", {object});
+            ++completions;
+        } else {
+            lists::addObjectsToListWithIdentifierObjectsCompletionBlock(
+                "feed", {object}, [&](Objects) { ++completions; });
+        }
     }
-    ASSERT_TRUE(
-        qvtest::runMainLoopUntil([&] { return completions.load() == kWriters * kPerWriter; }));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return completions == kChanges; }));
     auto members = resolved("feed");
     std::set<std::string> unique(members.begin(), members.end());
-    EXPECT_EQ(members.size(), static_cast<size_t>(kWriters * kPerWriter));
+    EXPECT_EQ(members.size(), static_cast<size_t>(kChanges));
     EXPECT_EQ(unique.size(), members.size());
+}
+
+TEST_F(ObjectsListTest, AsynchronousWritesArchiveTheMembersAsTheyWereAtTheCall) {
+    a->objectDescription = "as stored";
+    bool stored = false;
+    lists::cacheObjectsListWithIdentifierObjectsCompletionBlock("feed", {a, b},
+                                                                [&](Objects) { stored = true; });
+    a->objectDescription = "changed after the call";
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return stored; }));
+    EXPECT_EQ(QVBaseObjectCache::cachedObjectWithCacheKey("QVFeedObject_A"), a);
+    auto onDisk = std::make_shared<platform::ObjectCache>(platform::ApplicationFolders::caches() /
+                                                          "ObjectCache.sqlite")
+                      ->objectForKey("QVFeedObject_A", [](const nlohmann::json& archive) {
+                          return BaseObject::objectWithArchive(archive);
+                      });
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(std::dynamic_pointer_cast<QVFeedObject>(onDisk)->objectDescription, "as stored");
+}
+
+TEST_F(ObjectsListTest, CallsWithLiveObjectsOffTheMainQueueAreFatalDeathTest) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto offMain = [this] {
+        std::thread([this] { lists::addObjectsToListWithIdentifierObjects("feed", {a}); }).join();
+    };
+    EXPECT_DEATH(offMain(), "Used off the main thread");
 }

@@ -1,6 +1,7 @@
 #include "tests/Classes/BusinessLogic/Models/MappingTestModels.h"
 
 #include "Platform/Foundation/DateFormatter.h"
+#include "Platform/Foundation/JSONParser.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,8 +25,10 @@ void expectCases(V TestRecord::*field, const std::string& key, const V& start,
     for (const auto& c : cases) {
         TestRecord record;
         record.*field = start;
-        json properties = {{key, json::parse(c.value)}};
-        ASSERT_NO_THROW(record.fillWithProperties(properties)) << key << ": " << c.value;
+        // As server bytes are read.
+        auto properties = platform::parseJSON(R"({")" + key + R"(":)" + c.value + "}");
+        ASSERT_TRUE(properties) << key << ": " << c.value;
+        ASSERT_NO_THROW(record.fillWithProperties(*properties)) << key << ": " << c.value;
         EXPECT_EQ(record.*field, c.expected) << key << ": " << c.value;
     }
 }
@@ -63,7 +66,10 @@ TEST(PlainKind, ReadsIntegersFromNumbersBooleansAndNumericTexts) {
                           {"{}", 7},
                           {"1e30", 7},
                           {"9223372036854775807", kMax},
-                          {"18446744073709551615", 7}});
+                          {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+                          {"18446744073709551615", 7},
+                          {"-9223372036854775809", 7},
+                          {"1e400", 7}});
     expectCases<int32_t>(&TestRecord::small, "small", 7,
                          {{"3000000000", 7}, {"-2147483648", -2147483648}, {"\"3000000000\"", 7}});
     expectCases<uint64_t>(

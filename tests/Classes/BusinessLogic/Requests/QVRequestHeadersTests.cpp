@@ -53,7 +53,7 @@ TEST_F(QVRequestDefaultHeaders, AuthorizationLastsAfterSignOutUntilReset) {
     EXPECT_EQ(sendItems().header("authorization"), "");
     signInWithToken("abc123");
     EXPECT_EQ(sendItems().header("authorization"), "Token abc123");
-    sessionStorage->resetCurrentSession();
+    EXPECT_FALSE(sessionStorage->resetCurrentSession());
     EXPECT_EQ(sendItems().header("authorization"), "Token abc123");
     requestCreator->reset();
     EXPECT_EQ(sendItems().header("authorization"), "");
@@ -127,7 +127,7 @@ TEST_F(QVRequestDefaultHeaders, TheArbitraryRequestServicePostsWithoutParameters
 TEST_F(QVRequestDefaultHeaders, ARequestOnAnotherBaseURLLeavesTheSharedHeadersAlone) {
     signInWithToken("abc123");
     sendItems();
-    sessionStorage->resetCurrentSession();
+    EXPECT_FALSE(sessionStorage->resetCurrentSession());
     auto api = *platform::URL::parse(apiBaseURL());
     performAndWait(requestCreator->requestWithClassAndBaseURL<ItemsRequest>(api));
     EXPECT_EQ(server.lastRequest()->header("authorization"), "");

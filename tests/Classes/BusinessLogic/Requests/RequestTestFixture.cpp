@@ -32,6 +32,8 @@ RequestTestFixture::RequestTestFixture(platform::DefinitionOverrides overrides) 
     keychainService = std::make_shared<QVKeychainServiceImplementation>();
     keychainService->keychain = std::make_shared<platform::Keychain>(keychainFile());
     overrides.replace(&QVServicesAssembly::keychainService, keychainService);
+    errorLogs = std::make_shared<RecordingErrorLogs>();
+    overrides.replace(&QVServicesAssembly::crashlyticsErrorLogsService, errorLogs);
     container = std::make_unique<platform::Container>(
         std::vector{platform::AssemblyClass::of<QVServicesAssembly>()}, overrides);
     services = container->assembly<QVServicesAssembly>();
@@ -46,9 +48,6 @@ RequestTestFixture::RequestTestFixture(platform::DefinitionOverrides overrides) 
         services->deAuthorizationService());
     requestCreator =
         std::dynamic_pointer_cast<QVRequestCreatorImplementation>(services->requestCreator());
-    // The crash reporter's service has no definition yet: the handler's logs are set here.
-    errorLogs = std::make_shared<RecordingErrorLogs>();
-    requestErrorsHandler->logsService = errorLogs;
     requestCreator->baseURLString = apiBaseURL();
 }
 

@@ -10,6 +10,23 @@ ContentServicesTest::ContentServicesTest() {
     platform::ObjectCache::shared()->removeAllObjects();
 }
 
+void ContentServicesTest::servePagesAt(const std::string& path, const std::string& cursor,
+                                       std::map<std::string, std::string> pages,
+                                       std::shared_ptr<LoopbackServer::Gate> gate) {
+    server.route("GET", path, [pages, cursor, gate](const LoopbackServer::Request& request) {
+        auto page = pages.find(request.param(cursor));
+        LoopbackServer::Answer answer;
+        answer.gate = gate;
+        if (page == pages.end()) {
+            answer.status = 500;
+            answer.body = envelope(false);
+        } else {
+            answer.body = page->second;
+        }
+        return answer;
+    });
+}
+
 void ContentServicesTest::settle() {
     // A list read queues behind every list change issued before it, and the single-object writes
     // share the object cache's queue with it.

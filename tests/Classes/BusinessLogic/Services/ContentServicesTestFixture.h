@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +48,7 @@ template <class... Results> std::shared_ptr<Delivery<Results...>> delivery() {
     return std::make_shared<Delivery<Results...>>();
 }
 
-// Records the request durations reported to it; the screens' actions are not its business.
+// Records the request durations reported to it.
 class RecordingAnalytics final : public QVAnalyticsService {
 public:
     void sendScreenCreatedActionWithScreenName(const std::string&) override {}
@@ -55,9 +56,8 @@ public:
                                         std::optional<double>) override {}
     void sendUIActionWithTypeLabelStringValue(int64_t, const std::optional<std::string>&,
                                               const std::optional<std::string>&) override {}
-    void sendNetworkRequestActionWithTypeDuration(QVNetworkRequestActionType type,
-                                                  double duration) override {
-        actions.emplace_back(type, duration);
+    void sendNetworkRequestActionWithTypeDuration(int64_t type, double duration) override {
+        actions.emplace_back(static_cast<QVNetworkRequestActionType>(type), duration);
     }
 
     std::vector<std::pair<QVNetworkRequestActionType, double>> actions;
@@ -75,6 +75,11 @@ protected:
     // Runs the main queue until everything queued so far on it, on the cache's queues and on the
     // background queues has run.
     void settle();
+    // Answers GET `path` with the page the request's `cursor` parameter names (the first page
+    // under ""); any other cursor fails. A gate holds every answer until it opens.
+    void servePagesAt(const std::string& path, const std::string& cursor,
+                      std::map<std::string, std::string> pages,
+                      std::shared_ptr<LoopbackServer::Gate> gate = nullptr);
 
     // An envelope reporting success around the payload.
     static std::string ok(const nlohmann::json& payload) { return envelope(true, payload); }

@@ -146,7 +146,7 @@ TEST_F(QVServicesAssemblyTest, AMissingInjectionFailsOnFirstUseWithItsName) {
 // Announces a required update on every answer, whatever its "version" block says.
 class UpdateRequiredChecker final : public QVVersionChecker {
 public:
-    std::optional<QVError> validateVersionInfo(const QVVersionInfo&) override {
+    [[nodiscard]] std::optional<QVError> validateVersionInfo(const QVVersionInfo&) override {
         return QVError{kQVApplicationErrorDomain, kQVVersionUpdateRequiredError, {}};
     }
 };

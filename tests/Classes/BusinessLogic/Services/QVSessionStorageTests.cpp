@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 
 using nlohmann::json;
 
@@ -31,14 +32,39 @@ protected:
     }
     ~QVSessionStorageTest() override { platform::ApplicationInfo::shared()->reset(); }
 
-    // A session storage as a new launch of the application builds it, over the same keychain.
+    // A session storage as a new launch of the application builds it, over the same keychain and
+    // user defaults.
     std::shared_ptr<QVSessionStorageImplementation> launch() {
         auto keychainService = std::make_shared<QVKeychainServiceImplementation>();
-        keychainService->keychain = std::make_shared<platform::Keychain>(folder_ / "keychain.json");
+        keychainService->keychain = std::make_shared<platform::Keychain>(keychainFile());
+        keychainService->userDefaults =
+            std::make_shared<platform::UserDefaults>(folder_ / "defaults.json");
         auto launched = std::make_shared<QVSessionStorageImplementation>();
         launched->keychainService = keychainService;
         return launched;
     }
+
+    std::filesystem::path keychainFile() const { return folder_ / "keychain" / "keychain.json"; }
+
+    // Until the scope ends, the keychain's folder is a plain file, so no keychain change can be
+    // written; then the folder is back as it was, as for the next launch.
+    class UnwritableKeychain {
+    public:
+        explicit UnwritableKeychain(std::filesystem::path folder) : folder_(std::move(folder)) {
+            std::filesystem::rename(folder_, aside());
+            std::ofstream(folder_) << "in the way";
+        }
+        ~UnwritableKeychain() {
+            std::filesystem::remove(folder_);
+            std::filesystem::rename(aside(), folder_);
+        }
+        UnwritableKeychain(const UnwritableKeychain&) = delete;
+        UnwritableKeychain& operator=(const UnwritableKeychain&) = delete;
+
+    private:
+        std::filesystem::path aside() const { return folder_.string() + ".aside"; }
+        std::filesystem::path folder_;
+    };
 
     json headers() { return storage->defaultHeaders()->dictionaryRepresentation(); }
 
@@ -61,7 +87,7 @@ TEST_F(QVSessionStorageTest, TheSessionAndTheDeviceIDSurviveARestart) {
     EXPECT_TRUE(relaunched->session()->isEqual(*storage->session()));
     EXPECT_EQ(relaunched->deviceID(), deviceID);
 
-    relaunched->resetCurrentSession();
+    EXPECT_FALSE(relaunched->resetCurrentSession());
     EXPECT_EQ(launch()->deviceID(), deviceID);
 }
 
@@ -74,10 +100,46 @@ TEST_F(QVSessionStorageTest, ResetsForgetTheSessionHereOrEverywhere) {
 
     ASSERT_FALSE(storage->restoreSessionWithData(*storage->cachedSessionData()));
     EXPECT_EQ(headers()["Authorization"], "Token secret-token");
-    storage->resetCurrentSession();
+    EXPECT_FALSE(storage->resetCurrentSession());
     EXPECT_FALSE(storage->session());
     EXPECT_FALSE(storage->cachedSessionData());
     EXPECT_FALSE(launch()->cachedSessionData());
+}
+
+TEST_F(QVSessionStorageTest, ASignOutTheKeychainCouldNotWriteIsReportedAndNeverRestored) {
+    ASSERT_FALSE(storage->createCurrentSessionFromResponse(kLogin));
+    const std::string deviceID = storage->deviceID();
+    {
+        UnwritableKeychain unwritable(keychainFile().parent_path());
+        auto error = storage->resetCurrentSession();
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->domain, platform::kKeychainErrorDomain);
+        EXPECT_FALSE(storage->session());
+        EXPECT_FALSE(storage->cachedSessionData());
+    }
+    auto relaunched = launch();
+    EXPECT_FALSE(relaunched->cachedSessionData());
+    EXPECT_FALSE(platform::Keychain(keychainFile())
+                     .string(QVKeychainServiceImplementation::kKeychainServiceName,
+                             QVSessionStorageImplementation::kSessionKey))
+        << "the token is erased once the keychain can be written";
+    EXPECT_EQ(relaunched->deviceID(), deviceID);
+
+    ASSERT_FALSE(relaunched->createCurrentSessionFromResponse(kLogin));
+    EXPECT_TRUE(launch()->cachedSessionData());
+}
+
+TEST_F(QVSessionStorageTest, AKeychainThatRefusesWritesIsReportedAndTheProcessGoesOn) {
+    std::filesystem::create_directories(keychainFile().parent_path());
+    UnwritableKeychain unwritable(keychainFile().parent_path());
+    auto error = storage->createCurrentSessionFromResponse(kLogin);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->domain, platform::kKeychainErrorDomain);
+    ASSERT_TRUE(storage->session());
+    EXPECT_EQ(headers()["Authorization"], "Token secret-token");
+    const std::string deviceID = storage->deviceID();
+    EXPECT_EQ(storage->deviceID(), deviceID);
+    EXPECT_EQ(headers()["QV-DeviceId"], deviceID);
 }
 
 TEST_F(QVSessionStorageTest, MalformedSessionDataIsRefused) {

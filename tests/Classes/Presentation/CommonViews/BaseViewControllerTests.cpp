@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsInteractor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
+#include "Platform/SDK/VideoPlayerViewController.h"
 #include "Platform/UI/ActivityViewController.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/ImageRenderingMode.h"
@@ -11,7 +12,6 @@
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/ScrollViewPanGestureRecognizer.h"
 #include "Platform/UI/TapGestureRecognizer.h"
-#include "Platform/UI/VideoPlayerViewController.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
 
 #include <gtest/gtest.h>

@@ -103,6 +103,8 @@ TEST_F(PubSubBadInput, BadEnvelopesAreReportedWhileTheGoodOnesArrive) {
              {{{"c", "chat"}}, platform::kPubSubErrorMalformedMessage},
              {{{"c", "elsewhere"}, {"d", 1}}, platform::kPubSubErrorUnknownChannel},
              {{{"c", "chat"}, {"d", nested(2000)}}, platform::kPubSubErrorMalformedMessage},
+             {{{"c", "chat"}, {"d", 1}, {"u", {{"deep", nested(2000)}}}},
+              platform::kPubSubErrorMalformedMessage},
              {{{"c", "chat.1"}, {"b", "not-my-group"}, {"d", 1}},
               platform::kPubSubErrorUnknownChannel},
              {{{"c", "lobby-pnpres"}, {"d", "joined"}}, platform::kPubSubErrorMalformedMessage},

@@ -48,6 +48,40 @@ TEST_F(PubSubServerProtocol, RefusesUnknownKeysAndAuthValues) {
     EXPECT_EQ(body, json::parse(R"([0,"Invalid Key"])"));
 }
 
+TEST_F(PubSubServerProtocol, AGrantedKeyReadsOnlyWhatItsGrantNames) {
+    server->grant("member", {{"notes"}, {"cg"}});
+    const struct {
+        const char* path;
+        int status;
+    } cases[] = {
+        {"/v2/subscribe/sub-c/notes/0?tt=0&uuid=u&auth=member", 200},
+        {"/v2/subscribe/sub-c/,/0?tt=0&uuid=u&channel-group=cg,cg-pnpres&auth=member", 200},
+        {"/v2/subscribe/sub-c/notes,other/0?tt=0&uuid=u&auth=member", 403},
+        {"/v2/subscribe/sub-c/,/0?tt=0&uuid=u&channel-group=cg,cg2&auth=member", 403},
+        {"/v2/presence/sub-key/sub-c/channel/notes/heartbeat?uuid=u&auth=member", 200},
+        {"/v2/presence/sub-key/sub-c/channel/other/leave?uuid=u&auth=member", 403},
+        {"/v1/push/sub-key/sub-c/devices/ab01?add=notes&type=apns&uuid=u&auth=member", 200},
+        {"/v1/push/sub-key/sub-c/devices/ab01?add=other&type=apns&uuid=u&auth=member", 403},
+        // Writing needs full access.
+        {"/publish/pub-c/sub-c/0/notes/0/1?uuid=u&auth=member", 403},
+        {"/v1/channel-registration/sub-key/sub-c/channel-group/cg?add=other&uuid=u&auth=member",
+         403},
+        // With grants set, a key without one is refused.
+        {"/v2/subscribe/sub-c/notes/0?tt=0&uuid=u&auth=stranger", 403},
+        {"/v2/subscribe/sub-c/notes/0?tt=0&uuid=u", 403},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(get(c.path).first, c.status) << c.path;
+
+    server->revoke("member");
+    EXPECT_EQ(get("/v2/subscribe/sub-c/notes/0?tt=0&uuid=u&auth=member").first, 200)
+        << "with no keys and no grants left nobody is checked";
+    server->setAuthKeys({"full"});
+    server->grant("member", {{"notes"}, {}});
+    EXPECT_EQ(get("/publish/pub-c/sub-c/0/other/0/1?uuid=u&auth=full").first, 200);
+    EXPECT_EQ(get("/v2/subscribe/sub-c/other/0?tt=0&uuid=u&auth=full").first, 200);
+}
+
 TEST_F(PubSubServerProtocol, KeepsTheLatestMessagesAndCutsLongAnswersAtTheirLastMessage) {
     auto [status, handshake] = get("/v2/subscribe/sub-c/busy/0?tt=0&uuid=u");
     ASSERT_EQ(status, 200);

@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVJobContent.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVJobContentReference.h"
 
 #include <memory>
 
@@ -10,7 +10,8 @@ class QVSearchAndHire;
 
 // The reference of a search, hire or termination announcement; `additionalInfo` holds the
 // announcement word ("Search", "Hire", "Termination").
-class QVFeedSearchAndHire : public QVModel<QVFeedSearchAndHire, QVFeedObject>, public QVJobContent {
+class QVFeedSearchAndHire : public QVModel<QVFeedSearchAndHire, QVFeedObject>,
+                            public QVJobContentReference {
 public:
     // The reference of a full announcement, carrying every key the two mappings share; its
     // description is the announcement's mandate description.
@@ -20,10 +21,8 @@ public:
     std::optional<std::string> getUniqueID() const override { return uniqueID; }
     std::optional<std::string> getTitle() const override { return title; }
     std::optional<std::string> getLocation() const override { return std::nullopt; }
-    std::optional<std::string> getDesc() const override { return std::nullopt; }
     std::optional<std::string> getMandate() const override { return std::nullopt; }
     std::optional<std::string> getAnnouncement() const override { return std::nullopt; }
-    std::optional<platform::URL> getSourceURL() const override { return std::nullopt; }
     std::shared_ptr<QVFirm> getFirm() const override { return nullptr; }
     // From the announcement word, compared exactly; any other word gives None.
     QVJobContentType getContentType() const override;

@@ -57,17 +57,7 @@ protected:
 
     // Pages by the "from" asked; anything else fails.
     void servePages(std::map<std::string, std::string> pages) {
-        server.route("GET", kBookmarksPath, [pages](const LoopbackServer::Request& request) {
-            auto page = pages.find(request.param("from"));
-            LoopbackServer::Answer answer;
-            if (page == pages.end()) {
-                answer.status = 500;
-                answer.body = envelope(false);
-            } else {
-                answer.body = page->second;
-            }
-            return answer;
-        });
+        servePagesAt(kBookmarksPath, "from", std::move(pages));
     }
 
     std::optional<Bookmarks> first(const std::optional<std::string>& type) {

@@ -35,18 +35,7 @@ protected:
     // Pages by the "seq_num" asked: the first page without one.
     void servePages(std::map<std::string, std::string> pages,
                     std::shared_ptr<LoopbackServer::Gate> gate = nullptr) {
-        server.route("GET", kFeedPath, [pages, gate](const LoopbackServer::Request& request) {
-            auto page = pages.find(request.param("seq_num"));
-            LoopbackServer::Answer answer;
-            answer.gate = gate;
-            if (page == pages.end()) {
-                answer.status = 500;
-                answer.body = envelope(false);
-            } else {
-                answer.body = page->second;
-            }
-            return answer;
-        });
+        servePagesAt(kFeedPath, "seq_num", std::move(pages), std::move(gate));
     }
 
     std::shared_ptr<BlocksDelivery> initial() {
@@ -98,7 +87,7 @@ TEST_F(QVFeedStorageServiceTest, PagesBySequenceNumberUntilAPageWithoutBlocks) {
     EXPECT_EQ(requests[1].param("default"), "1");
     EXPECT_EQ(requests[2].param("seq_num"), "20");
     ASSERT_EQ(analytics->actions.size(), 3u);
-    EXPECT_EQ(analytics->actions[0].first, QVNetworkRequestActionType::Feed);
+    EXPECT_EQ(analytics->actions[0].first, QVNetworkRequestActionTypeFeed);
 }
 
 // Without a sequence number there is nothing to go on from: asking for more would fetch the

@@ -31,6 +31,9 @@ public:
     void decreaseCountOfUnreadNotificationsBy(int64_t value) override {
         count = std::max<int64_t>(0, count - value);
     }
+    void setup() override {}
+    void refreshNotificationsCountFromServer() override {}
+    void reset() override {}
 
     int64_t count = 0;
 };
@@ -45,6 +48,8 @@ public:
         handlers_[subscriber] = std::move(handler);
         return subscriber;
     }
+    void startListen() override {}
+    void stopListen() override {}
     void unsubscribe(const std::shared_ptr<QVSubscriber>& subscriber) override {
         std::lock_guard lock(mutex_);
         handlers_.erase(subscriber);
@@ -114,17 +119,7 @@ protected:
 
     // Pages by the "from" asked: the first page without one; anything else fails.
     void servePages(std::map<std::string, std::string> pages) {
-        server.route("GET", kNotificationsPath, [pages](const LoopbackServer::Request& request) {
-            auto page = pages.find(request.param("from"));
-            LoopbackServer::Answer answer;
-            if (page == pages.end()) {
-                answer.status = 500;
-                answer.body = envelope(false);
-            } else {
-                answer.body = page->second;
-            }
-            return answer;
-        });
+        servePagesAt(kNotificationsPath, "from", std::move(pages));
     }
 
     std::shared_ptr<NotificationsDelivery> initial() {

@@ -158,6 +158,20 @@ TEST(QVFeedObject, AnswersTheNewsPage) {
     EXPECT_TRUE(content.hasVideo());
 }
 
+// A job or announcement reference answers the news page from its own fields like every
+// reference, and the job page without a description or source link of the job.
+TEST(QVFeedObject, JobAndAnnouncementReferencesAnswerTheNewsPageFromTheirOwnFields) {
+    for (std::shared_ptr<QVFeedObject> reference :
+         {make<QVFeedJob>(kItem), make<QVFeedSearchAndHire>(kItem)}) {
+        const QVNewsContent& news = *reference;
+        EXPECT_EQ(news.getDesc(), "The ranking of the year") << reference->className();
+        EXPECT_EQ(news.getSourceURL(), feedObjectLink("https://publisher.example.com/a"));
+        const auto& job = dynamic_cast<const QVJobContent&>(*reference);
+        EXPECT_EQ(job.getDesc(), std::nullopt) << reference->className();
+        EXPECT_EQ(job.getSourceURL(), std::nullopt);
+    }
+}
+
 TEST(QVFeedObject, HasVideoOnlyForAYouTubeHost) {
     const std::vector<std::pair<json, bool>> cases = {
         {"https://www.youtube.com/watch?v=x", true},

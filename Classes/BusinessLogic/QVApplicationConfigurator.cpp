@@ -1,0 +1,54 @@
+#include "Classes/BusinessLogic/QVApplicationConfigurator.h"
+
+#include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerService.h"
+#include "Classes/BusinessLogic/Services/BookmarkPushActionHandler/QVBookmarkPushActionHandlerService.h"
+#include "Classes/BusinessLogic/Services/DiscussPushActionHandler/QVDiscussPushActionHandlerService.h"
+#include "Classes/BusinessLogic/Services/LinkService/QVLinkService.h"
+#include "Classes/BusinessLogic/Services/PushNotifications/QVPushNotificationsService.h"
+#include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
+#include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Platform/Foundation/Console.h"
+#include "Platform/SDK/CrashReporter.h"
+#include "Platform/SDK/GoogleSignInConfiguration.h"
+#include "Platform/Storage/ManagedObjectStore.h"
+
+bool QVApplicationConfigurator::configureApplicationWithLaunchOptions(
+    platform::Application&, const platform::LaunchOptions& launchOptions) {
+    configureCoreData();
+    startCrashReporter();
+    configureGoogleServices();
+    startListenPushActions();
+    QVRequired(*this, linkService, "linkService").handleURL(launchOptions.url);
+    if (pushNotificationsService)
+        pushNotificationsService->handlePushNotification(launchOptions.remoteNotification);
+    QVRequired(*this, applicationStateListener, "applicationStateListener").configurate();
+    QVReachability::startMonitoring();
+    return true;
+}
+
+void QVApplicationConfigurator::configureCoreData() {
+    if (auto error = platform::ManagedObjectStore::setupAutoMigratingStackWithStoreNamed(
+            kQVCoreDataStoreName)) {
+        platform::Console::log("[CORE DATA STORE ERROR] " + platform::Console::describe(*error));
+    }
+}
+
+void QVApplicationConfigurator::startCrashReporter() {
+    platform::CrashReporter::shared()->start();
+}
+
+void QVApplicationConfigurator::configureGoogleServices() {
+    auto google = platform::GoogleSignInConfiguration::shared();
+    auto error = google->configureServicesContext();
+    google->setClientID(QVBuildSettings::googleClientID());
+    if (error) {
+        platform::Console::log("[GOOGLE SIGN IN CONFIGURATION ERROR] " +
+                               platform::Console::describe(*error));
+    }
+}
+
+void QVApplicationConfigurator::startListenPushActions() {
+    if (bookmarkPushActionHandler) bookmarkPushActionHandler->startListenPushActions();
+    if (discussPushActionHandler) discussPushActionHandler->startListenPushActions();
+}

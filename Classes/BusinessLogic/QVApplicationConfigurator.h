@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform/Device/LaunchOptions.h"
+
+#include <memory>
+
+namespace platform {
+class Application;
+}
+class QVApplicationStateListenerService;
+class QVBookmarkPushActionHandlerService;
+class QVDiscussPushActionHandlerService;
+class QVLinkService;
+class QVPushNotificationsService;
+
+// The store file that remembers which address-book contacts were uploaded for which member.
+inline constexpr const char* kQVCoreDataStoreName = "Quovana.sqlite";
+
+// Runs the launch sequence once, each step after the one before has returned. The messaging
+// services may be absent while they are not built: their steps are then skipped. Main thread
+// only.
+class QVApplicationConfigurator {
+public:
+    std::shared_ptr<QVPushNotificationsService> pushNotificationsService;
+    std::shared_ptr<QVLinkService> linkService;
+    std::shared_ptr<QVApplicationStateListenerService> applicationStateListener;
+    std::shared_ptr<QVBookmarkPushActionHandlerService> bookmarkPushActionHandler;
+    std::shared_ptr<QVDiscussPushActionHandlerService> discussPushActionHandler;
+
+    bool configureApplicationWithLaunchOptions(platform::Application& application,
+                                               const platform::LaunchOptions& launchOptions);
+
+private:
+    static void configureCoreData();
+    static void startCrashReporter();
+    static void configureGoogleServices();
+    void startListenPushActions();
+};

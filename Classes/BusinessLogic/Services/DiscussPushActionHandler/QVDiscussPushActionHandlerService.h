@@ -1,0 +1,11 @@
+#pragma once
+
+// Hands the discussion link of a push notification's item to the URL router when the member picks
+// its Discuss action; one shared instance.
+class QVDiscussPushActionHandlerService {
+public:
+    virtual ~QVDiscussPushActionHandlerService() = default;
+
+    // From here on the Discuss action reaches this handler.
+    virtual void startListenPushActions() = 0;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Requests/PathComponents/Settings/QVChangeSettingsRequestPathComponents.h"
+#include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageService.h"
+#include "Classes/Core/Utils/QVBackoff/QVBackoff.h"
+
+#include <cstdint>
+#include <map>
+
+class QVCacheService;
+class QVSetting;
+class QVSettingsService;
+
+// Everything runs on the main queue. A configuration fetch is one request that every caller
+// arriving meanwhile joins; a failure is retried after 2, 4, 8... seconds (at most a minute
+// apart, six times). Answers and retries that belong to a member who has signed out since are
+// dropped, so nothing of theirs reaches the next member.
+class QVSettingsStorageServiceImplementation final
+    : public QVSettingsStorageService,
+      public std::enable_shared_from_this<QVSettingsStorageServiceImplementation> {
+public:
+    static constexpr double kFirstRetryDelay = 2;
+    static constexpr double kLongestRetryDelay = 60;
+    static constexpr int kMaximumRetries = 6;
+
+    std::shared_ptr<QVSettingsService> settingsService;
+    std::shared_ptr<QVCacheService> cacheService;
+
+    void fetchConfigurationWithCompletion(
+        QVCompletion<std::shared_ptr<QVConfiguration>> completion) override;
+    void fetchSettingsWithCompletion(QVCompletion<Sections> completion) override;
+    void fetchCachedSettingsListWithCompletion(
+        QVCompletion<std::optional<Sections>> completion) override;
+    void changeBoolSettingWithValueWithCompletion(const std::shared_ptr<QVBoolSetting>& setting,
+                                                  bool value, QVCompletion<> completion) override;
+    void changeTextSettingWithValueWithCompletion(const std::shared_ptr<QVTextSetting>& setting,
+                                                  const std::string& value,
+                                                  QVCompletion<> completion) override;
+    bool settingWithCodeEnabled(const std::string& code) const override;
+    void resetConfiguration() override;
+
+    // Holds the configuration and puts its local settings into the held list's "LS" section.
+    void setConfiguration(std::shared_ptr<QVConfiguration> configuration);
+    // Each section's settings, then the sections, by display order.
+    static Sections sortedSettings(const Sections& sections);
+
+private:
+    using Value = QVChangeSettingsRequestPathComponents::Value;
+    using ConfigurationBlock = QVCompletion<std::shared_ptr<QVConfiguration>>::Block;
+    using SettingsBlock = QVCompletion<Sections>::Block;
+
+    // The changes of one setting that the server has not answered yet.
+    struct PendingChange {
+        std::shared_ptr<QVSetting> setting;
+        // What the server holds: the value before the first pending change, or the value of the
+        // latest change it accepted since.
+        Value confirmedValue;
+        uint64_t latestChange = 0;
+    };
+
+    void startConfigurationFetch();
+    void didFetchConfiguration(uint64_t generation, std::shared_ptr<QVConfiguration> configuration,
+                               std::optional<QVError> error);
+    void answerConfigurationWaiters(const std::optional<QVError>& error);
+    void fetchSettings(SettingsBlock done, std::shared_ptr<QVBackoff> backoff);
+    void changeSetting(const std::shared_ptr<QVSetting>& setting, const Value& value,
+                       QVCompletion<> completion);
+    void didChangeSetting(uint64_t generation, const std::string& code, uint64_t change,
+                          const Value& value, const std::optional<QVError>& error);
+    void cache(const std::shared_ptr<QVSetting>& setting);
+
+    std::shared_ptr<QVConfiguration> configuration_;
+    std::optional<Sections> settings_;
+    std::vector<ConfigurationBlock> configurationWaiters_;
+    bool fetchingConfiguration_ = false;
+    QVBackoff configurationBackoff_{kFirstRetryDelay, kLongestRetryDelay, kMaximumRetries};
+    // Grows at every sign-out.
+    uint64_t generation_ = 0;
+    uint64_t changeCount_ = 0;
+    std::map<std::string, PendingChange> pendingChanges_;
+};

@@ -1,0 +1,151 @@
+#include "Platform/SDK/CrashReporter.h"
+
+#include "Platform/Foundation/ApplicationFolders.h"
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/DateFormatter.h"
+#include "Platform/Foundation/RegularExpression.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+const RegularExpression& urlPattern() {
+    static const auto pattern =
+        *RegularExpression::create("\\b[A-Za-z][A-Za-z0-9+.-]*://[^\\s\"'<>]+");
+    return pattern;
+}
+
+const RegularExpression& tokenPattern() {
+    static const auto pattern = *RegularExpression::create(
+        "\\b(Token|Bearer|Basic)\\s+[^\\s\"',;]+", RegularExpressionOptions::CaseInsensitive);
+    return pattern;
+}
+
+std::string now() {
+    static const DateFormatter formatter = [] {
+        DateFormatter made;
+        made.setDateFormat("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'");
+        made.setLocaleIdentifier("en_US_POSIX");
+        made.setTimeZone("GMT");
+        return made;
+    }();
+    return formatter.stringFromDate(Clock::current()->now());
+}
+
+} // namespace
+
+std::shared_ptr<CrashReporter> CrashReporter::shared() {
+    static const auto reporter =
+        std::make_shared<CrashReporter>(ApplicationFolders::dataDirectory() / kReportsFileName);
+    return reporter;
+}
+
+CrashReporter::CrashReporter(std::filesystem::path reportsFile)
+    : reportsFile_(std::move(reportsFile)) {}
+
+std::string CrashReporter::redactedText(const std::string& text) {
+    std::string redacted = urlPattern().replaceAll(text, kRedacted);
+    return tokenPattern().replaceAll(redacted, "$1 " + std::string(kRedacted));
+}
+
+bool CrashReporter::isSensitiveKey(const std::string& key) {
+    std::string lower(key.size(), '\0');
+    std::transform(key.begin(), key.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word :
+         {"url", "header", "token", "authorization", "cookie", "password", "secret"}) {
+        if (lower.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::map<std::string, std::string>
+CrashReporter::redactedUserInfo(const std::map<std::string, std::string>& userInfo) {
+    std::map<std::string, std::string> redacted;
+    for (const auto& [key, value] : userInfo)
+        redacted[key] = isSensitiveKey(key) ? kRedacted : redactedText(value);
+    return redacted;
+}
+
+void CrashReporter::start() {
+    std::lock_guard lock(mutex_);
+    started_ = true;
+}
+
+bool CrashReporter::isStarted() const {
+    std::lock_guard lock(mutex_);
+    return started_;
+}
+
+void CrashReporter::log(const std::string& line) {
+    std::lock_guard lock(mutex_);
+    if (!started_) return;
+    breadcrumbs_.push_back(redactedText(line));
+    if (breadcrumbs_.size() > kMaximumBreadcrumbs) breadcrumbs_.pop_front();
+}
+
+void CrashReporter::setUserIdentifier(std::optional<std::string> userIdentifier) {
+    std::lock_guard lock(mutex_);
+    if (started_) userIdentifier_ = std::move(userIdentifier);
+}
+
+void CrashReporter::recordError(
+    const QVError& error,
+    const std::optional<std::map<std::string, std::string>>& additionalUserInfo) {
+    std::lock_guard lock(mutex_);
+    if (!started_) return;
+    CrashReport report;
+    report.date = now();
+    report.userIdentifier = userIdentifier_;
+    report.domain = error.domain;
+    report.code = error.code;
+    report.userInfo = redactedUserInfo(error.userInfo);
+    if (additionalUserInfo) report.additionalUserInfo = redactedUserInfo(*additionalUserInfo);
+    report.breadcrumbs.assign(breadcrumbs_.begin(), breadcrumbs_.end());
+    append(report);
+    reports_.push_back(std::move(report));
+}
+
+void CrashReporter::append(const CrashReport& report) const {
+    nlohmann::json line = {{"date", report.date},
+                           {"domain", report.domain},
+                           {"code", report.code},
+                           {"userInfo", report.userInfo},
+                           {"additionalUserInfo", report.additionalUserInfo},
+                           {"breadcrumbs", report.breadcrumbs}};
+    if (report.userIdentifier) line["userIdentifier"] = *report.userIdentifier;
+    const std::string text =
+        line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const int file = ::open(reportsFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (file < 0) return;
+    // One write per report, so reports from several threads never interleave.
+    [[maybe_unused]] const ssize_t written = ::write(file, text.data(), text.size());
+    ::close(file);
+}
+
+std::vector<CrashReport> CrashReporter::reports() const {
+    std::lock_guard lock(mutex_);
+    return reports_;
+}
+
+std::vector<std::string> CrashReporter::breadcrumbs() const {
+    std::lock_guard lock(mutex_);
+    return {breadcrumbs_.begin(), breadcrumbs_.end()};
+}
+
+void CrashReporter::reset() {
+    std::lock_guard lock(mutex_);
+    started_ = false;
+    userIdentifier_.reset();
+    breadcrumbs_.clear();
+    reports_.clear();
+}
+
+} // namespace platform

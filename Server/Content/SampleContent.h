@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Server/Content/ContentCatalogue.h"
+
+#include <string>
+
+namespace server {
+
+// Generates the sample world's content from a fixed seed: news, events, jobs, search-and-hire
+// announcements, firms, rankings and syndicates (about 250 items; the people come from the
+// directory), and the home feed's sequence of blocks over them. Pictures point at the server's
+// own generated images under `origin`.
+class SampleContent {
+public:
+    static ContentCatalogue build(const std::string& origin);
+    // "Mar 5 2025, 06:30 PM" in UTC: the event line of a feed reference.
+    static std::string eventLine(int64_t microseconds);
+};
+
+} // namespace server

@@ -1,0 +1,172 @@
+#include "Server/Content/SampleSeeder.h"
+
+#include "Server/Content/SampleDirectory.h"
+#include "Server/Core/ServerContext.h"
+#include "Server/Core/ServerTime.h"
+#include "Server/Endpoints/NotificationFactory.h"
+#include "Server/Security/PasswordHasher.h"
+
+#include <string>
+#include <vector>
+
+namespace server {
+
+namespace {
+
+const std::vector<std::string> kLines = {
+    "Morning. Did you see the infrastructure allocation numbers?",
+    "I did, larger than I expected for this stage of the cycle.",
+    "Our committee meets on Thursday; the co-investment is on the agenda.",
+    "Good. Send me the memo when it is final?",
+    "Will do. Are you going to the roundtable next month?",
+    "Planning to. We could meet for coffee before the first panel.",
+    "Perfect, I will keep the morning free.",
+    "One question on the fee terms: is the hurdle hard or soft?",
+    "Soft, with a full catch-up. I can walk you through it.",
+    "That helps, thank you.",
+    "Our consultant wants a second look at the track record.",
+    "Understood. I will ask the manager for the fund-level cash flows.",
+    "How did the trustees take the private credit proposal?",
+    "Cautiously positive. They want a smaller first ticket.",
+    "Makes sense. A phased commitment is easier to defend.",
+    "Shared the updated pipeline in the data room.",
+    "Thanks, I see it. The energy transition deal looks interesting.",
+    "Agreed. Let us speak after the investment committee.",
+};
+
+struct Conversation {
+    std::vector<size_t> members;
+    const char* title;
+    size_t messages;
+};
+
+const std::vector<Conversation> kConversations = {
+    {{1, 2}, nullptr, 40},       {{1, 3}, nullptr, 10},
+    {{2, 5}, nullptr, 6},        {{3, 6}, nullptr, 8},
+    {{4, 1}, nullptr, 5},        {{1, 2, 3, 6, 9}, "Infrastructure club", 22},
+    {{4, 1, 7}, "Deal team", 9},
+};
+
+std::string idOf(size_t index) {
+    return SampleDirectory::shared().people()[index].record.profileID;
+}
+
+} // namespace
+
+void SampleSeeder::seed(ServerContext& context) {
+    context.database.transaction([&] {
+        addMembers(context);
+        addChats(context);
+        addNotifications(context);
+        addStanding(context);
+    });
+}
+
+void SampleSeeder::addMembers(ServerContext& context) {
+    for (const auto& person : SampleDirectory::shared().people()) {
+        context.members.insert(person.record);
+        if (person.password)
+            context.members.setPassword(
+                person.record.profileID,
+                PasswordHasher::hash(*person.password, context.passwordIterations));
+    }
+}
+
+void SampleSeeder::addChats(ServerContext& context) {
+    const auto& people = SampleDirectory::shared().people();
+    int64_t time = ServerTime::fromCalendar(2025, 6, 2, 8);
+    for (size_t index = 1; index < people.size() && people[index].record.hasAccount; ++index) {
+        auto chat = context.chats.create(false, std::nullopt,
+                                         {idOf(index), SampleDirectory::kConciergeID}, time);
+        auto welcome = context.chats.append(
+            chat.chatID, SampleDirectory::kConciergeID, "message",
+            {{"messageText", "Welcome to Quovana, " + people[index].record.firstName +
+                                 ". Ask me for an introduction to any member."}},
+            time + 60000000);
+        context.chats.markRead(chat.chatID, idOf(index), welcome.seq);
+        time += 3600000000;
+    }
+
+    size_t line = 0;
+    for (const auto& conversation : kConversations) {
+        std::vector<std::string> members;
+        for (size_t index : conversation.members)
+            members.push_back(idOf(index));
+        auto chat = context.chats.create(
+            conversation.title != nullptr,
+            conversation.title ? std::optional<std::string>(conversation.title) : std::nullopt,
+            members, time);
+        if (chat.isGroup) {
+            std::vector<std::string> joined(members.begin() + 1, members.end());
+            context.chats.append(chat.chatID, members.front(), "event",
+                                 {{"type", "USERS_JOINED"},
+                                  {"title", people[conversation.members.front()].record.firstName +
+                                                " started the group"},
+                                  {"profile_ids", joined}},
+                                 time);
+        }
+        int64_t lastSeq = 0;
+        for (size_t n = 0; n < conversation.messages; ++n) {
+            time += 37 * 60000000ll;
+            auto entry =
+                context.chats.append(chat.chatID, members[n % members.size()], "message",
+                                     {{"messageText", kLines[line++ % kLines.size()]}}, time);
+            lastSeq = entry.seq;
+        }
+        // Each member has read all but the last two messages, so every chat has some news.
+        for (const auto& member : members)
+            context.chats.markRead(chat.chatID, member, lastSeq - 2);
+        time += 5 * 3600000000ll;
+    }
+}
+
+void SampleSeeder::addNotifications(ServerContext& context) {
+    const auto& people = SampleDirectory::shared().people();
+    auto news = context.catalogue.ofType("NEWS");
+    auto events = context.catalogue.ofType("EVENT");
+    auto syndicates = context.catalogue.ofType("SYNDICATE");
+    for (size_t index = 1; index < people.size() && people[index].record.hasAccount; ++index) {
+        const std::string profileID = idOf(index);
+        int64_t time = ServerTime::fromCalendar(2025, 6, 10, 9);
+        auto list = [&](const nlohmann::json& record) {
+            context.notifications.insert(profileID, NotificationStore::kList, record);
+            time += 5 * 3600000000ll;
+        };
+        for (size_t k = 0; k < 4; ++k)
+            list(NotificationFactory::itemUpdated(*news[(index * 3 + k) % news.size()], time));
+        list(NotificationFactory::syndicateUpdated(*syndicates[index % syndicates.size()], time));
+        for (size_t k = 1; k <= 4; ++k) {
+            const auto& viewer = people[(index + k * 2) % (people.size() - 1) + 1].record;
+            if (viewer.profileID != profileID)
+                list(NotificationFactory::profileViewed(viewer, context.origin, time));
+        }
+        context.notifications.insert(profileID, NotificationStore::kStream,
+                                     NotificationFactory::feedUpdated(12, time));
+        context.notifications.insert(
+            profileID, NotificationStore::kStream,
+            NotificationFactory::eventInvitation(*events[index % events.size()], context.origin,
+                                                 time + 1000000));
+        const auto& person = people[(index + 13) % people.size()].record;
+        if (person.profileID != profileID && person.profileID != SampleDirectory::kConciergeID)
+            context.notifications.insert(
+                profileID, NotificationStore::kStream,
+                NotificationFactory::introduction(person, context.origin, time + 2000000));
+    }
+}
+
+void SampleSeeder::addStanding(ServerContext& context) {
+    const std::string first = idOf(1);
+    context.responses.setState(first, "syndicate_0001", "GRANTED");
+    context.responses.setState(first, "syndicate_0002", "GRANTED");
+    context.responses.setState(first, "syndicate_0003", "PENDING");
+    context.responses.setState(first, "event_0003", "PENDING");
+    for (const auto& [itemID, type] :
+         std::vector<std::pair<std::string, std::string>>{{"news_0001", "NEWS"},
+                                                          {"event_0002", "EVENT"},
+                                                          {"firm_0003", "FIRM"},
+                                                          {idOf(2), "PROFILE"},
+                                                          {"catalogue_0001", "RANKING"}})
+        context.bookmarks.add(first, itemID, type);
+}
+
+} // namespace server

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Server/Core/ApiAnswer.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace httplib {
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace server {
+
+class ApiRequest;
+struct RequestBody;
+
+// The table of API routes under "/api/v1/". A pattern is a path below the base with "{}" for
+// each identifier ("news/{}/"); when two patterns fit a path, the one with more literal segments
+// wins. Member-only routes answer 401 without a known session token; refusals, unknown paths and
+// failures all answer with the API's failing envelope.
+class ApiRouter {
+public:
+    static constexpr std::string_view kBasePath = "/api/v1/";
+
+    enum class Access { Public, Member };
+    using Handler = std::function<ApiAnswer(ApiRequest&)>;
+    // The member a session token belongs to.
+    using SessionLookup = std::function<std::optional<std::string>(const std::string& token)>;
+
+    explicit ApiRouter(SessionLookup sessionLookup) : sessionLookup_(std::move(sessionLookup)) {}
+
+    void add(std::string method, std::string_view pattern, Access access, Handler handler);
+    void dispatch(const httplib::Request& request, const RequestBody& body,
+                  httplib::Response& response, const std::string& origin) const;
+    // Writes an envelope answer.
+    static void answer(httplib::Response& response, int status, const std::string& body);
+    // The envelope of a request refused before any route ran, by its HTTP status (a body too
+    // large, a malformed body, an unknown path).
+    static void answerUnreadable(httplib::Response& response, int status);
+
+private:
+    struct Route {
+        std::string method;
+        std::string pattern;
+        std::vector<std::string> segments;
+        Access access;
+        Handler handler;
+    };
+
+    const Route* match(const std::string& method, const std::vector<std::string>& segments,
+                       std::vector<std::string>& values) const;
+
+    SessionLookup sessionLookup_;
+    std::vector<Route> routes_;
+};
+
+inline constexpr auto kPublic = ApiRouter::Access::Public;
+inline constexpr auto kMember = ApiRouter::Access::Member;
+
+} // namespace server

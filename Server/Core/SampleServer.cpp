@@ -1,0 +1,220 @@
+#include "Server/Core/SampleServer.h"
+
+#include "Server/Content/SampleSeeder.h"
+#include "Server/Core/ApiRouter.h"
+#include "Server/Core/RequestBody.h"
+#include "Server/Core/ServerContext.h"
+#include "Server/Endpoints/AuthEndpoints.h"
+#include "Server/Endpoints/BookmarkEndpoints.h"
+#include "Server/Endpoints/CatalogueEndpoints.h"
+#include "Server/Endpoints/ChatService.h"
+#include "Server/Endpoints/ContactsEndpoints.h"
+#include "Server/Endpoints/ContentEndpoints.h"
+#include "Server/Endpoints/FeedEndpoints.h"
+#include "Server/Endpoints/MessengerEndpoints.h"
+#include "Server/Endpoints/NotificationEndpoints.h"
+#include "Server/Endpoints/ProfileEndpoints.h"
+#include "Server/Endpoints/SearchEndpoints.h"
+#include "Server/Endpoints/SettingsEndpoints.h"
+#include "Server/Endpoints/WizardEndpoints.h"
+#include "Server/Media/MediaEndpoints.h"
+#include "Server/Messaging/PubSubMessagePublisher.h"
+#include "Server/PubSub/PubSubServer.h"
+#include "Server/Security/SecureRandom.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace server {
+
+namespace {
+
+// Bodies above this are refused before any endpoint reads them; the uploads have smaller
+// limits of their own.
+constexpr size_t kMaximumBodyBytes = 9 * 1024 * 1024;
+
+} // namespace
+
+// The endpoint groups live as long as the server: their routes call back into them.
+struct SampleServer::Endpoints {
+    explicit Endpoints(ServerContext& context)
+        : auth(context), wizard(context), settings(context), profile(context), catalogue(context),
+          contacts(context), feed(context), search(context), bookmarks(context), content(context),
+          notifications(context), messenger(context), media(context) {}
+
+    AuthEndpoints auth;
+    WizardEndpoints wizard;
+    SettingsEndpoints settings;
+    ProfileEndpoints profile;
+    CatalogueEndpoints catalogue;
+    ContactsEndpoints contacts;
+    FeedEndpoints feed;
+    SearchEndpoints search;
+    BookmarkEndpoints bookmarks;
+    ContentEndpoints content;
+    NotificationEndpoints notifications;
+    MessengerEndpoints messenger;
+    MediaEndpoints media;
+};
+
+bool SampleServer::readBody(const httplib::Request& request, const httplib::ContentReader& reader,
+                            RequestBody& body) {
+    if (request.is_multipart_form_data()) {
+        RequestBody::Part* current = nullptr;
+        return reader(
+            [&](const httplib::MultipartFormData& header) {
+                current = &body.parts
+                               .emplace(header.name,
+                                        RequestBody::Part{header.filename, header.content_type, ""})
+                               ->second;
+                return true;
+            },
+            [&](const char* data, size_t length) {
+                current->content.append(data, length);
+                return true;
+            });
+    }
+    std::string text;
+    bool read = reader([&](const char* data, size_t length) {
+        text.append(data, length);
+        return true;
+    });
+    if (read &&
+        request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+        httplib::detail::parse_query_text(text, body.form);
+    }
+    return read;
+}
+
+SampleServer::SampleServer(SampleServerOptions options) : options_(std::move(options)) {}
+
+SampleServer::~SampleServer() {
+    stop();
+}
+
+std::string SampleServer::origin() const {
+    return "http://" + options_.host + ":" + std::to_string(port_);
+}
+
+std::string SampleServer::apiBaseURL() const {
+    return origin() + std::string(ApiRouter::kBasePath);
+}
+
+void SampleServer::start() {
+    http_ = std::make_unique<httplib::Server>();
+    listening_ = true;
+    size_t workers = options_.workerThreads;
+    http_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    http_->set_payload_max_length(kMaximumBodyBytes);
+    http_->set_keep_alive_max_count(options_.requestsPerConnection);
+    http_->set_keep_alive_timeout(options_.keepAliveSeconds);
+    // An answer goes out in several writes; without this each waits for the peer's delayed ACK.
+    http_->set_tcp_nodelay(true);
+    port_ = options_.port == 0
+                ? http_->bind_to_any_port(options_.host)
+                : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
+    if (port_ <= 0) throw std::runtime_error("The server could not bind " + options_.host + ".");
+
+    context_ = std::make_unique<ServerContext>(options_, origin());
+    startPubSub();
+    if (context_->database.openedVersion() == 0) SampleSeeder::seed(*context_);
+    registerRoutes();
+
+    thread_ = std::thread([this] {
+        http_->listen_after_bind();
+        listening_ = false;
+    });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!http_->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    if (!http_->is_running()) {
+        stop();
+        throw std::runtime_error("The server did not start.");
+    }
+}
+
+void SampleServer::startPubSub() {
+    qvserver::PubSubServerOptions pubSubOptions;
+    pubSubOptions.subscribeKey = context_->pubSubKeys.subscribeKey;
+    pubSubOptions.publishKey = context_->pubSubKeys.publishKey;
+    pubSubOptions.holdSeconds = options_.pubSubHoldSeconds;
+    pubSub_ = std::make_unique<qvserver::PubSubServer>(pubSubOptions);
+    // Full access goes to a key nobody holds, so the check is on before the first grant.
+    pubSub_->setAuthKeys({SecureRandom::hex(32)});
+    pubSub_->attach(*http_);
+    if (!context_->publisher)
+        context_->publisher = std::make_shared<PubSubMessagePublisher>(*pubSub_);
+    ChatService chats(*context_);
+    for (const auto& session : context_->sessions.all())
+        chats.openChannels(session);
+}
+
+void SampleServer::stop() {
+    if (!thread_.joinable()) return;
+    // Held subscribe requests end first, so none keeps a request thread from stopping.
+    pubSub_->stop();
+    // stop() is ignored until the accept loop runs, unless that loop has already ended.
+    while (!http_->is_running() && listening_)
+        std::this_thread::yield();
+    http_->stop();
+    thread_.join();
+}
+
+void SampleServer::registerRoutes() {
+    router_ = std::make_unique<ApiRouter>(
+        [context = context_.get()](const std::string& token) -> std::optional<std::string> {
+            auto session = context->sessions.find(token);
+            if (!session) return std::nullopt;
+            return session->profileID;
+        });
+    endpoints_ = std::make_unique<Endpoints>(*context_);
+    endpoints_->auth.addRoutes(*router_);
+    endpoints_->wizard.addRoutes(*router_);
+    endpoints_->settings.addRoutes(*router_);
+    endpoints_->profile.addRoutes(*router_);
+    endpoints_->catalogue.addRoutes(*router_);
+    endpoints_->contacts.addRoutes(*router_);
+    endpoints_->feed.addRoutes(*router_);
+    endpoints_->search.addRoutes(*router_);
+    endpoints_->bookmarks.addRoutes(*router_);
+    endpoints_->content.addRoutes(*router_);
+    endpoints_->notifications.addRoutes(*router_);
+    endpoints_->messenger.addRoutes(*router_);
+
+    std::string origin = this->origin();
+    const std::string apiPattern = std::string(ApiRouter::kBasePath) + ".*";
+    http_->Get(apiPattern,
+               [this, origin](const httplib::Request& request, httplib::Response& response) {
+                   router_->dispatch(request, RequestBody(), response, origin);
+               });
+    // Bodies are read here rather than by the library, which refuses form bodies above 8 KB.
+    auto withBody = [this, origin](const httplib::Request& request, httplib::Response& response,
+                                   const httplib::ContentReader& reader) {
+        RequestBody body;
+        if (!readBody(request, reader, body)) {
+            ApiRouter::answerUnreadable(response, response.status >= 400 ? response.status : 400);
+            return;
+        }
+        router_->dispatch(request, body, response, origin);
+    };
+    http_->Post(apiPattern, withBody);
+    http_->Put(apiPattern, withBody);
+    http_->Patch(apiPattern, withBody);
+    http_->Delete(apiPattern, withBody);
+    http_->Get("/media/.*", [this](const httplib::Request& request, httplib::Response& response) {
+        endpoints_->media.serve(request, response);
+    });
+    // Refusals made before any route ran (a body too large, a malformed multipart body, an
+    // unknown path) still answer with the API's envelope.
+    http_->set_error_handler(httplib::Server::HandlerWithResponse(
+        [](const httplib::Request& request, httplib::Response& response) {
+            if (!request.path.starts_with(ApiRouter::kBasePath) || !response.body.empty())
+                return httplib::Server::HandlerResponse::Unhandled;
+            ApiRouter::answerUnreadable(response, response.status);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+}
+
+} // namespace server

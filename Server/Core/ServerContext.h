@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Server/Content/ContentCatalogue.h"
+#include "Server/Core/SampleServerOptions.h"
+#include "Server/Store/AccountStore.h"
+#include "Server/Store/BookmarkStore.h"
+#include "Server/Store/ChatStore.h"
+#include "Server/Store/ContactStore.h"
+#include "Server/Store/MemberStore.h"
+#include "Server/Store/NotificationStore.h"
+#include "Server/Store/OpinionStore.h"
+#include "Server/Store/ResponseStore.h"
+#include "Server/Store/ServerDatabase.h"
+#include "Server/Store/SessionStore.h"
+#include "Server/Store/SettingsStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace server {
+
+class MessagePublisher;
+
+// Everything the endpoints share: the stores over the one database, the content catalogue,
+// the publisher, and where the server lives.
+class ServerContext {
+public:
+    struct PubSubKeys {
+        std::string subscribeKey;
+        std::string publishKey;
+    };
+
+    ServerContext(const SampleServerOptions& options, std::string serverOrigin);
+
+    // A folder below the uploads folder, made when missing.
+    std::filesystem::path uploadsFolder(const std::string& kind) const;
+    // Appends a text message the server would send to a phone; the outbox stands in for an SMS
+    // gateway.
+    void sendTextMessage(const std::string& phoneNumber, const std::string& text) const;
+
+    const std::filesystem::path dataDirectory;
+    const std::string origin;
+    const int64_t passwordIterations;
+    ServerDatabase database;
+    MemberStore members{database};
+    SessionStore sessions{database};
+    BookmarkStore bookmarks{database};
+    OpinionStore opinions{database};
+    ResponseStore responses{database};
+    SettingsStore settings{database};
+    NotificationStore notifications{database};
+    ChatStore chats{database};
+    ContactStore contacts{database};
+    AccountStore accounts{database};
+    // The publish/subscribe service's keys: made for a new data folder and kept in it.
+    const PubSubKeys pubSubKeys;
+    const ContentCatalogue catalogue;
+    // The options' publisher; the server sets its own service's when they name none.
+    std::shared_ptr<MessagePublisher> publisher;
+};
+
+} // namespace server

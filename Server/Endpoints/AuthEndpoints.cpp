@@ -1,0 +1,64 @@
+#include "Server/Endpoints/AuthEndpoints.h"
+
+#include "Server/Core/ApiError.h"
+#include "Server/Core/ApiRequest.h"
+#include "Server/Core/ApiRouter.h"
+#include "Server/Core/ServerContext.h"
+#include "Server/Core/TextRules.h"
+#include "Server/Endpoints/ChatService.h"
+#include "Server/Endpoints/Onboarding.h"
+#include "Server/Security/PasswordHasher.h"
+#include "Server/Security/TokenDigest.h"
+
+namespace server {
+
+void AuthEndpoints::addRoutes(ApiRouter& router) {
+    router.add("POST", "auth/", kPublic, [this](ApiRequest& request) {
+        std::string email = request.requiredText("email");
+        std::string password = request.text("password").value_or("");
+        auto member = context_.members.findByEmail(email);
+        auto digest = member ? context_.members.password(member->profileID) : std::nullopt;
+        if (password.size() > Onboarding::kMaximumPasswordLength || !digest ||
+            !PasswordHasher::verify(password, *digest)) {
+            throw ApiError("INVALID_CREDENTIALS", "The e-mail address or the password is wrong.");
+        }
+        return ApiAnswer(Onboarding(context_).signIn(*member));
+    });
+
+    // The Google stand-in's access token is the member's credential: the first sign-in with a
+    // token makes a new member, and later ones sign that member in. A token never reaches an
+    // account it did not make.
+    router.add("POST", "auth/google/", kPublic, [this](ApiRequest& request) {
+        std::string token = request.requiredText("access_token");
+        std::string digest = TokenDigest::of(token);
+        std::optional<MemberRecord> member;
+        bool isNew = false;
+        context_.database.transaction([&] {
+            if (auto profileID = context_.members.profileForGoogleToken(digest))
+                member = context_.members.find(*profileID);
+            if (member) return;
+            member = Onboarding(context_).createMember(std::nullopt, "", "", std::nullopt);
+            context_.members.linkGoogleToken(digest, member->profileID);
+            isNew = true;
+        });
+        auto answer = Onboarding(context_).signIn(*member);
+        answer["new_user"] = isNew;
+        return ApiAnswer(answer);
+    });
+
+    // The same answer whether or not the address belongs to a member.
+    router.add("POST", "auth/password/reset/", kPublic, [](ApiRequest& request) {
+        if (!TextRules::isEmailAddress(request.requiredText("email")))
+            throw ApiError::invalidParameter("email", "must be an e-mail address");
+        return ApiAnswer();
+    });
+
+    router.add("GET", "logout/", kPublic, [this](ApiRequest& request) {
+        if (auto token = request.sessionToken())
+            if (auto ended = context_.sessions.remove(*token))
+                ChatService(context_).closeChannels({*ended});
+        return ApiAnswer();
+    });
+}
+
+} // namespace server

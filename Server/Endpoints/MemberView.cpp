@@ -1,0 +1,81 @@
+#include "Server/Endpoints/MemberView.h"
+
+#include "Server/Core/ServerContext.h"
+#include "Server/Core/ServerTime.h"
+#include "Server/Endpoints/ProfileJSON.h"
+
+namespace server {
+
+MemberView::MemberView(ServerContext& context, std::string profileID)
+    : context_(context), profileID_(std::move(profileID)),
+      bookmarks_(context.bookmarks.byItem(profileID_)),
+      hidden_(context.opinions.hiddenItems(profileID_)),
+      responses_(context.responses.states(profileID_)) {}
+
+nlohmann::json MemberView::bookmarkInfo(const std::string& itemID) const {
+    auto found = bookmarks_.find(itemID);
+    if (found == bookmarks_.end()) return {{"is_bookmarked", false}};
+    return {{"bookmark_id", found->second.bookmarkID},
+            {"is_bookmarked", true},
+            {"created", ServerTime::dateText(found->second.created)}};
+}
+
+std::optional<nlohmann::json> MemberView::reference(const std::string& itemID) const {
+    if (const auto* item = context_.catalogue.find(itemID)) return reference(*item);
+    if (auto member = context_.members.find(itemID)) return profileReference(*member);
+    return std::nullopt;
+}
+
+nlohmann::json MemberView::reference(const ContentItem& item) const {
+    nlohmann::json reference = item.reference;
+    reference["bookmarkInfo"] = bookmarkInfo(item.uniqueID);
+    return reference;
+}
+
+nlohmann::json MemberView::profileReference(const MemberRecord& member) const {
+    nlohmann::json reference = ProfileJSON::reference(member, context_.origin);
+    reference["bookmarkInfo"] = bookmarkInfo(member.profileID);
+    return reference;
+}
+
+std::vector<nlohmann::json>
+MemberView::profileReferences(const std::vector<std::string>& ids) const {
+    std::vector<nlohmann::json> references;
+    for (const auto& member : context_.members.findAll(ids))
+        references.push_back(profileReference(member));
+    return references;
+}
+
+std::string MemberView::syndicateAccess(const std::string& syndicateID) const {
+    auto found = responses_.find(syndicateID);
+    return found == responses_.end() ? "RESTRICTED" : found->second;
+}
+
+std::string MemberView::eventAction(const ContentItem& event) const {
+    auto found = responses_.find(event.uniqueID);
+    if (found != responses_.end()) return found->second;
+    return event.object.value("is_premium", false) ? "REQUEST_INVITE" : "RSVP";
+}
+
+nlohmann::json MemberView::object(const ContentItem& item) const {
+    nlohmann::json object = item.object;
+    for (const auto& [key, ids] : item.people)
+        object[key] = profileReferences(ids);
+    if (item.type == "FIRM") {
+        nlohmann::json members = nlohmann::json::array();
+        for (const auto& member : context_.members.inFirm(item.uniqueID))
+            if (member.profileID != profileID_) members.push_back(profileReference(member));
+        object["members"] = members;
+    }
+    if (item.type == "EVENT") object["action"] = {{"type", eventAction(item)}};
+    if (item.type == "SYNDICATE") {
+        std::string access = syndicateAccess(item.uniqueID);
+        object["access_status"] = access;
+        // Only members with access see the deal's documents.
+        if (access != "GRANTED") object.erase("documents");
+    }
+    object["bookmarkInfo"] = bookmarkInfo(item.uniqueID);
+    return object;
+}
+
+} // namespace server

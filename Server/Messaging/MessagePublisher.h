@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <vector>
+
+namespace server {
+
+// Where the REST side hands real-time traffic to the publish/subscribe service: publications on
+// a channel, the channel groups through which each member receives their chats, and what each
+// session's auth key may read there. Implementations are called from request threads at once and
+// must be thread-safe.
+class MessagePublisher {
+public:
+    virtual ~MessagePublisher() = default;
+
+    virtual void publish(const std::string& channel, const nlohmann::json& message) = 0;
+    virtual void addChannelsToGroup(const std::string& group,
+                                    const std::vector<std::string>& channels) = 0;
+    virtual void removeChannelsFromGroup(const std::string& group,
+                                         const std::vector<std::string>& channels) = 0;
+    // The key may read these channels and groups only (replacing what it could read before).
+    virtual void grantReading(const std::string& authKey, const std::vector<std::string>& channels,
+                              const std::vector<std::string>& groups) = 0;
+    virtual void revoke(const std::string& authKey) = 0;
+};
+
+} // namespace server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Server/Messaging/MessagePublisher.h"
+
+namespace qvserver {
+class PubSubServer;
+}
+
+namespace server {
+
+// Hands the traffic to the publish/subscribe service running in this process.
+class PubSubMessagePublisher final : public MessagePublisher {
+public:
+    // The uuid subscribers see as the publisher ("i").
+    static constexpr const char* kPublisherID = "quovana-server";
+
+    explicit PubSubMessagePublisher(qvserver::PubSubServer& service) : service_(service) {}
+
+    void publish(const std::string& channel, const nlohmann::json& message) override;
+    void addChannelsToGroup(const std::string& group,
+                            const std::vector<std::string>& channels) override;
+    void removeChannelsFromGroup(const std::string& group,
+                                 const std::vector<std::string>& channels) override;
+    void grantReading(const std::string& authKey, const std::vector<std::string>& channels,
+                      const std::vector<std::string>& groups) override;
+    void revoke(const std::string& authKey) override;
+
+private:
+    qvserver::PubSubServer& service_;
+};
+
+} // namespace server

@@ -1,0 +1,60 @@
+#include "Server/Messaging/RecordingMessagePublisher.h"
+
+#include <algorithm>
+
+namespace server {
+
+void RecordingMessagePublisher::publish(const std::string& channel, const nlohmann::json& message) {
+    std::lock_guard lock(mutex_);
+    publications_.push_back({channel, message});
+}
+
+void RecordingMessagePublisher::addChannelsToGroup(const std::string& group,
+                                                   const std::vector<std::string>& channels) {
+    std::lock_guard lock(mutex_);
+    groups_[group].insert(channels.begin(), channels.end());
+}
+
+void RecordingMessagePublisher::removeChannelsFromGroup(const std::string& group,
+                                                        const std::vector<std::string>& channels) {
+    std::lock_guard lock(mutex_);
+    auto found = groups_.find(group);
+    if (found == groups_.end()) return;
+    for (const auto& channel : channels)
+        found->second.erase(channel);
+}
+
+void RecordingMessagePublisher::grantReading(const std::string& authKey,
+                                             const std::vector<std::string>& channels,
+                                             const std::vector<std::string>& groups) {
+    std::vector<std::string> names = channels;
+    names.insert(names.end(), groups.begin(), groups.end());
+    std::sort(names.begin(), names.end());
+    std::lock_guard lock(mutex_);
+    grants_[authKey] = std::move(names);
+}
+
+void RecordingMessagePublisher::revoke(const std::string& authKey) {
+    std::lock_guard lock(mutex_);
+    grants_.erase(authKey);
+}
+
+std::vector<std::string> RecordingMessagePublisher::grantOf(const std::string& authKey) const {
+    std::lock_guard lock(mutex_);
+    auto found = grants_.find(authKey);
+    return found == grants_.end() ? std::vector<std::string>() : found->second;
+}
+
+std::vector<RecordingMessagePublisher::Publication>
+RecordingMessagePublisher::publications() const {
+    std::lock_guard lock(mutex_);
+    return publications_;
+}
+
+std::set<std::string> RecordingMessagePublisher::channelsInGroup(const std::string& group) const {
+    std::lock_guard lock(mutex_);
+    auto found = groups_.find(group);
+    return found == groups_.end() ? std::set<std::string>() : found->second;
+}
+
+} // namespace server

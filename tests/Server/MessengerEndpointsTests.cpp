@@ -1,0 +1,297 @@
+#include "Classes/BusinessLogic/Factories/QVChatMessagesFactory.h"
+#include "Classes/BusinessLogic/Factories/QVNotificationsFactory.h"
+#include "Classes/BusinessLogic/Models/Chat/Events/QVChatEvent.h"
+#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
+#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessageSender.h"
+#include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/BusinessLogic/Models/Messenger/QVMessengerConfiguration.h"
+#include "Classes/BusinessLogic/Models/Messenger/QVPubNubChannel.h"
+#include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
+#include "Classes/BusinessLogic/Models/Notifications/QVNotificationContent.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVAddUsersToGroupChatRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVChatHistoryRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVChatRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVChatsRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVCreateChatRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVCreateGroupChatRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVMessengerConfigurationRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVRemoveUserFromGroupChatRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVSendChatEventRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVSendChatFocusRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVSendChatMessageEventRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVSendChatMessageRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Chat/QVUpdateTitleForGroupChatRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Content/QVProfileRequest.h"
+#include "Classes/BusinessLogic/Requests/Requests/Notifications/QVUnreadNotificationsCountRequest.h"
+#include "Server/Messaging/ChannelNames.h"
+#include "tests/Server/EndpointTable.h"
+#include "tests/Server/ServerTestFixture.h"
+
+#include <algorithm>
+
+namespace qvtest {
+namespace {
+
+using MessengerEndpoints = ServerTestFixture;
+
+// The history page as the chat service reads it: oldest first.
+std::vector<std::shared_ptr<QVBaseObject>> historyOf(const nlohmann::json& answer,
+                                                     const std::string& profileID) {
+    return QVChatMessagesFactory::chatMessagesFromObjectsCurrentUserID(answer["messages"],
+                                                                       profileID);
+}
+
+TEST_F(MessengerEndpoints, ChatRowsAnswerWhatTheirCallersRead) {
+    auto client = signedIn(0);
+    std::string me = member(0).profileID;
+    std::string caspian = member(1).profileID;
+    std::string odalys = member(2).profileID;
+    std::string bertil = member(3).profileID;
+    std::string groupID;
+    std::string messageID;
+    auto inGroup = [&](auto& components) { components.uniqueID = groupID; };
+    const std::vector<EndpointCase> cases = {
+        {"QVChatsRequest", row<QVChatsRequest>([](auto& p) { p.limit = 50; }),
+         [&](const nlohmann::json& answer, const Outcome&) {
+             ASSERT_GE(answer["chats"].size(), 5u);
+             bool concierge = false;
+             for (const auto& json : answer["chats"]) {
+                 auto chat = mapped<QVChat>(json);
+                 EXPECT_TRUE(chat->uniqueID && chat->displayName && chat->displayTimeMicro);
+                 EXPECT_FALSE(listOf(chat->members).empty());
+                 concierge = concierge || chat->isConciergeChat();
+             }
+             EXPECT_TRUE(concierge);
+             EXPECT_GT(answer["newMessages"].get<int64_t>(), 0);
+         }},
+        {"QVMessengerConfigurationRequest", row<QVMessengerConfigurationRequest>(),
+         [&](const nlohmann::json& answer, const Outcome&) {
+             auto configuration = mapped<QVMessengerConfiguration>(answer);
+             ASSERT_TRUE(configuration->uuid);
+             EXPECT_TRUE(configuration->uuid->starts_with(me + "-"));
+             EXPECT_TRUE(configuration->subscribeKey && configuration->apiKey);
+             EXPECT_EQ(configuration->typingInterval, 3.0);
+             std::set<std::string> names;
+             for (const auto& channel : listOf(configuration->pubNubChannels))
+                 names.insert(channel->name.value_or(""));
+             EXPECT_EQ(names,
+                       (std::set<std::string>{"messages", "presence", "status", "notifications"}));
+             // The session's key reads exactly the member's own four names.
+             std::vector<std::string> identifiers;
+             for (const auto& channel : listOf(configuration->pubNubChannels))
+                 identifiers.push_back(channel->uniqueID.value_or(""));
+             std::sort(identifiers.begin(), identifiers.end());
+             EXPECT_EQ(publisher->grantOf(*configuration->apiKey), identifiers);
+         }},
+        {"QVCreateChatRequest of an existing chat",
+         row<QVCreateChatRequest>([&](auto& p) { p.userID = caspian; }),
+         [&](const nlohmann::json& answer, const Outcome&) {
+             auto chat = mapped<QVChat>(answer["chat"]);
+             EXPECT_EQ(chat->recepientProfileID, caspian);
+             EXPECT_FALSE(chat->isGroupChat);
+         }},
+        {"QVCreateGroupChatRequest", row<QVCreateGroupChatRequest>([&](auto& p) {
+             p.groupTitle = "Pension roundtable";
+             p.userIDsString = caspian + "," + odalys;
+         }),
+         [&](const nlohmann::json& answer, const Outcome&) {
+             auto chat = mapped<QVChat>(answer["chat"]);
+             EXPECT_TRUE(chat->isGroupChat);
+             EXPECT_EQ(chat->displayName, "Pension roundtable");
+             EXPECT_EQ(listOf(chat->members).size(), 3u);
+             groupID = chat->uniqueID.value_or("");
+         }},
+        {"QVAddUsersToGroupChatRequest",
+         [&](ClientStack& stack) {
+             return row<QVAddUsersToGroupChatRequest>(
+                 [&](auto& p) { p.userIDs = std::vector<std::string>{bertil}; }, inGroup)(stack);
+         },
+         [&](const nlohmann::json& answer, const Outcome&) {
+             ASSERT_EQ(answer["members"].size(), 1u);
+             EXPECT_EQ(mapped<QVChatMember>(answer["members"][0])->uniqueID, bertil);
+             EXPECT_EQ(answer["chat_id"], groupID);
+         }},
+        {"QVUpdateTitleForGroupChatRequest",
+         [&](ClientStack& stack) {
+             return row<QVUpdateTitleForGroupChatRequest>(
+                 [](auto& p) { p.title = "Pension table"; }, inGroup)(stack);
+         }},
+        {"QVRemoveUserFromGroupChatRequest",
+         [&](ClientStack& stack) {
+             return row<QVRemoveUserFromGroupChatRequest>(NoFill{}, [&](auto& c) {
+                 c.chatID = groupID;
+                 c.userID = bertil;
+             })(stack);
+         },
+         [&](const nlohmann::json& answer, const Outcome&) {
+             EXPECT_EQ(answer["profile_id"], bertil);
+             EXPECT_EQ(answer["chat_id"], groupID);
+         }},
+        {"QVSendChatMessageRequest",
+         [&](ClientStack& stack) {
+             return row<QVSendChatMessageRequest>([&](auto& p) {
+                 p.localUUID = "9F1C2B7E-0000-4000-8000-000000000001";
+                 p.chatID = groupID;
+                 p.message = "Shall we meet on Thursday?";
+                 p.messageObjectID = "news_0001";
+             })(stack);
+         }},
+        {"QVChatHistoryRequest",
+         [&](ClientStack& stack) {
+             return row<QVChatHistoryRequest>([](auto& p) { p.limit = 50; }, inGroup)(stack);
+         },
+         [&](const nlohmann::json& answer, const Outcome&) {
+             auto history = historyOf(answer, me);
+             ASSERT_EQ(history.size(), 5u);
+             std::vector<int64_t> events;
+             for (size_t i = 0; i + 1 < history.size(); ++i) {
+                 auto event = std::dynamic_pointer_cast<QVChatEvent>(history[i]);
+                 ASSERT_TRUE(event);
+                 events.push_back(event->eventType);
+             }
+             EXPECT_EQ(events, (std::vector<int64_t>{
+                                   QVChatEventTypeUserJoined, QVChatEventTypeUserJoined,
+                                   QVChatEventTypeTitleChanged, QVChatEventTypeUserRemoved}));
+             auto message = std::dynamic_pointer_cast<QVChatMessage>(history.back());
+             ASSERT_TRUE(message);
+             EXPECT_EQ(message->localUUID, "9F1C2B7E-0000-4000-8000-000000000001");
+             EXPECT_EQ(message->messageType, QVChatMessageTypeOutbound);
+             ASSERT_TRUE(message->feedObject);
+             EXPECT_EQ(message->feedObject->uniqueID, "news_0001");
+             messageID = message->uniqueID.value_or("");
+             EXPECT_TRUE(answer["last_timestamp"].is_string());
+         }},
+        {"QVSendChatEventRequest",
+         [&](ClientStack& stack) {
+             return row<QVSendChatEventRequest>(NoFill{}, [&](auto& c) {
+                 c.chatID = groupID;
+                 c.reportType = "typing";
+             })(stack);
+         }},
+        {"QVSendChatMessageEventRequest",
+         [&](ClientStack& stack) {
+             return row<QVSendChatMessageEventRequest>(NoFill{}, [&](auto& c) {
+                 c.chatID = groupID;
+                 c.reportType = "viewed";
+                 c.messageID = messageID;
+             })(stack);
+         }},
+        {"QVSendChatFocusRequest",
+         [&](ClientStack& stack) { return row<QVSendChatFocusRequest>(NoFill{}, inGroup)(stack); }},
+        {"QVChatRequest",
+         [&](ClientStack& stack) { return row<QVChatRequest>(NoFill{}, inGroup)(stack); },
+         [&](const nlohmann::json& answer, const Outcome&) {
+             auto chat = mapped<QVChat>(answer["chat"]);
+             EXPECT_EQ(chat->displayName, "Pension table");
+             EXPECT_EQ(chat->chatDescription, "Shall we meet on Thursday?");
+             EXPECT_EQ(chat->unreadMessagesCount, 0);
+         }},
+    };
+    runCases(*client, cases);
+}
+
+TEST_F(MessengerEndpoints, AMessageIsPublishedOnTheChatChannelAsBothMembersReadIt) {
+    auto liora = signedIn(0, "liora");
+    auto caspian = signedIn(1, "caspian");
+    auto create = caspian->perform(
+        row<QVCreateChatRequest>([&](auto& p) { p.userID = member(0).profileID; })(*caspian));
+    std::string chatID = create->answer()["chat"]["chatId"].get<std::string>();
+    std::string channel = server::ChannelNames::chat(chatID);
+    for (const auto& profileID : {member(0).profileID, member(1).profileID}) {
+        EXPECT_TRUE(publisher->channelsInGroup(server::ChannelNames::messagesGroup(profileID))
+                        .contains(channel));
+        EXPECT_TRUE(publisher->channelsInGroup(server::ChannelNames::presenceGroup(profileID))
+                        .contains(channel));
+    }
+    auto unreadBefore = caspian->perform(row<QVUnreadNotificationsCountRequest>()(*caspian));
+
+    auto sent = liora->perform(row<QVSendChatMessageRequest>([&](auto& p) {
+        p.localUUID = "LOCAL-1";
+        p.chatID = chatID;
+        p.message = "Lunch on Friday?";
+    })(*liora));
+    ASSERT_FALSE(sent->error);
+
+    auto publications = publisher->publications();
+    ASSERT_FALSE(publications.empty());
+    EXPECT_EQ(publications.back().channel, channel);
+    nlohmann::json payload = nlohmann::json::array({publications.back().message});
+    auto received = std::dynamic_pointer_cast<QVChatMessage>(
+        historyOf({{"messages", payload}}, member(1).profileID).front());
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->text, "Lunch on Friday?");
+    EXPECT_EQ(received->chatID, chatID);
+    EXPECT_EQ(received->messageType, QVChatMessageTypeInbound);
+    ASSERT_TRUE(received->sender);
+    EXPECT_EQ(received->sender->uniqueID, member(0).profileID);
+    auto echoed = std::dynamic_pointer_cast<QVChatMessage>(
+        historyOf({{"messages", payload}}, member(0).profileID).front());
+    EXPECT_EQ(echoed->messageType, QVChatMessageTypeOutbound);
+    EXPECT_EQ(echoed->localUUID, "LOCAL-1");
+
+    auto unreadAfter = caspian->perform(row<QVUnreadNotificationsCountRequest>()(*caspian));
+    EXPECT_EQ(unreadAfter->answer()["messages"].get<int64_t>(),
+              unreadBefore->answer()["messages"].get<int64_t>() + 1);
+
+    // Caspian reads it: the read event goes out on the same channel.
+    auto history = caspian->perform(
+        row<QVChatHistoryRequest>([](auto& p) { p.limit = 1; }, withID(chatID))(*caspian));
+    std::string messageID = history->answer()["messages"][0]["id"].get<std::string>();
+    EXPECT_TRUE(history->answer()["messages"][0]["is_new"].get<bool>());
+    auto viewed = caspian->perform(row<QVSendChatMessageEventRequest>(NoFill{}, [&](auto& c) {
+        c.chatID = chatID;
+        c.reportType = "viewed";
+        c.messageID = messageID;
+    })(*caspian));
+    ASSERT_FALSE(viewed->error);
+    auto event =
+        BaseObject::objectWithProperties<QVChatEvent>(publisher->publications().back().message);
+    EXPECT_EQ(event->eventType, QVChatEventTypeRead);
+    EXPECT_EQ(event->messageID, messageID);
+    EXPECT_EQ(event->fromUserID, member(1).profileID);
+    auto chat = caspian->perform(row<QVChatRequest>(NoFill{}, withID(chatID))(*caspian));
+    EXPECT_EQ(mapped<QVChat>(chat->answer()["chat"])->unreadMessagesCount, 0);
+}
+
+TEST_F(MessengerEndpoints, ALongMessageInAnyScriptGoesThrough) {
+    auto liora = signedIn(0);
+    auto chat = liora->perform(
+        row<QVCreateChatRequest>([&](auto& p) { p.userID = member(1).profileID; })(*liora));
+    std::string text;
+    for (int i = 0; i < 1500; ++i)
+        text += "\xe6\xbc\xa2";
+    // Form-encoded, the message is far beyond 8 KB.
+    auto sent = liora->perform(row<QVSendChatMessageRequest>([&](auto& p) {
+        p.localUUID = "LONG-1";
+        p.chatID = chat->answer()["chat"]["chatId"].get<std::string>();
+        p.message = text;
+    })(*liora));
+    ASSERT_FALSE(sent->error);
+    EXPECT_EQ(sent->answer()["message"]["messageText"], text);
+}
+
+TEST_F(MessengerEndpoints, AViewedProfileHearsOfItOnceOnItsNotificationsChannel) {
+    auto liora = signedIn(0);
+    std::string caspian = member(1).profileID;
+    for (int view = 0; view < 2; ++view)
+        ASSERT_FALSE(
+            liora->perform(row<QVProfileRequest>(NoFill{}, withID(caspian))(*liora))->error);
+
+    std::vector<nlohmann::json> notices;
+    for (const auto& publication : publisher->publications())
+        if (publication.channel == server::ChannelNames::notifications(caspian))
+            notices.push_back(publication.message);
+    ASSERT_EQ(notices.size(), 1u);
+    auto list = QVNotificationsFactory::notificationsFromObjects(nlohmann::json(notices));
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_TRUE(list[0]->content);
+    EXPECT_EQ(list[0]->content->triggerProfileUniqueID, member(0).profileID);
+    EXPECT_FALSE(list[0]->isRead);
+    EXPECT_TRUE(
+        QVNotificationsFactory::feedNotificationsFromObjects(nlohmann::json(notices)).empty());
+}
+
+} // namespace
+} // namespace qvtest

@@ -1,0 +1,119 @@
+#include "tests/Server/ServerTestFixture.h"
+
+#include "Platform/Net/HTTPClient.h"
+#include "Platform/Net/HTTPRequest.h"
+#include "Platform/Net/HTTPTask.h"
+#include "Server/Content/SampleDirectory.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/TestEnvironment.h"
+
+#include "Platform/Foundation/JSON.h"
+
+namespace qvtest {
+
+namespace {
+
+// Enough to exercise PBKDF2 without spending the default's time on every sample member.
+constexpr int64_t kTestIterations = 1000;
+
+} // namespace
+
+ServerTestFixture::ServerTestFixture(Publishing publishingKind) : publishing(publishingKind) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    folder = TestEnvironment::home() / "server" / test->test_suite_name() / test->name();
+    std::filesystem::remove_all(folder);
+    startServer();
+}
+
+ServerTestFixture::~ServerTestFixture() = default;
+
+void ServerTestFixture::startServer() {
+    if (publishing == Publishing::Recorded)
+        publisher = std::make_shared<server::RecordingMessagePublisher>();
+    server::SampleServerOptions options;
+    options.dataDirectory = folder / "data";
+    options.passwordIterations = kTestIterations;
+    options.workerThreads = 8;
+    // A connection closes after its answer, so stopping the server never waits for an idle one.
+    options.requestsPerConnection = 1;
+    options.publisher = publisher;
+    // Held subscribe requests answer often, so a client's loop turns quickly.
+    options.pubSubHoldSeconds = 2;
+    sampleServer = std::make_unique<server::SampleServer>(options);
+    sampleServer->start();
+}
+
+void ServerTestFixture::restartServer() {
+    sampleServer.reset();
+    startServer();
+}
+
+ServerTestFixture::Credentials ServerTestFixture::member(size_t index) {
+    std::vector<Credentials> members;
+    for (const auto& person : server::SampleDirectory::shared().people())
+        if (person.password)
+            members.push_back({*person.record.email, *person.password, person.record.profileID});
+    return members.at(index);
+}
+
+std::unique_ptr<ClientStack> ServerTestFixture::client(const std::string& name) {
+    return std::make_unique<ClientStack>(folder / name, sampleServer->apiBaseURL());
+}
+
+std::unique_ptr<ClientStack> ServerTestFixture::signedIn(size_t index, const std::string& name) {
+    auto stack = client(name);
+    auto credentials = member(index);
+    stack->signIn(credentials.email, credentials.password);
+    return stack;
+}
+
+platform::HTTPResponse ServerTestFixture::exchange(platform::HTTPRequest request) {
+    std::optional<platform::HTTPResponse> answer;
+    auto task = std::make_shared<platform::HTTPTask>(
+        std::move(request),
+        [&answer](const platform::HTTPResponse& response, std::optional<QVError>) {
+            answer = response;
+        },
+        nullptr);
+    platform::HTTPClient::shared().start(task);
+    EXPECT_TRUE(runMainLoopUntil([&] { return answer.has_value(); }));
+    return answer.value_or(platform::HTTPResponse());
+}
+
+platform::HTTPResponse ServerTestFixture::send(platform::HTTPMethod method, const std::string& path,
+                                               const std::string& body, const std::string& token,
+                                               const std::string& contentType) {
+    platform::HTTPRequest request;
+    request.method = method;
+    request.url = sampleServer->apiBaseURL() + path;
+    request.body = body;
+    if (!body.empty()) request.headers["Content-Type"] = contentType;
+    if (!token.empty()) request.headers["Authorization"] = "Token " + token;
+    return exchange(std::move(request));
+}
+
+platform::HTTPResponse ServerTestFixture::sendMultipart(platform::HTTPMethod method,
+                                                        const std::string& path,
+                                                        platform::MultipartForm form,
+                                                        const std::string& token) {
+    platform::HTTPRequest request;
+    request.method = method;
+    request.url = sampleServer->apiBaseURL() + path;
+    request.multipart = std::move(form);
+    request.headers["Authorization"] = "Token " + token;
+    return exchange(std::move(request));
+}
+
+platform::HTTPResponse ServerTestFixture::fetch(const std::string& url) {
+    platform::HTTPRequest request;
+    request.url = url;
+    return exchange(std::move(request));
+}
+
+std::string ServerTestFixture::statusCode(const platform::HTTPResponse& response) {
+    auto body = nlohmann::json::parse(response.body, nullptr, false);
+    if (!body.is_object() || !body.contains("status")) return {};
+    return body["status"].value("code", "");
+}
+
+} // namespace qvtest
