@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
+
+// The base of the content pages' screens; the navigation controller gives them their own title
+// style.
+class QVFeedContentBaseViewController : public QVBaseViewController {};

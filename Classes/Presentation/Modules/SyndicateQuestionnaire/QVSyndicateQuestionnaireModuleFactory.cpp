@@ -1,0 +1,9 @@
+#include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleFactory.h"
+
+#include "Platform/Navigation/Storyboard.h"
+
+std::shared_ptr<platform::ViewController>
+QVSyndicateQuestionnaireModuleFactory::instantiateModuleTransitionHandler() {
+    return platform::Storyboard::storyboardWithName(kStoryboardName)
+        ->instantiateInitialViewController();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/UI/View.h"
+
+namespace platform {
+
+// The platform's blur styles.
+enum class BlurEffectStyle { ExtraLight = 0, Light = 1, Dark = 2 };
+
+// A view that blurs what lies behind it. Headless, it keeps its style; the drawing shows it as a
+// plain view. A device blurs the pixels underneath.
+class VisualEffectView : public View {
+public:
+    explicit VisualEffectView(BlurEffectStyle style) : style_(style) {}
+
+    BlurEffectStyle blurEffectStyle() const { return style_; }
+
+private:
+    BlurEffectStyle style_;
+};
+
+} // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Services/Analytics/QVAnalyticsService.h"
+#include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsService.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/ViewController.h"
+#include "Platform/UI/Window.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace presentationtest {
+
+// Runs what is queued on the main queue, and what that queues, a few turns deep.
+inline void drainMainQueue() {
+    for (int turn = 0; turn < 5; ++turn)
+        platform::RunLoop::main().runPending();
+}
+
+// A visible key window of 375 x 667 points showing a navigation stack, for the life of a test.
+class NavigationWindow {
+public:
+    explicit NavigationWindow(const std::shared_ptr<platform::ViewController>& root,
+                              std::shared_ptr<platform::NavigationController> container =
+                                  std::make_shared<platform::NavigationController>())
+        : window(std::make_shared<platform::Window>(platform::Rect{0, 0, 375, 667})),
+          navigation(std::move(container)) {
+        navigation->setViewControllers({root}, false);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        drainMainQueue();
+    }
+    ~NavigationWindow() { window->setHidden(true); }
+    NavigationWindow(const NavigationWindow&) = delete;
+    NavigationWindow& operator=(const NavigationWindow&) = delete;
+
+    std::shared_ptr<platform::Window> window;
+    std::shared_ptr<platform::NavigationController> navigation;
+};
+
+// One call the analytics service received.
+struct AnalyticsCall {
+    std::string kind;
+    int64_t type = -1;
+    std::optional<std::string> label;
+    std::optional<double> value;
+    std::optional<std::string> stringValue;
+
+    bool operator==(const AnalyticsCall&) const = default;
+};
+
+class RecordingAnalyticsService final : public QVAnalyticsService {
+public:
+    void sendScreenCreatedActionWithScreenName(const std::string& screenName) override {
+        calls.push_back({"screen", -1, screenName, std::nullopt, std::nullopt});
+    }
+    void sendUIActionWithTypeLabelValue(int64_t type, const std::optional<std::string>& label,
+                                        std::optional<double> value) override {
+        calls.push_back({"numeric", type, label, value, std::nullopt});
+    }
+    void
+    sendUIActionWithTypeLabelStringValue(int64_t type, const std::optional<std::string>& label,
+                                         const std::optional<std::string>& stringValue) override {
+        calls.push_back({"string", type, label, std::nullopt, stringValue});
+    }
+    void sendNetworkRequestActionWithTypeDuration(int64_t, double) override {}
+
+    std::vector<AnalyticsCall> calls;
+};
+
+class RecordingErrorLogsService final : public QVCrashlyticsErrorLogsService {
+public:
+    void logError(const QVError& error) override { logErrorWithAdditionalInfo(error, {}); }
+    void logErrorWithAdditionalInfo(
+        const QVError& error,
+        const std::optional<std::map<std::string, std::string>>& additionalInfo) override {
+        errors.push_back(error);
+        infos.push_back(additionalInfo);
+    }
+
+    std::vector<QVError> errors;
+    std::vector<std::optional<std::map<std::string, std::string>>> infos;
+};
+
+} // namespace presentationtest
