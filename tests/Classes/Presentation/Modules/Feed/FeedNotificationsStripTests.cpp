@@ -17,6 +17,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsTableViewCell.h"
 #include "Kit/KVBCollectionViewManager/Items/KVBCollectionViewSectionItem.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
 #include "Platform/Container/Container.h"

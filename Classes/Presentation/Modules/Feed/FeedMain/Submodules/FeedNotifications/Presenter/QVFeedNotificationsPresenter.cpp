@@ -25,7 +25,7 @@ void QVFeedNotificationsPresenter::configureModule() {
     QVRequired(*this, view, "view").setupInitialState();
 }
 
-std::shared_ptr<KVBTableViewSectionItemProtocol>
+std::shared_ptr<KVBTableViewSectionItem>
 QVFeedNotificationsPresenter::sectionItemWithCellItemsFromObjects(
     const Notifications& notifications) {
     auto cards = QVRequired(*this, submoduleInput, "submoduleInput")

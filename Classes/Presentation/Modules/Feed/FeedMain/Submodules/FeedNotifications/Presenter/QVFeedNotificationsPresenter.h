@@ -34,7 +34,7 @@ public:
     std::shared_ptr<KVBTableViewSectionItem> sectionItem;
 
     void configureModule() override;
-    std::shared_ptr<KVBTableViewSectionItemProtocol>
+    std::shared_ptr<KVBTableViewSectionItem>
     sectionItemWithCellItemsFromObjects(const Notifications& notifications) override;
     void removeNotification(const std::shared_ptr<QVNotification>& notification) override;
     void addNotifications(const Notifications& notifications) override;
