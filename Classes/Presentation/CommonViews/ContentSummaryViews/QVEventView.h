@@ -5,41 +5,52 @@
 #include <memory>
 
 namespace platform {
+class ImageView;
 class Label;
-}
+} // namespace platform
 
 class QVFeedImageView;
 class QVPlateView;
 
-// The event card: the event's picture under a dark overlay, a "Featured" plate, and the title
-// and the date and place line in white at its foot. Owners fill it. Create with create().
+// The event card: the cover under an overlay picture, an orange "Featured" plate, the title and a
+// line of date and place. Owners fill it. Create with create().
 class QVEventView final : public platform::View {
 public:
-    static constexpr double kMargin = 16;
-    static constexpr double kLineGap = 8;
+    static constexpr double kSideMargin = 32;
+    static constexpr platform::Size kPlateSize{76, 24};
+    static constexpr double kTitleGap = 13;
     static constexpr double kFadeDuration = 0.3;
 
     static std::shared_ptr<QVEventView> create(const platform::Rect& frame = {});
 
+    const std::shared_ptr<platform::View>& containerView() const { return containerView_; }
     const std::shared_ptr<QVFeedImageView>& mainImageView() const { return mainImageView_; }
-    const std::shared_ptr<platform::View>& overlayView() const { return overlayView_; }
-    const std::shared_ptr<QVPlateView>& plateView() const { return plateView_; }
+    const std::shared_ptr<platform::ImageView>& overlayImageView() const {
+        return overlayImageView_;
+    }
     const std::shared_ptr<platform::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<platform::Label>& datePlaceLabel() const { return datePlaceLabel_; }
+    const std::shared_ptr<QVPlateView>& plateView() const { return plateView_; }
+    // The cover's bottom edge and a little room below it.
+    double viewHeight() const;
+    // The plate's y.
+    double topInset = 41;
+    // Room below the date and place.
+    double bottomInset = 48;
 
-    // The overlay, the plate and the two labels, at once; the picture stays.
+    // The content over the cover goes while the card loads and comes back when it has arrived.
     void hideAllSubViewsButMainImageView();
-    // The same back to opaque, over 0.3 seconds when animated.
     void showAllSubViewsButMainImageViewAnimated(bool animated);
 
+    // At least the content's height as of the latest layout.
+    platform::Size sizeThatFits(platform::Size size) const override;
     void layoutSubviews() override;
 
 private:
-    void setOverlayAlpha(double alpha);
-
+    std::shared_ptr<platform::View> containerView_;
     std::shared_ptr<QVFeedImageView> mainImageView_;
-    std::shared_ptr<platform::View> overlayView_;
-    std::shared_ptr<QVPlateView> plateView_;
+    std::shared_ptr<platform::ImageView> overlayImageView_;
     std::shared_ptr<platform::Label> titleLabel_;
     std::shared_ptr<platform::Label> datePlaceLabel_;
+    std::shared_ptr<QVPlateView> plateView_;
 };

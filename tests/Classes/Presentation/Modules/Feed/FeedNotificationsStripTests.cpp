@@ -5,7 +5,7 @@
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/Keychain/QVKeychainServiceImplementation.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
-#include "Classes/Presentation/CommonViews/SuccessView/QVSuccessView.h"
+#include "Classes/Presentation/CommonViews/ContentSummaryViews/QVSuccessView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Assembly/QVFeedNotificationsAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Assembly/QVFeedNotificationsBaseTableViewCellItemAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Interactor/QVFeedNotificationsInteractor.h"

@@ -199,7 +199,7 @@ TEST_F(FeedPictureBlocksTest, RowHeightsDependOnTheWidthAloneAndImagesStayInThei
     EXPECT_TRUE(rankingCell->containerView->clipsToBounds());
     EXPECT_TRUE(rankingCell->isSeparatorHidden());
     auto eventCell = std::make_shared<QVFeedEventsTableViewCell>();
-    EXPECT_TRUE(eventCell->eventView()->clipsToBounds());
+    EXPECT_TRUE(eventCell->eventView()->mainImageView()->clipsToBounds());
     auto newsCell = std::make_shared<QVFeedNewsBigTableViewCell>();
     EXPECT_TRUE(newsCell->mainImageView->clipsToBounds());
 }

@@ -1,6 +1,6 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsBaseTableViewCellItemDataDisplayManager.h"
 
-#include "Classes/Presentation/CommonViews/SuccessView/QVSuccessView.h"
+#include "Classes/Presentation/CommonViews/ContentSummaryViews/QVSuccessView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsBaseTableViewCellItem.h"
@@ -119,8 +119,7 @@ void QVFeedNotificationsBaseTableViewCellItemDataDisplayManager::
         view->cellForItemAtIndexPath(indexPath));
     // A card scrolled out of sight shows no check mark, but what waits for it still runs.
     if (!card) return runCompletion();
-    card->successView()->showAnimatedFromViewWithCompletion(card->contentView(),
-                                                            std::move(completion));
+    card->successView()->showAnimatedFromView(card->contentView(), std::move(completion));
 }
 
 void QVFeedNotificationsBaseTableViewCellItemDataDisplayManager::scrollViewDidScroll(

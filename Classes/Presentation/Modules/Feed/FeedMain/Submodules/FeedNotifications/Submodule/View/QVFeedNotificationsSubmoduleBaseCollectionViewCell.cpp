@@ -3,7 +3,7 @@
 #include "Classes/BusinessLogic/Models/Notifications/QVNotificationAction.h"
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
-#include "Classes/Presentation/CommonViews/SuccessView/QVSuccessView.h"
+#include "Classes/Presentation/CommonViews/ContentSummaryViews/QVSuccessView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCellDelegate.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/Foundation/StringUtils.h"
