@@ -344,13 +344,20 @@ TEST_F(FeedScreenTest, BookmarkTogglesAddThenRemoveAndARefusalRestoresTheRow) {
     EXPECT_FALSE(isBookmarked());
 }
 
+// The stream's pages are shown without the strip, and both spinners stop, the next page's too.
 TEST_F(FeedScreenTest, AFailedNotificationsRequestCostsOnlyTheStrip) {
     serveNotifications(500, envelope(false));
-    serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})}, 10)},
+               {"10", feedPage({block("NEWS", {"n8"})}, 20)}});
     open();
-    ASSERT_TRUE(showsSections({"n1"}));
+    ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5,n6,n7"}));
     EXPECT_FALSE(RefreshControls::pullToRefreshControl(*screen->tableView)->isLoading());
     EXPECT_TRUE(infiniteScroll()->enabled());
+
+    scrollToEnd();
+    EXPECT_TRUE(infiniteScroll()->isLoading());
+    ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5,n6,n7", "n8"}));
+    EXPECT_FALSE(infiniteScroll()->isLoading());
 }
 
 // Without a connection the notifications fail at once; the blocks on screen stay until the
