@@ -1,6 +1,7 @@
 #include "Classes/BusinessLogic/Factories/QVFeedBlocksFactory.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
 #include "Platform/Foundation/JSONParser.h"
+#include "bench/AllocationCounter.h"
 #include "bench/FeedPage.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,8 @@
 // A 50-block home feed page ("stream/summary/") of about 200 KB, from bytes to feed blocks and
 // their references, against simdjson's plain DOM parse of the same bytes, the practical limit.
 // The "ratio" counter of the mapping run is its time over the parse run's (both in one process,
-// the parse first).
+// the parse first). "allocs" and "allocKB" count operator new per page; "heldKB" is what the
+// models of one page keep allocated.
 
 namespace {
 
@@ -30,9 +32,20 @@ double seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
+// Allocations per iteration since `before`.
+void countAllocations(benchmark::State& state, const qvbench::AllocationCount& before) {
+    const auto after = qvbench::allocationCount();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["allocs"] =
+        static_cast<double>(after.allocations - before.allocations) / iterations;
+    state.counters["allocKB"] =
+        static_cast<double>(after.bytes - before.bytes) / iterations / 1024.0;
+}
+
 void BM_SimdjsonDOMParseFeedPage(benchmark::State& state) {
     const simdjson::padded_string bytes(feedPage());
     simdjson::dom::parser parser;
+    const auto allocations = qvbench::allocationCount();
     const auto start = Clock::now();
     for (auto _ : state) {
         simdjson::dom::element page;
@@ -40,6 +53,7 @@ void BM_SimdjsonDOMParseFeedPage(benchmark::State& state) {
         benchmark::DoNotOptimize(page);
     }
     gParseSeconds = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
+    countAllocations(state, allocations);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(feedPage().size()));
     state.counters["KB"] = static_cast<double>(feedPage().size()) / 1024.0;
 }
@@ -48,6 +62,7 @@ BENCHMARK(BM_SimdjsonDOMParseFeedPage)->Unit(benchmark::kMicrosecond)->UseRealTi
 void BM_FeedPageToModels(benchmark::State& state) {
     const std::string& bytes = feedPage();
     size_t blocks = 0;
+    const auto allocations = qvbench::allocationCount();
     const auto start = Clock::now();
     for (auto _ : state) {
         auto page = platform::parseJSON(bytes);
@@ -64,6 +79,12 @@ void BM_FeedPageToModels(benchmark::State& state) {
     if (blocks != static_cast<size_t>(kBlocks) * state.iterations())
         state.SkipWithError("blocks went missing");
     if (gParseSeconds > 0) state.counters["ratio"] = perIteration / gParseSeconds;
+    countAllocations(state, allocations);
+    const auto held = qvbench::allocationCount().liveBytes;
+    auto kept = QVFeedBlocksFactory::feedBlocksForStream((*platform::parseJSON(bytes))["stream"]);
+    state.counters["heldKB"] =
+        static_cast<double>(qvbench::allocationCount().liveBytes - held) / 1024.0;
+    benchmark::DoNotOptimize(kept);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_FeedPageToModels)->Unit(benchmark::kMicrosecond)->UseRealTime();
