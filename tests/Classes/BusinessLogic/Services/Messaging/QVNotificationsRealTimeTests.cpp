@@ -8,6 +8,7 @@
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageService.h"
 #include "Platform/Device/Application.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/PubSub/PubSubConfiguration.h"
 #include "Server/PubSub/PubSubServer.h"
 #include "tests/Classes/BusinessLogic/Services/ContentServicesTestFixture.h"
@@ -57,6 +58,8 @@ protected:
         listener->stopListen();
         pubNub->resetConfiguration();
         pubsub->stop();
+        // The client's heartbeat waits on the main loop's timers.
+        platform::RunLoop::main().cancelAllTimers();
     }
 
     // Member `member`'s keys and channels; the service answers at the configured origin.

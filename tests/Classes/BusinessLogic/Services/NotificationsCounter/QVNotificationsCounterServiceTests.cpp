@@ -1,6 +1,7 @@
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
 #include "Platform/Device/Application.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "tests/Classes/BusinessLogic/Services/ContentServicesTestFixture.h"
 #include "tests/support/ManualClockScope.h"
 
@@ -104,17 +105,23 @@ TEST_F(QVNotificationsCounterServiceTest, TheServersCountsMakeTheBadge) {
 
 TEST_F(QVNotificationsCounterServiceTest, AFailedRefreshIsRetriedEveryTwoSecondsUntilReset) {
     ManualClockScope clock;
+    // Timers of earlier tests in this process would pass for the counter's retry.
+    platform::RunLoop::main().cancelAllTimers();
     server.route("GET", kUnreadCountPath, 500, envelope(false));
+    // The failure has been heard once its retry waits on the clock.
+    auto retryScheduled = [] {
+        return runMainLoopUntil([] { return platform::RunLoop::main().hasScheduledTimers(); });
+    };
     counter->setup();
     counter->refreshNotificationsCountFromServer();
-    ASSERT_TRUE(runMainLoopUntil([&] { return server.requestCount() == 1; }));
-    settle();
+    ASSERT_TRUE(retryScheduled());
+    EXPECT_EQ(server.requestCount(), 1u);
     clock.advance(1.9);
     settle();
     EXPECT_EQ(server.requestCount(), 1u);
     clock.advance(0.1);
     ASSERT_TRUE(runMainLoopUntil([&] { return server.requestCount() == 2; }));
-    settle();
+    ASSERT_TRUE(retryScheduled());
 
     server.route("GET", kUnreadCountPath, 200, ok({{"messages", 0}, {"notifications", 3}}));
     clock.advance(2);
@@ -124,8 +131,8 @@ TEST_F(QVNotificationsCounterServiceTest, AFailedRefreshIsRetriedEveryTwoSeconds
     // After a reset the retries stop, and a late answer leaves the badge at 0.
     server.route("GET", kUnreadCountPath, 500, envelope(false));
     counter->refreshNotificationsCountFromServer();
-    ASSERT_TRUE(runMainLoopUntil([&] { return server.requestCount() == 4; }));
-    settle();
+    ASSERT_TRUE(retryScheduled());
+    EXPECT_EQ(server.requestCount(), 4u);
     counter->reset();
     clock.advance(10);
     settle();
