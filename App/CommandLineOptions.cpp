@@ -11,8 +11,9 @@ const std::string& CommandLineOptions::usage() {
         "  --web      serve the screen on 127.0.0.1 (port 8375 unless PORT is given, 0 for any\n"
         "             free one) for a browser: clicks tap, drags swipe, keys type\n"
         "  --help     print this text\n"
-        "Environment: QUOVANA_API_URL (the server's API URL), QUOVANA_HOME (the data folder),\n"
-        "QUOVANA_RESOURCES (the resources folder).\n";
+        "Environment: QUOVANA_API_URL (the server's API URL), QUOVANA_PUBSUB_URL (the\n"
+        "publish/subscribe service's address, in place of the one the server hands out),\n"
+        "QUOVANA_HOME (the data folder), QUOVANA_RESOURCES (the resources folder).\n";
     return text;
 }
 

@@ -14,8 +14,9 @@
 #include <filesystem>
 
 // A 500-object list written through the object cache and read back with the memory layer cold,
-// against the same rows inserted and selected with plain SQLite. The "ratio" counter of the cache
-// run is its time over the plain run's (both runs in one process, the plain one first).
+// against the same rows inserted and selected with plain SQLite, each in one transaction as the
+// cache does. The "ratio" counter of the cache run is its time over the plain run's on disk (both
+// runs in one process, the plain ones first); the plain run in memory shows what the file costs.
 
 namespace {
 
@@ -71,9 +72,12 @@ void BM_RawSQLiteListWriteRead(benchmark::State& state) {
     rows.emplace_back("QVObjectsList_bench", nlohmann::json{{"identifiers", keys}}.dump());
 
     std::optional<QVError> error;
+    const bool inMemory = state.range(0) == 1;
     platform::Database::OpenOptions options;
-    options.writeAheadLog = true;
-    auto database = platform::Database::open(benchmarkHome() / "Raw.sqlite", options, error);
+    options.writeAheadLog = !inMemory;
+    auto database = platform::Database::open(inMemory ? std::filesystem::path(":memory:")
+                                                      : benchmarkHome() / "Raw.sqlite",
+                                             options, error);
     if (!error) {
         error = database->exec("PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS objects "
                                "(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
@@ -96,18 +100,24 @@ void BM_RawSQLiteListWriteRead(benchmark::State& state) {
             }
             if (!error) error = transaction.commit();
         }
-        for (const auto& [key, value] : rows) {
-            select->reset();
-            select->bindText(1, key);
-            if (select->step(error)) bytes += select->columnText(0).size();
+        {
+            platform::Transaction transaction(*database, error);
+            for (const auto& [key, value] : rows) {
+                select->reset();
+                select->bindText(1, key);
+                if (select->step(error)) bytes += select->columnText(0).size();
+            }
+            if (!error) error = transaction.commit();
         }
     }
     if (error) state.SkipWithError(error->localizedDescription().c_str());
     benchmark::DoNotOptimize(bytes);
-    gRawSeconds = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
+    if (!inMemory)
+        gRawSeconds = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetLabel(inMemory ? "in memory" : "on disk");
 }
-BENCHMARK(BM_RawSQLiteListWriteRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawSQLiteListWriteRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ObjectCacheListWriteRead(benchmark::State& state) {
     benchmarkHome();

@@ -1,6 +1,7 @@
 #include "Classes/BusinessLogic/Factories/QVFeedBlocksFactory.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
 #include "Platform/Foundation/JSONParser.h"
+#include "bench/AllocationCounter.h"
 #include "bench/FeedPage.h"
 
 #include <benchmark/benchmark.h>
@@ -11,43 +12,68 @@
 #include <chrono>
 #include <string>
 
-// A 50-block home feed page ("stream/summary/") of about 200 KB, from bytes to feed blocks and
-// their references, against simdjson's plain DOM parse of the same bytes, the practical limit.
+// A 50-block home feed page ("stream/summary/") of about 200 KB, and a page of another shape,
+// from bytes to feed blocks and their references, against simdjson's plain DOM parse of the same
+// bytes, the practical limit.
 // The "ratio" counter of the mapping run is its time over the parse run's (both in one process,
-// the parse first).
+// the parse first). "allocs" and "allocKB" count operator new per page; "heldKB" is what the
+// models of one page keep allocated.
 
 namespace {
 
-using qvbench::feedPage;
-constexpr int kBlocks = qvbench::kFeedPageBlocks;
+// Argument 0 is the project's page, 1 the page of another shape.
+const std::string& feedPage(const benchmark::State& state) {
+    return state.range(0) == 0 ? qvbench::feedPage() : qvbench::otherFeedPage();
+}
+int blocksOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? qvbench::kFeedPageBlocks : qvbench::kOtherFeedPageBlocks;
+}
 
 using Clock = std::chrono::steady_clock;
 
-// Seconds per iteration of the parse run, for the mapping run's ratio.
-double gParseSeconds = 0;
+// Seconds per iteration of the parse run of each page, for the mapping run's ratio.
+std::array<double, 2> gParseSeconds = {0, 0};
 
 double seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
+// Allocations per iteration since `before`.
+void countAllocations(benchmark::State& state, const qvbench::AllocationCount& before) {
+    const auto after = qvbench::allocationCount();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["allocs"] =
+        static_cast<double>(after.allocations - before.allocations) / iterations;
+    state.counters["allocKB"] =
+        static_cast<double>(after.bytes - before.bytes) / iterations / 1024.0;
+}
+
 void BM_SimdjsonDOMParseFeedPage(benchmark::State& state) {
-    const simdjson::padded_string bytes(feedPage());
+    const simdjson::padded_string bytes(feedPage(state));
     simdjson::dom::parser parser;
+    const auto allocations = qvbench::allocationCount();
     const auto start = Clock::now();
     for (auto _ : state) {
         simdjson::dom::element page;
         if (parser.parse(bytes).get(page) != simdjson::SUCCESS) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(page);
     }
-    gParseSeconds = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(feedPage().size()));
-    state.counters["KB"] = static_cast<double>(feedPage().size()) / 1024.0;
+    gParseSeconds[static_cast<size_t>(state.range(0))] =
+        seconds(Clock::now() - start) / static_cast<double>(state.iterations());
+    countAllocations(state, allocations);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(feedPage(state).size()));
+    state.counters["KB"] = static_cast<double>(feedPage(state).size()) / 1024.0;
 }
-BENCHMARK(BM_SimdjsonDOMParseFeedPage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SimdjsonDOMParseFeedPage)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 void BM_FeedPageToModels(benchmark::State& state) {
-    const std::string& bytes = feedPage();
+    const std::string& bytes = feedPage(state);
     size_t blocks = 0;
+    const auto allocations = qvbench::allocationCount();
     const auto start = Clock::now();
     for (auto _ : state) {
         auto page = platform::parseJSON(bytes);
@@ -61,30 +87,37 @@ void BM_FeedPageToModels(benchmark::State& state) {
     }
     const double perIteration =
         seconds(Clock::now() - start) / static_cast<double>(state.iterations());
-    if (blocks != static_cast<size_t>(kBlocks) * state.iterations())
+    if (blocks != static_cast<size_t>(blocksOf(state)) * state.iterations())
         state.SkipWithError("blocks went missing");
-    if (gParseSeconds > 0) state.counters["ratio"] = perIteration / gParseSeconds;
+    if (const double parse = gParseSeconds[static_cast<size_t>(state.range(0))]; parse > 0)
+        state.counters["ratio"] = perIteration / parse;
+    countAllocations(state, allocations);
+    const auto held = qvbench::allocationCount().liveBytes;
+    auto kept = QVFeedBlocksFactory::feedBlocksForStream((*platform::parseJSON(bytes))["stream"]);
+    state.counters["heldKB"] =
+        static_cast<double>(qvbench::allocationCount().liveBytes - held) / 1024.0;
+    benchmark::DoNotOptimize(kept);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_FeedPageToModels)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FeedPageToModels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The two halves of the mapping run, to show where its time goes: the server bytes to the
 // client's JSON DOM, and that DOM to models.
 void BM_FeedPageBytesToDOM(benchmark::State& state) {
     for (auto _ : state) {
-        auto page = platform::parseJSON(feedPage());
+        auto page = platform::parseJSON(feedPage(state));
         benchmark::DoNotOptimize(page);
     }
 }
-BENCHMARK(BM_FeedPageBytesToDOM)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FeedPageBytesToDOM)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_FeedPageDOMToModels(benchmark::State& state) {
-    const auto page = platform::parseJSON(feedPage());
+    const auto page = platform::parseJSON(feedPage(state));
     for (auto _ : state) {
         auto stream = QVFeedBlocksFactory::feedBlocksForStream(page->at("stream"));
         benchmark::DoNotOptimize(stream);
     }
 }
-BENCHMARK(BM_FeedPageDOMToModels)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FeedPageDOMToModels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

@@ -72,7 +72,53 @@ std::string makeFeedPage() {
         .dump();
 }
 
+nlohmann::json makeOtherItem(const std::string& type, int block, int index) {
+    const std::string id = std::to_string(block * 1000 + index);
+    std::string summary;
+    for (int sentence = 0; sentence < 4; ++sentence)
+        summary += "Limited partners asked general partners for more transparency on fees, "
+                   "co-investment rights and the valuation of assets held past their term. ";
+    return {
+        {"id", block * 1000 + index},
+        {"unique_id", type + "-" + id},
+        {"type", type},
+        {"created", "2018-11-20T07:45:00Z"},
+        {"title", "Quarterly allocator survey " + id},
+        {"description", summary},
+        {"additionalInfo", nullptr},
+        {"pictureUrl", index % 2 == 0 ? nlohmann::json("https://cdn.example.org/p/" + id + ".png")
+                                      : nlohmann::json(nullptr)},
+        {"contentUrl", "https://www.example.org/c/" + id},
+        {"rank", index},
+        {"score", 0.5 + index},
+        {"tags", {"credit", "pensions", "fees"}},
+        {"metrics", {{"views", 1000 + index}, {"shares", index}}},
+        {"bookmarkInfo", {{"bookmark_id", nullptr}, {"is_bookmarked", false}}},
+    };
+}
+
+std::string makeOtherFeedPage() {
+    constexpr std::array<const char*, 5> kTypes = {"EVENT", "NEWS", "JOB", "RANKING", "FIRM"};
+    nlohmann::json stream = nlohmann::json::array();
+    for (int block = 0; block < kOtherFeedPageBlocks; ++block) {
+        const std::string type = kTypes[static_cast<size_t>(block) % kTypes.size()];
+        nlohmann::json items = nlohmann::json::array();
+        for (int index = 0; index < 12; ++index)
+            items.push_back(makeOtherItem(type, block, index));
+        stream.push_back({{"type", type}, {"items", std::move(items)}, {"layout", "wide"}});
+    }
+    return nlohmann::json{{"status", {{"isSuccess", true}, {"code", 0}}},
+                          {"seq_num", nullptr},
+                          {"stream", std::move(stream)}}
+        .dump();
+}
+
 } // namespace
+
+const std::string& otherFeedPage() {
+    static const std::string page = makeOtherFeedPage();
+    return page;
+}
 
 const std::string& feedPage() {
     static const std::string page = makeFeedPage();

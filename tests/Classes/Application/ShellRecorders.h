@@ -82,6 +82,10 @@ public:
     subscribeForNotificationsWithHandler(NotificationsHandler) override {
         return nullptr;
     }
+    std::shared_ptr<QVSubscriber>
+    subscribeForFeedNotificationsWithHandler(NotificationsHandler) override {
+        return nullptr;
+    }
     void unsubscribe(const std::shared_ptr<QVSubscriber>&) override {}
     void startListen() override { record("startListen"); }
     void stopListen() override { record("stopListen"); }

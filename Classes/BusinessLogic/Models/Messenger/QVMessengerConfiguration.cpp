@@ -41,6 +41,7 @@ const ObjectMapping& QVMessengerConfiguration::objectMapping() {
             plain("keys.publishKey", &QVMessengerConfiguration::publishKey),
             plain("keys.apiKey", &QVMessengerConfiguration::apiKey),
             plain("keys.uuid", &QVMessengerConfiguration::uuid),
+            plain("keys.origin", &QVMessengerConfiguration::origin),
             transform("channels", &QVMessengerConfiguration::pubNubChannels, readChannels,
                       writeChannels),
             plain("preferences.isGroupEnabled", &QVMessengerConfiguration::isGroupEnabled),

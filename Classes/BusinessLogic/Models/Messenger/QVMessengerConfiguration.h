@@ -21,6 +21,8 @@ public:
     // This device's client identifier at the service: the member's profile identifier, "-" and a
     // device part, since presence events are matched to members by that prefix.
     std::optional<std::string> uuid;
+    // Scheme and host the service answers on; none for the hosted service's own address.
+    std::optional<std::string> origin;
     // One channel per entry of the "channels" object (logical name to wire identifier), in no
     // meaningful order.
     std::optional<std::vector<std::shared_ptr<QVPubNubChannel>>> pubNubChannels;

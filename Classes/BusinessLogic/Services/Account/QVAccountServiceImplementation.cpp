@@ -100,21 +100,27 @@ void QVAccountServiceImplementation::updateUserWithCompletion(
         parameters.companyName = user->companyName;
         if (user->image) parameters.imageData = user->image->pngData();
     });
+    // The edit is timed from the update to the end of the read-back, and only for a caller.
+    const bool timed = static_cast<bool>(completion);
     auto done = std::move(completion).block();
     auto readBack = request<QVProfileRequest>();
     readBack->fillPathComponents(QVBasePathComponents::withUniqueID(user->uniqueID.value_or("")));
+    std::weak_ptr<QVRequest> sent = update;
     update->performWithCompletionBlock(
-        [storage = sessionStorage, user, readBack, done](std::shared_ptr<const nlohmann::json>,
-                                                         std::shared_ptr<QVResponseStatus> status,
-                                                         std::optional<QVError> error) {
+        [storage = sessionStorage, user, readBack, done, sent, timed,
+         report = networkRequestActionReporter(QVNetworkRequestActionTypeAccountEdit)](
+            std::shared_ptr<const nlohmann::json>, std::shared_ptr<QVResponseStatus> status,
+            std::optional<QVError> error) {
             if (error) {
                 done(nullptr, std::move(status), std::move(error));
                 return;
             }
+            auto updateRequest = sent.lock();
             readBack->performWithCompletionBlock(
-                [storage, user, done](std::shared_ptr<const nlohmann::json> answer,
-                                      std::shared_ptr<QVResponseStatus> readBackStatus,
-                                      std::optional<QVError> readBackError) {
+                [storage, user, done, updateRequest, timed,
+                 report](std::shared_ptr<const nlohmann::json> answer,
+                         std::shared_ptr<QVResponseStatus> readBackStatus,
+                         std::optional<QVError> readBackError) {
                     auto session = storage ? storage->session() : nullptr;
                     auto member = session ? session->user : nullptr;
                     if (member) {
@@ -125,6 +131,7 @@ void QVAccountServiceImplementation::updateUserWithCompletion(
                         }
                         member->image = user->image;
                     }
+                    if (timed && updateRequest) report(*updateRequest);
                     done(member, std::move(readBackStatus), std::nullopt);
                 });
         });

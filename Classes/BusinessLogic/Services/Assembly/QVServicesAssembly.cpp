@@ -41,12 +41,16 @@
 #include "Classes/BusinessLogic/Services/LinkService/QVLinkServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/LocalContacts/QVLocalContactsStorage.h"
 #include "Classes/BusinessLogic/Services/Logs/QVLogsServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/MessengerConfigurationStorage/QVMessengerConfigurationStorageImplementation.h"
 #include "Classes/BusinessLogic/Services/News/QVNewsServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Notifications/QVNotificationsServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/NotificationsListener/QVNotificationsListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/NotificationsStorage/QVNotificationsStorageServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Opinion/QVOpinionServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorageImplementation.h"
 #include "Classes/BusinessLogic/Services/PhoneNumbers/QVPhoneNumbersServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Ranking/QVRankingServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/RequestErrors/QVRequestErrorsHandlerImplementation.h"
 #include "Classes/BusinessLogic/Services/Search/QVSearchServiceImplementation.h"
@@ -111,6 +115,10 @@ void QVServicesAssembly::declare() {
               &QVServicesAssembly::crashlyticsErrorLogsService, &QVServicesAssembly::alertService,
               &QVServicesAssembly::logsService, &QVServicesAssembly::systemInfoService,
               &QVServicesAssembly::deviceInfoService, &QVServicesAssembly::deviceInfoSenderService);
+    // Messaging, as far as the notifications need it.
+    accessors(&QVServicesAssembly::messengerConfigurationStorage,
+              &QVServicesAssembly::pubNubService, &QVServicesAssembly::notificationsListener,
+              &QVServicesAssembly::notificationsCounter);
 }
 
 std::shared_ptr<QVBaseService> QVServicesAssembly::baseService() {
@@ -186,6 +194,7 @@ std::shared_ptr<QVAuthorizationService> QVServicesAssembly::authorizationService
         "authorizationService", Scope::Singleton, parent(&QVServicesAssembly::baseService),
         {{"googleAuthorizationService",
           [this](auto& s) { s.googleAuthorizationService = googleAuthorizationService(); }},
+         {"pubNubService", [this](auto& s) { s.pubNubService = pubNubService(); }},
          {"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }},
          {"settingsStorageService",
           [this](auto& s) { s.settingsStorageService = settingsStorageService(); }},
@@ -314,13 +323,16 @@ std::shared_ptr<QVNotificationsService> QVServicesAssembly::notificationsService
         "notificationsService", Scope::WeakSingleton, parent(&QVServicesAssembly::baseService));
 }
 
-// The real-time listener and the unread counter join once the messaging services define them.
 std::shared_ptr<QVNotificationsStorageService> QVServicesAssembly::notificationsStorageService() {
     return define<QVNotificationsStorageServiceImplementation>(
         "notificationsStorageService", Scope::WeakSingleton,
         {{"notificationsService",
           [this](auto& s) { s.notificationsService = notificationsService(); }},
-         {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }}});
+         {"notificationsListenerService",
+          [this](auto& s) { s.setNotificationsListenerService(notificationsListener()); }},
+         {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }},
+         {"notificationsCounter",
+          [this](auto& s) { s.notificationsCounter = notificationsCounter(); }}});
 }
 
 std::shared_ptr<QVBookmarksService> QVServicesAssembly::bookmarksService() {
@@ -489,7 +501,14 @@ std::shared_ptr<QVApplicationSetupService> QVServicesAssembly::applicationSetupS
         {{"applicationStateListener",
           [this](auto& s) { s.applicationStateListener = applicationStateListener(); }},
          {"deviceInfoSender", [this](auto& s) { s.deviceInfoSender = deviceInfoSenderService(); }},
-         {"deviceInfoService", [this](auto& s) { s.deviceInfoService = deviceInfoService(); }}});
+         {"deviceInfoService", [this](auto& s) { s.deviceInfoService = deviceInfoService(); }},
+         {"notificationsCounter",
+          [this](auto& s) { s.notificationsCounter = notificationsCounter(); }},
+         {"notificationsListenerService",
+          [this](auto& s) { s.notificationsListenerService = notificationsListener(); }},
+         {"settingsStorageService",
+          [this](auto& s) { s.settingsStorageService = settingsStorageService(); }},
+         {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }}});
 }
 
 // Its inherited analyticsService stays empty: holding itself, it would never be released.
@@ -528,4 +547,30 @@ std::shared_ptr<QVDeviceInfoService> QVServicesAssembly::deviceInfoService() {
 std::shared_ptr<QVDeviceInfoSenderService> QVServicesAssembly::deviceInfoSenderService() {
     return define<QVDeviceInfoSenderServiceImplementation>(
         "deviceInfoSenderService", parent(&QVServicesAssembly::baseService));
+}
+
+std::shared_ptr<QVMessengerConfigurationStorage>
+QVServicesAssembly::messengerConfigurationStorage() {
+    return define<QVMessengerConfigurationStorageImplementation>(
+        "messengerConfigurationStorage", Scope::Singleton, parent(&QVServicesAssembly::baseService),
+        {{"settingsStorageService",
+          [this](auto& s) { s.settingsStorageService = settingsStorageService(); }}});
+}
+
+std::shared_ptr<QVPubNubService> QVServicesAssembly::pubNubService() {
+    return define<QVPubNubServiceImplementation>(
+        "pubNubService", Scope::WeakSingleton, parent(&QVServicesAssembly::baseService),
+        {{"messengerConfigurationStorage",
+          [this](auto& s) { s.messengerConfigurationStorage = messengerConfigurationStorage(); }}});
+}
+
+std::shared_ptr<QVNotificationsListenerService> QVServicesAssembly::notificationsListener() {
+    return define<QVNotificationsListenerServiceImplementation>(
+        "notificationsListener", Scope::Singleton,
+        {{"pubNubService", [this](auto& s) { s.pubNubService = pubNubService(); }}});
+}
+
+std::shared_ptr<QVNotificationsCounterService> QVServicesAssembly::notificationsCounter() {
+    return define<QVNotificationsCounterServiceImplementation>(
+        "notificationsCounter", Scope::Singleton, parent(&QVServicesAssembly::baseService));
 }

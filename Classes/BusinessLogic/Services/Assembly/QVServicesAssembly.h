@@ -24,7 +24,11 @@ class QVContactsExportService;
 class QVCountriesService;
 class QVInvestorTypesService;
 class QVLocalContactsStorage;
+class QVMessengerConfigurationStorage;
+class QVNotificationsCounterService;
+class QVNotificationsListenerService;
 class QVPhoneNumbersService;
+class QVPubNubService;
 class QVServerContactsService;
 class QVTagsService;
 class QVGoogleAuthorizationService;
@@ -113,6 +117,12 @@ public:
     std::shared_ptr<QVSystemInfoService> systemInfoService() override;
     std::shared_ptr<QVDeviceInfoService> deviceInfoService();
     std::shared_ptr<QVDeviceInfoSenderService> deviceInfoSenderService();
+
+    // Messaging, as far as the notifications need it.
+    std::shared_ptr<QVMessengerConfigurationStorage> messengerConfigurationStorage();
+    std::shared_ptr<QVPubNubService> pubNubService();
+    std::shared_ptr<QVNotificationsListenerService> notificationsListener();
+    std::shared_ptr<QVNotificationsCounterService> notificationsCounter();
 
 protected:
     void declare() override;

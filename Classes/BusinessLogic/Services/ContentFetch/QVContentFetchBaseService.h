@@ -43,8 +43,10 @@ protected:
             QVBasePathComponents::withUniqueID(uniqueID),
             [done = std::move(completion).block()](std::shared_ptr<QVResponseStatus> status,
                                                    std::optional<QVError> error) {
-                done(error ? refusalMessage(*error) : (status ? status->message : std::nullopt),
-                     std::move(error));
+                // Read before the error is handed on: argument order is unspecified.
+                auto message =
+                    error ? refusalMessage(*error) : (status ? status->message : std::nullopt);
+                done(std::move(message), std::move(error));
             });
     }
 

@@ -8,8 +8,8 @@ class QVNotification;
 class QVSubscriber;
 
 // The notifications that arrive in real time. While it listens, every message becomes the list
-// notifications it holds (possibly none), which each subscription receives, on the thread that
-// delivered the message.
+// notifications and the feed notifications it holds (either possibly none), which each
+// subscription of that kind receives, on the main queue.
 class QVNotificationsListenerService {
 public:
     using NotificationsHandler =
@@ -20,10 +20,12 @@ public:
     // A new subscription, which is also the token to end it.
     virtual std::shared_ptr<QVSubscriber>
     subscribeForNotificationsWithHandler(NotificationsHandler handler) = 0;
+    virtual std::shared_ptr<QVSubscriber>
+    subscribeForFeedNotificationsWithHandler(NotificationsHandler handler) = 0;
     virtual void unsubscribe(const std::shared_ptr<QVSubscriber>& subscriber) = 0;
 
     // Subscribes to the channel "notifications" unless it already listens.
     virtual void startListen() = 0;
-    // Ends every subscription it keeps.
+    // Leaves the channel; subscriptions stay and hear again after the next start.
     virtual void stopListen() = 0;
 };

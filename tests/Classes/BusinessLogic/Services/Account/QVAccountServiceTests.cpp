@@ -5,8 +5,10 @@
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Requests/QVResponseStatus.h"
 #include "Classes/BusinessLogic/Services/Account/QVAccountService.h"
+#include "Classes/BusinessLogic/Services/Base/QVBaseService.h"
 #include "Platform/UI/Image.h"
 #include "tests/Classes/BusinessLogic/Requests/RequestTestFixture.h"
+#include "tests/Classes/BusinessLogic/Services/ContentServicesTestFixture.h"
 #include "tests/Classes/BusinessLogic/Services/ServiceOutcome.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +158,45 @@ TEST_F(QVAccountServiceTest, ARefusedUpdateLeavesTheMemberAsItWas) {
     EXPECT_EQ(member()->firstName, "Ada");
     EXPECT_FALSE(member()->image);
     EXPECT_EQ(server.requestCount(), 1u) << "nothing read back";
+}
+
+// The edit is timed for a caller once the read-back answered, whatever it answered.
+TEST_F(QVAccountServiceTest, AnAcceptedUpdateIsTimedAsAnAccountEdit) {
+    signInWithToken("t-account");
+    auto analytics = std::make_shared<RecordingAnalytics>();
+    std::dynamic_pointer_cast<QVBaseService>(account)->analyticsService = analytics;
+    const struct {
+        const char* name;
+        int updateStatus;
+        int readBackStatus;
+        size_t timings;
+    } cases[] = {
+        {"read back", 200, 200, 1},
+        {"read-back failed", 200, 500, 1},
+        {"refused", 400, 200, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        analytics->actions.clear();
+        server.route("PUT", kGeneralProfilePath, test.updateStatus,
+                     envelope(test.updateStatus == 200));
+        server.route("GET", kStoredProfilePath, test.readBackStatus,
+                     envelope(test.readBackStatus == 200, {{"obj", {{"unique_id", "u-1"}}}}));
+        update(editedMember());
+        ASSERT_EQ(analytics->actions.size(), test.timings);
+        if (test.timings == 0) continue;
+        EXPECT_EQ(analytics->actions[0].first, QVNetworkRequestActionTypeAccountEdit);
+        EXPECT_GE(analytics->actions[0].second, 0.0);
+    }
+
+    // Without a caller nothing is timed; the read-back still updates the member.
+    analytics->actions.clear();
+    server.route("PUT", kGeneralProfilePath, 200, envelope(true));
+    server.route("GET", kStoredProfilePath, 200,
+                 envelope(true, {{"obj", {{"unique_id", "u-1"}, {"first_name", "Grete"}}}}));
+    account->updateUserWithCompletion(editedMember(), {});
+    ASSERT_TRUE(runMainLoopUntil([&] { return member()->firstName == "Grete"; }));
+    EXPECT_TRUE(analytics->actions.empty());
 }
 
 } // namespace

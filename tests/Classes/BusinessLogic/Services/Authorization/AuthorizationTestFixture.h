@@ -41,6 +41,12 @@ public:
     explicit RecordingPubNubService(std::shared_ptr<Journal> journal)
         : journal_(std::move(journal)) {}
 
+    std::shared_ptr<QVPubNubListener> subscribeToChannelWithNameMessageHandlerPresenceHandler(
+        const std::string&, QVPubNubListener::MessageHandler,
+        QVPubNubListener::PresenceHandler) override {
+        return std::make_shared<QVPubNubListener>();
+    }
+    void unsubscribe(const std::shared_ptr<QVPubNubListener>&) override {}
     void resetConfiguration() override { journal_->record("messenger reset"); }
 
 private:

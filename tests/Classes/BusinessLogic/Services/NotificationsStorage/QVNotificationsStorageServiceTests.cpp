@@ -48,6 +48,10 @@ public:
         handlers_[subscriber] = std::move(handler);
         return subscriber;
     }
+    std::shared_ptr<QVSubscriber>
+    subscribeForFeedNotificationsWithHandler(NotificationsHandler) override {
+        return nullptr;
+    }
     void startListen() override {}
     void stopListen() override {}
     void unsubscribe(const std::shared_ptr<QVSubscriber>& subscriber) override {

@@ -1,0 +1,100 @@
+#include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
+
+#include "Classes/BusinessLogic/Requests/Requests/Notifications/QVUnreadNotificationsCountRequest.h"
+#include "Platform/Device/Application.h"
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/OperationQueue.h"
+
+#include <algorithm>
+
+void QVNotificationsCounterServiceImplementation::updateCountOfUnreadNotifications(int64_t count) {
+    changeCounts([count](Counts& counts) { counts.notifications = count; });
+}
+
+void QVNotificationsCounterServiceImplementation::increaseCountOfUnreadNotificationsBy(
+    int64_t count) {
+    changeCounts([count](Counts& counts) { counts.notifications += count; });
+}
+
+void QVNotificationsCounterServiceImplementation::decreaseCountOfUnreadNotificationsBy(
+    int64_t count) {
+    changeCounts([count](Counts& counts) {
+        counts.notifications = std::max<int64_t>(counts.notifications - count, 0);
+    });
+}
+
+void QVNotificationsCounterServiceImplementation::setup() {
+    auto queue = std::make_shared<platform::OperationQueue>();
+    queue->setMaxConcurrentOperationCount(1);
+    std::lock_guard lock(mutex_);
+    operationsQueue_ = std::move(queue);
+}
+
+void QVNotificationsCounterServiceImplementation::refreshNotificationsCountFromServer() {
+    if (!currentQueue()) return;
+    request<QVUnreadNotificationsCountRequest>()->perform(
+        [weak = weak_from_this()](int64_t messages, int64_t notifications,
+                                  std::optional<QVError> error) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (error) {
+                platform::DispatchQueue::main()->after(kRefreshRetryDelay, [weak] {
+                    if (auto again = weak.lock()) again->refreshNotificationsCountFromServer();
+                });
+                return;
+            }
+            self->changeCounts([messages, notifications](Counts& counts) {
+                counts.messages = messages;
+                counts.notifications = notifications;
+            });
+        });
+}
+
+void QVNotificationsCounterServiceImplementation::reset() {
+    platform::Application::shared()->setApplicationIconBadgeNumber(0);
+    std::shared_ptr<platform::OperationQueue> queue;
+    {
+        std::lock_guard lock(mutex_);
+        queue = std::exchange(operationsQueue_, nullptr);
+    }
+    if (queue) queue->cancelAllOperations();
+}
+
+int64_t QVNotificationsCounterServiceImplementation::unreadMessagesCount() const {
+    std::lock_guard lock(mutex_);
+    return counts_.messages;
+}
+
+int64_t QVNotificationsCounterServiceImplementation::unreadNotificationsCount() const {
+    std::lock_guard lock(mutex_);
+    return counts_.notifications;
+}
+
+void QVNotificationsCounterServiceImplementation::changeCounts(
+    std::function<void(Counts&)> change) {
+    auto queue = currentQueue();
+    if (!queue) return;
+    std::weak_ptr<platform::OperationQueue> weakQueue = queue;
+    queue->addOperationWithBlock([weak = weak_from_this(), weakQueue, change = std::move(change)] {
+        auto self = weak.lock();
+        if (!self) return;
+        int64_t sum = 0;
+        {
+            std::lock_guard lock(self->mutex_);
+            change(self->counts_);
+            sum = self->counts_.messages + self->counts_.notifications;
+        }
+        platform::DispatchQueue::main()->async([weak, weakQueue, sum] {
+            auto owner = weak.lock();
+            auto applied = weakQueue.lock();
+            if (owner && applied && owner->currentQueue() == applied)
+                platform::Application::shared()->setApplicationIconBadgeNumber(sum);
+        });
+    });
+}
+
+std::shared_ptr<platform::OperationQueue>
+QVNotificationsCounterServiceImplementation::currentQueue() const {
+    std::lock_guard lock(mutex_);
+    return operationsQueue_;
+}

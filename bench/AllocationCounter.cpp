@@ -1,0 +1,86 @@
+#include "bench/AllocationCounter.h"
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<uint64_t> gAllocations{0};
+std::atomic<uint64_t> gAllocatedBytes{0};
+std::atomic<int64_t> gLiveBytes{0};
+
+void* counted(void* memory) {
+    if (!memory) throw std::bad_alloc();
+    gLiveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(memory)),
+                         std::memory_order_relaxed);
+    return memory;
+}
+
+void release(void* memory) noexcept {
+    if (!memory) return;
+    gLiveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(memory)),
+                         std::memory_order_relaxed);
+    std::free(memory);
+}
+
+void* countedAllocation(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    gAllocatedBytes.fetch_add(size, std::memory_order_relaxed);
+    return counted(std::malloc(size == 0 ? 1 : size));
+}
+
+void* countedAlignedAllocation(std::size_t size, std::align_val_t alignment) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    gAllocatedBytes.fetch_add(size, std::memory_order_relaxed);
+    const auto align = static_cast<std::size_t>(alignment);
+    const std::size_t rounded = (size + align - 1) / align * align;
+    return counted(std::aligned_alloc(align, rounded == 0 ? align : rounded));
+}
+
+} // namespace
+
+qvbench::AllocationCount qvbench::allocationCount() {
+    return {gAllocations.load(std::memory_order_relaxed),
+            gAllocatedBytes.load(std::memory_order_relaxed),
+            gLiveBytes.load(std::memory_order_relaxed)};
+}
+
+void* operator new(std::size_t size) {
+    return countedAllocation(size);
+}
+void* operator new[](std::size_t size) {
+    return countedAllocation(size);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return countedAlignedAllocation(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return countedAlignedAllocation(size, alignment);
+}
+void operator delete(void* memory) noexcept {
+    release(memory);
+}
+void operator delete[](void* memory) noexcept {
+    release(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    release(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    release(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    release(memory);
+}
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    release(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    release(memory);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    release(memory);
+}
