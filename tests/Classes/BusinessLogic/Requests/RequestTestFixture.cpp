@@ -24,7 +24,7 @@ std::vector<QVError> RecordingErrorLogs::errors() const {
 }
 
 RequestTestFixture::RequestTestFixture(platform::DefinitionOverrides overrides,
-                                       std::vector<platform::AssemblyClass> assemblies) {
+                                       std::vector<platform::AssemblyClass> moduleAssemblies) {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     folder_ = TestEnvironment::home() / "requests" / test->test_suite_name() / test->name();
     std::filesystem::remove_all(folder_);
@@ -35,8 +35,9 @@ RequestTestFixture::RequestTestFixture(platform::DefinitionOverrides overrides,
     overrides.replace(&QVServicesAssembly::keychainService, keychainService);
     errorLogs = std::make_shared<RecordingErrorLogs>();
     overrides.replace(&QVServicesAssembly::crashlyticsErrorLogsService, errorLogs);
-    assemblies.insert(assemblies.begin(), platform::AssemblyClass::of<QVServicesAssembly>());
-    container = std::make_unique<platform::Container>(assemblies, overrides);
+    moduleAssemblies.insert(moduleAssemblies.begin(),
+                            platform::AssemblyClass::of<QVServicesAssembly>());
+    container = std::make_unique<platform::Container>(moduleAssemblies, overrides);
     services = container->assembly<QVServicesAssembly>();
 
     sessionStorage =
