@@ -25,6 +25,7 @@ class QVJobService;
 class QVLinkService;
 class QVLogsService;
 class QVNewsService;
+class QVNotificationsListenerService;
 class QVNotificationsService;
 class QVNotificationsStorageService;
 class QVOpinionService;
@@ -78,6 +79,7 @@ public:
     virtual std::shared_ptr<QVBookmarksService> bookmarksService() = 0;
     virtual std::shared_ptr<QVBookmarksStorageService> bookmarksStorageService() = 0;
     virtual std::shared_ptr<QVNotificationsService> notificationsService() = 0;
+    virtual std::shared_ptr<QVNotificationsListenerService> notificationsListener() = 0;
     virtual std::shared_ptr<QVCacheService> cacheService() = 0;
     virtual std::shared_ptr<QVDeeplinkDataService> deeplinkDataService() = 0;
     virtual std::shared_ptr<QVFeedContentService> feedContentService() = 0;

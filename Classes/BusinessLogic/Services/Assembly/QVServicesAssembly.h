@@ -121,7 +121,7 @@ public:
     // Messaging, as far as the notifications need it.
     std::shared_ptr<QVMessengerConfigurationStorage> messengerConfigurationStorage();
     std::shared_ptr<QVPubNubService> pubNubService();
-    std::shared_ptr<QVNotificationsListenerService> notificationsListener();
+    std::shared_ptr<QVNotificationsListenerService> notificationsListener() override;
     std::shared_ptr<QVNotificationsCounterService> notificationsCounter();
 
 protected:

@@ -74,7 +74,12 @@ private:
 class FeedInteractorListener final : public QVNotificationsListenerService {
 public:
     std::shared_ptr<QVSubscriber>
-    subscribeForNotificationsWithHandler(NotificationsHandler handler) override {
+    subscribeForNotificationsWithHandler(NotificationsHandler) override {
+        ADD_FAILURE() << "the feed takes the strip's notices, not the list's";
+        return nullptr;
+    }
+    std::shared_ptr<QVSubscriber>
+    subscribeForFeedNotificationsWithHandler(NotificationsHandler handler) override {
         auto subscriber = std::make_shared<QVSubscriber>();
         subscriber->handler = [handler](const std::any& object) {
             handler(std::any_cast<std::vector<std::shared_ptr<QVNotification>>>(object));

@@ -64,6 +64,10 @@ std::shared_ptr<QVFeedMainInteractor> QVFeedMainAssembly::interactorFeedMainModu
               interactor.youtubeVideoLinkValidator = validators->youtubeVideoLinkValidator();
           }},
          {"linkService", [this](auto& interactor) { interactor.linkService = feedLinkService(); }},
+         {"notificationsListenerService",
+          [this](auto& interactor) {
+              interactor.notificationsListenerService = services->notificationsListener();
+          }},
          {"bookmarksStorageService",
           [this](auto& interactor) {
               interactor.bookmarksStorageService = services->bookmarksStorageService();

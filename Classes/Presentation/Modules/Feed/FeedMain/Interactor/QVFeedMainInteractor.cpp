@@ -150,7 +150,7 @@ void QVFeedMainInteractor::validateVideo(const std::shared_ptr<QVFeedObject>& ob
 
 void QVFeedMainInteractor::listenForFeedNotifications() {
     if (!notificationsListenerService) return;
-    auto subscriber = notificationsListenerService->subscribeForNotificationsWithHandler(
+    auto subscriber = notificationsListenerService->subscribeForFeedNotificationsWithHandler(
         [weak = weak_from_this()](const auto& notifications) {
             platform::DispatchQueue::main()->async([weak, notifications] {
                 auto self = weak.lock();
