@@ -8,6 +8,7 @@
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
 #include "Classes/Presentation/Modules/TabBar/Interactor/QVTabBarInteractor.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/UserDefaults.h"
 #include "tests/Classes/Presentation/Modules/TabBar/TabBarFixtures.h"
 #include "tests/support/MainLoop.h"
 
@@ -34,7 +35,8 @@ std::shared_ptr<QVChat> listedChat(const std::string& id) {
 class TabBarInteractorTest : public testing::Test {
 protected:
     TabBarInteractorTest() {
-        persistentStorage->removeObjectForKey(QVTabBarInteractor::kPushNotificationsPermissionsKey);
+        persistentStorage->userDefaults->removeObjectForKey(
+            QVTabBarInteractor::kPushNotificationsPermissionsKey);
         sessionStorage->keychainService = std::make_shared<QVKeychainServiceImplementation>();
         interactor->output = output;
         interactor->linkService = linkService;
@@ -108,7 +110,7 @@ TEST_F(TabBarInteractorTest, APushedChatCarriesThePushMessageAndLeavesTheListAlo
     chatStorage->list = {listed};
     interactor->addPushNotificationsHandling();
     pushService->deliver(pushFromPayload(
-        {{"aps", {{"chat_id", "chat_listed"}, {"message", {{"text", "from the push"}}}}}}));
+        {{"aps", {{"chat_id", "chat_listed"}, {"message", {{"messageText", "from the push"}}}}}}));
     ASSERT_EQ(output->requestedChats.size(), 1u);
     const auto& opened = output->requestedChats.front();
     EXPECT_EQ(opened->displayName, "Listed chat_listed");
