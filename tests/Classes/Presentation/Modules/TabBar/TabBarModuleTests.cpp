@@ -12,6 +12,7 @@
 #include "Classes/Presentation/Modules/TabBar/View/QVNotificationsDisplayManager.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Classes/Presentation/Routes/QVRoutesAssembly.h"
+#include "Kit/JDWPopoverView/JDWPopoverView.h"
 #include "Platform/Container/Container.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Navigation/Storyboard.h"
@@ -47,6 +48,13 @@ public:
     void configureModule() override { journal().push_back("phone number"); }
 };
 
+// A tab screen that counts the requests to scroll back to its top.
+class ScrollingTabScreen final : public routestest::RouteScreen {
+public:
+    int scrollsToTop = 0;
+    void scrollContentToTopAnimated(bool) override { ++scrollsToTop; }
+};
+
 template <class Input> platform::StoryboardDefinition::SceneFactory tabBarTestScene() {
     return [](platform::Storyboard&) {
         auto screen = std::make_shared<routestest::RouteScreen>();
@@ -77,7 +85,11 @@ void registerTabBarStoryboards(const std::shared_ptr<platform::Container>& conta
                       return std::static_pointer_cast<platform::ViewController>(
                           QVTabBarViewController::instantiateWithTabsOfStoryboard(storyboard));
                   })
-        .addScene("FeedMain", plainTabBarTestScene())
+        .addScene("FeedMain",
+                  [](platform::Storyboard&) {
+                      return std::static_pointer_cast<platform::ViewController>(
+                          std::make_shared<ScrollingTabScreen>());
+                  })
         .addScene("ChatsContacts", tabBarTestScene<routestest::ChatsInput>())
         .addScene("Account", tabBarTestScene<AccountInput>())
         .addScene("AccountEdit", plainTabBarTestScene())
@@ -239,6 +251,45 @@ TEST_F(TabBarModuleTest, ConversationsSearchAndThePhoneScreenOpenAsTheirLinksSay
     ASSERT_TRUE(follow("quovana:///STREAM"));
     EXPECT_EQ(window.navigation->topViewController(), tabBar) << "sections pop to the tab bar";
     EXPECT_EQ(tabBar->selectedIndex(), 0u);
+}
+
+TEST_F(TabBarModuleTest, TabItemTapsScrollTheShownTabAndThePopoverPointsAtContacts) {
+    presentationtest::NavigationWindow window(main->instantiateInitialViewController());
+    openTabBar(window);
+    platform::TouchSynthesizer touches;
+    const auto& items = tabBar->tabBar()->items();
+    ASSERT_EQ(items.size(), 3u);
+    auto feed = std::dynamic_pointer_cast<ScrollingTabScreen>(tabBar->viewControllers()[0]);
+    ASSERT_TRUE(feed);
+    ASSERT_TRUE(touches.tapView(items[0]->view()));
+    EXPECT_EQ(feed->scrollsToTop, 1) << "the item of the tab shown scrolls it to the top";
+
+    tabBar->showNewMessagesBannerWithPhotoURLs(
+        {*platform::URL::parse("https://img.example/a.png")});
+    auto popover = tabBar->contactsPopoverView();
+    ASSERT_TRUE(popover);
+    EXPECT_EQ(popover->preferedContentSize.width, 46);
+    EXPECT_EQ(popover->preferedContentSize.height, 32);
+    const auto item = items[1]->view();
+    const auto itemFrame = item->superview()->convertRectToView(item->frame(), tabBar->view());
+    EXPECT_EQ(popover->point().x, itemFrame.midX()) << "over the contacts item";
+
+    std::vector<platform::URL> five;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        five.push_back(*platform::URL::parse(std::string("https://img.example/") + name + ".png"));
+    tabBar->showNewMessagesBannerWithPhotoURLs(five);
+    EXPECT_EQ(tabBar->contactsPopoverView(), popover) << "updated in place";
+    EXPECT_EQ(popover->preferedContentSize.width, 182);
+
+    ASSERT_TRUE(touches.tapView(items[2]->view()));
+    EXPECT_TRUE(tabBar->contactsPopoverView()) << "another tab leaves the popover";
+    EXPECT_EQ(feed->scrollsToTop, 1);
+    ASSERT_TRUE(touches.tapView(items[1]->view()));
+    EXPECT_EQ(tabBar->selectedIndex(), 1u);
+    qvtest::runMainQueueUntilEmpty();
+    EXPECT_FALSE(popover->superview()) << "the contacts item hides it";
+    popover.reset();
+    EXPECT_FALSE(tabBar->contactsPopoverView());
 }
 
 TEST_F(TabBarModuleTest, TheModuleIsOneGraphOnTheApplicationsSharedServices) {
