@@ -37,7 +37,11 @@ protected:
         window = popup->popupWindow();
         qvtest::runMainQueueUntilEmpty();
     }
-    ~PushPromptTest() override { qvtest::runMainQueueUntilEmpty(); }
+    // A prompt still up holds itself through its window.
+    ~PushPromptTest() override {
+        if (auto popup = prompt.lock(); popup && popup->popupWindow()) popup->hide();
+        qvtest::runMainQueueUntilEmpty();
+    }
 
     std::shared_ptr<AnswerRecorder> recorder = std::make_shared<AnswerRecorder>();
     // The creator lets go after show(): the prompt and its window keep each other.
