@@ -2,9 +2,12 @@
 
 #include "Platform/Navigation/ModuleInput.h"
 
-// How the root navigation brings landing back.
+// Landing as the end of every sign-in road and the return point of every sign-out.
 class QVLandingModuleInput : public platform::ModuleInput {
 public:
-    // The welcome state with the e-mail and Google buttons, animated.
+    virtual void configureModule() = 0;
+    // Brings back the welcome state, animated.
     virtual void resetToInitialState() = 0;
+    // Opens the tab bar shell without animation.
+    virtual void authorizationCompletedSuccessfully() = 0;
 };
