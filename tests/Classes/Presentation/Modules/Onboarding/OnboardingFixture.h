@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Presentation/Modules/TabBar/QVTabBarModuleInput.h"
+#include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
 #include "Classes/Presentation/Modules/WebViewContent/QVWebViewContentModuleInput.h"
 #include "Platform/Navigation/ViewControllerTransitionHandler.h"
 #include "Platform/UI/TouchSynthesizer.h"

@@ -2,9 +2,9 @@
 
 #include "Platform/Navigation/ModuleInput.h"
 
-// How the tab bar shell is started once a member is signed in.
+// How landing opens the tab bar after sign-in.
 class QVTabBarModuleInput : public platform::ModuleInput {
 public:
-    // Configures the tabs, registers the deep-link routes and starts listening for chat messages.
+    // Configures the tab screens, registers the deep-link routes and listens for chat messages.
     virtual void configureModule() = 0;
 };
