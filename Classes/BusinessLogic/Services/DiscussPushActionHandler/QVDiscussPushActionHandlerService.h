@@ -8,4 +8,6 @@ public:
 
     // From here on the Discuss action reaches this handler.
     virtual void startListenPushActions() = 0;
+    // A Discuss action kept while nobody was signed in hands its link to the URL router now.
+    virtual void handlePendingActions() = 0;
 };

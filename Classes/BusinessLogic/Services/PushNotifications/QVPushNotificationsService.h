@@ -8,11 +8,25 @@
 #include <memory>
 #include <string>
 
+class QVPushNotification;
+class QVPushNotificationsListener;
+
 // Push registration with the publish/subscribe push gateway and the delivery of tapped pushes;
 // one shared instance. Main thread only.
 class QVPushNotificationsService {
 public:
+    using Handler = std::function<void(std::shared_ptr<QVPushNotification> push)>;
+
     virtual ~QVPushNotificationsService() = default;
+
+    // Every delivered push reaches the handler until the listener is unsubscribed.
+    virtual std::shared_ptr<QVPushNotificationsListener>
+    addPushNotificationsWithHandler(Handler handler) = 0;
+    // None is ignored.
+    virtual void unsubscribe(const std::shared_ptr<QVPushNotificationsListener>& listener) = 0;
+    // Asks the platform for alert, badge and sound with the application's categories, then for
+    // remote notifications.
+    virtual void registerForPushNotifications() = 0;
 
     // None does nothing. Kept as the one pending push while no push listener is registered or
     // nobody is signed in; otherwise delivered to every push listener.

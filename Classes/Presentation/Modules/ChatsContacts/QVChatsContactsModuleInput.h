@@ -7,9 +7,11 @@
 class QVBaseObject;
 class QVFeedObject;
 
-// How the chat list is opened to share an item into a chat.
+// How the chat list is opened as the contacts tab, or to share an item into a chat.
 class QVChatsContactsModuleInput : public platform::ModuleInput {
 public:
+    // As the tab: no content object, not modally.
+    virtual void configureModule() = 0;
     virtual void
     configureModuleWithContentObjectModally(const std::shared_ptr<QVBaseObject>& contentObject,
                                             bool modally) = 0;

@@ -35,6 +35,33 @@ void ChatInput::configureModuleWithChatModally(const std::shared_ptr<QVChat>& ch
     note("chat");
 }
 
+void ChatInput::configureModuleWithChatFeedObjectModallyNeedReloadChat(
+    const std::shared_ptr<QVChat>& chatToShow, const std::shared_ptr<QVFeedObject>& item,
+    bool isModal, bool reload) {
+    chat = chatToShow;
+    feedObject = item;
+    modally = isModal;
+    needReloadChat = reload;
+    note(reload ? "chat reloaded" : "chat about item");
+}
+
+void ChatInput::configureModuleWithSlugFeedObjectModally(const std::string& chatSlug,
+                                                         const std::shared_ptr<QVFeedObject>& item,
+                                                         bool isModal) {
+    slug = chatSlug;
+    feedObject = item;
+    modally = isModal;
+    note("chat by slug");
+}
+
+void ChatInput::configureModuleWithUserIDFeedObjectModally(
+    const std::string& member, const std::shared_ptr<QVFeedObject>& item, bool isModal) {
+    userID = member;
+    feedObject = item;
+    modally = isModal;
+    note("chat with member");
+}
+
 void ChatInput::configureModuleWithChatTextContentModally(
     const std::shared_ptr<QVChat>& chatToShow, const std::optional<std::string>& message,
     const std::shared_ptr<QVBaseObject>& attached, bool isModal) {

@@ -62,11 +62,24 @@ public:
     std::shared_ptr<QVChat> chat;
     std::optional<std::string> text;
     std::shared_ptr<QVBaseObject> content;
+    std::shared_ptr<QVFeedObject> feedObject;
+    std::optional<std::string> slug;
+    std::optional<std::string> userID;
     bool modally = false;
+    bool needReloadChat = false;
 
     void setModuleOutput(const std::shared_ptr<platform::ModuleOutput>& moduleOutput) override {
         output = moduleOutput;
     }
+    void configureModuleWithChatFeedObjectModallyNeedReloadChat(
+        const std::shared_ptr<QVChat>& chatToShow, const std::shared_ptr<QVFeedObject>& item,
+        bool isModal, bool reload) override;
+    void configureModuleWithSlugFeedObjectModally(const std::string& chatSlug,
+                                                  const std::shared_ptr<QVFeedObject>& item,
+                                                  bool isModal) override;
+    void configureModuleWithUserIDFeedObjectModally(const std::string& member,
+                                                    const std::shared_ptr<QVFeedObject>& item,
+                                                    bool isModal) override;
     void configureModuleWithChatModally(const std::shared_ptr<QVChat>& chatToShow,
                                         bool isModal) override;
     void configureModuleWithChatTextContentModally(const std::shared_ptr<QVChat>& chatToShow,
@@ -82,6 +95,7 @@ public:
     std::shared_ptr<QVBaseObject> content;
     std::shared_ptr<QVFeedObject> feedObject;
 
+    void configureModule() override { note("chats tab"); }
     void configureModuleWithContentObjectModally(const std::shared_ptr<QVBaseObject>& object,
                                                  bool modally) override;
     void configureModuleWithFeedObjectModally(const std::shared_ptr<QVFeedObject>& object,

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Container/Assembly.h"
+#include "Platform/Container/InitialAssembly.h"
+
+#include <memory>
+
+class QVNotificationsDisplayManager;
+class QVServices;
+class QVTabBarInteractor;
+class QVTabBarPresenter;
+class QVTabBarRouter;
+class QVTabBarViewController;
+
+// Wires one tab bar module per view controller the storyboard makes: its presenter, interactor,
+// router and banner manager, on the registry's shared services.
+class QVTabBarAssembly final : public platform::Assembly, public platform::InitialAssembly {
+public:
+    const std::shared_ptr<QVServices>& servicesAssembly() const { return servicesAssembly_; }
+
+    std::shared_ptr<QVTabBarViewController> viewTabBarModule();
+    std::shared_ptr<QVTabBarInteractor> interactorTabBarModule();
+    std::shared_ptr<QVTabBarPresenter> presenterTabBarModule();
+    std::shared_ptr<QVTabBarRouter> routerTabBarModule();
+    std::shared_ptr<QVNotificationsDisplayManager> notificationsDisplayManager();
+
+protected:
+    void declare() override;
+
+private:
+    std::shared_ptr<QVServices> servicesAssembly_;
+};
