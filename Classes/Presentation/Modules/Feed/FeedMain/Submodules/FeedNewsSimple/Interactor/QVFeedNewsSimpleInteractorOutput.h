@@ -1,0 +1,6 @@
+#pragma once
+
+class QVFeedNewsSimpleInteractorOutput {
+public:
+    virtual ~QVFeedNewsSimpleInteractorOutput() = default;
+};

@@ -1,0 +1,196 @@
+#include "Classes/Presentation/CommonCellItems/QVFeedSpacerTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Assembly/QVFeedNewsSimpleAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Presenter/QVFeedNewsSimpleModuleOutput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Presenter/QVFeedNewsSimplePresenter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/View/Cells/QVFeedNewsSimpleBaseTableViewCellItem.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
+#include "Kit/KVBTableViewManager/KVBTableViewManager.h"
+#include "Platform/Container/Container.h"
+#include "Platform/UI/TableView.h"
+#include "tests/Classes/Presentation/Modules/Feed/FeedFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A host that records every call as "operation:uniqueID".
+class RecordingNewsHost final : public QVFeedNewsSimpleModuleOutput {
+public:
+    void moduleFeedNewsSimpleDidSelectCellWithObject(
+        const std::shared_ptr<QVFeedNewsSimpleModuleInput>& module,
+        const std::shared_ptr<QVFeedObject>& object) override {
+        selectingModule = module;
+        note("select", object);
+    }
+    void shouldBookmarkObject(const std::shared_ptr<QVFeedObject>& o) override {
+        note("bookmark", o);
+    }
+    void shouldChatWithObject(const std::shared_ptr<QVFeedObject>& o) override { note("chat", o); }
+    void shouldShareObject(const std::shared_ptr<QVFeedObject>& o) override { note("share", o); }
+    void didTriggerSwipeRightEventWithObject(const std::shared_ptr<QVFeedObject>& o) override {
+        note("swipeRight", o);
+    }
+    void didTriggerSwipeLeftEventWithObject(const std::shared_ptr<QVFeedObject>& o) override {
+        note("swipeLeft", o);
+    }
+    void shouldReportObject(const std::shared_ptr<QVFeedObject>& o) override { note("report", o); }
+    void shouldDownvoteObject(const std::shared_ptr<QVFeedObject>& o) override {
+        note("downvote", o);
+    }
+    void shouldShowMoreOptionsForObject(const std::shared_ptr<QVFeedObject>& o) override {
+        note("more", o);
+    }
+
+    std::vector<std::string> calls;
+    std::shared_ptr<QVFeedNewsSimpleModuleInput> selectingModule;
+
+private:
+    void note(const std::string& operation, const std::shared_ptr<QVFeedObject>& object) {
+        calls.push_back(operation + ":" + (object ? object->uniqueID.value_or("") : "none"));
+    }
+};
+
+class FeedBlockSubmoduleTest : public testing::Test {
+protected:
+    FeedBlockSubmoduleTest()
+        : container({platform::AssemblyClass::of<QVFeedNewsSimpleAssembly>()}),
+          host(std::make_shared<RecordingNewsHost>()) {}
+
+    // A module as a host makes one: output, configuration, then the section.
+    std::shared_ptr<QVFeedNewsSimplePresenter> hostedModule() {
+        auto module =
+            container.assembly<QVFeedNewsSimpleAssembly>()->presenterFeedNewsSimpleModule();
+        module->setModuleOutput(host);
+        module->configureModule();
+        return module;
+    }
+
+    static std::shared_ptr<QVFeedNewsSimpleBaseTableViewCellItem>
+    rowAt(const KVBTableViewSectionItem& section, size_t index) {
+        return std::dynamic_pointer_cast<QVFeedNewsSimpleBaseTableViewCellItem>(
+            section.cellItems().at(index));
+    }
+
+    platform::Container container;
+    std::shared_ptr<RecordingNewsHost> host;
+};
+
+TEST_F(FeedBlockSubmoduleTest, SectionHoldsSpacersAroundOneRowPerItemInBlockOrder) {
+    auto module = hostedModule();
+    EXPECT_TRUE(module->sectionItemWithBlock(feedtest::newsBlock({}))->cellItems().empty());
+
+    auto section = module->sectionItemWithBlock(feedtest::newsBlock({"n1", "n2", "n3"}));
+    ASSERT_EQ(section->cellItems().size(), 5u);
+    for (size_t spacer : {0u, 4u}) {
+        auto item =
+            std::dynamic_pointer_cast<QVFeedSpacerTableViewCellItem>(section->cellItems()[spacer]);
+        ASSERT_TRUE(item) << spacer;
+        EXPECT_EQ(item->height, 16);
+        EXPECT_FALSE(item->itemDidSelectBlock);
+    }
+    const char* ids[] = {"n1", "n2", "n3"};
+    for (size_t i = 0; i < 3; ++i) {
+        auto row = rowAt(*section, i + 1);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->feedNews->uniqueID, ids[i]);
+        EXPECT_EQ(row->bookmarkObject(), row->feedNews);
+        EXPECT_TRUE(row->itemDidSelectBlock && row->shareActionHandler && row->moreActionHandler);
+    }
+    EXPECT_FALSE(section->headerTitle);
+    EXPECT_FALSE(section->footerTitle);
+}
+
+TEST_F(FeedBlockSubmoduleTest, TappingARowDeselectsItAndTellsTheHostWhichModuleAndObject) {
+    auto module = hostedModule();
+    auto section = module->sectionItemWithBlock(feedtest::newsBlock({"n1", "n2"}));
+    auto table = std::make_shared<platform::TableView>(platform::Rect{0, 0, 375, 600});
+    auto manager = KVBTableViewManager::createWithTableView(table);
+    manager->setSectionItems({section});
+    table->layoutIfNeeded();
+
+    const auto second = platform::IndexPath::indexPathForRowInSection(2, 0);
+    table->selectRowAtIndexPathAnimatedScrollPosition(second, false,
+                                                      platform::TableViewScrollPosition::None);
+    manager->tableViewDidSelectRowAtIndexPath(*table, second);
+
+    EXPECT_TRUE(table->indexPathsForSelectedRows().empty());
+    EXPECT_EQ(host->calls, std::vector<std::string>{"select:n2"});
+    EXPECT_EQ(host->selectingModule, module);
+}
+
+TEST_F(FeedBlockSubmoduleTest, EachRowActionReachesTheHostAsItsOwnOperationWithTheRowsObject) {
+    auto module = hostedModule();
+    auto section = module->sectionItemWithBlock(feedtest::newsBlock({"n1", "n2"}));
+    using Handler = QVActionableTableViewCellItem::ActionHandler QVActionableTableViewCellItem::*;
+    const struct {
+        Handler handler;
+        const char* expected;
+    } cases[] = {
+        {&QVActionableTableViewCellItem::bookmarkActionHandler, "bookmark:n2"},
+        {&QVActionableTableViewCellItem::chatActionHandler, "chat:n2"},
+        {&QVActionableTableViewCellItem::shareActionHandler, "share:n2"},
+        {&QVActionableTableViewCellItem::swipeRightActionHandler, "swipeRight:n2"},
+        {&QVActionableTableViewCellItem::swipeLeftActionHandler, "swipeLeft:n2"},
+        {&QVActionableTableViewCellItem::reportActionHandler, "report:n2"},
+        {&QVActionableTableViewCellItem::downvoteActionHandler, "downvote:n2"},
+        {&QVActionableTableViewCellItem::moreActionHandler, "more:n2"},
+    };
+    auto row = rowAt(*section, 2);
+    for (const auto& c : cases) {
+        host->calls.clear();
+        ((*row).*(c.handler))();
+        EXPECT_EQ(host->calls, std::vector<std::string>{c.expected});
+    }
+
+    // The object the row holds when the button is tapped is the one reported.
+    row->feedNews = feedtest::newsItem("replacement");
+    host->calls.clear();
+    row->reportActionHandler();
+    EXPECT_EQ(host->calls, std::vector<std::string>{"report:replacement"});
+}
+
+TEST_F(FeedBlockSubmoduleTest, RowEventsAreDroppedOnceTheHostIsGone) {
+    auto module = hostedModule();
+    auto section = module->sectionItemWithBlock(feedtest::newsBlock({"n1"}));
+    auto row = rowAt(*section, 1);
+    std::weak_ptr<RecordingNewsHost> formerHost = host;
+    host.reset();
+    EXPECT_TRUE(formerHost.expired());
+    EXPECT_EQ(module->moduleOutput(), nullptr);
+    row->shareActionHandler();
+    row->itemDidSelectBlock(*std::make_shared<platform::TableView>(),
+                            platform::IndexPath::indexPathForRowInSection(1, 0));
+}
+
+TEST_F(FeedBlockSubmoduleTest, TheSameBlockTwiceGivesTwoIndependentWiredSections) {
+    auto module = hostedModule();
+    auto block = feedtest::newsBlock({"n1"});
+    auto first = module->sectionItemWithBlock(block);
+    auto second = module->sectionItemWithBlock(block);
+    EXPECT_NE(first, second);
+    EXPECT_NE(first->cellItems()[1], second->cellItems()[1]);
+    rowAt(*first, 1)->bookmarkActionHandler();
+    rowAt(*second, 1)->downvoteActionHandler();
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"bookmark:n1", "downvote:n1"}));
+}
+
+TEST_F(FeedBlockSubmoduleTest, EveryPresenterRequestBuildsANewModuleWiredToItself) {
+    auto assembly = container.assembly<QVFeedNewsSimpleAssembly>();
+    auto first = assembly->presenterFeedNewsSimpleModule();
+    auto second = assembly->presenterFeedNewsSimpleModule();
+    EXPECT_NE(first, second);
+    EXPECT_NE(first->view, second->view);
+    EXPECT_NE(first->sectionItemsFactory, second->sectionItemsFactory);
+    first->setModuleOutput(host);
+    first->configureModule();
+    auto section = first->sectionItemWithBlock(feedtest::newsBlock({"n1"}));
+    rowAt(*section, 1)->chatActionHandler();
+    EXPECT_EQ(host->calls, std::vector<std::string>{"chat:n1"});
+    EXPECT_EQ(second->moduleOutput(), nullptr);
+}
+
+} // namespace
