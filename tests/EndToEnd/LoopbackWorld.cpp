@@ -4,6 +4,7 @@
 #include "Classes/BusinessLogic/Requests/QVRequest+Timings.h"
 #include "Classes/Core/Categories/ImageLoaderOperation+Logs.h"
 #include "Classes/Core/Requests/QVAPIConfig.h"
+#include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/QVAppDelegate.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Device/Application.h"
@@ -37,7 +38,8 @@ std::unique_ptr<LoopbackWorld> LoopbackWorld::start(const std::filesystem::path&
     if (!world->web_) return nullptr;
     QVRequestTimings::installOnce();
     ImageLoaderOperationLogs::installOnce();
-    QVApplicationContainer::install();
+    QVApplicationStoryboards::registerStoryboards();
+    QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
     auto application = platform::Application::shared();
     application->setDelegate(std::make_shared<QVAppDelegate>());
     if (!application->simulateLaunch()) {

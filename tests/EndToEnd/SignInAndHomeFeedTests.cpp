@@ -4,7 +4,7 @@
 #include "tests/support/MainLoop.h"
 #include "tests/support/TestEnvironment.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -102,5 +102,5 @@ TEST(MemberInTheBrowser, SignsInWithEmailAndPasswordAndReadsTheHomeFeed) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "home-feed.png", std::ios::binary) << *picture;
     EXPECT_EQ(problem, "");
-    EXPECT_NE(std::find(newsTitles.begin(), newsTitles.end(), seenTitle), newsTitles.end());
+    EXPECT_THAT(newsTitles, testing::Contains(seenTitle));
 }

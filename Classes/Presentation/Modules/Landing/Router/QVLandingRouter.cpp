@@ -1,7 +1,7 @@
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 
 #include "Classes/Presentation/Modules/LoginEmail/QVLoginEmailModuleInput.h"
-#include "Classes/Presentation/Modules/TabBar/QVTabBarModuleInput.h"
+#include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
 #include "Classes/Presentation/Modules/WebViewContent/QVWebViewContentModuleInput.h"
 #include "Platform/Navigation/OpenModulePromise.h"
 #include "Platform/Navigation/TransitionHandler.h"

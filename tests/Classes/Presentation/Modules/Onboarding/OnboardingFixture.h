@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Presentation/Modules/LoginEmail/QVLoginEmailModuleInput.h"
-#include "Classes/Presentation/Modules/TabBar/QVTabBarModuleInput.h"
+#include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
 #include "Classes/Presentation/Modules/WebViewContent/QVWebViewContentModuleInput.h"
 #include "Platform/Navigation/ViewControllerTransitionHandler.h"
 #include "Platform/UI/TouchSynthesizer.h"
