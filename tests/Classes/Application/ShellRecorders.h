@@ -54,6 +54,14 @@ public:
     void enablePushNotificationsReceiving() override;
     void disablePushNotificationsReceiving() override;
     void unregisterFromPushNotifications() override;
+    std::shared_ptr<QVPushNotificationsListener> addPushNotificationsWithHandler(Handler) override {
+        record("addPushNotificationsWithHandler");
+        return nullptr;
+    }
+    void unsubscribe(const std::shared_ptr<QVPushNotificationsListener>&) override {
+        record("unsubscribe");
+    }
+    void registerForPushNotifications() override { record("registerForPushNotifications"); }
 };
 
 class RecordingNotificationsCounter final : public QVNotificationsCounterService, public Recorder {
@@ -185,6 +193,7 @@ class RecordingDiscussPushActionHandler final : public QVDiscussPushActionHandle
 public:
     using Recorder::Recorder;
     void startListenPushActions() override { record("startListenPushActions"); }
+    void handlePendingActions() override { record("handlePendingActions"); }
 };
 
 class RecordingStateListener final : public QVApplicationStateListenerService, public Recorder {
