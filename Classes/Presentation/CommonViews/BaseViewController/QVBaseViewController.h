@@ -36,7 +36,7 @@ class QVBaseViewController : public platform::ViewController,
                              public platform::ViewControllerTransitionHandler,
                              public platform::GestureRecognizerDelegate,
                              public platform::ProtocolInjectable,
-                             public QVVideoPlayerInput,
+                             public virtual QVVideoPlayerInput,
                              public virtual QVBaseViewInput {
 public:
     // The retry delays, in seconds, of the connection errors a screen shows one after another; the

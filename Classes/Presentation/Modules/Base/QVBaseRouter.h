@@ -12,7 +12,7 @@ class TransitionHandler;
 
 // The shared routes, on the module-navigation library. Holds its screen weakly: once the screen
 // is gone every route does nothing. Main thread only.
-class QVBaseRouter : public QVBaseRouterInput {
+class QVBaseRouter : public virtual QVBaseRouterInput {
 public:
     static constexpr const char* kShowContentSegueIdentifier = "show_content";
     static constexpr const char* kShowChatSegueIdentifier = "show_chat";

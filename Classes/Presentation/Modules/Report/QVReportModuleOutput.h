@@ -7,7 +7,7 @@
 class QVFeedObject;
 
 // Told when a report was sent.
-class QVReportModuleOutput : public platform::ModuleOutput {
+class QVReportModuleOutput : public virtual platform::ModuleOutput {
 public:
     virtual void didReportObject(const std::shared_ptr<QVFeedObject>& object) = 0;
 };

@@ -6,7 +6,8 @@
 
 namespace qvtest {
 
-ContentServicesTest::ContentServicesTest() {
+ContentServicesTest::ContentServicesTest(std::vector<platform::AssemblyClass> assemblies)
+    : RequestTestFixture({}, std::move(assemblies)) {
     platform::ObjectCache::shared()->removeAllObjects();
 }
 

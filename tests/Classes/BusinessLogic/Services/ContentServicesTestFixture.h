@@ -66,7 +66,7 @@ public:
 // The registry's content services against the loopback server, on an empty object cache.
 class ContentServicesTest : public RequestTestFixture {
 protected:
-    ContentServicesTest();
+    explicit ContentServicesTest(std::vector<platform::AssemblyClass> assemblies = {});
 
     template <class... Results>
     static bool waitFor(const std::shared_ptr<Delivery<Results...>>& delivery, int calls = 1) {

@@ -67,16 +67,25 @@ TEST(QVValidators, EmailAddresses) {
                                     });
 }
 
-TEST(QVValidators, VideoLinksNameTheSiteAnywhereInAnyCase) {
+TEST(QVValidators, VideoLinksAreURLsOnTheSitesOwnHostsInAnyCase) {
     EXPECT_EQ(std::string(QVYoutubeVideoLinkValidator::kPattern).size(), 22u);
     QVYoutubeVideoLinkValidator validator;
     for (const auto& c : std::vector<TextCase>{
              {"", true},
              {std::nullopt, true},
              {"https://www.youtube.com/watch?v=abc", true},
-             {"watch this: HTTPS://YOUTU.BE/abc", true},
+             {"https://m.youtube.com/watch?v=abc", true},
+             {"HTTPS://YOUTU.BE/abc", true},
+             {"http://youtube.com/embed/abc", true},
+             {"watch this: HTTPS://YOUTU.BE/abc", false},
              {"https://vimeo.com/123", false},
              {"youtube", false},
+             {"https://youtube.com.attacker.example/watch", false},
+             {"https://attacker.example/youtube.com/watch", false},
+             {"https://attacker.example/?next=youtu.be", false},
+             {"https://youtubeXcom/watch", false},
+             {"javascript://youtube.com/%0Aalert(1)", false},
+             {"ftp://youtube.com/abc", false},
          }) {
         SCOPED_TRACE(c.text.value_or("(none)"));
         auto error = validator.validateText(c.text);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/Container/Assembly.h"
+#include "Platform/Container/InitialAssembly.h"
+
+#include <memory>
+#include <vector>
+
+class QVFeedBlock;
+class QVFeedNewsSimpleAssembly;
+class QVFeedSubmoduleInput;
+
+// Turns a feed block into a new block submodule that shows it, chosen by the block's class: the
+// first case the block is an instance of decides. A block of no case (a firm block) gets none.
+// Another block kind is one more collaborating assembly and one more case.
+class QVFeedMainSubmodulesFactory final : public platform::Assembly,
+                                          public platform::InitialAssembly {
+public:
+    std::shared_ptr<QVFeedNewsSimpleAssembly> feedNewsSimpleAssembly;
+
+    std::shared_ptr<QVFeedSubmoduleInput>
+    submoduleInputForBlock(const std::shared_ptr<QVFeedBlock>& block) const;
+
+protected:
+    void declare() override;
+
+private:
+    struct Case {
+        bool (*matches)(const QVFeedBlock& block);
+        std::shared_ptr<QVFeedSubmoduleInput> (QVFeedMainSubmodulesFactory::*make)() const;
+    };
+    static const std::vector<Case>& cases();
+
+    std::shared_ptr<QVFeedSubmoduleInput> feedNewsSimpleSubmodule() const;
+};

@@ -1,0 +1,601 @@
+#include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
+
+#include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedEvent.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedFirm.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedJob.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedPeople.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedRankings.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSearchAndHire.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicate.h"
+#include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
+#include "Classes/BusinessLogic/Models/Notifications/QVNotificationContent.h"
+#include "Classes/BusinessLogic/Models/Share/QVHTMLActivityItemProvider.h"
+#include "Classes/BusinessLogic/Models/Share/QVTextActivityItemProvider.h"
+#include "Classes/BusinessLogic/Models/Share/QVURLActivityItemProvider.h"
+#include "Classes/BusinessLogic/Models/States/Feed/QVFeedNotificationsState.h"
+#include "Classes/BusinessLogic/Models/States/Feed/QVFeedState.h"
+#include "Classes/BusinessLogic/Models/States/Feed/QVFeedStreamState.h"
+#include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
+#include "Classes/Presentation/Modules/ContentPages/QVContentPagesModuleInput.h"
+#include "Classes/Presentation/Modules/Feed/CommonViews/QVActionSheetAction.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainSubmodulesFactory.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Interactor/QVFeedMainInteractorInput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouterInput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/Common/QVFeedSubmoduleInput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Presenter/QVFeedNotificationsModuleInput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewInput.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
+#include "Platform/Foundation/LocalizedString.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr const char* kFeedMainUpdateNoticeType = "NMSG_SYS_FEED_UPDATE";
+
+template <class Object>
+std::shared_ptr<Object> feedObjectWithUniqueID(const std::string& uniqueID) {
+    auto object = std::make_shared<Object>();
+    object->uniqueID = uniqueID;
+    return object;
+}
+
+std::set<std::string>
+uniqueIDsOfNotifications(const std::vector<std::shared_ptr<QVNotification>>& notifications) {
+    std::set<std::string> ids;
+    for (const auto& notification : notifications)
+        if (notification && notification->uniqueID) ids.insert(*notification->uniqueID);
+    return ids;
+}
+
+bool feedMainSameUniqueID(const std::shared_ptr<QVBaseObject>& a,
+                          const std::shared_ptr<QVBaseObject>& b) {
+    return a && b && a->uniqueID && a->uniqueID == b->uniqueID;
+}
+
+} // namespace
+
+QVFeedMainPresenter::~QVFeedMainPresenter() {
+    if (!interactor) return;
+    interactor->unregisterLinkHandlers();
+    interactor->stopListeningForFeedNotifications();
+    interactor->stopObservingBookmarks();
+}
+
+std::shared_ptr<QVFeedMainViewInput> QVFeedMainPresenter::requiredView() const {
+    return view.lock();
+}
+
+std::function<void()>
+QVFeedMainPresenter::whileAlive(std::function<void(QVFeedMainPresenter&)> action) {
+    return [weak = weak_from_this(), action = std::move(action)] {
+        if (auto self = weak.lock()) action(*self);
+    };
+}
+
+// Loading.
+
+void QVFeedMainPresenter::didTriggerViewReadyEvent() {
+    if (auto screen = requiredView()) screen->setupInitialState();
+    retryButtonPressed();
+    auto& services = QVRequired(*this, interactor, "interactor");
+    services.listenForFeedNotifications();
+    services.startObservingBookmarks();
+    services.fetchCachedFeedObjects();
+}
+
+void QVFeedMainPresenter::didTriggerPullToRefreshEvent() {
+    if (auto screen = requiredView()) screen->hideNotificationsPopup();
+    QVRequired(*this, feedState, "feedState").streamState->currentPageFeedBlocks.reset();
+    QVRequired(*this, interactor, "interactor").fetchInitialFeedPage();
+    auto& notifications = *feedState->notificationsState;
+    notifications.error.reset();
+    notifications.notifications.reset();
+    notifications.paging.from = 0;
+    refreshFeedNotifications();
+}
+
+void QVFeedMainPresenter::refreshFeedNotifications() {
+    QVRequired(*this, interactor, "interactor")
+        .feedNotificationsWithPaging(feedState->notificationsState->paging);
+}
+
+void QVFeedMainPresenter::didTriggerInfiniteScrollEvent() {
+    QVRequired(*this, feedState, "feedState").streamState->currentPageFeedBlocks.reset();
+    QVRequired(*this, interactor, "interactor").fetchNextFeedPage();
+}
+
+void QVFeedMainPresenter::didTriggerRegisterForFeedNotificationsEvent() {
+    QVRequired(*this, interactor, "interactor").listenForFeedNotifications();
+}
+
+void QVFeedMainPresenter::didPressUpdateAvailablePopup() {
+    if (auto screen = requiredView()) {
+        screen->triggerPullToRefresh();
+        screen->showPullToRefresh();
+    }
+    QVRequired(*this, feedState, "feedState").streamState->needsHidePullToRefresh = true;
+}
+
+void QVFeedMainPresenter::retryButtonPressed() {
+    if (auto screen = requiredView()) screen->triggerPullToRefresh();
+}
+
+void QVFeedMainPresenter::didTriggerSearchButton() {
+    QVRequired(*this, router, "router").showSearch();
+}
+
+void QVFeedMainPresenter::didTriggerSwipeUpEvent() {
+    if (analyticsOutput) analyticsOutput->sendSwipeUpActionWithPageIndex(0);
+}
+
+void QVFeedMainPresenter::didTriggerSwipeDownEvent() {
+    if (analyticsOutput) analyticsOutput->sendSwipeDownActionWithPageIndex(0);
+}
+
+void QVFeedMainPresenter::didFetchInitialFeedPage(const Blocks& blocks) {
+    auto& stream = *QVRequired(*this, feedState, "feedState").streamState;
+    stream.needsReload = true;
+    stream.currentPageFeedBlocks = blocks;
+    stream.feedBlocks = blocks;
+    stream.pageIndex = 0;
+    updateSectionItems();
+    if (stream.needsHidePullToRefresh) {
+        if (auto screen = requiredView()) screen->hidePullToRefresh();
+        stream.needsHidePullToRefresh = false;
+    }
+    if (analyticsOutput) analyticsOutput->sendLoadFirstPageAction();
+}
+
+void QVFeedMainPresenter::didFetchNextFeedPage(const Blocks& blocks) {
+    auto& stream = *QVRequired(*this, feedState, "feedState").streamState;
+    stream.needsReload = false;
+    stream.currentPageFeedBlocks = blocks;
+    stream.feedBlocks.insert(stream.feedBlocks.end(), blocks.begin(), blocks.end());
+    ++stream.pageIndex;
+    if (blocks.empty()) {
+        if (auto screen = requiredView()) {
+            screen->endInfiniteScrollAnimation();
+            screen->disableInfiniteScrolling();
+        }
+    }
+    updateSectionItems();
+    if (analyticsOutput) analyticsOutput->sendLoadNextPageActionWithPageIndex(stream.pageIndex);
+}
+
+void QVFeedMainPresenter::didFetchCachedFeedBlocks(const std::optional<Blocks>& blocks) {
+    if (!blocks) return;
+    auto& state = QVRequired(*this, feedState, "feedState");
+    auto& stream = *state.streamState;
+    stream.needsReload = true;
+    stream.currentPageFeedBlocks = blocks;
+    stream.feedBlocks = *blocks;
+    if (!state.notificationsState->notifications) {
+        state.notificationsState->error.reset();
+        state.notificationsState->notifications = Notifications();
+    }
+    updateSectionItems();
+}
+
+void QVFeedMainPresenter::didFetchFeedNotificationsWithPaging(
+    const Notifications& notifications, const QVFeedNotificationsPaging& paging) {
+    auto& state = *QVRequired(*this, feedState, "feedState").notificationsState;
+    state.paging = paging;
+    state.error.reset();
+    state.notifications = notifications;
+    updateSectionItems();
+}
+
+void QVFeedMainPresenter::didFailToFetchFeedNotificationsWithError(const QVError& error) {
+    auto& state = *QVRequired(*this, feedState, "feedState").notificationsState;
+    state.error = error;
+    state.notifications.reset();
+    updateSectionItems();
+}
+
+void QVFeedMainPresenter::didFailToFetchInitialFeedBlocksWithError(const QVError& error) {
+    auto screen = requiredView();
+    if (!screen) return;
+    screen->endPullToRefreshAnimation();
+    screen->showConnectionErrorWithRetryBlockCancelBlock(
+        error, whileAlive([](QVFeedMainPresenter& self) { self.retryButtonPressed(); }),
+        whileAlive([](QVFeedMainPresenter& self) {
+            if (auto alive = self.requiredView()) alive->endPullToRefreshAnimation();
+        }));
+}
+
+void QVFeedMainPresenter::didFailToFetchNextFeedBlocksWithError(const QVError& error) {
+    auto screen = requiredView();
+    if (!screen) return;
+    screen->endInfiniteScrollAnimation();
+    screen->showConnectionErrorWithRetryBlockCancelBlock(
+        error, whileAlive([](QVFeedMainPresenter& self) { self.didTriggerInfiniteScrollEvent(); }),
+        whileAlive([](QVFeedMainPresenter& self) {
+            if (auto alive = self.requiredView()) alive->endInfiniteScrollAnimation();
+        }));
+}
+
+// Builds sections once both the stream's and the notifications' answers are here. A failed
+// notifications request costs only the strip: the stream's page is shown all the same, and the
+// sections on screen are never emptied for it.
+void QVFeedMainPresenter::updateSectionItems() {
+    auto& state = QVRequired(*this, feedState, "feedState");
+    auto& stream = *state.streamState;
+    const auto& notifications = *state.notificationsState;
+    if (!stream.currentPageFeedBlocks) return;
+    if (!notifications.notifications && !notifications.error) return;
+    auto screen = requiredView();
+    if (!screen) return;
+
+    if (stream.needsReload) QVRequired(*this, submoduleInputs, "submoduleInputs").clear();
+    auto sections = buildBlockSections();
+
+    if (stream.needsReload) {
+        notificationsSectionItem = stripSectionWithNotifications();
+        if (notificationsSectionItem) sections.insert(sections.begin(), notificationsSectionItem);
+        screen->displaySectionItems(sections);
+        screen->endPullToRefreshAnimation();
+        screen->endInfiniteScrollAnimation();
+        screen->enableInfiniteScrolling();
+        return;
+    }
+    if (!sections.empty()) screen->addSectionItems(sections);
+    screen->endInfiniteScrollAnimation();
+}
+
+std::vector<std::shared_ptr<KVBTableViewSectionItemProtocol>>
+QVFeedMainPresenter::buildBlockSections() {
+    std::vector<std::shared_ptr<KVBTableViewSectionItemProtocol>> sections;
+    auto& factory = QVRequired(*this, submodulesFactory, "submodulesFactory");
+    for (const auto& block : *feedState->streamState->currentPageFeedBlocks) {
+        auto input = factory.submoduleInputForBlock(block);
+        if (!input) continue;
+        input->setModuleOutput(shared_from_this());
+        input->configureModule();
+        submoduleInputs->push_back(input);
+        if (auto section = input->sectionItemWithBlock(block)) sections.push_back(section);
+    }
+    return sections;
+}
+
+std::shared_ptr<KVBTableViewSectionItemProtocol>
+QVFeedMainPresenter::stripSectionWithNotifications() {
+    const auto& list = feedState->notificationsState->notifications;
+    if (!notificationsModuleInput || !list || list->empty()) return nullptr;
+    return notificationsModuleInput->sectionItemWithCellItemsFromObjects(*list);
+}
+
+// Real-time notices.
+
+void QVFeedMainPresenter::didReceiveNotifications(const Notifications& incoming) {
+    auto& state = *QVRequired(*this, feedState, "feedState").notificationsState;
+    const Notifications held = state.notifications.value_or(Notifications());
+    if (!held.empty()) {
+        const auto heldIDs = uniqueIDsOfNotifications(held);
+        const auto incomingIDs = uniqueIDsOfNotifications(incoming);
+        if (std::includes(incomingIDs.begin(), incomingIDs.end(), heldIDs.begin(), heldIDs.end()) ||
+            std::includes(heldIDs.begin(), heldIDs.end(), incomingIDs.begin(), incomingIDs.end()))
+            return;
+    }
+    Notifications merged = incoming;
+    merged.insert(merged.end(), held.begin(), held.end());
+    state.notifications = merged;
+    if (merged.empty()) return;
+    auto screen = requiredView();
+    if (!screen) return;
+    for (const auto& notice : incoming) {
+        if (notice && notice->type == kFeedMainUpdateNoticeType) {
+            screen->showUpdateAvailablePopupWithText(
+                notice->content ? notice->content->summary.value_or("") : "");
+            return;
+        }
+    }
+    if (!screen->isScrolledToTop()) {
+        screen->showNotificationsPopup();
+        return;
+    }
+    if (!notificationsModuleInput) return;
+    if (!notificationsSectionItem) {
+        notificationsSectionItem =
+            notificationsModuleInput->sectionItemWithCellItemsFromObjects(merged);
+        screen->insertSectionItemAtIndex(notificationsSectionItem, 0);
+        return;
+    }
+    notificationsModuleInput->addNotifications(incoming);
+}
+
+void QVFeedMainPresenter::didTriggerNotificationsFetchEvent() {
+    if (auto screen = requiredView()) {
+        screen->hideNotificationsPopup();
+        screen->scrollToTop();
+    }
+    updateSectionItems();
+}
+
+// Row lookup and row state.
+
+std::optional<QVFeedMainPresenter::CellLocation>
+QVFeedMainPresenter::cellItemForObject(const std::shared_ptr<QVBaseObject>& object) {
+    auto screen = requiredView();
+    if (!screen || !object) return std::nullopt;
+    for (const auto& section : screen->sectionItems()) {
+        if (!section) continue;
+        for (const auto& cell : section->cellItems()) {
+            auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cell);
+            if (row && feedMainSameUniqueID(row->bookmarkObject(), object))
+                return CellLocation{cell, section};
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<QVActionableTableViewCellItem>
+QVFeedMainPresenter::actionableCellItemForObject(const std::shared_ptr<QVBaseObject>& object) {
+    auto location = cellItemForObject(object);
+    return location ? std::dynamic_pointer_cast<QVActionableTableViewCellItem>(location->cellItem)
+                    : nullptr;
+}
+
+void QVFeedMainPresenter::hideActionsForObject(const std::shared_ptr<QVBaseObject>& object) {
+    auto location = cellItemForObject(object);
+    auto screen = requiredView();
+    if (location && screen) screen->hideActionsForCellItem(location->cellItem);
+}
+
+void QVFeedMainPresenter::setShareLoaderForObject(const std::shared_ptr<QVBaseObject>& object,
+                                                  bool enabled) {
+    auto row = actionableCellItemForObject(object);
+    auto screen = requiredView();
+    if (!row || !screen) return;
+    row->shareLoaderEnabled = enabled;
+    screen->reloadCellItem(row);
+}
+
+void QVFeedMainPresenter::setDownvoteLoaderForObject(const std::shared_ptr<QVBaseObject>& object,
+                                                     bool enabled) {
+    auto row = actionableCellItemForObject(object);
+    auto screen = requiredView();
+    if (!row || !screen) return;
+    row->downvoteLoaderEnabled = enabled;
+    screen->reloadCellItem(row);
+}
+
+void QVFeedMainPresenter::updateBookmarkInfoForObject(const std::shared_ptr<QVFeedObject>& object) {
+    auto row = actionableCellItemForObject(object);
+    auto screen = requiredView();
+    if (!row || !screen) return;
+    if (auto shown = row->bookmarkObject()) shown->bookmarkInfo = object->bookmarkInfo;
+    screen->reloadCellItem(row);
+}
+
+// Row actions.
+
+void QVFeedMainPresenter::shouldBookmarkObject(const std::shared_ptr<QVFeedObject>& object) {
+    if (!object) return;
+    hideActionsForObject(object);
+    auto& services = QVRequired(*this, interactor, "interactor");
+    if (object->bookmarkInfo && object->bookmarkInfo->isBookmarked)
+        services.removeFeedObjectFromBookmarks(object);
+    else
+        services.addFeedObjectToBookmarks(object);
+    if (analyticsOutput)
+        analyticsOutput->sendTapBookmarkMenuItemActionWithObjectID(object->uniqueID.value_or(""));
+}
+
+void QVFeedMainPresenter::shouldChatWithObject(const std::shared_ptr<QVFeedObject>& object) {
+    if (!object) return;
+    QVRequired(*this, router, "router").showChatsWithFeedObject(object);
+    if (analyticsOutput)
+        analyticsOutput->sendTapChatMenuItemActionWithObjectID(object->uniqueID.value_or(""));
+}
+
+void QVFeedMainPresenter::shouldShareObject(const std::shared_ptr<QVFeedObject>& object) {
+    if (!object) return;
+    setShareLoaderForObject(object, true);
+    QVRequired(*this, interactor, "interactor").fetchShareInfoForObject(object);
+    if (analyticsOutput)
+        analyticsOutput->sendTapShareMenuItemActionWithObjectID(object->uniqueID.value_or(""));
+}
+
+void QVFeedMainPresenter::didTriggerSwipeRightEventWithObject(
+    const std::shared_ptr<QVFeedObject>& object) {
+    if (analyticsOutput && object)
+        analyticsOutput->sendSwipeRightActionWithObjectTitleObjectID(object->title.value_or(""),
+                                                                     object->uniqueID.value_or(""));
+}
+
+void QVFeedMainPresenter::didTriggerSwipeLeftEventWithObject(
+    const std::shared_ptr<QVFeedObject>& object) {
+    if (analyticsOutput && object)
+        analyticsOutput->sendSwipeLeftActionWithObjectTitleObjectID(object->title.value_or(""),
+                                                                    object->uniqueID.value_or(""));
+}
+
+void QVFeedMainPresenter::shouldReportObject(const std::shared_ptr<QVFeedObject>& object) {
+    if (!object) return;
+    QVRequired(*this, router, "router")
+        .showReportModuleForObjectModuleOutput(object, shared_from_this());
+}
+
+void QVFeedMainPresenter::shouldDownvoteObject(const std::shared_ptr<QVFeedObject>& object) {
+    if (!object) return;
+    setDownvoteLoaderForObject(object, true);
+    QVRequired(*this, interactor, "interactor").dislikeObject(object);
+}
+
+// A new list of entries on every call: the sheet never gathers more than its two.
+void QVFeedMainPresenter::shouldShowMoreOptionsForObject(const std::shared_ptr<QVFeedObject>&) {
+    auto screen = requiredView();
+    if (!screen) return;
+    auto manageInterestsAction = QVActionSheetAction::actionWithTitleAndActionBlock(
+        QVLocalizedString("Manage interests"), [self = shared_from_this()] {
+            self->router->showManageInterestsForUser(self->interactor->currentUser());
+        });
+    auto preferencesAction = QVActionSheetAction::actionWithTitleAndActionBlock(
+        QVLocalizedString("Preferences"),
+        [self = shared_from_this()] { self->router->showPreferences(); });
+    screen->showMoreActions({manageInterestsAction, preferencesAction});
+}
+
+void QVFeedMainPresenter::moduleFeedNewsSimpleDidSelectCellWithObject(
+    const std::shared_ptr<QVFeedNewsSimpleModuleInput>&,
+    const std::shared_ptr<QVFeedObject>& object) {
+    openObjectInContentPager(object);
+}
+
+void QVFeedMainPresenter::openObjectInContentPager(const std::shared_ptr<QVFeedObject>& object) {
+    if (!object) return;
+    const size_t index = QVRequired(*this, interactor, "interactor").indexOfFeedObject(object);
+    QVRequired(*this, router, "router")
+        .showContentWithObjectAtIndexWithTypeModuleOutput(
+            object, static_cast<int64_t>(index), QVContentStorageTypeFeed, shared_from_this());
+    if (analyticsOutput)
+        analyticsOutput->sendTapListItemActionWithObjectTitleObjectID(
+            object->type.value_or(""), object->uniqueID.value_or(""));
+}
+
+void QVFeedMainPresenter::moduleContentPagesDidFocusOnObject(
+    const std::shared_ptr<QVContentPagesModuleInput>&,
+    const std::shared_ptr<QVBaseObject>& object) {
+    auto location = cellItemForObject(object);
+    auto screen = requiredView();
+    if (location && screen)
+        screen->scrollToCellItemInSectionItemAtScrollPosition(
+            location->cellItem, location->sectionItem, platform::TableViewScrollPosition::Top);
+}
+
+void QVFeedMainPresenter::didReportObject(const std::shared_ptr<QVFeedObject>& object) {
+    removeObject(object);
+}
+
+void QVFeedMainPresenter::didDislikeObject(const std::shared_ptr<QVFeedObject>& object) {
+    removeObject(object);
+}
+
+void QVFeedMainPresenter::removeObject(const std::shared_ptr<QVFeedObject>& object) {
+    if (!object) return;
+    const auto& blocks = QVRequired(*this, feedState, "feedState").streamState->feedBlocks;
+    auto block = std::find_if(blocks.begin(), blocks.end(), [&](const auto& candidate) {
+        const auto& objects = candidate->feedObjects();
+        return objects && std::any_of(objects->begin(), objects->end(), [&](const auto& held) {
+                   return feedMainSameUniqueID(held, object);
+               });
+    });
+    if (block == blocks.end()) return;
+    auto location = cellItemForObject(object);
+    auto screen = requiredView();
+    if (location && screen) {
+        if ((*block)->feedObjects()->size() == 1)
+            screen->removeSectionItem(location->sectionItem);
+        else
+            screen->removeCellItemsFromSectionItem({location->cellItem}, location->sectionItem);
+    }
+    if (object->bookmarkInfo && object->bookmarkInfo->isBookmarked)
+        QVRequired(*this, interactor, "interactor").removeFeedObjectFromBookmarks(object);
+}
+
+// Interactor results of the row actions.
+
+void QVFeedMainPresenter::didChangeBookmark(const std::shared_ptr<QVFeedObject>& object) {
+    if (object) updateBookmarkInfoForObject(object);
+}
+
+void QVFeedMainPresenter::didFailToAddFeedObjectToBookmarksWithError(
+    const std::shared_ptr<QVFeedObject>& object, const QVError& error) {
+    updateBookmarkInfoForObject(object);
+    if (auto screen = requiredView())
+        screen->showConnectionErrorWithRetryBlock(
+            error, whileAlive([object](QVFeedMainPresenter& self) {
+                self.interactor->addFeedObjectToBookmarks(object);
+                self.updateBookmarkInfoForObject(object);
+            }));
+}
+
+void QVFeedMainPresenter::didFailToRemoveFeedObjectFromBookmarksWithError(
+    const std::shared_ptr<QVFeedObject>& object, const QVError& error) {
+    updateBookmarkInfoForObject(object);
+    if (auto screen = requiredView())
+        screen->showConnectionErrorWithRetryBlock(
+            error, whileAlive([object](QVFeedMainPresenter& self) {
+                self.interactor->removeFeedObjectFromBookmarks(object);
+                self.updateBookmarkInfoForObject(object);
+            }));
+}
+
+void QVFeedMainPresenter::didFetchShareInfoForObject(const std::shared_ptr<QVShareInfo>& shareInfo,
+                                                     const std::shared_ptr<QVFeedObject>& object) {
+    hideActionsForObject(object);
+    setShareLoaderForObject(object, false);
+    auto screen = requiredView();
+    if (!screen) return;
+    screen->showShareDialogWithProviders({std::make_shared<QVTextActivityItemProvider>(shareInfo),
+                                          std::make_shared<QVURLActivityItemProvider>(shareInfo),
+                                          std::make_shared<QVHTMLActivityItemProvider>(shareInfo)});
+}
+
+void QVFeedMainPresenter::didFailToDislikeObjectWithError(
+    const std::shared_ptr<QVFeedObject>& object, const QVError& error) {
+    if (auto screen = requiredView())
+        screen->showConnectionErrorWithRetryBlockCancelBlock(
+            error,
+            whileAlive([object](QVFeedMainPresenter& self) { self.shouldDownvoteObject(object); }),
+            whileAlive([object](QVFeedMainPresenter& self) {
+                self.setDownvoteLoaderForObject(object, false);
+            }));
+}
+
+void QVFeedMainPresenter::didValidateYoutubeVideo(const std::shared_ptr<QVFeedObject>& object) {
+    auto screen = requiredView();
+    if (screen && object && object->videoURL)
+        screen->showYoutubeVideoPlayerWithURL(*object->videoURL);
+}
+
+void QVFeedMainPresenter::didFailToValidateVideoWithError(
+    const std::shared_ptr<QVFeedObject>& object, const QVError&) {
+    if (auto news = std::dynamic_pointer_cast<QVFeedNewsSimple>(object))
+        QVRequired(*this, router, "router").showNews(news);
+}
+
+// Card links.
+
+void QVFeedMainPresenter::didRequestEventWithUniqueID(const std::string& uniqueID) {
+    QVRequired(*this, router, "router").showEvent(feedObjectWithUniqueID<QVFeedEvent>(uniqueID));
+}
+
+void QVFeedMainPresenter::didRequestProfileWithUniqueID(const std::string& uniqueID) {
+    QVRequired(*this, router, "router").showPeople(feedObjectWithUniqueID<QVFeedPeople>(uniqueID));
+}
+
+void QVFeedMainPresenter::didRequestFirmWithUniqueID(const std::string& uniqueID) {
+    QVRequired(*this, router, "router").showFirm(feedObjectWithUniqueID<QVFeedFirm>(uniqueID));
+}
+
+void QVFeedMainPresenter::didRequestNewsWithUniqueID(const std::string& uniqueID) {
+    QVRequired(*this, router, "router")
+        .showNews(feedObjectWithUniqueID<QVFeedNewsSimple>(uniqueID));
+}
+
+void QVFeedMainPresenter::didRequestSyndicateWithUniqueID(const std::string& uniqueID) {
+    QVRequired(*this, router, "router")
+        .showSyndicate(feedObjectWithUniqueID<QVFeedSyndicate>(uniqueID));
+}
+
+void QVFeedMainPresenter::didRequestJobWithUniqueID(const std::string& uniqueID) {
+    QVRequired(*this, router, "router").showJob(feedObjectWithUniqueID<QVFeedJob>(uniqueID));
+}
+
+void QVFeedMainPresenter::didRequestSNHWithUniqueID(const std::string& uniqueID) {
+    QVRequired(*this, router, "router")
+        .showSearchAndHire(feedObjectWithUniqueID<QVFeedSearchAndHire>(uniqueID));
+}
+
+void QVFeedMainPresenter::didRequestRankingWithUniqueID(const std::string& uniqueID) {
+    QVRequired(*this, router, "router")
+        .showRankings(feedObjectWithUniqueID<QVFeedRankings>(uniqueID));
+}

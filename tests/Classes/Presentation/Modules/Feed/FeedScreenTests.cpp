@@ -1,0 +1,316 @@
+#include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/BusinessLogic/Models/States/Feed/QVFeedState.h"
+#include "Classes/BusinessLogic/Models/States/Feed/QVFeedStreamState.h"
+#include "Classes/BusinessLogic/Services/FeedStorage/QVFeedStorageService.h"
+#include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainSubmodulesFactory.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Assembly/QVFeedNewsSimpleAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/View/Cells/QVFeedNewsTableViewCell.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
+#include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
+#include "Kit/KVBSnacks/KVBSnacks.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
+#include "Platform/UI/Label.h"
+#include "tests/Classes/BusinessLogic/Services/ContentServicesTestFixture.h"
+#include "tests/Classes/Presentation/PresentationFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qvtest::LoopbackServer;
+
+constexpr const char* kFeedScreenStreamPath = "/api/v1/stream/summary/";
+constexpr const char* kFeedScreenNotificationsPath = "/api/v1/notifications/";
+
+std::vector<platform::AssemblyClass> feedScreenAssemblies() {
+    return {platform::AssemblyClass::of<QVValidatorsAssembly>(),
+            platform::AssemblyClass::of<QVAnalyticsAssembly>(),
+            platform::AssemblyClass::of<QVFeedNewsSimpleAssembly>(),
+            platform::AssemblyClass::of<QVFeedMainSubmodulesFactory>(),
+            platform::AssemblyClass::of<QVFeedMainAssembly>()};
+}
+
+// The home feed as the tab shows it, on the registry's services against the loopback server.
+class FeedScreenTest : public qvtest::ContentServicesTest {
+protected:
+    FeedScreenTest() : ContentServicesTest(feedScreenAssemblies()) {
+        KVBSnacks::setSnackBarsQueueEnabled(false);
+        serveNotifications(200, ok({{"records", nlohmann::json::array()}, {"from", nullptr}}));
+    }
+    ~FeedScreenTest() override {
+        for (int i = 0; i < 10 && KVBSnacks::sharedInstance()->snacksWindow(); ++i) {
+            KVBSnacks::hideActiveSnackBar();
+            presentationtest::drainMainQueue();
+        }
+    }
+
+    void serveNotifications(int status, const std::string& body) {
+        server.route("GET", kFeedScreenNotificationsPath, status, body, "application/json");
+    }
+    // Pages by the sequence number asked, the first one without.
+    void serveFeed(std::map<std::string, std::string> pages,
+                   std::shared_ptr<LoopbackServer::Gate> gate = nullptr) {
+        servePagesAt(kFeedScreenStreamPath, "seq_num", std::move(pages), std::move(gate));
+    }
+
+    void open() {
+        screen = container->assembly<QVFeedMainAssembly>()->viewFeedMainModule();
+        shown = std::make_unique<presentationtest::NavigationWindow>(screen);
+    }
+    std::shared_ptr<QVFeedMainPresenter> presenter() const {
+        return std::dynamic_pointer_cast<QVFeedMainPresenter>(screen->output);
+    }
+
+    // The unique ids of the rows of every section shown, one text per section.
+    std::vector<std::string> sections() const {
+        std::vector<std::string> texts;
+        for (const auto& section : screen->sectionItems()) {
+            std::string text;
+            for (const auto& cell : section->cellItems()) {
+                auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cell);
+                if (!row || !row->bookmarkObject()) continue;
+                if (!text.empty()) text += ",";
+                text += row->bookmarkObject()->uniqueID.value_or("?");
+            }
+            texts.push_back(text);
+        }
+        return texts;
+    }
+    bool showsSections(const std::vector<std::string>& expected) {
+        return qvtest::runMainLoopUntil([&] { return sections() == expected; });
+    }
+    std::shared_ptr<QVActionableTableViewCellItem> rowOf(const std::string& uniqueID) const {
+        for (const auto& section : screen->sectionItems())
+            for (const auto& cell : section->cellItems())
+                if (auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cell);
+                    row && row->bookmarkObject() && row->bookmarkObject()->uniqueID == uniqueID)
+                    return row;
+        return nullptr;
+    }
+    size_t requestsTo(const std::string& path, const std::string& sequence = "") const {
+        size_t count = 0;
+        for (const auto& request : server.requests())
+            if (request.path == path && request.param("seq_num") == sequence) ++count;
+        return count;
+    }
+    std::shared_ptr<KVBRefreshControlProtocol> infiniteScroll() const {
+        return RefreshControls::infiniteScrollingRefreshControl(*screen->tableView);
+    }
+    // Scrolls the table to the end of its content, as the member's finger would.
+    void scrollToEnd() {
+        auto& table = *screen->tableView;
+        table.layoutIfNeeded();
+        table.setContentOffset(
+            {0, std::max(0.0, table.contentSize().height - table.bounds().size.height)});
+        presentationtest::drainMainQueue();
+    }
+    bool connectionErrorShown() const {
+        return KVBSnacks::sharedInstance()->snacksWindow() != nullptr;
+    }
+
+    std::shared_ptr<QVFeedMainViewController> screen;
+    std::unique_ptr<presentationtest::NavigationWindow> shown;
+};
+
+TEST_F(FeedScreenTest, FirstLoadShowsOneSectionPerShownBlockInServerOrder) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2"}), block("FIRM", {"f1"}),
+                              block("SIMPLE_NEWS", {"n3"})},
+                             10, true)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2", "n3"}));
+    EXPECT_EQ(requestsTo(kFeedScreenStreamPath), 1u);
+    EXPECT_EQ(requestsTo(kFeedScreenNotificationsPath), 1u);
+
+    auto& table = *screen->tableView;
+    table.layoutIfNeeded();
+    ASSERT_EQ(table.numberOfSections(), 2);
+    EXPECT_EQ(table.numberOfRowsInSection(0), 4);
+    auto cell = std::dynamic_pointer_cast<QVFeedNewsTableViewCell>(
+        table.cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(1, 0)));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->newsTitleLabel->text(), "Title n1");
+    EXPECT_FALSE(RefreshControls::pullToRefreshControl(table)->isLoading());
+}
+
+TEST_F(FeedScreenTest, PullToRefreshReplacesTheSections) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1"}));
+
+    serveFeed({{"", feedPage({block("NEWS", {"n7", "n8"}), block("NEWS", {"n9"})}, 10)}});
+    screen->triggerPullToRefresh();
+    ASSERT_TRUE(showsSections({"n7,n8", "n9"}));
+    EXPECT_EQ(requestsTo(kFeedScreenNotificationsPath), 2u);
+    EXPECT_FALSE(RefreshControls::pullToRefreshControl(*screen->tableView)->isLoading());
+}
+
+TEST_F(FeedScreenTest, ScrollingToTheEndLoadsEachPageOnceAndStopsAfterTheLast) {
+    const std::vector<std::string> first{"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8"};
+    serveFeed({{"", feedPage({block("NEWS", first)}, 10)},
+               {"10", feedPage({block("NEWS", {"n9"})}, 20)},
+               {"20", feedPage({}, 30)}});
+    open();
+    const std::string firstSection = "n1,n2,n3,n4,n5,n6,n7,n8";
+    ASSERT_TRUE(showsSections({firstSection}));
+
+    // The control loads once however often the end is reached while the page is on its way.
+    scrollToEnd();
+    scrollToEnd();
+    ASSERT_TRUE(showsSections({firstSection, "n9"}));
+    EXPECT_EQ(requestsTo(kFeedScreenStreamPath, "10"), 1u);
+    EXPECT_FALSE(infiniteScroll()->isLoading());
+
+    scrollToEnd();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !infiniteScroll()->enabled(); }));
+    EXPECT_FALSE(infiniteScroll()->isLoading());
+    EXPECT_EQ(sections(), (std::vector<std::string>{firstSection, "n9"}));
+    scrollToEnd();
+    settle();
+    EXPECT_EQ(requestsTo(kFeedScreenStreamPath, "20"), 1u);
+    EXPECT_EQ(requestsTo(kFeedScreenStreamPath, "30"), 0u);
+}
+
+TEST_F(FeedScreenTest, ADownvoteRemovesTheRowOrItsOnlySectionFromScreenAndStorage) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2"}), block("NEWS", {"n3"})}, 10)}});
+    server.route("POST", "/api/v1/data/*", 200, envelope(true), "application/json");
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2", "n3"}));
+
+    rowOf("n1")->downvoteActionHandler();
+    ASSERT_TRUE(showsSections({"n2", "n3"}));
+    rowOf("n3")->downvoteActionHandler();
+    ASSERT_TRUE(showsSections({"n2"}));
+    auto storage = services->feedStorageService();
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return storage->currentContentChunk()->size() == 1; }));
+    EXPECT_EQ(storage->currentContentChunk()->front()->uniqueID, "n2");
+}
+
+TEST_F(FeedScreenTest, ARefusedDownvoteKeepsTheRowAndOffersARetry) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2"})}, 10)}});
+    server.route("POST", "/api/v1/data/n1/dislike/", 500, envelope(false), "application/json");
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2"}));
+    auto row = rowOf("n1");
+    row->downvoteActionHandler();
+    EXPECT_TRUE(row->downvoteLoaderEnabled);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return connectionErrorShown(); }));
+    EXPECT_EQ(sections(), std::vector<std::string>{"n1,n2"});
+}
+
+TEST_F(FeedScreenTest, BookmarkTogglesAddThenRemoveAndARefusalRestoresTheRow) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2"})}, 10)}});
+    server.route(
+        "POST", "/api/v1/bookmarks/", 200,
+        ok({{"obj", {{"bookmarkInfo", {{"bookmark_id", "bm-n1"}, {"is_bookmarked", true}}}}}}),
+        "application/json");
+    server.route("DELETE", "/api/v1/bookmarks/bm-n1/", 200, envelope(true), "application/json");
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2"}));
+
+    auto row = rowOf("n1");
+    auto isBookmarked = [&] {
+        auto info = row->bookmarkObject()->bookmarkInfo;
+        return info && info->isBookmarked;
+    };
+    row->bookmarkActionHandler();
+    EXPECT_TRUE(isBookmarked());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        auto info = row->bookmarkObject()->bookmarkInfo;
+        return info && info->bookmarkID == "bm-n1";
+    }));
+    EXPECT_TRUE(isBookmarked());
+
+    row->bookmarkActionHandler();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        auto last = server.lastRequest();
+        return last && last->method == "DELETE";
+    }));
+    EXPECT_EQ(server.lastRequest()->path, "/api/v1/bookmarks/bm-n1/");
+    settle();
+    EXPECT_FALSE(isBookmarked());
+
+    server.route("POST", "/api/v1/bookmarks/", 500, envelope(false), "application/json");
+    row->bookmarkActionHandler();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return connectionErrorShown(); }));
+    EXPECT_FALSE(isBookmarked());
+}
+
+TEST_F(FeedScreenTest, AFailedNotificationsRequestCostsOnlyTheStrip) {
+    serveNotifications(500, envelope(false));
+    serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1"}));
+    EXPECT_FALSE(RefreshControls::pullToRefreshControl(*screen->tableView)->isLoading());
+    EXPECT_TRUE(infiniteScroll()->enabled());
+}
+
+// Without a connection the notifications fail at once; the blocks on screen stay until the
+// stream's own answer replaces them.
+TEST_F(FeedScreenTest, ANotConnectedNotificationsAnswerKeepsTheBlocksShown) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1"}));
+
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveFeed({{"", feedPage({block("NEWS", {"n2"})}, 10)}}, gate);
+    presenter()->didTriggerPullToRefreshEvent();
+    presenter()->didFailToFetchFeedNotificationsWithError(QVError{"NSURLErrorDomain", -1009, {}});
+    EXPECT_EQ(sections(), std::vector<std::string>{"n1"});
+    gate->open();
+    ASSERT_TRUE(showsSections({"n2"}));
+}
+
+TEST_F(FeedScreenTest, AFailedFirstPageKeepsTheSectionsAndStopsTheSpinner) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1"}));
+    server.route("GET", kFeedScreenStreamPath, 500, envelope(false), "application/json");
+    screen->triggerPullToRefresh();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return connectionErrorShown(); }));
+    EXPECT_EQ(sections(), std::vector<std::string>{"n1"});
+    EXPECT_FALSE(RefreshControls::pullToRefreshControl(*screen->tableView)->isLoading());
+}
+
+// The cached feed is on screen and the first page failed: the next request the member starts is
+// the first page, which replaces the cached blocks instead of being appended below them.
+TEST_F(FeedScreenTest, TheFirstPageIsNeverAppendedAsANextPage) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2", "n3", "n4", "n5"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5"}));
+    settle();
+    shown.reset();
+    screen.reset();
+    settle();
+
+    server.route("GET", kFeedScreenStreamPath, 500, envelope(false), "application/json");
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5"}));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return connectionErrorShown(); }));
+
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2", "n3", "n4", "n5"})}, 10)},
+               {"10", feedPage({block("NEWS", {"n6"})}, 20)}});
+    presenter()->didTriggerInfiniteScrollEvent();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        return presenter()->feedState->streamState->currentPageFeedBlocks.has_value();
+    }));
+    EXPECT_EQ(requestsTo(kFeedScreenStreamPath), 3u);
+    EXPECT_EQ(sections(), std::vector<std::string>{"n1,n2,n3,n4,n5"});
+    EXPECT_FALSE(infiniteScroll()->isLoading());
+
+    presenter()->didTriggerInfiniteScrollEvent();
+    ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5", "n6"}));
+}
+
+} // namespace
