@@ -1,5 +1,11 @@
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 
+#include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
+#include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainSubmodulesFactory.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Assembly/QVFeedNewsSimpleAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/Landing/Assembly/QVLandingAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/Assembly/QVMainNavigationAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/View/QVMainNavigationViewController.h"
@@ -21,16 +27,26 @@ void QVApplicationStoryboards::registerStoryboards() {
                               QVMainNavigationViewController>(landing));
                   })
         .setInitialScene(kMainNavigationScene)
-        .addScene(QVOnboardingStoryboards::kTabBarScene, [](platform::Storyboard& storyboard) {
+        .addScene(QVOnboardingStoryboards::kTabBarScene,
+                  [](platform::Storyboard& storyboard) {
+                      return std::static_pointer_cast<platform::ViewController>(
+                          QVTabBarViewController::instantiateWithTabsOfStoryboard(storyboard));
+                  })
+        .addScene(kFeedMainScene, [](platform::Storyboard&) {
             return std::static_pointer_cast<platform::ViewController>(
-                QVTabBarViewController::instantiateWithTabsOfStoryboard(storyboard));
+                std::make_shared<QVFeedMainViewController>());
         });
     QVOnboardingStoryboards::addMainScenes(main);
     platform::StoryboardRegistry::shared().registerStoryboard(std::move(main));
 }
 
 std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies() {
-    return {platform::AssemblyClass::of<QVMainNavigationAssembly>(),
+    return {platform::AssemblyClass::of<QVValidatorsAssembly>(),
+            platform::AssemblyClass::of<QVAnalyticsAssembly>(),
+            platform::AssemblyClass::of<QVMainNavigationAssembly>(),
             platform::AssemblyClass::of<QVLandingAssembly>(),
-            platform::AssemblyClass::of<QVTabBarAssembly>()};
+            platform::AssemblyClass::of<QVTabBarAssembly>(),
+            platform::AssemblyClass::of<QVFeedNewsSimpleAssembly>(),
+            platform::AssemblyClass::of<QVFeedMainSubmodulesFactory>(),
+            platform::AssemblyClass::of<QVFeedMainAssembly>()};
 }

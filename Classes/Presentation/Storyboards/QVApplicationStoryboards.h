@@ -11,6 +11,8 @@
 class QVApplicationStoryboards {
 public:
     static constexpr const char* kMainNavigationScene = "QVMainNavigationViewController";
+    // The feed's tab: the scene the tab bar looks for first.
+    static constexpr const char* kFeedMainScene = "FeedMain";
 
     // Registers every storyboard; call before the application's delegate is set.
     static void registerStoryboards();

@@ -1,4 +1,5 @@
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/MainNavigation/View/QVMainNavigationViewController.h"
@@ -70,6 +71,11 @@ TEST_F(ApplicationRoot, LandingsSeguesAreInMainAndTheTabBarComesOutInjected) {
         storyboard->instantiateViewControllerWithIdentifier(QVOnboardingStoryboards::kTabBarScene));
     ASSERT_TRUE(tabBar);
     EXPECT_TRUE(tabBar->output) << "the tab bar was not injected";
+    ASSERT_FALSE(tabBar->viewControllers().empty());
+    auto feed =
+        std::dynamic_pointer_cast<QVFeedMainViewController>(tabBar->viewControllers().front());
+    ASSERT_TRUE(feed) << "the feed is not the first tab";
+    EXPECT_TRUE(feed->output) << "the feed was not injected";
 }
 
 } // namespace
