@@ -54,6 +54,16 @@ void QVResponseValidator::validateResponseCompletion(
         QVRequired(*this, versionChecker, "versionChecker").validateVersionInfo(*version);
     bool updateRequired =
         error && error->is(kQVApplicationErrorDomain, kQVVersionUpdateRequiredError);
-    if (!updateRequired && !status->isSuccess) error = statusError(*status);
+    if (!updateRequired && !status->isSuccess) {
+        auto failure = statusError(*status);
+        if (error) {
+            failure.userInfo[QVVersionCheckerUpdateAvailableMessageKey] =
+                error->localizedDescription();
+            if (auto url = error->userInfo.find(QVVersionCheckerURLKey);
+                url != error->userInfo.end())
+                failure.userInfo[QVVersionCheckerURLKey] = url->second;
+        }
+        error = failure;
+    }
     completion(status, error);
 }

@@ -49,5 +49,14 @@ bool QVRequestErrorsHandlerImplementation::handleErrorForRequestFromTask(
             receiver->didReceiveVersionUpdateRequiredErrorWithURL(*error, downloadURL(*error));
         return true;
     }
+    if (auto message = error->userInfo.find(QVVersionCheckerUpdateAvailableMessageKey);
+        message != error->userInfo.end() && receiver) {
+        QVError update{kQVApplicationErrorDomain,
+                       kQVVersionUpdateAvailableError,
+                       {{kQVLocalizedDescriptionKey, message->second}}};
+        if (auto url = error->userInfo.find(QVVersionCheckerURLKey); url != error->userInfo.end())
+            update.userInfo[QVVersionCheckerURLKey] = url->second;
+        receiver->didReceiveVersionUpdateAvailableErrorWithURL(update, downloadURL(update));
+    }
     return false;
 }

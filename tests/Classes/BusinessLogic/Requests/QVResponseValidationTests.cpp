@@ -157,6 +157,9 @@ TEST_F(QVResponseValidation, AnswersReachTheCallerAndTheApplicationEvents) {
     const std::string refused = json{{"status", status(false)}}.dump();
     const std::string update =
         json{{"status", status(true)}, {"version", version(true, false)}}.dump();
+    // The caller keeps its failure; the root navigation still hears of the update.
+    const std::string refusedWithUpdate =
+        json{{"status", status(false)}, {"version", version(true, false)}}.dump();
     const std::string mustUpdate =
         json{{"status", status(true)}, {"version", version(false, true)}}.dump();
     const ExpectedError cancelled{platform::kURLErrorDomain, platform::kURLErrorCancelled};
@@ -173,6 +176,8 @@ TEST_F(QVResponseValidation, AnswersReachTheCallerAndTheApplicationEvents) {
              {"failing status", 200, refused, "application/json",
               ExpectedError{QVResponseValidatorErrorDomain, -1}, true, 0, 0, 0},
              {"update available", 200, update, "application/json", std::nullopt, true, 0, 1, 0},
+             {"failing status with an update", 200, refusedWithUpdate, "application/json",
+              ExpectedError{QVResponseValidatorErrorDomain, -1}, true, 0, 1, 0},
              {"update required", 200, mustUpdate, "application/json", cancelled, false, 0, 0, 1},
              {"unauthorized", 401, refused, "application/json", cancelled, false, 1, 0, 0},
              {"server error", 500, refused, "application/json",

@@ -46,8 +46,10 @@ RouteHandler section(void (Output::*request)()) {
 }
 
 RouteHandler bySlug(void (Output::*request)(const std::string&)) {
-    return [request](QVTabBarInteractor&, Output& output, const Captures& groups,
-                     const Parameters&) { (output.*request)(groups.front()); };
+    return
+        [request](QVTabBarInteractor&, Output& output, const Captures& groups, const Parameters&) {
+            if (!groups.empty()) (output.*request)(groups.front());
+        };
 }
 
 // Identifiers end up in request paths: anything but letters, digits, "_" and "-" is refused, so a
@@ -62,7 +64,8 @@ bool isSafeIdentifier(const std::string& identifier) {
 RouteHandler byUniqueID(void (Output::*request)(const std::string&)) {
     return
         [request](QVTabBarInteractor&, Output& output, const Captures& groups, const Parameters&) {
-            if (isSafeIdentifier(groups.front())) (output.*request)(groups.front());
+            if (!groups.empty() && isSafeIdentifier(groups.front()))
+                (output.*request)(groups.front());
         };
 }
 
@@ -99,7 +102,7 @@ RouteHandler chatLink() {
 RouteHandler chatWithMember() {
     return [](QVTabBarInteractor&, Output& output, const Captures& groups,
               const Parameters& parameters) {
-        if (!isSafeIdentifier(groups.front())) return;
+        if (groups.empty() || !isSafeIdentifier(groups.front())) return;
         output.didRequestChatWithUserIDFeedObject(groups.front(),
                                                   feedObjectFromParameters(parameters));
     };
@@ -163,7 +166,7 @@ void QVTabBarInteractor::registerLinkHanders() {
                                const Captures& groups, const Parameters& parameters) {
                 auto self = weak.lock();
                 auto target = self ? self->output.lock() : nullptr;
-                if (!target || groups.empty()) return;
+                if (!target) return;
                 handler(*self, *target, groups, parameters);
             });
     }
