@@ -8,6 +8,7 @@
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainSubmodulesFactory.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Interactor/QVFeedMainInteractorInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Assembly/QVFeedNewsSimpleAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/View/Cells/QVFeedNewsTableViewCell.h"
@@ -16,14 +17,23 @@
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
+#include "Platform/Navigation/Storyboard.h"
+#include "Platform/Navigation/StoryboardDefinition.h"
+#include "Platform/Navigation/StoryboardRegistry.h"
+#include "Platform/SDK/VideoPlayerViewController.h"
+#include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertController.h"
 #include "Platform/UI/Label.h"
 #include "tests/Classes/BusinessLogic/Services/ContentServicesTestFixture.h"
+#include "tests/Classes/Presentation/Modules/Feed/FeedFixtures.h"
+#include "tests/Classes/Presentation/Modules/RoutesFixtures.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -32,6 +42,17 @@ using qvtest::LoopbackServer;
 
 constexpr const char* kFeedScreenStreamPath = "/api/v1/stream/summary/";
 constexpr const char* kFeedScreenNotificationsPath = "/api/v1/notifications/";
+
+// A destination screen whose module input records how it was configured.
+template <class Input> platform::StoryboardDefinition::SceneFactory feedScreenDestination() {
+    return [](platform::Storyboard&) {
+        auto screen = std::make_shared<routestest::RouteScreen>();
+        auto input = std::make_shared<Input>();
+        if constexpr (std::is_base_of_v<routestest::RecordingInput, Input>) input->screen = screen;
+        screen->moduleInput = input;
+        return std::static_pointer_cast<platform::ViewController>(screen);
+    };
+}
 
 std::vector<platform::AssemblyClass> feedScreenAssemblies() {
     return {platform::AssemblyClass::of<QVValidatorsAssembly>(),
@@ -47,8 +68,10 @@ protected:
     FeedScreenTest() : ContentServicesTest(feedScreenAssemblies()) {
         KVBSnacks::setSnackBarsQueueEnabled(false);
         serveNotifications(200, ok({{"records", nlohmann::json::array()}, {"from", nullptr}}));
+        registerStoryboard();
     }
     ~FeedScreenTest() override {
+        platform::StoryboardRegistry::shared().removeAll();
         for (int i = 0; i < 10 && KVBSnacks::sharedInstance()->snacksWindow(); ++i) {
             KVBSnacks::hideActiveSnackBar();
             presentationtest::drainMainQueue();
@@ -64,9 +87,60 @@ protected:
         servePagesAt(kFeedScreenStreamPath, "seq_num", std::move(pages), std::move(gate));
     }
 
+    // The feed's scene as the tab would hold it, with the destinations of its segues.
+    void registerStoryboard() {
+        using platform::StoryboardSegueKind;
+        platform::StoryboardDefinition feed("FeedScreen");
+        feed.addScene("Feed",
+                      [this](platform::Storyboard&) {
+                          return std::static_pointer_cast<platform::ViewController>(
+                              container->assembly<QVFeedMainAssembly>()->viewFeedMainModule());
+                      })
+            .addScene("Content", feedScreenDestination<routestest::ContentPagesInput>())
+            .addScene("Chats", feedScreenDestination<routestest::ChatsInput>())
+            .addScene("Report", feedScreenDestination<routestest::ReportInput>())
+            .addScene("Interests", feedScreenDestination<routestest::InterestsInput>())
+            .addScene("Preferences", feedScreenDestination<routestest::PreferencesInput>())
+            .addScene("Search", feedScreenDestination<routestest::OutputKeepingInput>())
+            .setInitialScene("Feed")
+            .addSegue("Feed", "show_content", "Content", StoryboardSegueKind::Push)
+            .addSegue("Feed", "show_chats", "Chats", StoryboardSegueKind::Modal)
+            .addSegue("Feed", "show_report", "Report", StoryboardSegueKind::Push)
+            .addSegue("Feed", "show_manage_interests_module", "Interests",
+                      StoryboardSegueKind::Push)
+            .addSegue("Feed", "show_preferences", "Preferences", StoryboardSegueKind::Push)
+            .addSegue("Feed", "show_search", "Search", StoryboardSegueKind::Push);
+        auto& registry = platform::StoryboardRegistry::shared();
+        registry.removeAll();
+        registry.registerStoryboard(std::move(feed));
+    }
+
     void open() {
-        screen = container->assembly<QVFeedMainAssembly>()->viewFeedMainModule();
+        screen = std::static_pointer_cast<QVFeedMainViewController>(
+            platform::Storyboard::storyboardWithName("FeedScreen")
+                ->instantiateViewControllerWithIdentifier("Feed"));
         shown = std::make_unique<presentationtest::NavigationWindow>(screen);
+    }
+    // The module input of the screen on top, once a segue has run.
+    template <class Input> std::shared_ptr<Input> openedInput() {
+        presentationtest::drainMainQueue();
+        auto top = shown->navigation->topViewController();
+        if (auto presented = screen->presentedViewController()) {
+            auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(presented);
+            top = navigation ? navigation->topViewController() : presented;
+        }
+        auto handler = std::dynamic_pointer_cast<platform::ViewControllerTransitionHandler>(top);
+        return handler ? std::dynamic_pointer_cast<Input>(handler->moduleInput) : nullptr;
+    }
+    // Back to the feed after a segue.
+    void backToFeed() {
+        if (screen->presentedViewController()) screen->dismissViewControllerAnimated(false);
+        shown->navigation->popToRootViewControllerAnimated(false);
+        presentationtest::drainMainQueue();
+    }
+    std::shared_ptr<platform::AlertController> shownSheet() const {
+        auto alerts = platform::AlertController::presentedAlerts();
+        return alerts.empty() ? nullptr : alerts.front();
     }
     std::shared_ptr<QVFeedMainPresenter> presenter() const {
         return std::dynamic_pointer_cast<QVFeedMainPresenter>(screen->output);
@@ -302,15 +376,109 @@ TEST_F(FeedScreenTest, TheFirstPageIsNeverAppendedAsANextPage) {
     serveFeed({{"", feedPage({block("NEWS", {"n1", "n2", "n3", "n4", "n5"})}, 10)},
                {"10", feedPage({block("NEWS", {"n6"})}, 20)}});
     presenter()->didTriggerInfiniteScrollEvent();
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-        return presenter()->feedState->streamState->currentPageFeedBlocks.has_value();
-    }));
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return presenter()->feedState->streamState->currentPageFeedBlocks.has_value(); }));
     EXPECT_EQ(requestsTo(kFeedScreenStreamPath), 3u);
     EXPECT_EQ(sections(), std::vector<std::string>{"n1,n2,n3,n4,n5"});
     EXPECT_FALSE(infiniteScroll()->isLoading());
 
     presenter()->didTriggerInfiniteScrollEvent();
     ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5", "n6"}));
+}
+
+TEST_F(FeedScreenTest, ATappedRowOpensTheContentPagerAtItsPlaceInTheFeed) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2"}), block("NEWS", {"n3"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2", "n3"}));
+
+    rowOf("n3")->itemDidSelectBlock(*screen->tableView,
+                                    platform::IndexPath::indexPathForRowInSection(1, 1));
+    auto pager = openedInput<routestest::ContentPagesInput>();
+    ASSERT_TRUE(pager);
+    EXPECT_EQ(pager->object->uniqueID, "n3");
+    EXPECT_EQ(pager->index, 2);
+    EXPECT_EQ(pager->type, QVContentStorageTypeFeed);
+    EXPECT_EQ(pager->output, std::static_pointer_cast<platform::ModuleOutput>(presenter()));
+}
+
+TEST_F(FeedScreenTest, RowActionsOpenTheirScreensWithTheRowsObject) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2"}));
+
+    rowOf("n2")->chatActionHandler();
+    auto chats = openedInput<routestest::ChatsInput>();
+    ASSERT_TRUE(chats);
+    EXPECT_EQ(chats->feedObject->uniqueID, "n2");
+    backToFeed();
+
+    rowOf("n1")->reportActionHandler();
+    auto report = openedInput<routestest::ReportInput>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->object->uniqueID, "n1");
+    ASSERT_EQ(report->output, std::static_pointer_cast<platform::ModuleOutput>(presenter()));
+    backToFeed();
+    std::dynamic_pointer_cast<QVReportModuleOutput>(report->output)
+        ->didReportObject(report->object);
+    EXPECT_EQ(sections(), std::vector<std::string>{"n2"});
+
+    screen->output->didTriggerSearchButton();
+    EXPECT_TRUE(openedInput<routestest::OutputKeepingInput>());
+}
+
+// The sheet is made anew each time: two entries and "Cancel", however often it is opened.
+TEST_F(FeedScreenTest, TheMoreSheetOffersTheSameTwoEntriesEveryTime) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1"}));
+
+    for (int round = 0; round < 2; ++round) {
+        rowOf("n1")->moreActionHandler();
+        presentationtest::drainMainQueue();
+        auto sheet = shownSheet();
+        ASSERT_TRUE(sheet) << round;
+        std::vector<std::string> titles;
+        for (const auto& action : sheet->actions())
+            titles.push_back(action->title().value_or(""));
+        EXPECT_EQ(titles, (std::vector<std::string>{"Manage interests", "Preferences", "Cancel"}))
+            << round;
+        EXPECT_EQ(sheet->actions().back()->style(), platform::AlertActionStyle::Cancel);
+        EXPECT_TRUE(sheet->tapActionWithTitle(round == 0 ? "Cancel" : "Preferences"));
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !shownSheet(); }));
+    }
+    EXPECT_TRUE(openedInput<routestest::PreferencesInput>());
+}
+
+TEST_F(FeedScreenTest, OnlyAVideoOfTheVideoSiteReachesThePlayerOtherNewsOpenItsPage) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1"}));
+    const struct {
+        std::optional<std::string> link;
+        bool plays;
+    } cases[] = {
+        {"https://youtu.be/abc123", true},
+        {std::nullopt, false},
+        {"", false},
+        {"https://videos.example/watch?v=youtube.com", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link.value_or("(none)"));
+        auto news = feedtest::newsItem("v1");
+        news->videoURL = c.link ? platform::URL::parse(*c.link) : std::nullopt;
+        presenter()->interactor->validateVideo(news);
+        presentationtest::drainMainQueue();
+        auto player = std::dynamic_pointer_cast<platform::VideoPlayerViewController>(
+            screen->presentedViewController());
+        EXPECT_EQ(player != nullptr, c.plays);
+        if (!c.plays) {
+            auto page = openedInput<routestest::ContentPagesInput>();
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->object->uniqueID, "v1");
+            EXPECT_EQ(page->type, QVContentStorageTypeNone);
+        }
+        backToFeed();
+    }
 }
 
 } // namespace
