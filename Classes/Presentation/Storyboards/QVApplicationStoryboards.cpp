@@ -12,12 +12,13 @@
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
+#include "Classes/QVApplicationContainer.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
 
 void QVApplicationStoryboards::registerStoryboards() {
-    platform::StoryboardDefinition main(QVOnboardingStoryboards::kMainStoryboardName);
+    platform::StoryboardDefinition main(QVApplicationContainer::kMainStoryboardName);
     main.addScene(kMainNavigationScene,
                   [](platform::Storyboard& storyboard) {
                       auto landing = storyboard.instantiateViewControllerWithIdentifier(
