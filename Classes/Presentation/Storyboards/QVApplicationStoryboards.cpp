@@ -7,6 +7,8 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Assembly/QVFeedNewsSimpleAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/Landing/Assembly/QVLandingAssembly.h"
+#include "Classes/Presentation/Modules/LoginEmail/Assembly/QVLoginEmailAssembly.h"
+#include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/Assembly/QVMainNavigationAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/View/QVMainNavigationViewController.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
@@ -38,7 +40,9 @@ void QVApplicationStoryboards::registerStoryboards() {
                 std::make_shared<QVFeedMainViewController>());
         });
     QVOnboardingStoryboards::addMainScenes(main);
-    platform::StoryboardRegistry::shared().registerStoryboard(std::move(main));
+    auto& registry = platform::StoryboardRegistry::shared();
+    registry.registerStoryboard(std::move(main));
+    registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
 }
 
 std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies() {
@@ -46,6 +50,8 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
             platform::AssemblyClass::of<QVAnalyticsAssembly>(),
             platform::AssemblyClass::of<QVMainNavigationAssembly>(),
             platform::AssemblyClass::of<QVLandingAssembly>(),
+            platform::AssemblyClass::of<QVLoginEmailAssembly>(),
+            platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
             platform::AssemblyClass::of<QVTabBarAssembly>(),
             platform::AssemblyClass::of<QVFeedNewsSimpleAssembly>(),
             platform::AssemblyClass::of<QVFeedMainSubmodulesFactory>(),

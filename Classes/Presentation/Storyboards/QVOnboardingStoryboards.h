@@ -13,6 +13,8 @@ public:
     static constexpr const char* kLoginStoryboardName = "Login";
     static constexpr const char* kLandingScene = "QVLandingViewController";
     static constexpr const char* kLoginScene = "QVLoginNavigationController";
+    static constexpr const char* kLoginEmailScene = "QVLoginEmailViewController";
+    static constexpr const char* kLoginPasswordScene = "QVLoginPasswordViewController";
     // Scenes of other modules that landing's segues lead to when "Main" holds them.
     static constexpr const char* kTabBarScene = "QVTabBarViewController";
     static constexpr const char* kWebViewContentScene = "QVWebViewContentViewController";
@@ -21,4 +23,6 @@ public:
     // to them and to those of the tab bar and the web page that "Main" already holds: add it after
     // those scenes.
     static void addMainScenes(platform::StoryboardDefinition& main);
+    // "Login": the login container with the e-mail page at its root, and the password page.
+    static platform::StoryboardDefinition loginStoryboard();
 };

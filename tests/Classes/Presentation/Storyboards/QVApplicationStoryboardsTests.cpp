@@ -1,7 +1,9 @@
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
+#include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
 #include "Classes/Presentation/Modules/MainNavigation/View/QVMainNavigationViewController.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
@@ -59,7 +61,7 @@ TEST_F(ApplicationRoot, TheWindowShowsTheRootNavigationWithLandingAtItsRoot) {
     EXPECT_TRUE(landing->output) << "landing was not injected";
 }
 
-TEST_F(ApplicationRoot, LandingsSeguesAreInMainAndTheTabBarComesOutInjected) {
+TEST_F(ApplicationRoot, LandingsRoadsLeadToTheLoginAndTheTabBarWithTheFeedInjected) {
     auto storyboard =
         platform::Storyboard::storyboardWithName(QVOnboardingStoryboards::kMainStoryboardName);
     for (const char* segue : {QVLandingRouter::QVLandingRouterShowFeedMainSegueIdentifier,
@@ -67,6 +69,15 @@ TEST_F(ApplicationRoot, LandingsSeguesAreInMainAndTheTabBarComesOutInjected) {
                               QVLandingRouter::QVLandingRouterShowEmailLoginSegueIdentifier}) {
         EXPECT_TRUE(storyboard->hasSegue(QVOnboardingStoryboards::kLandingScene, segue)) << segue;
     }
+    auto login = std::dynamic_pointer_cast<QVLoginNavigationController>(
+        storyboard->instantiateViewControllerWithIdentifier(QVOnboardingStoryboards::kLoginScene));
+    ASSERT_TRUE(login) << "the e-mail login does not open the login storyboard";
+    ASSERT_EQ(login->viewControllers().size(), 1u);
+    auto email =
+        std::dynamic_pointer_cast<QVLoginEmailViewController>(login->viewControllers().front());
+    ASSERT_TRUE(email);
+    EXPECT_TRUE(email->output) << "the e-mail page was not injected";
+
     auto tabBar = std::dynamic_pointer_cast<QVTabBarViewController>(
         storyboard->instantiateViewControllerWithIdentifier(QVOnboardingStoryboards::kTabBarScene));
     ASSERT_TRUE(tabBar);

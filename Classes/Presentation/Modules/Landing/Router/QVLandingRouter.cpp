@@ -1,6 +1,6 @@
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 
-#include "Classes/Presentation/Modules/LoginEmail/QVLoginEmailModuleInput.h"
+#include "Classes/Presentation/Modules/LoginEmail/Presenter/QVLoginEmailModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
 #include "Classes/Presentation/Modules/WebViewContent/QVWebViewContentModuleInput.h"
 #include "Platform/Navigation/OpenModulePromise.h"

@@ -1,8 +1,10 @@
 #include "Classes/BusinessLogic/Models/Session/QVSession.h"
 #include "Classes/BusinessLogic/Services/Authorization/QVAuthorizationService.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/Modules/Landing/Presenter/QVLandingModuleInput.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
+#include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/Device/GoogleSignInSession.h"
 #include "Platform/UI/AlertController.h"
@@ -158,17 +160,13 @@ TEST_F(LandingModuleTest, TheTermsLinksOpenTheirPagesWithTheirTitles) {
                 testing::EndsWith("/mobile/popup/privacy/"));
 }
 
-TEST_F(LandingModuleTest, JoinWithEmailPresentsTheLoginPagesConfigured) {
+TEST_F(LandingModuleTest, JoinWithEmailPresentsTheLoginPages) {
     launch();
     ASSERT_TRUE(tap(landing->emailButton()));
     drain();
-    auto presented = landing->presentedViewController();
-    ASSERT_TRUE(presented);
-    auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(presented);
-    ASSERT_TRUE(navigation);
-    auto email = std::dynamic_pointer_cast<StandInScreen>(navigation->topViewController());
-    ASSERT_TRUE(email);
-    EXPECT_EQ(inputOf<RecordingLoginEmailInput>(email)->configured, 1);
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<QVLoginNavigationController>(landing->presentedViewController()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVLoginEmailViewController>(loginPage()));
 }
 
 TEST_F(LandingModuleTest, ReturningAfterASignOutAnimatesTheWelcomeStateBack) {

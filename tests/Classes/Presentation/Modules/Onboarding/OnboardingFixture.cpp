@@ -1,8 +1,11 @@
 #include "tests/Classes/Presentation/Modules/Onboarding/OnboardingFixture.h"
 
 #include "Classes/BusinessLogic/Models/Session/QVSession.h"
+#include "Classes/Presentation/Categories/UIAlertController+Window.h"
 #include "Classes/Presentation/Modules/Landing/Assembly/QVLandingAssembly.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
+#include "Classes/Presentation/Modules/LoginEmail/Assembly/QVLoginEmailAssembly.h"
+#include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -32,7 +35,9 @@ template <class Input> platform::StoryboardDefinition::SceneFactory standInWith(
 }
 
 std::vector<platform::AssemblyClass> onboardingAssemblies() {
-    return {platform::AssemblyClass::of<QVLandingAssembly>()};
+    return {platform::AssemblyClass::of<QVLandingAssembly>(),
+            platform::AssemblyClass::of<QVLoginEmailAssembly>(),
+            platform::AssemblyClass::of<QVLoginPasswordAssembly>()};
 }
 
 } // namespace
@@ -50,19 +55,15 @@ OnboardingFixture::OnboardingFixture() : AuthorizationTestFixture(onboardingAsse
     QVOnboardingStoryboards::addMainScenes(main);
     registry.registerStoryboard(std::move(main));
 
-    platform::StoryboardDefinition login(QVOnboardingStoryboards::kLoginStoryboardName);
-    login
-        .addScene("Root",
-                  [](platform::Storyboard& storyboard) {
-                      return platform::NavigationController::createWithRootViewController(
-                          storyboard.instantiateViewControllerWithIdentifier("Email"));
-                  })
-        .addScene("Email", standInWith<RecordingLoginEmailInput>())
-        .setInitialScene("Root");
+    auto login = QVOnboardingStoryboards::loginStoryboard();
     registry.registerStoryboard(std::move(login));
 }
 
 OnboardingFixture::~OnboardingFixture() {
+    // An alert still coming up cannot be dismissed until it is up.
+    drain();
+    for (const auto& alert : platform::AlertController::presentedAlerts())
+        AlertWindow::hide(alert);
     window.reset();
     drain();
     platform::StoryboardRegistry::shared().removeAll();
@@ -99,6 +100,12 @@ bool OnboardingFixture::tapLink(const std::shared_ptr<platform::Label>& label,
 
 std::shared_ptr<platform::ViewController> OnboardingFixture::topController() const {
     return window->navigation->topViewController();
+}
+
+std::shared_ptr<platform::ViewController> OnboardingFixture::loginPage() const {
+    auto presented = std::dynamic_pointer_cast<platform::NavigationController>(
+        landing->presentedViewController());
+    return presented ? presented->topViewController() : nullptr;
 }
 
 std::shared_ptr<StandInScreen> OnboardingFixture::topStandIn() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Classes/Presentation/Modules/LoginEmail/QVLoginEmailModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
 #include "Classes/Presentation/Modules/WebViewContent/QVWebViewContentModuleInput.h"
 #include "Platform/Navigation/ViewControllerTransitionHandler.h"
@@ -47,14 +46,9 @@ public:
     std::vector<std::pair<std::string, std::string>> pages;
 };
 
-class RecordingLoginEmailInput final : public QVLoginEmailModuleInput {
-public:
-    void configureModule() override { ++configured; }
-    int configured = 0;
-};
-
-// The onboarding modules on the real services against the loopback server, in a "Main"
-// storyboard whose tab bar and web page are stand-ins; landing shows in a navigation window.
+// The onboarding modules on the real services against the loopback server, in the real "Login"
+// storyboard and a "Main" storyboard whose tab bar and web page are stand-ins; landing shows in
+// a navigation window.
 class OnboardingFixture : public qvtest::AuthorizationTestFixture {
 protected:
     OnboardingFixture();
@@ -68,6 +62,8 @@ protected:
     bool tapLink(const std::shared_ptr<platform::Label>& label, const platform::URL& url);
     bool tap(const std::shared_ptr<platform::View>& view) { return touches.tapView(view); }
     std::shared_ptr<platform::ViewController> topController() const;
+    // The page on top of the login container landing presents, when it does.
+    std::shared_ptr<platform::ViewController> loginPage() const;
     // The stand-in on top of the root navigation, when one is.
     std::shared_ptr<StandInScreen> topStandIn() const;
     template <class Input> std::shared_ptr<Input> inputOf(const std::shared_ptr<StandInScreen>& s) {
