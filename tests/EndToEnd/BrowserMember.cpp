@@ -64,23 +64,27 @@ std::string BrowserMember::waitToSeeAnyOf(const std::vector<std::string>& texts,
 }
 
 std::string BrowserMember::tap(const std::string& text) {
+    if (auto problem = waitToSee(text); !problem.empty()) return problem;
     const auto point = askTheMainQueue([text] { return ScreenTargets::centreOfViewShowing(text); });
     if (!point) return "nothing on screen shows \"" + text + "\"";
     return clickAt(point->x, point->y);
 }
 
 std::string BrowserMember::tapTheTextField() {
+    if (auto problem = waitToSee("TextField ("); !problem.empty()) return problem;
     const auto point = askTheMainQueue([] { return ScreenTargets::centreOfTextField(); });
     if (!point) return "no text field is on screen";
     return clickAt(point->x, point->y);
 }
 
 std::string BrowserMember::type(const std::string& text) {
-    return browser_.type(text) ? std::string() : "the keys were not delivered";
+    if (!browser_.type(text)) return "the keys were not delivered";
+    return waitForTheClient();
 }
 
 std::string BrowserMember::pressReturn() {
-    return browser_.press("Enter") ? std::string() : "the return key was not delivered";
+    if (!browser_.press("Enter")) return "the return key was not delivered";
+    return waitForTheClient();
 }
 
 std::string BrowserMember::clickAt(double x, double y) {
@@ -92,7 +96,15 @@ std::string BrowserMember::clickAt(double x, double y) {
     if (!box || !box->is_array() || box->size() != 2) return "the screen's picture is not placed";
     const double left = (*box)[0];
     const double top = (*box)[1];
-    return browser_.click(left + x, top + y) ? std::string() : "the click was not delivered";
+    if (!browser_.click(left + x, top + y)) return "the click was not delivered";
+    return waitForTheClient();
+}
+
+std::string BrowserMember::waitForTheClient() {
+    // The page sends inputs one after another on a promise chain; once it has settled, the client
+    // has taken every input and drawn what they set off.
+    const auto settled = browser_.evaluate("queue.then(() => true)");
+    return settled && *settled == true ? std::string() : "the client did not take the input";
 }
 
 } // namespace endtoend

@@ -22,14 +22,16 @@ public:
     std::string waitToSee(const std::string& text);
     // Until the dump shows any of the texts; `seen` gets the first one found.
     std::string waitToSeeAnyOf(const std::vector<std::string>& texts, std::string* seen);
-    // Clicks the front-most view that shows the text.
+    // Clicks the front-most view that shows the text, once the screen shows it.
     std::string tap(const std::string& text);
+    // Clicks the front-most text field, once the screen shows one.
     std::string tapTheTextField();
     std::string type(const std::string& text);
     std::string pressReturn();
 
 private:
     std::string clickAt(double x, double y);
+    std::string waitForTheClient();
 
     browsertest::HeadlessBrowser& browser_;
     const std::string address_;

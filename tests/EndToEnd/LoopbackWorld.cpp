@@ -41,7 +41,8 @@ std::unique_ptr<LoopbackWorld> LoopbackWorld::start(const std::filesystem::path&
     QVApplicationStoryboards::registerStoryboards();
     QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
     auto application = platform::Application::shared();
-    application->setDelegate(std::make_shared<QVAppDelegate>());
+    world->delegate_ = std::make_shared<QVAppDelegate>();
+    application->setDelegate(world->delegate_);
     if (!application->simulateLaunch()) {
         *problem = "the client did not launch";
         return nullptr;

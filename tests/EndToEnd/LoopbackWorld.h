@@ -8,6 +8,7 @@ namespace server {
 class SampleServer;
 } // namespace server
 
+class QVAppDelegate;
 class WebFrontEnd;
 
 namespace endtoend {
@@ -42,6 +43,8 @@ private:
     std::filesystem::path dataFolder_;
     std::unique_ptr<server::SampleServer> server_;
     std::unique_ptr<WebFrontEnd> web_;
+    // The application holds its delegate weakly; the delegate holds the window.
+    std::shared_ptr<QVAppDelegate> delegate_;
 };
 
 } // namespace endtoend

@@ -54,8 +54,8 @@ std::string signInAndReadTheFeed(BrowserMember& member, const LoopbackWorld::Mem
                                  std::string* seenTitle) {
     for (const auto& step : std::vector<std::function<std::string()>>{
              [&] { return member.openThePage(); },
-             [&] { return member.waitToSee("JOIN WITH EMAIL"); },
              [&] { return member.tap("JOIN WITH EMAIL"); },
+             [&] { return member.waitToSee("Enter email address to login or signup"); },
              [&] { return member.tapTheTextField(); },
              [&] { return member.type(credentials.email); },
              [&] { return member.pressReturn(); },
