@@ -7,6 +7,8 @@
 #include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/View/QVLoginPasswordViewController.h"
+#include "Classes/Presentation/Modules/SignUp/View/QVSignUpViewController.h"
+#include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
 #include "Classes/Presentation/Segues/QVNotAnimatedPushSegue.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -60,10 +62,15 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
                   })
         .addScene(kLoginEmailScene, onboardingScene<QVLoginEmailViewController>())
         .addScene(kLoginPasswordScene, onboardingScene<QVLoginPasswordViewController>())
+        .addScene(kSignUpNameScene, onboardingScene<QVSignUpViewController>())
         .setInitialScene(kLoginScene)
         .addSegue(kLoginEmailScene,
                   QVLoginEmailRouter::QVLoginEmailRouterShowPasswordSegueIdentifier,
                   kLoginPasswordScene, StoryboardSegueKind::Push)
+        .addSegue(kLoginEmailScene, QVLoginEmailRouter::QVLoginEmailRouterOpenSignUpSegueIdentifier,
+                  kSignUpNameScene, StoryboardSegueKind::Push)
+        .addUnwindSegue(kSignUpNameScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginEmailScene,
                         QVLoginEmailRouter::QVLoginEmailRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginPasswordScene,

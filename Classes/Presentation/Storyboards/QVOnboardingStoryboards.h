@@ -15,6 +15,8 @@ public:
     static constexpr const char* kLoginScene = "QVLoginNavigationController";
     static constexpr const char* kLoginEmailScene = "QVLoginEmailViewController";
     static constexpr const char* kLoginPasswordScene = "QVLoginPasswordViewController";
+    // Wizard pages carry their step identifier.
+    static constexpr const char* kSignUpNameScene = "QVSUW_STEP0200_NAME";
     // Scenes of other modules that landing's segues lead to when "Main" holds them.
     static constexpr const char* kTabBarScene = "QVTabBarViewController";
     static constexpr const char* kWebViewContentScene = "QVWebViewContentViewController";
@@ -23,6 +25,7 @@ public:
     // to them and to those of the tab bar and the web page that "Main" already holds: add it after
     // those scenes.
     static void addMainScenes(platform::StoryboardDefinition& main);
-    // "Login": the login container with the e-mail page at its root, and the password page.
+    // "Login": the login container with the e-mail page at its root, the password page and the
+    // wizard's name step.
     static platform::StoryboardDefinition loginStoryboard();
 };

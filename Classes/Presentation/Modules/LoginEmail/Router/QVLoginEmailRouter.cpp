@@ -1,7 +1,7 @@
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
 
 #include "Classes/Presentation/Modules/LoginPassword/Presenter/QVLoginPasswordModuleInput.h"
-#include "Classes/Presentation/Modules/SignupName/QVSignupNameModuleInput.h"
+#include "Classes/Presentation/Modules/SignUp/Presenter/QVSignUpModuleInput.h"
 #include "Platform/Navigation/OpenModulePromise.h"
 #include "Platform/Navigation/TransitionHandler.h"
 
@@ -33,9 +33,9 @@ void QVLoginEmailRouter::showPasswordScreenWithEmailData(
 }
 
 void QVLoginEmailRouter::openSignUpModuleWithEmail(const std::string& email) {
-    openLoginEmailSegue<QVSignupNameModuleInput>(
+    openLoginEmailSegue<QVSignUpModuleInput>(
         transitionHandler, QVLoginEmailRouterOpenSignUpSegueIdentifier,
-        [email](QVSignupNameModuleInput& page) { page.configureModuleWithEmail(email); });
+        [email](QVSignUpModuleInput& page) { page.configureModuleWithEmail(email); });
 }
 
 void QVLoginEmailRouter::close() {

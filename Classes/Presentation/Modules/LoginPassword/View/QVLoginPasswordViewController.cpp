@@ -5,6 +5,7 @@
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVSecureTextEditing.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
 #include "Classes/Presentation/Modules/LoginPassword/View/QVLoginPasswordViewOutput.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
@@ -18,28 +19,6 @@
 #include "Platform/UI/Layer.h"
 
 namespace {
-
-// The byte offset of a UTF-16 index into UTF-8 text, clamped to the text's end.
-size_t loginPasswordByteOffset(const std::string& text, size_t utf16Index) {
-    size_t units = 0;
-    size_t at = 0;
-    while (at < text.size() && units < utf16Index) {
-        auto lead = static_cast<unsigned char>(text[at]);
-        size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        units += length == 4 ? 2 : 1;
-        at = std::min(text.size(), at + length);
-    }
-    return at;
-}
-
-size_t loginPasswordUTF16Length(const std::string& text) {
-    size_t units = 0;
-    for (unsigned char byte : text) {
-        if ((byte & 0xC0) == 0x80) continue;
-        units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
 
 platform::Color loginPasswordHalfBlack() {
     return platform::Color::fromWhite(0, 0.5);
@@ -263,27 +242,10 @@ void QVLoginPasswordViewController::setupFinalTransitionState() {
     view()->layoutIfNeeded();
 }
 
-// The field applies each edit itself, so an edit after the field regains the keyboard changes
-// exactly what was selected instead of clearing a secure text.
 bool QVLoginPasswordViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     const std::shared_ptr<platform::TextField>& textField, platform::TextRange range,
     const std::string& string) {
-    std::string text = textField->text();
-    size_t caret = 0;
-    if (!string.empty()) {
-        auto selection = textField->selectedTextRange().value_or(range);
-        size_t from = loginPasswordByteOffset(text, selection.location);
-        size_t to = loginPasswordByteOffset(text, selection.end());
-        text.replace(from, to - from, string);
-        caret = selection.location + loginPasswordUTF16Length(string);
-    } else {
-        size_t from = loginPasswordByteOffset(text, range.location);
-        size_t to = loginPasswordByteOffset(text, range.end());
-        text.erase(from, to - from);
-        caret = range.location;
-    }
-    textField->setText(text);
-    textField->setSelectedTextRange(platform::TextRange{caret, 0});
+    auto text = QVSecureTextEditing::applyEdit(*textField, range, string);
     if (output) output->didChangeTextInPasswordTextFieldToText(text);
     return false;
 }

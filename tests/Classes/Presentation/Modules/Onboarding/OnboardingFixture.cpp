@@ -1,11 +1,13 @@
 #include "tests/Classes/Presentation/Modules/Onboarding/OnboardingFixture.h"
 
 #include "Classes/BusinessLogic/Models/Session/QVSession.h"
+#include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
 #include "Classes/Presentation/Modules/Landing/Assembly/QVLandingAssembly.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/LoginEmail/Assembly/QVLoginEmailAssembly.h"
 #include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
+#include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -37,7 +39,9 @@ template <class Input> platform::StoryboardDefinition::SceneFactory standInWith(
 std::vector<platform::AssemblyClass> onboardingAssemblies() {
     return {platform::AssemblyClass::of<QVLandingAssembly>(),
             platform::AssemblyClass::of<QVLoginEmailAssembly>(),
-            platform::AssemblyClass::of<QVLoginPasswordAssembly>()};
+            platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
+            platform::AssemblyClass::of<QVSignUpAssembly>(),
+            platform::AssemblyClass::of<QVValidatorsAssembly>()};
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 // The wizard's first page, for an address the server does not know.
-class QVSignupNameModuleInput : public platform::ModuleInput {
+class QVSignUpModuleInput : public platform::ModuleInput {
 public:
     virtual void configureModuleWithEmail(const std::string& email) = 0;
 };
