@@ -31,7 +31,7 @@ void QVChatProfilesView::setImageURLs(std::vector<platform::URL> imageURLs) {
     const bool counts = imageURLs_.size() > kMaximumPhotoCells;
     const size_t photos = counts ? kMaximumPhotoCells - 1 : imageURLs_.size();
     for (size_t index = 0; index < photos; ++index) {
-        auto photo = std::make_shared<QVFeedImageView>();
+        auto photo = QVFeedImageView::create();
         photo->setClipsToBounds(true);
         photo->setBackgroundColor(ApplicationColors::qv_imagePlaceholderColor());
         photo->setImageWithURL(imageURLs_[index], std::nullopt);
