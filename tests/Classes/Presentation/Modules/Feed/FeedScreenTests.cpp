@@ -1,5 +1,8 @@
 #include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
+#include "Classes/BusinessLogic/Models/Notifications/QVNotificationContent.h"
+#include "Classes/BusinessLogic/Models/States/Feed/QVFeedNotificationsState.h"
 #include "Classes/BusinessLogic/Models/States/Feed/QVFeedState.h"
 #include "Classes/BusinessLogic/Models/States/Feed/QVFeedStreamState.h"
 #include "Classes/BusinessLogic/Services/FeedStorage/QVFeedStorageService.h"
@@ -321,13 +324,20 @@ TEST_F(FeedScreenTest, BookmarkTogglesAddThenRemoveAndARefusalRestoresTheRow) {
     EXPECT_FALSE(isBookmarked());
 }
 
+// The stream's pages are shown without the strip, and both spinners stop, the next page's too.
 TEST_F(FeedScreenTest, AFailedNotificationsRequestCostsOnlyTheStrip) {
     serveNotifications(500, envelope(false));
-    serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})}, 10)},
+               {"10", feedPage({block("NEWS", {"n8"})}, 20)}});
     open();
-    ASSERT_TRUE(showsSections({"n1"}));
+    ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5,n6,n7"}));
     EXPECT_FALSE(RefreshControls::pullToRefreshControl(*screen->tableView)->isLoading());
     EXPECT_TRUE(infiniteScroll()->enabled());
+
+    scrollToEnd();
+    EXPECT_TRUE(infiniteScroll()->isLoading());
+    ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5,n6,n7", "n8"}));
+    EXPECT_FALSE(infiniteScroll()->isLoading());
 }
 
 // Without a connection the notifications fail at once; the blocks on screen stay until the
@@ -479,6 +489,36 @@ TEST_F(FeedScreenTest, OnlyAVideoOfTheVideoSiteReachesThePlayerOtherNewsOpenItsP
         }
         backToFeed();
     }
+}
+
+TEST_F(FeedScreenTest, RealTimeNoticesAnnounceNewPostsOrNoticesAndIgnoreRepeats) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5,n6,n7"}));
+    auto notice = [](const std::string& id, const std::string& type) {
+        auto made = std::make_shared<QVNotification>();
+        made->uniqueID = id;
+        made->type = type;
+        made->content = std::make_shared<QVNotificationContent>();
+        made->content->summary = "Summary " + id;
+        return made;
+    };
+
+    presenter()->didReceiveNotifications({notice("u1", "NMSG_SYS_FEED_UPDATE")});
+    EXPECT_TRUE(screen->showsNotificationPopup);
+    EXPECT_EQ(screen->notificationPopupButton->titleForState(platform::ControlState::Normal),
+              "Summary u1");
+    screen->hideNotificationsPopup();
+
+    presenter()->didReceiveNotifications({notice("u1", "NMSG_SYS_FEED_UPDATE")});
+    EXPECT_FALSE(screen->showsNotificationPopup);
+
+    screen->tableView->setContentOffset({0, 200});
+    presenter()->didReceiveNotifications({notice("a1", "ACTION")});
+    EXPECT_TRUE(screen->showsNotificationPopup);
+    EXPECT_EQ(screen->notificationPopupButton->titleForState(platform::ControlState::Normal),
+              "New notice for you");
+    EXPECT_EQ(presenter()->feedState->notificationsState->notifications->size(), 2u);
 }
 
 } // namespace

@@ -186,9 +186,9 @@ void QVFeedMainInteractor::startObservingBookmarks() {
         .addBookmarksObserver(shared_from_this());
 }
 
+// Runs while the presenter goes away, so it asks for nothing it could do without.
 void QVFeedMainInteractor::stopObservingBookmarks() {
-    QVRequired(*this, bookmarksStorageService, "bookmarksStorageService")
-        .removeBookmarksObserver(shared_from_this());
+    if (bookmarksStorageService) bookmarksStorageService->removeBookmarksObserver(shared_from_this());
 }
 
 void QVFeedMainInteractor::addFeedObjectToBookmarks(const std::shared_ptr<QVFeedObject>& object) {

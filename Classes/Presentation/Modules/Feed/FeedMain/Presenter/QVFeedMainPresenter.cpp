@@ -68,7 +68,7 @@ QVFeedMainPresenter::~QVFeedMainPresenter() {
     interactor->stopObservingBookmarks();
 }
 
-std::shared_ptr<QVFeedMainViewInput> QVFeedMainPresenter::requiredView() const {
+std::shared_ptr<QVFeedMainViewInput> QVFeedMainPresenter::liveView() const {
     return view.lock();
 }
 
@@ -82,7 +82,7 @@ QVFeedMainPresenter::whileAlive(std::function<void(QVFeedMainPresenter&)> action
 // Loading.
 
 void QVFeedMainPresenter::didTriggerViewReadyEvent() {
-    if (auto screen = requiredView()) screen->setupInitialState();
+    if (auto screen = liveView()) screen->setupInitialState();
     retryButtonPressed();
     auto& services = QVRequired(*this, interactor, "interactor");
     services.listenForFeedNotifications();
@@ -91,7 +91,7 @@ void QVFeedMainPresenter::didTriggerViewReadyEvent() {
 }
 
 void QVFeedMainPresenter::didTriggerPullToRefreshEvent() {
-    if (auto screen = requiredView()) screen->hideNotificationsPopup();
+    if (auto screen = liveView()) screen->hideNotificationsPopup();
     QVRequired(*this, feedState, "feedState").streamState->currentPageFeedBlocks.reset();
     QVRequired(*this, interactor, "interactor").fetchInitialFeedPage();
     auto& notifications = *feedState->notificationsState;
@@ -116,7 +116,7 @@ void QVFeedMainPresenter::didTriggerRegisterForFeedNotificationsEvent() {
 }
 
 void QVFeedMainPresenter::didPressUpdateAvailablePopup() {
-    if (auto screen = requiredView()) {
+    if (auto screen = liveView()) {
         screen->triggerPullToRefresh();
         screen->showPullToRefresh();
     }
@@ -124,7 +124,7 @@ void QVFeedMainPresenter::didPressUpdateAvailablePopup() {
 }
 
 void QVFeedMainPresenter::retryButtonPressed() {
-    if (auto screen = requiredView()) screen->triggerPullToRefresh();
+    if (auto screen = liveView()) screen->triggerPullToRefresh();
 }
 
 void QVFeedMainPresenter::didTriggerSearchButton() {
@@ -147,7 +147,7 @@ void QVFeedMainPresenter::didFetchInitialFeedPage(const Blocks& blocks) {
     stream.pageIndex = 0;
     updateSectionItems();
     if (stream.needsHidePullToRefresh) {
-        if (auto screen = requiredView()) screen->hidePullToRefresh();
+        if (auto screen = liveView()) screen->hidePullToRefresh();
         stream.needsHidePullToRefresh = false;
     }
     if (analyticsOutput) analyticsOutput->sendLoadFirstPageAction();
@@ -160,7 +160,7 @@ void QVFeedMainPresenter::didFetchNextFeedPage(const Blocks& blocks) {
     stream.feedBlocks.insert(stream.feedBlocks.end(), blocks.begin(), blocks.end());
     ++stream.pageIndex;
     if (blocks.empty()) {
-        if (auto screen = requiredView()) {
+        if (auto screen = liveView()) {
             screen->endInfiniteScrollAnimation();
             screen->disableInfiniteScrolling();
         }
@@ -200,24 +200,24 @@ void QVFeedMainPresenter::didFailToFetchFeedNotificationsWithError(const QVError
 }
 
 void QVFeedMainPresenter::didFailToFetchInitialFeedBlocksWithError(const QVError& error) {
-    auto screen = requiredView();
+    auto screen = liveView();
     if (!screen) return;
     screen->endPullToRefreshAnimation();
     screen->showConnectionErrorWithRetryBlockCancelBlock(
         error, whileAlive([](QVFeedMainPresenter& self) { self.retryButtonPressed(); }),
         whileAlive([](QVFeedMainPresenter& self) {
-            if (auto alive = self.requiredView()) alive->endPullToRefreshAnimation();
+            if (auto alive = self.liveView()) alive->endPullToRefreshAnimation();
         }));
 }
 
 void QVFeedMainPresenter::didFailToFetchNextFeedBlocksWithError(const QVError& error) {
-    auto screen = requiredView();
+    auto screen = liveView();
     if (!screen) return;
     screen->endInfiniteScrollAnimation();
     screen->showConnectionErrorWithRetryBlockCancelBlock(
         error, whileAlive([](QVFeedMainPresenter& self) { self.didTriggerInfiniteScrollEvent(); }),
         whileAlive([](QVFeedMainPresenter& self) {
-            if (auto alive = self.requiredView()) alive->endInfiniteScrollAnimation();
+            if (auto alive = self.liveView()) alive->endInfiniteScrollAnimation();
         }));
 }
 
@@ -230,7 +230,7 @@ void QVFeedMainPresenter::updateSectionItems() {
     const auto& notifications = *state.notificationsState;
     if (!stream.currentPageFeedBlocks) return;
     if (!notifications.notifications && !notifications.error) return;
-    auto screen = requiredView();
+    auto screen = liveView();
     if (!screen) return;
 
     if (stream.needsReload) QVRequired(*this, submoduleInputs, "submoduleInputs").clear();
@@ -287,7 +287,7 @@ void QVFeedMainPresenter::didReceiveNotifications(const Notifications& incoming)
     merged.insert(merged.end(), held.begin(), held.end());
     state.notifications = merged;
     if (merged.empty()) return;
-    auto screen = requiredView();
+    auto screen = liveView();
     if (!screen) return;
     for (const auto& notice : incoming) {
         if (notice && notice->type == kFeedMainUpdateNoticeType) {
@@ -311,7 +311,7 @@ void QVFeedMainPresenter::didReceiveNotifications(const Notifications& incoming)
 }
 
 void QVFeedMainPresenter::didTriggerNotificationsFetchEvent() {
-    if (auto screen = requiredView()) {
+    if (auto screen = liveView()) {
         screen->hideNotificationsPopup();
         screen->scrollToTop();
     }
@@ -322,7 +322,7 @@ void QVFeedMainPresenter::didTriggerNotificationsFetchEvent() {
 
 std::optional<QVFeedMainPresenter::CellLocation>
 QVFeedMainPresenter::cellItemForObject(const std::shared_ptr<QVBaseObject>& object) {
-    auto screen = requiredView();
+    auto screen = liveView();
     if (!screen || !object) return std::nullopt;
     for (const auto& section : screen->sectionItems()) {
         if (!section) continue;
@@ -344,14 +344,14 @@ QVFeedMainPresenter::actionableCellItemForObject(const std::shared_ptr<QVBaseObj
 
 void QVFeedMainPresenter::hideActionsForObject(const std::shared_ptr<QVBaseObject>& object) {
     auto location = cellItemForObject(object);
-    auto screen = requiredView();
+    auto screen = liveView();
     if (location && screen) screen->hideActionsForCellItem(location->cellItem);
 }
 
 void QVFeedMainPresenter::setShareLoaderForObject(const std::shared_ptr<QVBaseObject>& object,
                                                   bool enabled) {
     auto row = actionableCellItemForObject(object);
-    auto screen = requiredView();
+    auto screen = liveView();
     if (!row || !screen) return;
     row->shareLoaderEnabled = enabled;
     screen->reloadCellItem(row);
@@ -360,7 +360,7 @@ void QVFeedMainPresenter::setShareLoaderForObject(const std::shared_ptr<QVBaseOb
 void QVFeedMainPresenter::setDownvoteLoaderForObject(const std::shared_ptr<QVBaseObject>& object,
                                                      bool enabled) {
     auto row = actionableCellItemForObject(object);
-    auto screen = requiredView();
+    auto screen = liveView();
     if (!row || !screen) return;
     row->downvoteLoaderEnabled = enabled;
     screen->reloadCellItem(row);
@@ -368,7 +368,7 @@ void QVFeedMainPresenter::setDownvoteLoaderForObject(const std::shared_ptr<QVBas
 
 void QVFeedMainPresenter::updateBookmarkInfoForObject(const std::shared_ptr<QVFeedObject>& object) {
     auto row = actionableCellItemForObject(object);
-    auto screen = requiredView();
+    auto screen = liveView();
     if (!row || !screen) return;
     if (auto shown = row->bookmarkObject()) shown->bookmarkInfo = object->bookmarkInfo;
     screen->reloadCellItem(row);
@@ -431,7 +431,7 @@ void QVFeedMainPresenter::shouldDownvoteObject(const std::shared_ptr<QVFeedObjec
 
 // A new list of entries on every call: the sheet never gathers more than its two.
 void QVFeedMainPresenter::shouldShowMoreOptionsForObject(const std::shared_ptr<QVFeedObject>&) {
-    auto screen = requiredView();
+    auto screen = liveView();
     if (!screen) return;
     auto manageInterestsAction = QVActionSheetAction::actionWithTitleAndActionBlock(
         QVLocalizedString("Manage interests"), [self = shared_from_this()] {
@@ -464,7 +464,7 @@ void QVFeedMainPresenter::moduleContentPagesDidFocusOnObject(
     const std::shared_ptr<QVContentPagesModuleInput>&,
     const std::shared_ptr<QVBaseObject>& object) {
     auto location = cellItemForObject(object);
-    auto screen = requiredView();
+    auto screen = liveView();
     if (location && screen)
         screen->scrollToCellItemInSectionItemAtScrollPosition(
             location->cellItem, location->sectionItem, platform::TableViewScrollPosition::Top);
@@ -489,7 +489,7 @@ void QVFeedMainPresenter::removeObject(const std::shared_ptr<QVFeedObject>& obje
     });
     if (block == blocks.end()) return;
     auto location = cellItemForObject(object);
-    auto screen = requiredView();
+    auto screen = liveView();
     if (location && screen) {
         if ((*block)->feedObjects()->size() == 1)
             screen->removeSectionItem(location->sectionItem);
@@ -509,7 +509,7 @@ void QVFeedMainPresenter::didChangeBookmark(const std::shared_ptr<QVFeedObject>&
 void QVFeedMainPresenter::didFailToAddFeedObjectToBookmarksWithError(
     const std::shared_ptr<QVFeedObject>& object, const QVError& error) {
     updateBookmarkInfoForObject(object);
-    if (auto screen = requiredView())
+    if (auto screen = liveView())
         screen->showConnectionErrorWithRetryBlock(
             error, whileAlive([object](QVFeedMainPresenter& self) {
                 self.interactor->addFeedObjectToBookmarks(object);
@@ -520,7 +520,7 @@ void QVFeedMainPresenter::didFailToAddFeedObjectToBookmarksWithError(
 void QVFeedMainPresenter::didFailToRemoveFeedObjectFromBookmarksWithError(
     const std::shared_ptr<QVFeedObject>& object, const QVError& error) {
     updateBookmarkInfoForObject(object);
-    if (auto screen = requiredView())
+    if (auto screen = liveView())
         screen->showConnectionErrorWithRetryBlock(
             error, whileAlive([object](QVFeedMainPresenter& self) {
                 self.interactor->removeFeedObjectFromBookmarks(object);
@@ -532,7 +532,7 @@ void QVFeedMainPresenter::didFetchShareInfoForObject(const std::shared_ptr<QVSha
                                                      const std::shared_ptr<QVFeedObject>& object) {
     hideActionsForObject(object);
     setShareLoaderForObject(object, false);
-    auto screen = requiredView();
+    auto screen = liveView();
     if (!screen) return;
     screen->showShareDialogWithProviders({std::make_shared<QVTextActivityItemProvider>(shareInfo),
                                           std::make_shared<QVURLActivityItemProvider>(shareInfo),
@@ -541,7 +541,7 @@ void QVFeedMainPresenter::didFetchShareInfoForObject(const std::shared_ptr<QVSha
 
 void QVFeedMainPresenter::didFailToDislikeObjectWithError(
     const std::shared_ptr<QVFeedObject>& object, const QVError& error) {
-    if (auto screen = requiredView())
+    if (auto screen = liveView())
         screen->showConnectionErrorWithRetryBlockCancelBlock(
             error,
             whileAlive([object](QVFeedMainPresenter& self) { self.shouldDownvoteObject(object); }),
@@ -551,7 +551,7 @@ void QVFeedMainPresenter::didFailToDislikeObjectWithError(
 }
 
 void QVFeedMainPresenter::didValidateYoutubeVideo(const std::shared_ptr<QVFeedObject>& object) {
-    auto screen = requiredView();
+    auto screen = liveView();
     if (screen && object && object->videoURL)
         screen->showYoutubeVideoPlayerWithURL(*object->videoURL);
 }

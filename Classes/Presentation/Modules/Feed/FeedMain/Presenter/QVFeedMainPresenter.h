@@ -132,7 +132,7 @@ private:
     void updateSectionItems();
     std::vector<std::shared_ptr<KVBTableViewSectionItemProtocol>> buildBlockSections();
     std::shared_ptr<KVBTableViewSectionItemProtocol> stripSectionWithNotifications();
-    std::shared_ptr<QVFeedMainViewInput> requiredView() const;
+    std::shared_ptr<QVFeedMainViewInput> liveView() const;
     // The weak presenter behind a retry or cancel block.
     std::function<void()> whileAlive(std::function<void(QVFeedMainPresenter&)> action);
 
