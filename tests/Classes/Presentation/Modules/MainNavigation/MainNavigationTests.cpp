@@ -36,7 +36,9 @@ namespace {
 class LandingInput final : public QVLandingModuleInput {
 public:
     int resets = 0;
+    void configureModule() override {}
     void resetToInitialState() override { ++resets; }
+    void authorizationCompletedSuccessfully() override {}
 };
 
 std::shared_ptr<platform::ViewController> plainMainNavigationScreen() {
