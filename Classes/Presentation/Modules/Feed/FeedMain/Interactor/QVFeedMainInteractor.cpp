@@ -188,7 +188,8 @@ void QVFeedMainInteractor::startObservingBookmarks() {
 
 // Runs while the presenter goes away, so it asks for nothing it could do without.
 void QVFeedMainInteractor::stopObservingBookmarks() {
-    if (bookmarksStorageService) bookmarksStorageService->removeBookmarksObserver(shared_from_this());
+    if (bookmarksStorageService)
+        bookmarksStorageService->removeBookmarksObserver(shared_from_this());
 }
 
 void QVFeedMainInteractor::addFeedObjectToBookmarks(const std::shared_ptr<QVFeedObject>& object) {
