@@ -40,6 +40,22 @@ std::shared_ptr<QVSyndicateView> QVSyndicateView::create(const platform::Rect& f
     return view;
 }
 
+void QVSyndicateView::setElementsAlpha(double alpha) {
+    for (const auto& element : containerView_->subviews())
+        element->setAlpha(alpha);
+}
+
+void QVSyndicateView::hideAllSubViewsButMainImageView() {
+    setElementsAlpha(0);
+}
+
+void QVSyndicateView::showAllSubViewsButMainImageViewAnimated(bool animated) {
+    if (!animated) return setElementsAlpha(1);
+    auto self = std::static_pointer_cast<QVSyndicateView>(sharedView());
+    platform::View::animate(kFadeDuration, 0, platform::AnimationOptions::CurveEaseInOut,
+                            [self] { self->setElementsAlpha(1); });
+}
+
 platform::Size QVSyndicateView::sizeThatFits(platform::Size size) const {
     return {size.width,
             std::max(size.height, Frame::height(*titleLabel_) + Frame::height(*plateView_) + 100)};

@@ -20,6 +20,7 @@ public:
     static constexpr double kBottomMargin = 24;
     static constexpr double kPlateGap = 12;
     static constexpr double kIconSide = 40;
+    static constexpr double kFadeDuration = 0.3;
 
     static std::shared_ptr<QVSyndicateView> create(const platform::Rect& frame = {});
 
@@ -32,10 +33,18 @@ public:
     const std::shared_ptr<platform::View>& overlayView() const { return overlayView_; }
     const std::shared_ptr<platform::View>& containerView() const { return containerView_; }
 
+    // The overlay, the handshake icon, the plate and the title, at once; the picture and its
+    // loading icon stay.
+    void hideAllSubViewsButMainImageView();
+    // The same back to opaque, over 0.3 seconds (ease in and out) when animated.
+    void showAllSubViewsButMainImageViewAnimated(bool animated);
+
     platform::Size sizeThatFits(platform::Size size) const override;
     void layoutSubviews() override;
 
 private:
+    void setElementsAlpha(double alpha);
+
     std::shared_ptr<QVFeedImageView> mainImageView_;
     std::shared_ptr<platform::ImageView> handsShakeImageView_;
     std::shared_ptr<QVPlateView> plateView_;

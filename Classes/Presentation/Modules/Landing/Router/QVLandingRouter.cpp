@@ -4,7 +4,10 @@
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
 #include "Classes/Presentation/Modules/WebViewContent/QVWebViewContentModuleInput.h"
 #include "Platform/Navigation/OpenModulePromise.h"
+#include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/TransitionHandler.h"
+#include "Platform/Navigation/ViewControllerTransitionHandler.h"
+#include "Platform/UI/ViewController.h"
 
 namespace {
 
@@ -38,10 +41,21 @@ void QVLandingRouter::openJoinWithEmailModule() {
         [](QVLoginEmailModuleInput& login) { login.configureModule(); });
 }
 
+// The member is signed in already; while the storyboard holds no wizard page for a member who came
+// by Google, the wizard ends as it does for a step without a page: in the tab bar.
 void QVLandingRouter::openJoinWithGoogleModule() {
-    if (auto handler = transitionHandler.lock()) {
-        handler->openModuleUsingSegue(QVLandingRouterShowGoogleLoginSegueIdentifier);
+    auto handler = transitionHandler.lock();
+    if (!handler) return;
+    auto screen = std::dynamic_pointer_cast<platform::ViewControllerTransitionHandler>(handler);
+    auto controller = std::dynamic_pointer_cast<platform::ViewController>(handler);
+    bool hasWizard = screen && controller && screen->storyboard() &&
+                     screen->storyboard()->hasSegue(controller->restorationIdentifier(),
+                                                    QVLandingRouterShowGoogleLoginSegueIdentifier);
+    if (!hasWizard) {
+        openFeedModuleAnimated(true);
+        return;
     }
+    handler->openModuleUsingSegue(QVLandingRouterShowGoogleLoginSegueIdentifier);
 }
 
 void QVLandingRouter::openExternalResourceURLTitle(const platform::URL& url,

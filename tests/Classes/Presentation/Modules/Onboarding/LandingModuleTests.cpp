@@ -86,6 +86,8 @@ TEST_F(LandingModuleTest, AGoogleSignInEndsOnItsRoadAndAFailureLeavesLandingUsab
     };
     const Case cases[] = {
         {"existing member", std::nullopt, 200, false, true, {}},
+        // No wizard page for a member who came by Google is in the storyboard yet.
+        {"new member", std::nullopt, 200, true, true, {}},
         {"cancelled by the member",
          QVError{platform::kGoogleSignInErrorDomain, platform::kGoogleSignInCanceledError, {}},
          200,

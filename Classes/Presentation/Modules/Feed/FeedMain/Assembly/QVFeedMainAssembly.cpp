@@ -1,4 +1,6 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Assembly/QVFeedNotificationsAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Presenter/QVFeedNotificationsPresenter.h"
 
 #include "Classes/BusinessLogic/Models/Paging/QVFeedNotificationsPaging.h"
 #include "Classes/BusinessLogic/Models/States/Feed/QVFeedNotificationsState.h"
@@ -90,6 +92,11 @@ std::shared_ptr<QVFeedMainPresenter> QVFeedMainAssembly::presenterFeedMainModule
          {"router", [this](auto& presenter) { presenter.router = routerFeedMainModule(); }},
          {"submodulesFactory",
           [this](auto& presenter) { presenter.submodulesFactory = submodulesFactory; }},
+         {"notificationsModuleInput",
+          [this](auto& presenter) {
+              presenter.notificationsModuleInput =
+                  feedNotificationsAssembly->presenterFeedNotificationsModule();
+          }},
          {"feedState", [this](auto& presenter) { presenter.feedState = feedState(); }},
          {"submoduleInputs",
           [this](auto& presenter) { presenter.submoduleInputs = submoduleInputs(); }},
@@ -152,6 +159,7 @@ std::shared_ptr<QVLinkServiceImplementation> QVFeedMainAssembly::feedLinkService
 
 void QVFeedMainAssembly::declare() {
     collaborator(submodulesFactory);
+    collaborator(feedNotificationsAssembly);
     collaborator(services);
     collaborator(validators);
     collaborator(analytics);

@@ -14,6 +14,7 @@ class QVFeedMainPresenter;
 class QVFeedMainRouter;
 class QVFeedMainSubmodulesFactory;
 class QVFeedMainViewController;
+class QVFeedNotificationsAssembly;
 class QVFeedNotificationsPaging;
 class QVFeedNotificationsState;
 class QVFeedState;
@@ -29,6 +30,7 @@ public:
     using SubmoduleInputs = std::vector<std::shared_ptr<QVFeedSubmoduleInput>>;
 
     std::shared_ptr<QVFeedMainSubmodulesFactory> submodulesFactory;
+    std::shared_ptr<QVFeedNotificationsAssembly> feedNotificationsAssembly;
     std::shared_ptr<QVServices> services;
     std::shared_ptr<QVDataValidators> validators;
     std::shared_ptr<QVAnalytics> analytics;

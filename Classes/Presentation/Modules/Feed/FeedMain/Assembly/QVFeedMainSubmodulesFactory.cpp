@@ -1,9 +1,24 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainSubmodulesFactory.h"
 
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockEvents.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsBig.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsSimple.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockRankings.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicate.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicateBanner.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedEvents/Assembly/QVFeedEventsAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedEvents/Presenter/QVFeedEventsPresenter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/Assembly/QVFeedNewsBigAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/Presenter/QVFeedNewsBigPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Assembly/QVFeedNewsSimpleAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Presenter/QVFeedNewsSimplePresenter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedRankings/Assembly/QVFeedRankingsAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedRankings/Presenter/QVFeedRankingsPresenter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateBanner/Assembly/QVFeedSyndicateBannerAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateBanner/Presenter/QVFeedSyndicateBannerPresenter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Assembly/QVFeedSyndicateCarouselAssembly.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Presenter/QVFeedSyndicateCarouselPresenter.h"
 
 namespace {
 
@@ -17,6 +32,14 @@ const std::vector<QVFeedMainSubmodulesFactory::Case>& QVFeedMainSubmodulesFactor
     static const std::vector<Case> table{
         {&feedMainBlockIs<QVFeedBlockNewsSimple>,
          &QVFeedMainSubmodulesFactory::feedNewsSimpleSubmodule},
+        {&feedMainBlockIs<QVFeedBlockNewsBig>, &QVFeedMainSubmodulesFactory::feedNewsBigSubmodule},
+        {&feedMainBlockIs<QVFeedBlockEvents>, &QVFeedMainSubmodulesFactory::feedEventsSubmodule},
+        {&feedMainBlockIs<QVFeedBlockRankings>,
+         &QVFeedMainSubmodulesFactory::feedRankingsSubmodule},
+        {&feedMainBlockIs<QVFeedBlockSyndicateBanner>,
+         &QVFeedMainSubmodulesFactory::feedSyndicateBannerSubmodule},
+        {&feedMainBlockIs<QVFeedBlockSyndicate>,
+         &QVFeedMainSubmodulesFactory::feedSyndicateCarouselSubmodule},
     };
     return table;
 }
@@ -34,6 +57,37 @@ std::shared_ptr<QVFeedSubmoduleInput> QVFeedMainSubmodulesFactory::feedNewsSimpl
         .presenterFeedNewsSimpleModule();
 }
 
+std::shared_ptr<QVFeedSubmoduleInput> QVFeedMainSubmodulesFactory::feedNewsBigSubmodule() const {
+    return QVRequired(*this, feedNewsBigAssembly, "feedNewsBigAssembly")
+        .presenterFeedNewsBigModule();
+}
+
+std::shared_ptr<QVFeedSubmoduleInput> QVFeedMainSubmodulesFactory::feedEventsSubmodule() const {
+    return QVRequired(*this, feedEventsAssembly, "feedEventsAssembly").presenterFeedEventsModule();
+}
+
+std::shared_ptr<QVFeedSubmoduleInput> QVFeedMainSubmodulesFactory::feedRankingsSubmodule() const {
+    return QVRequired(*this, feedRankingsAssembly, "feedRankingsAssembly")
+        .presenterFeedRankingsModule();
+}
+
+std::shared_ptr<QVFeedSubmoduleInput>
+QVFeedMainSubmodulesFactory::feedSyndicateBannerSubmodule() const {
+    return QVRequired(*this, feedSyndicateBannerAssembly, "feedSyndicateBannerAssembly")
+        .presenterFeedSyndicateBannerModule();
+}
+
+std::shared_ptr<QVFeedSubmoduleInput>
+QVFeedMainSubmodulesFactory::feedSyndicateCarouselSubmodule() const {
+    return QVRequired(*this, feedSyndicateCarouselAssembly, "feedSyndicateCarouselAssembly")
+        .presenterFeedSyndicateCarouselModule();
+}
+
 void QVFeedMainSubmodulesFactory::declare() {
     collaborator(feedNewsSimpleAssembly);
+    collaborator(feedNewsBigAssembly);
+    collaborator(feedEventsAssembly);
+    collaborator(feedRankingsAssembly);
+    collaborator(feedSyndicateBannerAssembly);
+    collaborator(feedSyndicateCarouselAssembly);
 }

@@ -7,7 +7,12 @@
 #include <vector>
 
 class QVFeedBlock;
+class QVFeedEventsAssembly;
+class QVFeedNewsBigAssembly;
 class QVFeedNewsSimpleAssembly;
+class QVFeedRankingsAssembly;
+class QVFeedSyndicateBannerAssembly;
+class QVFeedSyndicateCarouselAssembly;
 class QVFeedSubmoduleInput;
 
 // Turns a feed block into a new block submodule that shows it, chosen by the block's class: the
@@ -17,6 +22,11 @@ class QVFeedMainSubmodulesFactory final : public platform::Assembly,
                                           public platform::InitialAssembly {
 public:
     std::shared_ptr<QVFeedNewsSimpleAssembly> feedNewsSimpleAssembly;
+    std::shared_ptr<QVFeedNewsBigAssembly> feedNewsBigAssembly;
+    std::shared_ptr<QVFeedEventsAssembly> feedEventsAssembly;
+    std::shared_ptr<QVFeedRankingsAssembly> feedRankingsAssembly;
+    std::shared_ptr<QVFeedSyndicateBannerAssembly> feedSyndicateBannerAssembly;
+    std::shared_ptr<QVFeedSyndicateCarouselAssembly> feedSyndicateCarouselAssembly;
 
     std::shared_ptr<QVFeedSubmoduleInput>
     submoduleInputForBlock(const std::shared_ptr<QVFeedBlock>& block) const;
@@ -32,4 +42,9 @@ private:
     static const std::vector<Case>& cases();
 
     std::shared_ptr<QVFeedSubmoduleInput> feedNewsSimpleSubmodule() const;
+    std::shared_ptr<QVFeedSubmoduleInput> feedNewsBigSubmodule() const;
+    std::shared_ptr<QVFeedSubmoduleInput> feedEventsSubmodule() const;
+    std::shared_ptr<QVFeedSubmoduleInput> feedRankingsSubmodule() const;
+    std::shared_ptr<QVFeedSubmoduleInput> feedSyndicateBannerSubmodule() const;
+    std::shared_ptr<QVFeedSubmoduleInput> feedSyndicateCarouselSubmodule() const;
 };

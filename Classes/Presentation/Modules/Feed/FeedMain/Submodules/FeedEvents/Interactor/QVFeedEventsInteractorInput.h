@@ -1,0 +1,7 @@
+#pragma once
+
+// The events submodule asks nothing of services: its interactor has no operations.
+class QVFeedEventsInteractorInput {
+public:
+    virtual ~QVFeedEventsInteractorInput() = default;
+};

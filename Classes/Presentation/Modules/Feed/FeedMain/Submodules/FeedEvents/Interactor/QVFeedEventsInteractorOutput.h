@@ -1,0 +1,6 @@
+#pragma once
+
+class QVFeedEventsInteractorOutput {
+public:
+    virtual ~QVFeedEventsInteractorOutput() = default;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/Container/Assembly.h"
+#include "Platform/Container/InitialAssembly.h"
+
+#include <memory>
+
+class QVFeedNewsBigCellItemsFactory;
+class QVFeedNewsBigDataDisplayManager;
+class QVFeedNewsBigInteractor;
+class QVFeedNewsBigPresenter;
+class QVFeedNewsBigSectionItemsFactory;
+
+// Every resolution of the presenter builds one new, complete big news submodule whose view and
+// interactor report to that presenter.
+class QVFeedNewsBigAssembly final : public platform::Assembly, public platform::InitialAssembly {
+public:
+    std::shared_ptr<QVFeedNewsBigDataDisplayManager> viewFeedNewsBigModule();
+    std::shared_ptr<QVFeedNewsBigInteractor> interactorFeedNewsBigModule();
+    std::shared_ptr<QVFeedNewsBigPresenter> presenterFeedNewsBigModule();
+    std::shared_ptr<QVFeedNewsBigSectionItemsFactory> sectionItemsFactoryFeedNewsBigModule();
+    std::shared_ptr<QVFeedNewsBigCellItemsFactory> cellItemsFactoryFeedNewsBigModule();
+
+protected:
+    void declare() override;
+};

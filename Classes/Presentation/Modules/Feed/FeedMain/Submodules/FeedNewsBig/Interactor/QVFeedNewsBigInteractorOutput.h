@@ -1,0 +1,6 @@
+#pragma once
+
+class QVFeedNewsBigInteractorOutput {
+public:
+    virtual ~QVFeedNewsBigInteractorOutput() = default;
+};

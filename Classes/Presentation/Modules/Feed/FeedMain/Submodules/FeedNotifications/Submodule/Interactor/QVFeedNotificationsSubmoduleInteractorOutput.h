@@ -1,0 +1,6 @@
+#pragma once
+
+class QVFeedNotificationsSubmoduleInteractorOutput {
+public:
+    virtual ~QVFeedNotificationsSubmoduleInteractorOutput() = default;
+};

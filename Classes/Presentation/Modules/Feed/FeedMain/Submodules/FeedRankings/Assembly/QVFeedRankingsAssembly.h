@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/Container/Assembly.h"
+#include "Platform/Container/InitialAssembly.h"
+
+#include <memory>
+
+class QVFeedRankingsCellItemsFactory;
+class QVFeedRankingsDataDisplayManager;
+class QVFeedRankingsInteractor;
+class QVFeedRankingsPresenter;
+class QVFeedRankingsSectionItemsFactory;
+
+// Every resolution of the presenter builds one new, complete rankings submodule whose view and
+// interactor report to that presenter.
+class QVFeedRankingsAssembly final : public platform::Assembly, public platform::InitialAssembly {
+public:
+    std::shared_ptr<QVFeedRankingsDataDisplayManager> viewFeedRankingsModule();
+    std::shared_ptr<QVFeedRankingsInteractor> interactorFeedRankingsModule();
+    std::shared_ptr<QVFeedRankingsPresenter> presenterFeedRankingsModule();
+    std::shared_ptr<QVFeedRankingsSectionItemsFactory> sectionItemsFactoryFeedRankingsModule();
+    std::shared_ptr<QVFeedRankingsCellItemsFactory> cellItemsFactoryFeedRankingsModule();
+
+protected:
+    void declare() override;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// The rankings submodule asks nothing of services: its interactor has no operations.
+class QVFeedRankingsInteractorInput {
+public:
+    virtual ~QVFeedRankingsInteractorInput() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class QVFeedRankingsInteractorOutput {
+public:
+    virtual ~QVFeedRankingsInteractorOutput() = default;
+};

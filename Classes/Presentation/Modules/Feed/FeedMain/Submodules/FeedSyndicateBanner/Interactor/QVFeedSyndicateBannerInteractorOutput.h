@@ -1,0 +1,6 @@
+#pragma once
+
+class QVFeedSyndicateBannerInteractorOutput {
+public:
+    virtual ~QVFeedSyndicateBannerInteractorOutput() = default;
+};

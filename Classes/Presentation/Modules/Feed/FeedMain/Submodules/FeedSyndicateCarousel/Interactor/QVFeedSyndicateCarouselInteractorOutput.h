@@ -1,0 +1,6 @@
+#pragma once
+
+class QVFeedSyndicateCarouselInteractorOutput {
+public:
+    virtual ~QVFeedSyndicateCarouselInteractorOutput() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class QVFeedSyndicateCarouselCollectionInteractorOutput {
+public:
+    virtual ~QVFeedSyndicateCarouselCollectionInteractorOutput() = default;
+};
