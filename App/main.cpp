@@ -3,6 +3,7 @@
 #include "App/Web/WebFrontEnd.h"
 #include "Classes/BusinessLogic/Requests/QVRequest+Timings.h"
 #include "Classes/Core/Categories/ImageLoaderOperation+Logs.h"
+#include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/QVAppDelegate.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Device/ApplicationMain.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     // Where the logging categories' load hooks would run: before anything is requested.
     QVRequestTimings::installOnce();
     ImageLoaderOperationLogs::installOnce();
-    QVApplicationContainer::install();
+    QVApplicationStoryboards::registerStoryboards();
+    QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
     return platform::ApplicationMain(std::make_shared<QVAppDelegate>());
 }

@@ -30,8 +30,8 @@ struct MemberSeed {
     bool accredited;
 };
 
-// The members with accounts. Their passwords are sample data for trying the client, named in
-// the README; they are hashed when the data folder is created.
+// The members with accounts. Their passwords are sample data for trying the client; they are
+// hashed when the data folder is created and listed in its sign-in sheet.
 const std::vector<MemberSeed> kMembers = {
     {"Liora", "Vantresse", "Chief Investment Officer", 0, "Harbor-Lantern-47", true},
     {"Caspian", "Aldermere", "Senior Portfolio Manager", 1, "Copper-Meadow-19", true},

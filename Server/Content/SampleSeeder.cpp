@@ -6,7 +6,10 @@
 #include "Server/Endpoints/NotificationFactory.h"
 #include "Server/Security/PasswordHasher.h"
 
+#include <fcntl.h>
+#include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace server {
@@ -60,6 +63,7 @@ void SampleSeeder::seed(ServerContext& context) {
         addNotifications(context);
         addStanding(context);
     });
+    writeSignInSheet(context);
 }
 
 void SampleSeeder::addMembers(ServerContext& context) {
@@ -70,6 +74,21 @@ void SampleSeeder::addMembers(ServerContext& context) {
                 person.record.profileID,
                 PasswordHasher::hash(*person.password, context.passwordIterations));
     }
+}
+
+void SampleSeeder::writeSignInSheet(const ServerContext& context) {
+    std::string sheet = "# Sample members who can sign in: e-mail, a tab, password.\n";
+    for (const auto& person : SampleDirectory::shared().people()) {
+        if (person.password && person.record.email)
+            sheet += *person.record.email + "\t" + *person.password + "\n";
+    }
+    // Owner-only from the start, as for any file that holds passwords.
+    const auto path = context.dataDirectory / kSignInSheetName;
+    int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) throw std::runtime_error("The sign-in sheet could not be written.");
+    bool written = ::write(file, sheet.data(), sheet.size()) == ssize_t(sheet.size());
+    ::close(file);
+    if (!written) throw std::runtime_error("The sign-in sheet could not be written.");
 }
 
 void SampleSeeder::addChats(ServerContext& context) {

@@ -2,11 +2,12 @@
 //
 //   quovana-server [--port N] [--data FOLDER] [--stop-with-parent]
 //
-// Prints "Quovana sample server: <API base URL>", then "Publish/subscribe: <origin>", once it
-// answers requests. With
-// --stop-with-parent it also stops when the process that started it ends (scripts/run starts it
-// beside the client).
+// Prints "Quovana sample server: <API base URL>", "Sign-in sheet: <file>" (the sample members'
+// e-mail addresses and passwords), then "Publish/subscribe: <origin>", once it answers requests.
+// With --stop-with-parent it also stops when the process that started it ends (scripts/run starts
+// it beside the client).
 
+#include "Server/Content/SampleSeeder.h"
 #include "Server/Core/SampleServer.h"
 
 #include <csignal>
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "Quovana sample server: " << sampleServer.apiBaseURL() << "\n"
+              << "Sign-in sheet: " << (options.dataDirectory / server::kSignInSheetName).string()
+              << "\n"
               << "Publish/subscribe: " << sampleServer.origin() << std::endl;
     std::cerr << "Data folder: " << options.dataDirectory.string() << std::endl;
     int received = 0;

@@ -1,5 +1,7 @@
 #include "tests/Browser/HeadlessBrowser.h"
 
+#include "Platform/Foundation/Base64.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -206,6 +208,29 @@ bool HeadlessBrowser::click(double x, double y) {
             return false;
     }
     return true;
+}
+
+bool HeadlessBrowser::type(const std::string& text) {
+    for (char character : text) {
+        const std::string key(1, character);
+        if (!call("Input.dispatchKeyEvent", {{"type", "keyDown"}, {"key", key}, {"text", key}}) ||
+            !call("Input.dispatchKeyEvent", {{"type", "keyUp"}, {"key", key}}))
+            return false;
+    }
+    return true;
+}
+
+bool HeadlessBrowser::press(const std::string& key) {
+    return call("Input.dispatchKeyEvent", {{"type", "rawKeyDown"}, {"key", key}}) &&
+           call("Input.dispatchKeyEvent", {{"type", "keyUp"}, {"key", key}});
+}
+
+std::optional<std::string> HeadlessBrowser::screenshot() {
+    const auto shot = call("Page.captureScreenshot", {{"format", "png"}});
+    if (!shot || !shot->contains("data") || !(*shot)["data"].is_string()) return std::nullopt;
+    const auto bytes = platform::Base64::decode((*shot)["data"].get<std::string>());
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 } // namespace browsertest

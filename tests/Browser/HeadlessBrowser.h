@@ -31,6 +31,12 @@ public:
     bool waitFor(const std::string& expression, double seconds);
     // A left click at a point of the page's viewport, in CSS pixels.
     bool click(double x, double y);
+    // Each character pressed and released on the keyboard, in order.
+    bool type(const std::string& text);
+    // A key without text of its own: "Enter", "Backspace".
+    bool press(const std::string& key);
+    // The page's viewport as PNG bytes; empty when the browser does not answer.
+    std::optional<std::string> screenshot();
 
 private:
     HeadlessBrowser() = default;

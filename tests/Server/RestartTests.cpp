@@ -1,6 +1,11 @@
 #include "tests/Server/ServerTestFixture.h"
 
 #include "Platform/Foundation/JSON.h"
+#include "Server/Content/SampleSeeder.h"
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
 
 namespace qvtest {
 namespace {
@@ -77,6 +82,38 @@ TEST_F(Restart, StateSurvivesARestartAndTheSampleWorldIsMadeOnce) {
     EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/",
                               "email=" + member(0).email + "&password=" + member(0).password)),
               "SUCCESS");
+}
+
+TEST_F(Restart, TheSignInSheetListsWhoCanSignInAndOnlyItsOwnerReadsIt) {
+    const auto sheet = folder / "data" / server::kSignInSheetName;
+    struct stat status {};
+    ASSERT_EQ(::stat(sheet.c_str(), &status), 0) << sheet;
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    std::ifstream lines(sheet);
+    std::string line;
+    size_t index = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line.front() == '#') continue;
+        const auto tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        const std::string email = line.substr(0, tab);
+        const std::string password = line.substr(tab + 1);
+        EXPECT_EQ(email, member(index).email);
+        EXPECT_EQ(
+            statusCode(send(HTTPMethod::POST, "auth/", "email=" + email + "&password=" + password)),
+            "SUCCESS")
+            << email;
+        ++index;
+    }
+    EXPECT_EQ(index, 4u);
+
+    std::stringstream before;
+    before << std::ifstream(sheet).rdbuf();
+    restartServer();
+    std::stringstream after;
+    after << std::ifstream(sheet).rdbuf();
+    EXPECT_EQ(after.str(), before.str());
 }
 
 } // namespace

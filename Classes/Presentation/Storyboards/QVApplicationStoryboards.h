@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Platform/Container/AssemblyClass.h"
+
+#include <vector>
+
+// The storyboards of the application, as a designer would have drawn them: "Main", whose initial
+// scene the window shows at launch (the root navigation with landing at its root), with the tab
+// bar shell and its tab screens, and the storyboards the screens lead to; and the assemblies of
+// the screens those storyboards make. Main thread only.
+class QVApplicationStoryboards {
+public:
+    static constexpr const char* kMainNavigationScene = "QVMainNavigationViewController";
+    // The feed's tab: the scene the tab bar looks for first.
+    static constexpr const char* kFeedMainScene = "FeedMain";
+
+    // Registers every storyboard; call before the application's delegate is set.
+    static void registerStoryboards();
+    // Activated with the application's own assemblies, so the scenes come out injected.
+    static std::vector<platform::AssemblyClass> screenAssemblies();
+};

@@ -1,0 +1,77 @@
+#include "tests/EndToEnd/LoopbackWorld.h"
+
+#include "App/Web/WebFrontEnd.h"
+#include "Classes/BusinessLogic/Requests/QVRequest+Timings.h"
+#include "Classes/Core/Categories/ImageLoaderOperation+Logs.h"
+#include "Classes/Core/Requests/QVAPIConfig.h"
+#include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
+#include "Classes/QVAppDelegate.h"
+#include "Classes/QVApplicationContainer.h"
+#include "Platform/Device/Application.h"
+#include "Server/Content/SampleSeeder.h"
+#include "Server/Core/SampleServer.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace endtoend {
+
+std::unique_ptr<LoopbackWorld> LoopbackWorld::start(const std::filesystem::path& folder,
+                                                    std::string* problem) {
+    std::unique_ptr<LoopbackWorld> world(new LoopbackWorld());
+    std::filesystem::remove_all(folder);
+    world->dataFolder_ = folder / "server";
+    server::SampleServerOptions options;
+    options.dataDirectory = world->dataFolder_;
+    world->server_ = std::make_unique<server::SampleServer>(options);
+    try {
+        world->server_->start();
+    } catch (const std::exception& error) {
+        *problem = std::string("the sample server did not start: ") + error.what();
+        return nullptr;
+    }
+
+    // What scripts/run hands the client; its data folder is the test process's own.
+    setenv(QVAPIConfig::kBaseURLEnvironmentVariable, world->server_->apiBaseURL().c_str(), 1);
+    world->web_ = WebFrontEnd::start(0, problem, 60);
+    if (!world->web_) return nullptr;
+    QVRequestTimings::installOnce();
+    ImageLoaderOperationLogs::installOnce();
+    QVApplicationStoryboards::registerStoryboards();
+    QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
+    auto application = platform::Application::shared();
+    world->delegate_ = std::make_shared<QVAppDelegate>();
+    application->setDelegate(world->delegate_);
+    if (!application->simulateLaunch()) {
+        *problem = "the client did not launch";
+        return nullptr;
+    }
+    return world;
+}
+
+LoopbackWorld::~LoopbackWorld() {
+    web_.reset();
+    if (server_) server_->stop();
+}
+
+LoopbackWorld::Member LoopbackWorld::sampleMember() const {
+    std::ifstream sheet(dataFolder_ / server::kSignInSheetName);
+    std::string line;
+    while (std::getline(sheet, line)) {
+        const auto tab = line.find('\t');
+        if (line.starts_with('#') || tab == std::string::npos) continue;
+        return {line.substr(0, tab), line.substr(tab + 1)};
+    }
+    return {};
+}
+
+std::string LoopbackWorld::address() const {
+    return web_->address();
+}
+
+std::string LoopbackWorld::apiBaseURL() const {
+    return server_->apiBaseURL();
+}
+
+} // namespace endtoend

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace server {
+class SampleServer;
+} // namespace server
+
+class QVAppDelegate;
+class WebFrontEnd;
+
+namespace endtoend {
+
+// What a person gets from scripts/run, in this process and on 127.0.0.1 only: the sample server on
+// a data folder of its own, the client launched as `quovana --web` launches it and pointed at
+// that server, and the client's browser front end on a free port. Main thread only.
+class LoopbackWorld {
+public:
+    struct Member {
+        std::string email;
+        std::string password;
+    };
+
+    // Empty, with the reason in `problem`, when a part does not start.
+    static std::unique_ptr<LoopbackWorld> start(const std::filesystem::path& folder,
+                                                std::string* problem);
+    ~LoopbackWorld();
+    LoopbackWorld(const LoopbackWorld&) = delete;
+    LoopbackWorld& operator=(const LoopbackWorld&) = delete;
+
+    // The first member of the server's sign-in sheet; empty when the sheet cannot be read.
+    Member sampleMember() const;
+    // The browser front end's page.
+    std::string address() const;
+    // "http://127.0.0.1:<port>/api/v1/"
+    std::string apiBaseURL() const;
+
+private:
+    LoopbackWorld() = default;
+
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<server::SampleServer> server_;
+    std::unique_ptr<WebFrontEnd> web_;
+    // The application holds its delegate weakly; the delegate holds the window.
+    std::shared_ptr<QVAppDelegate> delegate_;
+};
+
+} // namespace endtoend

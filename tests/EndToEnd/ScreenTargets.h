@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Platform/UI/Point.h"
+
+#include <optional>
+#include <string>
+
+namespace endtoend {
+
+// Where on the screen a member would put a finger to reach what shows a text. Main thread only.
+class ScreenTargets {
+public:
+    // The centre, in screen points, of the front-most visible view that shows the text: a label's
+    // text, a button's title, a text field's text or, while empty, its placeholder. Empty when
+    // nothing on screen shows it.
+    static std::optional<platform::Point> centreOfViewShowing(const std::string& text);
+    // The centre of the front-most visible text field; empty when none is on screen.
+    static std::optional<platform::Point> centreOfTextField();
+};
+
+} // namespace endtoend
