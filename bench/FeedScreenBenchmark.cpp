@@ -6,19 +6,8 @@
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainSubmodulesFactory.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedEvents/Assembly/QVFeedEventsAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/Assembly/QVFeedNewsBigAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Assembly/QVFeedNewsSimpleAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Assembly/QVFeedNotificationsAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Assembly/QVFeedNotificationsBaseTableViewCellItemAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/Assembly/QVFeedNotificationsSubmoduleAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedRankings/Assembly/QVFeedRankingsAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateBanner/Assembly/QVFeedSyndicateBannerAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Assembly/QVFeedSyndicateCarouselAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Assembly/QVFeedSyndicateCarouselBaseTableViewCellItemAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Submodules/FeedSyndicateCarouselCollection/Assembly/QVFeedSyndicateCarouselCollectionAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Platform/Container/AssemblyClass.h"
 #include "Platform/Container/Container.h"
@@ -56,6 +45,15 @@ void useFeedScreenHome() {
     (void)done;
 }
 
+std::vector<platform::AssemblyClass> feedScreenAssemblies() {
+    std::vector assemblies{platform::AssemblyClass::of<QVServicesAssembly>(),
+                           platform::AssemblyClass::of<QVValidatorsAssembly>(),
+                           platform::AssemblyClass::of<QVAnalyticsAssembly>()};
+    const auto feed = QVFeedMainModuleAssemblies::all();
+    assemblies.insert(assemblies.end(), feed.begin(), feed.end());
+    return assemblies;
+}
+
 struct FeedScreenRig {
     FeedScreenRig() {
         useFeedScreenHome();
@@ -91,23 +89,7 @@ struct FeedScreenRig {
     }
 
     qvtest::LoopbackServer server;
-    platform::Container container{std::vector{
-        platform::AssemblyClass::of<QVServicesAssembly>(),
-        platform::AssemblyClass::of<QVValidatorsAssembly>(),
-        platform::AssemblyClass::of<QVAnalyticsAssembly>(),
-        platform::AssemblyClass::of<QVFeedNewsSimpleAssembly>(),
-        platform::AssemblyClass::of<QVFeedNewsBigAssembly>(),
-        platform::AssemblyClass::of<QVFeedEventsAssembly>(),
-        platform::AssemblyClass::of<QVFeedRankingsAssembly>(),
-        platform::AssemblyClass::of<QVFeedSyndicateBannerAssembly>(),
-        platform::AssemblyClass::of<QVFeedSyndicateCarouselAssembly>(),
-        platform::AssemblyClass::of<QVFeedSyndicateCarouselCollectionAssembly>(),
-        platform::AssemblyClass::of<QVFeedSyndicateCarouselBaseTableViewCellItemAssembly>(),
-        platform::AssemblyClass::of<QVFeedNotificationsAssembly>(),
-        platform::AssemblyClass::of<QVFeedNotificationsSubmoduleAssembly>(),
-        platform::AssemblyClass::of<QVFeedNotificationsBaseTableViewCellItemAssembly>(),
-        platform::AssemblyClass::of<QVFeedMainSubmodulesFactory>(),
-        platform::AssemblyClass::of<QVFeedMainAssembly>()}};
+    platform::Container container{feedScreenAssemblies()};
     std::shared_ptr<QVFeedMainViewController> screen =
         container.assembly<QVFeedMainAssembly>()->viewFeedMainModule();
     std::shared_ptr<platform::NavigationController> navigation =

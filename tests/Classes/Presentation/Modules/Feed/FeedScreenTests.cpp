@@ -10,21 +10,10 @@
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainSubmodulesFactory.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Interactor/QVFeedMainInteractorInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedEvents/Assembly/QVFeedEventsAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/Assembly/QVFeedNewsBigAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Assembly/QVFeedNewsSimpleAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/View/Cells/QVFeedNewsTableViewCell.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Assembly/QVFeedNotificationsAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Assembly/QVFeedNotificationsBaseTableViewCellItemAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/Assembly/QVFeedNotificationsSubmoduleAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedRankings/Assembly/QVFeedRankingsAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateBanner/Assembly/QVFeedSyndicateBannerAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Assembly/QVFeedSyndicateCarouselAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Assembly/QVFeedSyndicateCarouselBaseTableViewCellItemAssembly.h"
-#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Submodules/FeedSyndicateCarouselCollection/Assembly/QVFeedSyndicateCarouselCollectionAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
@@ -68,21 +57,11 @@ template <class Input> platform::StoryboardDefinition::SceneFactory feedScreenDe
 }
 
 std::vector<platform::AssemblyClass> feedScreenAssemblies() {
-    return {platform::AssemblyClass::of<QVValidatorsAssembly>(),
-            platform::AssemblyClass::of<QVAnalyticsAssembly>(),
-            platform::AssemblyClass::of<QVFeedNewsSimpleAssembly>(),
-            platform::AssemblyClass::of<QVFeedNewsBigAssembly>(),
-            platform::AssemblyClass::of<QVFeedEventsAssembly>(),
-            platform::AssemblyClass::of<QVFeedRankingsAssembly>(),
-            platform::AssemblyClass::of<QVFeedSyndicateBannerAssembly>(),
-            platform::AssemblyClass::of<QVFeedSyndicateCarouselAssembly>(),
-            platform::AssemblyClass::of<QVFeedSyndicateCarouselCollectionAssembly>(),
-            platform::AssemblyClass::of<QVFeedSyndicateCarouselBaseTableViewCellItemAssembly>(),
-            platform::AssemblyClass::of<QVFeedNotificationsAssembly>(),
-            platform::AssemblyClass::of<QVFeedNotificationsSubmoduleAssembly>(),
-            platform::AssemblyClass::of<QVFeedNotificationsBaseTableViewCellItemAssembly>(),
-            platform::AssemblyClass::of<QVFeedMainSubmodulesFactory>(),
-            platform::AssemblyClass::of<QVFeedMainAssembly>()};
+    std::vector assemblies{platform::AssemblyClass::of<QVValidatorsAssembly>(),
+                           platform::AssemblyClass::of<QVAnalyticsAssembly>()};
+    const auto feed = QVFeedMainModuleAssemblies::all();
+    assemblies.insert(assemblies.end(), feed.begin(), feed.end());
+    return assemblies;
 }
 
 // The home feed as the tab shows it, on the registry's services against the loopback server.

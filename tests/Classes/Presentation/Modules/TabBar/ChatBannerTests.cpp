@@ -109,10 +109,10 @@ TEST_F(ChatBannerTest, TheBannerShowsTheSenderAndTheSharedKindOrTheText) {
         size_t photos;
     };
     for (const auto& c : std::vector<Case>{
-             {"shared event", bannerMessage("look", "event", "https://img.example/l.png"), "EVENT",
+             {"shared event", bannerMessage("look", "event", "unsupported://img.example/l.png"), "EVENT",
               1},
              {"plain text",
-              bannerMessage("see you at nine", std::nullopt, "https://img.example/l.png"),
+              bannerMessage("see you at nine", std::nullopt, "unsupported://img.example/l.png"),
               "see you at nine", 1},
              {"no photo", bannerMessage("no photo"), "no photo", 0},
          }) {

@@ -265,7 +265,7 @@ TEST_F(TabBarModuleTest, TabItemTapsScrollTheShownTabAndThePopoverPointsAtContac
     EXPECT_EQ(feed->scrollsToTop, 1) << "the item of the tab shown scrolls it to the top";
 
     tabBar->showNewMessagesBannerWithPhotoURLs(
-        {*platform::URL::parse("https://img.example/a.png")});
+        {*platform::URL::parse("unsupported://img.example/a.png")});
     auto popover = tabBar->contactsPopoverView();
     ASSERT_TRUE(popover);
     EXPECT_EQ(popover->preferedContentSize.width, 46);
@@ -276,7 +276,7 @@ TEST_F(TabBarModuleTest, TabItemTapsScrollTheShownTabAndThePopoverPointsAtContac
 
     std::vector<platform::URL> five;
     for (const char* name : {"a", "b", "c", "d", "e"})
-        five.push_back(*platform::URL::parse(std::string("https://img.example/") + name + ".png"));
+        five.push_back(*platform::URL::parse(std::string("unsupported://img.example/") + name + ".png"));
     tabBar->showNewMessagesBannerWithPhotoURLs(five);
     EXPECT_EQ(tabBar->contactsPopoverView(), popover) << "updated in place";
     EXPECT_EQ(popover->preferedContentSize.width, 182);

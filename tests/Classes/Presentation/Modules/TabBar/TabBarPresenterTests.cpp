@@ -286,29 +286,29 @@ TEST_F(TabBarPresenterTest, ViewReadyAsksForPushesOnceAndThenRegistersEachTime) 
 }
 
 TEST_F(TabBarPresenterTest, ThePopoverShowsUpToFiveDistinctSenderPhotosUntilItHides) {
-    chatStorage->list = {unreadChat("1", 2, "https://img.example/a.png"),
-                         unreadChat("2", 1, "https://img.example/b.png"),
-                         unreadChat("3", 0, "https://img.example/c.png"),
+    chatStorage->list = {unreadChat("1", 2, "unsupported://img.example/a.png"),
+                         unreadChat("2", 1, "unsupported://img.example/b.png"),
+                         unreadChat("3", 0, "unsupported://img.example/c.png"),
                          unreadChat("4", 1, std::nullopt),
-                         unreadChat("5", 1, "https://img.example/a.png"),
-                         unreadChat("6", 3, "https://img.example/d.png"),
-                         unreadChat("7", 1, "https://img.example/e.png"),
-                         unreadChat("8", 1, "https://img.example/f.png"),
-                         unreadChat("9", 1, "https://img.example/g.png")};
+                         unreadChat("5", 1, "unsupported://img.example/a.png"),
+                         unreadChat("6", 3, "unsupported://img.example/d.png"),
+                         unreadChat("7", 1, "unsupported://img.example/e.png"),
+                         unreadChat("8", 1, "unsupported://img.example/f.png"),
+                         unreadChat("9", 1, "unsupported://img.example/g.png")};
     presenter->didTriggerViewWillAppearEvent();
     ASSERT_EQ(view->popovers.size(), 1u);
     std::vector<std::string> shown;
     for (const auto& url : view->popovers.front())
         shown.push_back(url.absoluteString());
     EXPECT_EQ(shown,
-              (std::vector<std::string>{"https://img.example/a.png", "https://img.example/b.png",
-                                        "https://img.example/d.png", "https://img.example/e.png",
-                                        "https://img.example/f.png"}));
+              (std::vector<std::string>{"unsupported://img.example/a.png", "unsupported://img.example/b.png",
+                                        "unsupported://img.example/d.png", "unsupported://img.example/e.png",
+                                        "unsupported://img.example/f.png"}));
 
     presenter->didTriggerViewDidAppearInitiallyEvent();
     EXPECT_EQ(chatStorage->firstPageHandlers.size(), 1u);
     take();
-    presenter->didReceiveChats({unreadChat("1", 0, "https://img.example/a.png")});
+    presenter->didReceiveChats({unreadChat("1", 0, "unsupported://img.example/a.png")});
     EXPECT_EQ(take(), std::vector<std::string>{"hide popover"});
 
     presenter->didHideNewMessagesBanner();
