@@ -8,13 +8,19 @@
 #include "Classes/BusinessLogic/Services/FeedStorage/QVFeedStorageService.h"
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Interactor/QVFeedMainInteractorInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/View/Cells/QVFeedNewsTableViewCell.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCell.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsBaseTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Kit/KVBCollectionViewManager/Items/KVBCollectionViewSectionItem.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
@@ -25,6 +31,7 @@
 #include "Platform/SDK/VideoPlayerViewController.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
+#include "Platform/UI/CollectionView.h"
 #include "Platform/UI/Label.h"
 #include "tests/Classes/BusinessLogic/Services/ContentServicesTestFixture.h"
 #include "tests/Classes/Presentation/Modules/Feed/FeedFixtures.h"
@@ -521,3 +528,72 @@ TEST_F(FeedScreenTest, RealTimeNoticesAnnounceNewPostsOrNoticesAndIgnoreRepeats)
 }
 
 } // namespace
+
+// A card's in-application link goes through the feed's own link patterns: a link that opens a
+// screen takes its card away, a link that opens nothing (a chat) leaves the card in place.
+TEST_F(FeedScreenTest, AStripLinkCardLeavesOnlyOnceItsLinkOpenedSomething) {
+    auto linkCard = [](const std::string& id, const std::string& link) {
+        return nlohmann::json{{"id", id},
+                              {"type", "ACTION"},
+                              {"is_actionable", true},
+                              {"content", {{"title", "Notice " + id}}},
+                              {"actions",
+                               {{{"label", "Open"},
+                                 {"action", "INTERNAL_REDIRECT"},
+                                 {"type", "PRIMARY_BTN"},
+                                 {"iosUri", link}}}}};
+    };
+    serveNotifications(200, ok({{"records",
+                                 {linkCard("c_news", "quovana://news/news_42"),
+                                  linkCard("c_chat", "quovana://chat/chat_7")}},
+                                {"from", nullptr}}));
+    server.route("DELETE", "/api/v1/notifications/*", 200, ok(nlohmann::json::object()),
+                 "application/json");
+    serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"", "n1"}));
+
+    auto cards = [&] {
+        std::vector<std::string> ids;
+        auto row = std::dynamic_pointer_cast<QVFeedNotificationsBaseTableViewCellItem>(
+            screen->sectionItems().front()->cellItems().at(0));
+        for (const auto& item : row->sectionItem->cellItems())
+            ids.push_back(
+                std::dynamic_pointer_cast<QVFeedNotificationsSubmoduleBaseCollectionViewCellItem>(
+                    item)
+                    ->object->uniqueID.value_or("?"));
+        return ids;
+    };
+    auto tapCard = [&](int64_t index) {
+        auto& table = *screen->tableView;
+        table.layoutIfNeeded();
+        auto rowCell = std::dynamic_pointer_cast<QVFeedNotificationsTableViewCell>(
+            table.cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(0, 0)));
+        ASSERT_TRUE(rowCell);
+        rowCell->collectionView()->layoutIfNeeded();
+        auto card = std::dynamic_pointer_cast<QVFeedNotificationsSubmoduleBaseCollectionViewCell>(
+            rowCell->collectionView()->cellForItemAtIndexPath({0, index}));
+        ASSERT_TRUE(card);
+        ASSERT_FALSE(card->buttons().empty());
+        card->buttons().front()->sendActionsForControlEvents(
+            platform::ControlEvents::TouchUpInside);
+    };
+    ASSERT_EQ(cards(), (std::vector<std::string>{"c_news", "c_chat"}));
+
+    tapCard(1);
+    presentationtest::drainMainQueue();
+    EXPECT_FALSE(openedInput<routestest::ContentPagesInput>());
+    EXPECT_EQ(cards(), (std::vector<std::string>{"c_news", "c_chat"}));
+    EXPECT_EQ(requestsTo("/api/v1/notifications/c_chat/"), 0u);
+
+    tapCard(0);
+    auto page = openedInput<routestest::ContentPagesInput>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->object);
+    EXPECT_EQ(page->object->uniqueID, "news_42");
+    EXPECT_TRUE(
+        qvtest::runMainLoopUntil([&] { return cards() == std::vector<std::string>{"c_chat"}; }));
+    EXPECT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return requestsTo("/api/v1/notifications/c_news/") == 1u; }));
+    EXPECT_EQ(requestsTo("/api/v1/notifications/c_chat/"), 0u);
+}

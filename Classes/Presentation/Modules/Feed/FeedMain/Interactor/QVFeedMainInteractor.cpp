@@ -170,15 +170,18 @@ void QVFeedMainInteractor::registerLinkHandlers() {
                 auto self = weak.lock();
                 auto receiver = self ? self->output.lock() : nullptr;
                 if (!receiver || !result || captures.empty()) return;
+                self->linkOpened_ = true;
                 ((*receiver).*result)(captures.front());
             });
     }
     linkHandlersRegistered_ = true;
 }
 
-void QVFeedMainInteractor::parseURL(const platform::URL& url) {
+bool QVFeedMainInteractor::parseURL(const platform::URL& url) {
     if (!linkHandlersRegistered_) registerLinkHandlers();
+    linkOpened_ = false;
     QVRequired(*this, linkService, "linkService").handleURL(url);
+    return linkOpened_;
 }
 
 void QVFeedMainInteractor::startObservingBookmarks() {

@@ -53,7 +53,7 @@ public:
     void feedNotificationsWithPaging(const QVFeedNotificationsPaging& paging) override;
     void validateVideo(const std::shared_ptr<QVFeedObject>& object) override;
     void listenForFeedNotifications() override;
-    void parseURL(const platform::URL& url) override;
+    bool parseURL(const platform::URL& url) override;
     void startObservingBookmarks() override;
     void stopObservingBookmarks() override;
     void addFeedObjectToBookmarks(const std::shared_ptr<QVFeedObject>& object) override;
@@ -77,5 +77,7 @@ private:
     std::vector<std::shared_ptr<QVSubscriber>> notificationsSubscribers_;
     // The card link patterns go on the link service once, not again with every link.
     bool linkHandlersRegistered_ = false;
+    // Set by a link handler that opened something; a matched pattern alone (chat) opens nothing.
+    bool linkOpened_ = false;
     bool initialPageLoaded_ = false;
 };

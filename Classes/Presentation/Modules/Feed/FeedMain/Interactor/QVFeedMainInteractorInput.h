@@ -28,7 +28,8 @@ public:
     virtual void feedNotificationsWithPaging(const QVFeedNotificationsPaging& paging) = 0;
     virtual void validateVideo(const std::shared_ptr<QVFeedObject>& object) = 0;
     virtual void listenForFeedNotifications() = 0;
-    virtual void parseURL(const platform::URL& url) = 0;
+    // Whether the link reached one of the feed's destinations.
+    virtual bool parseURL(const platform::URL& url) = 0;
     virtual void startObservingBookmarks() = 0;
     virtual void stopObservingBookmarks() = 0;
     virtual void addFeedObjectToBookmarks(const std::shared_ptr<QVFeedObject>& object) = 0;

@@ -11,6 +11,7 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSearchAndHire.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicate.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
+#include "Classes/BusinessLogic/Models/Notifications/QVNotificationAction.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotificationContent.h"
 #include "Classes/BusinessLogic/Models/Share/QVHTMLActivityItemProvider.h"
 #include "Classes/BusinessLogic/Models/Share/QVTextActivityItemProvider.h"
@@ -38,6 +39,8 @@
 namespace {
 
 constexpr const char* kFeedMainUpdateNoticeType = "NMSG_SYS_FEED_UPDATE";
+constexpr const char* kFeedMainNotificationTapTitle = "actionable_notification";
+constexpr int64_t kFeedMainNotConnectedErrorCode = -1009;
 
 template <class Object>
 std::shared_ptr<Object> feedObjectWithUniqueID(const std::string& uniqueID) {
@@ -268,7 +271,13 @@ std::shared_ptr<KVBTableViewSectionItemProtocol>
 QVFeedMainPresenter::stripSectionWithNotifications() {
     const auto& list = feedState->notificationsState->notifications;
     if (!notificationsModuleInput || !list || list->empty()) return nullptr;
-    return notificationsModuleInput->sectionItemWithCellItemsFromObjects(*list);
+    return stripSectionWithObjects(*list);
+}
+
+std::shared_ptr<KVBTableViewSectionItemProtocol>
+QVFeedMainPresenter::stripSectionWithObjects(const Notifications& notifications) {
+    notificationsModuleInput->setModuleOutput(shared_from_this());
+    return notificationsModuleInput->sectionItemWithCellItemsFromObjects(notifications);
 }
 
 // Real-time notices.
@@ -302,12 +311,17 @@ void QVFeedMainPresenter::didReceiveNotifications(const Notifications& incoming)
     }
     if (!notificationsModuleInput) return;
     if (!notificationsSectionItem) {
-        notificationsSectionItem =
-            notificationsModuleInput->sectionItemWithCellItemsFromObjects(merged);
+        notificationsSectionItem = stripSectionWithObjects(merged);
         screen->insertSectionItemAtIndex(notificationsSectionItem, 0);
         return;
     }
     notificationsModuleInput->addNotifications(incoming);
+}
+
+void QVFeedMainPresenter::moduleFeedNotificationsDidClearNotificationsQueueInSectionItem(
+    Strip&, const std::shared_ptr<KVBTableViewSectionItemProtocol>& sectionItem) {
+    if (auto screen = liveView()) screen->removeSectionItem(sectionItem);
+    notificationsSectionItem.reset();
 }
 
 void QVFeedMainPresenter::didTriggerNotificationsFetchEvent() {
@@ -598,4 +612,46 @@ void QVFeedMainPresenter::didRequestSNHWithUniqueID(const std::string& uniqueID)
 void QVFeedMainPresenter::didRequestRankingWithUniqueID(const std::string& uniqueID) {
     QVRequired(*this, router, "router")
         .showRankings(feedObjectWithUniqueID<QVFeedRankings>(uniqueID));
+}
+
+// Strip cards.
+
+void QVFeedMainPresenter::moduleFeedNotificationsDidSelectCollectionViewCellWithObject(
+    Strip&, const std::shared_ptr<QVNotification>& notification) {
+    if (!notification || !notification->relatedFeedObject) return;
+    const Notifications list = QVRequired(*this, feedState, "feedState")
+                                   .notificationsState->notifications.value_or(Notifications());
+    std::vector<std::shared_ptr<QVBaseObject>> related;
+    related.reserve(list.size());
+    for (const auto& listed : list)
+        related.push_back(listed ? listed->relatedFeedObject : nullptr);
+    const auto tapped = std::find(list.begin(), list.end(), notification);
+    if (tapped == list.end()) return;
+    auto& services = QVRequired(*this, interactor, "interactor");
+    services.updateStorage(related);
+    QVRequired(*this, router, "router")
+        .showContentWithObjectAtIndexWithTypeModuleOutput(
+            notification->relatedFeedObject, static_cast<int64_t>(tapped - list.begin()),
+            QVContentStorageTypeGenericList, shared_from_this());
+    if (analyticsOutput)
+        analyticsOutput->sendTapListItemActionWithObjectTitleObjectID(
+            kFeedMainNotificationTapTitle, notification->uniqueID.value_or(""));
+}
+
+bool QVFeedMainPresenter::
+    moduleFeedNotificationsDidSelectCollectionViewCellActionWithObjectFromNotification(
+        Strip&, const std::shared_ptr<QVNotificationAction>& action,
+        const std::shared_ptr<QVNotification>&) {
+    if (!action || !action->iosURL) return false;
+    return QVRequired(*this, interactor, "interactor").parseURL(*action->iosURL);
+}
+
+void QVFeedMainPresenter::moduleFeedNotificationsDidFailActionWithMessageError(
+    Strip&, const std::optional<std::string>& message, const QVError& error) {
+    auto screen = liveView();
+    if (!screen) return;
+    if (error.code != kFeedMainNotConnectedErrorCode && message && !message->empty())
+        screen->showInfoAlertWithTitleMessage("", *message);
+    else
+        screen->showConnectionErrorWithRetryBlock(error, nullptr);
 }

@@ -4,6 +4,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Interactor/QVFeedMainInteractorOutput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainModuleInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Presenter/QVFeedNewsSimpleModuleOutput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Presenter/QVFeedNotificationsModuleOutput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewOutput.h"
 #include "Classes/Presentation/Modules/Report/QVReportModuleOutput.h"
 
@@ -30,6 +31,7 @@ class QVFeedMainPresenter final : public QVFeedMainModuleInput,
                                   public QVFeedMainViewOutput,
                                   public QVFeedMainInteractorOutput,
                                   public QVFeedNewsSimpleModuleOutput,
+                                  public QVFeedNotificationsModuleOutput,
                                   public QVContentPagesModuleOutput,
                                   public QVReportModuleOutput,
                                   public std::enable_shared_from_this<QVFeedMainPresenter> {
@@ -119,6 +121,19 @@ public:
                                        const std::shared_ptr<QVBaseObject>& object) override;
     void didReportObject(const std::shared_ptr<QVFeedObject>& object) override;
 
+    // The notifications strip.
+    void moduleFeedNotificationsDidSelectCollectionViewCellWithObject(
+        Strip& strip, const std::shared_ptr<QVNotification>& notification) override;
+    bool moduleFeedNotificationsDidSelectCollectionViewCellActionWithObjectFromNotification(
+        Strip& strip, const std::shared_ptr<QVNotificationAction>& action,
+        const std::shared_ptr<QVNotification>& notification) override;
+    void moduleFeedNotificationsDidClearNotificationsQueueInSectionItem(
+        Strip& strip, const std::shared_ptr<KVBTableViewSectionItemProtocol>& sectionItem) override;
+    void moduleFeedNotificationsDidCompleteActionWithMessage(
+        Strip&, const std::optional<std::string>&) override {}
+    void moduleFeedNotificationsDidFailActionWithMessageError(
+        Strip& strip, const std::optional<std::string>& message, const QVError& error) override;
+
     // A tapped item of any block opens in the content pager over the feed's own list.
     void openObjectInContentPager(const std::shared_ptr<QVFeedObject>& object);
 
@@ -132,6 +147,9 @@ private:
     void updateSectionItems();
     std::vector<std::shared_ptr<KVBTableViewSectionItemProtocol>> buildBlockSections();
     std::shared_ptr<KVBTableViewSectionItemProtocol> stripSectionWithNotifications();
+    // The strip answers to this presenter from its first section on.
+    std::shared_ptr<KVBTableViewSectionItemProtocol>
+    stripSectionWithObjects(const Notifications& notifications);
     std::shared_ptr<QVFeedMainViewInput> liveView() const;
     // The weak presenter behind a retry or cancel block.
     std::function<void()> whileAlive(std::function<void(QVFeedMainPresenter&)> action);

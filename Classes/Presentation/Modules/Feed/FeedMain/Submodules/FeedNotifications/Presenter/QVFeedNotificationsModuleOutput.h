@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/QVError.h"
+#include "Platform/Navigation/ModuleOutput.h"
 
 #include <memory>
 #include <optional>
@@ -12,8 +13,9 @@ class QVFeedNotificationsModuleInput;
 class QVNotification;
 class QVNotificationAction;
 
-// What the notifications strip tells the feed; the strip comes first in every message.
-class QVFeedNotificationsModuleOutput {
+// What the notifications strip tells the feed; the strip comes first in every message. The feed
+// adopts several module outputs, so the module output base is shared.
+class QVFeedNotificationsModuleOutput : public virtual platform::ModuleOutput {
 public:
     using Strip = QVFeedNotificationsModuleInput;
 

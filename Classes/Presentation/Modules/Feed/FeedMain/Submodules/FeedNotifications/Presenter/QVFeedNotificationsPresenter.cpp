@@ -21,6 +21,11 @@ template <class Body> void QVFeedNotificationsPresenter::forEachRow(const Body& 
     }
 }
 
+void QVFeedNotificationsPresenter::setModuleOutput(
+    const std::shared_ptr<platform::ModuleOutput>& output) {
+    moduleOutput = std::dynamic_pointer_cast<QVFeedNotificationsModuleOutput>(output);
+}
+
 void QVFeedNotificationsPresenter::configureModule() {
     QVRequired(*this, view, "view").setupInitialState();
 }

@@ -33,6 +33,7 @@ public:
     std::shared_ptr<QVFeedNotificationsSubmoduleInput> submoduleInput;
     std::shared_ptr<KVBTableViewSectionItem> sectionItem;
 
+    void setModuleOutput(const std::shared_ptr<platform::ModuleOutput>& output) override;
     void configureModule() override;
     std::shared_ptr<KVBTableViewSectionItem>
     sectionItemWithCellItemsFromObjects(const Notifications& notifications) override;
