@@ -1,20 +1,11 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/Common/QVFeedContentDataDisplayManager.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedEvents/View/Cells/QVFeedEventsBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedEvents/View/QVFeedEventsViewInput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedEvents/View/QVFeedEventsViewOutput.h"
 
-#include <memory>
-
-class QVFeedEventsViewOutput;
-
-// The view role of the events submodule: it wires the rows of the sections the presenter
-// builds. Every row's handlers keep this manager alive.
+// The view role of the events submodule.
 class QVFeedEventsDataDisplayManager final
-    : public QVFeedEventsViewInput,
-      public std::enable_shared_from_this<QVFeedEventsDataDisplayManager> {
-public:
-    std::weak_ptr<QVFeedEventsViewOutput> output;
-
-    void setupInitialState() override {}
-    void setupEventsHandlingForSectionItems(
-        const std::vector<std::shared_ptr<KVBTableViewSectionItem>>& sectionItems) override;
-};
+    : public QVFeedContentDataDisplayManager<QVFeedEventsViewInput, QVFeedEventsViewOutput,
+                                             QVFeedEventsBaseTableViewCellItem> {};

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/Common/QVFeedContentDataDisplayManager.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/View/Cells/QVFeedNewsBigBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/View/QVFeedNewsBigViewInput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/View/QVFeedNewsBigViewOutput.h"
 
-#include <memory>
-
-class QVFeedNewsBigViewOutput;
-
-// The view role of the big news submodule: it wires the rows of the sections the presenter
-// builds. Every row's handlers keep this manager alive.
+// The view role of the big news submodule; its rows add a play button.
 class QVFeedNewsBigDataDisplayManager final
-    : public QVFeedNewsBigViewInput,
-      public std::enable_shared_from_this<QVFeedNewsBigDataDisplayManager> {
-public:
-    std::weak_ptr<QVFeedNewsBigViewOutput> output;
-
-    void setupInitialState() override {}
-    void setupEventsHandlingForSectionItems(
-        const std::vector<std::shared_ptr<KVBTableViewSectionItem>>& sectionItems) override;
+    : public QVFeedContentDataDisplayManager<QVFeedNewsBigViewInput, QVFeedNewsBigViewOutput,
+                                             QVFeedNewsBigBaseTableViewCellItem> {
+protected:
+    void bindRowEvents(const std::shared_ptr<QVFeedNewsBigBaseTableViewCellItem>& row) override;
 };

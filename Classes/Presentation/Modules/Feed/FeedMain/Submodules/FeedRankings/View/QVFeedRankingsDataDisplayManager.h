@@ -1,20 +1,11 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/Common/QVFeedContentDataDisplayManager.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedRankings/View/Cells/QVFeedRankingsBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedRankings/View/QVFeedRankingsViewInput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedRankings/View/QVFeedRankingsViewOutput.h"
 
-#include <memory>
-
-class QVFeedRankingsViewOutput;
-
-// The view role of the rankings submodule: it wires the rows of the sections the presenter
-// builds. Every row's handlers keep this manager alive.
+// The view role of the rankings submodule.
 class QVFeedRankingsDataDisplayManager final
-    : public QVFeedRankingsViewInput,
-      public std::enable_shared_from_this<QVFeedRankingsDataDisplayManager> {
-public:
-    std::weak_ptr<QVFeedRankingsViewOutput> output;
-
-    void setupInitialState() override {}
-    void setupEventsHandlingForSectionItems(
-        const std::vector<std::shared_ptr<KVBTableViewSectionItem>>& sectionItems) override;
-};
+    : public QVFeedContentDataDisplayManager<QVFeedRankingsViewInput, QVFeedRankingsViewOutput,
+                                             QVFeedRankingsBaseTableViewCellItem> {};
