@@ -109,8 +109,8 @@ TEST_F(ChatBannerTest, TheBannerShowsTheSenderAndTheSharedKindOrTheText) {
         size_t photos;
     };
     for (const auto& c : std::vector<Case>{
-             {"shared event", bannerMessage("look", "event", "unsupported://img.example/l.png"), "EVENT",
-              1},
+             {"shared event", bannerMessage("look", "event", "unsupported://img.example/l.png"),
+              "EVENT", 1},
              {"plain text",
               bannerMessage("see you at nine", std::nullopt, "unsupported://img.example/l.png"),
               "see you at nine", 1},

@@ -276,7 +276,8 @@ TEST_F(TabBarModuleTest, TabItemTapsScrollTheShownTabAndThePopoverPointsAtContac
 
     std::vector<platform::URL> five;
     for (const char* name : {"a", "b", "c", "d", "e"})
-        five.push_back(*platform::URL::parse(std::string("unsupported://img.example/") + name + ".png"));
+        five.push_back(
+            *platform::URL::parse(std::string("unsupported://img.example/") + name + ".png"));
     tabBar->showNewMessagesBannerWithPhotoURLs(five);
     EXPECT_EQ(tabBar->contactsPopoverView(), popover) << "updated in place";
     EXPECT_EQ(popover->preferedContentSize.width, 182);

@@ -300,10 +300,10 @@ TEST_F(TabBarPresenterTest, ThePopoverShowsUpToFiveDistinctSenderPhotosUntilItHi
     std::vector<std::string> shown;
     for (const auto& url : view->popovers.front())
         shown.push_back(url.absoluteString());
-    EXPECT_EQ(shown,
-              (std::vector<std::string>{"unsupported://img.example/a.png", "unsupported://img.example/b.png",
-                                        "unsupported://img.example/d.png", "unsupported://img.example/e.png",
-                                        "unsupported://img.example/f.png"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "unsupported://img.example/a.png", "unsupported://img.example/b.png",
+                         "unsupported://img.example/d.png", "unsupported://img.example/e.png",
+                         "unsupported://img.example/f.png"}));
 
     presenter->didTriggerViewDidAppearInitiallyEvent();
     EXPECT_EQ(chatStorage->firstPageHandlers.size(), 1u);
