@@ -109,12 +109,13 @@ std::vector<std::string> BaseObject::registeredClassNames() {
 }
 
 BaseObject::Registry& BaseObject::registeredClasses() {
-    static Registry shared = [] {
-        Registry registry;
-        addModelClasses(registry);
+    // Never destroyed: pool workers may still map answers while the process exits.
+    static Registry* shared = [] {
+        auto* registry = new Registry;
+        addModelClasses(*registry);
         return registry;
     }();
-    return shared;
+    return *shared;
 }
 
 void BaseObject::add(Registry& registry, std::type_index type,
