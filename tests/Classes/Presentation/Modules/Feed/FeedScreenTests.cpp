@@ -1,4 +1,6 @@
 #include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockJobs.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedJob.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotificationContent.h"
@@ -20,10 +22,13 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleInput.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleOutput.h"
 #include "Kit/KVBCollectionViewManager/Items/KVBCollectionViewSectionItem.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -61,6 +66,76 @@ template <class Input> platform::StoryboardDefinition::SceneFactory feedScreenDe
         screen->moduleInput = input;
         return std::static_pointer_cast<platform::ViewController>(screen);
     };
+}
+
+// A jobs row: its job, or none for the show-more row.
+class FeedScreenJobRow final : public QVActionableTableViewCellItem {
+public:
+    std::shared_ptr<QVFeedObject> job;
+
+    std::shared_ptr<QVBaseObject> bookmarkObject() const override { return job; }
+    double heightForTableView(platform::TableView&) override { return 44; }
+    std::shared_ptr<platform::TableViewCell> cellForTableView(platform::TableView& table) override {
+        return table.dequeueReusableCellWithIdentifier("FeedScreenJobRow");
+    }
+    void registerCellForTableView(platform::TableView& table) override {
+        table.registerClassForCellReuseIdentifier<platform::TableViewCell>("FeedScreenJobRow");
+    }
+};
+
+// A jobs section module as the feed meets one: its block's first two jobs, then a show-more row
+// for the rest; it keeps the section it built and reports its show-more row with that section.
+class FeedScreenJobsModule final : public QVJobsSearchAndHiresModuleInput,
+                                   public std::enable_shared_from_this<FeedScreenJobsModule> {
+public:
+    using CellItems = std::vector<QVJobsSearchAndHiresModuleOutput::CellItem>;
+
+    std::shared_ptr<platform::ModuleOutput> moduleOutput() const override { return output_.lock(); }
+    void setModuleOutput(const std::shared_ptr<platform::ModuleOutput>& output) override {
+        output_ = std::dynamic_pointer_cast<QVJobsSearchAndHiresModuleOutput>(output);
+    }
+    void configureModule() override {}
+    std::shared_ptr<KVBTableViewSectionItem> sectionItem() const override { return section_; }
+    std::shared_ptr<KVBTableViewSectionItem>
+    sectionItemWithBlock(const std::shared_ptr<QVFeedBlock>& block) override {
+        CellItems shown;
+        hidden_.clear();
+        for (const auto& job :
+             block->feedObjects().value_or(QVFeedBlock::FeedObjects::value_type())) {
+            auto row = std::make_shared<FeedScreenJobRow>();
+            row->job = job;
+            (shown.size() < 2 ? shown : hidden_).push_back(row);
+        }
+        showMore_ = hidden_.empty() ? nullptr : std::make_shared<FeedScreenJobRow>();
+        if (showMore_) shown.push_back(showMore_);
+        section_ = std::make_shared<KVBTableViewSectionItem>(shown);
+        return section_;
+    }
+    void tapShowMore() {
+        if (auto output = output_.lock())
+            output
+                ->moduleJobsSearchAndHiresDidSelectShowMoreCellWithItemShouldShowCellsWithItemsInSectionWithItem(
+                    shared_from_this(), showMore_, hidden_, section_);
+    }
+
+private:
+    std::weak_ptr<QVJobsSearchAndHiresModuleOutput> output_;
+    std::shared_ptr<KVBTableViewSectionItem> section_;
+    std::shared_ptr<FeedScreenJobRow> showMore_;
+    CellItems hidden_;
+};
+
+std::shared_ptr<QVFeedBlockJobs> feedScreenJobsBlock(const std::vector<std::string>& ids) {
+    auto block = std::make_shared<QVFeedBlockJobs>();
+    block->type = "JOB";
+    std::vector<std::shared_ptr<QVFeedObject>> jobs;
+    for (const auto& id : ids) {
+        auto job = std::make_shared<QVFeedJob>();
+        job->uniqueID = id;
+        jobs.push_back(job);
+    }
+    block->setFeedObjects(jobs);
+    return block;
 }
 
 std::vector<platform::AssemblyClass> feedScreenAssemblies() {
@@ -415,6 +490,122 @@ TEST_F(FeedScreenTest, ATappedRowOpensTheContentPagerAtItsPlaceInTheFeed) {
     EXPECT_EQ(pager->index, 2);
     EXPECT_EQ(pager->type, QVContentStorageTypeFeed);
     EXPECT_EQ(pager->output, std::static_pointer_cast<platform::ModuleOutput>(presenter()));
+}
+
+// Each kind of block whose rows carry the swipe actions hands every action and a tap on to the
+// feed, which answers it the same way whatever the kind.
+TEST_F(FeedScreenTest, EveryRowActionOfEveryBlockKindIsAnsweredByTheFeed) {
+    server.route(
+        "POST", "/api/v1/bookmarks/", 200,
+        ok({{"obj", {{"bookmarkInfo", {{"bookmark_id", "bm"}, {"is_bookmarked", true}}}}}}),
+        "application/json");
+    server.route("POST", "/api/v1/data/*", 200, envelope(true), "application/json");
+    using Actionable = QVActionableTableViewCellItem;
+    auto tap = [this](Actionable& row) {
+        const auto sectionItems = screen->sectionItems();
+        for (size_t section = 0; section < sectionItems.size(); ++section) {
+            const auto cells = sectionItems[section]->cellItems();
+            for (size_t index = 0; index < cells.size(); ++index)
+                if (cells[index].get() == &row)
+                    row.itemDidSelectBlock(
+                        *screen->tableView,
+                        platform::IndexPath::indexPathForRowInSection(
+                            static_cast<int64_t>(index), static_cast<int64_t>(section)));
+        }
+    };
+    const struct {
+        const char* action;
+        std::function<void(Actionable&)> run;
+        std::function<bool(const std::string&)> answered;
+    } actions[] = {
+        {"open", tap,
+         [&](const std::string& id) {
+             auto pager = openedInput<routestest::ContentPagesInput>();
+             return pager && pager->object && pager->object->uniqueID == id &&
+                    pager->type == QVContentStorageTypeFeed;
+         }},
+        {"discuss", [](Actionable& row) { row.chatActionHandler(); },
+         [&](const std::string& id) {
+             auto chats = openedInput<routestest::ChatsInput>();
+             return chats && chats->feedObject && chats->feedObject->uniqueID == id;
+         }},
+        {"report", [](Actionable& row) { row.reportActionHandler(); },
+         [&](const std::string& id) {
+             auto report = openedInput<routestest::ReportInput>();
+             return report && report->object && report->object->uniqueID == id;
+         }},
+        {"more", [](Actionable& row) { row.moreActionHandler(); },
+         [&](const std::string&) {
+             auto sheet = shownSheet();
+             return sheet && sheet->tapActionWithTitle("Cancel");
+         }},
+        {"bookmark", [](Actionable& row) { row.bookmarkActionHandler(); },
+         [&](const std::string& id) {
+             auto row = rowOf(id);
+             auto info = row ? row->bookmarkObject()->bookmarkInfo : nullptr;
+             return info && info->isBookmarked && info->bookmarkID == "bm";
+         }},
+        {"share", [](Actionable& row) { row.shareActionHandler(); },
+         [&](const std::string&) { return screen->presentedViewController() != nullptr; }},
+        {"downvote", [](Actionable& row) { row.downvoteActionHandler(); },
+         [&](const std::string& id) { return !rowOf(id); }},
+    };
+    for (const std::string kind : {"NEWS", "FEATURED_NEWS", "EVENT", "RANKING"}) {
+        SCOPED_TRACE(kind);
+        serveFeed({{"", feedPage({block(kind, {"a_" + kind, "b_" + kind})}, 10)}});
+        open();
+        const std::string id = "a_" + kind;
+        ASSERT_TRUE(showsSections({id + ",b_" + kind}));
+        for (const auto& action : actions) {
+            SCOPED_TRACE(action.action);
+            auto row = rowOf(id);
+            ASSERT_TRUE(row);
+            action.run(*row);
+            EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return action.answered(id); }));
+            backToFeed();
+            ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !shownSheet(); }));
+        }
+        settle();
+        shown.reset();
+        screen.reset();
+    }
+}
+
+// Two jobs sections below a news block, each built by its own module: a job leaves the second
+// section, which its own module builds again in place, and the first module keeps its own section,
+// so its show-more row still opens its own rows.
+TEST_F(FeedScreenTest, AJobLeavesItsOwnSectionRebuiltByItsOwnModule) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1"}));
+    auto feed = presenter();
+    auto firstBlock = feedScreenJobsBlock({"j1", "j2", "j3"});
+    auto secondBlock = feedScreenJobsBlock({"k1", "k2", "k3", "k4"});
+    auto firstJobs = std::make_shared<FeedScreenJobsModule>();
+    auto secondJobs = std::make_shared<FeedScreenJobsModule>();
+    std::vector<std::shared_ptr<KVBTableViewSectionItemProtocol>> jobSections;
+    for (const auto& [module, block] :
+         {std::pair{firstJobs, firstBlock}, {secondJobs, secondBlock}}) {
+        module->setModuleOutput(feed);
+        feed->submoduleInputs->push_back(module);
+        feed->feedState->streamState->feedBlocks.push_back(block);
+        jobSections.push_back(module->sectionItemWithBlock(block));
+    }
+    screen->addSectionItems(jobSections);
+    ASSERT_TRUE(showsSections({"n1", "j1,j2", "k1,k2"}));
+
+    feed->didDislikeObject(secondBlock->feedObjects()->at(1));
+    ASSERT_TRUE(showsSections({"n1", "j1,j2", "k1,k3"}));
+    EXPECT_EQ(screen->sectionItems().at(2), secondJobs->sectionItem());
+    EXPECT_EQ(screen->sectionItems().at(1), jobSections.front());
+    EXPECT_EQ(firstJobs->sectionItem(), jobSections.front());
+    EXPECT_EQ(secondBlock->feedObjects()->size(), 3u);
+    EXPECT_EQ(firstBlock->feedObjects()->size(), 3u);
+
+    firstJobs->tapShowMore();
+    EXPECT_TRUE(showsSections({"n1", "j1,j2,j3", "k1,k3"}));
+    secondJobs->tapShowMore();
+    EXPECT_TRUE(showsSections({"n1", "j1,j2,j3", "k1,k3,k4"}));
 }
 
 TEST_F(FeedScreenTest, RowActionsOpenTheirScreensWithTheRowsObject) {
