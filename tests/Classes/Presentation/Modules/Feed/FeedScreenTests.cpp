@@ -8,6 +8,7 @@
 #include "Classes/BusinessLogic/Models/States/Feed/QVFeedState.h"
 #include "Classes/BusinessLogic/Models/States/Feed/QVFeedStreamState.h"
 #include "Classes/BusinessLogic/Services/FeedStorage/QVFeedStorageService.h"
+#include "Classes/BusinessLogic/Services/GenericStorage/QVGenericStorageService.h"
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
@@ -17,6 +18,8 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Interactor/QVFeedMainInteractorInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/View/Cells/QVFeedNewsTableViewCell.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Interactor/QVFeedNotificationsInteractor.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Presenter/QVFeedNotificationsPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsBaseTableViewCellItem.h"
@@ -788,3 +791,190 @@ TEST_F(FeedScreenTest, AStripLinkCardLeavesOnlyOnceItsLinkOpenedSomething) {
         [&] { return requestsTo("/api/v1/notifications/c_news/") == 1u; }));
     EXPECT_EQ(requestsTo("/api/v1/notifications/c_chat/"), 0u);
 }
+
+namespace {
+
+// The feed's strip of notices on screen, each card with one action button.
+class FeedScreenStripTest : public FeedScreenTest {
+protected:
+    static nlohmann::json card(const std::string& id, const nlohmann::json& action) {
+        return {{"id", id},
+                {"type", "ACTION"},
+                {"is_actionable", true},
+                {"content", {{"title", "Notice " + id}}},
+                {"related_to", {{"unique_id", "rel_" + id}, {"type", "NEWS"}}},
+                {"actions", {action}}};
+    }
+    static nlohmann::json linkAction(const std::string& link) {
+        return {{"label", "Open"},
+                {"action", "INTERNAL_REDIRECT"},
+                {"type", "PRIMARY_BTN"},
+                {"iosUri", link}};
+    }
+    nlohmann::json callAction(const std::string& path) const {
+        return {{"label", "Accept"},
+                {"action", "API_CALL"},
+                {"type", "PRIMARY_BTN"},
+                {"apiUrl", apiBaseURL() + path}};
+    }
+
+    // The feed with a news block under the strip of these cards.
+    void openWithCards(const std::vector<nlohmann::json>& cards) {
+        serveNotifications(200, ok({{"records", cards}, {"from", nullptr}}));
+        server.route("DELETE", "/api/v1/notifications/*", 200, ok(nlohmann::json::object()),
+                     "application/json");
+        serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+        open();
+        ASSERT_TRUE(showsSections({"", "n1"}));
+        auto stripModule = std::dynamic_pointer_cast<QVFeedNotificationsPresenter>(
+            presenter()->notificationsModuleInput);
+        ASSERT_TRUE(stripModule);
+        std::dynamic_pointer_cast<QVFeedNotificationsInteractor>(stripModule->interactor)
+            ->apiBaseURLString = apiBaseURL();
+    }
+    std::vector<std::string> cardIDs() const {
+        std::vector<std::string> ids;
+        auto row = std::dynamic_pointer_cast<QVFeedNotificationsBaseTableViewCellItem>(
+            screen->sectionItems().front()->cellItems().at(0));
+        if (!row) return ids;
+        for (const auto& item : row->sectionItem->cellItems())
+            ids.push_back(
+                std::dynamic_pointer_cast<QVFeedNotificationsSubmoduleBaseCollectionViewCellItem>(
+                    item)
+                    ->object->uniqueID.value_or("?"));
+        return ids;
+    }
+    std::shared_ptr<platform::CollectionView> strip() const {
+        auto& table = *screen->tableView;
+        table.layoutIfNeeded();
+        auto rowCell = std::dynamic_pointer_cast<QVFeedNotificationsTableViewCell>(
+            table.cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(0, 0)));
+        if (!rowCell) return nullptr;
+        rowCell->collectionView()->layoutIfNeeded();
+        return rowCell->collectionView();
+    }
+    bool tapButtonOfCard(int64_t index) const {
+        auto cards = strip();
+        auto cardCell =
+            cards ? std::dynamic_pointer_cast<QVFeedNotificationsSubmoduleBaseCollectionViewCell>(
+                        cards->cellForItemAtIndexPath({0, index}))
+                  : nullptr;
+        if (!cardCell || cardCell->buttons().empty()) return false;
+        cardCell->buttons().front()->sendActionsForControlEvents(
+            platform::ControlEvents::TouchUpInside);
+        return true;
+    }
+    std::vector<std::string> alertMessages() const {
+        std::vector<std::string> messages;
+        for (const auto& alert : platform::AlertController::presentedAlerts())
+            messages.push_back(alert->message().value_or(""));
+        return messages;
+    }
+};
+
+// A tap on a card's body is no action: nothing opens, no notice is deleted and the card stays.
+TEST_F(FeedScreenStripTest, ATapOnACardsBodyOpensNothingAndKeepsTheCard) {
+    openWithCards({card("c1", linkAction("quovana://news/news_42")),
+                   card("c2", linkAction("quovana://news/news_43"))});
+    auto cards = strip();
+    ASSERT_TRUE(cards);
+    EXPECT_TRUE(cards->tapItemAtIndexPath({0, 0}));
+    presentationtest::drainMainQueue();
+    EXPECT_FALSE(openedInput<routestest::ContentPagesInput>());
+    EXPECT_EQ(cardIDs(), (std::vector<std::string>{"c1", "c2"}));
+    settle();
+    EXPECT_EQ(requestsTo("/api/v1/notifications/c1/"), 0u);
+}
+
+// Asked to open a card's object, the feed pages over the objects of every notice in the list, an
+// empty place kept for a notice without one, from the tapped card's own place.
+TEST_F(FeedScreenStripTest, ACardsObjectOpensInThePagerOverEveryNoticesObject) {
+    auto lonely = card("c2", linkAction("quovana://news/news_43"));
+    lonely.erase("related_to");
+    openWithCards({card("c1", linkAction("quovana://news/news_42")), lonely,
+                   card("c3", linkAction("quovana://news/news_44"))});
+    const auto notices = *presenter()->feedState->notificationsState->notifications;
+    ASSERT_EQ(notices.size(), 3u);
+    auto stripModule = std::dynamic_pointer_cast<QVFeedNotificationsPresenter>(
+        presenter()->notificationsModuleInput);
+    presenter()->moduleFeedNotificationsDidSelectCollectionViewCellWithObject(*stripModule,
+                                                                              notices[2]);
+    auto pager = openedInput<routestest::ContentPagesInput>();
+    ASSERT_TRUE(pager);
+    EXPECT_EQ(pager->object->uniqueID, "rel_c3");
+    EXPECT_EQ(pager->index, 2);
+    EXPECT_EQ(pager->type, QVContentStorageTypeGenericList);
+    const auto& listed = services->genericStorageService()->objects();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0]->uniqueID, "rel_c1");
+    EXPECT_FALSE(listed[1]);
+    EXPECT_EQ(listed[2]->uniqueID, "rel_c3");
+}
+
+// A refused or failed call shows its message in an alert; without a connection the connection
+// error shows instead. Either way the card stays, and no notice is deleted.
+TEST_F(FeedScreenStripTest, AFailedCardActionShowsWhyAndTheCardStays) {
+    const struct {
+        const char* name;
+        int status;
+        std::string body;
+        std::vector<std::string> alerts;
+    } cases[] = {
+        {"refused with a message",
+         200,
+         nlohmann::json{{"status", {{"isSuccess", false}, {"message", "The meeting is full"}}}}
+             .dump(),
+         {"The meeting is full"}},
+        {"failed on the server", 500, envelope(false), {"Request failed with HTTP status 500."}},
+        {"not connected", 0, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("POST", "/api/v1/meetings/12/accept/", c.status, c.body, "application/json");
+        openWithCards({card("c1", callAction("meetings/12/accept/"))});
+        if (c.status == 0) {
+            auto stripModule = std::dynamic_pointer_cast<QVFeedNotificationsPresenter>(
+                presenter()->notificationsModuleInput);
+            presenter()->moduleFeedNotificationsDidFailActionWithMessageError(
+                *stripModule, std::string("The Internet connection appears to be offline."),
+                QVError{"NSURLErrorDomain", -1009, {}});
+        } else {
+            ASSERT_TRUE(tapButtonOfCard(0));
+        }
+        ASSERT_TRUE(qvtest::runMainLoopUntil(
+            [&] { return !alertMessages().empty() || connectionErrorShown(); }));
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(connectionErrorShown(), c.alerts.empty());
+        EXPECT_EQ(cardIDs(), std::vector<std::string>{"c1"});
+        EXPECT_EQ(sections(), (std::vector<std::string>{"", "n1"}));
+        settle();
+        EXPECT_EQ(requestsTo("/api/v1/notifications/c1/"), 0u);
+        for (const auto& alert : platform::AlertController::presentedAlerts())
+            alert->tapActionWithTitle("OK");
+        KVBSnacks::hideActiveSnackBar();
+        ASSERT_TRUE(qvtest::runMainLoopUntil(
+            [&] { return alertMessages().empty() && !connectionErrorShown(); }));
+        shown.reset();
+        screen.reset();
+        settle();
+    }
+}
+
+// The last card that leaves takes the strip's section with it; the blocks stay.
+TEST_F(FeedScreenStripTest, TheLastCardLeavingTakesTheStripsSectionAway) {
+    server.route("POST", "/api/v1/meetings/12/accept/", 200, envelope(true), "application/json");
+    openWithCards({card("c1", linkAction("quovana://news/news_42")),
+                   card("c2", callAction("meetings/12/accept/"))});
+    ASSERT_TRUE(tapButtonOfCard(0));
+    ASSERT_TRUE(openedInput<routestest::ContentPagesInput>());
+    backToFeed();
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return cardIDs() == std::vector<std::string>{"c2"}; }));
+    ASSERT_TRUE(tapButtonOfCard(0));
+    ASSERT_TRUE(showsSections({"n1"}));
+    EXPECT_FALSE(presenter()->notificationsSectionItem);
+    EXPECT_TRUE(
+        qvtest::runMainLoopUntil([&] { return requestsTo("/api/v1/notifications/c2/") == 1u; }));
+}
+
+} // namespace
