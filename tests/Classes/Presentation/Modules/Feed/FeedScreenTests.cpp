@@ -12,6 +12,7 @@
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
@@ -27,6 +28,8 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleInput.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleOutput.h"
+#include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
+#include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Kit/KVBCollectionViewManager/Items/KVBCollectionViewSectionItem.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
@@ -143,7 +146,8 @@ std::shared_ptr<QVFeedBlockJobs> feedScreenJobsBlock(const std::vector<std::stri
 
 std::vector<platform::AssemblyClass> feedScreenAssemblies() {
     std::vector assemblies{platform::AssemblyClass::of<QVValidatorsAssembly>(),
-                           platform::AssemblyClass::of<QVAnalyticsAssembly>()};
+                           platform::AssemblyClass::of<QVAnalyticsAssembly>(),
+                           platform::AssemblyClass::of<QVReportAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
     return assemblies;
@@ -174,8 +178,9 @@ protected:
         servePagesAt(kFeedScreenStreamPath, "seq_num", std::move(pages), std::move(gate));
     }
 
-    // The feed's scene as the tab would hold it, with the destinations of its segues.
-    void registerStoryboard() {
+    // The feed's scene as the tab would hold it, with the destinations of its segues; the report
+    // screen is the real one when asked.
+    void registerStoryboard(bool realReport = false) {
         using platform::StoryboardSegueKind;
         platform::StoryboardDefinition feed("FeedScreen");
         feed.addScene("Feed",
@@ -185,7 +190,14 @@ protected:
                       })
             .addScene("Content", feedScreenDestination<routestest::ContentPagesInput>())
             .addScene("Chats", feedScreenDestination<routestest::ChatsInput>())
-            .addScene("Report", feedScreenDestination<routestest::ReportInput>())
+            .addScene(
+                "Report",
+                realReport
+                    ? platform::StoryboardDefinition::SceneFactory([this](platform::Storyboard&) {
+                          return std::static_pointer_cast<platform::ViewController>(
+                              container->assembly<QVReportAssembly>()->viewReportModule());
+                      })
+                    : feedScreenDestination<routestest::ReportInput>())
             .addScene("Interests", feedScreenDestination<routestest::InterestsInput>())
             .addScene("Preferences", feedScreenDestination<routestest::PreferencesInput>())
             .addScene("Search", feedScreenDestination<routestest::OutputKeepingInput>())
@@ -634,6 +646,70 @@ TEST_F(FeedScreenTest, RowActionsOpenTheirScreensWithTheRowsObject) {
 
     screen->output->didTriggerSearchButton();
     EXPECT_TRUE(openedInput<routestest::OutputKeepingInput>());
+}
+
+// A report sent from the report screen takes the item off the feed and out of the stored feed;
+// a bookmarked item loses its bookmark with it.
+TEST_F(FeedScreenTest, AReportSentFromTheFeedTakesTheItemOffScreenAndOutOfStorage) {
+    registerStoryboard(true);
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2"})}, 10)}});
+    server.route("POST", "/api/v1/data/n1/flag/", 200, ok({}), "application/json");
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2"}));
+
+    rowOf("n1")->reportActionHandler();
+    presentationtest::drainMainQueue();
+    auto report =
+        std::dynamic_pointer_cast<QVReportViewController>(shown->navigation->topViewController());
+    ASSERT_TRUE(report);
+    report->textView->insertText("Misleading headline");
+    report->sendButton->sendActionsForControlEvents(platform::ControlEvents::TouchUpInside);
+    ASSERT_TRUE(showsSections({"n2"}));
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return shown->navigation->topViewController() == screen; }));
+    auto storage = services->feedStorageService();
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return storage->currentContentChunk()->size() == 1; }));
+    EXPECT_EQ(storage->currentContentChunk()->front()->uniqueID, "n2");
+    EXPECT_EQ(server.lastRequest()->param("comment"), "Misleading headline");
+}
+
+// A bookmark set or taken away on the feed is what the feed shows when it opens again from the
+// stored feed.
+TEST_F(FeedScreenTest, BookmarkTogglesSurviveAReload) {
+    server.route(
+        "POST", "/api/v1/bookmarks/", 200,
+        ok({{"obj", {{"bookmarkInfo", {{"bookmark_id", "bm-n1"}, {"is_bookmarked", true}}}}}}),
+        "application/json");
+    server.route("DELETE", "/api/v1/bookmarks/bm-n1/", 200, envelope(true), "application/json");
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2"}));
+    auto bookmarked = [&](const std::string& id) {
+        auto row = rowOf(id);
+        auto info = row ? row->bookmarkObject()->bookmarkInfo : nullptr;
+        return info && info->isBookmarked;
+    };
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "set" : "taken away");
+        rowOf("n1")->bookmarkActionHandler();
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            auto last = server.lastRequest();
+            return last && last->method == (on ? "POST" : "DELETE") &&
+                   last->path.starts_with("/api/v1/bookmarks/");
+        }));
+        settle();
+        shown.reset();
+        screen.reset();
+        settle();
+
+        server.route("GET", kFeedScreenStreamPath, 500, envelope(false), "application/json");
+        open();
+        ASSERT_TRUE(showsSections({"n1,n2"}));
+        EXPECT_EQ(bookmarked("n1"), on);
+        EXPECT_FALSE(bookmarked("n2"));
+        settle();
+    }
 }
 
 // The sheet is made anew each time: two entries and "Cancel", however often it is opened.
