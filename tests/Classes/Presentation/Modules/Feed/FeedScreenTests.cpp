@@ -25,11 +25,16 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsTableViewCell.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateBanner/View/Cells/QVFeedSyndicateBannerBaseTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselBaseTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleInput.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleOutput.h"
 #include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
+#include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleFactory.h"
+#include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleOutput.h"
 #include "Kit/KVBCollectionViewManager/Items/KVBCollectionViewSectionItem.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
@@ -710,6 +715,70 @@ TEST_F(FeedScreenTest, BookmarkTogglesSurviveAReload) {
         EXPECT_FALSE(bookmarked("n2"));
         settle();
     }
+}
+
+// The banner opens the questionnaire, whose success empties the feed and loads it again; a
+// carousel card opens in the pager, and the pager resting on one of the carousel's syndicates
+// brings the carousel's row to the top.
+TEST_F(FeedScreenTest, TheSyndicateBlocksLeadToTheQuestionnaireAndThePager) {
+    platform::StoryboardDefinition questionnaire(
+        QVSyndicateQuestionnaireModuleFactory::kStoryboardName);
+    questionnaire.addScene("Questionnaire", feedScreenDestination<routestest::OutputKeepingInput>())
+        .setInitialScene("Questionnaire");
+    platform::StoryboardRegistry::shared().registerStoryboard(std::move(questionnaire));
+    const std::vector<std::string> news{"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8"};
+    serveFeed({{"", feedPage({block("PROMO", {"p1"}), block("SYNDICATE", {"s1", "s2"}),
+                              block("NEWS", news)},
+                             10)}});
+    open();
+    const std::vector<std::string> shownSections{"", "", "n1,n2,n3,n4,n5,n6,n7,n8"};
+    ASSERT_TRUE(showsSections(shownSections));
+    auto& table = *screen->tableView;
+    auto rowOfKind = [&](int64_t section, auto kind) {
+        const auto cells = screen->sectionItems().at(static_cast<size_t>(section))->cellItems();
+        for (size_t row = 0; row < cells.size(); ++row)
+            if (std::dynamic_pointer_cast<std::remove_pointer_t<decltype(kind)>>(cells[row]))
+                return platform::IndexPath::indexPathForRowInSection(static_cast<int64_t>(row),
+                                                                     section);
+        return platform::IndexPath::indexPathForRowInSection(-1, section);
+    };
+
+    const auto carouselRow =
+        rowOfKind(1, static_cast<QVFeedSyndicateCarouselBaseTableViewCellItem*>(nullptr));
+    ASSERT_GE(carouselRow.row, 0);
+    table.layoutIfNeeded();
+    auto carousel = std::dynamic_pointer_cast<QVFeedSyndicateCarouselTableViewCell>(
+        table.cellForRowAtIndexPath(carouselRow));
+    ASSERT_TRUE(carousel);
+    carousel->collectionView()->layoutIfNeeded();
+    EXPECT_TRUE(carousel->collectionView()->tapItemAtIndexPath({0, 1}));
+    auto pager = openedInput<routestest::ContentPagesInput>();
+    ASSERT_TRUE(pager);
+    EXPECT_EQ(pager->object->uniqueID, "s2");
+    EXPECT_EQ(pager->type, QVContentStorageTypeFeed);
+    backToFeed();
+    presenter()->moduleContentPagesDidFocusOnObject(nullptr, pager->object);
+    EXPECT_EQ(table.rectForRowAtIndexPath(carouselRow).minY() - table.contentOffset().y,
+              table.contentInset().top);
+
+    const auto bannerRow =
+        rowOfKind(0, static_cast<QVFeedSyndicateBannerBaseTableViewCellItem*>(nullptr));
+    ASSERT_GE(bannerRow.row, 0);
+    screen->sectionItems()
+        .front()
+        ->cellItems()
+        .at(static_cast<size_t>(bannerRow.row))
+        ->didSelectInTableViewAtIndexPath(table, bannerRow);
+    auto opened = openedInput<routestest::OutputKeepingInput>();
+    ASSERT_TRUE(opened);
+    auto finished = std::dynamic_pointer_cast<QVSyndicateQuestionnaireModuleOutput>(opened->output);
+    ASSERT_EQ(finished,
+              std::dynamic_pointer_cast<QVSyndicateQuestionnaireModuleOutput>(presenter()));
+    backToFeed();
+    finished->moduleSyndicateQuestionnaireDidFinishWithSuccess();
+    EXPECT_TRUE(screen->sectionItems().empty());
+    ASSERT_TRUE(showsSections(shownSections));
+    EXPECT_EQ(requestsTo(kFeedScreenStreamPath), 2u);
 }
 
 // The sheet is made anew each time: two entries and "Cancel", however often it is opened.
