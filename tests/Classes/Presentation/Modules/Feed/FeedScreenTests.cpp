@@ -14,6 +14,7 @@
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
+#include "Classes/Presentation/Modules/Analytics/QVAnalyticsInteractor.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Interactor/QVFeedMainInteractorInput.h"
@@ -719,7 +720,7 @@ TEST_F(FeedScreenTest, BookmarkTogglesSurviveAReload) {
 
 // The banner opens the questionnaire, whose success empties the feed and loads it again; a
 // carousel card opens in the pager, and the pager resting on one of the carousel's syndicates
-// brings the carousel's row to the top.
+// brings the carousel's row to the top. Taps and the carousel's swipes are counted.
 TEST_F(FeedScreenTest, TheSyndicateBlocksLeadToTheQuestionnaireAndThePager) {
     platform::StoryboardDefinition questionnaire(
         QVSyndicateQuestionnaireModuleFactory::kStoryboardName);
@@ -733,6 +734,10 @@ TEST_F(FeedScreenTest, TheSyndicateBlocksLeadToTheQuestionnaireAndThePager) {
     open();
     const std::vector<std::string> shownSections{"", "", "n1,n2,n3,n4,n5,n6,n7,n8"};
     ASSERT_TRUE(showsSections(shownSections));
+    auto counted = std::make_shared<presentationtest::RecordingAnalyticsService>();
+    auto counting = std::make_shared<QVAnalyticsInteractor>();
+    counting->analyticsService = counted;
+    presenter()->analyticsOutput = counting;
     auto& table = *screen->tableView;
     auto rowOfKind = [&](int64_t section, auto kind) {
         const auto cells = screen->sectionItems().at(static_cast<size_t>(section))->cellItems();
@@ -757,6 +762,10 @@ TEST_F(FeedScreenTest, TheSyndicateBlocksLeadToTheQuestionnaireAndThePager) {
     EXPECT_EQ(pager->object->uniqueID, "s2");
     EXPECT_EQ(pager->type, QVContentStorageTypeFeed);
     backToFeed();
+    auto carouselItem = std::dynamic_pointer_cast<QVFeedSyndicateCarouselBaseTableViewCellItem>(
+        screen->sectionItems().at(1)->cellItems().at(static_cast<size_t>(carouselRow.row)));
+    carouselItem->swipeRightBlock();
+    carouselItem->swipeLeftBlock();
     presenter()->moduleContentPagesDidFocusOnObject(nullptr, pager->object);
     EXPECT_EQ(table.rectForRowAtIndexPath(carouselRow).minY() - table.contentOffset().y,
               table.contentInset().top);
@@ -774,6 +783,12 @@ TEST_F(FeedScreenTest, TheSyndicateBlocksLeadToTheQuestionnaireAndThePager) {
     auto finished = std::dynamic_pointer_cast<QVSyndicateQuestionnaireModuleOutput>(opened->output);
     ASSERT_EQ(finished,
               std::dynamic_pointer_cast<QVSyndicateQuestionnaireModuleOutput>(presenter()));
+    EXPECT_EQ(counted->calls, (std::vector<presentationtest::AnalyticsCall>{
+                                  {"string", 9, "SYNDICATE", {}, "s2"},
+                                  {"string", 8, "syndicate carousel", {}, ""},
+                                  {"string", 7, "syndicate carousel", {}, ""},
+                                  {"string", 9, "PROMO", {}, "p1"},
+                              }));
     backToFeed();
     finished->moduleSyndicateQuestionnaireDidFinishWithSuccess();
     EXPECT_TRUE(screen->sectionItems().empty());
