@@ -19,6 +19,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Interactor/QVFeedMainInteractorInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/View/Cells/QVFeedNewsBigTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/View/Cells/QVFeedNewsTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Interactor/QVFeedNotificationsInteractor.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Presenter/QVFeedNotificationsPresenter.h"
@@ -849,6 +850,33 @@ TEST_F(FeedScreenTest, OnlyAVideoOfTheVideoSiteReachesThePlayerOtherNewsOpenItsP
         }
         backToFeed();
     }
+}
+
+// The play button of a big news row on the feed plays the video site's video in the player.
+TEST_F(FeedScreenTest, ThePlayButtonOfABigNewsRowPlaysItsVideo) {
+    auto video = item("v1", "VIDEO_NEWS");
+    video["videoUrl"] = "https://youtu.be/abc123";
+    serveFeed({{"", feedPage({{{"type", "VIDEO_NEWS"}, {"items", {video}}}}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"v1"}));
+    auto& table = *screen->tableView;
+    table.layoutIfNeeded();
+    const auto cells = screen->sectionItems().front()->cellItems();
+    std::shared_ptr<QVFeedNewsBigTableViewCell> row;
+    for (size_t index = 0; index < cells.size() && !row; ++index)
+        row = std::dynamic_pointer_cast<QVFeedNewsBigTableViewCell>(table.cellForRowAtIndexPath(
+            platform::IndexPath::indexPathForRowInSection(static_cast<int64_t>(index), 0)));
+    ASSERT_TRUE(row);
+    ASSERT_FALSE(row->playButton->isHidden());
+    row->playButton->sendActionsForControlEvents(platform::ControlEvents::TouchUpInside);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        return std::dynamic_pointer_cast<platform::VideoPlayerViewController>(
+                   screen->presentedViewController()) != nullptr;
+    }));
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::VideoPlayerViewController>(
+                  screen->presentedViewController())
+                  ->videoIdentifier(),
+              "abc123");
 }
 
 TEST_F(FeedScreenTest, RealTimeNoticesAnnounceNewPostsOrNoticesAndIgnoreRepeats) {
