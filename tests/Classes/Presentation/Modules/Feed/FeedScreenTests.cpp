@@ -568,7 +568,10 @@ TEST_F(FeedScreenTest, EveryRowActionOfEveryBlockKindIsAnsweredByTheFeed) {
              return info && info->isBookmarked && info->bookmarkID == "bm";
          }},
         {"share", [](Actionable& row) { row.shareActionHandler(); },
-         [&](const std::string&) { return screen->presentedViewController() != nullptr; }},
+         [&](const std::string&) {
+             auto sheet = screen->presentedViewController();
+             return sheet && !sheet->isBeingPresented();
+         }},
         {"downvote", [](Actionable& row) { row.downvoteActionHandler(); },
          [&](const std::string& id) { return !rowOf(id); }},
     };
