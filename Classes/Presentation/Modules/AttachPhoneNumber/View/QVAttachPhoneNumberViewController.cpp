@@ -73,9 +73,9 @@ void QVAttachPhoneNumberViewController::setupInitialState() {
     sendCodeButton_ = std::make_shared<platform::Button>(platform::Button::Type::System);
     sendCodeButton_->setTitle(attachPhoneUpperCase(QVLocalizedString("Send cofirmation code")),
                               platform::ControlState::Normal);
-    sendCodeButton_->addTarget(self, "sendCodeButtonPressed",
-                               &QVAttachPhoneNumberViewController::sendCodeButtonPressed,
-                               platform::ControlEvents::TouchUpInside);
+    sendCodeButton_->addTarget(
+        self, "sendCodeButtonPressed:", &QVAttachPhoneNumberViewController::sendCodeButtonPressed,
+        platform::ControlEvents::TouchUpInside);
     sendCodeButton_->setEnabled(false);
     view()->addSubview(sendCodeButton_);
 

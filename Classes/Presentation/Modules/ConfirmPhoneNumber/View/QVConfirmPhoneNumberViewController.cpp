@@ -47,9 +47,9 @@ void QVConfirmPhoneNumberViewController::setupInitialState() {
     doneButton_ = std::make_shared<platform::Button>(platform::Button::Type::System);
     doneButton_->setTitle(confirmPhoneUpperCase(QVLocalizedString("Done")),
                           platform::ControlState::Normal);
-    doneButton_->addTarget(self, "doneButtonPressed",
-                           &QVConfirmPhoneNumberViewController::doneButtonPressed,
-                           platform::ControlEvents::TouchUpInside);
+    doneButton_->addTarget(
+        self, "doneButtonPressed:", &QVConfirmPhoneNumberViewController::doneButtonPressed,
+        platform::ControlEvents::TouchUpInside);
     doneButton_->setEnabled(false);
     view()->addSubview(doneButton_);
 
@@ -58,9 +58,9 @@ void QVConfirmPhoneNumberViewController::setupInitialState() {
     resendButton_->setTitleColor(platform::Color::blackColor(), platform::ControlState::Normal);
     resendButton_->setTitle(QVLocalizedString("Resend confirmation code"),
                             platform::ControlState::Normal);
-    resendButton_->addTarget(self, "resendButtonPressed",
-                             &QVConfirmPhoneNumberViewController::resendButtonPressed,
-                             platform::ControlEvents::TouchUpInside);
+    resendButton_->addTarget(
+        self, "resendButtonPressed:", &QVConfirmPhoneNumberViewController::resendButtonPressed,
+        platform::ControlEvents::TouchUpInside);
     view()->addSubview(resendButton_);
 
     loaderView_ = std::make_shared<KVBLoaderView>();
