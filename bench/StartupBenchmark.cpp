@@ -10,6 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -49,5 +56,67 @@ void BM_StartupToFirstMainQueueTurn(benchmark::State& state) {
     unsetenv("QUOVANA_HOME");
 }
 BENCHMARK(BM_StartupToFirstMainQueueTurn)->Unit(benchmark::kMillisecond);
+
+extern "C" char** environ;
+
+// From exec of the application to its first main-queue turn, loading and static set-up included:
+// `quovana --console` finds "help" waiting on its input, which its console queues before the
+// launch, so the first byte of the answer marks the first turn. Its servers are on a loopback port
+// where nothing listens, and its data folder is a new temporary one.
+void BM_ExecToFirstMainQueueTurn(benchmark::State& state) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quovana-bench-exec-XXXXXX").string();
+    const std::filesystem::path home = mkdtemp(pattern.data());
+    setenv("QUOVANA_HOME", home.c_str(), 1);
+    setenv("QUOVANA_API_URL", "http://127.0.0.1:9/api/v1/", 1);
+    setenv("QUOVANA_PUBSUB_URL", "http://127.0.0.1:9/", 1);
+    std::string program = QV_QUOVANA_EXECUTABLE;
+    std::string flag = "--console";
+    std::array<char*, 3> arguments{program.data(), flag.data(), nullptr};
+    for (auto _ : state) {
+        std::array<int, 2> input{};
+        std::array<int, 2> output{};
+        if (pipe(input.data()) != 0 || pipe(output.data()) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        const std::string commands = "help\nquit\n";
+        const bool written = write(input[1], commands.data(), commands.size()) ==
+                             static_cast<ssize_t>(commands.size());
+        close(input[1]);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const int spawned =
+            posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        char byte = 0;
+        const bool answered = spawned == 0 && read(output[0], &byte, 1) == 1;
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        std::array<char, 4096> rest{};
+        while (read(output[0], rest.data(), rest.size()) > 0) {
+        }
+        close(output[0]);
+        int status = 0;
+        if (spawned == 0) waitpid(child, &status, 0);
+        if (!written || !answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("quovana did not answer and exit");
+            break;
+        }
+    }
+    unsetenv("QUOVANA_HOME");
+    unsetenv("QUOVANA_API_URL");
+    unsetenv("QUOVANA_PUBSUB_URL");
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+}
+BENCHMARK(BM_ExecToFirstMainQueueTurn)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace

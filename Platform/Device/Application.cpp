@@ -29,7 +29,8 @@ std::string defaultDeviceToken() {
     return token;
 }
 
-std::string lowercased(std::string text) {
+std::string lowercased(std::string_view view) {
+    std::string text(view);
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;

@@ -5,10 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace platform {
 
 namespace {
+
+// Parts are kept as 32-bit offsets into the text.
+constexpr std::size_t kMaxLength = std::numeric_limits<std::uint32_t>::max();
 
 constexpr bool isAlpha(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -156,18 +160,48 @@ std::string removeDotSegments(std::string_view input) {
     return output;
 }
 
+// Removing dot segments can leave a path that would read back as something else: "//b" as an
+// authority, "b:c" in a reference without a scheme as a scheme. "/." and "./" keep it a path.
+void keepPathApartFromAuthority(std::string& path, bool hasScheme) {
+    if (path.starts_with("//")) {
+        path.insert(0, "/.");
+    } else if (!hasScheme && path.substr(0, path.find('/')).find(':') != std::string::npos) {
+        path.insert(0, "./");
+    }
+}
+
 } // namespace
 
+struct URL::Parts {
+    struct Authority {
+        std::string_view userInfo;
+        std::string_view host;
+        // Empty when the same as the host.
+        std::string_view normalizedHost;
+        bool hostIsLiteral = false;
+        std::optional<std::uint16_t> port;
+    };
+    std::string_view scheme;
+    std::optional<Authority> authority;
+    std::string_view path;
+    std::optional<std::string_view> query;
+    std::optional<std::string_view> fragment;
+};
+
 std::optional<URL> URL::parse(std::string_view text) {
+    if (text.size() > kMaxLength) return std::nullopt;
     URL url;
     url.text_ = std::string(text);
-    std::string_view rest = text;
+    const std::string_view whole = url.text_;
+    auto offset = [&](std::string_view part) {
+        return static_cast<std::uint32_t>(part.data() - whole.data());
+    };
+    std::string_view rest = whole;
 
     auto delimiter = findClass(rest, kColon | kSlash | kQuestion | kHash);
     if (delimiter != std::string_view::npos && rest[delimiter] == ':') {
-        auto scheme = rest.substr(0, delimiter);
-        if (!isValidScheme(scheme)) return std::nullopt;
-        url.scheme_ = std::string(scheme);
+        if (!isValidScheme(rest.substr(0, delimiter))) return std::nullopt;
+        url.schemeEnd_ = static_cast<std::uint32_t>(delimiter);
         rest.remove_prefix(delimiter + 1);
     }
 
@@ -180,20 +214,18 @@ std::optional<URL> URL::parse(std::string_view text) {
 
         auto at = authority.find('@');
         if (at != std::string_view::npos) {
-            auto userInfo = authority.substr(0, at);
-            if (!isValidComponent(userInfo, kUserInfoChars)) return std::nullopt;
-            url.userInfo_ = std::string(userInfo);
+            if (!isValidComponent(authority.substr(0, at), kUserInfoChars)) return std::nullopt;
             authority.remove_prefix(at + 1);
         }
 
         std::string_view hostPort = authority;
+        std::string_view host;
         std::string_view portText;
         if (hostPort.starts_with('[')) {
             auto close = hostPort.find(']');
             if (close == std::string_view::npos) return std::nullopt;
-            auto literal = hostPort.substr(1, close - 1);
-            if (literal.empty() || !isValidComponent(literal, kUserInfoChars)) return std::nullopt;
-            url.host_ = std::string(literal);
+            host = hostPort.substr(1, close - 1);
+            if (host.empty() || !isValidComponent(host, kUserInfoChars)) return std::nullopt;
             url.hostIsLiteral_ = true;
             auto after = hostPort.substr(close + 1);
             if (!after.empty()) {
@@ -202,23 +234,27 @@ std::optional<URL> URL::parse(std::string_view text) {
             }
         } else {
             auto colon = hostPort.rfind(':');
-            auto host = hostPort.substr(0, colon);
+            host = hostPort.substr(0, colon);
             if (colon != std::string_view::npos) portText = hostPort.substr(colon + 1);
             if (!isValidComponent(host, kHostChars)) return std::nullopt;
-            url.host_ = std::string(host);
         }
+        url.hostBegin_ = offset(host);
+        url.hostEnd_ = url.hostBegin_ + static_cast<std::uint32_t>(host.size());
         bool portValid = true;
-        url.port_ = parsePort(portText, portValid);
+        if (auto port = parsePort(portText, portValid))
+            url.port_ = static_cast<std::uint16_t>(*port);
         if (!portValid) return std::nullopt;
-        auto normalized = URLHost::normalize(url.host_, url.hostIsLiteral_);
+        auto normalized = URLHost::normalize(host, url.hostIsLiteral_);
         if (!normalized) return std::nullopt;
-        url.normalizedHost_ = std::move(*normalized);
+        if (*normalized != host) url.normalizedHost_ = std::move(*normalized);
     }
 
     auto pathEnd = findClass(rest, kQuestion | kHash);
     auto path = rest.substr(0, pathEnd);
     if (!isValidComponent(path, kPathChars)) return std::nullopt;
-    url.path_ = std::string(path);
+    url.pathBegin_ = offset(rest);
+    url.pathEnd_ = url.pathBegin_ + static_cast<std::uint32_t>(path.size());
+    url.queryEnd_ = url.pathEnd_;
     rest.remove_prefix(path.size());
 
     if (rest.starts_with('?')) {
@@ -226,14 +262,12 @@ std::optional<URL> URL::parse(std::string_view text) {
         auto query = rest.substr(1, end == std::string_view::npos ? end : end - 1);
         if (!isValidComponent(query, kQueryChars)) return std::nullopt;
         url.hasQuery_ = true;
-        url.query_ = std::string(query);
+        url.queryEnd_ = offset(query) + static_cast<std::uint32_t>(query.size());
         rest.remove_prefix(query.size() + 1);
     }
     if (rest.starts_with('#')) {
-        auto fragment = rest.substr(1);
-        if (!isValidComponent(fragment, kQueryChars)) return std::nullopt;
+        if (!isValidComponent(rest.substr(1), kQueryChars)) return std::nullopt;
         url.hasFragment_ = true;
-        url.fragment_ = std::string(fragment);
     }
     return url;
 }
@@ -242,31 +276,41 @@ URL URL::fileURL(const std::filesystem::path& path) {
     std::error_code error;
     auto absolute = std::filesystem::absolute(path, error);
     if (error) absolute = path;
-    URL url;
-    url.scheme_ = "file";
-    url.hasAuthority_ = true;
+    std::string encoded;
     std::string generic = absolute.generic_string();
     std::string_view rest = generic;
     while (!rest.empty()) {
         auto slash = rest.find('/');
-        url.path_ += encodeUnreserved(rest.substr(0, slash));
+        encoded += encodeUnreserved(rest.substr(0, slash));
         if (slash == std::string_view::npos) break;
-        url.path_ += '/';
+        encoded += '/';
         rest.remove_prefix(slash + 1);
     }
-    url.recompose();
-    return url;
+    Parts parts;
+    parts.scheme = "file";
+    parts.authority.emplace();
+    parts.path = encoded;
+    // No path a file system holds comes near the length a URL can index.
+    return compose(parts).value();
+}
+
+std::string_view URL::query() const {
+    return hasQuery_ ? slice(pathEnd_ + 1, queryEnd_) : std::string_view();
+}
+
+std::string_view URL::fragment() const {
+    return hasFragment_ ? std::string_view(text_).substr(queryEnd_ + 1) : std::string_view();
 }
 
 std::string URL::path() const {
-    std::string_view raw = path_;
+    std::string_view raw = percentEncodedPath();
     if (raw.size() > 1 && raw.back() == '/') raw.remove_suffix(1);
     return percentDecode(raw);
 }
 
 std::vector<std::pair<std::string, std::string>> URL::queryItems() const {
     std::vector<std::pair<std::string, std::string>> items;
-    std::string_view rest = query_;
+    std::string_view rest = query();
     while (!rest.empty()) {
         auto amp = rest.find('&');
         auto piece = rest.substr(0, amp);
@@ -285,7 +329,7 @@ std::vector<std::pair<std::string, std::string>> URL::queryItems() const {
 
 std::vector<std::string> URL::pathComponents() const {
     std::vector<std::string> components;
-    std::string_view rest = path_;
+    std::string_view rest = percentEncodedPath();
     if (rest.starts_with('/')) components.emplace_back("/");
     while (!rest.empty()) {
         auto slash = rest.find('/');
@@ -304,74 +348,101 @@ std::string URL::lastPathComponent() const {
 std::optional<URL> URL::resolve(std::string_view relative) const {
     auto reference = parse(relative);
     if (!reference) return std::nullopt;
-    URL target = *reference;
-    if (reference->scheme_.empty()) {
-        target.scheme_ = scheme_;
-        if (!reference->hasAuthority_) {
-            target.hasAuthority_ = hasAuthority_;
-            target.userInfo_ = userInfo_;
-            target.host_ = host_;
-            target.normalizedHost_ = normalizedHost_;
-            target.hostIsLiteral_ = hostIsLiteral_;
-            target.port_ = port_;
-            if (reference->path_.empty()) {
-                target.path_ = path_;
-                if (!reference->hasQuery_) {
-                    target.hasQuery_ = hasQuery_;
-                    target.query_ = query_;
-                }
-            } else if (reference->path_.front() == '/') {
-                target.path_ = removeDotSegments(reference->path_);
-            } else {
-                std::string merged;
-                if (hasAuthority_ && path_.empty()) {
-                    merged = "/" + reference->path_;
-                } else {
-                    auto slash = path_.rfind('/');
-                    merged =
-                        (slash == std::string::npos ? std::string() : path_.substr(0, slash + 1)) +
-                        reference->path_;
-                }
-                target.path_ = removeDotSegments(merged);
-            }
-        } else {
-            target.path_ = removeDotSegments(reference->path_);
-        }
+    Parts target = reference->parts();
+    std::string path;
+    if (!target.scheme.empty() || target.authority) {
+        if (target.scheme.empty()) target.scheme = scheme();
+        path = removeDotSegments(target.path);
     } else {
-        target.path_ = removeDotSegments(reference->path_);
+        const Parts base = parts();
+        target.scheme = base.scheme;
+        target.authority = base.authority;
+        if (target.path.empty()) {
+            path = base.path;
+            if (!target.query) target.query = base.query;
+        } else if (target.path.front() == '/') {
+            path = removeDotSegments(target.path);
+        } else {
+            std::string merged;
+            if (base.authority && base.path.empty()) {
+                merged = "/";
+            } else {
+                auto slash = base.path.rfind('/');
+                if (slash != std::string_view::npos) merged = base.path.substr(0, slash + 1);
+            }
+            merged += target.path;
+            path = removeDotSegments(merged);
+        }
     }
-    target.keepPathApartFromAuthority();
-    target.recompose();
-    return target;
-}
-
-// Removing dot segments can leave a path that would read back as something else: "//b" as an
-// authority, "b:c" in a reference without a scheme as a scheme. "/." and "./" keep it a path.
-void URL::keepPathApartFromAuthority() {
-    if (hasAuthority_) return;
-    if (path_.starts_with("//")) {
-        path_.insert(0, "/.");
-    } else if (scheme_.empty() && path_.substr(0, path_.find('/')).find(':') != std::string::npos) {
-        path_.insert(0, "./");
-    }
+    if (!target.authority) keepPathApartFromAuthority(path, !target.scheme.empty());
+    target.path = path;
+    return compose(target);
 }
 
 bool URL::isFileURL() const {
-    return lowercaseString(scheme_) == "file";
+    return lowercaseString(scheme()) == "file";
 }
 
-void URL::recompose() {
-    text_.clear();
-    if (!scheme_.empty()) text_ += scheme_ + ":";
-    if (hasAuthority_) {
-        text_ += "//";
-        if (!userInfo_.empty()) text_ += userInfo_ + "@";
-        text_ += hostIsLiteral_ ? "[" + host_ + "]" : host_;
-        if (port_) text_ += ":" + std::to_string(*port_);
+std::optional<URL> URL::compose(const Parts& parts) {
+    URL url;
+    std::string& text = url.text_;
+    auto here = [&] { return static_cast<std::uint32_t>(text.size()); };
+    text += parts.scheme;
+    url.schemeEnd_ = here();
+    if (!parts.scheme.empty()) text += ':';
+    if (const auto& authority = parts.authority) {
+        url.hasAuthority_ = true;
+        text += "//";
+        if (!authority->userInfo.empty()) {
+            text += authority->userInfo;
+            text += '@';
+        }
+        if (authority->hostIsLiteral) text += '[';
+        url.hostBegin_ = here();
+        text += authority->host;
+        url.hostEnd_ = here();
+        if (authority->hostIsLiteral) text += ']';
+        url.hostIsLiteral_ = authority->hostIsLiteral;
+        url.normalizedHost_ = authority->normalizedHost;
+        url.port_ = authority->port;
+        if (authority->port) text += ":" + std::to_string(*authority->port);
     }
-    text_ += path_;
-    if (hasQuery_) text_ += "?" + query_;
-    if (hasFragment_) text_ += "#" + fragment_;
+    url.pathBegin_ = here();
+    text += parts.path;
+    url.pathEnd_ = here();
+    if (parts.query) {
+        url.hasQuery_ = true;
+        text += '?';
+        text += *parts.query;
+    }
+    url.queryEnd_ = here();
+    if (parts.fragment) {
+        url.hasFragment_ = true;
+        text += '#';
+        text += *parts.fragment;
+    }
+    if (text.size() > kMaxLength) return std::nullopt;
+    return url;
+}
+
+URL::Parts URL::parts() const {
+    Parts parts;
+    parts.scheme = scheme();
+    if (hasAuthority_) {
+        auto& authority = parts.authority.emplace();
+        // The user information runs from after "//" to the "@" before the host (or its "[").
+        const std::uint32_t authorityBegin = schemeEnd_ == 0 ? 2 : schemeEnd_ + 3;
+        const std::uint32_t hostStart = hostBegin_ - (hostIsLiteral_ ? 1 : 0);
+        if (hostStart > authorityBegin) authority.userInfo = slice(authorityBegin, hostStart - 1);
+        authority.host = host();
+        authority.normalizedHost = normalizedHost_;
+        authority.hostIsLiteral = hostIsLiteral_;
+        authority.port = port_;
+    }
+    parts.path = percentEncodedPath();
+    if (hasQuery_) parts.query = query();
+    if (hasFragment_) parts.fragment = fragment();
+    return parts;
 }
 
 std::string URL::percentEncodePathSegment(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,17 +19,20 @@ public:
     // "file://" and the absolute form of the path, each segment percent-encoded.
     static URL fileURL(const std::filesystem::path& path);
 
-    const std::string& scheme() const { return scheme_; }
+    // Views into absoluteString(), valid while this URL lives unchanged.
+    std::string_view scheme() const { return slice(0, schemeEnd_); }
     // As written, without the brackets of an IP literal; empty when there is no authority.
-    const std::string& host() const { return host_; }
+    std::string_view host() const { return slice(hostBegin_, hostEnd_); }
     // The host as a connection reaches it (URLHost): decisions on the host compare this one.
-    const std::string& normalizedHost() const { return normalizedHost_; }
+    std::string_view normalizedHost() const {
+        return normalizedHost_.empty() ? host() : std::string_view(normalizedHost_);
+    }
     std::optional<int> port() const { return port_; }
     // Percent-decoded, and like the platform's without a trailing slash (except the root "/").
     std::string path() const;
-    const std::string& percentEncodedPath() const { return path_; }
-    const std::string& query() const { return query_; }
-    const std::string& fragment() const { return fragment_; }
+    std::string_view percentEncodedPath() const { return slice(pathBegin_, pathEnd_); }
+    std::string_view query() const;
+    std::string_view fragment() const;
     const std::string& absoluteString() const { return text_; }
 
     // Pairs split at "&" and the first "="; names and values decoded, "+" left as it is.
@@ -51,23 +55,33 @@ public:
     static std::string percentDecode(std::string_view text);
 
 private:
-    URL() = default;
-    void recompose();
-    void keepPathApartFromAuthority();
+    struct Parts;
 
+    URL() = default;
+    // Writes the parts as text; nullopt when it would be too long to index.
+    static std::optional<URL> compose(const Parts& parts);
+    Parts parts() const;
+    std::string_view slice(std::uint32_t begin, std::uint32_t end) const {
+        return std::string_view(text_).substr(begin, end - begin);
+    }
+
+    // The text is kept once, as written; each part is a range of it, found when parsing, so a
+    // URL is small, copies cheaply and never changes behind a const method.
     std::string text_;
-    std::string scheme_;
-    bool hasAuthority_ = false;
-    std::string userInfo_;
-    std::string host_;
+    // Only when it differs from host(): most hosts are already in normalized form.
     std::string normalizedHost_;
+    std::uint32_t schemeEnd_ = 0;
+    std::uint32_t hostBegin_ = 0;
+    std::uint32_t hostEnd_ = 0;
+    std::uint32_t pathBegin_ = 0;
+    std::uint32_t pathEnd_ = 0;
+    // The query is [pathEnd_ + 1, queryEnd_); the fragment starts after queryEnd_.
+    std::uint32_t queryEnd_ = 0;
+    std::optional<std::uint16_t> port_;
+    bool hasAuthority_ = false;
     bool hostIsLiteral_ = false;
-    std::optional<int> port_;
-    std::string path_;
     bool hasQuery_ = false;
-    std::string query_;
     bool hasFragment_ = false;
-    std::string fragment_;
 };
 
 } // namespace platform

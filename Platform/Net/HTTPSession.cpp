@@ -16,7 +16,7 @@ constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 
 URL directoryURL(const URL& url) {
     if (url.percentEncodedPath().ends_with('/')) return url;
-    return url.resolve(url.percentEncodedPath() + "/").value_or(url);
+    return url.resolve(std::string(url.percentEncodedPath()) + "/").value_or(url);
 }
 
 } // namespace

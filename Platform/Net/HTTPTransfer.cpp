@@ -40,7 +40,8 @@ std::string trimmed(std::string_view text) {
     return std::string(text);
 }
 
-std::string lowercased(std::string text) {
+std::string lowercased(std::string_view view) {
+    std::string text(view);
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;

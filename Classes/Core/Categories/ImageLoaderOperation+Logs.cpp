@@ -22,11 +22,14 @@ ImageLoaderOperationLogs::~ImageLoaderOperationLogs() {
 std::string ImageLoaderOperationLogs::loggedURL(const std::string& url) {
     auto parsed = platform::URL::parse(url);
     if (!parsed || parsed->host().empty()) return url.substr(0, url.find_first_of("?#"));
-    const std::string& host = parsed->host();
-    std::string logged =
-        parsed->scheme() + "://" + (host.find(':') == std::string::npos ? host : "[" + host + "]");
+    const std::string_view host = parsed->host();
+    std::string logged(parsed->scheme());
+    logged += "://";
+    logged += host.find(':') == std::string_view::npos ? std::string(host)
+                                                       : "[" + std::string(host) + "]";
     if (parsed->port()) logged += ":" + std::to_string(*parsed->port());
-    return logged + parsed->percentEncodedPath();
+    logged += parsed->percentEncodedPath();
+    return logged;
 }
 
 void ImageLoaderOperationLogs::record(const platform::ImageLoaderTiming& timing) const {

@@ -32,7 +32,7 @@ std::optional<int> effectivePort(const platform::URL& url, const std::string& sc
 
 // "localhost", "::1" or an IPv4 address 127.x.x.x, of a normalised host; a name such as
 // "127.example.test" is not.
-bool isLoopbackHost(const std::string& host) {
+bool isLoopbackHost(std::string_view host) {
     if (host == "localhost" || host == "::1") return true;
     if (!host.starts_with("127.")) return false;
     int parts = 0;
@@ -56,7 +56,7 @@ bool isLoopbackHost(const std::string& host) {
 bool QVCredentialPolicy::mayCarryCredentials(const platform::URL& url,
                                              const platform::URL& apiBaseURL) {
     std::string scheme = lowercased(url.scheme());
-    const std::string& host = url.normalizedHost();
+    const std::string_view host = url.normalizedHost();
     if (host.empty() || scheme != lowercased(apiBaseURL.scheme()) ||
         host != apiBaseURL.normalizedHost() ||
         effectivePort(url, scheme) != effectivePort(apiBaseURL, scheme)) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <tuple>
 #include <utility>
@@ -175,6 +177,51 @@ TEST(URL, ResolvedPathsNeverReadBackAsAnAuthorityOrAScheme) {
         EXPECT_EQ(reparsed->host(), resolved->host()) << expected;
         EXPECT_EQ(reparsed->percentEncodedPath(), resolved->percentEncodedPath()) << expected;
     }
+}
+
+namespace {
+
+// Every part a URL answers, so two URLs can be compared part by part.
+auto partsOf(const URL& url) {
+    return std::make_tuple(std::string(url.scheme()), std::string(url.host()),
+                           std::string(url.normalizedHost()), url.port(),
+                           std::string(url.percentEncodedPath()), std::string(url.query()),
+                           std::string(url.fragment()), url.absoluteString());
+}
+
+} // namespace
+
+// A resolved or copied URL reads its parts from its own text: they match a fresh parse of it.
+TEST(URL, ResolvedCopiedAndMovedURLsKeepTheirParts) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"http://user:pw@[::1]:8080/a/b?q#f", "../c?x#y"},
+        {"http://user:pw@[::1]:8080/a/b?q#f", "#y"},
+        {"http://user:pw@[::1]:8080/a/b?q#f", ""},
+        {"https://Example.COM/a/", "//@0x7f.1:81/b?"},
+        {"https://Example.COM/a/", "c#"},
+        {"quovana:///PROFILE/prof_1", "prof_2"},
+        {"mailto:a@example.com", "b@example.com"},
+        {"https://a", "?q"},
+        {"relative/path", "../x?y#z"},
+    };
+    for (const auto& [base, reference] : cases) {
+        auto resolved = URL::parse(base)->resolve(reference);
+        ASSERT_TRUE(resolved) << base << " + " << reference;
+        auto reparsed = URL::parse(resolved->absoluteString());
+        ASSERT_TRUE(reparsed) << resolved->absoluteString();
+        EXPECT_EQ(partsOf(*resolved), partsOf(*reparsed)) << base << " + " << reference;
+
+        auto source = std::make_unique<URL>(*resolved);
+        URL copy = *source;
+        URL moved = std::move(*source);
+        source.reset();
+        EXPECT_EQ(partsOf(copy), partsOf(*reparsed)) << resolved->absoluteString();
+        EXPECT_EQ(partsOf(moved), partsOf(*reparsed)) << resolved->absoluteString();
+        copy = moved;
+        EXPECT_EQ(partsOf(copy), partsOf(*reparsed)) << resolved->absoluteString();
+    }
+    auto file = URL::fileURL("/tmp/a b/c");
+    EXPECT_EQ(partsOf(file), partsOf(*URL::parse(file.absoluteString())));
 }
 
 TEST(URL, NormalizedHostIsTheMachineAConnectionReaches) {

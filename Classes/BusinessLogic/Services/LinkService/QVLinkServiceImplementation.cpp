@@ -5,13 +5,14 @@
 
 namespace {
 
-std::string lowercased(std::string text) {
+std::string lowercased(std::string_view view) {
+    std::string text(view);
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
-bool contains(const std::vector<std::string>& list, const std::string& item) {
+bool contains(const std::vector<std::string>& list, std::string_view item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
@@ -47,13 +48,13 @@ bool QVLinkServiceImplementation::acceptsDomainOfURL(const platform::URL& url) c
 }
 
 std::map<std::string, std::string>
-QVLinkServiceImplementation::parametersFromQuery(const std::string& query) {
+QVLinkServiceImplementation::parametersFromQuery(std::string_view query) {
     std::map<std::string, std::string> parameters;
     if (query.empty()) return parameters;
     size_t start = 0;
     while (start <= query.size()) {
         const size_t end = std::min(query.find('&', start), query.size());
-        const std::string piece = query.substr(start, end - start);
+        const std::string piece(query.substr(start, end - start));
         const size_t equals = piece.find('=');
         if (equals == std::string::npos) {
             parameters[piece] = "set";

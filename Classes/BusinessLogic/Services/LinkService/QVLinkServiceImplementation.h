@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QVLinkServiceImplementation final : public QVLinkService {
@@ -27,7 +28,7 @@ public:
     const std::vector<std::shared_ptr<QVLinkServiceHandler>>& handlers() const { return handlers_; }
 
     // Split at "&", each piece at its first "="; a piece without one counts as "set". Not decoded.
-    static std::map<std::string, std::string> parametersFromQuery(const std::string& query);
+    static std::map<std::string, std::string> parametersFromQuery(std::string_view query);
 
 private:
     bool acceptsDomainOfURL(const platform::URL& url) const;

@@ -8,7 +8,8 @@
 
 namespace {
 
-std::string youtubeLowercased(std::string text) {
+std::string youtubeLowercased(std::string_view view) {
+    std::string text(view);
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;

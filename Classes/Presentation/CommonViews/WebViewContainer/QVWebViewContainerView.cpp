@@ -177,7 +177,7 @@ void QVWebViewContainerView::toolbarForwardButtonPressed(
 }
 
 bool QVWebViewContainerView::allowsByDefault(const platform::URL& url) {
-    const std::string& scheme = url.scheme();
+    const std::string_view scheme = url.scheme();
     return scheme == "http" || scheme == "https" || url.absoluteString() == "about:blank";
 }
 

@@ -62,9 +62,11 @@ void QVFeedNotificationsInteractor::performAPIRequestWithActionFromNotification(
     }
     if (notification) notification->isOperationPending = true;
     // The origin was checked to be the API's own, so its port stays with it.
-    std::string origin = apiURL->scheme() + "://" + apiURL->host();
+    std::string origin(apiURL->scheme());
+    origin += "://";
+    origin += apiURL->host();
     if (apiURL->port()) origin += ":" + std::to_string(*apiURL->port());
-    std::string path = apiURL->percentEncodedPath();
+    std::string path(apiURL->percentEncodedPath());
     if (!path.empty() && path.back() == '/') path.pop_back();
     path += "/";
     service.performRequestWithBaseURLPathCompletion(
