@@ -7,7 +7,8 @@ option(QV_PCH "Precompile the standard, JSON and test-framework headers" ON)
 
 # The headers nearly every source includes. They are compiled once for the libraries and once for
 # the test programs, and every other target reuses that: the flags agree, since all of them take
-# qv_options. The tree's own headers stay out, so changing one rebuilds only its includers.
+# qv_options. Of the tree's own headers only the JSON type's is in, so changing any other header
+# rebuilds only the sources that include it.
 set(QV_PCH_HEADERS <algorithm> <atomic> <chrono> <cstdint> <filesystem> <functional> <map>
                    <memory> <mutex> <optional> <string> <string_view> <thread> <utility> <vector>
                    "${CMAKE_SOURCE_DIR}/Platform/Foundation/JSON.h")
