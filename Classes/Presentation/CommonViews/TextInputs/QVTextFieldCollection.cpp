@@ -7,6 +7,7 @@
 #include "Platform/UI/TextInputTraits.h"
 
 #include <algorithm>
+#include <utility>
 
 std::shared_ptr<QVTextFieldCollection> QVTextFieldCollection::create(const platform::Rect& frame) {
     auto collection = std::make_shared<QVTextFieldCollection>();
@@ -98,6 +99,10 @@ void QVTextFieldCollection::layoutSubviews() {
 
 bool QVTextFieldCollection::textFieldShouldBeginEditing(
     const std::shared_ptr<platform::TextField>& textField) {
+    // The row that holds the keyboard resigns before the next row begins, so whether the keyboard
+    // stays within the block can only be told now.
+    auto current = currentTextField();
+    keyboardMovesWithinBlock_ = current && current->isFirstResponder();
     auto observer = delegate.lock();
     return observer ? observer->textFieldShouldBeginEditing(textField) : true;
 }
@@ -106,8 +111,9 @@ void QVTextFieldCollection::textFieldDidBeginEditing(
     const std::shared_ptr<platform::TextField>& textField) {
     auto observer = delegate.lock();
     auto current = currentTextField();
-    if (observer && (!current || !current->isFirstResponder()))
-        observer->textFieldCollectionDidBeginEditing(*this);
+    const bool withinBlock =
+        std::exchange(keyboardMovesWithinBlock_, false) || (current && current->isFirstResponder());
+    if (observer && !withinBlock) observer->textFieldCollectionDidBeginEditing(*this);
     currentTextField_ = std::dynamic_pointer_cast<QVTextField>(textField);
     if (observer) observer->textFieldDidBeginEditing(textField);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/TextFieldDelegate.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldDelegate.h"
 #include "Platform/UI/View.h"
 
 #include <memory>
@@ -12,9 +12,10 @@ class QVTextField;
 class QVTextFieldCollectionDelegate;
 
 // A bordered block of text fields separated by one-point lines. Return walks from row to row and
-// ends editing on the last; the delegate hears the block begin and end and every row callback.
+// ends editing on the last; the delegate hears the block begin (once, when the keyboard comes
+// from outside the block) and end, and every row callback.
 // Create with create().
-class QVTextFieldCollection final : public platform::View, public platform::TextFieldDelegate {
+class QVTextFieldCollection final : public platform::View, public QVTextFieldDelegate {
 public:
     static std::shared_ptr<QVTextFieldCollection> create(const platform::Rect& frame = {});
 
@@ -52,4 +53,5 @@ private:
     std::shared_ptr<platform::View> contentView_;
     std::vector<std::shared_ptr<QVTextField>> textFields_;
     std::weak_ptr<QVTextField> currentTextField_;
+    bool keyboardMovesWithinBlock_ = false;
 };

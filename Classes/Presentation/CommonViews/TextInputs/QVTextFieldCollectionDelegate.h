@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Platform/UI/TextFieldDelegate.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldDelegate.h"
 
 class QVTextFieldCollection;
 
 // Told when editing of a field block begins and ends, and every callback of its rows.
-class QVTextFieldCollectionDelegate : public platform::TextFieldDelegate {
+class QVTextFieldCollectionDelegate : public QVTextFieldDelegate {
 public:
     virtual void
     textFieldCollectionDidBeginEditing([[maybe_unused]] QVTextFieldCollection& collection) {}

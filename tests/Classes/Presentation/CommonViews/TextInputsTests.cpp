@@ -1,15 +1,18 @@
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollection.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollectionDelegate.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ControlEvents.h"
+#include "Platform/UI/Label.h"
 #include "Platform/UI/TextInputTraits.h"
 #include "Platform/UI/Window.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,9 +91,21 @@ TEST_F(TextFieldCollectionTest, ReturnWalksTheRowsAndTheLastEndsEditingOnce) {
     EXPECT_TRUE(row(2)->isFirstResponder());
     row(2)->insertText("\n");
     EXPECT_FALSE(row(2)->isFirstResponder());
+    const auto count = [&](const std::string& event) {
+        return std::count(delegate->events.begin(), delegate->events.end(), event);
+    };
     EXPECT_EQ(delegate->events.front(), "collection begin");
-    EXPECT_EQ(std::count(delegate->events.begin(), delegate->events.end(), "collection end"), 1);
+    EXPECT_EQ(count("collection begin"), 1);
+    EXPECT_EQ(count("row begin"), 3);
+    EXPECT_EQ(count("collection end"), 1);
     EXPECT_EQ(delegate->events.back(), "collection end");
+
+    // The keyboard coming back from outside the block begins it again; a tap from row to row
+    // does not.
+    ASSERT_TRUE(row(1)->becomeFirstResponder());
+    ASSERT_TRUE(row(2)->becomeFirstResponder());
+    EXPECT_EQ(count("collection begin"), 2);
+    EXPECT_EQ(count("row begin"), 5);
 }
 
 TEST_F(TextFieldCollectionTest, ADelegateRefusingReturnKeepsTheKeyboardOnTheRow) {
@@ -127,4 +142,64 @@ TEST(TextField, CaptionsTextAndTheShowPasswordButton) {
         platform::ControlEvents::TouchUpInside);
     EXPECT_FALSE(field->isSecureTextEntry());
     EXPECT_EQ(field->showPasswordButton()->alpha(), 0.5);
+}
+
+TEST(TextField, TheShowPasswordButtonFollowsTheSecureText) {
+    auto window = std::make_shared<platform::Window>(platform::Rect{0, 0, 375, 667});
+    auto root = std::make_shared<platform::View>();
+    window->setRootView(root);
+    window->makeKeyAndVisible();
+    auto field = QVTextField::create({0, 0, 343, 44});
+    root->addSubview(field);
+    field->setSecureTextEntry(true);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_TRUE(field->showPasswordButton()->isHidden());
+    field->insertText("a");
+    EXPECT_FALSE(field->showPasswordButton()->isHidden());
+    field->deleteBackward();
+    EXPECT_TRUE(field->showPasswordButton()->isHidden());
+
+    field->insertText("secret");
+    field->showPasswordButton()->sendActionsForControlEvents(
+        platform::ControlEvents::TouchUpInside);
+    EXPECT_FALSE(field->isSecureTextEntry());
+    EXPECT_EQ(field->showPasswordButton()->alpha(), 0.5);
+    for (int i = 0; i < 6; ++i)
+        field->deleteBackward();
+    EXPECT_FALSE(field->showPasswordButton()->isHidden());
+    window->setHidden(true);
+}
+
+TEST(TextView, ShowsItsPlaceholderOnlyWhileEmpty) {
+    auto window = std::make_shared<platform::Window>(platform::Rect{0, 0, 375, 667});
+    auto root = std::make_shared<platform::View>();
+    window->setRootView(root);
+    window->makeKeyAndVisible();
+    auto view = std::make_shared<QVTextView>(platform::Rect{0, 0, 300, 120});
+    auto other = std::make_shared<QVTextView>(platform::Rect{0, 200, 300, 120});
+    root->addSubview(view);
+    root->addSubview(other);
+    view->setPlaceholder("Write a message");
+    view->layoutIfNeeded();
+    const platform::Rect placeholder = view->placeholderLabel()->frame();
+    EXPECT_EQ(placeholder.origin, (platform::Point{16, 16}));
+    EXPECT_EQ(placeholder.size.width, 300 - 32);
+    EXPECT_GT(placeholder.size.height, 0);
+    EXPECT_EQ(view->textContainer().lineFragmentPadding, 0);
+
+    view->setText("Hello");
+    EXPECT_TRUE(view->placeholderLabel()->isHidden());
+    view->setText("");
+    EXPECT_FALSE(view->placeholderLabel()->isHidden());
+
+    ASSERT_TRUE(view->becomeFirstResponder());
+    view->insertText("H");
+    EXPECT_TRUE(view->placeholderLabel()->isHidden());
+    EXPECT_FALSE(other->placeholderLabel()->isHidden());
+    view->deleteBackward();
+    EXPECT_FALSE(view->placeholderLabel()->isHidden());
+
+    view->setFont(platform::Font::systemFontOfSize(20));
+    EXPECT_EQ(view->placeholderLabel()->font(), platform::Font::systemFontOfSize(20));
+    window->setHidden(true);
 }
