@@ -3,16 +3,6 @@
 
 option(QV_UNITY "Compile the sources of an area in batches (off: one per file)" ON)
 set(QV_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per batch")
-option(QV_PCH "Precompile the standard, JSON and test-framework headers" ON)
-
-# The headers nearly every source includes. They are compiled once for the libraries and once for
-# the test programs, and every other target reuses that: the flags agree, since all of them take
-# qv_options. Of the tree's own headers only the JSON type's is in, so changing any other header
-# rebuilds only the sources that include it.
-set(QV_PCH_HEADERS <algorithm> <atomic> <chrono> <cstdint> <filesystem> <functional> <map>
-                   <memory> <mutex> <optional> <string> <string_view> <thread> <utility> <vector>
-                   "${CMAKE_SOURCE_DIR}/Platform/Foundation/JSON.h")
-set(QV_TEST_PCH_HEADERS ${QV_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 
 add_library(qv_options INTERFACE)
 target_compile_options(qv_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
@@ -119,25 +109,6 @@ function(qv_area_library name)
     endif()
     target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} ${scope} qv_options ${ARG_DEPS})
-    if(sources)
-        qv_precompile(${name} QV_LIBRARY_PCH ${QV_PCH_HEADERS})
-    endif()
-endfunction()
-
-# qv_precompile(<target> <owner-property> <header>...): the first target of a kind compiles the
-# headers; the others reuse its precompiled header. The first must define no macro the others
-# lack (GCC refuses the header then), so it is the one with the fewest dependencies.
-function(qv_precompile target property)
-    if(NOT QV_PCH)
-        return()
-    endif()
-    get_property(owner GLOBAL PROPERTY ${property})
-    if(owner)
-        target_precompile_headers(${target} REUSE_FROM ${owner})
-    else()
-        target_precompile_headers(${target} PRIVATE ${ARGN})
-        set_property(GLOBAL PROPERTY ${property} ${target})
-    endif()
 endfunction()
 
 # qv_area_tests(<name> DIRS <path>... [SINGLE <path>...] DEPS <target>...)
@@ -149,7 +120,6 @@ function(qv_area_tests name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE qv_test_support ${ARG_DEPS} GTest::gmock)
-    qv_precompile(${name} QV_TEST_PCH ${QV_TEST_PCH_HEADERS})
     # Labelled by area ("platform_ui", "business_models") for ctest -L.
     string(REGEX REPLACE "^test_" "" area ${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${area})
