@@ -23,7 +23,8 @@ std::vector<QVError> RecordingErrorLogs::errors() const {
     return errors_;
 }
 
-RequestTestFixture::RequestTestFixture(platform::DefinitionOverrides overrides) {
+RequestTestFixture::RequestTestFixture(platform::DefinitionOverrides overrides,
+                                       std::vector<platform::AssemblyClass> moduleAssemblies) {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     folder_ = TestEnvironment::home() / "requests" / test->test_suite_name() / test->name();
     std::filesystem::remove_all(folder_);
@@ -34,8 +35,9 @@ RequestTestFixture::RequestTestFixture(platform::DefinitionOverrides overrides) 
     overrides.replace(&QVServicesAssembly::keychainService, keychainService);
     errorLogs = std::make_shared<RecordingErrorLogs>();
     overrides.replace(&QVServicesAssembly::crashlyticsErrorLogsService, errorLogs);
-    container = std::make_unique<platform::Container>(
-        std::vector{platform::AssemblyClass::of<QVServicesAssembly>()}, overrides);
+    moduleAssemblies.insert(moduleAssemblies.begin(),
+                            platform::AssemblyClass::of<QVServicesAssembly>());
+    container = std::make_unique<platform::Container>(moduleAssemblies, overrides);
     services = container->assembly<QVServicesAssembly>();
 
     sessionStorage =

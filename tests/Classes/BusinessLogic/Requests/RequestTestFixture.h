@@ -65,7 +65,9 @@ template <class Results> struct AnswerOutcome {
 // "/api/v1/". The keychain is a file of the test's own; a test adds replacements of its own.
 class RequestTestFixture : public testing::Test {
 protected:
-    explicit RequestTestFixture(platform::DefinitionOverrides overrides = {});
+    // Screen tests add the assemblies of their modules beside the registry.
+    explicit RequestTestFixture(platform::DefinitionOverrides overrides = {},
+                                std::vector<platform::AssemblyClass> moduleAssemblies = {});
     ~RequestTestFixture() override;
 
     std::string apiBaseURL() const { return server.baseURL() + "api/v1/"; }

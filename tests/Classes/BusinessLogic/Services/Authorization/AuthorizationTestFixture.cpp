@@ -6,7 +6,9 @@
 
 namespace qvtest {
 
-AuthorizationTestFixture::AuthorizationTestFixture() {
+AuthorizationTestFixture::AuthorizationTestFixture(
+    std::vector<platform::AssemblyClass> moduleAssemblies)
+    : RequestTestFixture({}, std::move(moduleAssemblies)) {
     platform::GoogleSignInSession::shared()->reset();
     platform::ObjectCache::shared()->removeAllObjects();
     authorizationService = std::dynamic_pointer_cast<QVAuthorizationServiceImplementation>(

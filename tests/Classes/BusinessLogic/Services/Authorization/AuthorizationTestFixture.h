@@ -51,7 +51,7 @@ private:
 // service and the messenger, which belong to other areas, recording into the journal.
 class AuthorizationTestFixture : public RequestTestFixture {
 protected:
-    AuthorizationTestFixture();
+    explicit AuthorizationTestFixture(std::vector<platform::AssemblyClass> moduleAssemblies = {});
     ~AuthorizationTestFixture() override;
 
     // A login or sign-up answer with a session token.

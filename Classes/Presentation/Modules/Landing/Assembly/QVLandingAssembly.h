@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/Container/Assembly.h"
+#include "Platform/Container/InitialAssembly.h"
+
+#include <memory>
+
+class QVLandingInteractor;
+class QVLandingPresenter;
+class QVLandingRouter;
+class QVLandingViewController;
+class QVServices;
+
+// Wires the landing module around the view controller its storyboard scene makes.
+class QVLandingAssembly final : public platform::Assembly, public platform::InitialAssembly {
+public:
+    std::shared_ptr<QVLandingViewController> viewLandingModule();
+    std::shared_ptr<QVLandingPresenter> presenterLandingModule();
+    std::shared_ptr<QVLandingInteractor> interactorLandingModule();
+    std::shared_ptr<QVLandingRouter> routerLandingModule();
+
+protected:
+    void declare() override;
+
+private:
+    std::shared_ptr<QVServices> services_;
+};

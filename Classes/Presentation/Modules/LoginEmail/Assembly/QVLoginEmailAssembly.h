@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Container/Assembly.h"
+#include "Platform/Container/InitialAssembly.h"
+
+#include <memory>
+
+class QVEmailValidator;
+class QVLoginEmailInteractor;
+class QVLoginEmailPresenter;
+class QVLoginEmailRouter;
+class QVLoginEmailViewController;
+class QVServices;
+
+// Wires the e-mail page around the view controller its storyboard scene makes.
+class QVLoginEmailAssembly final : public platform::Assembly, public platform::InitialAssembly {
+public:
+    std::shared_ptr<QVLoginEmailViewController> viewLoginEmailModule();
+    std::shared_ptr<QVLoginEmailInteractor> interactorLoginEmailModule();
+    std::shared_ptr<QVLoginEmailPresenter> presenterLoginEmailModule();
+    std::shared_ptr<QVLoginEmailRouter> routerLoginEmailModule();
+    std::shared_ptr<QVEmailValidator> emailValidator();
+
+protected:
+    void declare() override;
+
+private:
+    std::shared_ptr<QVServices> services_;
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Models/State/QVBaseState.h"
+
+class QVLoginEmailState final : public QVBaseState {};

@@ -1,0 +1,80 @@
+#include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
+
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
+#include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
+#include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
+#include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
+#include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
+#include "Classes/Presentation/Modules/LoginPassword/View/QVLoginPasswordViewController.h"
+#include "Classes/Presentation/Modules/SignUp/View/QVSignUpViewController.h"
+#include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
+#include "Classes/Presentation/Segues/QVNotAnimatedPushSegue.h"
+#include "Platform/Navigation/Storyboard.h"
+#include "Platform/Navigation/StoryboardDefinition.h"
+
+namespace {
+
+template <class Controller> platform::StoryboardDefinition::SceneFactory onboardingScene() {
+    return [](platform::Storyboard&) {
+        return std::static_pointer_cast<platform::ViewController>(std::make_shared<Controller>());
+    };
+}
+
+} // namespace
+
+void QVOnboardingStoryboards::addMainScenes(platform::StoryboardDefinition& main) {
+    using platform::StoryboardSegueKind;
+    auto loginStoryboardInitial = [](platform::Storyboard& storyboard) {
+        return platform::Storyboard::storyboardWithName(kLoginStoryboardName,
+                                                        storyboard.container())
+            ->instantiateInitialViewController();
+    };
+    main.addScene(kLandingScene, onboardingScene<QVLandingViewController>())
+        .addScene(kLoginScene, loginStoryboardInitial)
+        .addSegue(kLandingScene, QVLandingRouter::QVLandingRouterShowEmailLoginSegueIdentifier,
+                  kLoginScene, StoryboardSegueKind::Modal);
+    if (main.scene(kTabBarScene)) {
+        main.addCustomSegue(kLandingScene,
+                            QVLandingRouter::QVLandingRouterShowFeedMainSegueIdentifier,
+                            kTabBarScene, &QVNotAnimatedPushSegue::perform)
+            .addSegue(kLandingScene,
+                      QVLandingRouter::QVLandingRouterShowFeedMainAnimatedSegueIdentifier,
+                      kTabBarScene, StoryboardSegueKind::Push);
+    }
+    if (main.scene(kWebViewContentScene)) {
+        main.addSegue(kLandingScene, QVLandingRouter::QVLandingRouterShowWebViewSegueIdentifier,
+                      kWebViewContentScene, StoryboardSegueKind::Push);
+    }
+}
+
+platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
+    using platform::StoryboardSegueKind;
+    platform::StoryboardDefinition login(kLoginStoryboardName);
+    login
+        .addScene(kLoginScene,
+                  [](platform::Storyboard& storyboard) {
+                      auto container = std::make_shared<QVLoginNavigationController>();
+                      container->setViewControllers(
+                          {storyboard.instantiateViewControllerWithIdentifier(kLoginEmailScene)},
+                          false);
+                      return std::static_pointer_cast<platform::ViewController>(container);
+                  })
+        .addScene(kLoginEmailScene, onboardingScene<QVLoginEmailViewController>())
+        .addScene(kLoginPasswordScene, onboardingScene<QVLoginPasswordViewController>())
+        .addScene(kSignUpNameScene, onboardingScene<QVSignUpViewController>())
+        .setInitialScene(kLoginScene)
+        .addSegue(kLoginEmailScene,
+                  QVLoginEmailRouter::QVLoginEmailRouterShowPasswordSegueIdentifier,
+                  kLoginPasswordScene, StoryboardSegueKind::Push)
+        .addSegue(kLoginEmailScene, QVLoginEmailRouter::QVLoginEmailRouterOpenSignUpSegueIdentifier,
+                  kSignUpNameScene, StoryboardSegueKind::Push)
+        .addUnwindSegue(kSignUpNameScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kLoginEmailScene,
+                        QVLoginEmailRouter::QVLoginEmailRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kLoginPasswordScene,
+                        QVLoginPasswordRouter::QVLoginPasswordRouterCloseSegueIdentifier,
+                        kLandingScene);
+    return login;
+}
