@@ -1,13 +1,13 @@
 #include "Classes/BusinessLogic/Cache/QVObjectsList+Cache.h"
 #include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/ObjectCache.h"
 #include "Platform/Storage/Statement.h"
 #include "Platform/Storage/Transaction.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdlib>

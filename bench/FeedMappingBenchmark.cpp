@@ -1,11 +1,11 @@
 #include "Classes/BusinessLogic/Factories/QVFeedBlocksFactory.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
 #include "bench/AllocationCounter.h"
 #include "bench/FeedPage.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
 
 #include <array>
@@ -34,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 // Seconds per iteration of the parse run of each page, for the mapping run's ratio.
 std::array<double, 2> gParseSeconds = {0, 0};
 
-double seconds(Clock::duration duration) {
+double feedMappingSeconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
@@ -59,7 +59,7 @@ void BM_SimdjsonDOMParseFeedPage(benchmark::State& state) {
         benchmark::DoNotOptimize(page);
     }
     gParseSeconds[static_cast<size_t>(state.range(0))] =
-        seconds(Clock::now() - start) / static_cast<double>(state.iterations());
+        feedMappingSeconds(Clock::now() - start) / static_cast<double>(state.iterations());
     countAllocations(state, allocations);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(feedPage(state).size()));
     state.counters["KB"] = static_cast<double>(feedPage(state).size()) / 1024.0;
@@ -86,7 +86,7 @@ void BM_FeedPageToModels(benchmark::State& state) {
         benchmark::DoNotOptimize(stream);
     }
     const double perIteration =
-        seconds(Clock::now() - start) / static_cast<double>(state.iterations());
+        feedMappingSeconds(Clock::now() - start) / static_cast<double>(state.iterations());
     if (blocks != static_cast<size_t>(blocksOf(state)) * state.iterations())
         state.SkipWithError("blocks went missing");
     if (const double parse = gParseSeconds[static_cast<size_t>(state.range(0))]; parse > 0)

@@ -1,6 +1,6 @@
 #include "bench/FeedPage.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <array>
 

@@ -1,3 +1,4 @@
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/PubSub/PubSubClient.h"
 #include "Platform/Net/PubSub/PubSubListener.h"
@@ -6,7 +7,6 @@
 #include "Server/PubSub/PubSubServer.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <sys/resource.h>
 
@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int kMessages = 10'000;
+constexpr int kPubSubMessages = 10'000;
 // The service keeps 100 messages per channel; the publisher stays within that of the reader.
-constexpr int kWindow = 90;
+constexpr int kPubSubWindow = 90;
 
 class CountingListener : public platform::PubSubListener {
 public:
@@ -78,14 +78,15 @@ void BM_PubSubDeliversMessagesToTheListener(benchmark::State& state) {
         const double cpuStart = cpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         std::thread publisher([&] {
-            for (int n = 0; n < kMessages; ++n) {
-                for (int seen = listener->received; n - seen >= kWindow; seen = listener->received)
+            for (int n = 0; n < kPubSubMessages; ++n) {
+                for (int seen = listener->received; n - seen >= kPubSubWindow;
+                     seen = listener->received)
                     listener->received.wait(seen);
                 server.publish("bench", {{"n", n}, {"text", "A message of ordinary length."}});
             }
         });
         const bool done = platform::RunLoop::main().runUntil(
-            [&] { return listener->received == kMessages; }, 120);
+            [&] { return listener->received == kPubSubMessages; }, 120);
         publisher.join();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu += cpuSeconds() - cpuStart;
@@ -97,7 +98,7 @@ void BM_PubSubDeliversMessagesToTheListener(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["messages_per_s"] = kMessages * iterations / wall;
+    state.counters["messages_per_s"] = kPubSubMessages * iterations / wall;
     state.counters["cpu_s"] = cpu / iterations;
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["in_order"] = listener->inOrder ? 1 : 0;

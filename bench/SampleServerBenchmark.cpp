@@ -1,10 +1,10 @@
+#include "Platform/Foundation/JSON.h"
 #include "Server/Core/SampleServer.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/ChatService.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <sys/resource.h>
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRows = 100;
+constexpr int kScreenRows = 100;
 // 20 rows fill the screen under the navigation bar.
 constexpr double kRowHeight = 30;
 constexpr int kThumbnailPixels = 48;
@@ -45,14 +45,16 @@ platform::Image thumbnail(int seed) {
     return *platform::Image::withPixels(kThumbnailPixels, kThumbnailPixels, std::move(rgba), 2);
 }
 
-class Rows : public platform::TableViewDataSource, public platform::TableViewDelegate {
+class ScreenRows : public platform::TableViewDataSource, public platform::TableViewDelegate {
 public:
-    Rows() {
+    ScreenRows() {
         for (int i = 0; i < 4; ++i)
             images_.push_back(thumbnail(i));
     }
 
-    int64_t tableViewNumberOfRowsInSection(platform::TableView&, int64_t) override { return kRows; }
+    int64_t tableViewNumberOfRowsInSection(platform::TableView&, int64_t) override {
+        return kScreenRows;
+    }
     std::shared_ptr<platform::TableViewCell>
     tableViewCellForRowAtIndexPath(platform::TableView& table,
                                    const platform::IndexPath& path) override {
@@ -76,7 +78,7 @@ private:
 
 class ListScreen : public platform::ViewController {
 public:
-    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    std::shared_ptr<ScreenRows> rows = std::make_shared<ScreenRows>();
 
     void viewDidLoad() override {
         setTitle("Feed");

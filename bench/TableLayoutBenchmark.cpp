@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr int kRows = 1000;
-constexpr double kWidth = 375;
-constexpr double kHeight = 667;
+constexpr int kTableRows = 1000;
+constexpr double kTableWidth = 375;
+constexpr double kTableHeight = 667;
 // The label's margins inside its row.
-constexpr double kInset = 15;
+constexpr double kTableInset = 15;
 
-const char* const kTexts[] = {
+const char* const kTableTexts[] = {
     "Quarterly results beat expectations as fixed income desks report record volumes",
     "Short note",
     "The committee meets on Thursday to discuss the syndicate allocation and the timetable "
@@ -30,14 +30,17 @@ const char* const kTexts[] = {
 };
 
 // Rows of wrapped text whose heights come from the text measurer, as the screens measure them.
-class Rows : public platform::TableViewDataSource, public platform::TableViewDelegate {
+class TableRows : public platform::TableViewDataSource, public platform::TableViewDelegate {
 public:
-    Rows() {
-        for (int i = 0; i < kRows; ++i)
-            texts_.push_back(std::string(kTexts[i % std::size(kTexts)]) + " #" + std::to_string(i));
+    TableRows() {
+        for (int i = 0; i < kTableRows; ++i)
+            texts_.push_back(std::string(kTableTexts[i % std::size(kTableTexts)]) + " #" +
+                             std::to_string(i));
     }
 
-    int64_t tableViewNumberOfRowsInSection(platform::TableView&, int64_t) override { return kRows; }
+    int64_t tableViewNumberOfRowsInSection(platform::TableView&, int64_t) override {
+        return kTableRows;
+    }
     std::shared_ptr<platform::TableViewCell>
     tableViewCellForRowAtIndexPath(platform::TableView& table,
                                    const platform::IndexPath& path) override {
@@ -51,11 +54,11 @@ public:
     std::optional<double>
     tableViewHeightForRowAtIndexPath(platform::TableView& table,
                                      const platform::IndexPath& path) override {
-        const double width = table.bounds().size.width - 2 * kInset;
+        const double width = table.bounds().size.width - 2 * kTableInset;
         return platform::TextMeasurer::sizeOfString(texts_[static_cast<size_t>(path.row)], font_,
                                                     width)
                    .height +
-               2 * kInset;
+               2 * kTableInset;
     }
 
 private:
@@ -66,8 +69,9 @@ private:
 // Reloads (measuring every row), lays out and dumps the first screen, then scrolls through the
 // whole list a screen at a time, laying out the rows that come on screen.
 void BM_LayOutDumpAndScrollTable(benchmark::State& state) {
-    auto rows = std::make_shared<Rows>();
-    auto table = std::make_shared<platform::TableView>(platform::Rect{0, 0, kWidth, kHeight});
+    auto rows = std::make_shared<TableRows>();
+    auto table =
+        std::make_shared<platform::TableView>(platform::Rect{0, 0, kTableWidth, kTableHeight});
     table->registerClassForCellReuseIdentifier<platform::TableViewCell>("Text");
     table->setDataSource(rows);
     table->setDelegate(rows);
@@ -75,13 +79,13 @@ void BM_LayOutDumpAndScrollTable(benchmark::State& state) {
         table->setContentOffset({0, 0});
         table->reloadData();
         benchmark::DoNotOptimize(platform::ScreenDump::dumpView(table));
-        for (double y = 0; y < table->contentSize().height; y += kHeight) {
+        for (double y = 0; y < table->contentSize().height; y += kTableHeight) {
             table->setContentOffset({0, y});
             table->layoutIfNeeded();
         }
         benchmark::DoNotOptimize(table->visibleCells().size());
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * kTableRows);
 }
 BENCHMARK(BM_LayOutDumpAndScrollTable)->Unit(benchmark::kMillisecond);
 

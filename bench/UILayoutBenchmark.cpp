@@ -11,9 +11,9 @@
 namespace {
 
 constexpr int kLabels = 1000;
-constexpr double kWidth = 343;
+constexpr double kColumnWidth = 343;
 
-const char* const kTexts[] = {
+const char* const kLabelTexts[] = {
     "Quarterly results beat expectations as fixed income desks report record volumes",
     "Short note",
     "The committee meets on Thursday to discuss the syndicate allocation and the timetable "
@@ -30,7 +30,8 @@ std::shared_ptr<platform::View> makeColumn() {
         label->setFont(platform::Font::systemFontOfSize(i % 2 ? 15 : 17,
                                                         i % 4 ? platform::FontWeight::Regular
                                                               : platform::FontWeight::Semibold));
-        label->setText(std::string(kTexts[i % std::size(kTexts)]) + " #" + std::to_string(i));
+        label->setText(std::string(kLabelTexts[i % std::size(kLabelTexts)]) + " #" +
+                       std::to_string(i));
         column->addSubview(label);
     }
     return column;
@@ -42,7 +43,7 @@ void BM_LayOutAndDumpStackedLabels(benchmark::State& state) {
     for (auto _ : state) {
         double y = 0;
         for (const auto& subview : column->subviews()) {
-            subview->setFrame({16, y, kWidth, 0});
+            subview->setFrame({16, y, kColumnWidth, 0});
             subview->sizeToFit();
             y += subview->frame().size.height;
         }

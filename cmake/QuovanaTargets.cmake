@@ -13,6 +13,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 # Debug information names sources relative to the tree, so objects do not depend on the clone.
 target_compile_options(qv_options INTERFACE -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
+# lld links the test programs, each a few hundred megabytes of debug information, in about a third
+# of the CPU time of the default linker.
+find_program(QV_LLD ld.lld)
+if(QV_LLD)
+    target_link_options(qv_options INTERFACE -fuse-ld=lld)
+endif()
 if(QV_WERROR)
     target_compile_options(qv_options INTERFACE -Werror)
 endif()

@@ -2,9 +2,8 @@
 
 #include "Classes/BusinessLogic/Factories/QVFeedBlocksFactory.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
-
-#include <nlohmann/json.hpp>
 
 // A home feed page from bytes to blocks, then each block archived both ways: the text written
 // straight from the mapping must be the dump of the archive built as a DOM.

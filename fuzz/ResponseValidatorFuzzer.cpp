@@ -3,9 +3,8 @@
 #include "Classes/BusinessLogic/Requests/QVResponseStatus.h"
 #include "Classes/BusinessLogic/Requests/Validators/QVResponseValidator.h"
 #include "Classes/BusinessLogic/Requests/Validators/QVVersionCheckerImplementation.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
-
-#include <nlohmann/json.hpp>
 
 int fuzzResponseValidator(const uint8_t* data, size_t size) {
     auto answer = platform::parseJSON(fuzzInput(data, size));

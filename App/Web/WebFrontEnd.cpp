@@ -5,11 +5,11 @@
 #include "App/Web/WebPage.h"
 #include "Platform/Device/Screen.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Timer.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <chrono>

@@ -2,8 +2,7 @@
 
 #include "Platform/Foundation/Base64.h"
 #include "Platform/Foundation/DateFormatter.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <algorithm>
 

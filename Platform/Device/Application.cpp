@@ -1,6 +1,7 @@
 #include "Platform/Device/Application.h"
 
 #include "Platform/Foundation/ApplicationInfo.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
 #include "Platform/Foundation/QVAssert.h"
@@ -8,8 +9,6 @@
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #include "Platform/Foundation/JSONParser.h"
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONDOMBuilder.h"
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
 
 #include <cmath>

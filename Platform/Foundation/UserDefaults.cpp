@@ -2,8 +2,7 @@
 
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/FileManager.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace platform {
 

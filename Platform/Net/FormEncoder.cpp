@@ -1,6 +1,6 @@
 #include "Platform/Net/FormEncoder.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <cmath>
 

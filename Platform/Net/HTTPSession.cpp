@@ -1,10 +1,9 @@
 #include "Platform/Net/HTTPSession.h"
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/FormEncoder.h"
 #include "Platform/Net/HTTPClient.h"
 #include "Platform/Net/MultipartForm.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

@@ -1,11 +1,10 @@
 #include "Platform/Net/HTTPTask.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
 #include "Platform/Net/HTTPClient.h"
 #include "Platform/Net/URLError.h"
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -3,9 +3,8 @@
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DateFormatter.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RegularExpression.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>

@@ -3,8 +3,7 @@
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/Base64.h"
 #include "Platform/Foundation/FileManager.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <cerrno>
 #include <cstring>

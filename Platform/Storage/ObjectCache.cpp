@@ -2,13 +2,12 @@
 
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/ObjectCacheCoding.h"
 #include "Platform/Storage/ObjectCacheDatabase.h"
-
-#include <nlohmann/json.hpp>
 
 #include <sqlite3.h>
 

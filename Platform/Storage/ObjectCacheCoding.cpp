@@ -1,6 +1,6 @@
 #include "Platform/Storage/ObjectCacheCoding.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace platform {
 

@@ -1,8 +1,7 @@
 #include "Platform/UI/ImageCatalog.h"
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/ResourceDirectory.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <fstream>

@@ -9,10 +9,10 @@ namespace qvserver {
 
 namespace {
 
-constexpr const char* kService = "channel-registry";
+constexpr const char* kChannelGroupService = "channel-registry";
 
 PubSubHTTPAnswer succeeded(nlohmann::json payload = nullptr) {
-    nlohmann::json body = {{"status", 200}, {"service", kService}, {"error", false}};
+    nlohmann::json body = {{"status", 200}, {"service", kChannelGroupService}, {"error", false}};
     if (payload.is_null())
         body["message"] = "OK";
     else
@@ -27,15 +27,16 @@ PubSubHTTPAnswer PubSubChannelGroupEndpoint::handle(const PubSubHTTPRequest& req
     const bool deletesGroup = segments.size() == 7 && segments[6] == "remove";
     if (segments.size() < 5 || segments.size() > 7 || segments[2] != "sub-key" ||
         segments[4] != "channel-group" || (segments.size() == 7 && !deletesGroup))
-        return PubSubReplies::error(400, kService, "Invalid Arguments");
+        return PubSubReplies::error(400, kChannelGroupService, "Invalid Arguments");
     if (segments[3] != hub_.options().subscribeKey)
-        return PubSubReplies::invalidSubscribeKey(kService);
+        return PubSubReplies::invalidSubscribeKey(kChannelGroupService);
     const std::string group = segments.size() > 5 ? segments[5] : std::string();
     const auto add = request.listParam("add");
     const auto remove = request.listParam("remove");
     if (add.size() > PubSubChannelGroups::kMaximumChannelsPerCall ||
         remove.size() > PubSubChannelGroups::kMaximumChannelsPerCall)
-        return PubSubReplies::error(400, kService, "Maximum channels per call exceeded");
+        return PubSubReplies::error(400, kChannelGroupService,
+                                    "Maximum channels per call exceeded");
 
     auto lock = hub_.lock();
     if (!hub_.isAuthorized(request.param("auth")))
@@ -52,7 +53,8 @@ PubSubHTTPAnswer PubSubChannelGroupEndpoint::handle(const PubSubHTTPRequest& req
         return succeeded({{"channels", groups.channels(group)}, {"group", group}});
     groups.remove(group, remove);
     if (!groups.add(group, add))
-        return PubSubReplies::error(400, kService, "Maximum channels per group exceeded");
+        return PubSubReplies::error(400, kChannelGroupService,
+                                    "Maximum channels per group exceeded");
     return succeeded();
 }
 

@@ -9,11 +9,11 @@ namespace qvserver {
 
 namespace {
 
-constexpr const char* kService = "Presence";
+constexpr const char* kPresenceService = "Presence";
 constexpr uint64_t kDefaultPresenceTimeout = 300;
 
 nlohmann::json ok() {
-    return {{"status", 200}, {"message", "OK"}, {"service", kService}};
+    return {{"status", 200}, {"message", "OK"}, {"service", kPresenceService}};
 }
 
 } // namespace
@@ -23,18 +23,18 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::handle(const PubSubHTTPRequest& request
     if (segments.size() < 6 || segments.size() > 7 || segments[2] != "sub-key" ||
         (segments[4] != "channel" && segments[4] != "uuid") ||
         (segments[4] == "uuid" && segments.size() != 6))
-        return PubSubReplies::error(400, kService, "Invalid Arguments");
+        return PubSubReplies::error(400, kPresenceService, "Invalid Arguments");
     if (segments[3] != hub_.options().subscribeKey)
-        return PubSubReplies::invalidSubscribeKey(kService);
+        return PubSubReplies::invalidSubscribeKey(kPresenceService);
     const std::string action = segments.size() == 7 ? segments[6] : std::string();
     if (!action.empty() && action != "heartbeat" && action != "leave")
-        return PubSubReplies::error(400, kService, "Invalid Arguments");
+        return PubSubReplies::error(400, kPresenceService, "Invalid Arguments");
     const bool whereNow = segments[4] == "uuid";
     const auto channels =
         whereNow ? std::vector<std::string>() : PubSubReplies::splitList(segments[5]);
     const auto groups = request.listParam("channel-group");
     if (!whereNow && channels.empty() && groups.empty())
-        return PubSubReplies::error(400, kService, "No valid channels specified");
+        return PubSubReplies::error(400, kPresenceService, "No valid channels specified");
 
     auto lock = hub_.lock();
     if (!hub_.mayRead(request.param("auth"), channels, groups))
@@ -49,7 +49,7 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::handle(const PubSubHTTPRequest& request
         answer = heartbeat(request, channels, groups);
     } else if (action == "leave") {
         const std::string uuid = request.param("uuid");
-        if (uuid.empty()) return PubSubReplies::error(400, kService, "Missing UUID");
+        if (uuid.empty()) return PubSubReplies::error(400, kPresenceService, "Missing UUID");
         hub_.leavePresence(uuid, channels, groups);
         auto body = ok();
         body["action"] = "leave";
@@ -65,11 +65,11 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::heartbeat(const PubSubHTTPRequest& requ
                                                    const std::vector<std::string>& channels,
                                                    const std::vector<std::string>& groups) {
     const std::string uuid = request.param("uuid");
-    if (uuid.empty()) return PubSubReplies::error(400, kService, "Missing UUID");
+    if (uuid.empty()) return PubSubReplies::error(400, kPresenceService, "Missing UUID");
     const std::string value = request.param("heartbeat");
     auto timeout = value.empty() ? std::optional<uint64_t>(kDefaultPresenceTimeout)
                                  : PubSubReplies::parseUnsigned(value);
-    if (!timeout) return PubSubReplies::error(400, kService, "Invalid Heartbeat");
+    if (!timeout) return PubSubReplies::error(400, kPresenceService, "Invalid Heartbeat");
     hub_.announcePresence(uuid, channels, groups, *timeout,
                           nlohmann::json::parse(request.param("state"), nullptr, false));
     return PubSubHTTPAnswer::json(200, ok());

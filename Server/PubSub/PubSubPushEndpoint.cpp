@@ -9,7 +9,7 @@ namespace qvserver {
 
 namespace {
 
-constexpr const char* kService = "Push";
+constexpr const char* kPushService = "Push";
 
 PubSubHTTPAnswer answered(nlohmann::json body) {
     return PubSubHTTPAnswer::json(200, body);
@@ -24,9 +24,9 @@ PubSubHTTPAnswer PubSubPushEndpoint::handle(const PubSubHTTPRequest& request) {
     if (segments.size() < 6 || segments.size() > 7 || segments[2] != "sub-key" ||
         (segments[4] != (apns2 ? "devices-apns2" : "devices")) ||
         (segments.size() == 7 && !removesDevice) || segments[5].empty())
-        return PubSubReplies::error(400, kService, "Invalid Arguments");
+        return PubSubReplies::error(400, kPushService, "Invalid Arguments");
     if (segments[3] != hub_.options().subscribeKey)
-        return PubSubReplies::invalidSubscribeKey(kService);
+        return PubSubReplies::invalidSubscribeKey(kPushService);
 
     PubSubPushRegistration device;
     device.token = segments[5];
@@ -37,12 +37,12 @@ PubSubHTTPAnswer PubSubPushEndpoint::handle(const PubSubHTTPRequest& request) {
         device.topic = request.param("topic");
         if ((device.environment != "development" && device.environment != "production") ||
             device.topic.empty())
-            return PubSubReplies::error(400, kService, "Invalid environment or topic");
+            return PubSubReplies::error(400, kPushService, "Invalid environment or topic");
     } else {
         device.type = request.param("type");
         if (device.type == "gcm") device.type = "fcm";
         if (device.type != "apns" && device.type != "fcm")
-            return PubSubReplies::error(400, kService, "Invalid type argument");
+            return PubSubReplies::error(400, kPushService, "Invalid type argument");
     }
     const auto add = request.listParam("add");
     const auto remove = request.listParam("remove");

@@ -2,6 +2,7 @@
 #include "Platform/Drawing/AlertLayout.h"
 #include "Platform/Drawing/KeyboardLayout.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <future>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <filesystem>
 #include <optional>

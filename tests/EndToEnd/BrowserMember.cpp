@@ -1,10 +1,9 @@
 #include "tests/EndToEnd/BrowserMember.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "tests/Browser/HeadlessBrowser.h"
 #include "tests/EndToEnd/ScreenTargets.h"
-
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <functional>

@@ -1,3 +1,4 @@
+#include "Platform/Foundation/JSON.h"
 #include "tests/Browser/HeadlessBrowser.h"
 #include "tests/EndToEnd/BrowserMember.h"
 #include "tests/EndToEnd/LoopbackWorld.h"
@@ -6,7 +7,6 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

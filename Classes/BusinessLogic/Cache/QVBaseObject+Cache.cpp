@@ -1,10 +1,9 @@
 #include "Classes/BusinessLogic/Cache/QVBaseObject+Cache.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Storage/ObjectCache.h"
-
-#include <nlohmann/json.hpp>
 
 #include <typeinfo>
 

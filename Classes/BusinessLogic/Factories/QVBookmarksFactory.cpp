@@ -9,8 +9,7 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedRankings.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSearchAndHire.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicate.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace {
 

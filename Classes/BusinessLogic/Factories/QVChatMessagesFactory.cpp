@@ -4,8 +4,7 @@
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessageRecepient.h"
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessageSender.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace {
 

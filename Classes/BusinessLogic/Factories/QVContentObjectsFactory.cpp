@@ -10,8 +10,7 @@
 #include "Classes/BusinessLogic/Models/FeedContent/SearchAndHire/QVSearchAndHire.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Syndicate/QVSyndicate.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace {
 

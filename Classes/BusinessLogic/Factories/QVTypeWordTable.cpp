@@ -1,6 +1,6 @@
 #include "Classes/BusinessLogic/Factories/QVTypeWordTable.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 std::optional<std::string_view> QVTypeWordOf(const nlohmann::json& dictionary) {
     if (!dictionary.is_object()) return std::nullopt;

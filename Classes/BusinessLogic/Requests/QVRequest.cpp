@@ -11,10 +11,9 @@
 #include "Classes/Core/Requests/QVRequestPath.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/HTTPSession.h"
 #include "Platform/Net/URLError.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>

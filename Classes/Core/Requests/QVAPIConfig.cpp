@@ -1,10 +1,9 @@
 #include "Classes/Core/Requests/QVAPIConfig.h"
 
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
 #include "Platform/Foundation/ResourceDirectory.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 

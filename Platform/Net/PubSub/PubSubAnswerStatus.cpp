@@ -1,10 +1,9 @@
 #include "Platform/Net/PubSub/PubSubAnswerStatus.h"
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
 #include "Platform/Net/PubSub/PubSubError.h"
 #include "Platform/Net/URLError.h"
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 

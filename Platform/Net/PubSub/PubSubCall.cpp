@@ -1,10 +1,9 @@
 #include "Platform/Net/PubSub/PubSubCall.h"
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/HTTPClient.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/PubSub/PubSubAnswerStatus.h"
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 

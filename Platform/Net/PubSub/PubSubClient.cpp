@@ -1,6 +1,7 @@
 #include "Platform/Net/PubSub/PubSubClient.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/PubSub/PubSubAnswerStatus.h"
 #include "Platform/Net/PubSub/PubSubCall.h"
 #include "Platform/Net/PubSub/PubSubError.h"
@@ -11,8 +12,6 @@
 #include "Platform/Net/PubSub/PubSubRequests.h"
 #include "Platform/Net/PubSub/PubSubSubscribeLoop.h"
 #include "Platform/Net/PubSub/PubSubURLBuilder.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

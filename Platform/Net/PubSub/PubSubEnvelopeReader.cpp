@@ -1,11 +1,10 @@
 #include "Platform/Net/PubSub/PubSubEnvelopeReader.h"
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/PubSub/PubSubError.h"
 #include "Platform/Net/PubSub/PubSubNames.h"
 #include "Platform/Net/PubSub/PubSubSubscribeAnswer.h"
 #include "Platform/Net/PubSub/PubSubSubscriptions.h"
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 

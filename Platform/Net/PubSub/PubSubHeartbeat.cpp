@@ -1,11 +1,10 @@
 #include "Platform/Net/PubSub/PubSubHeartbeat.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/PubSub/PubSubCall.h"
 #include "Platform/Net/PubSub/PubSubSubscriptions.h"
 #include "Platform/Net/PubSub/PubSubURLBuilder.h"
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 

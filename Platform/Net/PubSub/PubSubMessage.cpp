@@ -1,6 +1,6 @@
 #include "Platform/Net/PubSub/PubSubMessage.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace platform {
 

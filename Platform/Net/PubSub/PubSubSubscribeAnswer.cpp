@@ -1,8 +1,7 @@
 #include "Platform/Net/PubSub/PubSubSubscribeAnswer.h"
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/PubSub/PubSubError.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>

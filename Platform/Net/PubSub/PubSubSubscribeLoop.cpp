@@ -1,6 +1,7 @@
 #include "Platform/Net/PubSub/PubSubSubscribeLoop.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/PubSub/PubSubAnswerStatus.h"
 #include "Platform/Net/PubSub/PubSubCall.h"
@@ -10,8 +11,6 @@
 #include "Platform/Net/PubSub/PubSubNames.h"
 #include "Platform/Net/PubSub/PubSubSubscribeAnswer.h"
 #include "Platform/Net/PubSub/PubSubURLBuilder.h"
-
-#include <nlohmann/json.hpp>
 
 #include <limits>
 

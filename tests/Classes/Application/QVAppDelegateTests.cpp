@@ -7,6 +7,7 @@
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Device/Application.h"
 #include "Platform/Foundation/Console.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/ReachabilityMonitor.h"
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/SDK/GoogleSignInConfiguration.h"
@@ -17,7 +18,6 @@
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

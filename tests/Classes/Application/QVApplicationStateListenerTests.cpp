@@ -4,13 +4,13 @@
 #include "Classes/Core/Utils/QVLogger/QVLogFile.h"
 #include "Classes/Core/Utils/QVLogger/QVLogger.h"
 #include "Platform/Device/Application.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/SDK/CrashReporter.h"
 #include "tests/Classes/Application/ShellRecorders.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>

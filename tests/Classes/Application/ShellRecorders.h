@@ -15,8 +15,7 @@
 #include "Classes/BusinessLogic/Services/PushNotifications/QVPushNotificationsService.h"
 #include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageService.h"
 #include "Classes/BusinessLogic/Services/StatusListener/QVStatusListenerService.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <map>
 #include <memory>

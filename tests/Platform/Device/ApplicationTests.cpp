@@ -2,6 +2,7 @@
 #include "Platform/Device/ApplicationDelegate.h"
 #include "Platform/Device/Screen.h"
 #include "Platform/Foundation/ApplicationInfo.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
 #include "Platform/UI/ViewController.h"
@@ -10,7 +11,6 @@
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

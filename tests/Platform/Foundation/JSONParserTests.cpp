@@ -1,7 +1,7 @@
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "Platform/Foundation/DispatchGroup.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <filesystem>

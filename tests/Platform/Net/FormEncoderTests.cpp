@@ -1,7 +1,7 @@
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/FormEncoder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 using platform::FormEncoder;

@@ -1,3 +1,4 @@
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/HTTPSession.h"
 #include "Platform/Net/MultipartForm.h"
 #include "Platform/Net/URLError.h"
@@ -5,7 +6,6 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <thread>

@@ -1,4 +1,5 @@
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/Net/URLError.h"
@@ -6,7 +7,6 @@
 #include "tests/support/Gzip.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <mutex>
 #include <string>

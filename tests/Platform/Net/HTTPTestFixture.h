@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/HTTPSession.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/SDK/CrashReporter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <sstream>

@@ -1,3 +1,4 @@
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/ObjectCache.h"
 #include "Platform/Storage/ObjectCacheCoding.h"
@@ -6,7 +7,6 @@
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <fstream>

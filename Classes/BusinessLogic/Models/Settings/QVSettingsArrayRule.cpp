@@ -2,8 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Settings/QVBoolSetting.h"
 #include "Classes/BusinessLogic/Models/Settings/QVTextSetting.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace QVSettingsArrayRule {
 

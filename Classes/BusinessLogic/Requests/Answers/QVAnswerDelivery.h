@@ -3,8 +3,7 @@
 #include "Classes/BusinessLogic/Requests/QVRequestProtocol.h"
 #include "Classes/Core/Utils/QVCompletion/QVCompletion.h"
 #include "Platform/Foundation/DispatchQueue.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "Classes/BusinessLogic/Requests/Answers/QVAnswerKey.h"
 
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace QVAnswerKeyPath {
 

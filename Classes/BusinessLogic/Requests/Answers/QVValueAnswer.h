@@ -2,8 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/PlainValue.h"
 #include "Classes/BusinessLogic/Requests/Answers/QVAnswerKey.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,7 @@
 #include "Classes/BusinessLogic/Requests/Parameters/QVBaseRequestParameters.h"
 
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 nlohmann::json QVBaseRequestParameters::dictionaryRepresentation() const {
     return mapping().serialize(*this);

@@ -5,9 +5,8 @@
 #include "Classes/BusinessLogic/Requests/Validators/QVVersionInfo.h"
 #include "Classes/Core/Categories/NSError+ApplicationErrors.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/LocalizedString.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -12,9 +12,8 @@
 #include "Classes/BusinessLogic/Requests/Requests/Settings/QVChangePasswordRequest.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Classes/Core/Categories/NSError+ApplicationErrors.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/UI/Image.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -3,9 +3,8 @@
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/Base64.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/UUID.h"
-
-#include <nlohmann/json.hpp>
 
 #include <system_error>
 

@@ -7,12 +7,11 @@
 #include "Classes/BusinessLogic/Services/PushNotifications/QVPushNotificationsService.h"
 #include "Classes/Core/Utils/QVLogger/QVLogger.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/Storage/ManagedObjectStore.h"
-
-#include <nlohmann/json.hpp>
 
 std::shared_ptr<QVLogger> QVApplicationStateListenerServiceImplementation::logger() {
     if (!logger_) logger_ = QVLogger::sharedInstance();

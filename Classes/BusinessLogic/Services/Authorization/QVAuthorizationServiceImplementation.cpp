@@ -17,9 +17,8 @@
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStoragePrivate.h"
 #include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageService.h"
 #include "Classes/Core/Utils/QVRequired/QVMissingCollaboratorException.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/LocalizedString.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include "Classes/BusinessLogic/Services/Keychain/QVKeychainServiceImplementation.h"
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Storage/Keychain.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

@@ -9,8 +9,7 @@
 #include "Classes/BusinessLogic/Requests/Requests/Notifications/QVReadAllNotificationsRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Notifications/QVTotalNotificationsCountRequest.h"
 #include "Platform/Foundation/DispatchQueue.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace {
 

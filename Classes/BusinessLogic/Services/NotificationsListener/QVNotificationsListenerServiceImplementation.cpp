@@ -5,8 +5,7 @@
 #include "Classes/BusinessLogic/Models/Messenger/QVPubNubListener.h"
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubService.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <algorithm>
 #include <any>

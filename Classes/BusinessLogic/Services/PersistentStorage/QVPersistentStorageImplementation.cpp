@@ -1,8 +1,7 @@
 #include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorageImplementation.h"
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/UserDefaults.h"
-
-#include <nlohmann/json.hpp>
 
 QVPersistentStorageImplementation::QVPersistentStorageImplementation()
     : userDefaults(platform::UserDefaults::standardUserDefaults()) {}

@@ -4,13 +4,12 @@
 #include "Classes/BusinessLogic/Models/Messenger/QVPubNubChannel.h"
 #include "Classes/BusinessLogic/Services/MessengerConfigurationStorage/QVMessengerConfigurationStorage.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/UUID.h"
 #include "Platform/Net/PubSub/PubSubClient.h"
 #include "Platform/Net/PubSub/PubSubConfiguration.h"
 #include "Platform/Net/PubSub/PubSubMessage.h"
 #include "Platform/Net/PubSub/PubSubPresenceEvent.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,8 +8,7 @@
 #include "Classes/BusinessLogic/Requests/Requests/Search/QVSearchAutocompleteRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Search/QVSearchRequest.h"
 #include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorage.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 #include <algorithm>
 

@@ -4,9 +4,8 @@
 #include "Classes/BusinessLogic/Requests/Headers/QVBaseRequestHeaders.h"
 #include "Classes/BusinessLogic/Services/Keychain/QVKeychainService.h"
 #include "Platform/Foundation/ApplicationInfo.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/UUID.h"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cctype>

@@ -26,10 +26,9 @@
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStoragePrivate.h"
 #include "Classes/BusinessLogic/Services/Signup/QVSignupSteps.h"
 #include "Classes/Core/Utils/QVRequired/QVMissingCollaboratorException.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/UI/Image.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

@@ -2,9 +2,8 @@
 
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
-
-#include <nlohmann/json.hpp>
 
 #include <optional>
 

@@ -5,12 +5,11 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Storage/ObjectCache.h"
 #include "tests/Classes/BusinessLogic/Cache/CacheTestFixture.h"
 #include "tests/support/MainLoop.h"
-
-#include <nlohmann/json.hpp>
 
 #include <set>
 

@@ -3,14 +3,13 @@
 #include "Classes/BusinessLogic/Models/Cache/QVObjectsList.h"
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/ObjectCache.h"
 #include "Platform/Storage/Statement.h"
 #include "tests/Classes/BusinessLogic/Cache/CacheTestFixture.h"
 #include "tests/support/MainLoop.h"
-
-#include <nlohmann/json.hpp>
 
 #include <thread>
 

@@ -1,9 +1,9 @@
 #include "Classes/BusinessLogic/Factories/QVChatMessagesFactory.h"
 #include "Classes/BusinessLogic/Models/Chat/Events/QVChatEvent.h"
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

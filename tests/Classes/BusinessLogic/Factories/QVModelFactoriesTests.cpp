@@ -7,9 +7,9 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Firm/QVFirm.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

@@ -1,9 +1,9 @@
 #include "Classes/BusinessLogic/Factories/QVNotificationsFactory.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <typeinfo>
 

@@ -2,9 +2,9 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

@@ -1,10 +1,10 @@
 #include "tests/Classes/BusinessLogic/Models/MappingTestModels.h"
 
 #include "Platform/Foundation/DateFormatter.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #include "Classes/BusinessLogic/Models/Paging/QVPaging.h"
 #include "Classes/BusinessLogic/Models/State/QVBaseState.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

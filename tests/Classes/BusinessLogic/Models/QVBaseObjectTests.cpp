@@ -2,9 +2,9 @@
 #include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Share/QVShareInfo.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

@@ -1,9 +1,9 @@
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
 #include "Classes/BusinessLogic/Models/QVModelClasses.h"
+#include "Platform/Foundation/JSON.h"
 #include "tests/Classes/BusinessLogic/Models/MappingTestModels.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <set>
 

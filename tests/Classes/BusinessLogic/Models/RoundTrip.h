@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>

@@ -10,12 +10,12 @@
 #include "Classes/BusinessLogic/Services/RequestErrors/QVRequestErrorsHandlerImplementation.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
 #include "Platform/Container/Container.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <filesystem>

@@ -2,10 +2,9 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/MultipartForm.h"
-
-#include <nlohmann/json.hpp>
 
 namespace qvtest {
 

@@ -2,11 +2,10 @@
 
 #include "Classes/BusinessLogic/Services/Analytics/QVAnalyticsService.h"
 #include "Classes/Core/Utils/QVCompletion/QVCompletion.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "tests/Classes/BusinessLogic/Requests/RequestTestFixture.h"
 #include "tests/support/MainLoop.h"
-
-#include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>

@@ -14,12 +14,12 @@
 #include "Classes/Core/Categories/NSError+ApplicationErrors.h"
 #include "Classes/Core/Utils/QVRequired/QVMissingCollaboratorException.h"
 #include "Platform/Container/Container.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/URLError.h"
 #include "tests/Classes/BusinessLogic/Requests/RequestTestFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>

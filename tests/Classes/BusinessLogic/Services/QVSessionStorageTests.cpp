@@ -4,12 +4,12 @@
 #include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorageImplementation.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
 #include "Platform/Foundation/ApplicationInfo.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Storage/Keychain.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

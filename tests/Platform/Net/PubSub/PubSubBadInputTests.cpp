@@ -1,8 +1,7 @@
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/PubSub/PubSubError.h"
 #include "Platform/Net/URLError.h"
 #include "tests/Platform/Net/PubSub/PubSubTestFixture.h"
-
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 using platform::PubSubStatusCategory;

@@ -1,7 +1,6 @@
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/PubSub/PubSubError.h"
 #include "tests/Platform/Net/PubSub/PubSubTestFixture.h"
-
-#include <nlohmann/json.hpp>
 
 #include <optional>
 

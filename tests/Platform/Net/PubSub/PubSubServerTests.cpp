@@ -1,8 +1,8 @@
+#include "Platform/Foundation/JSON.h"
 #include "Server/PubSub/PubSubServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

@@ -1,6 +1,5 @@
+#include "Platform/Foundation/JSON.h"
 #include "tests/Platform/Net/PubSub/PubSubTestFixture.h"
-
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 using platform::PubSubStatusCategory;

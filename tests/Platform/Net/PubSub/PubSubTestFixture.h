@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/PubSub/PubSubClient.h"
 #include "Platform/Net/PubSub/PubSubListener.h"
 #include "Server/PubSub/PubSubServer.h"
@@ -7,7 +8,6 @@
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

@@ -3,8 +3,7 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Platform/Foundation/Digest.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace {
 

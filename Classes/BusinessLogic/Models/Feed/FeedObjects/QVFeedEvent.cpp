@@ -2,8 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/FeedContent/Event/QVEvent.h"
 #include "Platform/Foundation/DateFormatter.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace {
 // A missing start or place is left out rather than shown as a placeholder.

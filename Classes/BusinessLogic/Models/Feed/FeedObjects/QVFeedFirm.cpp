@@ -4,8 +4,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping+Helpers.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 std::shared_ptr<QVFeedFirm> QVFeedFirm::createWithFirm(const QVFirm& firm) {
     auto reference = std::make_shared<QVFeedFirm>();

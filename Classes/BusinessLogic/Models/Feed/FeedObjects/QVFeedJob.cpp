@@ -1,8 +1,7 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedJob.h"
 
 #include "Classes/BusinessLogic/Models/FeedContent/Job/QVJob.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 std::shared_ptr<QVFeedJob> QVFeedJob::createWithJob(const QVJob& job) {
     auto reference = std::make_shared<QVFeedJob>();

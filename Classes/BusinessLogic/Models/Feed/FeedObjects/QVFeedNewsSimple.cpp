@@ -1,8 +1,7 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
 
 #include "Classes/BusinessLogic/Models/FeedContent/News/QVNews.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 std::shared_ptr<QVFeedNewsSimple> QVFeedNewsSimple::createWithNews(const QVNews& news) {
     auto reference = std::make_shared<QVFeedNewsSimple>();

@@ -3,8 +3,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping+Helpers.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 namespace {
 constexpr const char* kConciergeUniqueID = "prof_qvconcierge";

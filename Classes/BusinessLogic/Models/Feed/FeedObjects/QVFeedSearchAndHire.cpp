@@ -1,8 +1,7 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSearchAndHire.h"
 
 #include "Classes/BusinessLogic/Models/FeedContent/SearchAndHire/QVSearchAndHire.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 std::shared_ptr<QVFeedSearchAndHire>
 QVFeedSearchAndHire::createWithSearchAndHire(const QVSearchAndHire& searchAndHire) {

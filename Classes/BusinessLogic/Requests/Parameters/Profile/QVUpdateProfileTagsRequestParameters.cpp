@@ -1,8 +1,7 @@
 #include "Classes/BusinessLogic/Requests/Parameters/Profile/QVUpdateProfileTagsRequestParameters.h"
 
 #include "Classes/BusinessLogic/Requests/Parameters/QVCommaSeparatedText.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 nlohmann::json QVUpdateProfileTagsRequestParameters::dictionaryRepresentation() const {
     return {{"tags", QVCommaSeparatedText::join(slugs)}};

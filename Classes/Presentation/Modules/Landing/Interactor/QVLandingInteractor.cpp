@@ -4,8 +4,7 @@
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Classes/Presentation/Modules/Landing/Interactor/QVLandingInteractorOutput.h"
-
-#include <nlohmann/json.hpp>
+#include "Platform/Foundation/JSON.h"
 
 void QVLandingInteractor::checkForCachedSession() {
     auto data = QVRequired(*this, sessionStorage, "sessionStorage").cachedSessionData();

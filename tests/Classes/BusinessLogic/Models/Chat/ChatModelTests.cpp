@@ -7,10 +7,10 @@
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Platform/Foundation/JSON.h"
 #include "tests/Classes/BusinessLogic/Cache/CacheTestFixture.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

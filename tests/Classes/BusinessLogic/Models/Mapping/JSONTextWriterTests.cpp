@@ -1,7 +1,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <limits>

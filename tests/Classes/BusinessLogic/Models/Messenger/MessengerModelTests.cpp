@@ -6,9 +6,9 @@
 #include "Classes/BusinessLogic/Models/Messenger/QVPubNubChannel.h"
 #include "Classes/BusinessLogic/Models/Messenger/QVPubNubListener.h"
 #include "Classes/Core/Categories/NSArray+Additions.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <map>
 

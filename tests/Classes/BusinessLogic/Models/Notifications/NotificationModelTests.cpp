@@ -3,10 +3,10 @@
 #include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotificationAction.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotificationContent.h"
+#include "Platform/Foundation/JSON.h"
 #include "tests/Classes/BusinessLogic/Cache/CacheTestFixture.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

@@ -4,9 +4,9 @@
 #include "Classes/BusinessLogic/Models/PushNotification/QVPushNotificationAppPayload.h"
 #include "Classes/BusinessLogic/Models/PushNotification/QVPushNotificationSystemPayload.h"
 #include "Classes/BusinessLogic/Models/PushNotification/QVPushNotificationsListener.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

@@ -1,10 +1,10 @@
 #include "Classes/BusinessLogic/Models/Session/QVSession.h"
 #include "Classes/BusinessLogic/Models/Tags/QVTag.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Platform/Foundation/JSON.h"
 #include "tests/Classes/BusinessLogic/Models/User/UserFixture.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

@@ -5,9 +5,9 @@
 #include "Classes/BusinessLogic/Models/Settings/QVSettingsSection.h"
 #include "Classes/BusinessLogic/Models/Settings/QVTextSetting.h"
 #include "Classes/BusinessLogic/Models/Settings/QVTextSettingAcceptableValue.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <typeinfo>
 

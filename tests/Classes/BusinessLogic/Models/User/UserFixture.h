@@ -1,7 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include "Platform/Foundation/JSON.h"
 namespace qvtest {
 
 // A member's profile as the profile request and the login answer carry it.

@@ -1,7 +1,7 @@
 #include "Classes/BusinessLogic/Requests/Answers/QVAnswerKey.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

@@ -2,9 +2,9 @@
 #include "Classes/BusinessLogic/Requests/Parameters/Chat/QVAddUsersToGroupChatRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Feed/QVFeedRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/Parameters/QVCommaSeparatedText.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

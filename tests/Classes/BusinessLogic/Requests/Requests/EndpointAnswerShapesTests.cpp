@@ -73,9 +73,9 @@
 #include "Classes/BusinessLogic/Requests/Requests/Wizard/QVWizardInvestorTypeRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Wizard/QVWizardProfileImageRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Wizard/QVWizardTagsRequest.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

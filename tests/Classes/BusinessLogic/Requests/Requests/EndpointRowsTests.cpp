@@ -72,12 +72,12 @@
 #include "Classes/BusinessLogic/Requests/Requests/Wizard/QVWizardInvestorTypeRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Wizard/QVWizardProfileImageRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Wizard/QVWizardTagsRequest.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/FormEncoder.h"
 #include "tests/Classes/BusinessLogic/Requests/RequestTestFixture.h"
 #include "tests/Classes/BusinessLogic/Requests/Requests/EndpointRowTestSupport.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 

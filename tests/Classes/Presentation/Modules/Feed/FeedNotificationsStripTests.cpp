@@ -21,6 +21,7 @@
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
 #include "Platform/Container/Container.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Storage/Keychain.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/TableView.h"
@@ -31,7 +32,6 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>

@@ -7,13 +7,13 @@
 #include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/Device/GoogleSignInSession.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/AnimationRecorder.h"
 #include "Platform/UI/Label.h"
 #include "tests/Classes/Presentation/Modules/Onboarding/OnboardingFixture.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 namespace onboardingtest {
 namespace {

@@ -6,6 +6,7 @@
 #include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
 #include "Classes/Presentation/Modules/LoginPassword/View/QVLoginPasswordViewController.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
@@ -15,7 +16,6 @@
 #include "tests/Classes/Presentation/Modules/Onboarding/OnboardingFixture.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 namespace onboardingtest {
 namespace {

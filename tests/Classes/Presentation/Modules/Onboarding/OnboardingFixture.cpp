@@ -11,6 +11,7 @@
 #include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
@@ -18,8 +19,6 @@
 #include "Platform/UI/AnimationRecorder.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
-
-#include <nlohmann/json.hpp>
 
 namespace onboardingtest {
 

@@ -8,12 +8,12 @@
 #include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
 #include "Classes/Presentation/Modules/SignUp/View/QVSignUpViewController.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "tests/Classes/Presentation/Modules/Onboarding/OnboardingFixture.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 namespace onboardingtest {
 namespace {

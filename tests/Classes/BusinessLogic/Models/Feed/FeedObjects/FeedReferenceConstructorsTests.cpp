@@ -10,9 +10,9 @@
 #include "Classes/BusinessLogic/Models/FeedContent/News/QVNews.h"
 #include "Classes/BusinessLogic/Models/FeedContent/SearchAndHire/QVSearchAndHire.h"
 #include "Platform/Foundation/DateFormatter.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

@@ -10,9 +10,9 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSearchAndHire.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicate.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicateBanner.h"
+#include "Platform/Foundation/JSON.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
 

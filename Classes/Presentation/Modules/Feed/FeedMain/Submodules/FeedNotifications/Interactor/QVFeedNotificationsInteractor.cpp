@@ -8,10 +8,9 @@
 #include "Classes/Core/Requests/QVCredentialPolicy.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Interactor/QVFeedNotificationsInteractorOutput.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/Foundation/URL.h"
-
-#include <nlohmann/json.hpp>
 
 void QVFeedNotificationsInteractor::markFeedNotificationAsRead(
     const std::shared_ptr<QVNotification>& notification) {

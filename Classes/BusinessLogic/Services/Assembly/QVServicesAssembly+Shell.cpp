@@ -1,0 +1,131 @@
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+
+#include "Classes/BusinessLogic/Services/Alert/QVAlertServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/Analytics/QVAnalyticsServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ApplicationStateStorage/QVApplicationStateStorageServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/DeviceInfo/QVDeviceInfoServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/DeviceInfoSender/QVDeviceInfoSenderServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/LinkService/QVLinkServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/Logs/QVLogsServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/MessengerConfigurationStorage/QVMessengerConfigurationStorageImplementation.h"
+#include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/NotificationsListener/QVNotificationsListenerServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/SystemInfo/QVSystemInfoServiceImplementation.h"
+#include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
+
+using platform::Scope;
+
+// The application's router, shared by the launch, the URL handler and the route table; it takes
+// only the service's web hosts and the application's own scheme.
+std::shared_ptr<QVLinkService> QVServicesAssembly::linkServiceSingleton() {
+    return define<QVLinkServiceImplementation>(
+        "linkServiceSingleton", Scope::WeakSingleton,
+        {{"supportedDomains", [](auto& s) { s.setSupportedDomains(QVBuildSettings::webHosts()); }},
+         {"supportedSchemes",
+          [](auto& s) { s.setSupportedSchemes({QVBuildSettings::applicationURLScheme()}); }}});
+}
+
+// A router of its own for the links inside one content page, on the service's web hosts.
+std::shared_ptr<QVLinkService> QVServicesAssembly::linkService() {
+    return define<QVLinkServiceImplementation>(
+        "linkService", {{"supportedDomains",
+                         [](auto& s) { s.setSupportedDomains(QVBuildSettings::webHosts()); }}});
+}
+
+std::shared_ptr<QVApplicationStateStorageService> QVServicesAssembly::applicationStateStorage() {
+    return define<QVApplicationStateStorageServiceImplementation>(
+        "applicationStateStorage",
+        {{"applicationState", [this](auto& s) { s.setApplicationState(applicationState()); }}});
+}
+
+std::shared_ptr<QVApplicationStateListenerService> QVServicesAssembly::applicationStateListener() {
+    return define<QVApplicationStateListenerServiceImplementation>(
+        "applicationStateListener", Scope::Singleton,
+        {{"applicationStateStorage",
+          [this](auto& s) { s.applicationStateStorage = applicationStateStorage(); }},
+         {"persistentStorage", [this](auto& s) { s.persistentStorage = persistentStorage(); }}});
+}
+
+std::shared_ptr<QVApplicationSetupService> QVServicesAssembly::applicationSetupService() {
+    return define<QVApplicationSetupServiceImplementation>(
+        "applicationSetupService", Scope::Singleton,
+        {{"applicationStateListener",
+          [this](auto& s) { s.applicationStateListener = applicationStateListener(); }},
+         {"deviceInfoSender", [this](auto& s) { s.deviceInfoSender = deviceInfoSenderService(); }},
+         {"deviceInfoService", [this](auto& s) { s.deviceInfoService = deviceInfoService(); }},
+         {"notificationsCounter",
+          [this](auto& s) { s.notificationsCounter = notificationsCounter(); }},
+         {"notificationsListenerService",
+          [this](auto& s) { s.notificationsListenerService = notificationsListener(); }},
+         {"settingsStorageService",
+          [this](auto& s) { s.settingsStorageService = settingsStorageService(); }},
+         {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }}});
+}
+
+// Its inherited analyticsService stays empty: holding itself, it would never be released.
+std::shared_ptr<QVAnalyticsService> QVServicesAssembly::analyticsService() {
+    return define<QVAnalyticsServiceImplementation>(
+        "analyticsService", Scope::WeakSingleton, parent(&QVServicesAssembly::baseService),
+        {{"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }},
+         {"analyticsService", [](auto&) {}}});
+}
+
+std::shared_ptr<QVCrashlyticsErrorLogsService> QVServicesAssembly::crashlyticsErrorLogsService() {
+    return define<QVCrashlyticsErrorLogsServiceImplementation>(
+        "crashlyticsErrorLogsService",
+        {{"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }}});
+}
+
+std::shared_ptr<QVAlertService> QVServicesAssembly::alertService() {
+    return define<QVAlertServiceImplementation>("alertService", Scope::WeakSingleton);
+}
+
+std::shared_ptr<QVLogsService> QVServicesAssembly::logsService() {
+    return define<QVLogsServiceImplementation>("logsService", Scope::WeakSingleton,
+                                               parent(&QVServicesAssembly::baseService));
+}
+
+std::shared_ptr<QVSystemInfoService> QVServicesAssembly::systemInfoService() {
+    return define<QVSystemInfoServiceImplementation>(
+        "systemInfoService",
+        {{"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }}});
+}
+
+std::shared_ptr<QVDeviceInfoService> QVServicesAssembly::deviceInfoService() {
+    return define<QVDeviceInfoServiceImplementation>("deviceInfoService");
+}
+
+std::shared_ptr<QVDeviceInfoSenderService> QVServicesAssembly::deviceInfoSenderService() {
+    return define<QVDeviceInfoSenderServiceImplementation>(
+        "deviceInfoSenderService", parent(&QVServicesAssembly::baseService));
+}
+
+std::shared_ptr<QVMessengerConfigurationStorage>
+QVServicesAssembly::messengerConfigurationStorage() {
+    return define<QVMessengerConfigurationStorageImplementation>(
+        "messengerConfigurationStorage", Scope::Singleton, parent(&QVServicesAssembly::baseService),
+        {{"settingsStorageService",
+          [this](auto& s) { s.settingsStorageService = settingsStorageService(); }}});
+}
+
+std::shared_ptr<QVPubNubService> QVServicesAssembly::pubNubService() {
+    return define<QVPubNubServiceImplementation>(
+        "pubNubService", Scope::WeakSingleton, parent(&QVServicesAssembly::baseService),
+        {{"messengerConfigurationStorage",
+          [this](auto& s) { s.messengerConfigurationStorage = messengerConfigurationStorage(); }}});
+}
+
+std::shared_ptr<QVNotificationsListenerService> QVServicesAssembly::notificationsListener() {
+    return define<QVNotificationsListenerServiceImplementation>(
+        "notificationsListener", Scope::Singleton,
+        {{"pubNubService", [this](auto& s) { s.pubNubService = pubNubService(); }}});
+}
+
+std::shared_ptr<QVNotificationsCounterService> QVServicesAssembly::notificationsCounter() {
+    return define<QVNotificationsCounterServiceImplementation>(
+        "notificationsCounter", Scope::Singleton, parent(&QVServicesAssembly::baseService));
+}
