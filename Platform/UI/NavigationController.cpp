@@ -72,7 +72,10 @@ void NavigationController::layoutContainer() {
     containerView_->setFrame(bounds);
     navigationBar_->setFrame(
         {0, ApplicationInfo::shared()->statusBarHeight(), bounds.width(), NavigationBar::kHeight});
-    if (!transition_ && shown_ && shown_->isViewLoaded()) shown_->view()->setFrame(contentFrame());
+    if (!transition_ && shown_ && shown_->isViewLoaded()) {
+        shown_->view()->setFrame(contentFrame());
+        shown_->updateScrollViewInsetsForLayoutGuides();
+    }
 }
 
 Rect NavigationController::contentFrame() const {
@@ -246,7 +249,10 @@ void NavigationController::startTransition(bool animated, NavigationControllerOp
     if (to) to->beginAppearanceTransition(true, animated);
     updateBarItems();
     const Rect frame = contentFrame();
-    if (to) to->view()->setFrame(frame);
+    if (to) {
+        to->view()->setFrame(frame);
+        to->updateScrollViewInsetsForLayoutGuides();
+    }
     std::weak_ptr<NavigationController> weak = self;
     if (auto animator = transition_->animator) {
         transition_->interactive = false;
@@ -280,6 +286,7 @@ void NavigationController::finishTransition(bool didComplete) {
         auto view = controller->view();
         if (view->superview() != containerView_) containerView_->addSubview(view);
         view->setFrame(contentFrame());
+        controller->updateScrollViewInsetsForLayoutGuides();
     };
     auto takeOff = [this](const std::shared_ptr<ViewController>& controller) {
         if (controller->isViewLoaded() && controller->view()->superview() == containerView_)
@@ -344,6 +351,7 @@ void NavigationController::showTopWithoutTransition(bool animated) {
     if (top) {
         top->view()->setFrame(contentFrame());
         containerView_->addSubview(top->view());
+        top->updateScrollViewInsetsForLayoutGuides();
     }
     updateBarItems();
     releaseChildren();

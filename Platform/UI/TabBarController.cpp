@@ -38,7 +38,10 @@ void TabBarController::layoutContainer() {
     if (!isViewLoaded()) return;
     const Rect bounds = view()->bounds();
     tabBar_->setFrame({0, bounds.height() - TabBar::kHeight, bounds.width(), TabBar::kHeight});
-    if (selected_ && selected_->isViewLoaded()) selected_->view()->setFrame(bounds);
+    if (selected_ && selected_->isViewLoaded()) {
+        selected_->view()->setFrame(bounds);
+        selected_->updateScrollViewInsetsForLayoutGuides();
+    }
 }
 
 void TabBarController::setViewControllers(
@@ -106,6 +109,7 @@ void TabBarController::select(const std::shared_ptr<ViewController>& controller)
         if (controller) {
             controller->view()->setFrame(view()->bounds());
             view()->insertSubviewBelowSubview(controller->view(), tabBar_);
+            controller->updateScrollViewInsetsForLayoutGuides();
             controller->view()->layoutIfNeeded();
         }
     }

@@ -8,6 +8,7 @@
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/NavigationItem.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarController.h"
 #include "Platform/UI/TabBarItem.h"
@@ -457,6 +458,42 @@ LayoutGuide ViewController::bottomLayoutGuide() const {
     if (!view_ || !view_->isDescendantOfView(reference.get())) return {tabBar->frame().height()};
     const double bottom = view_->convertRectToView(view_->bounds(), reference).maxY();
     return {std::max(0.0, bottom - tabBar->frame().minY())};
+}
+
+void ViewController::updateScrollViewInsetsForLayoutGuides() {
+    if (!view_) return;
+    auto scrollView = std::dynamic_pointer_cast<ScrollView>(view_);
+    // A child's view first in this view is that child's to adjust.
+    if (!scrollView && !view_->subviews().empty() &&
+        std::none_of(children_.begin(), children_.end(),
+                     [&](const auto& child) { return child->view_ == view_->subviews().front(); }))
+        scrollView = std::dynamic_pointer_cast<ScrollView>(view_->subviews().front());
+    if (automaticallyAdjustsScrollViewInsets_ && scrollView) {
+        const EdgeInsets applied = layoutGuideInsetsScrollView_.lock() == scrollView
+                                       ? layoutGuideInsets_
+                                       : EdgeInsets::zero();
+        const EdgeInsets wanted{topLayoutGuide().length, 0, bottomLayoutGuide().length, 0};
+        if (wanted != applied) {
+            auto moved = [&](EdgeInsets insets) {
+                insets.top += wanted.top - applied.top;
+                insets.bottom += wanted.bottom - applied.bottom;
+                return insets;
+            };
+            const EdgeInsets before = scrollView->contentInset();
+            const bool restsAtTop = scrollView->contentOffset().y == -before.top;
+            scrollView->setContentInset(moved(before));
+            scrollView->setScrollIndicatorInsets(moved(scrollView->scrollIndicatorInsets()));
+            if (restsAtTop)
+                scrollView->setContentOffset(
+                    {scrollView->contentOffset().x, -scrollView->contentInset().top});
+        }
+        layoutGuideInsets_ = wanted;
+        layoutGuideInsetsScrollView_ = scrollView;
+    }
+    for (const auto& child : children_) {
+        if (child->view_ && child->view_->isDescendantOfView(view_.get()))
+            child->updateScrollViewInsetsForLayoutGuides();
+    }
 }
 
 std::shared_ptr<Responder> ViewController::nextResponder() const {

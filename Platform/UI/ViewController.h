@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/EdgeInsets.h"
 #include "Platform/UI/InterfaceOrientationMask.h"
 #include "Platform/UI/LayoutGuide.h"
 #include "Platform/UI/ModalPresentationStyle.h"
@@ -17,6 +18,7 @@ namespace platform {
 
 class NavigationController;
 class NavigationItem;
+class ScrollView;
 class TabBarController;
 class TabBarItem;
 class View;
@@ -130,6 +132,11 @@ public:
     void setAutomaticallyAdjustsScrollViewInsets(bool adjusts) {
         automaticallyAdjustsScrollViewInsets_ = adjusts;
     }
+    // When the controller adjusts, moves the insets of its scroll view (its view, else the view's
+    // first subview) by the change in the layout guides' lengths, keeping a scroll view resting at
+    // its top there; then the same for the children shown in its view. Containers call it after
+    // placing a child's view.
+    void updateScrollViewInsetsForLayoutGuides();
 
     // Next in the chain: the view's superview, else the parent controller.
     std::shared_ptr<Responder> nextResponder() const override;
@@ -191,6 +198,9 @@ private:
     bool viewRemovedForPresentation_ = false;
     ModalPresentationStyle modalPresentationStyle_ = ModalPresentationStyle::FullScreen;
     bool automaticallyAdjustsScrollViewInsets_ = true;
+    // The lengths of the layout guides last added to that scroll view's insets.
+    EdgeInsets layoutGuideInsets_;
+    std::weak_ptr<ScrollView> layoutGuideInsetsScrollView_;
 };
 
 } // namespace platform

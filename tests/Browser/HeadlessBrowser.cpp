@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -63,6 +64,20 @@ std::unique_ptr<HeadlessBrowser> HeadlessBrowser::launch(const std::filesystem::
                                           "--remote-debugging-pipe",
                                           "--window-size=1024,800",
                                           "about:blank"};
+    // The browser keeps its singleton socket under TMPDIR; inside the profile it goes with it.
+    std::vector<std::string> environment = {"TMPDIR=" + browser->profile_.string()};
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::string_view(*variable).substr(0, 7) != "TMPDIR=")
+            environment.emplace_back(*variable);
+    }
+    std::vector<char*> envp;
+    for (auto& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         // The protocol pipes are descriptors 3 (commands in) and 4 (answers out).
@@ -72,11 +87,7 @@ std::unique_ptr<HeadlessBrowser> HeadlessBrowser::launch(const std::filesystem::
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (auto& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(commands[0]);

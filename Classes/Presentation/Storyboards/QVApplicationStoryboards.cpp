@@ -2,6 +2,8 @@
 
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
+#include "Classes/Presentation/Modules/AttachPhoneNumber/Assembly/QVAttachPhoneNumberAssembly.h"
+#include "Classes/Presentation/Modules/ConfirmPhoneNumber/Assembly/QVConfirmPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
@@ -10,6 +12,7 @@
 #include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/Assembly/QVMainNavigationAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/View/QVMainNavigationViewController.h"
+#include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
@@ -51,7 +54,10 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVLandingAssembly>(),
                            platform::AssemblyClass::of<QVLoginEmailAssembly>(),
                            platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
-                           platform::AssemblyClass::of<QVTabBarAssembly>()};
+                           platform::AssemblyClass::of<QVSignUpAssembly>(),
+                           platform::AssemblyClass::of<QVTabBarAssembly>(),
+                           platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
+                           platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
     return assemblies;

@@ -1,6 +1,11 @@
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
+#include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
+#include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
+#include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
+#include "Classes/Presentation/Modules/ConfirmPhoneNumber/View/QVConfirmPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
@@ -45,6 +50,33 @@ void QVOnboardingStoryboards::addMainScenes(platform::StoryboardDefinition& main
     if (main.scene(kWebViewContentScene)) {
         main.addSegue(kLandingScene, QVLandingRouter::QVLandingRouterShowWebViewSegueIdentifier,
                       kWebViewContentScene, StoryboardSegueKind::Push);
+    }
+    addPhoneNumberScenes(main);
+}
+
+void QVOnboardingStoryboards::addPhoneNumberScenes(platform::StoryboardDefinition& main) {
+    using platform::StoryboardSegueKind;
+    main.addScene(kAttachPhoneNumberScene, onboardingScene<QVAttachPhoneNumberViewController>())
+        .addScene(
+            kAttachPhoneNumberNavigationScene,
+            [](platform::Storyboard& storyboard) {
+                return std::static_pointer_cast<platform::ViewController>(
+                    platform::NavigationController::createWithRootViewController<
+                        QVNavigationController>(storyboard.instantiateViewControllerWithIdentifier(
+                        kAttachPhoneNumberScene)));
+            })
+        .addScene(kConfirmPhoneNumberScene, onboardingScene<QVConfirmPhoneNumberViewController>())
+        .addSegue(kAttachPhoneNumberScene,
+                  QVAttachPhoneNumberRouter::
+                      QVAttachPhoneNumberRouterShowConfirmPhoneNumberSegueIdentifier,
+                  kConfirmPhoneNumberScene, StoryboardSegueKind::Push)
+        .addUnwindSegue(
+            kConfirmPhoneNumberScene,
+            QVConfirmPhoneNumberRouter::QVConfirmPhoneNumberRouterUnwindToAccountSegueIdentifier,
+            kAccountScene);
+    if (main.scene(kAccountScene)) {
+        main.addSegue(kAccountScene, kShowAttachPhoneNumberSegueIdentifier,
+                      kAttachPhoneNumberNavigationScene, StoryboardSegueKind::Modal);
     }
 }
 

@@ -17,15 +17,29 @@ public:
     static constexpr const char* kLoginPasswordScene = "QVLoginPasswordViewController";
     // Wizard pages carry their step identifier.
     static constexpr const char* kSignUpNameScene = "QVSUW_STEP0200_NAME";
+    // The recovery phone screens, in "Main": the attach screen alone (links open it in a
+    // navigation of their own) or at the root of a navigation (the account screen's segue), and
+    // the confirm screen pushed over it.
+    static constexpr const char* kAttachPhoneNumberScene = "AttachPhoneNumber";
+    static constexpr const char* kAttachPhoneNumberNavigationScene = "AttachPhoneNumberNavigation";
+    static constexpr const char* kConfirmPhoneNumberScene = "ConfirmPhoneNumber";
     // Scenes of other modules that landing's segues lead to when "Main" holds them.
     static constexpr const char* kTabBarScene = "QVTabBarViewController";
     static constexpr const char* kWebViewContentScene = "QVWebViewContentViewController";
+    // The account tab, which opens the phone screens and which they return to.
+    static constexpr const char* kAccountScene = "Account";
+    static constexpr const char* kShowAttachPhoneNumberSegueIdentifier =
+        "show_attach_phone_number_module";
 
-    // Adds landing and the scenes that open the login storyboard to "Main", with landing's segues
-    // to them and to those of the tab bar and the web page that "Main" already holds: add it after
-    // those scenes.
+    // Adds landing, the phone screens and the scenes that open the login storyboard to "Main",
+    // with landing's segues to them and to those of the tab bar and the web page, and the account
+    // screen's segue to the phone screens, where "Main" already holds those: add it after those
+    // scenes.
     static void addMainScenes(platform::StoryboardDefinition& main);
     // "Login": the login container with the e-mail page at its root, the password page and the
     // wizard's name step.
     static platform::StoryboardDefinition loginStoryboard();
+
+private:
+    static void addPhoneNumberScenes(platform::StoryboardDefinition& main);
 };

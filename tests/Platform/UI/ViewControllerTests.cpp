@@ -4,6 +4,7 @@
 #include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/TabBarController.h"
 #include "Platform/UI/TabBarItem.h"
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewControllerAppearanceObserver.h"
 #include "Platform/UI/Window.h"
@@ -223,6 +224,80 @@ TEST(ViewController, LayoutGuidesMeasureTheBarsOverTheView) {
     auto plain = std::make_shared<RecordingController>("plain", journal);
     EXPECT_EQ(plain->topLayoutGuide().length, 20);
     EXPECT_EQ(plain->bottomLayoutGuide().length, 0);
+}
+
+// A screen whose list is its view's first subview, laid over the whole view.
+class ListScreenController final : public ViewController {
+public:
+    std::shared_ptr<platform::TableView> list =
+        std::make_shared<platform::TableView>(Rect{0, 0, 375, 667});
+
+    void viewDidLoad() override { view()->addSubview(list); }
+    void viewDidLayoutSubviews() override { list->setFrame(view()->bounds()); }
+};
+
+// The list of a tab shown in a navigation controller, as the home feed is.
+struct ListUnderBars {
+    ListUnderBars() {
+        tabs->setViewControllers({screen});
+        window->setRootViewController(navigation);
+    }
+    ~ListUnderBars() { window->setHidden(true); }
+
+    std::shared_ptr<ListScreenController> screen = std::make_shared<ListScreenController>();
+    std::shared_ptr<TabBarController> tabs = std::make_shared<TabBarController>();
+    std::shared_ptr<NavigationController> navigation =
+        NavigationController::createWithRootViewController(tabs);
+    std::shared_ptr<Window> window = std::make_shared<Window>();
+};
+
+TEST(ViewController, AListUnderTranslucentBarsStartsBelowThemAndEndsAboveTheTabBar) {
+    const struct {
+        const char* name;
+        bool translucent;
+        bool adjusts;
+        double top;
+        double bottom;
+        double firstRowTop;
+    } cases[] = {
+        {"translucent bars", true, true, 64, 49, 64},
+        {"an opaque navigation bar", false, true, 0, 49, 64},
+        {"no adjustment asked", true, false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListUnderBars shown;
+        shown.navigation->navigationBar()->setTranslucent(c.translucent);
+        shown.screen->setAutomaticallyAdjustsScrollViewInsets(c.adjusts);
+        shown.window->makeKeyAndVisible();
+        shown.window->layoutIfNeeded();
+        const auto& list = *shown.screen->list;
+        EXPECT_EQ(list.contentInset(), (platform::EdgeInsets{c.top, 0, c.bottom, 0}));
+        EXPECT_EQ(list.scrollIndicatorInsets(), (platform::EdgeInsets{c.top, 0, c.bottom, 0}));
+        EXPECT_EQ(list.contentOffset().y, -c.top);
+        EXPECT_EQ(list.convertRectToView({0, 0, 1, 1}, nullptr).minY(), c.firstRowTop);
+    }
+}
+
+// The bars' share of the insets follows the bars; a list scrolled away keeps its place, and an
+// inset of the screen's own stays.
+TEST(ViewController, TheListsInsetsFollowTheNavigationBarAndKeepTheScreensOwn) {
+    ListUnderBars shown;
+    auto& list = *shown.screen->list;
+    list.setContentInset({0, 0, 10, 0});
+    shown.window->makeKeyAndVisible();
+    shown.window->layoutIfNeeded();
+    ASSERT_EQ(list.contentInset(), (platform::EdgeInsets{64, 0, 59, 0}));
+
+    shown.navigation->setNavigationBarHidden(true);
+    EXPECT_EQ(list.contentInset(), (platform::EdgeInsets{20, 0, 59, 0}));
+    EXPECT_EQ(list.contentOffset().y, -20);
+
+    list.setContentSize({375, 2000});
+    list.setContentOffset({0, 300});
+    shown.navigation->setNavigationBarHidden(false);
+    EXPECT_EQ(list.contentInset(), (platform::EdgeInsets{64, 0, 59, 0}));
+    EXPECT_EQ(list.contentOffset().y, 300);
 }
 
 TEST(ViewController, DumpShowsControllerTitlesAndBarItems) {

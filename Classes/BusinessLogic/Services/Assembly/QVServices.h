@@ -13,6 +13,7 @@ class QVBookmarksService;
 class QVBookmarksStorageService;
 class QVCacheService;
 class QVContentStorageCoordinatorService;
+class QVCountriesService;
 class QVCrashlyticsErrorLogsService;
 class QVDeeplinkDataService;
 class QVEventService;
@@ -29,6 +30,7 @@ class QVNotificationsListenerService;
 class QVNotificationsService;
 class QVNotificationsStorageService;
 class QVOpinionService;
+class QVPhoneNumbersService;
 class QVRankingService;
 class QVSearchAndHireService;
 class QVSearchDetailsStorageService;
@@ -64,6 +66,8 @@ public:
     virtual std::shared_ptr<QVSettingsService> settingsService() = 0;
     virtual std::shared_ptr<QVSettingsStorageService> settingsStorageService() = 0;
     virtual std::shared_ptr<QVKeychainService> keychainService() = 0;
+    virtual std::shared_ptr<QVPhoneNumbersService> phoneNumbersService() = 0;
+    virtual std::shared_ptr<QVCountriesService> countriesService() = 0;
 
     // Content services and storages, in the order of their numbers.
     virtual std::shared_ptr<QVFeedService> feedService() = 0;

@@ -69,9 +69,9 @@ public:
     std::shared_ptr<QVCatalogueService> catalogueService();
     std::shared_ptr<QVTagsService> tagsService();
     std::shared_ptr<QVInvestorTypesService> investorTypesService();
-    std::shared_ptr<QVPhoneNumbersService> phoneNumbersService();
+    std::shared_ptr<QVPhoneNumbersService> phoneNumbersService() override;
     std::shared_ptr<platform::PhoneNumberUtil> phoneNumberUtil();
-    std::shared_ptr<QVCountriesService> countriesService();
+    std::shared_ptr<QVCountriesService> countriesService() override;
     std::shared_ptr<QVAddressBookServicesManager> addressBookServicesManager();
     std::shared_ptr<QVContactsExportService> contactsExportService();
     std::shared_ptr<QVAddressBookImportService> addressBookImportService();

@@ -5,6 +5,8 @@
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginAnimatedTransitioning.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationControllerDelegate.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginPushTransition.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpAnimatedTransitioning.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpPushTransition.h"
 #include "Classes/Presentation/CommonViews/PageControl/QVPageControl.h"
 #include "Classes/Presentation/CommonViews/ProgressView/QVProgressView.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
@@ -242,13 +244,19 @@ bool QVLoginNavigationController::shouldAutorotate() const {
 std::shared_ptr<platform::ViewControllerAnimatedTransitioning> QVLoginNavigationController::
     navigationControllerAnimationControllerForOperationFromViewControllerToViewController(
         const std::shared_ptr<platform::NavigationController>&,
-        platform::NavigationControllerOperation,
+        platform::NavigationControllerOperation operation,
         const std::shared_ptr<platform::ViewController>& fromViewController,
         const std::shared_ptr<platform::ViewController>& toViewController) {
     bool bothLogin = std::dynamic_pointer_cast<QVLoginAnimatedTransitioning>(fromViewController) &&
                      std::dynamic_pointer_cast<QVLoginAnimatedTransitioning>(toViewController);
     if (bothLogin) return std::make_shared<QVLoginPushTransition>();
-    return nullptr;
+    bool bothSignUp =
+        std::dynamic_pointer_cast<QVSignUpAnimatedTransitioning>(fromViewController) &&
+        std::dynamic_pointer_cast<QVSignUpAnimatedTransitioning>(toViewController);
+    if (!bothSignUp) return nullptr;
+    auto transition = std::make_shared<QVSignUpPushTransition>();
+    transition->operation = operation;
+    return transition;
 }
 
 void QVLoginNavigationController::onBackButtonPressed(const std::shared_ptr<platform::Control>&) {

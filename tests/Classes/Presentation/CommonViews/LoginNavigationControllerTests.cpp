@@ -3,15 +3,24 @@
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationControllerDelegate.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginPushTransition.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpAnimatedTransitioning.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpPushTransition.h"
 #include "Classes/Presentation/CommonViews/PageControl/QVPageControl.h"
 #include "Classes/Presentation/CommonViews/ProgressView/QVProgressView.h"
+#include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
+#include "Classes/Presentation/Modules/LoginPassword/View/QVLoginPasswordViewController.h"
+#include "Classes/Presentation/Modules/SignUp/View/QVSignUpViewController.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/UI/AnimationRecorder.h"
+#include "Platform/UI/ImageView.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/NavigationItem.h"
+#include "Platform/UI/SnapshotView.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/TouchSynthesizer.h"
+#include "Platform/UI/TransitionContext.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
 
 #include <gmock/gmock.h>
@@ -40,6 +49,53 @@ public:
     void setupFinalTransitionState() override { looks.push_back("final"); }
     std::vector<std::string> looks;
 };
+
+// A sign-up page with its logo in its own view, as the e-mail page has it, or as the navigation
+// item's title view, as the wizard's pages have it.
+class LoginContainerSignUpPage : public platform::ViewController,
+                                 public QVSignUpAnimatedTransitioning {
+public:
+    explicit LoginContainerSignUpPage(bool logoInBar) : logoInBar_(logoInBar) {}
+
+    void viewDidLoad() override {
+        platform::ViewController::viewDidLoad();
+        title_ = std::make_shared<platform::Label>(platform::Rect{16, 200, 343, 30});
+        view()->addSubview(title_);
+        if (logoInBar_) {
+            logo_ = std::make_shared<platform::ImageView>(platform::Rect{0, 0, 43, 40});
+            navigationItem()->setTitleView(logo_);
+        } else {
+            logo_ = std::make_shared<platform::ImageView>(platform::Rect{147, 60, 80, 80});
+            view()->addSubview(logo_);
+        }
+    }
+    const std::shared_ptr<platform::ImageView>& logoImageView() const override { return logo_; }
+    const std::shared_ptr<platform::Label>& titleLabel() const override { return title_; }
+
+private:
+    bool logoInBar_;
+    std::shared_ptr<platform::ImageView> logo_;
+    std::shared_ptr<platform::Label> title_;
+};
+
+std::vector<std::shared_ptr<platform::SnapshotView>> snapshotsIn(const platform::View& view) {
+    std::vector<std::shared_ptr<platform::SnapshotView>> snapshots;
+    for (const auto& subview : view.subviews()) {
+        if (auto snapshot = std::dynamic_pointer_cast<platform::SnapshotView>(subview))
+            snapshots.push_back(snapshot);
+    }
+    return snapshots;
+}
+
+size_t signUpSlides() {
+    size_t count = 0;
+    for (const auto& record : platform::AnimationRecorder::shared().records()) {
+        if (record.kind == platform::AnimationRecord::Kind::Animation &&
+            record.duration == QVSignUpPushTransition::kDuration)
+            ++count;
+    }
+    return count;
+}
 
 class LoginNavigationControllerTest : public testing::Test {
 protected:
@@ -216,6 +272,149 @@ TEST_F(LoginNavigationControllerTest, TwoLoginPagesMoveWithTheLoginTransition) {
     drainMainQueue();
     EXPECT_EQ(container->topViewController(), email);
     EXPECT_EQ(email->looks.back(), "final");
+}
+
+TEST_F(LoginNavigationControllerTest, TheContainerChoosesTheLoginThenTheSignUpTransition) {
+    using Operation = platform::NavigationControllerOperation;
+    auto email = [] { return std::make_shared<QVLoginEmailViewController>(); };
+    auto password = [] { return std::make_shared<QVLoginPasswordViewController>(); };
+    auto nameStep = [] { return std::make_shared<QVSignUpViewController>(); };
+    auto plain = [] { return std::make_shared<platform::ViewController>(); };
+    using Make = std::function<std::shared_ptr<platform::ViewController>()>;
+    struct Case {
+        const char* name;
+        Make from;
+        Make to;
+        Operation operation;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"e-mail to password", email, password, Operation::Push, "login"},
+        {"password back to e-mail", password, email, Operation::Pop, "login"},
+        {"e-mail to the name step", email, nameStep, Operation::Push, "sign-up push"},
+        {"the name step back to e-mail", nameStep, email, Operation::Pop, "sign-up pop"},
+        {"between wizard pages", nameStep, nameStep, Operation::Push, "sign-up push"},
+        {"password to the name step", password, nameStep, Operation::Push, "standard"},
+        {"to a page of neither kind", nameStep, plain, Operation::Push, "standard"},
+        {"back from a page of neither kind", plain, nameStep, Operation::Pop, "standard"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto animator =
+            container
+                ->navigationControllerAnimationControllerForOperationFromViewControllerToViewController(
+                    container, c.operation, c.from(), c.to());
+        std::string chosen = "standard";
+        if (std::dynamic_pointer_cast<QVLoginPushTransition>(animator)) chosen = "login";
+        if (auto signUp = std::dynamic_pointer_cast<QVSignUpPushTransition>(animator)) {
+            chosen = signUp->operation == Operation::Push ? "sign-up push" : "sign-up pop";
+            EXPECT_EQ(signUp->transitionDuration(nullptr), QVSignUpPushTransition::kDuration);
+        }
+        EXPECT_EQ(chosen, c.expected);
+    }
+}
+
+TEST_F(LoginNavigationControllerTest, ALogoThatChangesPlaceFliesToTheNextPageAndFadesThere) {
+    auto email = std::make_shared<LoginContainerSignUpPage>(false);
+    auto nameStep = std::make_shared<LoginContainerSignUpPage>(true);
+    show(email);
+    auto bar = container->navigationBar();
+    auto area = email->view()->superview();
+    ASSERT_TRUE(area);
+    const double width = area->bounds().size.width;
+
+    platform::AnimationRecorder::shared().clear();
+    container->pushViewController(nameStep, true);
+    // The slide has been applied; its completion comes on the next turn.
+    EXPECT_EQ(nameStep->view()->frame(), area->bounds());
+    EXPECT_EQ(email->view()->frame().origin.x, -width);
+    EXPECT_TRUE(email->titleLabel()->isHidden());
+    EXPECT_TRUE(email->logoImageView()->isHidden());
+    EXPECT_TRUE(nameStep->logoImageView()->isHidden());
+    EXPECT_EQ(nameStep->titleLabel()->alpha(), 1);
+    EXPECT_EQ(bar->alpha(), 1);
+    auto snapshots = snapshotsIn(*area);
+    ASSERT_EQ(snapshots.size(), 3u) << "the title, the logo and the bar";
+    EXPECT_EQ(snapshots[0]->alpha(), 0) << "the old title faded";
+    auto logo = snapshots[1];
+    EXPECT_EQ(logo->alpha(), 1);
+    auto target = nameStep->logoImageView();
+    ASSERT_TRUE(target->superview()) << "the bar shows the name step's title view";
+    EXPECT_EQ(logo->frame(), target->convertRectToView(target->bounds(), nameStep->view()));
+    EXPECT_EQ(snapshots[2]->frame(), bar->frame());
+    EXPECT_EQ(snapshots[2]->alpha(), 0);
+
+    drainMainQueue();
+    EXPECT_EQ(container->topViewController(), nameStep);
+    EXPECT_FALSE(email->view()->superview());
+    EXPECT_FALSE(email->titleLabel()->isHidden());
+    EXPECT_FALSE(email->logoImageView()->isHidden());
+    EXPECT_FALSE(nameStep->logoImageView()->isHidden());
+    EXPECT_TRUE(snapshotsIn(*area).empty()) << "the faded logo picture is gone too";
+    EXPECT_EQ(signUpSlides(), 2u) << "the slide, then the logo's fade";
+}
+
+TEST_F(LoginNavigationControllerTest, PagesSharingTheBarLogoSlideAndCrossFadeTheBar) {
+    auto first = std::make_shared<LoginContainerSignUpPage>(true);
+    auto second = std::make_shared<LoginContainerSignUpPage>(true);
+    show(first);
+    auto area = first->view()->superview();
+    ASSERT_TRUE(area);
+    const double width = area->bounds().size.width;
+
+    platform::AnimationRecorder::shared().clear();
+    container->pushViewController(second, true);
+    EXPECT_EQ(snapshotsIn(*area).size(), 2u) << "the title and the bar, no logo";
+    EXPECT_FALSE(first->logoImageView()->isHidden());
+    EXPECT_FALSE(second->logoImageView()->isHidden());
+    drainMainQueue();
+    EXPECT_EQ(container->topViewController(), second);
+    EXPECT_EQ(signUpSlides(), 1u);
+
+    container->popViewControllerAnimated(true);
+    EXPECT_EQ(second->view()->frame().origin.x, width) << "the page leaves to the right";
+    EXPECT_EQ(first->view()->frame(), area->bounds());
+    drainMainQueue();
+    EXPECT_EQ(container->topViewController(), first);
+    EXPECT_FALSE(second->view()->superview());
+    EXPECT_FALSE(first->titleLabel()->isHidden());
+    EXPECT_EQ(first->titleLabel()->alpha(), 1);
+    EXPECT_TRUE(snapshotsIn(*area).empty());
+    EXPECT_EQ(container->navigationBar()->alpha(), 1);
+}
+
+TEST_F(LoginNavigationControllerTest, ALogoWhosePlaceIsNotOnScreenYetFliesToTheBarsCentre) {
+    auto email = std::make_shared<LoginContainerSignUpPage>(false);
+    auto nameStep = std::make_shared<LoginContainerSignUpPage>(true);
+    show(email);
+    auto area = std::make_shared<platform::View>(platform::Rect{0, 0, 375, 667});
+    bool completed = false;
+    auto context = std::make_shared<platform::TransitionContext>(
+        area, email, nameStep, area->bounds(), true, [&](bool done) { completed = done; });
+    QVSignUpPushTransition().animateTransition(context);
+    ASSERT_FALSE(nameStep->logoImageView()->superview());
+    auto snapshots = snapshotsIn(*area);
+    ASSERT_EQ(snapshots.size(), 3u);
+    EXPECT_EQ(snapshots[1]->bounds().size, nameStep->logoImageView()->bounds().size);
+    EXPECT_EQ(snapshots[1]->center(), snapshots[2]->center());
+    drainMainQueue();
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(snapshotsIn(*area).empty());
+}
+
+TEST_F(LoginNavigationControllerTest, TheSignUpTransitionLandsPagesOfAnotherKindWithoutAnimating) {
+    auto area = std::make_shared<platform::View>(platform::Rect{0, 0, 375, 667});
+    auto from = std::make_shared<platform::ViewController>();
+    auto to = std::make_shared<platform::ViewController>();
+    std::vector<bool> completions;
+    auto context = std::make_shared<platform::TransitionContext>(
+        area, from, to, area->bounds(), true, [&](bool done) { completions.push_back(done); });
+    platform::AnimationRecorder::shared().clear();
+    QVSignUpPushTransition().animateTransition(context);
+    EXPECT_THAT(completions, ElementsAre(true));
+    EXPECT_EQ(to->view()->superview(), area);
+    EXPECT_EQ(to->view()->frame(), area->bounds());
+    EXPECT_EQ(signUpSlides(), 0u);
 }
 
 } // namespace

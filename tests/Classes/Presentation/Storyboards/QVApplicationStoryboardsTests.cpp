@@ -1,10 +1,14 @@
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
+#include "Classes/Presentation/Modules/ConfirmPhoneNumber/View/QVConfirmPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
+#include "Classes/Presentation/Modules/LoginPassword/View/QVLoginPasswordViewController.h"
 #include "Classes/Presentation/Modules/MainNavigation/View/QVMainNavigationViewController.h"
+#include "Classes/Presentation/Modules/SignUp/View/QVSignUpViewController.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
@@ -21,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -87,6 +92,51 @@ TEST_F(ApplicationRoot, LandingsRoadsLeadToTheLoginAndTheTabBarWithTheFeedInject
         std::dynamic_pointer_cast<QVFeedMainViewController>(tabBar->viewControllers().front());
     ASSERT_TRUE(feed) << "the feed is not the first tab";
     EXPECT_TRUE(feed->output) << "the feed was not injected";
+}
+
+// Every scene a road of the onboarding reaches must come out of its storyboard with its module.
+TEST_F(ApplicationRoot, TheOnboardingAndPhoneScenesComeOutInjected) {
+    using Controller = std::shared_ptr<platform::ViewController>;
+    auto injected = [](auto typed) { return typed && typed->output; };
+    struct Case {
+        const char* storyboard;
+        const char* scene;
+        std::function<bool(const Controller&)> hasModule;
+    };
+    const Case cases[] = {
+        {QVOnboardingStoryboards::kLoginStoryboardName,
+         QVOnboardingStoryboards::kLoginPasswordScene,
+         [&](const Controller& c) {
+             return injected(std::dynamic_pointer_cast<QVLoginPasswordViewController>(c));
+         }},
+        {QVOnboardingStoryboards::kLoginStoryboardName, QVOnboardingStoryboards::kSignUpNameScene,
+         [&](const Controller& c) {
+             return injected(std::dynamic_pointer_cast<QVSignUpViewController>(c));
+         }},
+        {QVOnboardingStoryboards::kMainStoryboardName,
+         QVOnboardingStoryboards::kAttachPhoneNumberScene,
+         [&](const Controller& c) {
+             auto attach = std::dynamic_pointer_cast<QVAttachPhoneNumberViewController>(c);
+             return injected(attach) && attach->dataDisplayManager && attach->moduleInput;
+         }},
+        {QVOnboardingStoryboards::kMainStoryboardName,
+         QVOnboardingStoryboards::kConfirmPhoneNumberScene,
+         [&](const Controller& c) {
+             auto confirm = std::dynamic_pointer_cast<QVConfirmPhoneNumberViewController>(c);
+             return injected(confirm) && confirm->moduleInput;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        auto storyboard = platform::Storyboard::storyboardWithName(c.storyboard);
+        EXPECT_TRUE(c.hasModule(storyboard->instantiateViewControllerWithIdentifier(c.scene)));
+    }
+    auto main =
+        platform::Storyboard::storyboardWithName(QVOnboardingStoryboards::kMainStoryboardName);
+    EXPECT_TRUE(main->hasSegue(QVOnboardingStoryboards::kAttachPhoneNumberScene,
+                               "show_confirm_phone_number_module"));
+    EXPECT_TRUE(main->hasSegue(QVOnboardingStoryboards::kConfirmPhoneNumberScene,
+                               "unwind_to_account_module"));
 }
 
 } // namespace

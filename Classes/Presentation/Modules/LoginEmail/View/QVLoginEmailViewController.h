@@ -2,6 +2,7 @@
 
 #include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginAnimatedTransitioning.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpAnimatedTransitioning.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldDelegate.h"
 #include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewInput.h"
 
@@ -25,13 +26,16 @@ class QVTextField;
 class QVLoginEmailViewController final : public QVBaseViewController,
                                          public QVTextFieldDelegate,
                                          public QVLoginEmailViewInput,
-                                         public QVLoginAnimatedTransitioning {
+                                         public QVLoginAnimatedTransitioning,
+                                         public QVSignUpAnimatedTransitioning {
 public:
     std::shared_ptr<QVLoginEmailViewOutput> output;
 
     const std::shared_ptr<platform::View>& logoContainerView() const { return logoContainerView_; }
-    const std::shared_ptr<platform::ImageView>& logoImageView() const { return logoImageView_; }
-    const std::shared_ptr<platform::Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<platform::ImageView>& logoImageView() const override {
+        return logoImageView_;
+    }
+    const std::shared_ptr<platform::Label>& titleLabel() const override { return titleLabel_; }
     const std::shared_ptr<QVTextField>& emailTextField() const { return emailTextField_; }
     const std::shared_ptr<QVArrowButton>& nextButton() const { return nextButton_; }
     const std::shared_ptr<KVBLoaderView>& loaderView() const { return loaderView_; }

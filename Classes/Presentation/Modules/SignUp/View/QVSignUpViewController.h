@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpAnimatedTransitioning.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollectionDelegate.h"
 #include "Classes/Presentation/Modules/SignUp/View/QVSignUpViewInput.h"
 #include "Platform/UI/ScrollViewDelegate.h"
@@ -26,13 +27,16 @@ class QVTextFieldCollection;
 class QVSignUpViewController final : public QVBaseViewController,
                                      public QVTextFieldCollectionDelegate,
                                      public platform::ScrollViewDelegate,
-                                     public QVSignUpViewInput {
+                                     public QVSignUpViewInput,
+                                     public QVSignUpAnimatedTransitioning {
 public:
     std::shared_ptr<QVSignUpViewOutput> output;
 
-    const std::shared_ptr<platform::ImageView>& logoImageView() const { return logoImageView_; }
+    const std::shared_ptr<platform::ImageView>& logoImageView() const override {
+        return logoImageView_;
+    }
     const std::shared_ptr<platform::ScrollView>& scrollView() const { return scrollView_; }
-    const std::shared_ptr<platform::Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<platform::Label>& titleLabel() const override { return titleLabel_; }
     const std::shared_ptr<platform::Label>& subTitleLabel() const { return subTitleLabel_; }
     const std::shared_ptr<QVTextFieldCollection>& textFieldsCollection() const {
         return textFieldsCollection_;

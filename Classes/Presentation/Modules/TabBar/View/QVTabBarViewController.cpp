@@ -70,8 +70,10 @@ void QVTabBarViewController::viewDidAppear(bool animated) {
 void QVTabBarViewController::navigationBarLongPressed(
     const std::shared_ptr<platform::GestureRecognizer>&) {}
 
+// The tab bar has presented nothing yet: what is presented now is the sign-in's, whose dismissal
+// is already under way and ends on its own.
 void QVTabBarViewController::setupInitialState() {
-    showTab(kFeedTabIndex);
+    if (auto screen = tabScreens_[kFeedTabIndex].lock()) setSelectedViewController(screen);
 }
 
 std::vector<std::shared_ptr<platform::ModuleInput>> QVTabBarViewController::submoduleInputs() {

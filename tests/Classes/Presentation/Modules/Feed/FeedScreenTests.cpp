@@ -1,4 +1,6 @@
 #include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockJobs.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedJob.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotificationContent.h"
@@ -6,24 +8,40 @@
 #include "Classes/BusinessLogic/Models/States/Feed/QVFeedState.h"
 #include "Classes/BusinessLogic/Models/States/Feed/QVFeedStreamState.h"
 #include "Classes/BusinessLogic/Services/FeedStorage/QVFeedStorageService.h"
+#include "Classes/BusinessLogic/Services/GenericStorage/QVGenericStorageService.h"
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
+#include "Classes/Presentation/Modules/Analytics/QVAnalyticsInteractor.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Interactor/QVFeedMainInteractorInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/View/Cells/QVFeedNewsBigTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/View/Cells/QVFeedNewsTableViewCell.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Interactor/QVFeedNotificationsInteractor.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Presenter/QVFeedNotificationsPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsTableViewCell.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateBanner/View/Cells/QVFeedSyndicateBannerBaseTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselBaseTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleInput.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleOutput.h"
+#include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
+#include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
+#include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleFactory.h"
+#include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleOutput.h"
 #include "Kit/KVBCollectionViewManager/Items/KVBCollectionViewSectionItem.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -63,9 +81,80 @@ template <class Input> platform::StoryboardDefinition::SceneFactory feedScreenDe
     };
 }
 
+// A jobs row: its job, or none for the show-more row.
+class FeedScreenJobRow final : public QVActionableTableViewCellItem {
+public:
+    std::shared_ptr<QVFeedObject> job;
+
+    std::shared_ptr<QVBaseObject> bookmarkObject() const override { return job; }
+    double heightForTableView(platform::TableView&) override { return 44; }
+    std::shared_ptr<platform::TableViewCell> cellForTableView(platform::TableView& table) override {
+        return table.dequeueReusableCellWithIdentifier("FeedScreenJobRow");
+    }
+    void registerCellForTableView(platform::TableView& table) override {
+        table.registerClassForCellReuseIdentifier<platform::TableViewCell>("FeedScreenJobRow");
+    }
+};
+
+// A jobs section module as the feed meets one: its block's first two jobs, then a show-more row
+// for the rest; it keeps the section it built and reports its show-more row with that section.
+class FeedScreenJobsModule final : public QVJobsSearchAndHiresModuleInput,
+                                   public std::enable_shared_from_this<FeedScreenJobsModule> {
+public:
+    using CellItems = std::vector<QVJobsSearchAndHiresModuleOutput::CellItem>;
+
+    std::shared_ptr<platform::ModuleOutput> moduleOutput() const override { return output_.lock(); }
+    void setModuleOutput(const std::shared_ptr<platform::ModuleOutput>& output) override {
+        output_ = std::dynamic_pointer_cast<QVJobsSearchAndHiresModuleOutput>(output);
+    }
+    void configureModule() override {}
+    std::shared_ptr<KVBTableViewSectionItem> sectionItem() const override { return section_; }
+    std::shared_ptr<KVBTableViewSectionItem>
+    sectionItemWithBlock(const std::shared_ptr<QVFeedBlock>& block) override {
+        CellItems shown;
+        hidden_.clear();
+        for (const auto& job :
+             block->feedObjects().value_or(QVFeedBlock::FeedObjects::value_type())) {
+            auto row = std::make_shared<FeedScreenJobRow>();
+            row->job = job;
+            (shown.size() < 2 ? shown : hidden_).push_back(row);
+        }
+        showMore_ = hidden_.empty() ? nullptr : std::make_shared<FeedScreenJobRow>();
+        if (showMore_) shown.push_back(showMore_);
+        section_ = std::make_shared<KVBTableViewSectionItem>(shown);
+        return section_;
+    }
+    void tapShowMore() {
+        if (auto output = output_.lock())
+            output
+                ->moduleJobsSearchAndHiresDidSelectShowMoreCellWithItemShouldShowCellsWithItemsInSectionWithItem(
+                    shared_from_this(), showMore_, hidden_, section_);
+    }
+
+private:
+    std::weak_ptr<QVJobsSearchAndHiresModuleOutput> output_;
+    std::shared_ptr<KVBTableViewSectionItem> section_;
+    std::shared_ptr<FeedScreenJobRow> showMore_;
+    CellItems hidden_;
+};
+
+std::shared_ptr<QVFeedBlockJobs> feedScreenJobsBlock(const std::vector<std::string>& ids) {
+    auto block = std::make_shared<QVFeedBlockJobs>();
+    block->type = "JOB";
+    std::vector<std::shared_ptr<QVFeedObject>> jobs;
+    for (const auto& id : ids) {
+        auto job = std::make_shared<QVFeedJob>();
+        job->uniqueID = id;
+        jobs.push_back(job);
+    }
+    block->setFeedObjects(jobs);
+    return block;
+}
+
 std::vector<platform::AssemblyClass> feedScreenAssemblies() {
     std::vector assemblies{platform::AssemblyClass::of<QVValidatorsAssembly>(),
-                           platform::AssemblyClass::of<QVAnalyticsAssembly>()};
+                           platform::AssemblyClass::of<QVAnalyticsAssembly>(),
+                           platform::AssemblyClass::of<QVReportAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
     return assemblies;
@@ -96,8 +185,9 @@ protected:
         servePagesAt(kFeedScreenStreamPath, "seq_num", std::move(pages), std::move(gate));
     }
 
-    // The feed's scene as the tab would hold it, with the destinations of its segues.
-    void registerStoryboard() {
+    // The feed's scene as the tab would hold it, with the destinations of its segues; the report
+    // screen is the real one when asked.
+    void registerStoryboard(bool realReport = false) {
         using platform::StoryboardSegueKind;
         platform::StoryboardDefinition feed("FeedScreen");
         feed.addScene("Feed",
@@ -107,7 +197,14 @@ protected:
                       })
             .addScene("Content", feedScreenDestination<routestest::ContentPagesInput>())
             .addScene("Chats", feedScreenDestination<routestest::ChatsInput>())
-            .addScene("Report", feedScreenDestination<routestest::ReportInput>())
+            .addScene(
+                "Report",
+                realReport
+                    ? platform::StoryboardDefinition::SceneFactory([this](platform::Storyboard&) {
+                          return std::static_pointer_cast<platform::ViewController>(
+                              container->assembly<QVReportAssembly>()->viewReportModule());
+                      })
+                    : feedScreenDestination<routestest::ReportInput>())
             .addScene("Interests", feedScreenDestination<routestest::InterestsInput>())
             .addScene("Preferences", feedScreenDestination<routestest::PreferencesInput>())
             .addScene("Search", feedScreenDestination<routestest::OutputKeepingInput>())
@@ -417,6 +514,125 @@ TEST_F(FeedScreenTest, ATappedRowOpensTheContentPagerAtItsPlaceInTheFeed) {
     EXPECT_EQ(pager->output, std::static_pointer_cast<platform::ModuleOutput>(presenter()));
 }
 
+// Each kind of block whose rows carry the swipe actions hands every action and a tap on to the
+// feed, which answers it the same way whatever the kind.
+TEST_F(FeedScreenTest, EveryRowActionOfEveryBlockKindIsAnsweredByTheFeed) {
+    server.route(
+        "POST", "/api/v1/bookmarks/", 200,
+        ok({{"obj", {{"bookmarkInfo", {{"bookmark_id", "bm"}, {"is_bookmarked", true}}}}}}),
+        "application/json");
+    server.route("POST", "/api/v1/data/*", 200, envelope(true), "application/json");
+    using Actionable = QVActionableTableViewCellItem;
+    auto tap = [this](Actionable& row) {
+        const auto sectionItems = screen->sectionItems();
+        for (size_t section = 0; section < sectionItems.size(); ++section) {
+            const auto cells = sectionItems[section]->cellItems();
+            for (size_t index = 0; index < cells.size(); ++index)
+                if (cells[index].get() == &row)
+                    row.itemDidSelectBlock(
+                        *screen->tableView,
+                        platform::IndexPath::indexPathForRowInSection(
+                            static_cast<int64_t>(index), static_cast<int64_t>(section)));
+        }
+    };
+    const struct {
+        const char* action;
+        std::function<void(Actionable&)> run;
+        std::function<bool(const std::string&)> answered;
+    } actions[] = {
+        {"open", tap,
+         [&](const std::string& id) {
+             auto pager = openedInput<routestest::ContentPagesInput>();
+             return pager && pager->object && pager->object->uniqueID == id &&
+                    pager->type == QVContentStorageTypeFeed;
+         }},
+        {"discuss", [](Actionable& row) { row.chatActionHandler(); },
+         [&](const std::string& id) {
+             auto chats = openedInput<routestest::ChatsInput>();
+             return chats && chats->feedObject && chats->feedObject->uniqueID == id;
+         }},
+        {"report", [](Actionable& row) { row.reportActionHandler(); },
+         [&](const std::string& id) {
+             auto report = openedInput<routestest::ReportInput>();
+             return report && report->object && report->object->uniqueID == id;
+         }},
+        {"more", [](Actionable& row) { row.moreActionHandler(); },
+         [&](const std::string&) {
+             auto sheet = shownSheet();
+             return sheet && sheet->tapActionWithTitle("Cancel");
+         }},
+        {"bookmark", [](Actionable& row) { row.bookmarkActionHandler(); },
+         [&](const std::string& id) {
+             auto row = rowOf(id);
+             auto info = row ? row->bookmarkObject()->bookmarkInfo : nullptr;
+             return info && info->isBookmarked && info->bookmarkID == "bm";
+         }},
+        {"share", [](Actionable& row) { row.shareActionHandler(); },
+         [&](const std::string&) {
+             auto sheet = screen->presentedViewController();
+             return sheet && !sheet->isBeingPresented();
+         }},
+        {"downvote", [](Actionable& row) { row.downvoteActionHandler(); },
+         [&](const std::string& id) { return !rowOf(id); }},
+    };
+    for (const std::string kind : {"NEWS", "FEATURED_NEWS", "EVENT", "RANKING"}) {
+        SCOPED_TRACE(kind);
+        serveFeed({{"", feedPage({block(kind, {"a_" + kind, "b_" + kind})}, 10)}});
+        open();
+        const std::string id = "a_" + kind;
+        ASSERT_TRUE(showsSections({id + ",b_" + kind}));
+        for (const auto& action : actions) {
+            SCOPED_TRACE(action.action);
+            auto row = rowOf(id);
+            ASSERT_TRUE(row);
+            action.run(*row);
+            EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return action.answered(id); }));
+            backToFeed();
+            ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !shownSheet(); }));
+        }
+        settle();
+        shown.reset();
+        screen.reset();
+    }
+}
+
+// Two jobs sections below a news block, each built by its own module: a job leaves the second
+// section, which its own module builds again in place, and the first module keeps its own section,
+// so its show-more row still opens its own rows.
+TEST_F(FeedScreenTest, AJobLeavesItsOwnSectionRebuiltByItsOwnModule) {
+    serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1"}));
+    auto feed = presenter();
+    auto firstBlock = feedScreenJobsBlock({"j1", "j2", "j3"});
+    auto secondBlock = feedScreenJobsBlock({"k1", "k2", "k3", "k4"});
+    auto firstJobs = std::make_shared<FeedScreenJobsModule>();
+    auto secondJobs = std::make_shared<FeedScreenJobsModule>();
+    std::vector<std::shared_ptr<KVBTableViewSectionItemProtocol>> jobSections;
+    for (const auto& [module, block] :
+         {std::pair{firstJobs, firstBlock}, {secondJobs, secondBlock}}) {
+        module->setModuleOutput(feed);
+        feed->submoduleInputs->push_back(module);
+        feed->feedState->streamState->feedBlocks.push_back(block);
+        jobSections.push_back(module->sectionItemWithBlock(block));
+    }
+    screen->addSectionItems(jobSections);
+    ASSERT_TRUE(showsSections({"n1", "j1,j2", "k1,k2"}));
+
+    feed->didDislikeObject(secondBlock->feedObjects()->at(1));
+    ASSERT_TRUE(showsSections({"n1", "j1,j2", "k1,k3"}));
+    EXPECT_EQ(screen->sectionItems().at(2), secondJobs->sectionItem());
+    EXPECT_EQ(screen->sectionItems().at(1), jobSections.front());
+    EXPECT_EQ(firstJobs->sectionItem(), jobSections.front());
+    EXPECT_EQ(secondBlock->feedObjects()->size(), 3u);
+    EXPECT_EQ(firstBlock->feedObjects()->size(), 3u);
+
+    firstJobs->tapShowMore();
+    EXPECT_TRUE(showsSections({"n1", "j1,j2,j3", "k1,k3"}));
+    secondJobs->tapShowMore();
+    EXPECT_TRUE(showsSections({"n1", "j1,j2,j3", "k1,k3,k4"}));
+}
+
 TEST_F(FeedScreenTest, RowActionsOpenTheirScreensWithTheRowsObject) {
     serveFeed({{"", feedPage({block("NEWS", {"n1", "n2"})}, 10)}});
     open();
@@ -440,6 +656,148 @@ TEST_F(FeedScreenTest, RowActionsOpenTheirScreensWithTheRowsObject) {
 
     screen->output->didTriggerSearchButton();
     EXPECT_TRUE(openedInput<routestest::OutputKeepingInput>());
+}
+
+// A report sent from the report screen takes the item off the feed and out of the stored feed;
+// a bookmarked item loses its bookmark with it.
+TEST_F(FeedScreenTest, AReportSentFromTheFeedTakesTheItemOffScreenAndOutOfStorage) {
+    registerStoryboard(true);
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2"})}, 10)}});
+    server.route("POST", "/api/v1/data/n1/flag/", 200, ok({}), "application/json");
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2"}));
+
+    rowOf("n1")->reportActionHandler();
+    presentationtest::drainMainQueue();
+    auto report =
+        std::dynamic_pointer_cast<QVReportViewController>(shown->navigation->topViewController());
+    ASSERT_TRUE(report);
+    report->textView->insertText("Misleading headline");
+    report->sendButton->sendActionsForControlEvents(platform::ControlEvents::TouchUpInside);
+    ASSERT_TRUE(showsSections({"n2"}));
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return shown->navigation->topViewController() == screen; }));
+    auto storage = services->feedStorageService();
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return storage->currentContentChunk()->size() == 1; }));
+    EXPECT_EQ(storage->currentContentChunk()->front()->uniqueID, "n2");
+    EXPECT_EQ(server.lastRequest()->param("comment"), "Misleading headline");
+}
+
+// A bookmark set or taken away on the feed is what the feed shows when it opens again from the
+// stored feed.
+TEST_F(FeedScreenTest, BookmarkTogglesSurviveAReload) {
+    server.route(
+        "POST", "/api/v1/bookmarks/", 200,
+        ok({{"obj", {{"bookmarkInfo", {{"bookmark_id", "bm-n1"}, {"is_bookmarked", true}}}}}}),
+        "application/json");
+    server.route("DELETE", "/api/v1/bookmarks/bm-n1/", 200, envelope(true), "application/json");
+    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"n1,n2"}));
+    auto bookmarked = [&](const std::string& id) {
+        auto row = rowOf(id);
+        auto info = row ? row->bookmarkObject()->bookmarkInfo : nullptr;
+        return info && info->isBookmarked;
+    };
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "set" : "taken away");
+        rowOf("n1")->bookmarkActionHandler();
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            auto last = server.lastRequest();
+            return last && last->method == (on ? "POST" : "DELETE") &&
+                   last->path.starts_with("/api/v1/bookmarks/");
+        }));
+        settle();
+        shown.reset();
+        screen.reset();
+        settle();
+
+        server.route("GET", kFeedScreenStreamPath, 500, envelope(false), "application/json");
+        open();
+        ASSERT_TRUE(showsSections({"n1,n2"}));
+        EXPECT_EQ(bookmarked("n1"), on);
+        EXPECT_FALSE(bookmarked("n2"));
+        settle();
+    }
+}
+
+// The banner opens the questionnaire, whose success empties the feed and loads it again; a
+// carousel card opens in the pager, and the pager resting on one of the carousel's syndicates
+// brings the carousel's row to the top. Taps and the carousel's swipes are counted.
+TEST_F(FeedScreenTest, TheSyndicateBlocksLeadToTheQuestionnaireAndThePager) {
+    platform::StoryboardDefinition questionnaire(
+        QVSyndicateQuestionnaireModuleFactory::kStoryboardName);
+    questionnaire.addScene("Questionnaire", feedScreenDestination<routestest::OutputKeepingInput>())
+        .setInitialScene("Questionnaire");
+    platform::StoryboardRegistry::shared().registerStoryboard(std::move(questionnaire));
+    const std::vector<std::string> news{"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8"};
+    serveFeed({{"", feedPage({block("PROMO", {"p1"}), block("SYNDICATE", {"s1", "s2"}),
+                              block("NEWS", news)},
+                             10)}});
+    open();
+    const std::vector<std::string> shownSections{"", "", "n1,n2,n3,n4,n5,n6,n7,n8"};
+    ASSERT_TRUE(showsSections(shownSections));
+    auto counted = std::make_shared<presentationtest::RecordingAnalyticsService>();
+    auto counting = std::make_shared<QVAnalyticsInteractor>();
+    counting->analyticsService = counted;
+    presenter()->analyticsOutput = counting;
+    auto& table = *screen->tableView;
+    auto rowOfKind = [&](int64_t section, auto kind) {
+        const auto cells = screen->sectionItems().at(static_cast<size_t>(section))->cellItems();
+        for (size_t row = 0; row < cells.size(); ++row)
+            if (std::dynamic_pointer_cast<std::remove_pointer_t<decltype(kind)>>(cells[row]))
+                return platform::IndexPath::indexPathForRowInSection(static_cast<int64_t>(row),
+                                                                     section);
+        return platform::IndexPath::indexPathForRowInSection(-1, section);
+    };
+
+    const auto carouselRow =
+        rowOfKind(1, static_cast<QVFeedSyndicateCarouselBaseTableViewCellItem*>(nullptr));
+    ASSERT_GE(carouselRow.row, 0);
+    table.layoutIfNeeded();
+    auto carousel = std::dynamic_pointer_cast<QVFeedSyndicateCarouselTableViewCell>(
+        table.cellForRowAtIndexPath(carouselRow));
+    ASSERT_TRUE(carousel);
+    carousel->collectionView()->layoutIfNeeded();
+    EXPECT_TRUE(carousel->collectionView()->tapItemAtIndexPath({0, 1}));
+    auto pager = openedInput<routestest::ContentPagesInput>();
+    ASSERT_TRUE(pager);
+    EXPECT_EQ(pager->object->uniqueID, "s2");
+    EXPECT_EQ(pager->type, QVContentStorageTypeFeed);
+    backToFeed();
+    auto carouselItem = std::dynamic_pointer_cast<QVFeedSyndicateCarouselBaseTableViewCellItem>(
+        screen->sectionItems().at(1)->cellItems().at(static_cast<size_t>(carouselRow.row)));
+    carouselItem->swipeRightBlock();
+    carouselItem->swipeLeftBlock();
+    presenter()->moduleContentPagesDidFocusOnObject(nullptr, pager->object);
+    EXPECT_EQ(table.rectForRowAtIndexPath(carouselRow).minY() - table.contentOffset().y,
+              table.contentInset().top);
+
+    const auto bannerRow =
+        rowOfKind(0, static_cast<QVFeedSyndicateBannerBaseTableViewCellItem*>(nullptr));
+    ASSERT_GE(bannerRow.row, 0);
+    screen->sectionItems()
+        .front()
+        ->cellItems()
+        .at(static_cast<size_t>(bannerRow.row))
+        ->didSelectInTableViewAtIndexPath(table, bannerRow);
+    auto opened = openedInput<routestest::OutputKeepingInput>();
+    ASSERT_TRUE(opened);
+    auto finished = std::dynamic_pointer_cast<QVSyndicateQuestionnaireModuleOutput>(opened->output);
+    ASSERT_EQ(finished,
+              std::dynamic_pointer_cast<QVSyndicateQuestionnaireModuleOutput>(presenter()));
+    EXPECT_EQ(counted->calls, (std::vector<presentationtest::AnalyticsCall>{
+                                  {"string", 9, "SYNDICATE", {}, "s2"},
+                                  {"string", 8, "syndicate carousel", {}, ""},
+                                  {"string", 7, "syndicate carousel", {}, ""},
+                                  {"string", 9, "PROMO", {}, "p1"},
+                              }));
+    backToFeed();
+    finished->moduleSyndicateQuestionnaireDidFinishWithSuccess();
+    EXPECT_TRUE(screen->sectionItems().empty());
+    ASSERT_TRUE(showsSections(shownSections));
+    EXPECT_EQ(requestsTo(kFeedScreenStreamPath), 2u);
 }
 
 // The sheet is made anew each time: two entries and "Cancel", however often it is opened.
@@ -495,6 +853,33 @@ TEST_F(FeedScreenTest, OnlyAVideoOfTheVideoSiteReachesThePlayerOtherNewsOpenItsP
         }
         backToFeed();
     }
+}
+
+// The play button of a big news row on the feed plays the video site's video in the player.
+TEST_F(FeedScreenTest, ThePlayButtonOfABigNewsRowPlaysItsVideo) {
+    auto video = item("v1", "VIDEO_NEWS");
+    video["videoUrl"] = "https://youtu.be/abc123";
+    serveFeed({{"", feedPage({{{"type", "VIDEO_NEWS"}, {"items", {video}}}}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"v1"}));
+    auto& table = *screen->tableView;
+    table.layoutIfNeeded();
+    const auto cells = screen->sectionItems().front()->cellItems();
+    std::shared_ptr<QVFeedNewsBigTableViewCell> row;
+    for (size_t index = 0; index < cells.size() && !row; ++index)
+        row = std::dynamic_pointer_cast<QVFeedNewsBigTableViewCell>(table.cellForRowAtIndexPath(
+            platform::IndexPath::indexPathForRowInSection(static_cast<int64_t>(index), 0)));
+    ASSERT_TRUE(row);
+    ASSERT_FALSE(row->playButton->isHidden());
+    row->playButton->sendActionsForControlEvents(platform::ControlEvents::TouchUpInside);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        return std::dynamic_pointer_cast<platform::VideoPlayerViewController>(
+                   screen->presentedViewController()) != nullptr;
+    }));
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::VideoPlayerViewController>(
+                  screen->presentedViewController())
+                  ->videoIdentifier(),
+              "abc123");
 }
 
 TEST_F(FeedScreenTest, RealTimeNoticesAnnounceNewPostsOrNoticesAndIgnoreRepeats) {
@@ -597,3 +982,190 @@ TEST_F(FeedScreenTest, AStripLinkCardLeavesOnlyOnceItsLinkOpenedSomething) {
         [&] { return requestsTo("/api/v1/notifications/c_news/") == 1u; }));
     EXPECT_EQ(requestsTo("/api/v1/notifications/c_chat/"), 0u);
 }
+
+namespace {
+
+// The feed's strip of notices on screen, each card with one action button.
+class FeedScreenStripTest : public FeedScreenTest {
+protected:
+    static nlohmann::json card(const std::string& id, const nlohmann::json& action) {
+        return {{"id", id},
+                {"type", "ACTION"},
+                {"is_actionable", true},
+                {"content", {{"title", "Notice " + id}}},
+                {"related_to", {{"unique_id", "rel_" + id}, {"type", "NEWS"}}},
+                {"actions", {action}}};
+    }
+    static nlohmann::json linkAction(const std::string& link) {
+        return {{"label", "Open"},
+                {"action", "INTERNAL_REDIRECT"},
+                {"type", "PRIMARY_BTN"},
+                {"iosUri", link}};
+    }
+    nlohmann::json callAction(const std::string& path) const {
+        return {{"label", "Accept"},
+                {"action", "API_CALL"},
+                {"type", "PRIMARY_BTN"},
+                {"apiUrl", apiBaseURL() + path}};
+    }
+
+    // The feed with a news block under the strip of these cards.
+    void openWithCards(const std::vector<nlohmann::json>& cards) {
+        serveNotifications(200, ok({{"records", cards}, {"from", nullptr}}));
+        server.route("DELETE", "/api/v1/notifications/*", 200, ok(nlohmann::json::object()),
+                     "application/json");
+        serveFeed({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
+        open();
+        ASSERT_TRUE(showsSections({"", "n1"}));
+        auto stripModule = std::dynamic_pointer_cast<QVFeedNotificationsPresenter>(
+            presenter()->notificationsModuleInput);
+        ASSERT_TRUE(stripModule);
+        std::dynamic_pointer_cast<QVFeedNotificationsInteractor>(stripModule->interactor)
+            ->apiBaseURLString = apiBaseURL();
+    }
+    std::vector<std::string> cardIDs() const {
+        std::vector<std::string> ids;
+        auto row = std::dynamic_pointer_cast<QVFeedNotificationsBaseTableViewCellItem>(
+            screen->sectionItems().front()->cellItems().at(0));
+        if (!row) return ids;
+        for (const auto& item : row->sectionItem->cellItems())
+            ids.push_back(
+                std::dynamic_pointer_cast<QVFeedNotificationsSubmoduleBaseCollectionViewCellItem>(
+                    item)
+                    ->object->uniqueID.value_or("?"));
+        return ids;
+    }
+    std::shared_ptr<platform::CollectionView> strip() const {
+        auto& table = *screen->tableView;
+        table.layoutIfNeeded();
+        auto rowCell = std::dynamic_pointer_cast<QVFeedNotificationsTableViewCell>(
+            table.cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(0, 0)));
+        if (!rowCell) return nullptr;
+        rowCell->collectionView()->layoutIfNeeded();
+        return rowCell->collectionView();
+    }
+    bool tapButtonOfCard(int64_t index) const {
+        auto cards = strip();
+        auto cardCell =
+            cards ? std::dynamic_pointer_cast<QVFeedNotificationsSubmoduleBaseCollectionViewCell>(
+                        cards->cellForItemAtIndexPath({0, index}))
+                  : nullptr;
+        if (!cardCell || cardCell->buttons().empty()) return false;
+        cardCell->buttons().front()->sendActionsForControlEvents(
+            platform::ControlEvents::TouchUpInside);
+        return true;
+    }
+    std::vector<std::string> alertMessages() const {
+        std::vector<std::string> messages;
+        for (const auto& alert : platform::AlertController::presentedAlerts())
+            messages.push_back(alert->message().value_or(""));
+        return messages;
+    }
+};
+
+// A tap on a card's body is no action: nothing opens, no notice is deleted and the card stays.
+TEST_F(FeedScreenStripTest, ATapOnACardsBodyOpensNothingAndKeepsTheCard) {
+    openWithCards({card("c1", linkAction("quovana://news/news_42")),
+                   card("c2", linkAction("quovana://news/news_43"))});
+    auto cards = strip();
+    ASSERT_TRUE(cards);
+    EXPECT_TRUE(cards->tapItemAtIndexPath({0, 0}));
+    presentationtest::drainMainQueue();
+    EXPECT_FALSE(openedInput<routestest::ContentPagesInput>());
+    EXPECT_EQ(cardIDs(), (std::vector<std::string>{"c1", "c2"}));
+    settle();
+    EXPECT_EQ(requestsTo("/api/v1/notifications/c1/"), 0u);
+}
+
+// Asked to open a card's object, the feed pages over the objects of every notice in the list, an
+// empty place kept for a notice without one, from the tapped card's own place.
+TEST_F(FeedScreenStripTest, ACardsObjectOpensInThePagerOverEveryNoticesObject) {
+    auto lonely = card("c2", linkAction("quovana://news/news_43"));
+    lonely.erase("related_to");
+    openWithCards({card("c1", linkAction("quovana://news/news_42")), lonely,
+                   card("c3", linkAction("quovana://news/news_44"))});
+    const auto notices = *presenter()->feedState->notificationsState->notifications;
+    ASSERT_EQ(notices.size(), 3u);
+    auto stripModule = std::dynamic_pointer_cast<QVFeedNotificationsPresenter>(
+        presenter()->notificationsModuleInput);
+    presenter()->moduleFeedNotificationsDidSelectCollectionViewCellWithObject(*stripModule,
+                                                                              notices[2]);
+    auto pager = openedInput<routestest::ContentPagesInput>();
+    ASSERT_TRUE(pager);
+    EXPECT_EQ(pager->object->uniqueID, "rel_c3");
+    EXPECT_EQ(pager->index, 2);
+    EXPECT_EQ(pager->type, QVContentStorageTypeGenericList);
+    const auto& listed = services->genericStorageService()->objects();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0]->uniqueID, "rel_c1");
+    EXPECT_FALSE(listed[1]);
+    EXPECT_EQ(listed[2]->uniqueID, "rel_c3");
+}
+
+// A refused or failed call shows its message in an alert; without a connection the connection
+// error shows instead. Either way the card stays, and no notice is deleted.
+TEST_F(FeedScreenStripTest, AFailedCardActionShowsWhyAndTheCardStays) {
+    const struct {
+        const char* name;
+        int status;
+        std::string body;
+        std::vector<std::string> alerts;
+    } cases[] = {
+        {"refused with a message",
+         200,
+         nlohmann::json{{"status", {{"isSuccess", false}, {"message", "The meeting is full"}}}}
+             .dump(),
+         {"The meeting is full"}},
+        {"failed on the server", 500, envelope(false), {"Request failed with HTTP status 500."}},
+        {"not connected", 0, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("POST", "/api/v1/meetings/12/accept/", c.status, c.body, "application/json");
+        openWithCards({card("c1", callAction("meetings/12/accept/"))});
+        if (c.status == 0) {
+            auto stripModule = std::dynamic_pointer_cast<QVFeedNotificationsPresenter>(
+                presenter()->notificationsModuleInput);
+            presenter()->moduleFeedNotificationsDidFailActionWithMessageError(
+                *stripModule, std::string("The Internet connection appears to be offline."),
+                QVError{"NSURLErrorDomain", -1009, {}});
+        } else {
+            ASSERT_TRUE(tapButtonOfCard(0));
+        }
+        ASSERT_TRUE(qvtest::runMainLoopUntil(
+            [&] { return !alertMessages().empty() || connectionErrorShown(); }));
+        EXPECT_EQ(alertMessages(), c.alerts);
+        EXPECT_EQ(connectionErrorShown(), c.alerts.empty());
+        EXPECT_EQ(cardIDs(), std::vector<std::string>{"c1"});
+        EXPECT_EQ(sections(), (std::vector<std::string>{"", "n1"}));
+        settle();
+        EXPECT_EQ(requestsTo("/api/v1/notifications/c1/"), 0u);
+        for (const auto& alert : platform::AlertController::presentedAlerts())
+            alert->tapActionWithTitle("OK");
+        KVBSnacks::hideActiveSnackBar();
+        ASSERT_TRUE(qvtest::runMainLoopUntil(
+            [&] { return alertMessages().empty() && !connectionErrorShown(); }));
+        shown.reset();
+        screen.reset();
+        settle();
+    }
+}
+
+// The last card that leaves takes the strip's section with it; the blocks stay.
+TEST_F(FeedScreenStripTest, TheLastCardLeavingTakesTheStripsSectionAway) {
+    server.route("POST", "/api/v1/meetings/12/accept/", 200, envelope(true), "application/json");
+    openWithCards({card("c1", linkAction("quovana://news/news_42")),
+                   card("c2", callAction("meetings/12/accept/"))});
+    ASSERT_TRUE(tapButtonOfCard(0));
+    ASSERT_TRUE(openedInput<routestest::ContentPagesInput>());
+    backToFeed();
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return cardIDs() == std::vector<std::string>{"c2"}; }));
+    ASSERT_TRUE(tapButtonOfCard(0));
+    ASSERT_TRUE(showsSections({"n1"}));
+    EXPECT_FALSE(presenter()->notificationsSectionItem);
+    EXPECT_TRUE(
+        qvtest::runMainLoopUntil([&] { return requestsTo("/api/v1/notifications/c2/") == 1u; }));
+}
+
+} // namespace

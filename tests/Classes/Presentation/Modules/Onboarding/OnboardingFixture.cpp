@@ -3,6 +3,8 @@
 #include "Classes/BusinessLogic/Models/Session/QVSession.h"
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
+#include "Classes/Presentation/Modules/AttachPhoneNumber/Assembly/QVAttachPhoneNumberAssembly.h"
+#include "Classes/Presentation/Modules/ConfirmPhoneNumber/Assembly/QVConfirmPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Landing/Assembly/QVLandingAssembly.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/LoginEmail/Assembly/QVLoginEmailAssembly.h"
@@ -41,6 +43,8 @@ std::vector<platform::AssemblyClass> onboardingAssemblies() {
             platform::AssemblyClass::of<QVLoginEmailAssembly>(),
             platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
             platform::AssemblyClass::of<QVSignUpAssembly>(),
+            platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
+            platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
             platform::AssemblyClass::of<QVValidatorsAssembly>()};
 }
 
@@ -55,7 +59,8 @@ OnboardingFixture::OnboardingFixture() : AuthorizationTestFixture(onboardingAsse
     platform::StoryboardDefinition main(QVOnboardingStoryboards::kMainStoryboardName);
     main.addScene(QVOnboardingStoryboards::kTabBarScene, standInWith<RecordingTabBarInput>())
         .addScene(QVOnboardingStoryboards::kWebViewContentScene,
-                  standInWith<RecordingWebPageInput>());
+                  standInWith<RecordingWebPageInput>())
+        .addScene(QVOnboardingStoryboards::kAccountScene, standInWith<RecordingAccountInput>());
     QVOnboardingStoryboards::addMainScenes(main);
     registry.registerStoryboard(std::move(main));
 

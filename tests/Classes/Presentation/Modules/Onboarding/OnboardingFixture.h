@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/Account/Presenter/QVAccountModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
 #include "Classes/Presentation/Modules/WebViewContent/QVWebViewContentModuleInput.h"
 #include "Platform/Navigation/ViewControllerTransitionHandler.h"
@@ -37,6 +38,11 @@ public:
     int configured = 0;
 };
 
+class RecordingAccountInput final : public QVAccountModuleInput {
+public:
+    void configureModule() override {}
+};
+
 class RecordingWebPageInput final : public QVWebViewContentModuleInput {
 public:
     void configureModuleWithSourceURLTitle(const platform::URL& url,
@@ -47,8 +53,8 @@ public:
 };
 
 // The onboarding modules on the real services against the loopback server, in the real "Login"
-// storyboard and a "Main" storyboard whose tab bar and web page are stand-ins; landing shows in
-// a navigation window.
+// storyboard and a "Main" storyboard whose tab bar, web page and account screen are stand-ins;
+// landing shows in a navigation window.
 class OnboardingFixture : public qvtest::AuthorizationTestFixture {
 protected:
     OnboardingFixture();

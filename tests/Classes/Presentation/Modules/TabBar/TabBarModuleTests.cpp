@@ -177,6 +177,31 @@ TEST_F(TabBarModuleTest, AfterSignInTheTabsAreSetUpAndTheFeedIsSelected) {
     EXPECT_EQ(tabBar->selectedIndex(), 1u) << "no bookmarks screen yet: the tab stays";
 }
 
+// Sign-in unwinds the login pages to landing, an animated dismissal, and landing pushes the tab bar
+// at once: the pages are dismissed once, the tab bar starting no dismissal of its own.
+TEST_F(TabBarModuleTest, TheTabBarShownWhileTheLoginPagesLeaveDismissesNothing) {
+    auto landing = main->instantiateInitialViewController();
+    presentationtest::NavigationWindow window(landing);
+    auto login = std::make_shared<platform::NavigationController>();
+    login->setViewControllers({std::make_shared<platform::ViewController>()}, false);
+    landing->presentViewController(login, false);
+    landing->dismissViewControllerAnimated(true);
+    ASSERT_TRUE(login->isBeingDismissed());
+
+    testing::internal::CaptureStderr();
+    auto input = std::dynamic_pointer_cast<QVTabBarModuleInput>(tabBar->moduleInput);
+    ASSERT_TRUE(input);
+    input->configureModule();
+    window.navigation->pushViewController(tabBar, false);
+    tabBar->view();
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(warnings.find("Attempt to dismiss"), std::string::npos) << warnings;
+    EXPECT_EQ(tabBar->selectedIndex(), 0u);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !landing->presentedViewController(); }));
+    EXPECT_FALSE(login->isBeingDismissed());
+    EXPECT_EQ(window.navigation->topViewController(), tabBar);
+}
+
 TEST_F(TabBarModuleTest, AURLOpenedByThePlatformOpensItsPageOverTheTabBar) {
     presentationtest::NavigationWindow window(main->instantiateInitialViewController());
     ASSERT_FALSE(follow("quovana:///NEWS/news_1")) << "no route yet: the link waits";

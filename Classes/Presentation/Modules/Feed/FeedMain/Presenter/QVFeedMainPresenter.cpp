@@ -29,7 +29,11 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouterInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/Common/QVFeedSubmoduleInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Presenter/QVFeedNotificationsModuleInput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Submodules/FeedSyndicateCarouselCollection/View/Cells/QVFeedSyndicateCarouselCollectionBaseCollectionViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewInput.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleInput.h"
+#include "Kit/KVBCollectionViewManager/Items/KVBCollectionViewSectionItem.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
 #include "Platform/Foundation/LocalizedString.h"
 
@@ -40,6 +44,7 @@ namespace {
 
 constexpr const char* kFeedMainUpdateNoticeType = "NMSG_SYS_FEED_UPDATE";
 constexpr const char* kFeedMainNotificationTapTitle = "actionable_notification";
+constexpr const char* kFeedMainSyndicateCarouselTitle = "syndicate carousel";
 constexpr int64_t kFeedMainNotConnectedErrorCode = -1009;
 
 template <class Object>
@@ -60,6 +65,25 @@ uniqueIDsOfNotifications(const std::vector<std::shared_ptr<QVNotification>>& not
 bool feedMainSameUniqueID(const std::shared_ptr<QVBaseObject>& a,
                           const std::shared_ptr<QVBaseObject>& b) {
     return a && b && a->uniqueID && a->uniqueID == b->uniqueID;
+}
+
+// A carousel row stands for every syndicate on its cards.
+bool feedMainCarouselShowsObject(const KVBTableViewCellItemProtocol& cell,
+                                 const std::shared_ptr<QVBaseObject>& object) {
+    auto carousel = dynamic_cast<const QVFeedSyndicateCarouselBaseTableViewCellItem*>(&cell);
+    if (!carousel || !carousel->sectionItem) return false;
+    const auto& cards = carousel->sectionItem->cellItems();
+    return std::any_of(cards.begin(), cards.end(), [&](const auto& item) {
+        auto card =
+            std::dynamic_pointer_cast<QVFeedSyndicateCarouselCollectionBaseCollectionViewCellItem>(
+                item);
+        return card && feedMainSameUniqueID(card->object(), object);
+    });
+}
+
+bool feedMainIsJobsObject(const std::shared_ptr<QVFeedObject>& object) {
+    return std::dynamic_pointer_cast<QVFeedJob>(object) ||
+           std::dynamic_pointer_cast<QVFeedSearchAndHire>(object);
 }
 
 } // namespace
@@ -341,8 +365,10 @@ QVFeedMainPresenter::cellItemForObject(const std::shared_ptr<QVBaseObject>& obje
     for (const auto& section : screen->sectionItems()) {
         if (!section) continue;
         for (const auto& cell : section->cellItems()) {
+            if (!cell) continue;
             auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cell);
-            if (row && feedMainSameUniqueID(row->bookmarkObject(), object))
+            if ((row && feedMainSameUniqueID(row->bookmarkObject(), object)) ||
+                feedMainCarouselShowsObject(*cell, object))
                 return CellLocation{cell, section};
         }
     }
@@ -474,6 +500,88 @@ void QVFeedMainPresenter::openObjectInContentPager(const std::shared_ptr<QVFeedO
             object->type.value_or(""), object->uniqueID.value_or(""));
 }
 
+void QVFeedMainPresenter::moduleFeedNewsBigDidSelectCellWithObject(
+    const std::shared_ptr<QVFeedNewsBigModuleInput>&, const std::shared_ptr<QVFeedObject>& object) {
+    openObjectInContentPager(object);
+}
+
+void QVFeedMainPresenter::moduleFeedNewsBigPlayVideoButtonPressedWithObject(
+    const std::shared_ptr<QVFeedNewsBigModuleInput>&, const std::shared_ptr<QVFeedObject>& object) {
+    if (object) QVRequired(*this, interactor, "interactor").validateVideo(object);
+}
+
+void QVFeedMainPresenter::moduleFeedEventsDidSelectCellWithObject(
+    const std::shared_ptr<QVFeedEventsModuleInput>&, const std::shared_ptr<QVFeedObject>& object) {
+    openObjectInContentPager(object);
+}
+
+void QVFeedMainPresenter::moduleFeedRankingsDidSelectCellWithObject(
+    const std::shared_ptr<QVFeedRankingsModuleInput>&,
+    const std::shared_ptr<QVFeedObject>& object) {
+    openObjectInContentPager(object);
+}
+
+void QVFeedMainPresenter::moduleFeedSyndicateBannerDidSelectCellWithObject(
+    const std::shared_ptr<QVFeedSyndicateBannerModuleInput>&,
+    const std::shared_ptr<QVFeedObject>& object) {
+    QVRequired(*this, router, "router").showSyndicateQuestionnaireWithOutput(shared_from_this());
+    if (analyticsOutput)
+        analyticsOutput->sendTapListItemActionWithObjectTitleObjectID(
+            object ? object->type.value_or("") : "", object ? object->uniqueID.value_or("") : "");
+}
+
+void QVFeedMainPresenter::moduleFeedSyndicateCarouselDidSelectCollectionViewCellWithObject(
+    const std::shared_ptr<QVFeedSyndicateCarouselModuleInput>&,
+    const std::shared_ptr<QVFeedObject>& object) {
+    openObjectInContentPager(object);
+}
+
+void QVFeedMainPresenter::moduleFeedSyndicateCarouselDidTriggerSwipeRightEvent() {
+    if (analyticsOutput)
+        analyticsOutput->sendSwipeRightActionWithObjectTitleObjectID(
+            kFeedMainSyndicateCarouselTitle, "");
+}
+
+void QVFeedMainPresenter::moduleFeedSyndicateCarouselDidTriggerSwipeLeftEvent() {
+    if (analyticsOutput)
+        analyticsOutput->sendSwipeLeftActionWithObjectTitleObjectID(kFeedMainSyndicateCarouselTitle,
+                                                                    "");
+}
+
+void QVFeedMainPresenter::moduleJobsSearchAndHiresDidSelectCellWithObject(
+    const std::shared_ptr<QVJobsSearchAndHiresModuleInput>&,
+    const std::shared_ptr<QVFeedObject>& object) {
+    openObjectInContentPager(object);
+}
+
+void QVFeedMainPresenter::
+    moduleJobsSearchAndHiresDidSelectShowMoreCellWithItemShouldShowCellsWithItemsInSectionWithItem(
+        const std::shared_ptr<QVJobsSearchAndHiresModuleInput>&, const CellItem& showMoreItem,
+        const std::vector<CellItem>& hiddenItems,
+        const std::shared_ptr<KVBTableViewSectionItemProtocol>& sectionItem) {
+    auto screen = liveView();
+    if (!screen || !sectionItem) return;
+    const auto rows = sectionItem->cellItems();
+    const auto showMore = std::find(rows.begin(), rows.end(), showMoreItem);
+    if (showMore == rows.end()) return;
+    const auto position = static_cast<size_t>(showMore - rows.begin());
+    const auto firstRow = rows.front();
+    screen->removeCellItemsFromSectionItem({showMoreItem}, sectionItem);
+    platform::TableView::IndexSet indexes;
+    for (size_t offset = 0; offset < hiddenItems.size(); ++offset)
+        indexes.insert(static_cast<int64_t>(position + offset));
+    screen->insertCellItemsAtIndexesToSectionItem(hiddenItems, indexes, sectionItem);
+    screen->scrollToCellItemInSectionItemAtScrollPosition(firstRow, sectionItem,
+                                                          platform::TableViewScrollPosition::Top);
+}
+
+void QVFeedMainPresenter::moduleSyndicateQuestionnaireDidFinishWithSuccess() {
+    auto screen = liveView();
+    if (!screen) return;
+    screen->displaySectionItems({});
+    screen->triggerPullToRefresh();
+}
+
 void QVFeedMainPresenter::moduleContentPagesDidFocusOnObject(
     const std::shared_ptr<QVContentPagesModuleInput>&,
     const std::shared_ptr<QVBaseObject>& object) {
@@ -492,7 +600,7 @@ void QVFeedMainPresenter::didDislikeObject(const std::shared_ptr<QVFeedObject>& 
     removeObject(object);
 }
 
-void QVFeedMainPresenter::removeObject(const std::shared_ptr<QVFeedObject>& object) {
+void QVFeedMainPresenter::removeObject(std::shared_ptr<QVFeedObject> object) {
     if (!object) return;
     const auto& blocks = QVRequired(*this, feedState, "feedState").streamState->feedBlocks;
     auto block = std::find_if(blocks.begin(), blocks.end(), [&](const auto& candidate) {
@@ -505,13 +613,37 @@ void QVFeedMainPresenter::removeObject(const std::shared_ptr<QVFeedObject>& obje
     auto location = cellItemForObject(object);
     auto screen = liveView();
     if (location && screen) {
-        if ((*block)->feedObjects()->size() == 1)
+        const auto& objects = *(*block)->feedObjects();
+        if (objects.size() == 1)
             screen->removeSectionItem(location->sectionItem);
+        else if (feedMainIsJobsObject(objects.front()))
+            rebuildJobsSectionWithoutObject(*block, object, *location, *screen);
         else
             screen->removeCellItemsFromSectionItem({location->cellItem}, location->sectionItem);
     }
     if (object->bookmarkInfo && object->bookmarkInfo->isBookmarked)
         QVRequired(*this, interactor, "interactor").removeFeedObjectFromBookmarks(object);
+}
+
+// The jobs section is rebuilt by the module that built it: another jobs module would take this
+// block's section as its own, and its show-more row would then open rows in the wrong section.
+void QVFeedMainPresenter::rebuildJobsSectionWithoutObject(
+    const std::shared_ptr<QVFeedBlock>& block, const std::shared_ptr<QVFeedObject>& object,
+    const CellLocation& location, QVFeedMainViewInput& screen) {
+    std::shared_ptr<QVJobsSearchAndHiresModuleInput> jobs;
+    for (const auto& input : QVRequired(*this, submoduleInputs, "submoduleInputs")) {
+        auto candidate = std::dynamic_pointer_cast<QVJobsSearchAndHiresModuleInput>(input);
+        if (candidate && candidate->sectionItem() == location.sectionItem) jobs = candidate;
+    }
+    if (!jobs) return;
+    const auto sections = screen.sectionItems();
+    const auto position = std::find(sections.begin(), sections.end(), location.sectionItem);
+    if (position == sections.end()) return;
+    auto remaining = *block->feedObjects();
+    std::erase_if(remaining, [&](const auto& held) { return feedMainSameUniqueID(held, object); });
+    block->setFeedObjects(remaining);
+    screen.reloadSectionItemAtIndexWithItem(position - sections.begin(),
+                                            jobs->sectionItemWithBlock(block));
 }
 
 // Interactor results of the row actions.

@@ -3,10 +3,17 @@
 #include "Classes/Presentation/Modules/ContentPages/QVContentPagesModuleOutput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Interactor/QVFeedMainInteractorOutput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainModuleInput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedEvents/Presenter/QVFeedEventsModuleOutput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/Presenter/QVFeedNewsBigModuleOutput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/Presenter/QVFeedNewsSimpleModuleOutput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Presenter/QVFeedNotificationsModuleOutput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedRankings/Presenter/QVFeedRankingsModuleOutput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateBanner/Presenter/QVFeedSyndicateBannerModuleOutput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Presenter/QVFeedSyndicateCarouselModuleOutput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewOutput.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleOutput.h"
 #include "Classes/Presentation/Modules/Report/QVReportModuleOutput.h"
+#include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleOutput.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +29,7 @@ class QVFeedMainRouterInput;
 class QVFeedMainSubmodulesFactory;
 class QVFeedMainViewInput;
 class QVFeedNotificationsModuleInput;
+class QVFeedBlock;
 class QVFeedState;
 class QVFeedSubmoduleInput;
 
@@ -31,7 +39,14 @@ class QVFeedMainPresenter final : public QVFeedMainModuleInput,
                                   public QVFeedMainViewOutput,
                                   public QVFeedMainInteractorOutput,
                                   public QVFeedNewsSimpleModuleOutput,
+                                  public QVFeedNewsBigModuleOutput,
+                                  public QVFeedEventsModuleOutput,
+                                  public QVFeedRankingsModuleOutput,
+                                  public QVFeedSyndicateBannerModuleOutput,
+                                  public QVFeedSyndicateCarouselModuleOutput,
+                                  public QVJobsSearchAndHiresModuleOutput,
                                   public QVFeedNotificationsModuleOutput,
+                                  public QVSyndicateQuestionnaireModuleOutput,
                                   public QVContentPagesModuleOutput,
                                   public QVReportModuleOutput,
                                   public std::enable_shared_from_this<QVFeedMainPresenter> {
@@ -116,6 +131,35 @@ public:
     void moduleFeedNewsSimpleDidSelectCellWithObject(
         const std::shared_ptr<QVFeedNewsSimpleModuleInput>& module,
         const std::shared_ptr<QVFeedObject>& object) override;
+    void moduleFeedNewsBigDidSelectCellWithObject(
+        const std::shared_ptr<QVFeedNewsBigModuleInput>& module,
+        const std::shared_ptr<QVFeedObject>& object) override;
+    void moduleFeedNewsBigPlayVideoButtonPressedWithObject(
+        const std::shared_ptr<QVFeedNewsBigModuleInput>& module,
+        const std::shared_ptr<QVFeedObject>& object) override;
+    void
+    moduleFeedEventsDidSelectCellWithObject(const std::shared_ptr<QVFeedEventsModuleInput>& module,
+                                            const std::shared_ptr<QVFeedObject>& object) override;
+    void moduleFeedRankingsDidSelectCellWithObject(
+        const std::shared_ptr<QVFeedRankingsModuleInput>& module,
+        const std::shared_ptr<QVFeedObject>& object) override;
+    void moduleFeedSyndicateBannerDidSelectCellWithObject(
+        const std::shared_ptr<QVFeedSyndicateBannerModuleInput>& module,
+        const std::shared_ptr<QVFeedObject>& object) override;
+    void moduleFeedSyndicateCarouselDidSelectCollectionViewCellWithObject(
+        const std::shared_ptr<QVFeedSyndicateCarouselModuleInput>& module,
+        const std::shared_ptr<QVFeedObject>& object) override;
+    void moduleFeedSyndicateCarouselDidTriggerSwipeRightEvent() override;
+    void moduleFeedSyndicateCarouselDidTriggerSwipeLeftEvent() override;
+    void moduleJobsSearchAndHiresDidSelectCellWithObject(
+        const std::shared_ptr<QVJobsSearchAndHiresModuleInput>& module,
+        const std::shared_ptr<QVFeedObject>& object) override;
+    void
+    moduleJobsSearchAndHiresDidSelectShowMoreCellWithItemShouldShowCellsWithItemsInSectionWithItem(
+        const std::shared_ptr<QVJobsSearchAndHiresModuleInput>& module,
+        const CellItem& showMoreItem, const std::vector<CellItem>& hiddenItems,
+        const std::shared_ptr<KVBTableViewSectionItemProtocol>& sectionItem) override;
+    void moduleSyndicateQuestionnaireDidFinishWithSuccess() override;
     void
     moduleContentPagesDidFocusOnObject(const std::shared_ptr<QVContentPagesModuleInput>& module,
                                        const std::shared_ptr<QVBaseObject>& object) override;
@@ -161,5 +205,9 @@ private:
     void setShareLoaderForObject(const std::shared_ptr<QVBaseObject>& object, bool enabled);
     void setDownvoteLoaderForObject(const std::shared_ptr<QVBaseObject>& object, bool enabled);
     void updateBookmarkInfoForObject(const std::shared_ptr<QVFeedObject>& object);
-    void removeObject(const std::shared_ptr<QVFeedObject>& object);
+    // Keeps its own hold on the object: the rows and blocks holding it may change meanwhile.
+    void removeObject(std::shared_ptr<QVFeedObject> object);
+    void rebuildJobsSectionWithoutObject(const std::shared_ptr<QVFeedBlock>& block,
+                                         const std::shared_ptr<QVFeedObject>& object,
+                                         const CellLocation& location, QVFeedMainViewInput& screen);
 };

@@ -7,7 +7,7 @@
 class QVFeedEventsModuleInput;
 
 // What the host of a events section hears besides the row actions: a tapped row.
-class QVFeedEventsModuleOutput : public QVFeedSubmoduleOutput {
+class QVFeedEventsModuleOutput : public virtual QVFeedSubmoduleOutput {
 public:
     virtual void
     moduleFeedEventsDidSelectCellWithObject(const std::shared_ptr<QVFeedEventsModuleInput>& module,

@@ -8,7 +8,7 @@ class QVFeedNewsBigModuleInput;
 
 // What the host of a big news section hears besides the row actions: a tapped row
 // and a tapped play button.
-class QVFeedNewsBigModuleOutput : public QVFeedSubmoduleOutput {
+class QVFeedNewsBigModuleOutput : public virtual QVFeedSubmoduleOutput {
 public:
     virtual void moduleFeedNewsBigDidSelectCellWithObject(
         const std::shared_ptr<QVFeedNewsBigModuleInput>& module,

@@ -7,7 +7,7 @@
 class QVFeedNewsSimpleModuleInput;
 
 // What the host of a simple news section hears besides the row actions: a tapped row.
-class QVFeedNewsSimpleModuleOutput : public QVFeedSubmoduleOutput {
+class QVFeedNewsSimpleModuleOutput : public virtual QVFeedSubmoduleOutput {
 public:
     virtual void moduleFeedNewsSimpleDidSelectCellWithObject(
         const std::shared_ptr<QVFeedNewsSimpleModuleInput>& module,

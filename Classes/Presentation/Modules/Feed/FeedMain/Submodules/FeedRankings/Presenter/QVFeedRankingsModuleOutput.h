@@ -7,7 +7,7 @@
 class QVFeedRankingsModuleInput;
 
 // What the host of a rankings section hears besides the row actions: a tapped row.
-class QVFeedRankingsModuleOutput : public QVFeedSubmoduleOutput {
+class QVFeedRankingsModuleOutput : public virtual QVFeedSubmoduleOutput {
 public:
     virtual void moduleFeedRankingsDidSelectCellWithObject(
         const std::shared_ptr<QVFeedRankingsModuleInput>& module,
