@@ -1,6 +1,7 @@
 #include "Classes/BusinessLogic/Factories/QVFeedBlocksFactory.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Foundation/JSONParser.h"
 #include "bench/AllocationCounter.h"
 #include "bench/FeedPage.h"
@@ -10,11 +11,15 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 // A 50-block home feed page ("stream/summary/") of about 200 KB, and a page of another shape,
 // from bytes to feed blocks and their references, against simdjson's plain DOM parse of the same
-// bytes, the practical limit.
+// bytes, the practical limit; read straight from the parsed document, and through the client's
+// JSON DOM.
 // The "ratio" counter of the mapping run is its time over the parse run's (both in one process,
 // the parse first). "allocs" and "allocKB" count operator new per page; "heldKB" is what the
 // models of one page keep allocated.
@@ -70,18 +75,29 @@ BENCHMARK(BM_SimdjsonDOMParseFeedPage)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
-void BM_FeedPageToModels(benchmark::State& state) {
+// The models of one page, read straight from the parsed document.
+std::vector<std::shared_ptr<QVFeedBlock>> feedBlocksOfPage(const std::string& bytes) {
+    auto page = platform::JSONDocument::parse(bytes);
+    if (!page) return {};
+    auto stream = page->root().isObject() ? page->root().find("stream") : std::nullopt;
+    return stream ? QVFeedBlocksFactory::feedBlocksForStream(*stream)
+                  : std::vector<std::shared_ptr<QVFeedBlock>>();
+}
+
+// The models of one page through the client's JSON DOM.
+std::vector<std::shared_ptr<QVFeedBlock>> feedBlocksOfPageThroughDOM(const std::string& bytes) {
+    auto page = platform::parseJSON(bytes);
+    if (!page || !page->is_object()) return {};
+    return QVFeedBlocksFactory::feedBlocksForStream((*page)["stream"]);
+}
+
+template <auto feedBlocksOf> void BM_FeedPageToModels(benchmark::State& state) {
     const std::string& bytes = feedPage(state);
     size_t blocks = 0;
     const auto allocations = qvbench::allocationCount();
     const auto start = Clock::now();
     for (auto _ : state) {
-        auto page = platform::parseJSON(bytes);
-        if (!page || !page->is_object()) {
-            state.SkipWithError("parse failed");
-            break;
-        }
-        auto stream = QVFeedBlocksFactory::feedBlocksForStream((*page)["stream"]);
+        auto stream = feedBlocksOf(bytes);
         blocks += stream.size();
         benchmark::DoNotOptimize(stream);
     }
@@ -93,16 +109,27 @@ void BM_FeedPageToModels(benchmark::State& state) {
         state.counters["ratio"] = perIteration / parse;
     countAllocations(state, allocations);
     const auto held = qvbench::allocationCount().liveBytes;
-    auto kept = QVFeedBlocksFactory::feedBlocksForStream((*platform::parseJSON(bytes))["stream"]);
+    auto kept = feedBlocksOf(bytes);
     state.counters["heldKB"] =
         static_cast<double>(qvbench::allocationCount().liveBytes - held) / 1024.0;
     benchmark::DoNotOptimize(kept);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_FeedPageToModels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_FeedPageToModels, feedBlocksOfPage)
+    ->Name("BM_FeedPageToModels")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_TEMPLATE(BM_FeedPageToModels, feedBlocksOfPageThroughDOM)
+    ->Name("BM_FeedPageToModelsThroughDOM")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
-// The two halves of the mapping run, to show where its time goes: the server bytes to the
-// client's JSON DOM, and that DOM to models.
+// The two halves of the run through the DOM, to show where its time goes: the server bytes to
+// the client's JSON DOM, and that DOM to models.
 void BM_FeedPageBytesToDOM(benchmark::State& state) {
     for (auto _ : state) {
         auto page = platform::parseJSON(feedPage(state));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/JSONDocument.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
@@ -8,17 +10,8 @@
 
 namespace platform {
 
-// Documents nested deeper than this are refused: no answer comes near it, and copying, printing
-// or comparing a DOM recurses once per level.
-inline constexpr size_t kMaxJSONDepth = 256;
-
-// The one way server bytes become a JSON value. simdjson builds the DOM; where simdjson refuses
-// a document that is valid JSON, nlohmann's own parser takes over, so one odd field never costs
-// a whole answer: an integer beyond 64 bits becomes a double (one below the smallest 64-bit
-// integer stays below it), and a number beyond the range of a double becomes null. Duplicated
-// keys keep the last value. Invalid JSON, and JSON nested deeper than `maxDepth` levels, gives
-// nullopt. Only a caller that walks deep values without recursing, and refuses them one by one,
-// allows more than kMaxJSONDepth.
+// Server bytes as the client's DOM, for code that keeps JSON values: JSONDocument::parse with
+// the same rules, its root built into the DOM.
 std::optional<nlohmann::json> parseJSON(std::string_view bytes, size_t maxDepth = kMaxJSONDepth);
 
 } // namespace platform

@@ -214,7 +214,8 @@ TEST_F(ContentEndpoints, PagesAndRowActionsAnswerWhatTheirCallersRead) {
         {"QVSyndicateRequest", row<QVSyndicateRequest>(NoFill{}, withID("syndicate_0001")),
          [](const nlohmann::json& answer, const Outcome&) {
              auto syndicate = mapped<QVSyndicate>(answer["obj"]);
-             syndicate->fillWithProperties({{"access_status", answer["access_status"]}});
+             syndicate->fillWithProperties(
+                 nlohmann::json{{"access_status", answer["access_status"]}});
              EXPECT_EQ(syndicate->accessStatus, QVSyndicateAccessStatusGranted);
              EXPECT_EQ(listOf(syndicate->documents).size(), 2u);
              EXPECT_FALSE(listOf(syndicate->leads).empty());

@@ -37,17 +37,17 @@ const QVTypeWordTable<QVFeedBlock>& blockClasses() {
 } // namespace
 
 std::vector<std::shared_ptr<QVFeedBlock>>
-QVFeedBlocksFactory::feedBlocksForStream(const nlohmann::json& stream) {
+QVFeedBlocksFactory::feedBlocksForStream(platform::JSONView stream) {
     std::vector<std::shared_ptr<QVFeedBlock>> blocks;
-    if (!stream.is_array()) return blocks;
+    if (!stream.isArray()) return blocks;
     blocks.reserve(stream.size());
-    for (const auto& element : stream) {
+    stream.forEachElement([&blocks](platform::JSONView element) {
         if (auto block = feedBlockForStreamBlock(element)) blocks.push_back(std::move(block));
-    }
+    });
     return blocks;
 }
 
 std::shared_ptr<QVFeedBlock>
-QVFeedBlocksFactory::feedBlockForStreamBlock(const nlohmann::json& block) {
+QVFeedBlocksFactory::feedBlockForStreamBlock(platform::JSONView block) {
     return blockClasses().objectWithDictionary(block);
 }

@@ -2,9 +2,9 @@
 
 #include "Platform/Foundation/JSON.h"
 
-std::optional<std::string_view> QVTypeWordOf(const nlohmann::json& dictionary) {
-    if (!dictionary.is_object()) return std::nullopt;
+std::optional<std::string_view> QVTypeWordOf(platform::JSONView dictionary) {
+    if (!dictionary.isObject()) return std::nullopt;
     auto type = dictionary.find("type");
-    if (type == dictionary.end() || !type->is_string()) return std::nullopt;
-    return std::string_view(type->get_ref<const std::string&>());
+    if (!type || !type->isString()) return std::nullopt;
+    return type->string();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "Platform/Foundation/JSONView.h"
 
 #include <initializer_list>
 #include <memory>
@@ -13,7 +12,7 @@
 
 // The type word of a dictionary; none for anything but a dictionary with a text "type". The text
 // lives in the dictionary.
-std::optional<std::string_view> QVTypeWordOf(const nlohmann::json& dictionary);
+std::optional<std::string_view> QVTypeWordOf(platform::JSONView dictionary);
 
 // The classes a factory makes, one row per type word. Words are compared exactly, case included,
 // in the order of the rows.
@@ -40,7 +39,7 @@ public:
 
     // A new object of the class of the dictionary's type word, filled from the whole dictionary;
     // none when the word is not in the table.
-    std::shared_ptr<Base> objectWithDictionary(const nlohmann::json& dictionary) const {
+    std::shared_ptr<Base> objectWithDictionary(platform::JSONView dictionary) const {
         auto type = QVTypeWordOf(dictionary);
         const Row* row = type ? rowForType(*type) : nullptr;
         if (!row) return nullptr;

@@ -33,14 +33,14 @@ const ObjectMapping& BaseObject::objectMapping() {
     return mapping;
 }
 
-std::optional<QVError> BaseObject::notAnObjectError(const nlohmann::json& properties) {
-    if (properties.is_object()) return std::nullopt;
+std::optional<QVError> BaseObject::notAnObjectError(platform::JSONView properties) {
+    if (properties.isObject()) return std::nullopt;
     return QVError{kQVObjectMappingErrorDomain,
                    kQVObjectMappingNotAnObjectError,
                    {{kQVLocalizedDescriptionKey, "The answer is not a JSON object."}}};
 }
 
-void BaseObject::fillWithProperties(const nlohmann::json& properties) {
+void BaseObject::fillWithProperties(platform::JSONView properties) {
     mapping().fill(*this, properties);
 }
 
@@ -82,15 +82,13 @@ std::string BaseObject::archivedText() const {
     return writer.take();
 }
 
-std::shared_ptr<BaseObject> BaseObject::objectWithArchive(const nlohmann::json& archive) {
-    if (!archive.is_object()) return nullptr;
+std::shared_ptr<BaseObject> BaseObject::objectWithArchive(platform::JSONView archive) {
+    if (!archive.isObject()) return nullptr;
     auto name = archive.find(kClassKey);
     auto dictionary = archive.find(kDictionaryRepresentationKey);
-    if (name == archive.end() || !name->is_string() || dictionary == archive.end() ||
-        !dictionary->is_object())
-        return nullptr;
+    if (!name || !name->isString() || !dictionary || !dictionary->isObject()) return nullptr;
     auto& byName = registeredClasses().byName;
-    auto found = byName.find(name->get_ref<const std::string&>());
+    auto found = byName.find(name->string());
     if (found == byName.end()) return nullptr;
     auto object = found->second->make();
     object->fillWithProperties(*dictionary);

@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVInfo.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingProtocol.h"
+#include "Platform/Foundation/JSONView.h"
 #include "Platform/Foundation/QVError.h"
 #include "Platform/Storage/ObjectCacheCoding.h"
 
@@ -37,20 +38,20 @@ public:
 
     // A new T filled from the JSON object; anything else leaves every field at its default.
     template <class T>
-    static std::shared_ptr<T> objectWithProperties(const nlohmann::json& properties) {
+    static std::shared_ptr<T> objectWithProperties(platform::JSONView properties) {
         auto object = std::make_shared<T>();
         object->fillWithProperties(properties);
         return object;
     }
     // For a whole server answer: anything but a JSON object gives no object and an error.
     template <class T>
-    static std::shared_ptr<T> objectWithProperties(const nlohmann::json& properties,
+    static std::shared_ptr<T> objectWithProperties(platform::JSONView properties,
                                                    std::optional<QVError>& error) {
         error = notAnObjectError(properties);
         return error ? nullptr : objectWithProperties<T>(properties);
     }
     // Merges: keys absent from the JSON object leave their fields as they are. Never throws.
-    void fillWithProperties(const nlohmann::json& properties);
+    void fillWithProperties(platform::JSONView properties);
     nlohmann::json dictionaryRepresentation() const;
 
     // Equal to an object of this class or a subclass with the same dictionary representation.
@@ -65,7 +66,7 @@ public:
     // The dump of archivedValue(), written without building it.
     std::string archivedText() const override;
     // The object an archive describes; nullptr for a malformed archive or an unknown class.
-    static std::shared_ptr<BaseObject> objectWithArchive(const nlohmann::json& archive);
+    static std::shared_ptr<BaseObject> objectWithArchive(platform::JSONView archive);
 
     // The registered name of this object's class. Throws std::logic_error when unregistered.
     const std::string& className() const;
@@ -100,6 +101,6 @@ private:
     static void add(Registry& registry, std::type_index type, std::shared_ptr<BaseObject> (*make)(),
                     bool (*isInstance)(const BaseObject* object));
     static Registry& registeredClasses();
-    [[nodiscard]] static std::optional<QVError> notAnObjectError(const nlohmann::json& properties);
+    [[nodiscard]] static std::optional<QVError> notAnObjectError(platform::JSONView properties);
     static const ClassInfo& classInfo(std::type_index type);
 };

@@ -15,10 +15,10 @@ DateMappingKind::DateMappingKind(std::string_view format)
 }
 
 std::optional<DateMappingKind::Value> DateMappingKind::read(std::string_view,
-                                                            const nlohmann::json& value) const {
-    if (value.is_null()) return Value();
-    if (!value.is_string()) return std::nullopt;
-    const auto& text = value.get_ref<const std::string&>();
+                                                            platform::JSONView value) const {
+    if (value.isNull()) return Value();
+    if (!value.isString()) return std::nullopt;
+    const auto text = value.string();
     std::optional<QVDate> date;
     if (serverFormat_) date = ServerDateText::parse(text);
     if (!date) date = formatter_->dateFromString(text);

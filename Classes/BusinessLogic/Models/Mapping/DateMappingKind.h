@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/JSONView.h"
 #include "Platform/Foundation/QVDate.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -25,7 +26,7 @@ public:
 
     explicit DateMappingKind(std::string_view format);
 
-    std::optional<Value> read(std::string_view keyPath, const nlohmann::json& value) const;
+    std::optional<Value> read(std::string_view keyPath, platform::JSONView value) const;
     bool write(const Value& value, nlohmann::json& out) const;
     bool writeText(const Value& value, JSONTextWriter& writer) const;
 

@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONView.h"
 
 #include <concepts>
 #include <optional>
@@ -22,10 +23,10 @@ template <std::integral V> struct EnumerationMappingKind {
     std::optional<std::string> defaultKey;
     std::optional<V> defaultValue;
 
-    std::optional<V> read(std::string_view, const nlohmann::json& value) const {
-        if (value.is_null()) return defaultKey ? lookup(*defaultKey) : std::nullopt;
-        if (!value.is_string()) return std::nullopt;
-        return lookup(value.get_ref<const std::string&>());
+    std::optional<V> read(std::string_view, platform::JSONView value) const {
+        if (value.isNull()) return defaultKey ? lookup(*defaultKey) : std::nullopt;
+        if (!value.isString()) return std::nullopt;
+        return lookup(value.string());
     }
 
     bool write(V value, nlohmann::json& out) const {

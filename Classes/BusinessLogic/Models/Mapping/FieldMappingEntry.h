@@ -19,7 +19,7 @@ public:
         : MappingEntry(std::move(keyPath), Kind::isRelationship), access_(std::move(access)),
           kind_(std::move(kind)) {}
 
-    void read(ObjectMappingProtocol& object, const nlohmann::json& value) const override {
+    void read(ObjectMappingProtocol& object, platform::JSONView value) const override {
         if (auto read = kind_.read(keyPath(), value))
             access_.set(static_cast<typename Access::Owner&>(object), std::move(*read));
     }

@@ -11,14 +11,14 @@ template <class C> struct ManyMappingKind {
 
     static constexpr bool isRelationship = true;
 
-    std::optional<Value> read(std::string_view, const nlohmann::json& value) const {
-        if (value.is_null()) return Value();
-        if (!value.is_array()) return std::nullopt;
+    std::optional<Value> read(std::string_view, platform::JSONView value) const {
+        if (value.isNull()) return Value();
+        if (!value.isArray()) return std::nullopt;
         std::vector<std::shared_ptr<C>> objects;
         objects.reserve(value.size());
-        for (const auto& item : value) {
-            if (item.is_object()) objects.push_back(OneMappingKind<C>::objectWithProperties(item));
-        }
+        value.forEachElement([&objects](platform::JSONView item) {
+            if (item.isObject()) objects.push_back(OneMappingKind<C>::objectWithProperties(item));
+        });
         return Value(std::move(objects));
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/JSONView.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
@@ -23,7 +25,7 @@ public:
     bool isRelationship() const { return relationship_; }
 
     // Applies the value found at the key path; never called for an absent key.
-    virtual void read(ObjectMappingProtocol& object, const nlohmann::json& value) const = 0;
+    virtual void read(ObjectMappingProtocol& object, platform::JSONView value) const = 0;
     // The field's JSON form; false when the field holds no value and is left out.
     virtual bool write(const ObjectMappingProtocol& object, nlohmann::json& value) const = 0;
     // The same JSON form written as text; false, having written nothing, when it is left out.

@@ -5,20 +5,36 @@
 #include "Platform/Foundation/JSON.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace {
 
-const nlohmann::json* valueAtKeyPath(const nlohmann::json& object,
-                                     const std::vector<std::string>& components) {
-    const nlohmann::json* value = &object;
-    for (const auto& component : components) {
-        if (!value->is_object()) return nullptr;
-        auto found = value->find(component);
-        if (found == value->end()) return nullptr;
-        value = &*found;
-    }
-    return value;
+bool keyBefore(std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
+
+// The values found for one object's slots, on a stack shared by the objects being filled on
+// this thread, so filling allocates nothing once it has grown.
+thread_local std::vector<std::optional<platform::JSONView>> tFoundValues;
+
+// Takes one object's slots off the stack when it is filled, however its filling ends.
+class FoundValuesFrame {
+public:
+    explicit FoundValuesFrame(size_t slots) : base_(tFoundValues.size()) {
+        tFoundValues.resize(base_ + slots);
+    }
+    ~FoundValuesFrame() { tFoundValues.resize(base_); }
+    FoundValuesFrame(const FoundValuesFrame&) = delete;
+    FoundValuesFrame& operator=(const FoundValuesFrame&) = delete;
+
+    std::optional<platform::JSONView>& operator[](size_t slot) {
+        return tFoundValues[base_ + slot];
+    }
+
+private:
+    size_t base_;
+};
 
 void setValueAtKeyPath(nlohmann::json& object, const std::vector<std::string>& components,
                        nlohmann::json value) {
@@ -35,7 +51,7 @@ void setValueAtKeyPath(nlohmann::json& object, const std::vector<std::string>& c
 ObjectMapping::ObjectMapping(const Entries& entries) {
     for (const auto& entry : entries)
         add(entry);
-    buildTextNodes();
+    build();
 }
 
 ObjectMapping ObjectMapping::extending(const ObjectMapping& base, const Entries& entries) {
@@ -43,7 +59,7 @@ ObjectMapping ObjectMapping::extending(const ObjectMapping& base, const Entries&
     mapping.entries_ = base.entries_;
     for (const auto& entry : entries)
         mapping.add(entry);
-    mapping.buildTextNodes();
+    mapping.build();
     return mapping;
 }
 
@@ -57,18 +73,53 @@ void ObjectMapping::add(const std::shared_ptr<const MappingEntry>& entry) {
     entries_.push_back(entry);
 }
 
-void ObjectMapping::fill(ObjectMappingProtocol& object, const nlohmann::json& properties) const {
-    if (!properties.is_object()) return;
+void ObjectMapping::build() {
+    buildReads();
+    buildTextNodes();
+}
+
+void ObjectMapping::buildReads() {
+    keySlots_.clear();
+    reads_.clear();
     for (bool relationships : {false, true}) {
         for (const auto& entry : entries_) {
             if (entry->isRelationship() != relationships) continue;
-            const nlohmann::json* value = valueAtKeyPath(properties, entry->keyPathComponents());
-            if (!value) continue;
-            try {
-                entry->read(object, *value);
-            } catch (const nlohmann::json::exception&) {
-                // A value of a type the field cannot take counts as absent.
-            }
+            const auto& first = entry->keyPathComponents().front();
+            auto slot =
+                std::find_if(keySlots_.begin(), keySlots_.end(),
+                             [&](const KeySlot& candidate) { return candidate.key == first; });
+            if (slot == keySlots_.end())
+                slot = keySlots_.insert(slot, {first, static_cast<uint32_t>(keySlots_.size())});
+            reads_.push_back({entry.get(), slot->slot});
+        }
+    }
+    std::sort(keySlots_.begin(), keySlots_.end(),
+              [](const KeySlot& a, const KeySlot& b) { return keyBefore(a.key, b.key); });
+}
+
+const ObjectMapping::KeySlot* ObjectMapping::slotOf(std::string_view key) const {
+    auto found = std::lower_bound(
+        keySlots_.begin(), keySlots_.end(), key,
+        [](const KeySlot& slot, std::string_view wanted) { return keyBefore(slot.key, wanted); });
+    return found != keySlots_.end() && found->key == key ? &*found : nullptr;
+}
+
+void ObjectMapping::fill(ObjectMappingProtocol& object, platform::JSONView properties) const {
+    if (!properties.isObject()) return;
+    FoundValuesFrame found(keySlots_.size());
+    properties.forEachField([&](std::string_view key, platform::JSONView value) {
+        if (const auto* slot = slotOf(key)) found[slot->slot] = value;
+    });
+    for (const auto& read : reads_) {
+        auto value = found[read.slot];
+        const auto& components = read.entry->keyPathComponents();
+        for (size_t i = 1; value && i < components.size(); ++i)
+            value = value->isObject() ? value->find(components[i]) : std::nullopt;
+        if (!value) continue;
+        try {
+            read.entry->read(object, *value);
+        } catch (const nlohmann::json::exception&) {
+            // A value of a type the field cannot take counts as absent.
         }
     }
 }

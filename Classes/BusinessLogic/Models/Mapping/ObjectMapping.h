@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Platform/Foundation/JSONView.h"
+
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +24,10 @@ public:
     static ObjectMapping extending(const ObjectMapping& base, const Entries& entries);
 
     // Fills from a JSON object: absent keys leave their fields alone, so filling merges.
-    // Anything but a JSON object leaves the object as it is.
-    void fill(ObjectMappingProtocol& object, const nlohmann::json& properties) const;
+    // Anything but a JSON object leaves the object as it is. One pass over the object's fields
+    // finds each entry's value (the last of a repeated key); plain fields are then set before
+    // nested objects, each group in the order of the entries.
+    void fill(ObjectMappingProtocol& object, platform::JSONView properties) const;
     // Only fields that hold a value are written; dotted key paths become nested objects.
     nlohmann::json serialize(const ObjectMappingProtocol& object) const;
     // The same object written as JSON text, byte for byte as serialize() and a compact dump.
@@ -38,13 +43,30 @@ private:
         std::vector<TextNode> children;
     };
 
+    // A first key path component and the slot its value is found in.
+    struct KeySlot {
+        std::string key;
+        uint32_t slot;
+    };
+    // An entry, in the order entries are applied, and the slot of its first component.
+    struct EntryRead {
+        const MappingEntry* entry;
+        uint32_t slot;
+    };
+
     ObjectMapping() = default;
     void add(const std::shared_ptr<const MappingEntry>& entry);
+    void build();
+    void buildReads();
     void buildTextNodes();
+    const KeySlot* slotOf(std::string_view key) const;
     static bool writeNodes(const std::vector<TextNode>& nodes, const ObjectMappingProtocol& object,
                            JSONTextWriter& writer);
 
     Entries entries_;
+    // Sorted by length, then bytes, for a search that mostly compares lengths.
+    std::vector<KeySlot> keySlots_;
+    std::vector<EntryRead> reads_;
     std::vector<TextNode> textNodes_;
     // False when one key path lies inside another field ("a" and "a.b"): serialize() then
     // decides by the order of the entries, and text is written from its result.

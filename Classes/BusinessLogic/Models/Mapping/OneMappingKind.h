@@ -12,15 +12,15 @@
 template <class C> struct OneMappingKind {
     static constexpr bool isRelationship = true;
 
-    static std::shared_ptr<C> objectWithProperties(const nlohmann::json& value) {
+    static std::shared_ptr<C> objectWithProperties(platform::JSONView value) {
         auto object = std::make_shared<C>();
         object->mapping().fill(*object, value);
         return object;
     }
 
-    std::optional<std::shared_ptr<C>> read(std::string_view, const nlohmann::json& value) const {
-        if (value.is_null()) return std::shared_ptr<C>();
-        if (!value.is_object()) return std::nullopt;
+    std::optional<std::shared_ptr<C>> read(std::string_view, platform::JSONView value) const {
+        if (value.isNull()) return std::shared_ptr<C>();
+        if (!value.isObject()) return std::nullopt;
         return objectWithProperties(value);
     }
 

@@ -14,13 +14,13 @@ template <class V> struct PlainMappingKind {
 
     static constexpr bool isRelationship = false;
 
-    std::optional<V> read(std::string_view keyPath, const nlohmann::json& value) const;
+    std::optional<V> read(std::string_view keyPath, platform::JSONView value) const;
     bool write(const V& value, nlohmann::json& out) const;
     bool writeText(const V& value, JSONTextWriter& writer) const;
 };
 
 template <class V>
-std::optional<V> PlainMappingKind<V>::read(std::string_view, const nlohmann::json& value) const {
+std::optional<V> PlainMappingKind<V>::read(std::string_view, platform::JSONView value) const {
     return PlainValue<V>::read(value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONView.h"
 
 #include <charconv>
 #include <cmath>
@@ -54,11 +55,11 @@ template <std::integral V> std::optional<V> fromInteger(auto number) {
 }
 
 // The number a JSON value holds as a double, for booleans and texts too.
-inline std::optional<double> number(const nlohmann::json& value) {
-    if (value.is_boolean()) return value.get<bool>() ? 1.0 : 0.0;
-    if (value.is_number()) return value.get<double>();
-    if (!value.is_string()) return std::nullopt;
-    auto parsed = parse<double>(value.get_ref<const std::string&>());
+inline std::optional<double> number(platform::JSONView value) {
+    if (value.isBoolean()) return value.boolean() ? 1.0 : 0.0;
+    if (value.isNumber()) return value.number();
+    if (!value.isString()) return std::nullopt;
+    auto parsed = parse<double>(value.string());
     if (!parsed || !std::isfinite(*parsed)) return std::nullopt;
     return parsed;
 }
@@ -67,8 +68,8 @@ inline std::optional<double> number(const nlohmann::json& value) {
 
 template <> struct PlainValue<bool> {
     static constexpr bool supported = true;
-    static std::optional<bool> read(const nlohmann::json& value) {
-        if (value.is_boolean()) return value.get<bool>();
+    static std::optional<bool> read(platform::JSONView value) {
+        if (value.isBoolean()) return value.boolean();
         auto number = plain_value_detail::number(value);
         if (!number) return std::nullopt;
         return *number != 0.0;
@@ -86,14 +87,16 @@ template <> struct PlainValue<bool> {
 template <std::integral V>
 requires(!std::same_as<V, bool>) struct PlainValue<V> {
     static constexpr bool supported = true;
-    static std::optional<V> read(const nlohmann::json& value) {
+    static std::optional<V> read(platform::JSONView value) {
         namespace detail = plain_value_detail;
-        if (value.is_number_unsigned()) return detail::fromInteger<V>(value.get<uint64_t>());
-        if (value.is_number_integer()) return detail::fromInteger<V>(value.get<int64_t>());
-        if (value.is_string()) {
-            const auto& text = value.get_ref<const std::string&>();
+        using Type = platform::JSONView::Type;
+        const auto type = value.type();
+        if (type == Type::UInt64) return detail::fromInteger<V>(value.uint64());
+        if (type == Type::Int64) return detail::fromInteger<V>(value.int64());
+        if (type == Type::String) {
             if (auto integer =
-                    detail::parse<std::conditional_t<std::is_signed_v<V>, int64_t, uint64_t>>(text))
+                    detail::parse<std::conditional_t<std::is_signed_v<V>, int64_t, uint64_t>>(
+                        value.string()))
                 return detail::fromInteger<V>(*integer);
         }
         auto number = detail::number(value);
@@ -116,7 +119,7 @@ requires(!std::same_as<V, bool>) struct PlainValue<V> {
 
 template <std::floating_point V> struct PlainValue<V> {
     static constexpr bool supported = true;
-    static std::optional<V> read(const nlohmann::json& value) {
+    static std::optional<V> read(platform::JSONView value) {
         auto number = plain_value_detail::number(value);
         if (!number) return std::nullopt;
         return static_cast<V>(*number);
@@ -133,9 +136,9 @@ template <std::floating_point V> struct PlainValue<V> {
 
 template <> struct PlainValue<std::string> {
     static constexpr bool supported = true;
-    static std::optional<std::string> read(const nlohmann::json& value) {
-        if (!value.is_string()) return std::nullopt;
-        return value.get<std::string>();
+    static std::optional<std::string> read(platform::JSONView value) {
+        if (!value.isString()) return std::nullopt;
+        return std::string(value.string());
     }
     static bool write(const std::string& value, nlohmann::json& out) {
         out = value;
@@ -150,8 +153,8 @@ template <> struct PlainValue<std::string> {
 template <class E>
 requires PlainValue<E>::supported struct PlainValue<std::optional<E>> {
     static constexpr bool supported = true;
-    static std::optional<std::optional<E>> read(const nlohmann::json& value) {
-        if (value.is_null()) return std::optional<E>();
+    static std::optional<std::optional<E>> read(platform::JSONView value) {
+        if (value.isNull()) return std::optional<E>();
         auto element = PlainValue<E>::read(value);
         if (!element) return std::nullopt;
         return std::optional<E>(std::move(*element));
@@ -168,13 +171,13 @@ requires PlainValue<E>::supported struct PlainValue<std::optional<E>> {
 template <class E>
 requires PlainValue<E>::supported struct PlainValue<std::vector<E>> {
     static constexpr bool supported = true;
-    static std::optional<std::vector<E>> read(const nlohmann::json& value) {
-        if (!value.is_array()) return std::nullopt;
+    static std::optional<std::vector<E>> read(platform::JSONView value) {
+        if (!value.isArray()) return std::nullopt;
         std::vector<E> elements;
         elements.reserve(value.size());
-        for (const auto& item : value) {
+        value.forEachElement([&elements](platform::JSONView item) {
             if (auto element = PlainValue<E>::read(item)) elements.push_back(std::move(*element));
-        }
+        });
         return elements;
     }
     static bool write(const std::vector<E>& value, nlohmann::json& out) {

@@ -18,8 +18,10 @@ template <class V> struct TransformMappingKind {
     Reader reader;
     Writer writer;
 
-    std::optional<V> read(std::string_view keyPath, const nlohmann::json& value) const {
-        return reader(keyPath, value);
+    // A value read from a tape is built into the DOM for the reader.
+    std::optional<V> read(std::string_view keyPath, platform::JSONView value) const {
+        if (const auto* tree = value.tree()) return reader(keyPath, *tree);
+        return reader(keyPath, value.toJSON());
     }
 
     bool write(const V& value, nlohmann::json& out) const {

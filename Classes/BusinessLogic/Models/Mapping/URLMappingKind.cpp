@@ -4,9 +4,9 @@
 #include "Platform/Foundation/JSON.h"
 
 std::optional<URLMappingKind::Value> URLMappingKind::read(std::string_view,
-                                                          const nlohmann::json& value) const {
-    if (!value.is_string()) return std::nullopt;
-    auto url = platform::URL::parse(value.get_ref<const std::string&>());
+                                                          platform::JSONView value) const {
+    if (!value.isString()) return std::nullopt;
+    auto url = platform::URL::parse(value.string());
     if (!url) return std::nullopt;
     return Value(std::move(*url));
 }

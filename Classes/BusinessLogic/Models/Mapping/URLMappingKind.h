@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/JSONView.h"
 #include "Platform/Foundation/URL.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,7 +16,7 @@ struct URLMappingKind {
 
     static constexpr bool isRelationship = false;
 
-    std::optional<Value> read(std::string_view keyPath, const nlohmann::json& value) const;
+    std::optional<Value> read(std::string_view keyPath, platform::JSONView value) const;
     bool write(const Value& value, nlohmann::json& out) const;
     bool writeText(const Value& value, JSONTextWriter& writer) const;
 };

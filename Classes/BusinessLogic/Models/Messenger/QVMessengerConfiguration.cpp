@@ -16,7 +16,7 @@ std::optional<Channels> readChannels(std::string_view, const nlohmann::json& val
     for (const auto& [name, identifier] : value.items()) {
         if (!identifier.is_string()) continue;
         channels.push_back(BaseObject::objectWithProperties<QVPubNubChannel>(
-            {{"unique_id", identifier}, {"name", name}}));
+            nlohmann::json{{"unique_id", identifier}, {"name", name}}));
     }
     return Channels(std::move(channels));
 }

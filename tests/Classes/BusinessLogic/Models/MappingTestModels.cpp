@@ -14,8 +14,8 @@ namespace {
 struct WordListKind {
     static constexpr bool isRelationship = false;
     std::optional<std::optional<std::string>> read(std::string_view,
-                                                   const nlohmann::json& value) const {
-        return value.is_array() ? std::optional<std::string>(value.dump()) : std::nullopt;
+                                                   platform::JSONView value) const {
+        return value.isArray() ? std::optional<std::string>(value.toJSON().dump()) : std::nullopt;
     }
     bool write(const std::optional<std::string>& value, nlohmann::json& out) const {
         if (!value) return false;

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
+#include "tests/support/JSONReaders.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using nlohmann::json;
 namespace {
 
 // One case: the JSON text of the value under the key, and the field's value after filling an
-// object whose field held `start` (expected == start: the value was not taken).
+// object whose field held `start` (expected == start: the value was not taken), with each reader.
 template <class V> struct Case {
     std::string value;
     V expected;
@@ -22,14 +23,18 @@ template <class V> struct Case {
 template <class V>
 void expectCases(V TestRecord::*field, const std::string& key, const V& start,
                  const std::vector<Case<V>>& cases) {
-    for (const auto& c : cases) {
-        TestRecord record;
-        record.*field = start;
-        // As server bytes are read.
-        auto properties = platform::parseJSON(R"({")" + key + R"(":)" + c.value + "}");
-        ASSERT_TRUE(properties) << key << ": " << c.value;
-        ASSERT_NO_THROW(record.fillWithProperties(*properties)) << key << ": " << c.value;
-        EXPECT_EQ(record.*field, c.expected) << key << ": " << c.value;
+    for (const auto reader : qvtest::kJSONReaders) {
+        qvtest::JSONTexts texts(reader);
+        for (const auto& c : cases) {
+            TestRecord record;
+            record.*field = start;
+            // As server bytes are read.
+            auto properties = texts.read(R"({")" + key + R"(":)" + c.value + "}");
+            ASSERT_TRUE(properties) << reader << " " << key << ": " << c.value;
+            ASSERT_NO_THROW(record.fillWithProperties(*properties))
+                << reader << " " << key << ": " << c.value;
+            EXPECT_EQ(record.*field, c.expected) << reader << " " << key << ": " << c.value;
+        }
     }
 }
 
@@ -46,7 +51,18 @@ Date mappingDate(int64_t secondsSince1970) {
     return QVDate(std::chrono::seconds(secondsSince1970));
 }
 
+// Suites run once with each reader.
+class RelationshipKinds : public qvtest::JSONReaderTest {};
+class KeyPaths : public qvtest::JSONReaderTest {};
+class Filling : public qvtest::JSONReaderTest {};
+class Serialising : public qvtest::JSONReaderTest {};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Readers, RelationshipKinds, testing::ValuesIn(qvtest::kJSONReaders));
+INSTANTIATE_TEST_SUITE_P(Readers, KeyPaths, testing::ValuesIn(qvtest::kJSONReaders));
+INSTANTIATE_TEST_SUITE_P(Readers, Filling, testing::ValuesIn(qvtest::kJSONReaders));
+INSTANTIATE_TEST_SUITE_P(Readers, Serialising, testing::ValuesIn(qvtest::kJSONReaders));
 
 TEST(PlainKind, ReadsIntegersFromNumbersBooleansAndNumericTexts) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
@@ -204,9 +220,9 @@ TEST(TransformKind, ReadsNullsThroughTheBlockAndWritesThroughTheReverse) {
     EXPECT_FALSE(record.dictionaryRepresentation().contains("announcement_type"));
 }
 
-TEST(RelationshipKinds, BuildNewNestedObjectsAndClearOnNull) {
+TEST_P(RelationshipKinds, BuildNewNestedObjectsAndClearOnNull) {
     TestRecord record;
-    record.fillWithProperties(json::parse(R"({"child": {"title": "a", "note": "n"},
+    record.fillWithProperties(readJSON(R"({"child": {"title": "a", "note": "n"},
         "children": [{"title": "b"}, "junk", 3, {"title": "c"}]})"));
     ASSERT_TRUE(record.child);
     EXPECT_EQ(record.child->title, "a");
@@ -216,31 +232,31 @@ TEST(RelationshipKinds, BuildNewNestedObjectsAndClearOnNull) {
 
     // Nested objects are replaced, never merged into the existing ones.
     auto previous = record.child;
-    record.fillWithProperties(json::parse(R"({"child": {"title": "b"}})"));
+    record.fillWithProperties(readJSON(R"({"child": {"title": "b"}})"));
     EXPECT_NE(record.child, previous);
     EXPECT_EQ(record.child->note, std::nullopt);
 
     // Values of another type leave the fields; null clears them.
-    record.fillWithProperties(json::parse(R"({"child": "x", "children": {"title": "d"}})"));
+    record.fillWithProperties(readJSON(R"({"child": "x", "children": {"title": "d"}})"));
     EXPECT_EQ(record.child->title, "b");
     EXPECT_EQ(record.children->size(), 2u);
-    record.fillWithProperties(json::parse(R"({"child": null, "children": null})"));
+    record.fillWithProperties(readJSON(R"({"child": null, "children": null})"));
     EXPECT_EQ(record.child, nullptr);
     EXPECT_EQ(record.children, std::nullopt);
 }
 
-TEST(RelationshipKinds, AreFilledAfterPlainFieldsAndThroughSetters) {
+TEST_P(RelationshipKinds, AreFilledAfterPlainFieldsAndThroughSetters) {
     auto block = BaseObject::objectWithProperties<TestBlock>(
-        json::parse(R"({"name": "own", "items": [{"title": "first"}, {"title": "second"}]})"));
+        readJSON(R"({"name": "own", "items": [{"title": "first"}, {"title": "second"}]})"));
     ASSERT_TRUE(block->items());
     EXPECT_EQ(block->items()->size(), 2u);
     EXPECT_EQ(block->name, "first");
     EXPECT_EQ(block->dictionaryRepresentation()["items"][1]["title"], "second");
 }
 
-TEST(KeyPaths, DottedPathsReadInsideNestedObjectsAndWriteNesting) {
+TEST_P(KeyPaths, DottedPathsReadInsideNestedObjectsAndWriteNesting) {
     TestRecord record;
-    record.fillWithProperties(json::parse(
+    record.fillWithProperties(readJSON(
         R"({"action_info": {"type": "RSVP"}, "keys": {"subscribeKey": "s", "publishKey": "p"}})"));
     EXPECT_EQ(record.actionType, "RSVP");
     EXPECT_EQ(record.subscribeKey, "s");
@@ -250,14 +266,14 @@ TEST(KeyPaths, DottedPathsReadInsideNestedObjectsAndWriteNesting) {
     EXPECT_EQ(dictionary["action_info"], json::parse(R"({"type": "RSVP"})"));
 
     // A parent that is not an object holds no nested key.
-    record.fillWithProperties(json::parse(R"({"action_info": "RSVP", "keys": null})"));
+    record.fillWithProperties(readJSON(R"({"action_info": "RSVP", "keys": null})"));
     EXPECT_EQ(record.actionType, "RSVP");
     EXPECT_EQ(record.subscribeKey, "s");
 }
 
-TEST(KeyPaths, ASubclassEntryReplacesTheInheritedOneSoAKeyFillsOneField) {
+TEST_P(KeyPaths, ASubclassEntryReplacesTheInheritedOneSoAKeyFillsOneField) {
     TestSubRecord sub;
-    sub.fillWithProperties(json::parse(R"({"id": "prof_1", "description": "d", "name": "n"})"));
+    sub.fillWithProperties(readJSON(R"({"id": "prof_1", "description": "d", "name": "n"})"));
     EXPECT_EQ(sub.code, "prof_1");
     EXPECT_EQ(sub.about, "d");
     EXPECT_EQ(sub.objectID, 0);
@@ -269,42 +285,41 @@ TEST(KeyPaths, ASubclassEntryReplacesTheInheritedOneSoAKeyFillsOneField) {
     EXPECT_EQ(dictionary["id"], "prof_1");
 
     TestRecord base;
-    base.fillWithProperties(json::parse(R"({"id": 12, "description": "d"})"));
+    base.fillWithProperties(readJSON(R"({"id": 12, "description": "d"})"));
     EXPECT_EQ(base.objectID, 12);
     EXPECT_EQ(base.objectDescription, "d");
 }
 
-TEST(Filling, MergesPresentKeysAndIgnoresAnythingButAnObject) {
+TEST_P(Filling, MergesPresentKeysAndIgnoresAnythingButAnObject) {
     TestRecord record;
-    record.fillWithProperties(json::parse(R"({"name": "a", "count": 3})"));
-    record.fillWithProperties(json::parse(R"({"count": 4})"));
+    record.fillWithProperties(readJSON(R"({"name": "a", "count": 3})"));
+    record.fillWithProperties(readJSON(R"({"count": 4})"));
     EXPECT_EQ(record.name, "a");
     EXPECT_EQ(record.count, 4);
 
     for (const auto* text : {"null", "[]", "[{\"name\": \"b\"}]", "\"name\"", "12"}) {
-        ASSERT_NO_THROW(record.fillWithProperties(json::parse(text)));
+        ASSERT_NO_THROW(record.fillWithProperties(readJSON(text)));
         EXPECT_EQ(record.name, "a") << text;
-        auto fresh = BaseObject::objectWithProperties<TestRecord>(json::parse(text));
+        auto fresh = BaseObject::objectWithProperties<TestRecord>(readJSON(text));
         EXPECT_EQ(fresh->dictionaryRepresentation(), TestRecord().dictionaryRepresentation());
     }
 }
 
-TEST(Filling, AWholeAnswerThatIsNoObjectGivesAnError) {
+TEST_P(Filling, AWholeAnswerThatIsNoObjectGivesAnError) {
     for (const auto* text : {"null", "[{\"name\": \"b\"}]", "\"text\"", "3"}) {
         std::optional<QVError> error;
-        EXPECT_EQ(BaseObject::objectWithProperties<TestRecord>(json::parse(text), error), nullptr);
+        EXPECT_EQ(BaseObject::objectWithProperties<TestRecord>(readJSON(text), error), nullptr);
         ASSERT_TRUE(error) << text;
         EXPECT_TRUE(error->is(kQVObjectMappingErrorDomain, kQVObjectMappingNotAnObjectError));
     }
     std::optional<QVError> error;
-    auto record =
-        BaseObject::objectWithProperties<TestRecord>(json::parse(R"({"name": "n"})"), error);
+    auto record = BaseObject::objectWithProperties<TestRecord>(readJSON(R"({"name": "n"})"), error);
     EXPECT_FALSE(error);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->name, "n");
 }
 
-TEST(Filling, AValueOfTheWrongTypeForEveryFieldNeverThrows) {
+TEST_P(Filling, AValueOfTheWrongTypeForEveryFieldNeverThrows) {
     const std::vector<json> odd = {
         nullptr, true, -1, 1.5, "text", json::array({1, "a"}), json::object({{"x", 1}})};
     for (const auto& value : odd) {
@@ -313,20 +328,38 @@ TEST(Filling, AValueOfTheWrongTypeForEveryFieldNeverThrows) {
              {"flag", "small", "count", "size", "ratio", "name", "tags", "action", "profile_action",
               "announcement_type", "action_info", "keys", "child", "children", "id", "description"})
             properties[entry] = value;
+        const auto read = readJSON(properties.dump());
         TestRecord record;
-        EXPECT_NO_THROW(record.fillWithProperties(properties)) << value.dump();
+        EXPECT_NO_THROW(record.fillWithProperties(read)) << value.dump();
         TestSubRecord sub;
-        EXPECT_NO_THROW(sub.fillWithProperties(properties)) << value.dump();
+        EXPECT_NO_THROW(sub.fillWithProperties(read)) << value.dump();
     }
 }
 
-TEST(Serialising, WritesOnlyFieldsThatHoldAValue) {
+// A repeated key counts once, with its last value, however the text was read: an earlier value
+// the field could take never wins over a later one it cannot.
+TEST_P(Filling, TheLastOfARepeatedKeyIsTheOneRead) {
+    TestRecord record;
+    record.fillWithProperties(readJSON(R"({"name": "a", "count": 1, "name": "b",
+        "keys": {"subscribeKey": "s"}, "keys": {"publishKey": "p", "publishKey": "q"},
+        "child": {"title": "x"}, "child": "junk", "children": [], "children": [{"title": "y"}]})"));
+    EXPECT_EQ(record.name, "b");
+    EXPECT_EQ(record.count, 1);
+    EXPECT_EQ(record.subscribeKey, std::nullopt);
+    EXPECT_EQ(record.publishKey, "q");
+    EXPECT_EQ(record.child, nullptr);
+    ASSERT_TRUE(record.children);
+    ASSERT_EQ(record.children->size(), 1u);
+    EXPECT_EQ((*record.children)[0]->title, "y");
+}
+
+TEST_P(Serialising, WritesOnlyFieldsThatHoldAValue) {
     auto dictionary = TestRecord().dictionaryRepresentation();
     EXPECT_EQ(dictionary, json::parse(R"({"id": 0, "flag": false, "small": 0, "count": 0,
         "size": 0, "ratio": 0.0, "profile_action": null, "announcement_type": null})"));
 
     TestRecord record;
-    record.fillWithProperties(json::parse(R"({"name": "n", "tags": [], "children": [],
+    record.fillWithProperties(readJSON(R"({"name": "n", "tags": [], "children": [],
         "child": {"title": "t"}, "keys": {"publishKey": "p"}})"));
     dictionary = record.dictionaryRepresentation();
     EXPECT_EQ(dictionary["name"], "n");

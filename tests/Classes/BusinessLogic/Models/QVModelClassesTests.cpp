@@ -25,7 +25,7 @@ TEST(ModelClasses, EveryListedClassIsRebuiltFromAnArchiveByItsName) {
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         auto made = BaseObject::objectWithArchive(
-            {{"class", name}, {"dictionaryRepresentation", dictionary}});
+            nlohmann::json{{"class", name}, {"dictionaryRepresentation", dictionary}});
         ASSERT_TRUE(made);
         EXPECT_EQ(made->className(), name);
 

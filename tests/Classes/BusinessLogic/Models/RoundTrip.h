@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
 #include "Platform/Foundation/JSON.h"
+#include "tests/support/JSONReaders.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,17 @@
 namespace qvtest {
 
 // One model read from a JSON fixture: it must write back exactly `written` (the fixture itself
-// when empty), survive archiving as the same class, and pass `check` on its fields.
+// when empty), survive archiving as the same class, and pass `check` on its fields, read with
+// either reader.
 struct RoundTripCase {
     std::string className;
-    std::function<std::shared_ptr<BaseObject>(const nlohmann::json&)> make;
+    std::function<std::shared_ptr<BaseObject>(platform::JSONView)> make;
     std::string fixture;
     std::string written;
     std::function<void(const BaseObject&)> check;
 };
 
-template <class T> std::shared_ptr<BaseObject> makeObject(const nlohmann::json& properties) {
+template <class T> std::shared_ptr<BaseObject> makeObject(platform::JSONView properties) {
     return BaseObject::objectWithProperties<T>(properties);
 }
 
@@ -36,20 +38,21 @@ std::function<void(const BaseObject&)> fields(std::function<void(const T&)> chec
 }
 
 inline void expectRoundTrip(const RoundTripCase& c) {
-    SCOPED_TRACE(c.className);
-    auto fixture = nlohmann::json::parse(c.fixture);
-    auto object = c.make(fixture);
-    EXPECT_EQ(object->className(), c.className);
-    EXPECT_EQ(object->dictionaryRepresentation(),
-              c.written.empty() ? fixture : nlohmann::json::parse(c.written));
-    if (c.check) c.check(*object);
+    for (const auto reader : kJSONReaders) {
+        SCOPED_TRACE(testing::Message() << c.className << " read from the " << reader);
+        JSONTexts texts(reader);
+        auto object = c.make(texts(c.fixture));
+        EXPECT_EQ(object->className(), c.className);
+        EXPECT_EQ(object->dictionaryRepresentation(),
+                  nlohmann::json::parse(c.written.empty() ? c.fixture : c.written));
+        if (c.check) c.check(*object);
 
-    auto restored =
-        BaseObject::objectWithArchive(nlohmann::json::parse(object->archivedValue().dump()));
-    ASSERT_TRUE(restored);
-    EXPECT_EQ(restored->className(), c.className);
-    EXPECT_TRUE(restored->isEqual(*object));
-    if (c.check) c.check(*restored);
+        auto restored = BaseObject::objectWithArchive(texts(object->archivedValue().dump()));
+        ASSERT_TRUE(restored);
+        EXPECT_EQ(restored->className(), c.className);
+        EXPECT_TRUE(restored->isEqual(*object));
+        if (c.check) c.check(*restored);
+    }
 }
 
 } // namespace qvtest

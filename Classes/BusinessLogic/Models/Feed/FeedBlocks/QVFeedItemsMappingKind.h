@@ -13,7 +13,7 @@ template <class C> struct QVFeedItemsMappingKind {
 
     static constexpr bool isRelationship = true;
 
-    std::optional<Value> read(std::string_view keyPath, const nlohmann::json& value) const {
+    std::optional<Value> read(std::string_view keyPath, platform::JSONView value) const {
         auto objects = ManyMappingKind<C>().read(keyPath, value);
         if (!objects) return std::nullopt;
         if (!*objects) return Value();

@@ -12,6 +12,6 @@ QVSyndicateRequest::Answer::map(const nlohmann::json& answer,
                                 const std::shared_ptr<QVResponseStatus>& status) {
     auto [syndicate] = QVModelAnswer<QVSyndicate>::map(answer, status);
     if (answer.is_object() && answer.contains(kAccessStatusKey))
-        syndicate->fillWithProperties({{kAccessStatusKey, answer[kAccessStatusKey]}});
+        syndicate->fillWithProperties(nlohmann::json{{kAccessStatusKey, answer[kAccessStatusKey]}});
     return {syndicate};
 }

@@ -38,17 +38,18 @@ TEST(QVRequestParametersReading, TextFormsReadBackAsTheirValues) {
                                            {"maybe", std::nullopt},
                                            {json::array(), std::nullopt}}) {
         QVFeedRequestParameters parameters;
-        QVFeedRequestParameters::objectMapping().fill(parameters, {{"testData", c.testData}});
+        QVFeedRequestParameters::objectMapping().fill(parameters,
+                                                      nlohmann::json{{"testData", c.testData}});
         EXPECT_EQ(parameters.testMode, c.testMode) << c.testData;
     }
 
     QVAddUsersToGroupChatRequestParameters members;
-    members.mapping().fill(members, {{"members", "u-1,u-2"}});
+    members.mapping().fill(members, nlohmann::json{{"members", "u-1,u-2"}});
     EXPECT_EQ(members.userIDs, (std::vector<std::string>{"u-1", "u-2"}));
     EXPECT_EQ(members.dictionaryRepresentation(), json({{"members", "u-1,u-2"}}));
-    members.mapping().fill(members, {{"members", 12}});
+    members.mapping().fill(members, nlohmann::json{{"members", 12}});
     EXPECT_EQ(members.userIDs, (std::vector<std::string>{"u-1", "u-2"}));
-    members.mapping().fill(members, {{"members", nullptr}});
+    members.mapping().fill(members, nlohmann::json{{"members", nullptr}});
     EXPECT_FALSE(members.userIDs);
     EXPECT_EQ(members.dictionaryRepresentation(), json::object());
 }

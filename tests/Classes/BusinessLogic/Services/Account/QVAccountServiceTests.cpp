@@ -27,14 +27,15 @@ protected:
     // The member as the profile editor hands it over: a copy of the session's member, edited.
     std::shared_ptr<QVUser> editedMember() {
         auto edited = BaseObject::objectWithProperties<QVUser>(
-            {{"unique_id", "u-1"}, {"first_name", "Grace"}, {"last_name", "Hopper"}});
+            nlohmann::json{{"unique_id", "u-1"}, {"first_name", "Grace"}, {"last_name", "Hopper"}});
         edited->professionalHeadline = "";
         edited->countryCode = "";
         edited->summary = "";
         edited->companyName = "Acme";
-        edited->investorType = BaseObject::objectWithProperties<QVInvestorType>({{"code", "LP"}});
-        edited->investorLevel =
-            BaseObject::objectWithProperties<QVInvestorLevel>({{"unique_id", "SENIOR"}});
+        edited->investorType =
+            BaseObject::objectWithProperties<QVInvestorType>(nlohmann::json{{"code", "LP"}});
+        edited->investorLevel = BaseObject::objectWithProperties<QVInvestorLevel>(
+            nlohmann::json{{"unique_id", "SENIOR"}});
         edited->image = std::make_shared<platform::Image>(
             *platform::Image::withPixels(2, 2, std::vector<uint8_t>(16, 0xff)));
         return edited;
@@ -70,7 +71,7 @@ TEST_F(QVAccountServiceTest, TagsAndPasswordChangesGoToTheServer) {
     server.route("POST", "/api/v1/profile/tags/", 200, envelope(true));
     std::vector<std::shared_ptr<QVTag>> tags;
     for (const char* slug : {"pe", "vc", "infra"}) {
-        tags.push_back(BaseObject::objectWithProperties<QVTag>({{"slug", slug}}));
+        tags.push_back(BaseObject::objectWithProperties<QVTag>(nlohmann::json{{"slug", slug}}));
     }
     auto tagged = std::make_shared<ServiceOutcome<>>();
     account->updateUserTagsWithCompletion(tags, recordInto(tagged));

@@ -207,7 +207,7 @@ TEST_F(QVAuthorizationServiceTest, ARestoredSessionSignsInWithoutARequest) {
 // Only a session with a token is used; anything else signs nobody in.
 TEST_F(QVAuthorizationServiceTest, AMalformedKeptSessionIsRefused) {
     auto tokenless = BaseObject::objectWithProperties<QVSession>(sessionAnswer(""));
-    auto user = BaseObject::objectWithProperties<QVUser>({{"unique_id", "u-1"}});
+    auto user = BaseObject::objectWithProperties<QVUser>(nlohmann::json{{"unique_id", "u-1"}});
     for (const auto& data : std::vector<nlohmann::json>{
              tokenless->archivedValue(), user->archivedValue(), nlohmann::json("session"),
              nlohmann::json::object(), nlohmann::json()}) {
@@ -239,8 +239,9 @@ TEST_F(QVAuthorizationServiceTest, ALogoutResetsEverythingInItsOrderWhateverTheS
         std::string token = "t-" + std::to_string(httpStatus);
         signInWithToken(token);
         ASSERT_TRUE(keychainHoldsSession());
-        settingsStorage->setConfiguration(BaseObject::objectWithProperties<QVConfiguration>(
-            {{"settings", {{{"type", "bool"}, {"code", "LS-SOUND"}, {"value", true}}}}}));
+        settingsStorage->setConfiguration(
+            BaseObject::objectWithProperties<QVConfiguration>(nlohmann::json{
+                {"settings", {{{"type", "bool"}, {"code", "LS-SOUND"}, {"value", true}}}}}));
         auto gate = std::make_shared<LoopbackServer::Gate>();
         LoopbackServer::Answer answer;
         answer.status = httpStatus;

@@ -290,7 +290,7 @@ TEST_F(QVSettingsStorageServiceTest, WhetherASettingIsOnComesFromTheListBeforeTh
 
     // A configuration stored while the list is held fills its "LS" section.
     auto configuration = BaseObject::objectWithProperties<QVConfiguration>(
-        {{"settings", {boolSetting("LS-SOUND", true, 1)}}});
+        nlohmann::json{{"settings", {boolSetting("LS-SOUND", true, 1)}}});
     storage->setConfiguration(configuration);
     EXPECT_TRUE(storage->settingWithCodeEnabled("LS-SOUND"));
     EXPECT_FALSE(storage->settingWithCodeEnabled("LS-NOTIFICATION"));
@@ -345,7 +345,7 @@ TEST_F(QVSettingsChangeTest, ARefusedChangeReturnsToTheValueBeforeIt) {
     EXPECT_TRUE(setting->settingValue);
 
     auto choice = BaseObject::objectWithProperties<QVTextSetting>(
-        {{"type", "text"}, {"code", "DIGEST"}, {"value", "daily"}});
+        nlohmann::json{{"type", "text"}, {"code", "DIGEST"}, {"value", "daily"}});
     server.route("PUT", "/api/v1/settings/DIGEST/", 400, envelope(false));
     int calls = 0;
     storage->changeTextSettingWithValueWithCompletion(choice, "weekly",

@@ -24,8 +24,8 @@
 #include "Platform/UI/Window.h"
 #include "tests/Classes/Presentation/Modules/Onboarding/OnboardingFixture.h"
 
+#include "Platform/Foundation/JSON.h"
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <mutex>

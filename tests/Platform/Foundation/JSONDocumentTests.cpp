@@ -1,0 +1,116 @@
+#include "Platform/Foundation/JSONDocument.h"
+#include "Platform/Foundation/JSONParser.h"
+
+#include "Platform/Foundation/JSON.h"
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using platform::JSONDocument;
+using platform::JSONView;
+
+namespace {
+
+// The value rebuilt through the view's accessors alone, a repeated key keeping its last value.
+nlohmann::json throughAccessors(JSONView value) {
+    switch (value.type()) {
+    case JSONView::Type::Null:
+        return nullptr;
+    case JSONView::Type::Boolean:
+        return value.boolean();
+    case JSONView::Type::Int64:
+        return value.int64();
+    case JSONView::Type::UInt64:
+        return value.uint64();
+    case JSONView::Type::Double:
+        return value.number();
+    case JSONView::Type::String:
+        return std::string(value.string());
+    case JSONView::Type::Array: {
+        auto items = nlohmann::json::array();
+        value.forEachElement([&](JSONView item) { items.push_back(throughAccessors(item)); });
+        EXPECT_EQ(items.size(), value.size());
+        return items;
+    }
+    case JSONView::Type::Object: {
+        auto fields = nlohmann::json::object();
+        value.forEachField([&](std::string_view key, JSONView field) {
+            fields[std::string(key)] = throughAccessors(field);
+        });
+        for (const auto& [key, field] : fields.items())
+            EXPECT_EQ(throughAccessors(*value.find(key)), field) << key;
+        return fields;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(JSONDocument, ReadsAsTheDOMDoesThroughEitherView) {
+    for (const std::string text :
+         {R"({"a":1,"b":-2,"c":1.5,"d":"x\u00e9\n\u0000y","e":[true,false,null],"f":{"g":[]}})",
+          R"({"big":18446744073709551615,"small":-9223372036854775808,"e":1e-3})",
+          R"({"b":{"x":1},"a":[1],"b":[2],"a":null})", R"({"k":[{"z":1,"y":2,"z":3}]})",
+          R"([1,"two",[3],{"four":4}])", R"("text")", "0", "null",
+          // nlohmann's parser reads these two, where simdjson stops.
+          R"({"n":123456789012345678901234567890,"ok":true})", R"({"n":1e400,"m":[2e999]})"}) {
+        auto dom = platform::parseJSON(text);
+        auto document = JSONDocument::parse(text);
+        ASSERT_TRUE(dom && document) << text;
+        EXPECT_EQ(document->root().toJSON(), *dom) << text;
+        EXPECT_EQ(throughAccessors(document->root()), *dom) << text;
+        EXPECT_EQ(throughAccessors(JSONView(*dom)), *dom) << text;
+    }
+}
+
+TEST(JSONDocument, ViewsSeeEveryFieldInOrderAndFindTheLastOfARepeatedKey) {
+    auto document = JSONDocument::parse(R"({"id":1,"name":"a","id":"two","id":3.5})");
+    ASSERT_TRUE(document);
+    std::vector<std::string> keys;
+    document->root().forEachField([&](std::string_view key, JSONView) { keys.emplace_back(key); });
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "id", "id"}));
+    EXPECT_EQ(document->root().size(), 4u);
+    auto id = document->root().find("id");
+    ASSERT_TRUE(id);
+    EXPECT_EQ(id->type(), JSONView::Type::Double);
+    EXPECT_EQ(id->number(), 3.5);
+    EXPECT_FALSE(document->root().find("missing"));
+    EXPECT_FALSE(document->root().find("i"));
+}
+
+TEST(JSONDocument, ViewsOutliveMovesOfTheirDocument) {
+    auto document = JSONDocument::parse(R"({"items":[{"title":"kept"}]})");
+    ASSERT_TRUE(document);
+    const auto items = *document->root().find("items");
+    std::vector<JSONDocument> documents;
+    documents.push_back(std::move(*document));
+    document.reset();
+    std::string title;
+    items.forEachElement([&](JSONView item) { title = item.find("title")->string(); });
+    EXPECT_EQ(title, "kept");
+    EXPECT_EQ(documents.front().root().toJSON(),
+              nlohmann::json::parse(R"({"items":[{"title":"kept"}]})"));
+}
+
+TEST(JSONDocument, RefusesWhatTheDOMRefuses) {
+    const auto nested = [](size_t depth) {
+        return std::string(depth, '[') + "1" + std::string(depth, ']');
+    };
+    for (const auto& bad : {std::string(), std::string("{\"a\":}"), std::string("[1,]"),
+                            std::string("\"\xff\""), nested(platform::kMaxJSONDepth + 1)})
+        EXPECT_FALSE(JSONDocument::parse(bad)) << bad;
+    EXPECT_TRUE(JSONDocument::parse(nested(platform::kMaxJSONDepth)));
+    EXPECT_FALSE(JSONDocument::parse(nested(3), 2));
+    EXPECT_TRUE(JSONDocument::parse(nested(2), 2));
+    EXPECT_TRUE(JSONDocument::parse("1", 0));
+    // Empty arrays and objects count as a level like any other.
+    for (const char* text : {"[]", "{}"})
+        EXPECT_FALSE(JSONDocument::parse(text, 0)) << text;
+    for (const char* text : {"[[[]]]", "[[{}]]", "{\"a\":[[]]}", "[1,[2,{}]]"}) {
+        EXPECT_FALSE(JSONDocument::parse(text, 2)) << text;
+        EXPECT_TRUE(JSONDocument::parse(text, 3)) << text;
+    }
+}
