@@ -2,8 +2,7 @@
 
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/DispatchQueue.h"
-#include "Platform/Foundation/JSON.h"
-#include "Platform/Foundation/JSONParser.h"
+#include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/ObjectCacheCoding.h"
@@ -152,7 +151,7 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
         if (!texts[i]) continue;
         const auto& key = coldKeys[i];
         Object object;
-        if (auto archive = parseJSON(*texts[i])) object = decoder(*archive);
+        if (auto archive = JSONDocument::parse(*texts[i])) object = decoder(archive->root());
         if (!object) {
             auto failed =
                 onDisk([&](ObjectCacheDatabase& disk) { return disk.removeValueForKey(key); });

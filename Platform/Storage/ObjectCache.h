@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/JSONView.h"
 #include "Platform/Foundation/QVError.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <functional>
@@ -36,8 +35,9 @@ inline constexpr int64_t kObjectCacheStorageError = 2;
 class ObjectCache : public std::enable_shared_from_this<ObjectCache> {
 public:
     using Object = std::shared_ptr<ObjectCacheCoding>;
-    // Rebuilds an object from its archive; nullptr when the archive is not one it can read.
-    using Decoder = std::function<Object(const nlohmann::json& archive)>;
+    // Rebuilds an object from its archive, read in place from the stored text; nullptr when the
+    // archive is not one it can read.
+    using Decoder = std::function<Object(JSONView archive)>;
     using ErrorHandler = std::function<void(const std::string& key, const QVError& error)>;
 
     // One object to store under a key.

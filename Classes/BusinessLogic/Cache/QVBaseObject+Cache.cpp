@@ -11,7 +11,7 @@ namespace QVBaseObjectCache {
 
 namespace {
 
-platform::ObjectCache::Object decode(const nlohmann::json& archive) {
+platform::ObjectCache::Object decode(platform::JSONView archive) {
     return BaseObject::objectWithArchive(archive);
 }
 

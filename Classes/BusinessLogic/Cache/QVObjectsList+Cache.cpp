@@ -55,7 +55,7 @@ std::string listKey(const std::string& identifier) {
     return QVBaseObjectCache::cacheKeyWithClassUniqueID<QVObjectsList>(identifier);
 }
 
-platform::ObjectCache::Object decode(const nlohmann::json& archive) {
+platform::ObjectCache::Object decode(platform::JSONView archive) {
     return BaseObject::objectWithArchive(archive);
 }
 

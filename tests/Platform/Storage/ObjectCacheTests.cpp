@@ -24,10 +24,10 @@ public:
 
     nlohmann::json archivedValue() const override { return {{"text", text}}; }
 
-    static ObjectCache::Object decode(const nlohmann::json& archive) {
-        if (!archive.is_object() || !archive.contains("text") || !archive["text"].is_string())
-            return nullptr;
-        return std::make_shared<Note>(archive["text"].get<std::string>());
+    static ObjectCache::Object decode(platform::JSONView archive) {
+        auto text = archive.isObject() ? archive.find("text") : std::nullopt;
+        if (!text || !text->isString()) return nullptr;
+        return std::make_shared<Note>(std::string(text->string()));
     }
 };
 
@@ -135,17 +135,29 @@ TEST_F(ObjectCacheTest, KeysAreBoundNeverSpliced) {
 }
 
 TEST_F(ObjectCacheTest, AnUnreadableEntryIsDroppedAndReported) {
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"not json", "{not json"},
+        {"truncated", R"({"text": "cut)"},
+        {"trailing bytes", R"({"text": "a"} {"text": "b"})"},
+        {"invalid utf-8", "{\"text\": \"\xff\xfe\"}"},
+        {"too deep", std::string(300, '[') + std::string(300, ']')},
+        {"empty", ""},
+        {"foreign", "[1, 2]"},
+        {"wrong type", R"({"text": 7})"},
+    };
     makeCache()->setObjectForKey(std::make_shared<Note>("fine"), "fine");
-    writeRawRow("broken", "{not json");
-    writeRawRow("foreign", "[1, 2]");
+    for (const auto& [key, text] : damaged)
+        writeRawRow(key, text);
     auto cache = makeCache();
-    EXPECT_EQ(read(*cache, "broken"), nullptr);
-    EXPECT_EQ(read(*cache, "foreign"), nullptr);
-    EXPECT_EQ(read(*cache, "fine")->text, "fine");
     using Reports = std::vector<std::pair<std::string, int64_t>>;
-    EXPECT_EQ(takeReports(), (Reports{{"broken", platform::kObjectCacheCorruptEntryError},
-                                      {"foreign", platform::kObjectCacheCorruptEntryError}}));
-    EXPECT_EQ(read(*cache, "broken"), nullptr);
+    Reports expected;
+    for (const auto& [key, text] : damaged) {
+        EXPECT_EQ(read(*cache, key), nullptr) << key;
+        expected.emplace_back(key, platform::kObjectCacheCorruptEntryError);
+    }
+    EXPECT_EQ(read(*cache, "fine")->text, "fine");
+    EXPECT_EQ(takeReports(), expected);
+    EXPECT_EQ(read(*cache, "not json"), nullptr);
     EXPECT_TRUE(takeReports().empty());
     EXPECT_EQ(rowCount(), 1);
 }

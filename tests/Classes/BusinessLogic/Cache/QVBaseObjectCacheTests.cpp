@@ -166,7 +166,7 @@ TEST_F(CacheTest, AHeldObjectTakesEveryMergeWhileListsArchiveIt) {
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return stored; }));
     auto onDisk =
         platform::ObjectCache(platform::ApplicationFolders::caches() / "ObjectCache.sqlite")
-            .objectForKey("QVFeedNewsSimple_probe", [](const json& archive) {
+            .objectForKey("QVFeedNewsSimple_probe", [](platform::JSONView archive) {
                 return BaseObject::objectWithArchive(archive);
             });
     ASSERT_TRUE(onDisk);

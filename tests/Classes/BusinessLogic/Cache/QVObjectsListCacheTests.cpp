@@ -101,18 +101,22 @@ TEST_F(ObjectsListTest, ResolvingSkipsMissingMembersAndAnswersNilForNoList) {
 }
 
 TEST_F(ObjectsListTest, AnUnreadableMemberRowIsSkipped) {
-    lists::cacheObjectsListWithIdentifierObjects("feed", {a, b, c});
-    b.reset();
-    std::optional<QVError> error;
-    auto database = platform::Database::open(
-        platform::ApplicationFolders::caches() / "ObjectCache.sqlite", {}, error);
-    ASSERT_TRUE(database);
-    auto damage = database->prepare("UPDATE objects SET value = ?1 WHERE key = ?2", error);
-    damage->bindText(1, R"({"class": "NoSuchClass", "dictionaryRepresentation": {}})")
-        .bindText(2, "QVFeedObject_B");
-    damage->step(error);
-    ASSERT_FALSE(error);
-    EXPECT_EQ(resolved("feed"), (Ids{"A", "C"}));
+    for (const std::string damaged :
+         {R"({"class": "NoSuchClass", "dictionaryRepresentation": {}})",
+          R"({"class": "QVFeedObject", "dictionaryRepresentation": [})", "not json at all"}) {
+        lists::cacheObjectsListWithIdentifierObjects("feed", {a, reference("B"), c});
+        std::optional<QVError> error;
+        auto database = platform::Database::open(
+            platform::ApplicationFolders::caches() / "ObjectCache.sqlite", {}, error);
+        ASSERT_TRUE(database);
+        auto damage = database->prepare("UPDATE objects SET value = ?1 WHERE key = ?2", error);
+        damage->bindText(1, damaged).bindText(2, "QVFeedObject_B");
+        damage->step(error);
+        ASSERT_FALSE(error);
+        EXPECT_EQ(resolved("feed"), (Ids{"A", "C"})) << damaged;
+        EXPECT_EQ(storedKeys("feed"), (Ids{"QVFeedObject_A", "QVFeedObject_B", "QVFeedObject_C"}))
+            << damaged;
+    }
 }
 
 TEST_F(ObjectsListTest, AsynchronousFormsRunInOrderAndCompleteOnTheMainQueue) {
@@ -175,7 +179,7 @@ TEST_F(ObjectsListTest, AsynchronousWritesArchiveTheMembersAsTheyWereAtTheCall) 
     EXPECT_EQ(QVBaseObjectCache::cachedObjectWithCacheKey("QVFeedObject_A"), a);
     auto onDisk = std::make_shared<platform::ObjectCache>(platform::ApplicationFolders::caches() /
                                                           "ObjectCache.sqlite")
-                      ->objectForKey("QVFeedObject_A", [](const nlohmann::json& archive) {
+                      ->objectForKey("QVFeedObject_A", [](platform::JSONView archive) {
                           return BaseObject::objectWithArchive(archive);
                       });
     ASSERT_TRUE(onDisk);
