@@ -6,11 +6,11 @@
 #include "Platform/Storage/ObjectCache.h"
 #include "Platform/Storage/Statement.h"
 #include "Platform/Storage/Transaction.h"
+#include "bench/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 
 // A 500-object list written through the object cache and read back with the memory layer cold,
@@ -21,18 +21,6 @@
 namespace {
 
 constexpr int kObjects = 500;
-
-// The data folder of this process: a new temporary one, so no member's cache is touched.
-const std::filesystem::path& benchmarkHome() {
-    static const std::filesystem::path home = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quovana-bench-XXXXXX").string();
-        std::filesystem::path folder = mkdtemp(pattern.data());
-        setenv("QUOVANA_HOME", folder.c_str(), 1);
-        return folder;
-    }();
-    return home;
-}
 
 QVObjectsListCache::Objects makeObjects() {
     QVObjectsListCache::Objects objects;
@@ -76,7 +64,7 @@ void BM_RawSQLiteListWriteRead(benchmark::State& state) {
     platform::Database::OpenOptions options;
     options.writeAheadLog = !inMemory;
     auto database = platform::Database::open(inMemory ? std::filesystem::path(":memory:")
-                                                      : benchmarkHome() / "Raw.sqlite",
+                                                      : qvbench::temporaryHome() / "Raw.sqlite",
                                              options, error);
     if (!error) {
         error = database->exec("PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS objects "
@@ -120,7 +108,7 @@ void BM_RawSQLiteListWriteRead(benchmark::State& state) {
 BENCHMARK(BM_RawSQLiteListWriteRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ObjectCacheListWriteRead(benchmark::State& state) {
-    benchmarkHome();
+    qvbench::temporaryHome();
     int64_t read = 0;
     Clock::duration timed{};
     for (auto _ : state) {

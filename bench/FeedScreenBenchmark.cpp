@@ -16,12 +16,11 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Window.h"
 #include "bench/FeedPage.h"
+#include "bench/TemporaryHome.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 // The home feed screen on the loopback server: from the pull-to-refresh to the 50-block page's
@@ -35,16 +34,6 @@ constexpr double kFeedScreenWaitSeconds = 60;
 // About what a flick moves the list in one frame at 60 frames per second.
 constexpr double kFeedScreenPointsPerFrame = 40;
 
-void useFeedScreenHome() {
-    static const bool done = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quovana-feed-screen-bench-XXXXXX").string();
-        setenv("QUOVANA_HOME", mkdtemp(pattern.data()), 1);
-        return true;
-    }();
-    (void)done;
-}
-
 std::vector<platform::AssemblyClass> feedScreenAssemblies() {
     std::vector assemblies{platform::AssemblyClass::of<QVServicesAssembly>(),
                            platform::AssemblyClass::of<QVValidatorsAssembly>(),
@@ -56,7 +45,7 @@ std::vector<platform::AssemblyClass> feedScreenAssemblies() {
 
 struct FeedScreenRig {
     FeedScreenRig() {
-        useFeedScreenHome();
+        qvbench::temporaryHome();
         server.route("GET", "/api/v1/stream/summary/", 200, qvbench::feedPage());
         server.route("GET", "/api/v1/notifications/", 200,
                      R"({"status":{"isSuccess":true},"records":[],"from":null})");

@@ -14,12 +14,11 @@
 #include "Platform/Net/HTTPSession.h"
 #include "Platform/Storage/ObjectCache.h"
 #include "bench/FeedPage.h"
+#include "bench/TemporaryHome.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 // The feed storage's first page on the loopback server, from the request to the blocks on the
@@ -32,22 +31,11 @@ namespace {
 
 constexpr double kWaitSeconds = 60;
 
-// A new temporary data folder for the cache and the keychain of this process.
-void useTemporaryHome() {
-    static const bool done = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quovana-feed-bench-XXXXXX").string();
-        setenv("QUOVANA_HOME", mkdtemp(pattern.data()), 1);
-        return true;
-    }();
-    (void)done;
-}
-
 // The registry's services against a loopback server that answers every feed request with the
 // 50-block page.
 struct FeedStorageRig {
     FeedStorageRig() {
-        useTemporaryHome();
+        qvbench::temporaryHome();
         server.route("GET", "/api/v1/stream/summary/", 200, qvbench::feedPage());
         auto creator =
             std::dynamic_pointer_cast<QVRequestCreatorImplementation>(services->requestCreator());

@@ -7,6 +7,7 @@
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/Storage/ManagedObjectStore.h"
 #include "Platform/UI/Window.h"
+#include "bench/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +29,7 @@ namespace {
 // builds the delegate, the launch sequence runs, and a block queued then runs. The process's own
 // exec and loading are not in it.
 void BM_StartupToFirstMainQueueTurn(benchmark::State& state) {
-    const auto home = std::filesystem::temp_directory_path() / "quovana-bench-startup";
-    std::filesystem::create_directories(home);
-    setenv("QUOVANA_HOME", home.c_str(), 1);
+    qvbench::temporaryHome();
     auto application = platform::Application::shared();
     for (auto _ : state) {
         application->reset();
@@ -53,7 +52,6 @@ void BM_StartupToFirstMainQueueTurn(benchmark::State& state) {
         QVReachability::stopMonitoring();
         state.ResumeTiming();
     }
-    unsetenv("QUOVANA_HOME");
 }
 BENCHMARK(BM_StartupToFirstMainQueueTurn)->Unit(benchmark::kMillisecond);
 

@@ -9,16 +9,33 @@
 namespace qvtest {
 
 namespace {
+
+// Names the folder to the processes a test starts again from this program (death tests), which
+// die without tearing down and so must not own a folder of their own.
+constexpr const char* kInheritedHome = "QUOVANA_TEST_HOME";
+
 std::filesystem::path gHome;
+bool gOwnsHome = false;
+
 } // namespace
 
 void TestEnvironment::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quovana-test-XXXXXX").string();
-    gHome = mkdtemp(pattern.data());
+    const char* inherited = std::getenv(kInheritedHome);
+    std::error_code ignored;
+    if (inherited && std::filesystem::is_directory(inherited, ignored)) {
+        gHome = inherited;
+    } else {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quovana-test-XXXXXX").string();
+        gHome = mkdtemp(pattern.data());
+        gOwnsHome = true;
+        setenv(kInheritedHome, gHome.c_str(), 1);
+    }
     setenv("QUOVANA_HOME", gHome.c_str(), 1);
 }
 
 void TestEnvironment::TearDown() {
+    if (!gOwnsHome) return;
     std::error_code ignored;
     std::filesystem::remove_all(gHome, ignored);
 }

@@ -13,6 +13,7 @@
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/LocalizedString.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ImageView.h"
@@ -21,20 +22,12 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/NavigationItem.h"
 
-#include <unicode/unistr.h>
-
 #include <limits>
 
 namespace {
 
 constexpr const char* kAttachPhoneNumberTitleText =
     "Add a recovery phone number in case you forget your password or change your email.";
-
-std::string attachPhoneUpperCase(const std::string& text) {
-    std::string upper;
-    icu::UnicodeString::fromUTF8(text).toUpper().toUTF8String(upper);
-    return upper;
-}
 
 } // namespace
 
@@ -71,7 +64,7 @@ void QVAttachPhoneNumberViewController::setupInitialState() {
     view()->addSubview(titleLabel_);
 
     sendCodeButton_ = std::make_shared<platform::Button>(platform::Button::Type::System);
-    sendCodeButton_->setTitle(attachPhoneUpperCase(QVLocalizedString("Send cofirmation code")),
+    sendCodeButton_->setTitle(platform::uppercaseString(QVLocalizedString("Send cofirmation code")),
                               platform::ControlState::Normal);
     sendCodeButton_->addTarget(
         self, "sendCodeButtonPressed:", &QVAttachPhoneNumberViewController::sendCodeButtonPressed,

@@ -8,24 +8,13 @@
 #include "Platform/Device/Screen.h"
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/Foundation/LocalizedString.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/Navigation/StoryboardSegue.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/NavigationItem.h"
-
-#include <unicode/unistr.h>
-
-namespace {
-
-std::string confirmPhoneUpperCase(const std::string& text) {
-    std::string upper;
-    icu::UnicodeString::fromUTF8(text).toUpper().toUTF8String(upper);
-    return upper;
-}
-
-} // namespace
 
 void QVConfirmPhoneNumberViewController::viewDidLoad() {
     QVBaseViewController::viewDidLoad();
@@ -45,7 +34,7 @@ void QVConfirmPhoneNumberViewController::setupInitialState() {
     view()->addSubview(titleLabel_);
 
     doneButton_ = std::make_shared<platform::Button>(platform::Button::Type::System);
-    doneButton_->setTitle(confirmPhoneUpperCase(QVLocalizedString("Done")),
+    doneButton_->setTitle(platform::uppercaseString(QVLocalizedString("Done")),
                           platform::ControlState::Normal);
     doneButton_->addTarget(
         self, "doneButtonPressed:", &QVConfirmPhoneNumberViewController::doneButtonPressed,

@@ -9,22 +9,11 @@
 #include "Classes/Presentation/Modules/SignUp/View/QVSignUpViewOutput.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/Foundation/LocalizedString.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/ScrollView.h"
-
-#include <unicode/unistr.h>
-
-namespace {
-
-std::string signUpUpperCase(const std::string& text) {
-    std::string upper;
-    icu::UnicodeString::fromUTF8(text).toUpper().toUTF8String(upper);
-    return upper;
-}
-
-} // namespace
 
 void QVSignUpViewController::viewDidLoad() {
     QVBaseViewController::viewDidLoad();
@@ -71,7 +60,7 @@ void QVSignUpViewController::buildViews() {
     passwordTextField_->setSecureTextEntry(true);
 
     signupButton_ = QVArrowButton::create();
-    signupButton_->titleLabel()->setText(signUpUpperCase(QVLocalizedString("Sign up")));
+    signupButton_->titleLabel()->setText(platform::uppercaseString(QVLocalizedString("Sign up")));
     signupButton_->setEnabled(false);
     signupButton_->addTarget(self, "onSignupButton:", &QVSignUpViewController::onSignupButton,
                              platform::ControlEvents::TouchUpInside);
