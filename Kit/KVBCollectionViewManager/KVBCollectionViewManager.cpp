@@ -12,7 +12,8 @@
 
 namespace {
 
-std::string describe(const KVBCollectionViewSectionItemProtocol& sectionItem) {
+// Read only by the assertions, which release builds leave out.
+[[maybe_unused]] std::string describe(const KVBCollectionViewSectionItemProtocol& sectionItem) {
     char address[32];
     std::snprintf(address, sizeof(address), "%p", static_cast<const void*>(&sectionItem));
     return "<" + KVBClassName(typeid(sectionItem)) + ": " + address + ">";

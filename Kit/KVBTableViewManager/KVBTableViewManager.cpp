@@ -12,7 +12,8 @@
 namespace {
 
 // The section item as the platform describes an object: its class and address.
-std::string describe(const KVBTableViewSectionItemProtocol& sectionItem) {
+// Read only by the assertions, which release builds leave out.
+[[maybe_unused]] std::string describe(const KVBTableViewSectionItemProtocol& sectionItem) {
     char address[32];
     std::snprintf(address, sizeof(address), "%p", static_cast<const void*>(&sectionItem));
     return "<" + KVBClassName(typeid(sectionItem)) + ": " + address + ">";
