@@ -30,6 +30,23 @@ constexpr int kClients = 50;
 constexpr int kRequestsPerClient = 20;
 constexpr const char* kLiora = "prof_liora_vantresse";
 constexpr const char* kCaspian = "prof_caspian_aldermere";
+// A request or a delivery that stalls fails the run this soon instead of taking the library's
+// five minutes, or for ever.
+constexpr auto kRequestBound = std::chrono::seconds(30);
+constexpr auto kDeliveryBound = std::chrono::seconds(60);
+
+void boundRequests(httplib::Client& client) {
+    client.set_connection_timeout(kRequestBound);
+    client.set_read_timeout(kRequestBound);
+    client.set_write_timeout(kRequestBound);
+}
+
+// One client's keep-alive connection.
+void keepAlive(httplib::Client& client) {
+    boundRequests(client);
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+}
 
 class FeedServer {
 public:
@@ -60,6 +77,7 @@ public:
     // A member's messenger configuration, as the client fetches it.
     nlohmann::json messengerConfiguration(const std::string& email, const std::string& password) {
         httplib::Client client("127.0.0.1", server->port());
+        boundRequests(client);
         httplib::Headers headers = {{"Authorization", "Token " + signIn(email, password)}};
         auto answer = client.Get("/api/v1/messenger/config/", headers);
         return answer ? nlohmann::json::parse(answer->body) : nlohmann::json();
@@ -68,6 +86,7 @@ public:
 private:
     std::string signIn(const std::string& email, const std::string& password) {
         httplib::Client client("127.0.0.1", server->port());
+        boundRequests(client);
         auto answer = client.Post("/api/v1/auth/", "email=" + email + "&password=" + password,
                                   "application/x-www-form-urlencoded");
         return answer ? nlohmann::json::parse(answer->body).value("token", "") : "";
@@ -84,8 +103,7 @@ void BM_FeedPageWith50Clients(benchmark::State& state) {
         for (int i = 0; i < kClients; ++i) {
             clients.emplace_back([&, i] {
                 httplib::Client client("127.0.0.1", feed.server->port());
-                client.set_keep_alive(true);
-                client.set_tcp_nodelay(true);
+                keepAlive(client);
                 httplib::Headers headers = {{"Authorization", "Token " + feed.tokens[size_t(i)]}};
                 for (int n = 0; n < kRequestsPerClient; ++n) {
                     auto answer = client.Get(
@@ -116,14 +134,18 @@ public:
         poll();
     }
 
-    // Polls until `count` more messages arrived; false when the service stops answering.
-    bool read(int count) {
-        for (int seen = 0; seen < count;) {
+    // Polls until `expected` more messages arrived (unknown while negative), the service stops
+    // answering or `deadline` passes; the number that arrived.
+    int read(const std::atomic<int>& expected, std::chrono::steady_clock::time_point deadline) {
+        int seen = 0;
+        for (;;) {
+            const int target = expected.load();
+            if (target >= 0 && seen >= target) return seen;
+            if (std::chrono::steady_clock::now() >= deadline) return seen;
             auto answer = poll();
-            if (!answer.is_object()) return false;
+            if (!answer.is_object()) return seen;
             seen += static_cast<int>(answer["m"].size());
         }
-        return true;
     }
 
 private:
@@ -159,14 +181,19 @@ void BM_ChatMessageSentAndDeliveredWith50Clients(benchmark::State& state) {
     constexpr int kMessagesPerClient = 20;
     std::atomic<int> failures{0};
     for (auto _ : state) {
-        bool delivered = false;
-        std::thread readerThread([&] { delivered = reader.read(kClients * kMessagesPerClient); });
+        // A send refused or lost on its way (a kept-alive connection the server closed as it was
+        // reused) is never delivered, so the reader waits for the sends that were answered.
+        std::atomic<int> accepted{0};
+        std::atomic<int> expected{-1};
+        int delivered = 0;
+        std::thread readerThread([&] {
+            delivered = reader.read(expected, std::chrono::steady_clock::now() + kDeliveryBound);
+        });
         std::vector<std::thread> clients;
         for (int i = 0; i < kClients; ++i) {
             clients.emplace_back([&, i] {
                 httplib::Client client("127.0.0.1", chat.server->port());
-                client.set_keep_alive(true);
-                client.set_tcp_nodelay(true);
+                keepAlive(client);
                 httplib::Headers headers = {{"Authorization", "Token " + chat.tokens[size_t(i)]}};
                 for (int n = 0; n < kMessagesPerClient; ++n) {
                     std::string form = "identifier=" + chatIDs[size_t(i)] + "&local_uuid=bench-" +
@@ -174,15 +201,21 @@ void BM_ChatMessageSentAndDeliveredWith50Clients(benchmark::State& state) {
                                        "&message=Shall%20we%20review%20the%20allocation%3F";
                     auto answer = client.Post("/api/v1/messenger/publish/", headers, form,
                                               "application/x-www-form-urlencoded");
-                    if (!answer || answer->status != 200) ++failures;
+                    if (answer && answer->status == 200)
+                        ++accepted;
+                    else
+                        ++failures;
                 }
             });
         }
         for (auto& client : clients)
             client.join();
+        expected = accepted.load();
         readerThread.join();
-        if (!delivered) {
-            state.SkipWithError("not every message was delivered");
+        if (delivered < expected) {
+            state.SkipWithError(("only " + std::to_string(delivered) + " of the " +
+                                 std::to_string(expected) + " messages sent were delivered")
+                                    .c_str());
             return;
         }
     }
