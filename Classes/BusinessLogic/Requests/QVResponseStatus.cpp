@@ -5,11 +5,11 @@
 
 const ObjectMapping& QVResponseStatus::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("isSuccess", &QVResponseStatus::isSuccess),
                                            plain("message", &QVResponseStatus::message),
                                            plain("code", &QVResponseStatus::code),
-                                       });
+                                       }));
     return mapping;
 }

@@ -26,7 +26,7 @@ constexpr const char* kDictionaryRepresentationKey = "dictionaryRepresentation";
 
 const ObjectMapping& BaseObject::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("id", &BaseObject::objectID),
         plain("description", &BaseObject::objectDescription),
     });

@@ -10,7 +10,7 @@
 const ObjectMapping& QVBaseObject::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         BaseObject::objectMapping(), {
                                          plain("slug", &QVBaseObject::slug),
                                          plain("unique_id", &QVBaseObject::uniqueID),
@@ -19,7 +19,7 @@ const ObjectMapping& QVBaseObject::objectMapping() {
                                          serverDate("updated", &QVBaseObject::updatedDate),
                                          one("bookmarkInfo", &QVBaseObject::bookmarkInfo),
                                          one("shareInfo", &QVBaseObject::shareInfo),
-                                     });
+                                     }));
     return mapping;
 }
 

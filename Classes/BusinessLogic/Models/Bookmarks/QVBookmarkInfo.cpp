@@ -5,10 +5,10 @@
 
 const ObjectMapping& QVBookmarkInfo::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("bookmark_id", &QVBookmarkInfo::bookmarkID),
                                            plain("is_bookmarked", &QVBookmarkInfo::isBookmarked),
-                                       });
+                                       }));
     return mapping;
 }

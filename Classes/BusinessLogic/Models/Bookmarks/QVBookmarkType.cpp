@@ -5,10 +5,10 @@
 
 const ObjectMapping& QVBookmarkType::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         BaseObject::objectMapping(), {
                                          plain("displayName", &QVBookmarkType::title),
                                          plain("value", &QVBookmarkType::identifier),
-                                     });
+                                     }));
     return mapping;
 }

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVObjectsList::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
-        QVBaseObject::objectMapping(), {plain("identifiers", &QVObjectsList::identifiers)});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {plain("identifiers", &QVObjectsList::identifiers)}));
     return mapping;
 }

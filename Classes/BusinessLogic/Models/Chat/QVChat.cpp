@@ -36,7 +36,7 @@ std::optional<nlohmann::json> writeImageURLs(const URLs& urls) {
 const ObjectMapping& QVChat::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             plain("chatId", &QVChat::uniqueID),
@@ -53,7 +53,7 @@ const ObjectMapping& QVChat::objectMapping() {
             plain("isOnline", &QVChat::isOnline),
             plain("newMessageCount", &QVChat::unreadMessagesCount),
             plain("recepientProfileId", &QVChat::recepientProfileID),
-        });
+        }));
     return mapping;
 }
 

@@ -7,11 +7,11 @@
 const ObjectMapping& QVChatMember::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("profileId", &QVChatMember::uniqueID),
                                            plain("name", &QVChatMember::name),
                                            url("imageUrl", &QVChatMember::imageURL),
-                                       });
+                                       }));
     return mapping;
 }

@@ -7,7 +7,7 @@
 const ObjectMapping& QVServerContact::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(QVBaseObject::objectMapping(),
                                  {
                                      plain("contactHash", &QVServerContact::contactHash),
@@ -19,6 +19,6 @@ const ObjectMapping& QVServerContact::objectMapping() {
                                      plain("isChatReady", &QVServerContact::isChatReady),
                                      plain("unreadMessages", &QVServerContact::unreadMessagesCount),
                                      plain("contactId", &QVServerContact::uniqueID),
-                                 });
+                                 }));
     return mapping;
 }

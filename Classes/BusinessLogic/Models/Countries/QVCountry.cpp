@@ -5,9 +5,9 @@
 
 const ObjectMapping& QVCountry::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("country", &QVCountry::name),
-                                       });
+                                       }));
     return mapping;
 }

@@ -16,6 +16,8 @@ class ObjectMappingProtocol;
 // How the fields of one class correspond to the keys of a JSON object: one entry per key path.
 // A class builds its mapping once, from its base class's mapping plus its own entries; an entry
 // for a key path the base already maps replaces it, so one JSON key fills exactly one field.
+// Classes keep their mapping for the life of the process and never destroy it: cache workers
+// may still be archiving objects while the process exits.
 class ObjectMapping {
 public:
     using Entries = std::vector<std::shared_ptr<const MappingEntry>>;

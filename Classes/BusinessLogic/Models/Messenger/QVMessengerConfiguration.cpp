@@ -34,7 +34,7 @@ std::optional<nlohmann::json> writeChannels(const Channels& channels) {
 
 const ObjectMapping& QVMessengerConfiguration::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             plain("keys.subscribeKey", &QVMessengerConfiguration::subscribeKey),
@@ -48,6 +48,6 @@ const ObjectMapping& QVMessengerConfiguration::objectMapping() {
             plain("preferences.isNotificationOn", &QVMessengerConfiguration::isNotificationOn),
             plain("preferences.isSoundOn", &QVMessengerConfiguration::isSoundOn),
             plain("typing_interval", &QVMessengerConfiguration::typingInterval),
-        });
+        }));
     return mapping;
 }

@@ -6,7 +6,7 @@
 
 const ObjectMapping& QVPubNubChannel::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
-        QVBaseObject::objectMapping(), {plain("name", &QVPubNubChannel::name)});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {plain("name", &QVPubNubChannel::name)}));
     return mapping;
 }

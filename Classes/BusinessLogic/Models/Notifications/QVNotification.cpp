@@ -8,7 +8,7 @@
 
 const ObjectMapping& QVNotification::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("id", &QVNotification::uniqueID),
                                            plain("is_read", &QVNotification::isRead),
@@ -16,6 +16,6 @@ const ObjectMapping& QVNotification::objectMapping() {
                                            one("content", &QVNotification::content),
                                            many("actions", &QVNotification::actions),
                                            one("related_to", &QVNotification::relatedFeedObject),
-                                       });
+                                       }));
     return mapping;
 }

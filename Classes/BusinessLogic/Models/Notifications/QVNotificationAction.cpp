@@ -7,7 +7,7 @@
 const ObjectMapping& QVNotificationAction::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             plain("label", &QVNotificationAction::title),
@@ -23,6 +23,6 @@ const ObjectMapping& QVNotificationAction::objectMapping() {
             url("apkUri", &QVNotificationAction::apkURL),
             url("apiUrl", &QVNotificationAction::apiURL),
             url("webUrl", &QVNotificationAction::webURL),
-        });
+        }));
     return mapping;
 }

@@ -7,7 +7,7 @@
 const ObjectMapping& QVNotificationContent::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             url("image_url", &QVNotificationContent::imageURL),
@@ -17,6 +17,6 @@ const ObjectMapping& QVNotificationContent::objectMapping() {
             plain("profile_name", &QVNotificationContent::triggerProfileName),
             plain("item_title", &QVNotificationContent::itemTitle),
             plain("action_title", &QVNotificationContent::actionTitle),
-        });
+        }));
     return mapping;
 }

@@ -5,10 +5,10 @@
 
 const ObjectMapping& QVPaging::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(BaseObject::objectMapping(), {
                                                                   plain("from", &QVPaging::from),
                                                                   plain("count", &QVPaging::count),
-                                                              });
+                                                              }));
     return mapping;
 }

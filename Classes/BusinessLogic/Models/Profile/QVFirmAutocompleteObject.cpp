@@ -5,10 +5,10 @@
 
 const ObjectMapping& QVFirmAutocompleteObject::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("firm_name", &QVFirmAutocompleteObject::name),
                                            plain("firm_id", &QVFirmAutocompleteObject::uniqueID),
-                                       });
+                                       }));
     return mapping;
 }

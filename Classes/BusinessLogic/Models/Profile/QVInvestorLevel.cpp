@@ -5,12 +5,12 @@
 
 const ObjectMapping& QVInvestorLevel::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("display_title", &QVInvestorLevel::title),
                                            plain("title", &QVInvestorLevel::title),
                                            plain("summary", &QVInvestorLevel::summary),
                                            plain("code", &QVInvestorLevel::uniqueID),
-                                       });
+                                       }));
     return mapping;
 }

@@ -5,11 +5,11 @@
 
 const ObjectMapping& QVInvestorType::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("display_title", &QVInvestorType::title),
                                            plain("code", &QVInvestorType::code),
                                            many("children", &QVInvestorType::children),
-                                       });
+                                       }));
     return mapping;
 }

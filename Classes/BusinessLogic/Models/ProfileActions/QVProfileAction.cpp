@@ -7,7 +7,7 @@
 const ObjectMapping& QVProfileAction::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             enumeration("type", &QVProfileAction::actionType,
@@ -17,6 +17,6 @@ const ObjectMapping& QVProfileAction::objectMapping() {
                         "NONE", int64_t(QVProfileActionTypeNone)),
             plain("title", &QVProfileAction::title),
             plain("link", &QVProfileAction::link),
-        });
+        }));
     return mapping;
 }

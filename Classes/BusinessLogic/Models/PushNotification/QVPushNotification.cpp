@@ -7,10 +7,10 @@
 
 const ObjectMapping& QVPushNotification::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            one("aps", &QVPushNotification::systemPayload),
                                            one("data", &QVPushNotification::appPayload),
-                                       });
+                                       }));
     return mapping;
 }

@@ -8,7 +8,7 @@ const ObjectMapping& QVPushNotificationAppPayload::objectMapping() {
     using namespace ObjectMappingKinds;
     using Payload = QVPushNotificationAppPayload;
     // Qualified: the field `url` hides the helper of that name.
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             ObjectMappingHelpers::url("iosUri", &Payload::url),
@@ -18,6 +18,6 @@ const ObjectMapping& QVPushNotificationAppPayload::objectMapping() {
             ObjectMappingHelpers::url("deeplink", &Payload::deeplink),
             plain("objectID", &Payload::uniqueID),
             ObjectMappingHelpers::url("discuss_deeplink", &Payload::discussDeeplink),
-        });
+        }));
     return mapping;
 }

@@ -7,7 +7,7 @@
 const ObjectMapping& QVPushNotificationSystemPayload::objectMapping() {
     using namespace ObjectMappingKinds;
     using Payload = QVPushNotificationSystemPayload;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(QVBaseObject::objectMapping(),
                                  {
                                      plain("alert", &Payload::alert),
@@ -19,6 +19,6 @@ const ObjectMapping& QVPushNotificationSystemPayload::objectMapping() {
                                      plain("description", &Payload::chatDisplayName),
                                      plain("recipientProfileId", &Payload::recipientProfileID),
                                      one("message", &Payload::chatMessage),
-                                 });
+                                 }));
     return mapping;
 }

@@ -4,7 +4,7 @@
 
 // Nothing of a listener is mapped: its handler and token are local.
 const ObjectMapping& QVPushNotificationsListener::objectMapping() {
-    static const ObjectMapping mapping =
-        ObjectMapping::extending(QVBaseObject::objectMapping(), {});
+    static const ObjectMapping& mapping =
+        *new ObjectMapping(ObjectMapping::extending(QVBaseObject::objectMapping(), {}));
     return mapping;
 }

@@ -11,7 +11,7 @@ std::shared_ptr<QVSearchTerm> QVSearchTerm::createWithString(std::optional<std::
 
 const ObjectMapping& QVSearchTerm::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
-        QVBaseObject::objectMapping(), {plain("search", &QVSearchTerm::string)});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
+        QVBaseObject::objectMapping(), {plain("search", &QVSearchTerm::string)}));
     return mapping;
 }

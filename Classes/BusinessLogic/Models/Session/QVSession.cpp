@@ -6,10 +6,10 @@
 
 const ObjectMapping& QVSession::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(BaseObject::objectMapping(), {
                                                                   one("profile", &QVSession::user),
                                                                   plain("token", &QVSession::token),
-                                                              });
+                                                              }));
     return mapping;
 }

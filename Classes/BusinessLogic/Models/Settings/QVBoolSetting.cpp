@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVBoolSetting::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
-        QVSetting::objectMapping(), {plain("value", &QVBoolSetting::settingValue)});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
+        QVSetting::objectMapping(), {plain("value", &QVBoolSetting::settingValue)}));
     return mapping;
 }

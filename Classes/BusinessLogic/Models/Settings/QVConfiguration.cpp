@@ -8,12 +8,12 @@
 
 const ObjectMapping& QVConfiguration::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             transform("settings", &QVConfiguration::localSettings, QVSettingsArrayRule::read,
                       QVSettingsArrayRule::write),
             one("messenger_config", &QVConfiguration::messengerConfiguration),
-        });
+        }));
     return mapping;
 }

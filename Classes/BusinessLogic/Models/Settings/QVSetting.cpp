@@ -5,11 +5,11 @@
 
 const ObjectMapping& QVSetting::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("code", &QVSetting::settingCode),
                                            plain("displayName", &QVSetting::displayName),
                                            plain("displayOrder", &QVSetting::displayOrder),
-                                       });
+                                       }));
     return mapping;
 }

@@ -6,9 +6,9 @@
 
 const ObjectMapping& QVSettingsSection::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVSetting::objectMapping(),
         {transform("settings", &QVSettingsSection::settings, QVSettingsArrayRule::read,
-                   QVSettingsArrayRule::write)});
+                   QVSettingsArrayRule::write)}));
     return mapping;
 }

@@ -7,11 +7,11 @@
 
 const ObjectMapping& QVTextSetting::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVSetting::objectMapping(), {
                                         many("acceptable_values", &QVTextSetting::acceptableValues),
                                         plain("value", &QVTextSetting::settingValue),
-                                    });
+                                    }));
     return mapping;
 }
 

@@ -6,11 +6,11 @@
 const ObjectMapping& QVTextSettingAcceptableValue::objectMapping() {
     using namespace ObjectMappingKinds;
     using Value = QVTextSettingAcceptableValue;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("value", &Value::settingValue),
                                            plain("displayName", &Value::displayName),
                                            plain("displayOrder", &Value::displayOrder),
-                                       });
+                                       }));
     return mapping;
 }

@@ -5,10 +5,10 @@
 
 const ObjectMapping& QVMailItem::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("title", &QVMailItem::title),
                                            plain("html", &QVMailItem::html),
-                                       });
+                                       }));
     return mapping;
 }

@@ -7,13 +7,13 @@
 
 const ObjectMapping& QVShareInfo::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            one("mail", &QVShareInfo::mailItem),
                                            one("facebook", &QVShareInfo::facebookItem),
                                            one("messages", &QVShareInfo::messagesItem),
                                            one("twitter", &QVShareInfo::twitterItem),
                                            one("other", &QVShareInfo::otherItem),
-                                       });
+                                       }));
     return mapping;
 }

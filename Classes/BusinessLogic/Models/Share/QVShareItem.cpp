@@ -7,10 +7,10 @@
 const ObjectMapping& QVShareItem::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            url("link", &QVShareItem::link),
                                            plain("text", &QVShareItem::text),
-                                       });
+                                       }));
     return mapping;
 }

@@ -5,10 +5,10 @@
 
 const ObjectMapping& QVTag::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(QVBaseObject::objectMapping(), {
                                                                     plain("name", &QVTag::name),
                                                                     plain("slug", &QVTag::uniqueID),
-                                                                });
+                                                                }));
     return mapping;
 }

@@ -6,10 +6,10 @@
 
 const ObjectMapping& QVTagGroup::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("display_title", &QVTagGroup::title),
                                            many("items", &QVTagGroup::tags),
-                                       });
+                                       }));
     return mapping;
 }

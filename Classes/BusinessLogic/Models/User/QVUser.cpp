@@ -17,7 +17,7 @@ constexpr const char* kUserProfileType = "PROFILE";
 const ObjectMapping& QVUser::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(QVBaseObject::objectMapping(),
                                  {
                                      plain("first_name", &QVUser::firstName),
@@ -37,7 +37,7 @@ const ObjectMapping& QVUser::objectMapping() {
                                      one("action", &QVUser::action),
                                      one("investor_level", &QVUser::investorLevel),
                                      one("investor_type", &QVUser::investorType),
-                                 });
+                                 }));
     return mapping;
 }
 

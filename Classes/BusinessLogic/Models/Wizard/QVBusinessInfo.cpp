@@ -6,11 +6,11 @@
 
 const ObjectMapping& QVBusinessInfo::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("jobTitle", &QVBusinessInfo::jobTitle),
                                            plain("firmName", &QVBusinessInfo::company),
                                            one("country", &QVBusinessInfo::country),
-                                       });
+                                       }));
     return mapping;
 }

@@ -7,11 +7,11 @@
 const ObjectMapping& QVEmailData::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("email", &QVEmailData::email),
                                            plain("greetings", &QVEmailData::greetings),
                                            url("pictureUrl", &QVEmailData::photoURL),
-                                       });
+                                       }));
     return mapping;
 }

@@ -6,13 +6,13 @@
 
 const ObjectMapping& QVStudentInfo::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("schoolName", &QVStudentInfo::schoolName),
                                            plain("degree", &QVStudentInfo::degree),
                                            plain("fieldOfStudy", &QVStudentInfo::fieldOfStudy),
                                            plain("graduationYear", &QVStudentInfo::graduationYear),
                                            one("country", &QVStudentInfo::country),
-                                       });
+                                       }));
     return mapping;
 }

@@ -5,13 +5,13 @@
 
 const ObjectMapping& QVWizardAboutBusinessResponseData::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             plain("jobTitle", &QVWizardAboutBusinessResponseData::jobTitle),
             plain("firmName", &QVWizardAboutBusinessResponseData::firmName),
             plain("firmId", &QVWizardAboutBusinessResponseData::firmUniqueID),
             plain("countryCode", &QVWizardAboutBusinessResponseData::countryCode),
-        });
+        }));
     return mapping;
 }

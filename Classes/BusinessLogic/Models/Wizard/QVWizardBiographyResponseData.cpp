@@ -7,11 +7,11 @@
 const ObjectMapping& QVWizardBiographyResponseData::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             plain("miniBio", &QVWizardBiographyResponseData::biography),
             url("profilePicture", &QVWizardBiographyResponseData::imageURL),
-        });
+        }));
     return mapping;
 }

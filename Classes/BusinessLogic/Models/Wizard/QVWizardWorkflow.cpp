@@ -5,10 +5,10 @@
 
 const ObjectMapping& QVWizardWorkflow::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("currentStep", &QVWizardWorkflow::currentStep),
                                            plain("nextStep", &QVWizardWorkflow::nextStep),
-                                       });
+                                       }));
     return mapping;
 }

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVBaseRequestHeaders::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("dpi", &QVBaseRequestHeaders::dpi),
         plain("Authorization", &QVBaseRequestHeaders::token),
         plain("QV-RequestId", &QVBaseRequestHeaders::requestID),

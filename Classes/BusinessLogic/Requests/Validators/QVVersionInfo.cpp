@@ -7,7 +7,7 @@
 const ObjectMapping& QVVersionInfo::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(QVBaseObject::objectMapping(),
                                  {
                                      plain("current", &QVVersionInfo::currentVersion),
@@ -16,6 +16,6 @@ const ObjectMapping& QVVersionInfo::objectMapping() {
                                      plain("isUpgradeAvailable", &QVVersionInfo::isUpdateAvailable),
                                      plain("isUpgradeRequired", &QVVersionInfo::isUpdateRequired),
                                      plain("message", &QVVersionInfo::message),
-                                 });
+                                 }));
     return mapping;
 }

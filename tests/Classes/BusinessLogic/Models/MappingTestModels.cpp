@@ -30,16 +30,16 @@ const std::vector<std::pair<std::string, uint64_t>> kAnnouncements = {
 
 const ObjectMapping& TestChild::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(BaseObject::objectMapping(), {plain("title", &TestChild::title),
-                                                               plain("note", &TestChild::note)});
+                                                               plain("note", &TestChild::note)}));
     return mapping;
 }
 
 const ObjectMapping& TestRecord::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         BaseObject::objectMapping(),
         {
             plain("flag", &TestRecord::flag),
@@ -80,15 +80,15 @@ const ObjectMapping& TestRecord::objectMapping() {
             date("day", &TestRecord::day, "yyyy-MM-dd"),
             one("child", &TestRecord::child),
             many("children", &TestRecord::children),
-        });
+        }));
     return mapping;
 }
 
 const ObjectMapping& TestSubRecord::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         TestRecord::objectMapping(),
-        {plain("id", &TestSubRecord::code), plain("description", &TestSubRecord::about)});
+        {plain("id", &TestSubRecord::code), plain("description", &TestSubRecord::about)}));
     return mapping;
 }
 
@@ -99,23 +99,23 @@ void TestBlock::setItems(std::optional<std::vector<std::shared_ptr<TestChild>>> 
 
 const ObjectMapping& TestBlock::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(BaseObject::objectMapping(),
                                  {many("items", property(&TestBlock::items, &TestBlock::setItems)),
-                                  plain("name", &TestBlock::name)});
+                                  plain("name", &TestBlock::name)}));
     return mapping;
 }
 
 const ObjectMapping& TestOverlap::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping(
+    static const ObjectMapping& mapping = *new ObjectMapping(
         {plain("keys", &TestOverlap::whole), plain("keys.part", &TestOverlap::part)});
     return mapping;
 }
 
 const ObjectMapping& TestWords::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping(
-        {makeFieldMappingEntry("words", &TestWords::words, WordListKind{})});
+    static const ObjectMapping& mapping =
+        *new ObjectMapping({makeFieldMappingEntry("words", &TestWords::words, WordListKind{})});
     return mapping;
 }

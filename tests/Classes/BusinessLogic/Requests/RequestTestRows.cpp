@@ -19,7 +19,7 @@ NamedItemRequest::Answer::map(const nlohmann::json& answer,
 
 const ObjectMapping& PagingParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("from", &PagingParameters::from),
         plain("limit", &PagingParameters::limit),
         plain("q", &PagingParameters::query),
@@ -29,7 +29,8 @@ const ObjectMapping& PagingParameters::objectMapping() {
 
 const ObjectMapping& UploadParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({plain("caption", &UploadParameters::caption)});
+    static const ObjectMapping& mapping =
+        *new ObjectMapping({plain("caption", &UploadParameters::caption)});
     return mapping;
 }
 

@@ -8,7 +8,7 @@
 const ObjectMapping& QVChatEvent::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(QVBaseObject::objectMapping(),
                                  {
                                      plain("id", &QVChatEvent::uniqueID),
@@ -28,6 +28,6 @@ const ObjectMapping& QVChatEvent::objectMapping() {
                                      plain("title", &QVChatEvent::title),
                                      many("members", &QVChatEvent::joinedMembers),
                                      plain("profile_ids", &QVChatEvent::profileIDs),
-                                 });
+                                 }));
     return mapping;
 }

@@ -19,13 +19,13 @@ std::optional<std::optional<std::string>> readUserID(std::string_view,
 const ObjectMapping& QVPresenceEvent::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            transform("uuid", &QVPresenceEvent::userID, readUserID),
                                            enumeration("presenceEvent", &QVPresenceEvent::eventType,
                                                        {{"join", QVPresenceEventTypeJoin},
                                                         {"leave", QVPresenceEventTypeLeave},
                                                         {"timeout", QVPresenceEventTypeTimeout}}),
-                                       });
+                                       }));
     return mapping;
 }

@@ -32,7 +32,7 @@ std::shared_ptr<const MappingEntry> messageStatusEntry() {
 const ObjectMapping& QVChatMessage::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             plain("local_uuid", &QVChatMessage::localUUID),
@@ -47,6 +47,6 @@ const ObjectMapping& QVChatMessage::objectMapping() {
             enumeration("local_message_type", &QVChatMessage::messageType, kMessageTypes, "inbound",
                         QVChatMessageTypeInbound),
             messageStatusEntry(),
-        });
+        }));
     return mapping;
 }

@@ -5,12 +5,12 @@
 
 const ObjectMapping& QVChatMessageRecepient::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(QVBaseObject::objectMapping(),
                                  {
                                      plain("profileId", &QVChatMessageRecepient::profileID),
                                      plain("groupChatId", &QVChatMessageRecepient::groupChatID),
                                      plain("isGroupChat", &QVChatMessageRecepient::isGroupChat),
-                                 });
+                                 }));
     return mapping;
 }

@@ -7,11 +7,11 @@
 const ObjectMapping& QVChatMessageSender::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("profileId", &QVChatMessageSender::uniqueID),
                                            plain("displayName", &QVChatMessageSender::name),
                                            url("pictureUrl", &QVChatMessageSender::imageURL),
-                                       });
+                                       }));
     return mapping;
 }

@@ -14,8 +14,8 @@ nlohmann::json textOrNull(const std::optional<std::string>& text) {
 } // namespace
 
 const ObjectMapping& QVFeedBlock::objectMapping() {
-    static const ObjectMapping mapping =
-        ObjectMapping::extending(QVBaseObject::objectMapping(), {});
+    static const ObjectMapping& mapping =
+        *new ObjectMapping(ObjectMapping::extending(QVBaseObject::objectMapping(), {}));
     return mapping;
 }
 

@@ -6,8 +6,8 @@
 #include "Platform/Foundation/LocalizedString.h"
 
 const ObjectMapping& QVFeedBlockEvents::objectMapping() {
-    static const ObjectMapping mapping =
-        ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedEvent>("items")});
+    static const ObjectMapping& mapping = *new ObjectMapping(
+        ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedEvent>("items")}));
     return mapping;
 }
 

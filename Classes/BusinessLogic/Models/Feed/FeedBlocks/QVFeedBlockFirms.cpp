@@ -6,8 +6,8 @@
 #include "Platform/Foundation/LocalizedString.h"
 
 const ObjectMapping& QVFeedBlockFirms::objectMapping() {
-    static const ObjectMapping mapping =
-        ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedFirm>("items")});
+    static const ObjectMapping& mapping = *new ObjectMapping(
+        ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedFirm>("items")}));
     return mapping;
 }
 

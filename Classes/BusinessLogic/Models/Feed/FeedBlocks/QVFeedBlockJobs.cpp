@@ -6,8 +6,8 @@
 #include "Platform/Foundation/LocalizedString.h"
 
 const ObjectMapping& QVFeedBlockJobs::objectMapping() {
-    static const ObjectMapping mapping =
-        ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedJob>("items")});
+    static const ObjectMapping& mapping = *new ObjectMapping(
+        ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedJob>("items")}));
     return mapping;
 }
 

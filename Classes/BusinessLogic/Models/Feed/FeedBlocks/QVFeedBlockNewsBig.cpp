@@ -5,7 +5,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 
 const ObjectMapping& QVFeedBlockNewsBig::objectMapping() {
-    static const ObjectMapping mapping =
-        ObjectMapping::extending(QVFeedBlock::objectMapping(), {feedItems<QVFeedNewsBig>("items")});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
+        QVFeedBlock::objectMapping(), {feedItems<QVFeedNewsBig>("items")}));
     return mapping;
 }

@@ -6,8 +6,8 @@
 #include "Platform/Foundation/LocalizedString.h"
 
 const ObjectMapping& QVFeedBlockNewsSimple::objectMapping() {
-    static const ObjectMapping mapping = ObjectMapping::extending(
-        QVFeedBlock::objectMapping(), {feedItems<QVFeedNewsSimple>("items")});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
+        QVFeedBlock::objectMapping(), {feedItems<QVFeedNewsSimple>("items")}));
     return mapping;
 }
 

@@ -8,9 +8,9 @@
 
 const ObjectMapping& QVFeedBlockPeople::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVFeedBlock::objectMapping(),
-        {feedItems<QVFeedPeople>("items"), plain("title", &QVFeedBlockPeople::feedTitle)});
+        {feedItems<QVFeedPeople>("items"), plain("title", &QVFeedBlockPeople::feedTitle)}));
     return mapping;
 }
 

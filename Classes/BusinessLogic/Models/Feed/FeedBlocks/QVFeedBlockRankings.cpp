@@ -6,8 +6,8 @@
 #include "Platform/Foundation/LocalizedString.h"
 
 const ObjectMapping& QVFeedBlockRankings::objectMapping() {
-    static const ObjectMapping mapping = ObjectMapping::extending(
-        QVFeedBlock::objectMapping(), {feedItems<QVFeedRankings>("items")});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
+        QVFeedBlock::objectMapping(), {feedItems<QVFeedRankings>("items")}));
     return mapping;
 }
 

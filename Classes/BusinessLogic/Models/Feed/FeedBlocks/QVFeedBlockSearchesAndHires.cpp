@@ -6,8 +6,8 @@
 #include "Platform/Foundation/LocalizedString.h"
 
 const ObjectMapping& QVFeedBlockSearchesAndHires::objectMapping() {
-    static const ObjectMapping mapping = ObjectMapping::extending(
-        QVFeedBlock::objectMapping(), {feedItems<QVFeedSearchAndHire>("items")});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
+        QVFeedBlock::objectMapping(), {feedItems<QVFeedSearchAndHire>("items")}));
     return mapping;
 }
 

@@ -6,8 +6,8 @@
 #include "Platform/Foundation/LocalizedString.h"
 
 const ObjectMapping& QVFeedBlockSyndicate::objectMapping() {
-    static const ObjectMapping mapping = ObjectMapping::extending(
-        QVFeedBlock::objectMapping(), {feedItems<QVFeedSyndicate>("items")});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
+        QVFeedBlock::objectMapping(), {feedItems<QVFeedSyndicate>("items")}));
     return mapping;
 }
 

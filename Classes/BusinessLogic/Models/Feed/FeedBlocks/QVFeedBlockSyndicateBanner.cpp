@@ -5,7 +5,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 
 const ObjectMapping& QVFeedBlockSyndicateBanner::objectMapping() {
-    static const ObjectMapping mapping = ObjectMapping::extending(
-        QVFeedBlock::objectMapping(), {feedItems<QVFeedSyndicateBanner>("items")});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
+        QVFeedBlock::objectMapping(), {feedItems<QVFeedSyndicateBanner>("items")}));
     return mapping;
 }

@@ -18,12 +18,12 @@ std::shared_ptr<QVFeedFirm> QVFeedFirm::createWithFirm(const QVFirm& firm) {
 const ObjectMapping& QVFeedFirm::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVFeedObject::objectMapping(), {
                                            plain("name", &QVFeedFirm::title),
                                            url("avatar", &QVFeedFirm::imageURL),
                                            url("contentUrl", &QVFeedFirm::contentURL),
-                                       });
+                                       }));
     return mapping;
 }
 

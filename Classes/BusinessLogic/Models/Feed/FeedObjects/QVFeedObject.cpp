@@ -8,7 +8,7 @@
 const ObjectMapping& QVFeedObject::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("title", &QVFeedObject::title),
                                            plain("additionalInfo", &QVFeedObject::additionalInfo),
@@ -18,7 +18,7 @@ const ObjectMapping& QVFeedObject::objectMapping() {
                                            url("headerImageUrl", &QVFeedObject::headerImageURL),
                                            url("videoUrl", &QVFeedObject::videoURL),
                                            url("sourceUrl", &QVFeedObject::sourceURL),
-                                       });
+                                       }));
     return mapping;
 }
 

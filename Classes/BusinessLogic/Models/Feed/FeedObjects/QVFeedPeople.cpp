@@ -26,8 +26,8 @@ std::shared_ptr<QVFeedPeople> QVFeedPeople::createWithUser(const QVUser& user) {
 
 const ObjectMapping& QVFeedPeople::objectMapping() {
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
-        QVFeedObject::objectMapping(), {url("firm_logo", &QVFeedPeople::firmLogoURL)});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
+        QVFeedObject::objectMapping(), {url("firm_logo", &QVFeedPeople::firmLogoURL)}));
     return mapping;
 }
 

@@ -11,7 +11,7 @@ const ObjectMapping& QVEvent::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
     // The field `url` hides the helper of that name here.
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             enumeration("action.type", &QVEvent::actionType,
@@ -30,7 +30,7 @@ const ObjectMapping& QVEvent::objectMapping() {
             ObjectMappingHelpers::url("banner", &QVEvent::bannerURL),
             plain("is_premium", &QVEvent::isPremium),
             many("tags", &QVEvent::tags),
-        });
+        }));
     return mapping;
 }
 

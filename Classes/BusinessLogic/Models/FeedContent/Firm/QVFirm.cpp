@@ -25,7 +25,7 @@ std::string QVFirm::location() const {
 const ObjectMapping& QVFirm::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("name", &QVFirm::name),
                                            plain("country", &QVFirm::country),
@@ -36,7 +36,7 @@ const ObjectMapping& QVFirm::objectMapping() {
                                            many("members", &QVFirm::members),
                                            many("jobs", &QVFirm::jobs),
                                            many("tags", &QVFirm::attributes),
-                                       });
+                                       }));
     return mapping;
 }
 

@@ -13,7 +13,7 @@ std::string QVJob::location() const {
 
 const ObjectMapping& QVJob::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("job_title", &QVJob::title),
                                            plain("country", &QVJob::country),
@@ -21,7 +21,7 @@ const ObjectMapping& QVJob::objectMapping() {
                                            plain("company", &QVJob::company),
                                            plain("job_description", &QVJob::jobDescription),
                                            one("firm", &QVJob::firm),
-                                       });
+                                       }));
     return mapping;
 }
 

@@ -12,7 +12,7 @@ const ObjectMapping& QVNews::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
     // The field `url` hides the helper of that name here.
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(QVBaseObject::objectMapping(),
                                  {
                                      plain("title", &QVNews::title),
@@ -22,7 +22,7 @@ const ObjectMapping& QVNews::objectMapping() {
                                      ObjectMappingHelpers::url("video_link", &QVNews::videoURL),
                                      ObjectMappingHelpers::url("image", &QVNews::imageURL),
                                      many("tags", &QVNews::tags),
-                                 });
+                                 }));
     return mapping;
 }
 

@@ -10,7 +10,7 @@
 const ObjectMapping& QVRanking::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("name", &QVRanking::name),
                                            plain("description", &QVRanking::about),
@@ -18,7 +18,7 @@ const ObjectMapping& QVRanking::objectMapping() {
                                            serverDate("published", &QVRanking::publishDate),
                                            url("image", &QVRanking::imageURL),
                                            many("listitem_set", &QVRanking::items),
-                                       });
+                                       }));
     return mapping;
 }
 

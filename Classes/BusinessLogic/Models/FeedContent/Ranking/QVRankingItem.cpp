@@ -23,7 +23,7 @@ void QVRankingItem::setProfileUniqueID(std::optional<std::string> profileUniqueI
 const ObjectMapping& QVRankingItem::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             plain("name", &QVRankingItem::name),
@@ -44,7 +44,7 @@ const ObjectMapping& QVRankingItem::objectMapping() {
                 [](const std::optional<std::string>&) -> std::optional<nlohmann::json> {
                     return kRankingItemProfileType;
                 }),
-        });
+        }));
     return mapping;
 }
 

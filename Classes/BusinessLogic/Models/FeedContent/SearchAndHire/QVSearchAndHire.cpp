@@ -46,7 +46,7 @@ std::string QVSearchAndHire::mandateDescription() const {
 const ObjectMapping& QVSearchAndHire::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(),
         {
             plain("title", &QVSearchAndHire::title),
@@ -57,7 +57,7 @@ const ObjectMapping& QVSearchAndHire::objectMapping() {
             one("plan", &QVSearchAndHire::firm),
             transform("announcement_type", &QVSearchAndHire::snhType, readAnnouncementType,
                       writeAnnouncementType),
-        });
+        }));
     return mapping;
 }
 

@@ -31,7 +31,7 @@ std::vector<std::shared_ptr<QVInfo>> QVSyndicate::additionalInfo() const {
 const ObjectMapping& QVSyndicate::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping =
+    static const ObjectMapping& mapping = *new ObjectMapping(
         ObjectMapping::extending(QVBaseObject::objectMapping(),
                                  {
                                      enumeration("access_status", &QVSyndicate::accessStatus,
@@ -47,7 +47,7 @@ const ObjectMapping& QVSyndicate::objectMapping() {
                                      many("leads", &QVSyndicate::leads),
                                      many("followers", &QVSyndicate::followers),
                                      many("documents", &QVSyndicate::documents),
-                                 });
+                                 }));
     return mapping;
 }
 

@@ -7,10 +7,10 @@
 const ObjectMapping& QVSyndicateDocument::objectMapping() {
     using namespace ObjectMappingKinds;
     using namespace ObjectMappingHelpers;
-    static const ObjectMapping mapping = ObjectMapping::extending(
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
         QVBaseObject::objectMapping(), {
                                            plain("name", &QVSyndicateDocument::name),
                                            url("url", &QVSyndicateDocument::sourceURL),
-                                       });
+                                       }));
     return mapping;
 }

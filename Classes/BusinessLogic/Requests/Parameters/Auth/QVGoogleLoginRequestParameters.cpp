@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVGoogleLoginRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("access_token", &QVGoogleLoginRequestParameters::accessToken),
     });
     return mapping;

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVLoginRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("email", &QVLoginRequestParameters::email),
         plain("password", &QVLoginRequestParameters::password),
     });

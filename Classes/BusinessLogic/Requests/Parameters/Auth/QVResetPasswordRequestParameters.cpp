@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVResetPasswordRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("email", &QVResetPasswordRequestParameters::email),
     });
     return mapping;

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVAddBookmarkRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("item_type", &QVAddBookmarkRequestParameters::type),
         plain("item_id", &QVAddBookmarkRequestParameters::uniqueID),
     });

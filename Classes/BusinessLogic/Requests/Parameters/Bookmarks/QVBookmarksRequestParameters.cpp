@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVBookmarksRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("filter", &QVBookmarksRequestParameters::filter),
         plain("from", &QVBookmarksRequestParameters::from),
         plain("limit", &QVBookmarksRequestParameters::limit),

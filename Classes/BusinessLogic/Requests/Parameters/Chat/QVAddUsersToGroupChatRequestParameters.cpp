@@ -23,7 +23,7 @@ std::optional<nlohmann::json> writeUserIDs(const UserIDs& userIDs) {
 
 const ObjectMapping& QVAddUsersToGroupChatRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         transform("members", &QVAddUsersToGroupChatRequestParameters::userIDs, readUserIDs,
                   writeUserIDs),
     });

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVChatHistoryRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("timestamp", &QVChatHistoryRequestParameters::pageID),
         plain("limit", &QVChatHistoryRequestParameters::limit),
     });

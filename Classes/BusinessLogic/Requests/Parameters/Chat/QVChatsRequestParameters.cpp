@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVChatsRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("from", &QVChatsRequestParameters::from),
         plain("limit", &QVChatsRequestParameters::limit),
         plain("q", &QVChatsRequestParameters::q),

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVCreateChatRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("profile_id", &QVCreateChatRequestParameters::userID),
     });
     return mapping;

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVCreateGroupChatRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("group_title", &QVCreateGroupChatRequestParameters::groupTitle),
         plain("members", &QVCreateGroupChatRequestParameters::userIDsString),
     });

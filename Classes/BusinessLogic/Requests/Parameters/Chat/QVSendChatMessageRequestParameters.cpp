@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVSendChatMessageRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("local_uuid", &QVSendChatMessageRequestParameters::localUUID),
         plain("identifier", &QVSendChatMessageRequestParameters::chatID),
         plain("message", &QVSendChatMessageRequestParameters::message),

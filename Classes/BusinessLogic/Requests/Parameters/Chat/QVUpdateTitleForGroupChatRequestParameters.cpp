@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVUpdateTitleForGroupChatRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("group_title", &QVUpdateTitleForGroupChatRequestParameters::title),
     });
     return mapping;

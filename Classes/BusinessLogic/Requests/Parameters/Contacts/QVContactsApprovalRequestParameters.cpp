@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVContactsApprovalRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("fileHash", &QVContactsApprovalRequestParameters::fileHash),
         plain("count", &QVContactsApprovalRequestParameters::recordCount),
         plain("fileSize", &QVContactsApprovalRequestParameters::fileSize),

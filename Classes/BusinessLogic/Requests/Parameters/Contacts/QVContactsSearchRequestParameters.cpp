@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVContactsSearchRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("q", &QVContactsSearchRequestParameters::query),
         plain("from", &QVContactsSearchRequestParameters::from),
         plain("limit", &QVContactsSearchRequestParameters::limit),

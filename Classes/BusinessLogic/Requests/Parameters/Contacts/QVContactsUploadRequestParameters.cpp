@@ -17,7 +17,7 @@ bool isReadableFile(const std::filesystem::path& path) {
 
 const ObjectMapping& QVContactsUploadRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("approvalId", &QVContactsUploadRequestParameters::approvalId),
         plain("fileHash", &QVContactsUploadRequestParameters::fileHash),
         plain("fileFormat", &QVContactsUploadRequestParameters::fileFormat),

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVServerContactsRequestParameter::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("from", &QVServerContactsRequestParameter::from),
         plain("limit", &QVServerContactsRequestParameter::limit),
         plain("testData", &QVServerContactsRequestParameter::testData),

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVDeeplinkDataRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("url", &QVDeeplinkDataRequestParameters::slug),
     });
     return mapping;

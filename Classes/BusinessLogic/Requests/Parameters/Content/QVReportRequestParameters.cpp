@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVReportRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("comment", &QVReportRequestParameters::comment),
     });
     return mapping;

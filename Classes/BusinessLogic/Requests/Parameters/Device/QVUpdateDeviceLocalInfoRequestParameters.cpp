@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVUpdateDeviceLocalInfoRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("local_timezone", &QVUpdateDeviceLocalInfoRequestParameters::timezone),
         plain("country", &QVUpdateDeviceLocalInfoRequestParameters::countryCode),
         plain("wifi_name", &QVUpdateDeviceLocalInfoRequestParameters::wifiName),

@@ -24,7 +24,7 @@ std::optional<nlohmann::json> writeTestMode(const std::optional<bool>& testMode)
 
 const ObjectMapping& QVFeedRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("seq_num", &QVFeedRequestParameters::lastSequenceNumber),
         plain("limit", &QVFeedRequestParameters::limit),
         plain("content", &QVFeedRequestParameters::content),

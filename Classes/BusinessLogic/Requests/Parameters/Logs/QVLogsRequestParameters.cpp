@@ -4,7 +4,7 @@
 #include "Platform/Net/MultipartForm.h"
 
 const ObjectMapping& QVLogsRequestParameters::objectMapping() {
-    static const ObjectMapping mapping(ObjectMapping::Entries{});
+    static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::Entries{});
     return mapping;
 }
 

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVFeedNotificationsRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("from", &QVFeedNotificationsRequestParameters::from),
         plain("limit", &QVFeedNotificationsRequestParameters::limit),
         plain("filter", &QVFeedNotificationsRequestParameters::filter),

@@ -7,7 +7,7 @@
 const ObjectMapping& QVUpdateProfileRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
     using P = QVUpdateProfileRequestParameters;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("first_name", &P::firstName),
         plain("last_name", &P::lastName),
         plain("investor_type", &P::investorTypeCode),

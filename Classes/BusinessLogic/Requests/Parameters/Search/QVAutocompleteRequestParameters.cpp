@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVAutocompleteRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("q", &QVAutocompleteRequestParameters::query),
     });
     return mapping;

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVSearchRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("q", &QVSearchRequestParameters::query),
         plain("filters", &QVSearchRequestParameters::filters),
         plain("from", &QVSearchRequestParameters::from),

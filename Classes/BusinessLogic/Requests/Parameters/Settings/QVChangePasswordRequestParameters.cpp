@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVChangePasswordRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("old_password", &QVChangePasswordRequestParameters::oldPassword),
         plain("new_password", &QVChangePasswordRequestParameters::changedPassword),
     });

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVConfirmPhoneNumberRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("phone_number", &QVConfirmPhoneNumberRequestParameters::phoneNumber),
         plain("code", &QVConfirmPhoneNumberRequestParameters::code),
     });

@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVValidatePhoneNumberRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("phone_number", &QVValidatePhoneNumberRequestParameters::phoneNumber),
     });
     return mapping;

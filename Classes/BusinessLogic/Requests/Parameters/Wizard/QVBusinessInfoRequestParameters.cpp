@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVBusinessInfoRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("jobTitle", &QVBusinessInfoRequestParameters::jobTitle),
         plain("firmName", &QVBusinessInfoRequestParameters::company),
         plain("countryCode", &QVBusinessInfoRequestParameters::countryCode),

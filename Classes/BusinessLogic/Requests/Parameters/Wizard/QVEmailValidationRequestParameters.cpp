@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVEmailValidationRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("email", &QVEmailValidationRequestParameters::email),
     });
     return mapping;

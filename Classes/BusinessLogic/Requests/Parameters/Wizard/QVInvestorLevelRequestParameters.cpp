@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVInvestorLevelRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("roleCode", &QVInvestorLevelRequestParameters::level),
     });
     return mapping;

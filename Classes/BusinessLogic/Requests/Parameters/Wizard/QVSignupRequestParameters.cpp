@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVSignupRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("email", &QVSignupRequestParameters::email),
         plain("firstName", &QVSignupRequestParameters::firstName),
         plain("lastName", &QVSignupRequestParameters::lastName),

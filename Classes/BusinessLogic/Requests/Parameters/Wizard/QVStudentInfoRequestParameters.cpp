@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVStudentInfoRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("schoolName", &QVStudentInfoRequestParameters::schoolName),
         plain("degree", &QVStudentInfoRequestParameters::degree),
         plain("field", &QVStudentInfoRequestParameters::field),

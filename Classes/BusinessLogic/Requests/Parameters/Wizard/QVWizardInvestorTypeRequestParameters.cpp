@@ -5,7 +5,7 @@
 
 const ObjectMapping& QVWizardInvestorTypeRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("investorType", &QVWizardInvestorTypeRequestParameters::investorTypeCode),
     });
     return mapping;

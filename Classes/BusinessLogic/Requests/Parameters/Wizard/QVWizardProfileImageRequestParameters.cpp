@@ -6,7 +6,7 @@
 
 const ObjectMapping& QVWizardProfileImageRequestParameters::objectMapping() {
     using namespace ObjectMappingKinds;
-    static const ObjectMapping mapping({
+    static const ObjectMapping& mapping = *new ObjectMapping({
         plain("miniBio", &QVWizardProfileImageRequestParameters::biography),
     });
     return mapping;
