@@ -14,10 +14,7 @@ namespace {
 
 platform::Point boundsCenterInView(const platform::View& view,
                                    const std::shared_ptr<const platform::View>& target) {
-    auto bounds = view.bounds();
-    return view.convertPointToView(
-        {bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2},
-        target);
+    return view.convertPointToView(view.bounds().center(), target);
 }
 
 } // namespace

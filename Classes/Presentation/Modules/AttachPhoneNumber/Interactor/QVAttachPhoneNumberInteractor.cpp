@@ -5,6 +5,7 @@
 #include "Classes/BusinessLogic/Services/PhoneNumbers/QVPhoneNumbersService.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Interactor/QVAttachPhoneNumberInteractorOutput.h"
+#include "Platform/Foundation/StringUtils.h"
 
 #include <algorithm>
 
@@ -63,11 +64,7 @@ std::string QVAttachPhoneNumberInteractor::formattedPhoneNumberFromStringWithCou
         prefix + text, attachPhoneRegion(country));
     for (auto at = formatted.find(prefix); at != std::string::npos; at = formatted.find(prefix))
         formatted.erase(at, prefix.size());
-    const char* blanks = " \t\n\r";
-    auto first = formatted.find_first_not_of(blanks);
-    if (first == std::string::npos) return {};
-    auto last = formatted.find_last_not_of(blanks);
-    return formatted.substr(first, last - first + 1);
+    return platform::trimmingWhitespaceAndNewlines(formatted);
 }
 
 void QVAttachPhoneNumberInteractor::didTriggerSendCodeEventForNumberWithCountry(

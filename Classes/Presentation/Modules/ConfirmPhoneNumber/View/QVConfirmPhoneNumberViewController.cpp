@@ -152,9 +152,7 @@ void QVConfirmPhoneNumberViewController::hideKeyboard() {
 }
 
 void QVConfirmPhoneNumberViewController::setPhoneNumber(const std::string& phoneNumber) {
-    std::string title = kTitleFormat;
-    title.replace(title.find("%@"), 2, phoneNumber);
-    titleLabel_->setText(title);
+    titleLabel_->setText(platform::stringWithFormat(kTitleFormat, phoneNumber));
 }
 
 void QVConfirmPhoneNumberViewController::doneButtonPressed(

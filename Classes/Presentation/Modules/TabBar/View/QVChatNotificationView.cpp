@@ -4,6 +4,7 @@
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessageSender.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfilesView.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ControlState.h"
 #include "Platform/UI/FontWeight.h"
@@ -12,15 +13,8 @@
 #include "Platform/UI/Layer.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
-
-std::string uppercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 platform::Size fittingSize(const platform::View& view, platform::Size limit) {
     const auto fits = view.sizeThatFits(limit);
@@ -61,7 +55,7 @@ QVChatNotificationView::QVChatNotificationView(std::shared_ptr<QVChatMessage> ch
     subtitleLabel_->setTextColor(platform::Color::blackColor().withAlpha(0.5));
     subtitleLabel_->setNumberOfLines(1);
     if (message_ && message_->feedObject) {
-        subtitleLabel_->setText(uppercased(message_->feedObject->type.value_or("")));
+        subtitleLabel_->setText(platform::uppercaseString(message_->feedObject->type.value_or("")));
     } else {
         subtitleLabel_->setText(message_ && message_->text ? *message_->text : "");
     }

@@ -1,5 +1,6 @@
 #include "Classes/Presentation/Modules/TabBar/View/QVNotificationsDisplayManager.h"
 
+#include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVChatNotificationView.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVController.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewOutput.h"
@@ -16,12 +17,6 @@ namespace {
 
 double hiddenTop(const platform::View& view) {
     return -(view.frame().size.height + 2 * QVNotificationsDisplayManager::kMargin);
-}
-
-void setTop(platform::View& view, double top) {
-    auto frame = view.frame();
-    frame.origin.y = top;
-    view.setFrame(frame);
 }
 
 } // namespace
@@ -61,7 +56,7 @@ void QVNotificationsDisplayManager::showNotificationView(
     showWindow();
     displayWindow_->addSubview(view);
     view->setFrame(notificationViewFrame());
-    setTop(*view, hiddenTop(*view));
+    Frame::setTop(*view, hiddenTop(*view));
     view->setUserInteractionEnabled(false);
     displayedNotificationViews_.push_back(view);
     ++viewsOnScreen_;
@@ -71,7 +66,7 @@ void QVNotificationsDisplayManager::showNotificationView(
     view->addGestureRecognizer(tap);
     std::weak_ptr<QVNotificationsDisplayManager> weak = shared_from_this();
     platform::View::animate(
-        kAnimationDuration, [view] { setTop(*view, kMargin); },
+        kAnimationDuration, [view] { Frame::setTop(*view, kMargin); },
         [weak, view](bool) {
             auto self = weak.lock();
             if (!self) return;
@@ -105,7 +100,7 @@ void QVNotificationsDisplayManager::hideNotificationView(
     if (auto timer = timers_.extract(view.get())) timer.mapped()->invalidate();
     std::weak_ptr<QVNotificationsDisplayManager> weak = shared_from_this();
     platform::View::animate(
-        kAnimationDuration, [view] { setTop(*view, hiddenTop(*view)); },
+        kAnimationDuration, [view] { Frame::setTop(*view, hiddenTop(*view)); },
         [weak, view](bool) {
             view->removeFromSuperview();
             auto self = weak.lock();
