@@ -18,7 +18,7 @@
 namespace {
 
 // A host that records every call as "operation:uniqueID".
-class RecordingNewsHost final : public QVFeedNewsSimpleModuleOutput {
+class RecordingNewsHost final : public feedtest::RowActionsRecorder<QVFeedNewsSimpleModuleOutput> {
 public:
     void moduleFeedNewsSimpleDidSelectCellWithObject(
         const std::shared_ptr<QVFeedNewsSimpleModuleInput>& module,
@@ -26,32 +26,8 @@ public:
         selectingModule = module;
         note("select", object);
     }
-    void shouldBookmarkObject(const std::shared_ptr<QVFeedObject>& o) override {
-        note("bookmark", o);
-    }
-    void shouldChatWithObject(const std::shared_ptr<QVFeedObject>& o) override { note("chat", o); }
-    void shouldShareObject(const std::shared_ptr<QVFeedObject>& o) override { note("share", o); }
-    void didTriggerSwipeRightEventWithObject(const std::shared_ptr<QVFeedObject>& o) override {
-        note("swipeRight", o);
-    }
-    void didTriggerSwipeLeftEventWithObject(const std::shared_ptr<QVFeedObject>& o) override {
-        note("swipeLeft", o);
-    }
-    void shouldReportObject(const std::shared_ptr<QVFeedObject>& o) override { note("report", o); }
-    void shouldDownvoteObject(const std::shared_ptr<QVFeedObject>& o) override {
-        note("downvote", o);
-    }
-    void shouldShowMoreOptionsForObject(const std::shared_ptr<QVFeedObject>& o) override {
-        note("more", o);
-    }
 
-    std::vector<std::string> calls;
     std::shared_ptr<QVFeedNewsSimpleModuleInput> selectingModule;
-
-private:
-    void note(const std::string& operation, const std::shared_ptr<QVFeedObject>& object) {
-        calls.push_back(operation + ":" + (object ? object->uniqueID.value_or("") : "none"));
-    }
 };
 
 class FeedBlockSubmoduleTest : public testing::Test {

@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsSimple.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/Common/QVFeedSubmoduleOutput.h"
 #include "Platform/Foundation/URL.h"
 
 #include <memory>
@@ -31,5 +32,36 @@ inline std::shared_ptr<QVFeedBlockNewsSimple> newsBlock(const std::vector<std::s
     block->setFeedObjects(objects);
     return block;
 }
+
+// A block host that records every row action as "operation:uniqueID"; a test's host adds the
+// block's own calls through note().
+template <class Output> class RowActionsRecorder : public Output {
+public:
+    void shouldBookmarkObject(const std::shared_ptr<QVFeedObject>& o) override {
+        note("bookmark", o);
+    }
+    void shouldChatWithObject(const std::shared_ptr<QVFeedObject>& o) override { note("chat", o); }
+    void shouldShareObject(const std::shared_ptr<QVFeedObject>& o) override { note("share", o); }
+    void didTriggerSwipeRightEventWithObject(const std::shared_ptr<QVFeedObject>& o) override {
+        note("swipeRight", o);
+    }
+    void didTriggerSwipeLeftEventWithObject(const std::shared_ptr<QVFeedObject>& o) override {
+        note("swipeLeft", o);
+    }
+    void shouldReportObject(const std::shared_ptr<QVFeedObject>& o) override { note("report", o); }
+    void shouldDownvoteObject(const std::shared_ptr<QVFeedObject>& o) override {
+        note("downvote", o);
+    }
+    void shouldShowMoreOptionsForObject(const std::shared_ptr<QVFeedObject>& o) override {
+        note("more", o);
+    }
+
+    std::vector<std::string> calls;
+
+protected:
+    void note(const std::string& operation, const std::shared_ptr<QVFeedObject>& object) {
+        calls.push_back(operation + ":" + (object ? object->uniqueID.value_or("") : "none"));
+    }
+};
 
 } // namespace feedtest

@@ -25,6 +25,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TableView.h"
+#include "tests/Classes/Presentation/Modules/Feed/FeedFixtures.h"
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ std::shared_ptr<Block> pictureBlocksBlock(const std::vector<std::string>& ids) {
 }
 
 // A big news host that records every call as "operation:uniqueID".
-class PictureBlocksNewsHost final : public QVFeedNewsBigModuleOutput {
+class PictureBlocksNewsHost final : public feedtest::RowActionsRecorder<QVFeedNewsBigModuleOutput> {
 public:
     void moduleFeedNewsBigDidSelectCellWithObject(const std::shared_ptr<QVFeedNewsBigModuleInput>&,
                                                   const std::shared_ptr<QVFeedObject>& o) override {
@@ -65,31 +66,6 @@ public:
         const std::shared_ptr<QVFeedNewsBigModuleInput>&,
         const std::shared_ptr<QVFeedObject>& o) override {
         note("play", o);
-    }
-    void shouldBookmarkObject(const std::shared_ptr<QVFeedObject>& o) override {
-        note("bookmark", o);
-    }
-    void shouldChatWithObject(const std::shared_ptr<QVFeedObject>& o) override { note("chat", o); }
-    void shouldShareObject(const std::shared_ptr<QVFeedObject>& o) override { note("share", o); }
-    void didTriggerSwipeRightEventWithObject(const std::shared_ptr<QVFeedObject>& o) override {
-        note("swipeRight", o);
-    }
-    void didTriggerSwipeLeftEventWithObject(const std::shared_ptr<QVFeedObject>& o) override {
-        note("swipeLeft", o);
-    }
-    void shouldReportObject(const std::shared_ptr<QVFeedObject>& o) override { note("report", o); }
-    void shouldDownvoteObject(const std::shared_ptr<QVFeedObject>& o) override {
-        note("downvote", o);
-    }
-    void shouldShowMoreOptionsForObject(const std::shared_ptr<QVFeedObject>& o) override {
-        note("more", o);
-    }
-
-    std::vector<std::string> calls;
-
-private:
-    void note(const std::string& operation, const std::shared_ptr<QVFeedObject>& object) {
-        calls.push_back(operation + ":" + (object ? object->uniqueID.value_or("") : "none"));
     }
 };
 

@@ -1,21 +1,12 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedEvents/View/Cells/QVFeedEventsBaseTableViewCellItem.h"
 
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedEvent.h"
+#include "Classes/Presentation/CommonCellItems/QVMeasuredCellHeight.h"
 #include "Classes/Presentation/CommonViews/ContentSummaryViews/QVEventView.h"
 #include "Classes/Presentation/CommonViews/FeedImageView/QVFeedImageView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedEvents/View/Cells/QVFeedEventsTableViewCell.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TableView.h"
-
-namespace {
-
-// Made on the first measurement, kept for the life of the process.
-QVFeedEventsTableViewCell& feedEventsMeasuringCell() {
-    static const auto cell = std::make_shared<QVFeedEventsTableViewCell>();
-    return *cell;
-}
-
-} // namespace
 
 std::string QVFeedEventsBaseTableViewCellItem::cellReuseIdentifier() {
     return "QVFeedEventsTableViewCell";
@@ -36,12 +27,7 @@ std::shared_ptr<QVBaseObject> QVFeedEventsBaseTableViewCellItem::bookmarkObject(
 }
 
 double QVFeedEventsBaseTableViewCellItem::heightForTableView(platform::TableView& tableView) {
-    auto& cell = feedEventsMeasuringCell();
-    configureCell(std::static_pointer_cast<platform::TableViewCell>(cell.sharedView()));
-    cell.setBounds({0, 0, tableView.bounds().size.width, cell.bounds().size.height});
-    cell.setNeedsLayout();
-    cell.layoutIfNeeded();
-    return cell.cellHeight() + 1;
+    return measuredCellHeight<QVFeedEventsTableViewCell>(*this, tableView);
 }
 
 std::shared_ptr<platform::TableViewCell>

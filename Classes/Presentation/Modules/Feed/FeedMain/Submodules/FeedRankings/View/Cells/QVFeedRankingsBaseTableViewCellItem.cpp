@@ -2,21 +2,12 @@
 
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedRankings.h"
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
+#include "Classes/Presentation/CommonCellItems/QVMeasuredCellHeight.h"
 #include "Classes/Presentation/CommonViews/FeedImageView/QVFadeImageView.h"
 #include "Classes/Presentation/CommonViews/FeedImageView/QVFeedImageView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedRankings/View/Cells/QVFeedRankingsTableViewCell.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCellSelectionStyle.h"
-
-namespace {
-
-// Made on the first measurement, kept for the life of the process.
-QVFeedRankingsTableViewCell& feedRankingsMeasuringCell() {
-    static const auto cell = std::make_shared<QVFeedRankingsTableViewCell>();
-    return *cell;
-}
-
-} // namespace
 
 std::string QVFeedRankingsBaseTableViewCellItem::cellReuseIdentifier() {
     return "QVFeedRankingsTableViewCell";
@@ -27,12 +18,7 @@ std::shared_ptr<QVBaseObject> QVFeedRankingsBaseTableViewCellItem::bookmarkObjec
 }
 
 double QVFeedRankingsBaseTableViewCellItem::heightForTableView(platform::TableView& tableView) {
-    auto& cell = feedRankingsMeasuringCell();
-    configureCell(std::static_pointer_cast<platform::TableViewCell>(cell.sharedView()));
-    cell.setBounds({0, 0, tableView.bounds().size.width, cell.bounds().size.height});
-    cell.setNeedsLayout();
-    cell.layoutIfNeeded();
-    return cell.cellHeight() + 1;
+    return measuredCellHeight<QVFeedRankingsTableViewCell>(*this, tableView);
 }
 
 std::shared_ptr<platform::TableViewCell>

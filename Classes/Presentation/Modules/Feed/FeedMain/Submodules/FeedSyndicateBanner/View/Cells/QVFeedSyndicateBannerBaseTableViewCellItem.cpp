@@ -1,19 +1,10 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateBanner/View/Cells/QVFeedSyndicateBannerBaseTableViewCellItem.h"
 
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/Presentation/CommonCellItems/QVMeasuredCellHeight.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateBanner/View/Cells/QVFeedSyndicateBannerTableViewCell.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TableView.h"
-
-namespace {
-
-// Made on the first measurement, kept for the life of the process.
-QVFeedSyndicateBannerTableViewCell& feedSyndicateBannerMeasuringCell() {
-    static const auto cell = std::make_shared<QVFeedSyndicateBannerTableViewCell>();
-    return *cell;
-}
-
-} // namespace
 
 std::string QVFeedSyndicateBannerBaseTableViewCellItem::cellReuseIdentifier() {
     return "QVFeedSyndicateBannerBaseTableViewCellItem";
@@ -21,12 +12,7 @@ std::string QVFeedSyndicateBannerBaseTableViewCellItem::cellReuseIdentifier() {
 
 double
 QVFeedSyndicateBannerBaseTableViewCellItem::heightForTableView(platform::TableView& tableView) {
-    auto& cell = feedSyndicateBannerMeasuringCell();
-    configureCell(std::static_pointer_cast<platform::TableViewCell>(cell.sharedView()));
-    cell.setBounds({0, 0, tableView.bounds().size.width, cell.bounds().size.height});
-    cell.setNeedsLayout();
-    cell.layoutIfNeeded();
-    return cell.cellHeight() + 1;
+    return measuredCellHeight<QVFeedSyndicateBannerTableViewCell>(*this, tableView);
 }
 
 std::shared_ptr<platform::TableViewCell>
