@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Services/Analytics/QVAnalyticsService.h"
 #include "Classes/Core/Utils/QVCompletion/QVCompletion.h"
 #include "Platform/Foundation/JSON.h"
@@ -45,6 +46,11 @@ QVCompletion<Results...> record(const std::shared_ptr<Delivery<Results...>>& del
 
 template <class... Results> std::shared_ptr<Delivery<Results...>> delivery() {
     return std::make_shared<Delivery<Results...>>();
+}
+
+// Whether a delivered content object is of the class a case expects.
+template <class T> bool isObjectOfClass(const std::shared_ptr<QVBaseObject>& object) {
+    return std::dynamic_pointer_cast<T>(object) != nullptr;
 }
 
 // Records the request durations reported to it.

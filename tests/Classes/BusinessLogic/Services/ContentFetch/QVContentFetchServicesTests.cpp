@@ -38,10 +38,6 @@ fetchedAsBaseObject(const std::shared_ptr<ContentFetchDelivery>& delivery) {
         };
 }
 
-template <class T> bool isFetchedContent(const std::shared_ptr<QVBaseObject>& object) {
-    return std::dynamic_pointer_cast<T>(object) != nullptr;
-}
-
 // One fetch operation: what it asks, the timing it reports, how it starts and what it delivers.
 struct ContentFetchCase {
     const char* name;
@@ -66,50 +62,50 @@ protected:
                  timed(services->eventService())
                      ->fetchEventWithUniqueIDCompletion(id, fetchedAsBaseObject<QVEvent>(d));
              },
-             isFetchedContent<QVEvent>},
+             isObjectOfClass<QVEvent>},
             {"firm", "firm/", QVNetworkRequestActionTypeFirm,
              [this](const std::string& id, const auto& d) {
                  timed(services->firmService())
                      ->firmWithIDCompletion(id, fetchedAsBaseObject<QVFirm>(d));
              },
-             isFetchedContent<QVFirm>},
+             isObjectOfClass<QVFirm>},
             {"job", "jobs/", QVNetworkRequestActionTypeJob,
              [this](const std::string& id, const auto& d) {
                  timed(services->jobService())
                      ->jobWithIDCompletion(id, fetchedAsBaseObject<QVJob>(d));
              },
-             isFetchedContent<QVJob>},
+             isObjectOfClass<QVJob>},
             {"news", "news/", QVNetworkRequestActionTypeNews,
              [this](const std::string& id, const auto& d) {
                  timed(services->newsService())
                      ->loadNewsWithUniqueIDCompletion(id, fetchedAsBaseObject<QVNews>(d));
              },
-             isFetchedContent<QVNews>},
+             isObjectOfClass<QVNews>},
             {"ranking", "ranking-lists/", QVNetworkRequestActionTypeRanking,
              [this](const std::string& id, const auto& d) {
                  timed(services->rankingService())
                      ->fetchRankingWithUniqueIDCompletion(id, fetchedAsBaseObject<QVRanking>(d));
              },
-             isFetchedContent<QVRanking>},
+             isObjectOfClass<QVRanking>},
             {"search and hire", "snh/", QVNetworkRequestActionTypeSearchesHires,
              [this](const std::string& id, const auto& d) {
                  timed(services->searchAndHireService())
                      ->searchAndHireWithIDCompletion(id, fetchedAsBaseObject<QVSearchAndHire>(d));
              },
-             isFetchedContent<QVSearchAndHire>},
+             isObjectOfClass<QVSearchAndHire>},
             {"syndicate", "syndicate/", QVNetworkRequestActionTypeSyndicate,
              [this](const std::string& id, const auto& d) {
                  timed(services->syndicateService())
                      ->fetchSyndicateWithUniqueIDCompletion(id,
                                                             fetchedAsBaseObject<QVSyndicate>(d));
              },
-             isFetchedContent<QVSyndicate>},
+             isObjectOfClass<QVSyndicate>},
             {"profile", "profile/", QVNetworkRequestActionTypeProfile,
              [this](const std::string& id, const auto& d) {
                  timed(services->usersService())
                      ->userWithUniqueIDCompletion(id, fetchedAsBaseObject<QVUser>(d));
              },
-             isFetchedContent<QVUser>},
+             isObjectOfClass<QVUser>},
         };
     }
 };

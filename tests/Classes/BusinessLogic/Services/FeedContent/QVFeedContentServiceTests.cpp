@@ -34,21 +34,15 @@ TEST_F(QVFeedContentServiceTest, AReferenceIsCompletedByTheServiceOfItsKind) {
         const char* path;
         std::function<bool(const std::shared_ptr<QVBaseObject>&)> isOfKind;
     } cases[] = {
-        {"PROFILE", "/api/v1/profile/x1/",
-         [](auto o) { return !!std::dynamic_pointer_cast<QVUser>(o); }},
-        {"EVENT", "/api/v1/events/x1/",
-         [](auto o) { return !!std::dynamic_pointer_cast<QVEvent>(o); }},
-        {"SIMPLE_NEWS", "/api/v1/news/x1/",
-         [](auto o) { return !!std::dynamic_pointer_cast<QVNews>(o); }},
-        {"NEWS", "/api/v1/news/x1/", [](auto o) { return !!std::dynamic_pointer_cast<QVNews>(o); }},
-        {"JOB", "/api/v1/jobs/x1/", [](auto o) { return !!std::dynamic_pointer_cast<QVJob>(o); }},
-        {"SNH", "/api/v1/snh/x1/",
-         [](auto o) { return !!std::dynamic_pointer_cast<QVSearchAndHire>(o); }},
-        {"RANKING", "/api/v1/ranking-lists/x1/",
-         [](auto o) { return !!std::dynamic_pointer_cast<QVRanking>(o); }},
-        {"SYNDICATE", "/api/v1/syndicate/x1/",
-         [](auto o) { return !!std::dynamic_pointer_cast<QVSyndicate>(o); }},
-        {"FIRM", "/api/v1/firm/x1/", [](auto o) { return !!std::dynamic_pointer_cast<QVFirm>(o); }},
+        {"PROFILE", "/api/v1/profile/x1/", isObjectOfClass<QVUser>},
+        {"EVENT", "/api/v1/events/x1/", isObjectOfClass<QVEvent>},
+        {"SIMPLE_NEWS", "/api/v1/news/x1/", isObjectOfClass<QVNews>},
+        {"NEWS", "/api/v1/news/x1/", isObjectOfClass<QVNews>},
+        {"JOB", "/api/v1/jobs/x1/", isObjectOfClass<QVJob>},
+        {"SNH", "/api/v1/snh/x1/", isObjectOfClass<QVSearchAndHire>},
+        {"RANKING", "/api/v1/ranking-lists/x1/", isObjectOfClass<QVRanking>},
+        {"SYNDICATE", "/api/v1/syndicate/x1/", isObjectOfClass<QVSyndicate>},
+        {"FIRM", "/api/v1/firm/x1/", isObjectOfClass<QVFirm>},
     };
     auto content = services->feedContentService();
     for (const auto& test : cases) {
