@@ -1,6 +1,7 @@
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
+#include "Classes/Presentation/Categories/UINavigationController+Transparent.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
@@ -72,7 +73,8 @@ void QVAttachPhoneNumberViewController::setupInitialState() {
     sendCodeButton_->setEnabled(false);
     view()->addSubview(sendCodeButton_);
 
-    makeNavigationBarTransparent();
+    if (auto navigation = navigationController())
+        TransparentNavigation::makeNavigationBarTransparent(navigation);
 
     loaderView_ = std::make_shared<KVBLoaderView>();
     loaderView_->fillColor = ApplicationColors::qv_darkSkyBlueColor();
@@ -107,19 +109,6 @@ void QVAttachPhoneNumberViewController::buildPhoneField() {
         "phoneNumberTextFieldValueChanged:",
         &QVAttachPhoneNumberViewController::phoneNumberTextFieldValueChanged,
         platform::ControlEvents::EditingChanged);
-}
-
-void QVAttachPhoneNumberViewController::makeNavigationBarTransparent() {
-    auto navigation = navigationController();
-    if (!navigation) return;
-    auto bar = navigation->navigationBar();
-    // An empty picture: no bar background and no hairline under the bar.
-    const platform::Image empty = platform::Image::withPixelSize(1, 1);
-    bar->setBackgroundImageForBarMetrics(empty, platform::BarMetrics::Default);
-    bar->setShadowImage(empty);
-    bar->setTranslucent(true);
-    bar->setBackgroundColor(platform::Color::clearColor());
-    navigation->view()->setBackgroundColor(platform::Color::clearColor());
 }
 
 void QVAttachPhoneNumberViewController::viewWillDisappear(bool animated) {

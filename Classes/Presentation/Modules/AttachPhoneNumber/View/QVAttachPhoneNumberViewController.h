@@ -81,7 +81,6 @@ public:
 private:
     void buildCountryField();
     void buildPhoneField();
-    void makeNavigationBarTransparent();
     void showPickerOverKeyboard();
 
     std::shared_ptr<QVTextFieldCollection> textFieldCollection_;

@@ -1,6 +1,7 @@
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
+#include "Classes/Presentation/Categories/UINavigationController+Transparent.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
@@ -27,14 +28,7 @@ void QVReportViewController::viewDidLoad() {
 void QVReportViewController::setupInitialState() {
     view()->setBackgroundColor(ApplicationColors::qv_grayBackgroundColor());
     if (auto navigation = navigationController()) {
-        auto bar = navigation->navigationBar();
-        // An empty picture: no bar background and no hairline under the bar.
-        const platform::Image empty = platform::Image::withPixelSize(1, 1);
-        bar->setBackgroundImageForBarMetrics(empty, platform::BarMetrics::Default);
-        bar->setShadowImage(empty);
-        bar->setTranslucent(true);
-        navigation->view()->setBackgroundColor(platform::Color::clearColor());
-        bar->setBackgroundColor(platform::Color::clearColor());
+        TransparentNavigation::makeNavigationBarTransparent(navigation);
         if (auto application = std::dynamic_pointer_cast<QVNavigationController>(navigation))
             application->setNavigationBarAlpha(0);
     }
