@@ -60,11 +60,10 @@ extern "C" char** environ;
 // From exec of the application to its first main-queue turn, loading and static set-up included:
 // `quovana --console` finds "help" waiting on its input, which its console queues before the
 // launch, so the first byte of the answer marks the first turn. Its servers are on a loopback port
-// where nothing listens, and its data folder is a new temporary one.
+// where nothing listens, and its data folder is a new one inside the benchmarks' own.
 void BM_ExecToFirstMainQueueTurn(benchmark::State& state) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quovana-bench-exec-XXXXXX").string();
-    const std::filesystem::path home = mkdtemp(pattern.data());
+    const auto home = qvbench::temporaryHome() / "exec";
+    std::filesystem::create_directories(home);
     setenv("QUOVANA_HOME", home.c_str(), 1);
     setenv("QUOVANA_API_URL", "http://127.0.0.1:9/api/v1/", 1);
     setenv("QUOVANA_PUBSUB_URL", "http://127.0.0.1:9/", 1);

@@ -1,9 +1,8 @@
 #include "Platform/Foundation/JSONDocument.h"
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONDOMBuilder.h"
 #include "Platform/Foundation/JSONTape.h"
-
-#include "Platform/Foundation/JSON.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,7 @@
 #include "Platform/Foundation/JSONView.h"
 
-#include "Platform/Foundation/JSONTape.h"
-
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONTape.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Foundation/JSONParser.h"
 
-#include "Platform/Foundation/JSON.h"
 #include <gtest/gtest.h>
 
 #include <deque>

@@ -1,7 +1,7 @@
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Foundation/JSONParser.h"
 
-#include "Platform/Foundation/JSON.h"
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "Classes/Presentation/Modules/MainNavigation/Presenter/QVMainNavigationPresenter.h"
 
-#include "Classes/BusinessLogic/Models/State/MainNavigation/QVMainNavigationState.h"
+#include "Classes/BusinessLogic/Models/States/MainNavigation/QVMainNavigationState.h"
 #include "Classes/Presentation/Modules/MainNavigation/Interactor/QVMainNavigationInteractorInput.h"
 #include "Classes/Presentation/Modules/MainNavigation/Router/QVMainNavigationRouterInput.h"
 #include "Classes/Presentation/Modules/MainNavigation/View/QVMainNavigationViewInput.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/JSON.h"
+
 namespace qvtest {
 
 // A member's profile as the profile request and the login answer carry it.
