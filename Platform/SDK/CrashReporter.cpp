@@ -5,9 +5,8 @@
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RegularExpression.h"
+#include "Platform/Foundation/StringUtils.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -73,9 +72,7 @@ std::string CrashReporter::redactedText(const std::string& text) {
 }
 
 bool CrashReporter::isSensitiveKey(const std::string& key) {
-    std::string lower(key.size(), '\0');
-    std::transform(key.begin(), key.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = lowercasedASCII(key);
     for (const char* word :
          {"url", "header", "token", "authorization", "cookie", "password", "secret"}) {
         if (lower.find(word) != std::string::npos) return true;
