@@ -31,12 +31,10 @@ const RegularExpression& tokenPattern() {
 // of a scheme word, so such a line always takes the full match.
 bool mayHoldSecret(const std::string& text) {
     if (text.find("://") != std::string::npos) return true;
-    std::string lower;
-    lower.reserve(text.size());
     for (const unsigned char c : text) {
         if (c >= 0x80) return true;
-        lower.push_back(static_cast<char>(std::tolower(c)));
     }
+    const std::string lower = lowercasedASCII(text);
     for (const char* word : {"token", "bearer", "basic"}) {
         if (lower.find(word) != std::string::npos) return true;
     }
