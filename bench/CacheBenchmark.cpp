@@ -94,6 +94,9 @@ public:
                 select_->bindText(1, key);
                 if (select_->step(error)) bytes += select_->columnText(0).size();
             }
+            // As the cache does: a statement left on a row would keep its read open, and the
+            // log could then never be checkpointed whole until the database closes.
+            select_->reset();
             if (!error) error = transaction.commit();
         }
         return bytes;
