@@ -4,6 +4,7 @@
 #include "Classes/BusinessLogic/Requests/Validators/QVResponseValidator.h"
 #include "Classes/BusinessLogic/Requests/Validators/QVVersionCheckerImplementation.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Foundation/JSONParser.h"
 #include "Platform/Net/HTTPResponse.h"
 #include "bench/FeedPage.h"
@@ -39,13 +40,14 @@ size_t feedAnswerBlocks(const std::string& body, QVResponseValidator& validator)
     platform::HTTPResponse response;
     response.statusCode = 200;
     response.body = body;
-    if (auto json = platform::parseJSON(response.body))
-        response.json = std::make_shared<const nlohmann::json>(std::move(*json));
+    if (auto document = platform::JSONDocument::parse(response.body))
+        response.document = std::make_shared<const platform::JSONDocument>(std::move(*document));
     size_t blocks = 0;
     validator.validateResponseCompletion(
-        response.json, [&](std::shared_ptr<QVResponseStatus> status, auto error) {
+        response.document.get(), [&](std::shared_ptr<QVResponseStatus> status, auto error) {
             if (error) return;
-            auto stream = std::get<0>(QVFeedRequest::Answer::map(*response.json, status));
+            auto stream =
+                std::get<0>(QVFeedRequest::Answer::map(response.document->root(), status));
             blocks = stream.size();
             benchmark::DoNotOptimize(stream);
         });
