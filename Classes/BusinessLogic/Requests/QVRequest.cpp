@@ -12,6 +12,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/Net/HTTPSession.h"
 #include "Platform/Net/URLError.h"
 
@@ -25,14 +26,8 @@ platform::HTTPMethod methodNamed(std::string_view name) {
     using platform::HTTPMethod;
     for (HTTPMethod method : {HTTPMethod::GET, HTTPMethod::POST, HTTPMethod::PUT, HTTPMethod::PATCH,
                               HTTPMethod::DELETE}) {
-        std::string_view wireName = platform::httpMethodName(method);
-        if (std::equal(wireName.begin(), wireName.end(), name.begin(), name.end(),
-                       [](char lhs, char rhs) {
-                           return std::toupper(static_cast<unsigned char>(lhs)) ==
-                                  std::toupper(static_cast<unsigned char>(rhs));
-                       })) {
+        if (platform::equalsIgnoringASCIICase(platform::httpMethodName(method), name))
             return method;
-        }
     }
     throw std::invalid_argument("Method not supported");
 }
