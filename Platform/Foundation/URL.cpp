@@ -244,9 +244,11 @@ std::optional<URL> URL::parse(std::string_view text) {
         if (auto port = parsePort(portText, portValid))
             url.port_ = static_cast<std::uint16_t>(*port);
         if (!portValid) return std::nullopt;
-        auto normalized = URLHost::normalize(host, url.hostIsLiteral_);
-        if (!normalized) return std::nullopt;
-        if (*normalized != host) url.normalizedHost_ = std::move(*normalized);
+        if (!URLHost::isNormalizedName(host, url.hostIsLiteral_)) {
+            auto normalized = URLHost::normalize(host, url.hostIsLiteral_);
+            if (!normalized) return std::nullopt;
+            if (*normalized != host) url.normalizedHost_ = std::move(*normalized);
+        }
     }
 
     auto pathEnd = findClass(rest, kQuestion | kHash);
@@ -465,7 +467,8 @@ std::string URL::percentDecode(std::string_view text) {
             out += text[i];
         }
     }
-    return isValidUTF8(out) ? out : std::string(text);
+    if (!isValidUTF8(out)) return std::string(text);
+    return out;
 }
 
 } // namespace platform
