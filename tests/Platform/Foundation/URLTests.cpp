@@ -40,6 +40,7 @@ TEST(URL, ParsesComponentsOfWellFormedReferences) {
          "feedback@example.com", "", ""},
         {"/api/v1/news/?q=a+b#", "", "", std::nullopt, "/api/v1/news/", "/api/v1/news", "q=a+b",
          ""},
+        {"http://a/p?#f", "http", "a", std::nullopt, "/p", "/p", "", "f"},
         {"", "", "", std::nullopt, "", "", "", ""},
     };
     for (const auto& c : cases) {
@@ -58,10 +59,12 @@ TEST(URL, ParsesComponentsOfWellFormedReferences) {
 
 TEST(URL, RejectsMalformedText) {
     for (const char* bad :
-         {"http://exa mple.com/", "http://a/b c", "http://a/\x01", "http://a/\t", "http://a:99999/",
-          "http://a:8o/", "http://a:-1/", "http://a/%zz", "http://a/%4", "http://a/100%",
-          "http://a/caf\xC3\xA9", "1http://a/", "http://[::1/", "http://a/#b#c", "http://a/<x>",
-          "http://a@b@c/", " http://a/"}) {
+         {"http://exa mple.com/", "http://a/b c",   "http://a/\x01",        "http://a/\t",
+          "http://a:99999/",      "http://a:8o/",   "http://a:-1/",         "http://a/%zz",
+          "http://a/%4",          "http://a/100%",  "http://a/caf\xC3\xA9", "1http://a/",
+          "http://[::1/",         "http://a/#b#c",  "http://a/<x>",         "http://a@b@c/",
+          " http://a/",           "http://a/%4?x",  "http://a/%?x",         "http://a/x%4#y",
+          "http://a/?%4#y",       "http://a/?x%#y", "http://a/?x%zz"}) {
         EXPECT_FALSE(URL::parse(bad)) << bad;
     }
 }
