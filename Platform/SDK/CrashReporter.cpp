@@ -27,6 +27,23 @@ const RegularExpression& tokenPattern() {
     return pattern;
 }
 
+// Most lines hold neither pattern's fixed text and skip the regular expressions, whose first use
+// sets up ICU's pattern tables on the launch path. A byte outside ASCII may case-fold to a letter
+// of a scheme word, so such a line always takes the full match.
+bool mayHoldSecret(const std::string& text) {
+    if (text.find("://") != std::string::npos) return true;
+    std::string lower;
+    lower.reserve(text.size());
+    for (const unsigned char c : text) {
+        if (c >= 0x80) return true;
+        lower.push_back(static_cast<char>(std::tolower(c)));
+    }
+    for (const char* word : {"token", "bearer", "basic"}) {
+        if (lower.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
 std::string now() {
     static const DateFormatter formatter = [] {
         DateFormatter made;
@@ -50,6 +67,7 @@ CrashReporter::CrashReporter(std::filesystem::path reportsFile)
     : reportsFile_(std::move(reportsFile)) {}
 
 std::string CrashReporter::redactedText(const std::string& text) {
+    if (!mayHoldSecret(text)) return text;
     std::string redacted = urlPattern().replaceAll(text, kRedacted);
     return tokenPattern().replaceAll(redacted, "$1 " + std::string(kRedacted));
 }
