@@ -57,7 +57,7 @@ protected:
     }
 
     template <class... Accessors> void accessors(Accessors... list) {
-        (accessorCalls_.emplace_back(list), ...);
+        (accessorCalls_.push_back(AccessorCall(list)), ...);
     }
 
     // The scope defaults to the parent's, and to ObjectGraph without a parent.
@@ -135,7 +135,6 @@ private:
                               const ParentLink* parent, Properties<Impl> properties) {
         if (!collecting_) return Resolved<Impl>(resolveDefinition(key));
         std::vector<NamedStep> steps;
-        steps.reserve(properties.size());
         for (const auto& property : properties)
             steps.push_back({property.name, property.inject});
         registerDefinition(key, scope, parent, builtClass<Impl>, std::move(steps));
