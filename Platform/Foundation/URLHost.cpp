@@ -1,5 +1,6 @@
 #include "Platform/Foundation/URLHost.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/Foundation/URL.h"
 
 #include <arpa/inet.h>
@@ -104,7 +105,7 @@ std::optional<std::string> URLHost::normalize(std::string_view host, bool bracke
     if (host.find('%') != std::string_view::npos && lowered == host) return std::nullopt;
     for (char& c : lowered) {
         if (isForbidden(static_cast<unsigned char>(c))) return std::nullopt;
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = lowercasedASCII(c);
     }
     // A name ending in a number is an IPv4 address, which takes no trailing dot.
     std::string_view name = lowered;
