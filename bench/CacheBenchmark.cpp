@@ -6,17 +6,21 @@
 #include "Platform/Storage/ObjectCache.h"
 #include "Platform/Storage/Statement.h"
 #include "Platform/Storage/Transaction.h"
+#include "bench/AllocationCounter.h"
 #include "bench/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 // A 500-object list written through the object cache and read back with the memory layer cold,
 // against the same rows inserted and selected with plain SQLite, each in one transaction as the
-// cache does. The "ratio" counter of the cache run is its time over the plain run's on disk (both
-// runs in one process, the plain ones first); the plain run in memory shows what the file costs.
+// cache does. The cache run's "ratio" counter is its time over the plain round trip's on disk,
+// "ratio_memory" over the plain one's with the database in memory; "allocs" counts the cache's
+// allocations per round trip.
 
 namespace {
 
@@ -42,79 +46,106 @@ QVObjectsListCache::Objects makeObjects() {
 
 using Clock = std::chrono::steady_clock;
 
-// Seconds per iteration of the plain run, for the cache run's ratio.
-double gRawSeconds = 0;
-
 double seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
-void BM_RawSQLiteListWriteRead(benchmark::State& state) {
-    // The rows the cache writes: each object's archive, then the list.
-    std::vector<std::pair<std::string, std::string>> rows;
-    std::vector<std::string> keys;
-    for (const auto& object : makeObjects()) {
-        keys.push_back("QVFeedObject_" + *object->uniqueID);
-        rows.emplace_back(keys.back(), object->archivedValue().dump());
-    }
-    rows.emplace_back("QVObjectsList_bench", nlohmann::json{{"identifiers", keys}}.dump());
-
-    std::optional<QVError> error;
-    const bool inMemory = state.range(0) == 1;
-    platform::Database::OpenOptions options;
-    options.writeAheadLog = !inMemory;
-    auto database = platform::Database::open(inMemory ? std::filesystem::path(":memory:")
+// The rows the cache writes for the list, written and read back with plain SQLite: each
+// object's archive, then the list, inserted in one transaction and selected in another.
+class RawListStore {
+public:
+    explicit RawListStore(bool inMemory) {
+        std::vector<std::string> keys;
+        for (const auto& object : makeObjects()) {
+            keys.push_back("QVFeedObject_" + *object->uniqueID);
+            rows_.emplace_back(keys.back(), object->archivedValue().dump());
+        }
+        rows_.emplace_back("QVObjectsList_bench", nlohmann::json{{"identifiers", keys}}.dump());
+        platform::Database::OpenOptions options;
+        options.writeAheadLog = !inMemory;
+        database_ = platform::Database::open(inMemory ? std::filesystem::path(":memory:")
                                                       : qvbench::temporaryHome() / "Raw.sqlite",
                                              options, error);
-    if (!error) {
-        error = database->exec("PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS objects "
-                               "(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+        if (!error) {
+            error = database_->exec("PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS "
+                                    "objects (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+        }
+        if (!error)
+            insert_ = database_->prepare("INSERT OR REPLACE INTO objects VALUES (?1, ?2)", error);
+        if (!error) select_ = database_->prepare("SELECT value FROM objects WHERE key = ?1", error);
     }
-    if (error) {
-        state.SkipWithError(error->localizedDescription().c_str());
-        return;
+
+    // The bytes read back.
+    size_t roundTrip() {
+        size_t bytes = 0;
+        {
+            platform::Transaction transaction(*database_, error);
+            for (const auto& [key, value] : rows_) {
+                insert_->reset();
+                insert_->bindText(1, key).bindText(2, value);
+                insert_->step(error);
+            }
+            if (!error) error = transaction.commit();
+        }
+        {
+            platform::Transaction transaction(*database_, error);
+            for (const auto& [key, value] : rows_) {
+                select_->reset();
+                select_->bindText(1, key);
+                if (select_->step(error)) bytes += select_->columnText(0).size();
+            }
+            // As the cache does: a statement left on a row would keep its read open, and the
+            // log could then never be checkpointed whole until the database closes.
+            select_->reset();
+            if (!error) error = transaction.commit();
+        }
+        return bytes;
     }
-    auto insert = database->prepare("INSERT OR REPLACE INTO objects VALUES (?1, ?2)", error);
-    auto select = database->prepare("SELECT value FROM objects WHERE key = ?1", error);
+
+    std::optional<QVError> error;
+
+private:
+    std::vector<std::pair<std::string, std::string>> rows_;
+    std::shared_ptr<platform::Database> database_;
+    std::shared_ptr<platform::Statement> insert_;
+    std::shared_ptr<platform::Statement> select_;
+};
+
+void BM_RawSQLiteListWriteRead(benchmark::State& state) {
+    const bool inMemory = state.range(0) == 1;
+    RawListStore store(inMemory);
     size_t bytes = 0;
-    const auto start = Clock::now();
     for (auto _ : state) {
-        {
-            platform::Transaction transaction(*database, error);
-            for (const auto& [key, value] : rows) {
-                insert->reset();
-                insert->bindText(1, key).bindText(2, value);
-                insert->step(error);
-            }
-            if (!error) error = transaction.commit();
-        }
-        {
-            platform::Transaction transaction(*database, error);
-            for (const auto& [key, value] : rows) {
-                select->reset();
-                select->bindText(1, key);
-                if (select->step(error)) bytes += select->columnText(0).size();
-            }
-            if (!error) error = transaction.commit();
-        }
+        if (store.error) break;
+        bytes += store.roundTrip();
     }
-    if (error) state.SkipWithError(error->localizedDescription().c_str());
+    if (store.error) state.SkipWithError(store.error->localizedDescription().c_str());
     benchmark::DoNotOptimize(bytes);
-    if (!inMemory)
-        gRawSeconds = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kObjects);
     state.SetLabel(inMemory ? "in memory" : "on disk");
 }
 BENCHMARK(BM_RawSQLiteListWriteRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Each iteration runs the plain round trips too, on disk and in memory, outside the timing, so
+// that the ratios compare runs under the same machine load.
 void BM_ObjectCacheListWriteRead(benchmark::State& state) {
     qvbench::temporaryHome();
-    int64_t read = 0;
+    std::array<RawListStore, 2> raw = {RawListStore(false), RawListStore(true)};
+    std::array<Clock::duration, 2> rawTimed{};
     Clock::duration timed{};
+    int64_t read = 0;
+    size_t bytes = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        for (size_t i = 0; i < raw.size(); ++i) {
+            const auto start = Clock::now();
+            bytes += raw[i].roundTrip();
+            rawTimed[i] += Clock::now() - start;
+        }
         auto objects = makeObjects();
         state.ResumeTiming();
+        const auto allocationsBefore = qvbench::allocationCount().allocations;
         const auto start = Clock::now();
         QVObjectsListCache::cacheObjectsListWithIdentifierObjects("bench", objects);
         // Nothing holds the objects any more: the read decodes every one from the file.
@@ -122,11 +153,17 @@ void BM_ObjectCacheListWriteRead(benchmark::State& state) {
         read += static_cast<int64_t>(
             QVObjectsListCache::cachedObjectsForObjectsListWithIdentifier("bench")->size());
         timed += Clock::now() - start;
+        allocations += qvbench::allocationCount().allocations - allocationsBefore;
+    }
+    benchmark::DoNotOptimize(bytes);
+    for (const auto& store : raw) {
+        if (store.error) state.SkipWithError(store.error->localizedDescription().c_str());
     }
     if (read != state.iterations() * kObjects) state.SkipWithError("objects went missing");
-    if (gRawSeconds > 0)
-        state.counters["ratio"] =
-            seconds(timed) / static_cast<double>(state.iterations()) / gRawSeconds;
+    state.counters["ratio"] = seconds(timed) / seconds(rawTimed[0]);
+    state.counters["ratio_memory"] = seconds(timed) / seconds(rawTimed[1]);
+    state.counters["allocs"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_ObjectCacheListWriteRead)->Unit(benchmark::kMillisecond)->UseRealTime();

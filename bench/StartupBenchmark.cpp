@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -57,10 +58,52 @@ BENCHMARK(BM_StartupToFirstMainQueueTurn)->Unit(benchmark::kMillisecond);
 
 extern "C" char** environ;
 
-// From exec of the application to its first main-queue turn, loading and static set-up included:
-// `quovana --console` finds "help" waiting on its input, which its console queues before the
-// launch, so the first byte of the answer marks the first turn. Its servers are on a loopback port
-// where nothing listens, and its data folder is a new one inside the benchmarks' own.
+// Runs `quovana --console` with "help" and "quit" waiting on its input, which its console queues
+// before the launch, so the first byte of the answer marks the first main-queue turn. The seconds
+// from the spawn to that byte, or nothing when it did not answer and exit cleanly.
+std::optional<double> secondsToFirstAnswer(std::array<char*, 3>& arguments) {
+    std::array<int, 2> input{};
+    std::array<int, 2> output{};
+    if (pipe(input.data()) != 0) return std::nullopt;
+    if (pipe(output.data()) != 0) {
+        close(input[0]);
+        close(input[1]);
+        return std::nullopt;
+    }
+    const std::string commands = "help\nquit\n";
+    const bool written =
+        write(input[1], commands.data(), commands.size()) == static_cast<ssize_t>(commands.size());
+    close(input[1]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned =
+        posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[1]);
+    char byte = 0;
+    const bool answered = spawned == 0 && read(output[0], &byte, 1) == 1;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    std::array<char, 4096> rest{};
+    while (read(output[0], rest.data(), rest.size()) > 0) {
+    }
+    close(output[0]);
+    int status = 0;
+    if (spawned == 0) waitpid(child, &status, 0);
+    if (!written || !answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return elapsed.count();
+}
+
+// From exec of the application to its first main-queue turn, loading and static set-up included,
+// for a returning start: one untimed launch first creates the store and folders that every later
+// launch finds. Its servers are on a loopback port where nothing listens, and its data folder is a
+// new one inside the benchmarks' own.
 void BM_ExecToFirstMainQueueTurn(benchmark::State& state) {
     const auto home = qvbench::temporaryHome() / "exec";
     std::filesystem::create_directories(home);
@@ -70,43 +113,14 @@ void BM_ExecToFirstMainQueueTurn(benchmark::State& state) {
     std::string program = QV_QUOVANA_EXECUTABLE;
     std::string flag = "--console";
     std::array<char*, 3> arguments{program.data(), flag.data(), nullptr};
+    if (!secondsToFirstAnswer(arguments)) state.SkipWithError("quovana did not answer and exit");
     for (auto _ : state) {
-        std::array<int, 2> input{};
-        std::array<int, 2> output{};
-        if (pipe(input.data()) != 0 || pipe(output.data()) != 0) {
-            state.SkipWithError("no pipe");
-            break;
-        }
-        const std::string commands = "help\nquit\n";
-        const bool written = write(input[1], commands.data(), commands.size()) ==
-                             static_cast<ssize_t>(commands.size());
-        close(input[1]);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const auto start = std::chrono::steady_clock::now();
-        const int spawned =
-            posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(input[0]);
-        close(output[1]);
-        char byte = 0;
-        const bool answered = spawned == 0 && read(output[0], &byte, 1) == 1;
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        std::array<char, 4096> rest{};
-        while (read(output[0], rest.data(), rest.size()) > 0) {
-        }
-        close(output[0]);
-        int status = 0;
-        if (spawned == 0) waitpid(child, &status, 0);
-        if (!written || !answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const auto seconds = secondsToFirstAnswer(arguments);
+        if (!seconds) {
             state.SkipWithError("quovana did not answer and exit");
             break;
         }
+        state.SetIterationTime(*seconds);
     }
     unsetenv("QUOVANA_HOME");
     unsetenv("QUOVANA_API_URL");

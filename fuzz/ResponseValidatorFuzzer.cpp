@@ -3,18 +3,16 @@
 #include "Classes/BusinessLogic/Requests/QVResponseStatus.h"
 #include "Classes/BusinessLogic/Requests/Validators/QVResponseValidator.h"
 #include "Classes/BusinessLogic/Requests/Validators/QVVersionCheckerImplementation.h"
-#include "Platform/Foundation/JSON.h"
-#include "Platform/Foundation/JSONParser.h"
+#include "Platform/Foundation/JSONDocument.h"
 
 int fuzzResponseValidator(const uint8_t* data, size_t size) {
-    auto answer = platform::parseJSON(fuzzInput(data, size));
+    auto answer = platform::JSONDocument::parse(fuzzInput(data, size));
     if (!answer) return 0;
     QVResponseValidator validator;
     validator.versionChecker = std::make_shared<QVVersionCheckerImplementation>();
     int completions = 0;
     validator.validateResponseCompletion(
-        std::make_shared<const nlohmann::json>(std::move(*answer)),
-        [&](std::shared_ptr<QVResponseStatus> status, std::optional<QVError> error) {
+        &*answer, [&](std::shared_ptr<QVResponseStatus> status, std::optional<QVError> error) {
             ++completions;
             fuzzCheck(error || !status || status->isSuccess, "a failed status is an error");
         });

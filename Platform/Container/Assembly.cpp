@@ -21,7 +21,12 @@ std::string describe(std::string_view key, const Assembly& assembly) {
 
 Assembly::~Assembly() = default;
 
-std::shared_ptr<Assembly> Assembly::requireOne(const Active& matches, std::type_index type) {
+std::shared_ptr<Assembly> Assembly::uniqueOf(const Active& active, std::type_index type,
+                                             bool (*is)(const Assembly& assembly)) {
+    Active matches;
+    for (const auto& assembly : active) {
+        if (is(*assembly)) matches.push_back(assembly);
+    }
     if (matches.size() == 1) return matches.front();
     if (matches.empty()) throw ContainerException("No active assembly is a " + demangledName(type));
     std::string names;
@@ -31,31 +36,22 @@ std::shared_ptr<Assembly> Assembly::requireOne(const Active& matches, std::type_
                              demangledName(type) + " (" + names + "); exactly one must be");
 }
 
-void Assembly::throwForeignAccessor(const Assembly& assembly, std::type_index owner) {
-    throw ContainerException("An accessor of " + demangledName(owner) + " was called on " +
-                             nameOf(assembly));
-}
-
-void Assembly::addCollaborator(std::function<void(const Active&)> fill,
-                               std::function<void()> reset) {
-    collaboratorFills_.push_back(std::move(fill));
-    collaboratorResets_.push_back(std::move(reset));
-}
-
-bool Assembly::noteCollected(std::string_view key) {
-    auto found = definitionsByKey_.find(key);
-    if (found == definitionsByKey_.end()) return false;
-    collected_ = found->second.get();
-    return true;
-}
-
-void Assembly::registerDefinition(std::string_view key, std::unique_ptr<Definition> definition,
-                                  std::optional<Scope> scope, const ParentLink* parent,
-                                  std::vector<Definition::Property> own) {
+void Assembly::registerDefinition(std::string_view key, std::optional<Scope> scope,
+                                  const ParentLink* parent, const BuiltClass& built,
+                                  std::vector<NamedStep> own) {
+    if (auto found = definitionsByKey_.find(key); found != definitionsByKey_.end()) {
+        collected_ = found->second.get();
+        return;
+    }
     if (!registering_.emplace(key).second)
         throw ContainerException("Definition " + describe(key, *this) + " is its own ancestor");
+    auto definition = std::make_unique<Definition>();
     definition->key = std::string(key);
     definition->assembly = this;
+    definition->type = *built.type;
+    definition->create = built.create;
+    definition->raise = built.raise;
+    definition->injectByProtocol = built.injectByProtocol;
 
     auto ownsName = [&own](const std::string& name) {
         return std::any_of(own.begin(), own.end(), [&](const auto& p) { return p.name == name; });
@@ -64,7 +60,7 @@ void Assembly::registerDefinition(std::string_view key, std::unique_ptr<Definiti
     for (auto it = own.begin(); it != own.end(); ++it) {
         if (std::any_of(own.begin(), it, [&](const auto& p) { return p.name == it->name; }))
             throw ContainerException("Definition " + describe(key, *this) + " injects '" +
-                                     it->name + "' twice");
+                                     std::string(it->name) + "' twice");
     }
     Scope inherited = Scope::ObjectGraph;
     if (parent) {
@@ -77,13 +73,13 @@ void Assembly::registerDefinition(std::string_view key, std::unique_ptr<Definiti
         inherited = base.scope;
         for (const auto& property : base.properties) {
             if (ownsName(property.name)) continue;
-            properties.push_back(
-                {property.name, [inject = property.inject, upcast = parent->upcast](void* object) {
-                     inject(upcast(object));
-                 }});
+            Definition::Property fromParent = property;
+            fromParent.upcasts.insert(fromParent.upcasts.begin(), parent->upcast);
+            properties.push_back(std::move(fromParent));
         }
     }
-    std::move(own.begin(), own.end(), std::back_inserter(properties));
+    for (const auto& step : own)
+        properties.push_back({std::string(step.name), step.inject, {}});
     definition->properties = std::move(properties);
     definition->scope = scope.value_or(inherited);
 
@@ -108,8 +104,8 @@ void Assembly::activate(Container& container) {
 }
 
 void Assembly::fillCollaborators(const Active& active) {
-    for (const auto& fill : collaboratorFills_)
-        fill(active);
+    for (const auto& collaborator : collaborators_)
+        collaborator.fill(collaborator.property, active);
 }
 
 void Assembly::collectDefinitions() {
@@ -130,7 +126,7 @@ void Assembly::collectDefinitions() {
     }
 }
 
-const Definition& Assembly::collect(const Call& accessorCall) {
+const Definition& Assembly::collect(const AccessorCall& accessorCall) {
     struct Restore {
         Assembly& assembly;
         bool collecting;
@@ -150,8 +146,8 @@ const Definition& Assembly::collect(const Call& accessorCall) {
 
 void Assembly::deactivate() {
     container_ = nullptr;
-    for (const auto& reset : collaboratorResets_)
-        reset();
+    for (const auto& collaborator : collaborators_)
+        collaborator.reset(collaborator.property);
 }
 
 } // namespace platform

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "Platform/Container/AccessorCall.h"
 #include "Platform/Container/AnyInstance.h"
+#include "Platform/Container/BuiltClass.h"
 #include "Platform/Container/ContainerException.h"
 #include "Platform/Container/Definition.h"
 #include "Platform/Container/InjectedProperty.h"
 #include "Platform/Container/ParentDefinition.h"
-#include "Platform/Container/ProtocolInjectable.h"
+#include "Platform/Container/PropertyStep.h"
 #include "Platform/Container/Resolved.h"
 #include "Platform/Container/Scope.h"
 
-#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,7 +43,7 @@ public:
     Assembly& operator=(const Assembly&) = delete;
 
 protected:
-    template <class Impl> using Properties = std::vector<InjectedProperty<Impl>>;
+    template <class Impl> using Properties = std::initializer_list<InjectedProperty<Impl>>;
 
     Assembly() = default;
 
@@ -51,15 +53,11 @@ protected:
 
     // Filled with the one active assembly that is a T (its class or a protocol it adopts).
     template <class T> void collaborator(std::shared_ptr<T>& property) {
-        addCollaborator(
-            [&property](const std::vector<std::shared_ptr<Assembly>>& active) {
-                property = std::dynamic_pointer_cast<T>(unique<T>(active));
-            },
-            [&property] { property.reset(); });
+        collaborators_.push_back({&property, &fillCollaborator<T>, &resetCollaborator<T>});
     }
 
     template <class... Accessors> void accessors(Accessors... list) {
-        (accessorCalls_.push_back(callerOf(list)), ...);
+        (accessorCalls_.push_back(AccessorCall(list)), ...);
     }
 
     // The scope defaults to the parent's, and to ObjectGraph without a parent.
@@ -74,110 +72,101 @@ protected:
     template <class Impl, class P>
     Resolved<Impl> define(std::string_view key, ParentDefinition<P> parent,
                           Properties<Impl> properties = {}) {
-        ParentLink link = linkTo<Impl>(std::move(parent));
+        ParentLink link = linkTo<Impl>(parent);
         return defineWith<Impl>(key, std::nullopt, &link, properties);
     }
     template <class Impl, class P>
     Resolved<Impl> define(std::string_view key, Scope scope, ParentDefinition<P> parent,
                           Properties<Impl> properties = {}) {
-        ParentLink link = linkTo<Impl>(std::move(parent));
+        ParentLink link = linkTo<Impl>(parent);
         return defineWith<Impl>(key, scope, &link, properties);
     }
 
     // The parent's accessor must return the parent's own class.
     template <class A, class P>
     static ParentDefinition<P> parent(std::shared_ptr<P> (A::*accessor)()) {
-        return ParentDefinition<P>{callerOf(accessor)};
+        return ParentDefinition<P>{AccessorCall(accessor)};
     }
 
 private:
     friend class Container;
     friend class DefinitionOverrides;
 
-    using Call = std::function<void(Assembly&)>;
     using Active = std::vector<std::shared_ptr<Assembly>>;
 
     struct ParentLink {
-        Call call;
+        AccessorCall call;
         std::type_index type;
         // From a pointer to the child's class to a pointer to the parent's.
         void* (*upcast)(void*);
     };
 
-    template <class A, class R> static Call callerOf(std::shared_ptr<R> (A::*accessor)()) {
-        return [accessor](Assembly& assembly) {
-            A* typed = dynamic_cast<A*>(&assembly);
-            if (!typed) throwForeignAccessor(assembly, typeid(A));
-            (typed->*accessor)();
-        };
+    struct NamedStep {
+        std::string_view name;
+        PropertyStep inject;
+    };
+
+    struct Collaborator {
+        void* property;
+        void (*fill)(void* property, const Active& active);
+        void (*reset)(void* property);
+    };
+
+    template <class T> static void fillCollaborator(void* property, const Active& active) {
+        *static_cast<std::shared_ptr<T>*>(property) =
+            std::dynamic_pointer_cast<T>(unique<T>(active));
+    }
+    template <class T> static void resetCollaborator(void* property) {
+        static_cast<std::shared_ptr<T>*>(property)->reset();
     }
 
-    template <class Impl, class P> static ParentLink linkTo(ParentDefinition<P> parent) {
+    template <class Impl, class P> static ParentLink linkTo(const ParentDefinition<P>& parent) {
         static_assert(std::is_base_of_v<P, Impl>,
                       "a child definition's class derives from its parent's class");
-        return ParentLink{std::move(parent.call), typeid(P), [](void* object) -> void* {
-                              return static_cast<P*>(static_cast<Impl*>(object));
-                          }};
+        return ParentLink{parent.call, typeid(P), &upcast<Impl, P>};
+    }
+    template <class Impl, class P> static void* upcast(void* object) {
+        return static_cast<P*>(static_cast<Impl*>(object));
     }
 
+    // Everything that needs the class is in the class's constant; the rest is shared.
     template <class Impl>
     Resolved<Impl> defineWith(std::string_view key, std::optional<Scope> scope,
-                              const ParentLink* parent, Properties<Impl>& properties) {
-        static_assert(std::is_default_constructible_v<Impl>,
-                      "the container creates every class with its default constructor");
+                              const ParentLink* parent, Properties<Impl> properties) {
         if (!collecting_) return Resolved<Impl>(resolveDefinition(key));
-        if (noteCollected(key)) return {};
-        auto definition = std::make_unique<Definition>();
-        definition->type = typeid(Impl);
-        definition->create = []() -> std::shared_ptr<void> { return std::make_shared<Impl>(); };
-        definition->raise = &AnyInstance::raiseAs<Impl>;
-        if constexpr (std::is_base_of_v<ProtocolInjectable, Impl>) {
-            definition->injectByProtocol = [](void* object, ProtocolInjector& injector) {
-                static_cast<ProtocolInjectable*>(static_cast<Impl*>(object))
-                    ->injectPropertiesByProtocol(injector);
-            };
-        }
-        std::vector<Definition::Property> own;
-        for (auto& property : properties) {
-            own.push_back(
-                {std::move(property.name), [inject = std::move(property.inject)](void* object) {
-                     inject(*static_cast<Impl*>(object));
-                 }});
-        }
-        registerDefinition(key, std::move(definition), scope, parent, std::move(own));
+        std::vector<NamedStep> steps;
+        for (const auto& property : properties)
+            steps.push_back({property.name, property.inject});
+        registerDefinition(key, scope, parent, builtClass<Impl>, std::move(steps));
         return {};
     }
 
     // The one active assembly that is a T; zero or several fail.
     template <class T> static std::shared_ptr<Assembly> unique(const Active& active) {
-        Active matches;
-        for (const auto& assembly : active) {
-            if (dynamic_cast<T*>(assembly.get())) matches.push_back(assembly);
-        }
-        return requireOne(matches, typeid(T));
+        return uniqueOf(active, typeid(T), &isA<T>);
     }
-    static std::shared_ptr<Assembly> requireOne(const Active& matches, std::type_index type);
-    [[noreturn]] static void throwForeignAccessor(const Assembly& assembly, std::type_index owner);
+    template <class T> static bool isA(const Assembly& assembly) {
+        return dynamic_cast<const T*>(&assembly) != nullptr;
+    }
+    static std::shared_ptr<Assembly> uniqueOf(const Active& active, std::type_index type,
+                                              bool (*is)(const Assembly& assembly));
 
-    void addCollaborator(std::function<void(const Active&)> fill, std::function<void()> reset);
-    bool noteCollected(std::string_view key);
-    void registerDefinition(std::string_view key, std::unique_ptr<Definition> definition,
-                            std::optional<Scope> scope, const ParentLink* parent,
-                            std::vector<Definition::Property> own);
+    void registerDefinition(std::string_view key, std::optional<Scope> scope,
+                            const ParentLink* parent, const BuiltClass& built,
+                            std::vector<NamedStep> own);
     AnyInstance resolveDefinition(std::string_view key);
 
     // Used by the container while it loads and when it goes away.
     void activate(Container& container);
     void fillCollaborators(const Active& active);
     void collectDefinitions();
-    const Definition& collect(const Call& accessorCall);
+    const Definition& collect(const AccessorCall& accessorCall);
     const std::vector<const Definition*>& definitions() const { return declared_; }
     void deactivate();
 
     Container* container_ = nullptr;
-    std::vector<Call> accessorCalls_;
-    std::vector<std::function<void(const Active&)>> collaboratorFills_;
-    std::vector<std::function<void()>> collaboratorResets_;
+    std::vector<AccessorCall> accessorCalls_;
+    std::vector<Collaborator> collaborators_;
     std::map<std::string, std::unique_ptr<Definition>, std::less<>> definitionsByKey_;
     std::vector<const Definition*> declared_;
     // While collecting, accessors register their definition instead of resolving it.

@@ -51,7 +51,8 @@ void Container::load(const std::vector<AssemblyClass>& assemblyClasses,
         }
     }
     for (const auto& replacement : overrides.replacements_)
-        replacements_[&replacement.find(assemblies_)] = replacement.instance;
+        replacements_[&replacement.owner(assemblies_)->collect(replacement.accessor)] =
+            replacement.instance;
     for (const Definition* definition : definitions_) {
         if (definition->scope == Scope::Singleton) resolve(*definition);
     }

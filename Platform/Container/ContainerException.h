@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 
 namespace platform {
 
@@ -10,6 +11,9 @@ namespace platform {
 class ContainerException : public std::runtime_error {
 public:
     explicit ContainerException(const std::string& reason) : std::runtime_error(reason) {}
+
+    // A test's replacement of a definition is not of the type its accessor returns.
+    static ContainerException replacementIsNot(std::type_index replacement, std::type_index wanted);
 };
 
 } // namespace platform

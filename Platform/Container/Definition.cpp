@@ -5,6 +5,12 @@
 
 namespace platform {
 
+void Definition::Property::inject(void* object) const {
+    for (auto upcast : upcasts)
+        object = upcast(object);
+    step(object);
+}
+
 std::string Definition::description() const {
     return "'" + key + "' of " + demangledName(typeid(*assembly));
 }

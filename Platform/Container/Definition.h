@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Container/AnyInstance.h"
+#include "Platform/Container/PropertyStep.h"
 #include "Platform/Container/Scope.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -19,8 +19,13 @@ class ProtocolInjector;
 struct Definition {
     struct Property {
         std::string name;
+        PropertyStep step;
+        // From the definition's class up to the class the step was made for, for a property
+        // inherited from a parent, a grandparent…
+        std::vector<void* (*)(void*)> upcasts;
+
         // Receives a pointer to an object of the definition's class.
-        std::function<void(void* object)> inject;
+        void inject(void* object) const;
     };
 
     std::string key;

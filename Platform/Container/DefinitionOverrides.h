@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Platform/Container/AccessorCall.h"
 #include "Platform/Container/AnyInstance.h"
 #include "Platform/Container/Assembly.h"
 #include "Platform/Container/Definition.h"
 
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -19,11 +19,8 @@ public:
     template <class A, class R, class F>
     DefinitionOverrides& replace(std::shared_ptr<R> (A::*accessor)(), std::shared_ptr<F> instance) {
         static_assert(std::is_convertible_v<F*, R*>, "a replacement is of the accessor's type");
-        replacements_.push_back({[accessor](const Assembly::Active& active) -> const Definition& {
-                                     return Assembly::unique<A>(active)->collect(
-                                         Assembly::callerOf(accessor));
-                                 },
-                                 AnyInstance::of(std::move(instance))});
+        replacements_.push_back(
+            {&Assembly::unique<A>, AccessorCall(accessor), AnyInstance::of(std::move(instance))});
         return *this;
     }
 
@@ -31,7 +28,9 @@ private:
     friend class Container;
 
     struct Replacement {
-        std::function<const Definition&(const Assembly::Active&)> find;
+        // The assembly that declares the accessor.
+        std::shared_ptr<Assembly> (*owner)(const Assembly::Active& active);
+        AccessorCall accessor;
         AnyInstance instance;
     };
     std::vector<Replacement> replacements_;

@@ -2,7 +2,6 @@
 
 #include "Platform/Container/AnyInstance.h"
 #include "Platform/Container/ContainerException.h"
-#include "Platform/Container/DemangledName.h"
 
 #include <memory>
 #include <type_traits>
@@ -19,12 +18,12 @@ public:
     template <class R>
     requires std::is_convertible_v<Impl*, R*>
     operator std::shared_ptr<R>() const {
-        if (!instance_) return nullptr;
+        void* object = instance_.object().get();
+        if (!object) return nullptr;
         if (instance_.type() == typeid(Impl))
-            return std::static_pointer_cast<Impl>(instance_.object());
+            return std::shared_ptr<R>(instance_.object(), static_cast<Impl*>(object));
         if (auto replacement = instance_.as<R>()) return replacement;
-        throw ContainerException("A replacement of class " + demangledName(instance_.type()) +
-                                 " is not a " + demangledName(typeid(R)));
+        throw ContainerException::replacementIsNot(instance_.type(), typeid(R));
     }
 
 private:

@@ -6,12 +6,10 @@
 #include "Platform/Foundation/NotificationNames.h"
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace platform {
 
@@ -26,13 +24,6 @@ std::string defaultDeviceToken() {
     for (size_t i = 0; i < token.size(); ++i)
         token[i] = static_cast<char>(0xA0 + i);
     return token;
-}
-
-std::string lowercased(std::string_view view) {
-    std::string text(view);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 } // namespace
@@ -74,7 +65,7 @@ bool Application::isIgnoringInteractionEvents() const {
 }
 
 bool Application::canOpenURL(const URL& url) const {
-    return openableSchemes_.count(lowercased(url.scheme())) > 0;
+    return openableSchemes_.count(lowercasedASCII(url.scheme())) > 0;
 }
 
 bool Application::openURL(const URL& url) {
@@ -85,9 +76,9 @@ bool Application::openURL(const URL& url) {
 
 void Application::setCanOpenURLScheme(const std::string& scheme, bool canOpen) {
     if (canOpen)
-        openableSchemes_.insert(lowercased(scheme));
+        openableSchemes_.insert(lowercasedASCII(scheme));
     else
-        openableSchemes_.erase(lowercased(scheme));
+        openableSchemes_.erase(lowercasedASCII(scheme));
 }
 
 void Application::registerUserNotificationSettings(

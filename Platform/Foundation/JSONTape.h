@@ -27,7 +27,32 @@ public:
         return reference;
     }
 
-    static JSONView view(const Element& element) { return JSONView(reference(element)); }
+    static JSONView view(const Element& element) {
+        return JSONView(reference(element), type(element));
+    }
+
+    static JSONView::Type type(const Element& element) {
+        using Type = JSONView::Type;
+        switch (element.type()) {
+        case simdjson::dom::element_type::BOOL:
+            return Type::Boolean;
+        case simdjson::dom::element_type::INT64:
+            return Type::Int64;
+        case simdjson::dom::element_type::UINT64:
+            return Type::UInt64;
+        case simdjson::dom::element_type::DOUBLE:
+            return Type::Double;
+        case simdjson::dom::element_type::STRING:
+            return Type::String;
+        case simdjson::dom::element_type::ARRAY:
+            return Type::Array;
+        case simdjson::dom::element_type::OBJECT:
+            return Type::Object;
+        case simdjson::dom::element_type::NULL_VALUE:
+            break;
+        }
+        return Type::Null;
+    }
 
 private:
     static_assert(sizeof(Element) == sizeof(JSONView::TapeElement) &&

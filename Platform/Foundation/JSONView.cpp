@@ -91,40 +91,9 @@ JSONView::Type typeOfTree(const nlohmann::json& value) {
     }
 }
 
-JSONView::Type typeOfTape(TapeValue element) {
-    switch (element.type()) {
-    case simdjson::dom::element_type::BOOL:
-        return JSONView::Type::Boolean;
-    case simdjson::dom::element_type::INT64:
-        return JSONView::Type::Int64;
-    case simdjson::dom::element_type::UINT64:
-        return JSONView::Type::UInt64;
-    case simdjson::dom::element_type::DOUBLE:
-        return JSONView::Type::Double;
-    case simdjson::dom::element_type::STRING:
-        return JSONView::Type::String;
-    case simdjson::dom::element_type::ARRAY:
-        return JSONView::Type::Array;
-    case simdjson::dom::element_type::OBJECT:
-        return JSONView::Type::Object;
-    case simdjson::dom::element_type::NULL_VALUE:
-        break;
-    }
-    return JSONView::Type::Null;
-}
-
 } // namespace
 
-JSONView::JSONView(const nlohmann::json& value) : tree_(&value) {}
-
-JSONView::Type JSONView::type() const {
-    return tape_ ? typeOfTape(JSONTape::element(element_)) : typeOfTree(*tree_);
-}
-
-bool JSONView::isNumber() const {
-    const auto kind = type();
-    return kind == Type::Int64 || kind == Type::UInt64 || kind == Type::Double;
-}
+JSONView::JSONView(const nlohmann::json& value) : type_(typeOfTree(value)), tree_(&value) {}
 
 bool JSONView::boolean() const {
     return tape_ ? JSONTape::element(element_).get_bool().value_unsafe() : tree_->get<bool>();
@@ -141,10 +110,10 @@ uint64_t JSONView::uint64() const {
 double JSONView::number() const {
     if (!tape_) return tree_->get<double>();
     const auto element = JSONTape::element(element_);
-    switch (element.type()) {
-    case simdjson::dom::element_type::INT64:
+    switch (type_) {
+    case Type::Int64:
         return static_cast<double>(element.get_int64().value_unsafe());
-    case simdjson::dom::element_type::UINT64:
+    case Type::UInt64:
         return static_cast<double>(element.get_uint64().value_unsafe());
     default:
         return element.get_double().value_unsafe();
@@ -159,7 +128,7 @@ std::string_view JSONView::string() const {
 size_t JSONView::size() const {
     if (!tape_) return tree_->size();
     const auto element = JSONTape::element(element_);
-    if (element.is_array()) {
+    if (type_ == Type::Array) {
         const simdjson::dom::array items = element.get_array().value_unsafe();
         return items.size();
     }

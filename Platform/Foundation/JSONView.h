@@ -12,17 +12,20 @@
 namespace platform {
 
 // A JSON value read in place, from the client's DOM or from a parsed document's tape, so one
-// reader serves both. A view is as long-lived as the value or document it reads.
+// reader serves both. A view is as long-lived as the value or document it reads, which stays
+// unchanged meanwhile.
 class JSONView {
 public:
     enum class Type : uint8_t { Null, Boolean, Int64, UInt64, Double, String, Array, Object };
 
     JSONView(const nlohmann::json& value);
 
-    Type type() const;
-    bool isNull() const { return type() == Type::Null; }
-    bool isBoolean() const { return type() == Type::Boolean; }
-    bool isNumber() const;
+    Type type() const { return type_; }
+    bool isNull() const { return type_ == Type::Null; }
+    bool isBoolean() const { return type_ == Type::Boolean; }
+    bool isNumber() const {
+        return type_ == Type::Int64 || type_ == Type::UInt64 || type_ == Type::Double;
+    }
     bool isString() const { return type() == Type::String; }
     bool isArray() const { return type() == Type::Array; }
     bool isObject() const { return type() == Type::Object; }
@@ -63,7 +66,7 @@ private:
         size_t index;
     };
 
-    explicit JSONView(TapeElement element) : tape_(true), element_(element) {}
+    JSONView(TapeElement element, Type type) : tape_(true), type_(type), element_(element) {}
 
     template <class Visit> static void* address(Visit& visit) {
         return const_cast<void*>(static_cast<const void*>(std::addressof(visit)));
@@ -76,6 +79,8 @@ private:
     void visitFields(void (*visit)(void*, std::string_view, JSONView), void* context) const;
 
     bool tape_ = false;
+    // Kept when the view is made: mappings ask each value's type several times.
+    Type type_;
     union {
         const nlohmann::json* tree_;
         TapeElement element_;

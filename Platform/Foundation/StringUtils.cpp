@@ -234,6 +234,30 @@ std::string uppercaseString(std::string_view text) {
                       .toUpper(icu::Locale::getRoot()));
 }
 
+char lowercasedASCII(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string lowercasedASCII(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        c = lowercasedASCII(c);
+    return result;
+}
+
+std::string uppercasedASCII(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return result;
+}
+
+bool equalsIgnoringASCIICase(std::string_view lhs, std::string_view rhs) {
+    return std::equal(lhs.begin(), lhs.end(), rhs.begin(), rhs.end(),
+                      [](char a, char b) { return lowercasedASCII(a) == lowercasedASCII(b); });
+}
+
 bool isNilOrEmpty(const std::optional<std::string>& text) {
     return !text || text->empty();
 }

@@ -15,6 +15,12 @@ std::string trimmingWhitespaceAndNewlines(std::string_view text);
 // Full Unicode case mapping, independent of the current locale (as the platform's plain forms).
 std::string lowercaseString(std::string_view text);
 std::string uppercaseString(std::string_view text);
+// Maps A-Z and a-z only, leaving every other byte alone whatever the locale: for protocol words
+// (schemes, header names, media types, methods, region codes), which are ASCII by definition.
+char lowercasedASCII(char c);
+std::string lowercasedASCII(std::string_view text);
+std::string uppercasedASCII(std::string_view text);
+bool equalsIgnoringASCIICase(std::string_view lhs, std::string_view rhs);
 // True for nil and for the empty string, the way a message to nil answers 0 on the platform.
 bool isNilOrEmpty(const std::optional<std::string>& text);
 bool isValidUTF8(std::string_view text);

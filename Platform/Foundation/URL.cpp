@@ -76,16 +76,34 @@ std::size_t findClass(std::string_view text, std::uint8_t classes) {
     return std::string_view::npos;
 }
 
+// The length of the start of `text` made of characters of `allowed` and valid %XX escapes.
+std::size_t validPrefixLength(std::string_view text, std::uint8_t allowed) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (hasClass(text[i], allowed)) {
+            ++i;
+        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+                   hexValue(text[i + 2]) >= 0) {
+            i += 3;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
 // True when every character is of `allowed` or starts a valid %XX.
 bool isValidComponent(std::string_view text, std::uint8_t allowed) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (hasClass(c, allowed)) continue;
-        if (c != '%' || i + 2 >= text.size()) return false;
-        if (hexValue(text[i + 1]) < 0 || hexValue(text[i + 2]) < 0) return false;
-        i += 2;
-    }
-    return true;
+    return validPrefixLength(text, allowed) == text.size();
+}
+
+// The valid component at the start of `text`, up to one of the `delimiters`; nullopt when a
+// character before it is neither allowed nor a valid %XX. Checks and finds in one pass.
+std::optional<std::string_view> componentBefore(std::string_view text, std::uint8_t allowed,
+                                                std::uint8_t delimiters) {
+    const auto length = validPrefixLength(text, allowed);
+    if (length < text.size() && !hasClass(text[length], delimiters)) return std::nullopt;
+    return text.substr(0, length);
 }
 
 bool isValidScheme(std::string_view scheme) {
@@ -247,26 +265,26 @@ std::optional<URL> URL::parse(std::string_view text) {
         if (auto port = parsePort(portText, portValid))
             url.port_ = static_cast<std::uint16_t>(*port);
         if (!portValid) return std::nullopt;
-        auto normalized = URLHost::normalize(host, url.hostIsLiteral_);
-        if (!normalized) return std::nullopt;
-        if (*normalized != host) url.normalizedHost_ = std::move(*normalized);
+        if (!URLHost::isNormalizedName(host, url.hostIsLiteral_)) {
+            auto normalized = URLHost::normalize(host, url.hostIsLiteral_);
+            if (!normalized) return std::nullopt;
+            if (*normalized != host) url.normalizedHost_ = std::move(*normalized);
+        }
     }
 
-    auto pathEnd = findClass(rest, kQuestion | kHash);
-    auto path = rest.substr(0, pathEnd);
-    if (!isValidComponent(path, kPathChars)) return std::nullopt;
+    const auto path = componentBefore(rest, kPathChars, kQuestion | kHash);
+    if (!path) return std::nullopt;
     url.pathBegin_ = offset(rest);
-    url.pathEnd_ = url.pathBegin_ + static_cast<std::uint32_t>(path.size());
+    url.pathEnd_ = url.pathBegin_ + static_cast<std::uint32_t>(path->size());
     url.queryEnd_ = url.pathEnd_;
-    rest.remove_prefix(path.size());
+    rest.remove_prefix(path->size());
 
     if (rest.starts_with('?')) {
-        auto end = rest.find('#');
-        auto query = rest.substr(1, end == std::string_view::npos ? end : end - 1);
-        if (!isValidComponent(query, kQueryChars)) return std::nullopt;
+        const auto query = componentBefore(rest.substr(1), kQueryChars, kHash);
+        if (!query) return std::nullopt;
         url.hasQuery_ = true;
-        url.queryEnd_ = offset(query) + static_cast<std::uint32_t>(query.size());
-        rest.remove_prefix(query.size() + 1);
+        url.queryEnd_ = offset(*query) + static_cast<std::uint32_t>(query->size());
+        rest.remove_prefix(query->size() + 1);
     }
     if (rest.starts_with('#')) {
         if (!isValidComponent(rest.substr(1), kQueryChars)) return std::nullopt;
@@ -468,7 +486,8 @@ std::string URL::percentDecode(std::string_view text) {
             out += text[i];
         }
     }
-    return isValidUTF8(out) ? out : std::string(text);
+    if (!isValidUTF8(out)) return std::string(text);
+    return out;
 }
 
 } // namespace platform

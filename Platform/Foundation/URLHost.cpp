@@ -1,5 +1,6 @@
 #include "Platform/Foundation/URLHost.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/Foundation/URL.h"
 
 #include <arpa/inet.h>
@@ -97,6 +98,20 @@ std::optional<std::string> ipv6(std::string_view literal) {
 
 } // namespace
 
+bool URLHost::isNormalizedName(std::string_view host, bool bracketed) {
+    if (bracketed) return false;
+    for (char c : host) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'))
+            return false;
+    }
+    // A last label that starts with a letter is neither decimal nor hexadecimal.
+    std::string_view name = host;
+    if (name.ends_with('.')) name.remove_suffix(1);
+    const auto lastDot = name.rfind('.');
+    const auto last = name.substr(lastDot == std::string_view::npos ? 0 : lastDot + 1);
+    return !last.empty() && last.front() >= 'a' && last.front() <= 'z';
+}
+
 std::optional<std::string> URLHost::normalize(std::string_view host, bool bracketed) {
     if (bracketed) return ipv6(host);
     // Decoding gives back the text unchanged when the bytes it would give are not UTF-8.
@@ -104,7 +119,7 @@ std::optional<std::string> URLHost::normalize(std::string_view host, bool bracke
     if (host.find('%') != std::string_view::npos && lowered == host) return std::nullopt;
     for (char& c : lowered) {
         if (isForbidden(static_cast<unsigned char>(c))) return std::nullopt;
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = lowercasedASCII(c);
     }
     // A name ending in a number is an IPv4 address, which takes no trailing dot.
     std::string_view name = lowered;

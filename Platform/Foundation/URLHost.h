@@ -16,6 +16,9 @@ public:
     // is not UTF-8, a name ending in a number that is no IPv4 address, a bracketed literal that
     // is no IPv6 address.
     static std::optional<std::string> normalize(std::string_view host, bool bracketed);
+    // True for a host already in that form that names no IPv4 address ("media.example.com"),
+    // which normalize() would give back unchanged: most hosts, read without building a copy.
+    static bool isNormalizedName(std::string_view host, bool bracketed);
 };
 
 } // namespace platform

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Net/HTTPHeaders.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +14,9 @@ struct HTTPResponse {
     int64_t statusCode = 0;
     HTTPHeaders headers;
     std::string body;
-    // The parsed body of a 2xx answer with a JSON content type and a non-empty body.
-    std::shared_ptr<const nlohmann::json> json;
+    // The parsed body of a 2xx answer with a JSON content type and a non-empty body. Parsed once
+    // and shared: every reader, on any thread, reads views of this one document.
+    std::shared_ptr<const JSONDocument> document;
 };
 
 } // namespace platform

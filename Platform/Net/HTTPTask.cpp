@@ -1,8 +1,7 @@
 #include "Platform/Net/HTTPTask.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
-#include "Platform/Foundation/JSON.h"
-#include "Platform/Foundation/JSONParser.h"
+#include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Net/HTTPClient.h"
 #include "Platform/Net/URLError.h"
 
@@ -34,8 +33,8 @@ void HTTPTask::finish(HTTPResponse response, std::optional<QVError> error, bool 
                                     response = std::move(response),
                                     depth = request_.maximumJSONDepth]() mutable {
         std::optional<QVError> parseError;
-        if (auto json = parseJSON(response.body, depth))
-            response.json = std::make_shared<const nlohmann::json>(std::move(*json));
+        if (auto document = JSONDocument::parse(response.body, depth))
+            response.document = std::make_shared<const JSONDocument>(std::move(*document));
         else
             parseError = URLError::withCode(kURLErrorCannotParseResponse);
         queue->async([completion = std::move(completion), response = std::move(response),

@@ -1,13 +1,13 @@
 #include "Platform/Net/HTTPTransfer.h"
 
 #include "Platform/Foundation/Delay.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/Net/URLError.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 
 namespace platform {
@@ -40,17 +40,11 @@ std::string trimmed(std::string_view text) {
     return std::string(text);
 }
 
-std::string lowercased(std::string_view view) {
-    std::string text(view);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool hasJSONContentType(const HTTPHeaders& headers) {
     auto found = headers.find("Content-Type");
     if (found == headers.end()) return false;
-    std::string mediaType = lowercased(trimmed(found->second.substr(0, found->second.find(';'))));
+    std::string mediaType =
+        lowercasedASCII(trimmed(found->second.substr(0, found->second.find(';'))));
     return mediaType == "application/json" || mediaType == "text/json" ||
            mediaType == "text/javascript";
 }
@@ -67,7 +61,7 @@ bool isValidHeader(const std::string& name, const std::string& value) {
 [[nodiscard]] std::optional<QVError> checkURL(const std::string& text) {
     auto url = URL::parse(text);
     if (!url || url->scheme().empty()) return URLError::withCode(kURLErrorBadURL);
-    std::string scheme = lowercased(url->scheme());
+    std::string scheme = lowercasedASCII(url->scheme());
     if (scheme != "http" && scheme != "https") return URLError::withCode(kURLErrorUnsupportedURL);
     if (url->host().empty()) return URLError::withCode(kURLErrorBadURL);
     return std::nullopt;

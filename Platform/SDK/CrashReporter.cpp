@@ -5,9 +5,8 @@
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RegularExpression.h"
+#include "Platform/Foundation/StringUtils.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,6 +24,21 @@ const RegularExpression& tokenPattern() {
     static const auto pattern = *RegularExpression::create(
         "\\b(Token|Bearer|Basic)\\s+[^\\s\"',;]+", RegularExpressionOptions::CaseInsensitive);
     return pattern;
+}
+
+// Most lines hold neither pattern's fixed text and skip the regular expressions, whose first use
+// sets up ICU's pattern tables on the launch path. A byte outside ASCII may case-fold to a letter
+// of a scheme word, so such a line always takes the full match.
+bool mayHoldSecret(const std::string& text) {
+    if (text.find("://") != std::string::npos) return true;
+    for (const unsigned char c : text) {
+        if (c >= 0x80) return true;
+    }
+    const std::string lower = lowercasedASCII(text);
+    for (const char* word : {"token", "bearer", "basic"}) {
+        if (lower.find(word) != std::string::npos) return true;
+    }
+    return false;
 }
 
 std::string now() {
@@ -50,14 +64,13 @@ CrashReporter::CrashReporter(std::filesystem::path reportsFile)
     : reportsFile_(std::move(reportsFile)) {}
 
 std::string CrashReporter::redactedText(const std::string& text) {
+    if (!mayHoldSecret(text)) return text;
     std::string redacted = urlPattern().replaceAll(text, kRedacted);
     return tokenPattern().replaceAll(redacted, "$1 " + std::string(kRedacted));
 }
 
 bool CrashReporter::isSensitiveKey(const std::string& key) {
-    std::string lower(key.size(), '\0');
-    std::transform(key.begin(), key.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = lowercasedASCII(key);
     for (const char* word :
          {"url", "header", "token", "authorization", "cookie", "password", "secret"}) {
         if (lower.find(word) != std::string::npos) return true;

@@ -129,7 +129,7 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
                                                    const Decoder& decoder) {
     QV_ASSERT_ON_QUEUE(queue_);
     std::vector<Object> objects(keys.size());
-    std::vector<std::string> coldKeys;
+    std::vector<std::string_view> coldKeys;
     std::vector<size_t> coldIndexes;
     for (size_t i = 0; i < keys.size(); ++i) {
         if (auto found = memory_.find(keys[i]); found != memory_.end())
@@ -140,28 +140,31 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
         }
     }
     if (coldKeys.empty()) return objects;
-    std::vector<std::optional<std::string>> texts(coldKeys.size());
+    // Each archive is parsed where SQLite holds it, without a copy of its own.
+    std::vector<size_t> unreadable;
     auto error = onDisk([&](ObjectCacheDatabase& disk) {
-        std::optional<QVError> failed;
-        texts = disk.valuesForKeys(coldKeys, failed);
-        return failed;
+        // A run again on a replaced file keeps nothing of the damaged one.
+        unreadable.clear();
+        for (size_t index : coldIndexes)
+            objects[index] = nullptr;
+        return disk.readValuesForKeys(coldKeys, [&](size_t cold, std::string_view text) {
+            Object object;
+            if (auto archive = JSONDocument::parse(text)) object = decoder(archive->root());
+            if (!object) unreadable.push_back(cold);
+            objects[coldIndexes[cold]] = std::move(object);
+        });
     });
-    if (error) report(coldKeys.front(), *error);
-    for (size_t i = 0; i < coldKeys.size(); ++i) {
-        if (!texts[i]) continue;
-        const auto& key = coldKeys[i];
-        Object object;
-        if (auto archive = JSONDocument::parse(*texts[i])) object = decoder(archive->root());
-        if (!object) {
-            auto failed =
-                onDisk([&](ObjectCacheDatabase& disk) { return disk.removeValueForKey(key); });
-            if (failed) report(key, *failed);
-            report(key,
-                   cacheError(kObjectCacheCorruptEntryError, "unreadable cache entry dropped"));
-            continue;
-        }
-        remember(key, object);
-        objects[coldIndexes[i]] = std::move(object);
+    if (error) report(keys[coldIndexes.front()], *error);
+    // A key asked for twice gets one instance.
+    for (size_t index : coldIndexes) {
+        if (objects[index]) objects[index] = rememberUnlessHeld(keys[index], objects[index]);
+    }
+    for (size_t cold : unreadable) {
+        const auto& key = keys[coldIndexes[cold]];
+        auto failed =
+            onDisk([&](ObjectCacheDatabase& disk) { return disk.removeValueForKey(key); });
+        if (failed) report(key, *failed);
+        report(key, cacheError(kObjectCacheCorruptEntryError, "unreadable cache entry dropped"));
     }
     return objects;
 }
@@ -178,7 +181,7 @@ void ObjectCache::write(const Entries& entries) {
     for (const auto& entry : entries) {
         if (entry.object) remember(entry.key, entry.object);
     }
-    std::vector<std::pair<std::string, std::string>> archives;
+    std::vector<std::pair<std::string_view, std::string>> archives;
     archives.reserve(entries.size());
     for (const auto& entry : entries) {
         if (!entry.object) continue;
@@ -186,12 +189,28 @@ void ObjectCache::write(const Entries& entries) {
         archives.emplace_back(entry.key, source.archivedText());
     }
     auto error = onDisk([&](ObjectCacheDatabase& disk) { return disk.setValues(archives); });
-    if (error) report(archives.empty() ? std::string() : archives.front().first, *error);
+    if (error)
+        report(archives.empty() ? std::string() : std::string(archives.front().first), *error);
 }
 
 void ObjectCache::remember(const std::string& key, const Object& object) {
     QV_ASSERT_ON_QUEUE(queue_);
     memory_[key] = object;
+    sweepWhenGrown();
+}
+
+ObjectCache::Object ObjectCache::rememberUnlessHeld(const std::string& key, const Object& object) {
+    QV_ASSERT_ON_QUEUE(queue_);
+    auto [slot, added] = memory_.try_emplace(key, object);
+    if (!added) {
+        if (auto held = slot->second.lock()) return held;
+        slot->second = object;
+    }
+    sweepWhenGrown();
+    return object;
+}
+
+void ObjectCache::sweepWhenGrown() {
     if (memory_.size() < pruneAt_) return;
     std::erase_if(memory_, [](const auto& entry) { return entry.second.expired(); });
     pruneAt_ = std::max(kMinimumPruneSize, memory_.size() * 2);

@@ -91,6 +91,9 @@ private:
     Object adopt(const std::string& key, const Decoder& decoder, Object candidate);
     void write(const Entries& entries);
     void remember(const std::string& key, const Object& object);
+    // The key's held instance, if any; otherwise `object`, now remembered.
+    Object rememberUnlessHeld(const std::string& key, const Object& object);
+    void sweepWhenGrown();
     ObjectCacheDatabase* database();
     // Runs `operation` on the disk layer, if there is one, and returns its error.
     std::optional<QVError>

@@ -31,33 +31,39 @@ std::unique_ptr<ObjectCacheDatabase> ObjectCacheDatabase::open(const std::filesy
 
 ObjectCacheDatabase::~ObjectCacheDatabase() = default;
 
-std::vector<std::optional<std::string>>
-ObjectCacheDatabase::valuesForKeys(const std::vector<std::string>& keys,
-                                   std::optional<QVError>& error) {
-    std::vector<std::optional<std::string>> values(keys.size());
-    // One read transaction instead of one per key.
-    const bool batch = keys.size() > 1 && !database_->exec("BEGIN");
+std::optional<QVError> ObjectCacheDatabase::readValuesForKeys(
+    std::span<const std::string_view> keys,
+    const std::function<void(size_t index, std::string_view value)>& found) {
+    // One read transaction instead of one per key, ended however the reader leaves: one left
+    // open would hold every later statement inside it.
+    struct ReadTransaction {
+        Database& database;
+        bool open;
+        std::optional<QVError> end() {
+            if (!std::exchange(open, false)) return std::nullopt;
+            return database.exec("COMMIT");
+        }
+        ~ReadTransaction() { static_cast<void>(end()); }
+    } transaction{*database_, keys.size() > 1 && !database_->exec("BEGIN")};
+    std::optional<QVError> error;
     for (size_t i = 0; i < keys.size() && !error; ++i) {
         select_->reset();
-        select_->bindText(1, keys[i]);
-        if (select_->step(error)) values[i] = select_->columnText(0);
+        select_->bindTextInPlace(1, keys[i]);
+        if (select_->step(error)) found(i, select_->columnTextView(0));
     }
     select_->reset();
-    if (batch) {
-        // A read transaction left open would hold every later statement inside it.
-        if (auto failed = database_->exec("COMMIT"); failed && !error) error = std::move(failed);
-    }
-    return values;
+    if (auto failed = transaction.end(); failed && !error) error = std::move(failed);
+    return error;
 }
 
 std::optional<QVError>
-ObjectCacheDatabase::setValues(const std::vector<std::pair<std::string, std::string>>& values) {
+ObjectCacheDatabase::setValues(std::span<const std::pair<std::string_view, std::string>> values) {
     std::optional<QVError> error;
     Transaction transaction(*database_, error);
     if (error) return error;
     for (const auto& [key, value] : values) {
         insert_->reset();
-        insert_->bindText(1, key).bindText(2, value);
+        insert_->bindTextInPlace(1, key).bindTextInPlace(2, value);
         if (auto failed = run(*insert_)) return failed;
     }
     return transaction.commit();

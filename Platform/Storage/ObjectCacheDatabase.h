@@ -3,11 +3,13 @@
 #include "Platform/Foundation/QVError.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace platform {
 
@@ -23,12 +25,14 @@ public:
                                                      std::optional<QVError>& error);
     ~ObjectCacheDatabase();
 
-    // One value per key, in order, read in one transaction; nullopt where the key is not stored.
-    std::vector<std::optional<std::string>> valuesForKeys(const std::vector<std::string>& keys,
-                                                          std::optional<QVError>& error);
+    // Reads the keys in order, in one transaction, and hands each stored value to `found` with
+    // its key's index, as SQLite holds it: valid only during the call. Stops at an error.
+    [[nodiscard]] std::optional<QVError>
+    readValuesForKeys(std::span<const std::string_view> keys,
+                      const std::function<void(size_t index, std::string_view value)>& found);
     // All or none, in one transaction.
     [[nodiscard]] std::optional<QVError>
-    setValues(const std::vector<std::pair<std::string, std::string>>& values);
+    setValues(std::span<const std::pair<std::string_view, std::string>> values);
     [[nodiscard]] std::optional<QVError> removeValueForKey(const std::string& key);
     [[nodiscard]] std::optional<QVError> removeAllValues();
 

@@ -56,6 +56,12 @@ Statement& Statement::bindText(int index, std::string_view value) {
     return *this;
 }
 
+Statement& Statement::bindTextInPlace(int index, std::string_view value) {
+    const char* text = value.empty() ? kEmpty : value.data();
+    check(sqlite3_bind_text64(statement_, index, text, value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    return *this;
+}
+
 Statement& Statement::bindBlob(int index, std::span<const uint8_t> value) {
     const void* bytes = value.empty() ? static_cast<const void*>(kEmpty) : value.data();
     check(sqlite3_bind_blob64(statement_, index, bytes, value.size(), SQLITE_TRANSIENT));
@@ -148,11 +154,16 @@ double Statement::columnDouble(int index) const {
 }
 
 std::string Statement::columnText(int index) const {
+    return std::string(columnTextView(index));
+}
+
+std::string_view Statement::columnTextView(int index) const {
     if (!hasColumn(index)) return {};
+    // The text first, then its size: sqlite3_column_text may convert the value to text.
     const unsigned char* text = sqlite3_column_text(statement_, index);
     int size = sqlite3_column_bytes(statement_, index);
     if (!text) return {};
-    return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size));
+    return {reinterpret_cast<const char*>(text), static_cast<size_t>(size)};
 }
 
 std::vector<uint8_t> Statement::columnBlob(int index) const {

@@ -33,6 +33,8 @@ public:
     Statement& bindInt64(int index, int64_t value);
     Statement& bindDouble(int index, double value);
     Statement& bindText(int index, std::string_view value);
+    // Binds the text without copying it: it must stay unchanged until the statement is reset.
+    Statement& bindTextInPlace(int index, std::string_view value);
     Statement& bindBlob(int index, std::span<const uint8_t> value);
     Statement& bindNull(const std::string& name);
     Statement& bindInt64(const std::string& name, int64_t value);
@@ -52,6 +54,8 @@ public:
     int64_t columnInt64(int index) const;
     double columnDouble(int index) const;
     std::string columnText(int index) const;
+    // The column's text where SQLite holds it: valid until the next step or reset.
+    std::string_view columnTextView(int index) const;
     std::vector<uint8_t> columnBlob(int index) const;
 
 private:

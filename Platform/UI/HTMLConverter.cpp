@@ -45,17 +45,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-char lowercasedASCII(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string lowercased(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        c = lowercasedASCII(c);
-    return result;
-}
-
 void appendUTF8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -134,7 +123,7 @@ std::optional<std::string> attributeValue(std::string_view attributes, std::stri
         while (i < attributes.size() && !isSpace(attributes[i]) && attributes[i] != '=' &&
                attributes[i] != '/')
             ++i;
-        const std::string name = lowercased(attributes.substr(nameStart, i - nameStart));
+        const std::string name = lowercasedASCII(attributes.substr(nameStart, i - nameStart));
         while (i < attributes.size() && isSpace(attributes[i]))
             ++i;
         std::string_view value;
@@ -451,7 +440,7 @@ HTMLConverter::attributedStringWithHTMLString(std::string_view html) {
         size_t nameEnd = nameStart;
         while (nameEnd < end && (isLetter(html[nameEnd]) || isDigit(html[nameEnd])))
             ++nameEnd;
-        const std::string name = lowercased(html.substr(nameStart, nameEnd - nameStart));
+        const std::string name = lowercasedASCII(html.substr(nameStart, nameEnd - nameStart));
         std::string_view attributes = html.substr(nameEnd, end - nameEnd);
         const bool selfClosing = !attributes.empty() && attributes.back() == '/';
         if (closing) {

@@ -1,6 +1,6 @@
 #include "Server/Content/ContentCatalogue.h"
 
-#include "Server/Core/TextRules.h"
+#include "Platform/Foundation/StringUtils.h"
 
 #include <sstream>
 
@@ -36,7 +36,7 @@ std::vector<const ContentItem*> ContentCatalogue::ofType(const std::string& type
 std::vector<const ContentItem*> ContentCatalogue::search(const std::string& query,
                                                          const std::string& type) const {
     std::vector<std::string> words;
-    std::istringstream stream(TextRules::lowercased(query));
+    std::istringstream stream(platform::lowercasedASCII(query));
     for (std::string word; stream >> word;)
         words.push_back(word);
     std::vector<const ContentItem*> found;

@@ -1,12 +1,12 @@
 #include "Server/Content/SampleContent.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Server/Content/CountryNames.h"
 #include "Server/Content/SampleDirectory.h"
 #include "Server/Content/SampleNames.h"
 #include "Server/Content/SampleRandom.h"
 #include "Server/Content/Vocabulary.h"
 #include "Server/Core/ServerTime.h"
-#include "Server/Core/TextRules.h"
 #include "Server/Media/MediaPaths.h"
 
 #include <chrono>
@@ -146,7 +146,8 @@ private:
             entry.reference["contentUrl"] = entry.contentURL;
             entry.reference["additionalInfo"] = location;
             entry.people["members"] = {};
-            entry.searchText = TextRules::lowercased(firm.name + " " + location + " " + firm.about);
+            entry.searchText =
+                platform::lowercasedASCII(firm.name + " " + location + " " + firm.about);
             catalogue_.add(std::move(entry));
         }
     }
@@ -211,7 +212,8 @@ private:
             entry.reference["headerImageUrl"] = media("banner", entry.uniqueID);
             entry.reference["sourceUrl"] = sourceURL;
             if (isVideo) entry.reference["videoUrl"] = videoURL;
-            entry.searchText = TextRules::lowercased(title + " " + publication.name + " " + lede);
+            entry.searchText =
+                platform::lowercasedASCII(title + " " + publication.name + " " + lede);
             catalogue_.add(std::move(entry));
         }
     }
@@ -250,7 +252,7 @@ private:
 
             entry.reference = reference(entry, start - 60ll * 86400 * 1000000,
                                         SampleContent::eventLine(start) + " at " + place, about);
-            entry.searchText = TextRules::lowercased(name + " " + place + " " + about);
+            entry.searchText = platform::lowercasedASCII(name + " " + place + " " + about);
             catalogue_.add(std::move(entry));
         }
     }
@@ -284,7 +286,7 @@ private:
             entry.object = object;
 
             entry.reference = reference(entry, created, location, firm.name);
-            entry.searchText = TextRules::lowercased(title + " " + firm.name + " " + location);
+            entry.searchText = platform::lowercasedASCII(title + " " + firm.name + " " + location);
             jobsByFirm_[firm.firmID].push_back(entry.reference);
             catalogue_.add(std::move(entry));
         }
@@ -322,7 +324,7 @@ private:
             entry.object = object;
 
             entry.reference = reference(entry, created, kind, description);
-            entry.searchText = TextRules::lowercased(title + " " + description);
+            entry.searchText = platform::lowercasedASCII(title + " " + description);
             catalogue_.add(std::move(entry));
         }
     }
@@ -368,7 +370,7 @@ private:
 
             entry.reference =
                 reference(entry, published, ServerTime::dateText(published).substr(0, 4), name);
-            entry.searchText = TextRules::lowercased(name + " " + brief);
+            entry.searchText = platform::lowercasedASCII(name + " " + brief);
             catalogue_.add(std::move(entry));
         }
     }
@@ -409,7 +411,7 @@ private:
             entry.people["followers"] = followers;
 
             entry.reference = reference(entry, created, status, summary);
-            entry.searchText = TextRules::lowercased(title + " " + summary);
+            entry.searchText = platform::lowercasedASCII(title + " " + summary);
             catalogue_.add(std::move(entry));
         }
     }

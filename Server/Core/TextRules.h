@@ -13,8 +13,6 @@ public:
     static std::string trimmed(std::string_view text);
     // Characters (code points) of valid UTF-8.
     static size_t characterCount(std::string_view text);
-    // ASCII letters only; other bytes stay as they are.
-    static std::string lowercased(std::string_view text);
     // Letters, digits, "_" and "-", 1 to 100 of them: every identifier the server hands out,
     // and nothing that could name another path.
     static bool isIdentifier(std::string_view text);

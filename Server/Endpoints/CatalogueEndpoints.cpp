@@ -1,11 +1,11 @@
 #include "Server/Endpoints/CatalogueEndpoints.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Server/Content/CountryNames.h"
 #include "Server/Content/SampleDirectory.h"
 #include "Server/Content/Vocabulary.h"
 #include "Server/Core/ApiRequest.h"
 #include "Server/Core/ApiRouter.h"
-#include "Server/Core/TextRules.h"
 
 #include <unicode/locid.h>
 
@@ -14,7 +14,8 @@ namespace server {
 namespace {
 
 bool matches(const std::string& text, const std::string& query) {
-    return TextRules::lowercased(text).find(TextRules::lowercased(query)) != std::string::npos;
+    return platform::lowercasedASCII(text).find(platform::lowercasedASCII(query)) !=
+           std::string::npos;
 }
 
 } // namespace

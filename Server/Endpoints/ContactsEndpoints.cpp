@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Base64.h"
 #include "Platform/Foundation/Digest.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Server/Content/SampleDirectory.h"
 #include "Server/Core/ApiError.h"
 #include "Server/Core/ApiRequest.h"
@@ -84,13 +85,13 @@ ContactsEndpoints::readContactsFile(const std::string& text) {
 std::vector<nlohmann::json> ContactsEndpoints::contactsOf(const std::string& profileID,
                                                           const std::string& query) {
     auto fits = [&](const std::string& name) {
-        return query.empty() ||
-               TextRules::lowercased(name).find(TextRules::lowercased(query)) != std::string::npos;
+        return query.empty() || platform::lowercasedASCII(name).find(
+                                    platform::lowercasedASCII(query)) != std::string::npos;
     };
     std::vector<nlohmann::json> contacts;
     std::set<std::string> memberEmails;
     for (const auto& member : context_.members.withAccounts()) {
-        if (member.email) memberEmails.insert(TextRules::lowercased(*member.email));
+        if (member.email) memberEmails.insert(platform::lowercasedASCII(*member.email));
         if (member.profileID == profileID || member.profileID == SampleDirectory::kConciergeID ||
             !fits(member.name())) {
             continue;
@@ -111,7 +112,8 @@ std::vector<nlohmann::json> ContactsEndpoints::contactsOf(const std::string& pro
                             {"unreadMessages", unread}});
     }
     for (const auto& contact : context_.contacts.addressBook(profileID)) {
-        if (contact.email && memberEmails.contains(TextRules::lowercased(*contact.email))) continue;
+        if (contact.email && memberEmails.contains(platform::lowercasedASCII(*contact.email)))
+            continue;
         if (!fits(contact.displayName)) continue;
         contacts.push_back({{"contactId", "abk_" + contact.contactHash},
                             {"contactHash", contact.contactHash},
@@ -136,7 +138,7 @@ void ContactsEndpoints::addRoutes(ApiRouter& router) {
                               Paging::offset(request), Paging::limit(request)));
     });
     router.add("POST", "contacts/request-approval/", kMember, [this](ApiRequest& request) {
-        std::string fileHash = TextRules::lowercased(request.requiredText("fileHash"));
+        std::string fileHash = platform::lowercasedASCII(request.requiredText("fileHash"));
         bool isMD5 = fileHash.size() == 32 &&
                      fileHash.find_first_not_of("0123456789abcdef") == std::string::npos;
         if (!isMD5) throw ApiError::invalidParameter("fileHash", "must be an MD5 digest");
@@ -165,7 +167,7 @@ void ContactsEndpoints::addRoutes(ApiRouter& router) {
         std::string digest =
             platform::Digest::hexDigest(platform::DigestAlgorithm::MD5, *file->content);
         if (digest != approval->fileHash || int64_t(file->content->size()) != approval->fileSize ||
-            TextRules::lowercased(request.requiredText("fileHash")) != approval->fileHash) {
+            platform::lowercasedASCII(request.requiredText("fileHash")) != approval->fileHash) {
             throw ApiError("FILE_MISMATCH", "The file is not the one that was approved.");
         }
         std::string fileName = approvalID + ".json";

@@ -1,5 +1,6 @@
 #include "Server/Endpoints/MessengerEndpoints.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Server/Core/ApiError.h"
 #include "Server/Core/ApiRequest.h"
 #include "Server/Core/ApiRouter.h"
@@ -52,7 +53,7 @@ void MessengerEndpoints::addChatRoutes(ApiRouter& router) {
     // Most recent first; "from" is the "displayTimeMicro" of the last chat of the previous page.
     router.add("GET", "messenger/list2/", kMember, [this](ApiRequest& request) {
         auto before = cursor(request, "from");
-        std::string query = TextRules::lowercased(request.text("q").value_or(""));
+        std::string query = platform::lowercasedASCII(request.text("q").value_or(""));
         int64_t limit = Paging::limit(request);
         ChatJSON json(context_, request.profileID());
         nlohmann::json chats = nlohmann::json::array();
@@ -61,7 +62,7 @@ void MessengerEndpoints::addChatRoutes(ApiRouter& router) {
             if (before && summary.displayTime >= *before) continue;
             nlohmann::json chat = json.chat(summary);
             if (!query.empty() &&
-                TextRules::lowercased(chat["displayName"].get<std::string>()).find(query) ==
+                platform::lowercasedASCII(chat["displayName"].get<std::string>()).find(query) ==
                     std::string::npos) {
                 continue;
             }

@@ -1,5 +1,6 @@
 #include "Server/Endpoints/SearchEndpoints.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Server/Core/ApiError.h"
 #include "Server/Core/ApiRequest.h"
 #include "Server/Core/ApiRouter.h"
@@ -52,7 +53,7 @@ void SearchEndpoints::addRoutes(ApiRouter& router) {
     });
 
     router.add("GET", "search/typeahead/", kMember, [this](ApiRequest& request) {
-        std::string query = TextRules::lowercased(request.text("q").value_or(""));
+        std::string query = platform::lowercasedASCII(request.text("q").value_or(""));
         nlohmann::json suggestions = nlohmann::json::array();
         std::set<std::string> seen;
         if (!query.empty()) {

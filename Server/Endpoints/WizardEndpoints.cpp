@@ -1,5 +1,6 @@
 #include "Server/Endpoints/WizardEndpoints.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Server/Content/CountryNames.h"
 #include "Server/Content/SampleDirectory.h"
 #include "Server/Content/Vocabulary.h"
@@ -59,7 +60,7 @@ void business(ApiRequest& request, MemberRecord& member, nlohmann::json& data, S
     member.firmID.reset();
     data = {{"jobTitle", jobTitle}, {"firmName", firmName}, {"countryCode", country}};
     for (const auto& firm : SampleDirectory::shared().firms()) {
-        if (TextRules::lowercased(firm.name) == TextRules::lowercased(firmName)) {
+        if (platform::lowercasedASCII(firm.name) == platform::lowercasedASCII(firmName)) {
             member.firmID = firm.firmID;
             member.companyName = firm.name;
             data["firmId"] = firm.firmID;

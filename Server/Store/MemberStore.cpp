@@ -1,5 +1,6 @@
 #include "Server/Store/MemberStore.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Server/Core/ApiError.h"
 #include "Server/Core/TextRules.h"
 #include "Server/Store/ServerDatabase.h"
@@ -16,7 +17,7 @@ constexpr const char* kColumns =
 // LIKE with "\" as the escape, so "%" and "_" in a query match only themselves.
 std::string likePattern(const std::string& query) {
     std::string pattern = "%";
-    for (char c : TextRules::lowercased(query)) {
+    for (char c : platform::lowercasedASCII(query)) {
         if (c == '%' || c == '_' || c == '\\') pattern += '\\';
         pattern += c;
     }

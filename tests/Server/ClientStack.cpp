@@ -52,14 +52,16 @@ ClientStack::ClientStack(const std::filesystem::path& folder, const std::string&
 
 std::shared_ptr<Outcome> ClientStack::perform(const std::shared_ptr<QVRequestProtocol>& request) {
     auto outcome = std::make_shared<Outcome>();
-    request->performWithCompletionBlock([outcome](std::shared_ptr<const nlohmann::json> object,
-                                                  std::shared_ptr<QVResponseStatus> status,
-                                                  std::optional<QVError> error) {
-        outcome->responseObject = std::move(object);
-        outcome->status = std::move(status);
-        outcome->error = std::move(error);
-        ++outcome->calls;
-    });
+    request->performWithCompletionBlock(
+        [outcome](std::shared_ptr<const platform::JSONDocument> object,
+                  std::shared_ptr<QVResponseStatus> status, std::optional<QVError> error) {
+            if (object)
+                outcome->responseObject =
+                    std::make_shared<const nlohmann::json>(object->root().toJSON());
+            outcome->status = std::move(status);
+            outcome->error = std::move(error);
+            ++outcome->calls;
+        });
     runMainLoopUntil([&] { return outcome->calls > 0; });
     return outcome;
 }

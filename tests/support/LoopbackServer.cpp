@@ -1,23 +1,16 @@
 #include "tests/support/LoopbackServer.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "tests/support/MainLoop.h"
 
 #include <httplib.h>
 
-#include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <stdexcept>
 
 namespace qvtest {
 
 namespace {
-
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool matches(const std::string& pattern, const std::string& path) {
     if (!pattern.empty() && pattern.back() == '*')
@@ -32,7 +25,7 @@ LoopbackServer::Request record(const httplib::Request& in) {
     auto question = in.target.find('?');
     if (question != std::string::npos) out.query = in.target.substr(question + 1);
     for (const auto& [name, value] : in.headers)
-        out.headers[lowercased(name)] = value;
+        out.headers[platform::lowercasedASCII(name)] = value;
     out.body = in.body;
     out.params.insert(in.params.begin(), in.params.end());
     for (const auto& [name, part] : in.files) {
@@ -47,7 +40,7 @@ LoopbackServer::Request record(const httplib::Request& in) {
 } // namespace
 
 std::string LoopbackServer::Request::header(const std::string& name) const {
-    auto found = headers.find(lowercased(name));
+    auto found = headers.find(platform::lowercasedASCII(name));
     return found == headers.end() ? std::string() : found->second;
 }
 

@@ -34,7 +34,8 @@ void onListQueueThenMain(std::function<void()> work, std::function<void()> compl
 
 Members members(const Objects& objects, bool withCopies) {
     Members prepared;
-    prepared.reserve(objects.size());
+    // With room for the list's own entry, which store() adds.
+    prepared.reserve(objects.size() + 1);
     for (const auto& object : objects) {
         if (!object) continue;
         prepared.push_back(

@@ -9,7 +9,6 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedRankings.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSearchAndHire.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicate.h"
-#include "Platform/Foundation/JSON.h"
 
 namespace {
 
@@ -31,16 +30,16 @@ const QVTypeWordTable<QVFeedObject>& referenceClasses() {
 } // namespace
 
 std::vector<std::shared_ptr<QVFeedObject>>
-QVBookmarksFactory::feedObjectsForItems(const nlohmann::json& items) {
+QVBookmarksFactory::feedObjectsForItems(platform::JSONView items) {
     std::vector<std::shared_ptr<QVFeedObject>> objects;
-    if (!items.is_array()) return objects;
+    if (!items.isArray()) return objects;
     objects.reserve(items.size());
-    for (const auto& item : items) {
+    items.forEachElement([&objects](platform::JSONView item) {
         if (auto object = feedObjectWithItem(item)) objects.push_back(std::move(object));
-    }
+    });
     return objects;
 }
 
-std::shared_ptr<QVFeedObject> QVBookmarksFactory::feedObjectWithItem(const nlohmann::json& item) {
+std::shared_ptr<QVFeedObject> QVBookmarksFactory::feedObjectWithItem(platform::JSONView item) {
     return referenceClasses().objectWithDictionary(item);
 }

@@ -12,6 +12,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/Net/HTTPSession.h"
 #include "Platform/Net/URLError.h"
 
@@ -25,14 +26,8 @@ platform::HTTPMethod methodNamed(std::string_view name) {
     using platform::HTTPMethod;
     for (HTTPMethod method : {HTTPMethod::GET, HTTPMethod::POST, HTTPMethod::PUT, HTTPMethod::PATCH,
                               HTTPMethod::DELETE}) {
-        std::string_view wireName = platform::httpMethodName(method);
-        if (std::equal(wireName.begin(), wireName.end(), name.begin(), name.end(),
-                       [](char lhs, char rhs) {
-                           return std::toupper(static_cast<unsigned char>(lhs)) ==
-                                  std::toupper(static_cast<unsigned char>(rhs));
-                       })) {
+        if (platform::equalsIgnoringASCIICase(platform::httpMethodName(method), name))
             return method;
-        }
     }
     throw std::invalid_argument("Method not supported");
 }
@@ -144,17 +139,17 @@ std::shared_ptr<platform::HTTPTask> QVRequest::currentTask() const {
 QVRequest::Success QVRequest::successBlock(QVRequestCompletion completion) {
     return [self = shared_from_this(), completion](const platform::HTTPResponse& response) {
         if (self->shouldSkeepValidation || !self->responseValidator) {
-            if (completion) completion(response.json, nullptr, std::nullopt);
+            if (completion) completion(response.document, nullptr, std::nullopt);
             return;
         }
         self->responseValidator->validateResponseCompletion(
-            response.json,
+            response.document.get(),
             [&](std::shared_ptr<QVResponseStatus> status, std::optional<QVError> error) {
                 if (error) {
                     self->handleErorForTaskWithResponseObjectAndStatusCompletionBlock(
-                        *error, response, response.json, status, completion);
+                        *error, response, response.document, status, completion);
                 } else if (completion) {
-                    completion(response.json, status, std::nullopt);
+                    completion(response.document, status, std::nullopt);
                 }
             });
     };
@@ -162,8 +157,8 @@ QVRequest::Success QVRequest::successBlock(QVRequestCompletion completion) {
 
 void QVRequest::handleErorForTaskWithResponseObjectAndStatusCompletionBlock(
     QVError error, const platform::HTTPResponse& response,
-    std::shared_ptr<const nlohmann::json> responseObject, std::shared_ptr<QVResponseStatus> status,
-    const QVRequestCompletion& completion) {
+    std::shared_ptr<const platform::JSONDocument> responseObject,
+    std::shared_ptr<QVResponseStatus> status, const QVRequestCompletion& completion) {
     std::optional<QVError> hookError = std::move(error);
     auto hook = delegate.lock();
     bool handled = hook && hook->handleErrorForRequestFromTask(hookError, *this, response);
@@ -204,7 +199,7 @@ void QVRequest::start(platform::HTTPRequest request, Success success, Failure fa
             const platform::HTTPResponse& response, std::optional<QVError> error) {
             if (error) {
                 failure(response, *error);
-            } else if (!response.json && !isBlank(response.body)) {
+            } else if (!response.document && !isBlank(response.body)) {
                 failure(response,
                         platform::URLError::withCode(platform::kURLErrorCannotParseResponse,
                                                      "The answer is not JSON."));

@@ -78,7 +78,7 @@ private:
     Success successBlock(QVRequestCompletion completion);
     void handleErorForTaskWithResponseObjectAndStatusCompletionBlock(
         QVError error, const platform::HTTPResponse& response,
-        std::shared_ptr<const nlohmann::json> responseObject,
+        std::shared_ptr<const platform::JSONDocument> responseObject,
         std::shared_ptr<QVResponseStatus> status, const QVRequestCompletion& completion);
     // Writes the headers into the session and builds the HTTP request from one snapshot.
     platform::HTTPRequest

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Foundation/QVError.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>
@@ -10,9 +9,10 @@
 
 class QVResponseStatus;
 
-// (response object, envelope status, error); runs once, on the main queue.
+// (response object, envelope status, error); runs once, on the main queue. The response object is
+// the answer as the HTTP layer parsed it, shared by every reader.
 using QVRequestCompletion =
-    std::function<void(std::shared_ptr<const nlohmann::json> responseObject,
+    std::function<void(std::shared_ptr<const platform::JSONDocument> responseObject,
                        std::shared_ptr<QVResponseStatus> status, std::optional<QVError> error)>;
 
 // A request that knows its own endpoint.

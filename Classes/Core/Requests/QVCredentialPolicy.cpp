@@ -1,27 +1,16 @@
 #include "Classes/Core/Requests/QVCredentialPolicy.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/Foundation/URL.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string>
 
 namespace {
 
 constexpr std::array<std::string_view, 2> kCredentialHeaders = {"Authorization", "QV-DeviceId"};
-
-std::string lowercased(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
-bool equalIgnoringCase(std::string_view lhs, std::string_view rhs) {
-    return lowercased(lhs) == lowercased(rhs);
-}
 
 std::optional<int> effectivePort(const platform::URL& url, const std::string& scheme) {
     if (url.port()) return url.port();
@@ -55,9 +44,9 @@ bool isLoopbackHost(std::string_view host) {
 
 bool QVCredentialPolicy::mayCarryCredentials(const platform::URL& url,
                                              const platform::URL& apiBaseURL) {
-    std::string scheme = lowercased(url.scheme());
+    std::string scheme = platform::lowercasedASCII(url.scheme());
     const std::string_view host = url.normalizedHost();
-    if (host.empty() || scheme != lowercased(apiBaseURL.scheme()) ||
+    if (host.empty() || scheme != platform::lowercasedASCII(apiBaseURL.scheme()) ||
         host != apiBaseURL.normalizedHost() ||
         effectivePort(url, scheme) != effectivePort(apiBaseURL, scheme)) {
         return false;
@@ -67,5 +56,7 @@ bool QVCredentialPolicy::mayCarryCredentials(const platform::URL& url,
 
 bool QVCredentialPolicy::isCredentialHeader(std::string_view name) {
     return std::any_of(kCredentialHeaders.begin(), kCredentialHeaders.end(),
-                       [name](std::string_view header) { return equalIgnoringCase(name, header); });
+                       [name](std::string_view header) {
+                           return platform::equalsIgnoringASCIICase(name, header);
+                       });
 }

@@ -1,7 +1,5 @@
 #include "Platform/Net/PubSub/PubSubAnswerStatus.h"
 
-#include "Platform/Foundation/JSON.h"
-#include "Platform/Foundation/JSONParser.h"
 #include "Platform/Net/PubSub/PubSubError.h"
 #include "Platform/Net/URLError.h"
 
@@ -24,35 +22,41 @@ PubSubStatusCategory categoryOf(const QVError& error) {
     return PubSubStatusCategory::NetworkIssues;
 }
 
-std::string serviceMessage(const nlohmann::json& body) {
-    const nlohmann::json* message = nullptr;
-    if (body.is_object() && body.contains("message"))
-        message = &body["message"];
-    else if (body.is_array() && body.size() > 1)
-        message = &body[1];
-    if (!message || !message->is_string()) return {};
-    return message->get<std::string>().substr(0, kMaximumMessageLength);
+std::string serviceMessage(JSONView body) {
+    std::optional<JSONView> message;
+    if (body.isObject()) {
+        message = body.find("message");
+    } else if (body.isArray() && body.size() > 1) {
+        size_t index = 0;
+        body.forEachElement([&](JSONView element) {
+            if (index++ == 1) message = element;
+        });
+    }
+    if (!message || !message->isString()) return {};
+    return std::string(message->string().substr(0, kMaximumMessageLength));
 }
 
-std::vector<std::string> stringsAt(const nlohmann::json& payload, const char* key) {
+std::vector<std::string> stringsAt(JSONView payload, std::string_view key) {
     std::vector<std::string> names;
     auto found = payload.find(key);
-    if (found == payload.end() || !found->is_array()) return names;
-    for (const auto& name : *found)
-        if (name.is_string()) names.push_back(name.get<std::string>());
+    if (!found || !found->isArray()) return names;
+    found->forEachElement([&names](JSONView name) {
+        if (name.isString()) names.emplace_back(name.string());
+    });
     return names;
 }
 
 } // namespace
 
-std::shared_ptr<const nlohmann::json> PubSubAnswerStatus::body(const HTTPResponse& response) {
-    if (response.json) return response.json;
-    auto parsed = parseJSON(response.body);
-    return parsed ? std::make_shared<const nlohmann::json>(std::move(*parsed)) : nullptr;
+std::shared_ptr<const JSONDocument> PubSubAnswerStatus::body(const HTTPResponse& response) {
+    if (response.document) return response.document;
+    auto parsed = JSONDocument::parse(response.body);
+    return parsed ? std::make_shared<const JSONDocument>(std::move(*parsed)) : nullptr;
 }
 
 PubSubStatus PubSubAnswerStatus::make(PubSubOperation operation, const HTTPResponse& response,
-                                      const std::optional<QVError>& error) {
+                                      const std::optional<QVError>& error,
+                                      const JSONDocument* body) {
     PubSubStatus status;
     status.operation = operation;
     status.statusCode = response.statusCode;
@@ -60,13 +64,13 @@ PubSubStatus PubSubAnswerStatus::make(PubSubOperation operation, const HTTPRespo
     status.isError = true;
     status.category = categoryOf(*error);
     status.error = error;
-    auto json = body(response);
-    if (!json) return status;
-    if (auto message = serviceMessage(*json); !message.empty())
+    if (!body) return status;
+    const JSONView json = body->root();
+    if (auto message = serviceMessage(json); !message.empty())
         status.error->userInfo[kQVLocalizedDescriptionKey] = message;
-    if (status.category == PubSubStatusCategory::AccessDenied && json->is_object()) {
-        auto payload = json->find("payload");
-        if (payload != json->end() && payload->is_object()) {
+    if (status.category == PubSubStatusCategory::AccessDenied && json.isObject()) {
+        auto payload = json.find("payload");
+        if (payload && payload->isObject()) {
             status.affectedChannels = stringsAt(*payload, "channels");
             status.affectedChannelGroups = stringsAt(*payload, "channel-groups");
         }

@@ -1,6 +1,5 @@
 #include "Platform/Net/PubSub/PubSubCall.h"
 
-#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/HTTPClient.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/PubSub/PubSubAnswerStatus.h"
@@ -24,8 +23,9 @@ std::shared_ptr<HTTPTask> PubSubCall::start(PubSubOperation operation, HTTPReque
         std::move(request),
         [operation, completion = std::move(completion)](const HTTPResponse& response,
                                                         std::optional<QVError> error) {
-            PubSubStatus status = PubSubAnswerStatus::make(operation, response, error);
-            if (completion) completion(status, PubSubAnswerStatus::body(response));
+            auto body = PubSubAnswerStatus::body(response);
+            PubSubStatus status = PubSubAnswerStatus::make(operation, response, error, body.get());
+            if (completion) completion(status, std::move(body));
         },
         std::move(queue));
     HTTPClient::shared().start(task);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Net/HTTPRequest.h"
 #include "Platform/Net/PubSub/PubSubStatus.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>
@@ -19,7 +18,7 @@ class PubSubCall {
 public:
     // The status and, when the answer was JSON, its body.
     using Completion =
-        std::function<void(const PubSubStatus& status, std::shared_ptr<const nlohmann::json> body)>;
+        std::function<void(const PubSubStatus& status, std::shared_ptr<const JSONDocument> body)>;
 
     // A GET that sends no timing to observers (its URL carries keys) and follows no redirect
     // (the keys would go along); `maximumSize` bounds the answer.

@@ -177,7 +177,7 @@ void PubSubClient::unsubscribe(const std::vector<std::string>& channels,
                                           configuration_.requestTimeout, kMaximumLeaveAnswerSize),
                       workQueue_,
                       [weak = weak_from_this(), status](const PubSubStatus& answer,
-                                                        std::shared_ptr<const nlohmann::json>) {
+                                                        std::shared_ptr<const JSONDocument>) {
                           auto self = weak.lock();
                           if (!self) return;
                           PubSubStatus result = status;

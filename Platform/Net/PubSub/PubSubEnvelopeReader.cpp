@@ -1,6 +1,7 @@
 #include "Platform/Net/PubSub/PubSubEnvelopeReader.h"
 
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONView.h"
 #include "Platform/Net/PubSub/PubSubError.h"
 #include "Platform/Net/PubSub/PubSubNames.h"
 #include "Platform/Net/PubSub/PubSubSubscribeAnswer.h"
@@ -14,15 +15,21 @@ namespace {
 constexpr size_t kMaximumPayloadDepth = 512;
 
 // Walks the value without recursing, so any depth is measured safely.
-bool isNestedWithin(const nlohmann::json& value, size_t maximumDepth) {
-    std::vector<std::pair<const nlohmann::json*, size_t>> pending{{&value, 1}};
+bool isNestedWithin(JSONView value, size_t maximumDepth) {
+    std::vector<std::pair<JSONView, size_t>> pending{{value, 1}};
     while (!pending.empty()) {
         auto [item, depth] = pending.back();
         pending.pop_back();
-        if (!item->is_structured()) continue;
+        if (!item.isArray() && !item.isObject()) continue;
         if (depth > maximumDepth) return false;
-        for (const auto& child : *item)
-            pending.emplace_back(&child, depth + 1);
+        auto push = [&pending, next = depth + 1](JSONView child) {
+            pending.emplace_back(child, next);
+        };
+        if (item.isArray()) {
+            item.forEachElement(push);
+        } else {
+            item.forEachField([&push](std::string_view, JSONView child) { push(child); });
+        }
     }
     return true;
 }
@@ -39,35 +46,39 @@ PubSubStatus rejected(int64_t code, const std::string& description, const std::s
     return status;
 }
 
-std::string stringAt(const nlohmann::json& object, const char* key) {
+std::string stringAt(JSONView object, std::string_view key) {
     auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+    return found && found->isString() ? std::string(found->string()) : std::string();
 }
 
-int64_t integerAt(const nlohmann::json& object, const char* key) {
+int64_t integerAt(JSONView object, std::string_view key) {
     auto found = object.find(key);
-    return found != object.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
+    if (!found) return 0;
+    if (found->type() == JSONView::Type::Int64) return found->int64();
+    if (found->type() == JSONView::Type::UInt64) return static_cast<int64_t>(found->uint64());
+    return 0;
 }
 
-std::vector<std::string> stringsAt(const nlohmann::json& object, const char* key) {
+std::vector<std::string> stringsAt(JSONView object, std::string_view key) {
     std::vector<std::string> strings;
     auto found = object.find(key);
-    if (found == object.end() || !found->is_array()) return strings;
-    for (const auto& item : *found)
-        if (item.is_string()) strings.push_back(item.get<std::string>());
+    if (!found || !found->isArray()) return strings;
+    found->forEachElement([&strings](JSONView item) {
+        if (item.isString()) strings.emplace_back(item.string());
+    });
     return strings;
 }
 
-std::string publishTimetoken(const nlohmann::json& envelope) {
+std::string publishTimetoken(JSONView envelope) {
     auto publish = envelope.find("p");
-    if (publish == envelope.end() || !publish->is_object()) return {};
+    if (!publish || !publish->isObject()) return {};
     auto timetoken = publish->find("t");
-    return timetoken == publish->end() ? "" : PubSubSubscribeAnswer::timetokenText(*timetoken);
+    return timetoken ? PubSubSubscribeAnswer::timetokenText(*timetoken) : "";
 }
 
-PubSubEvent presenceEvent(const nlohmann::json& envelope, const nlohmann::json& data,
-                          const std::string& channel, const std::string& match) {
-    if (!data.is_object() || stringAt(data, "action").empty())
+PubSubEvent presenceEvent(JSONView envelope, JSONView data, const std::string& channel,
+                          const std::string& match) {
+    if (!data.isObject() || stringAt(data, "action").empty())
         return rejected(kPubSubErrorMalformedMessage, "Presence event without an action.", channel,
                         {});
     PubSubPresenceEvent event;
@@ -78,21 +89,21 @@ PubSubEvent presenceEvent(const nlohmann::json& envelope, const nlohmann::json& 
     event.occupancy = integerAt(data, "occupancy");
     event.timestamp = integerAt(data, "timestamp");
     event.timetoken = publishTimetoken(envelope);
-    if (auto state = data.find("state"); state != data.end() && state->is_object())
-        event.state = std::make_shared<const nlohmann::json>(*state);
+    if (auto state = data.find("state"); state && state->isObject())
+        event.state = std::make_shared<const nlohmann::json>(state->toJSON());
     event.join = stringsAt(data, "join");
     event.leave = stringsAt(data, "leave");
     event.timeout = stringsAt(data, "timeout");
     auto refresh = data.find("here_now_refresh");
-    event.hereNowRefresh = refresh != data.end() && refresh->is_boolean() && refresh->get<bool>();
+    event.hereNowRefresh = refresh && refresh->isBoolean() && refresh->boolean();
     return event;
 }
 
 } // namespace
 
-PubSubEvent PubSubEnvelopeReader::read(const nlohmann::json& envelope,
+PubSubEvent PubSubEnvelopeReader::read(JSONView envelope,
                                        const PubSubSubscriptions& subscriptions) {
-    if (!envelope.is_object())
+    if (!envelope.isObject())
         return rejected(kPubSubErrorMalformedMessage, "Message envelope is not an object.", {}, {});
     const std::string channel = stringAt(envelope, "c");
     if (channel.empty())
@@ -108,7 +119,7 @@ PubSubEvent PubSubEnvelopeReader::read(const nlohmann::json& envelope,
         return rejected(kPubSubErrorUnknownChannel, "Message for a channel not subscribed.",
                         channel, group);
     auto data = envelope.find("d");
-    if (data == envelope.end())
+    if (!data)
         return rejected(kPubSubErrorMalformedMessage, "Message without a payload.", channel, group);
     // The whole envelope, so that user metadata is held to the same bound as the payload.
     if (!isNestedWithin(envelope, kMaximumPayloadDepth + 1))
@@ -122,9 +133,10 @@ PubSubEvent PubSubEnvelopeReader::read(const nlohmann::json& envelope,
     message.subscription = match;
     message.timetoken = publishTimetoken(envelope);
     message.publisher = stringAt(envelope, "i");
-    message.payload = std::make_shared<const nlohmann::json>(*data);
-    if (auto meta = envelope.find("u"); meta != envelope.end() && meta->is_object())
-        message.userMetadata = std::make_shared<const nlohmann::json>(*meta);
+    // Kept as the listeners' JSON values, built once the envelope has passed every check.
+    message.payload = std::make_shared<const nlohmann::json>(data->toJSON());
+    if (auto meta = envelope.find("u"); meta && meta->isObject())
+        message.userMetadata = std::make_shared<const nlohmann::json>(meta->toJSON());
     return message;
 }
 

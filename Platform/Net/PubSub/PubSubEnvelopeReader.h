@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/JSONView.h"
 #include "Platform/Net/PubSub/PubSubEvent.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
@@ -13,8 +12,7 @@ class PubSubSubscriptions;
 // protocol's form or came through a subscription this client does not hold.
 class PubSubEnvelopeReader {
 public:
-    static PubSubEvent read(const nlohmann::json& envelope,
-                            const PubSubSubscriptions& subscriptions);
+    static PubSubEvent read(JSONView envelope, const PubSubSubscriptions& subscriptions);
 };
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "Platform/Net/PubSub/PubSubHeartbeat.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
-#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/PubSub/PubSubCall.h"
 #include "Platform/Net/PubSub/PubSubSubscriptions.h"
 #include "Platform/Net/PubSub/PubSubURLBuilder.h"
@@ -54,7 +53,7 @@ void PubSubHeartbeat::beat() {
                             kMaximumHeartbeatAnswerSize),
         workQueue_,
         [weak = weak_from_this(), channels = channels_,
-         groups = groups_](const PubSubStatus& answer, std::shared_ptr<const nlohmann::json>) {
+         groups = groups_](const PubSubStatus& answer, std::shared_ptr<const JSONDocument>) {
             auto self = weak.lock();
             if (!self || !self->reports(answer)) return;
             PubSubStatus status = answer;

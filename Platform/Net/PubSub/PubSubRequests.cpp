@@ -1,7 +1,6 @@
 #include "Platform/Net/PubSub/PubSubRequests.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
-#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/PubSub/PubSubAnswerStatus.h"
 #include "Platform/Net/PubSub/PubSubCall.h"
 #include "Platform/Net/PubSub/PubSubError.h"
@@ -26,16 +25,28 @@ bool areAllValidNames(const std::vector<std::string>& names) {
 }
 
 // The channel list of a group listing; nullopt when the answer has none.
-std::optional<std::vector<std::string>> listedChannels(const nlohmann::json* body) {
-    if (!body || !body->is_object()) return std::nullopt;
-    auto payload = body->find("payload");
-    if (payload == body->end() || !payload->is_object()) return std::nullopt;
+std::optional<std::vector<std::string>> listedChannels(const JSONDocument* body) {
+    if (!body || !body->root().isObject()) return std::nullopt;
+    auto payload = body->root().find("payload");
+    if (!payload || !payload->isObject()) return std::nullopt;
     auto listed = payload->find("channels");
-    if (listed == payload->end() || !listed->is_array()) return std::nullopt;
+    if (!listed || !listed->isArray()) return std::nullopt;
     std::vector<std::string> channels;
-    for (const auto& channel : *listed)
-        if (channel.is_string()) channels.push_back(channel.get<std::string>());
+    listed->forEachElement([&channels](JSONView channel) {
+        if (channel.isString()) channels.emplace_back(channel.string());
+    });
     return channels;
+}
+
+// The third element of an array, where a publish acknowledgment carries its timetoken.
+std::optional<JSONView> publishedTimetoken(const JSONDocument* body) {
+    if (!body || !body->root().isArray() || body->root().size() <= 2) return std::nullopt;
+    std::optional<JSONView> third;
+    size_t index = 0;
+    body->root().forEachElement([&](JSONView element) {
+        if (index++ == 2) third = element;
+    });
+    return third;
 }
 
 } // namespace
@@ -76,7 +87,7 @@ void PubSubRequests::send(PubSubOperation operation, std::string url, AnswerHand
         PubSubCall::request(std::move(url), configuration_.requestTimeout, kMaximumCallAnswerSize),
         callbackQueue_,
         [logs = configuration_.loggingEnabled, handler = std::move(handler)](
-            const PubSubStatus& status, std::shared_ptr<const nlohmann::json> body) {
+            const PubSubStatus& status, std::shared_ptr<const JSONDocument> body) {
             PubSubLog::write(logs, status.description());
             handler(status, std::move(body));
         });
@@ -112,12 +123,12 @@ void PubSubRequests::publish(std::string message, const std::string& channel,
     PubSubCall::start(
         PubSubOperation::Publish, std::move(request), callbackQueue_,
         [channel, logs = configuration_.loggingEnabled, completion = std::move(completion)](
-            const PubSubStatus& answer, std::shared_ptr<const nlohmann::json> body) {
+            const PubSubStatus& answer, std::shared_ptr<const JSONDocument> body) {
             PubSubStatus status = answer;
             status.affectedChannels = {channel};
             // [1,"Sent","<timetoken>"]
-            if (!status.isError && body && body->is_array() && body->size() > 2)
-                status.timetoken = PubSubSubscribeAnswer::timetokenText((*body)[2]);
+            if (auto timetoken = publishedTimetoken(body.get()); timetoken && !status.isError)
+                status.timetoken = PubSubSubscribeAnswer::timetokenText(*timetoken);
             PubSubLog::write(logs, status.description());
             if (completion) completion(status);
         });
@@ -139,7 +150,7 @@ void PubSubRequests::changeGroup(PubSubOperation operation, const std::string& c
     }
     send(operation, urls().channelGroup(group, {{change, PubSubURLBuilder::encodedList(channels)}}),
          [named, completion = std::move(completion)](const PubSubStatus& status,
-                                                     std::shared_ptr<const nlohmann::json>) {
+                                                     std::shared_ptr<const JSONDocument>) {
              if (completion) completion(named(status));
          });
 }
@@ -153,7 +164,7 @@ void PubSubRequests::removeChannelGroup(const std::string& group,
     }
     send(PubSubOperation::RemoveGroup, urls().removeChannelGroup(group),
          [group, completion = std::move(completion)](const PubSubStatus& answer,
-                                                     std::shared_ptr<const nlohmann::json>) {
+                                                     std::shared_ptr<const JSONDocument>) {
              PubSubStatus status = answer;
              status.affectedChannelGroups = {group};
              if (completion) completion(status);
@@ -173,7 +184,7 @@ void PubSubRequests::channelsForGroup(const std::string& group,
     }
     send(PubSubOperation::ChannelsForGroup, urls().channelGroup(group, {}),
          [group, completion = std::move(completion)](const PubSubStatus& answer,
-                                                     std::shared_ptr<const nlohmann::json> body) {
+                                                     std::shared_ptr<const JSONDocument> body) {
              PubSubStatus status = answer;
              status.affectedChannelGroups = {group};
              auto channels = listedChannels(body.get());
@@ -205,7 +216,7 @@ void PubSubRequests::changePush(PubSubOperation operation, const std::string& ch
             : urls().pushChannels(token, type, {{change, PubSubURLBuilder::encodedList(channels)}});
     send(operation, std::move(url),
          [channels, completion = std::move(completion)](const PubSubStatus& answer,
-                                                        std::shared_ptr<const nlohmann::json>) {
+                                                        std::shared_ptr<const JSONDocument>) {
              PubSubStatus status = answer;
              status.affectedChannels = channels;
              if (completion) completion(status);

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Net/PubSub/PubSubConfiguration.h"
 #include "Platform/Net/PubSub/PubSubPushType.h"
 #include "Platform/Net/PubSub/PubSubStatus.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>
@@ -49,7 +48,7 @@ public:
 
 private:
     using AnswerHandler =
-        std::function<void(const PubSubStatus& status, std::shared_ptr<const nlohmann::json> body)>;
+        std::function<void(const PubSubStatus& status, std::shared_ptr<const JSONDocument> body)>;
 
     // The refusal, or no names, names that are not valid, or too many.
     std::optional<PubSubStatus> checkNames(PubSubOperation operation,

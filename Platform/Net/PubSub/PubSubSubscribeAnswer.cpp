@@ -1,6 +1,5 @@
 #include "Platform/Net/PubSub/PubSubSubscribeAnswer.h"
 
-#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/PubSub/PubSubError.h"
 
 #include <algorithm>
@@ -19,37 +18,42 @@ QVError malformed(const std::string& what) {
 
 } // namespace
 
-std::string PubSubSubscribeAnswer::timetokenText(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return std::to_string(value.get<uint64_t>());
-    if (!value.is_string()) return {};
-    const auto& text = value.get_ref<const std::string&>();
+std::string PubSubSubscribeAnswer::timetokenText(JSONView value) {
+    // The DOM reads a non-negative integer as unsigned; the tape keeps those within 63 bits as
+    // signed.
+    if (value.type() == JSONView::Type::UInt64) return std::to_string(value.uint64());
+    if (value.type() == JSONView::Type::Int64 && value.int64() >= 0)
+        return std::to_string(value.int64());
+    if (!value.isString()) return {};
+    const std::string_view text = value.string();
     if (text.empty() || text.size() > kMaximumTimetokenDigits ||
         !std::all_of(text.begin(), text.end(),
                      [](unsigned char c) { return std::isdigit(c) != 0; }))
         return {};
-    return text;
+    return std::string(text);
 }
 
-std::variant<PubSubSubscribeAnswer, QVError>
-PubSubSubscribeAnswer::read(const nlohmann::json& body) {
-    if (!body.is_object()) return malformed("is not an object");
+std::variant<PubSubSubscribeAnswer, QVError> PubSubSubscribeAnswer::read(JSONView body) {
+    if (!body.isObject()) return malformed("is not an object");
     auto cursor = body.find("t");
-    if (cursor == body.end() || !cursor->is_object()) return malformed("has no cursor");
+    if (!cursor || !cursor->isObject()) return malformed("has no cursor");
     auto timetoken = cursor->find("t");
     PubSubSubscribeAnswer answer;
-    answer.cursor.timetoken = timetoken == cursor->end() ? "" : timetokenText(*timetoken);
+    answer.cursor.timetoken = timetoken ? timetokenText(*timetoken) : "";
     if (answer.cursor.timetoken.empty() || answer.cursor.isHandshake())
         return malformed("has no valid timetoken");
-    auto region = cursor->find("r");
-    if (region != cursor->end()) {
-        if (!region->is_number_integer()) return malformed("has a region that is not a number");
-        answer.cursor.region = region->get<int64_t>();
+    if (auto region = cursor->find("r")) {
+        if (region->type() != JSONView::Type::Int64 && region->type() != JSONView::Type::UInt64)
+            return malformed("has a region that is not a number");
+        answer.cursor.region = region->type() == JSONView::Type::Int64
+                                   ? region->int64()
+                                   : static_cast<int64_t>(region->uint64());
     }
     auto messages = body.find("m");
-    if (messages == body.end() || !messages->is_array()) return malformed("has no message list");
+    if (!messages || !messages->isArray()) return malformed("has no message list");
     answer.envelopes.reserve(messages->size());
-    for (const auto& envelope : *messages)
-        answer.envelopes.push_back(&envelope);
+    messages->forEachElement(
+        [&answer](JSONView envelope) { answer.envelopes.push_back(envelope); });
     return answer;
 }
 

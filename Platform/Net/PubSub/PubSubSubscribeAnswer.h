@@ -1,9 +1,8 @@
 #pragma once
 
+#include "Platform/Foundation/JSONView.h"
 #include "Platform/Foundation/QVError.h"
 #include "Platform/Net/PubSub/PubSubCursor.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <variant>
@@ -15,12 +14,12 @@ namespace platform {
 struct PubSubSubscribeAnswer {
     PubSubCursor cursor;
     // The envelopes, still unread; they live in the parsed body.
-    std::vector<const nlohmann::json*> envelopes;
+    std::vector<JSONView> envelopes;
 
     // The answer, or an error saying what is wrong with its form.
-    static std::variant<PubSubSubscribeAnswer, QVError> read(const nlohmann::json& body);
+    static std::variant<PubSubSubscribeAnswer, QVError> read(JSONView body);
     // A timetoken as text: 1 to 19 digits, or an unsigned integer; empty when neither.
-    static std::string timetokenText(const nlohmann::json& value);
+    static std::string timetokenText(JSONView value);
 };
 
 } // namespace platform

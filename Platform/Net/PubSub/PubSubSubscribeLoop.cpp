@@ -1,7 +1,6 @@
 #include "Platform/Net/PubSub/PubSubSubscribeLoop.h"
 
 #include "Platform/Foundation/DispatchQueue.h"
-#include "Platform/Foundation/JSON.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/PubSub/PubSubAnswerStatus.h"
 #include "Platform/Net/PubSub/PubSubCall.h"
@@ -65,19 +64,19 @@ void PubSubSubscribeLoop::poll() {
     request.maximumJSONDepth = configuration_.maximumAnswerSize > 0
                                    ? configuration_.maximumAnswerSize
                                    : std::numeric_limits<size_t>::max();
-    task_ = PubSubCall::start(
-        PubSubOperation::Subscribe, std::move(request), workQueue_,
-        [weak = weak_from_this(), generation = generation_](
-            const PubSubStatus& status, std::shared_ptr<const nlohmann::json> body) {
-            auto self = weak.lock();
-            if (!self || self->generation_ != generation) return;
-            self->task_ = nullptr;
-            self->handleAnswer(status, body);
-        });
+    task_ = PubSubCall::start(PubSubOperation::Subscribe, std::move(request), workQueue_,
+                              [weak = weak_from_this(),
+                               generation = generation_](const PubSubStatus& status,
+                                                         std::shared_ptr<const JSONDocument> body) {
+                                  auto self = weak.lock();
+                                  if (!self || self->generation_ != generation) return;
+                                  self->task_ = nullptr;
+                                  self->handleAnswer(status, body);
+                              });
 }
 
 void PubSubSubscribeLoop::handleAnswer(PubSubStatus status,
-                                       const std::shared_ptr<const nlohmann::json>& body) {
+                                       const std::shared_ptr<const JSONDocument>& body) {
     if (status.isError) {
         fail(std::move(status));
         return;
@@ -87,7 +86,7 @@ void PubSubSubscribeLoop::handleAnswer(PubSubStatus status,
             PubSubError::withCode(kPubSubErrorMalformedAnswer, "Subscribe answer is not JSON.")));
         return;
     }
-    auto read = PubSubSubscribeAnswer::read(*body);
+    auto read = PubSubSubscribeAnswer::read(body->root());
     if (auto* error = std::get_if<QVError>(&read)) {
         fail(malformed(*error));
         return;
@@ -101,8 +100,8 @@ void PubSubSubscribeLoop::handleAnswer(PubSubStatus status,
         events.push_back(loopStatus(PubSubStatusCategory::Connected));
     announcedGeneration_ = generation_;
     backoff_.reset();
-    for (const auto* envelope : answer.envelopes) {
-        PubSubEvent event = PubSubEnvelopeReader::read(*envelope, subscriptions_);
+    for (const JSONView& envelope : answer.envelopes) {
+        PubSubEvent event = PubSubEnvelopeReader::read(envelope, subscriptions_);
         if (admit(event)) events.push_back(std::move(event));
     }
     PubSubLog::write(configuration_.loggingEnabled,

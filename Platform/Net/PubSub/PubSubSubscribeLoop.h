@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Foundation/QVError.h"
 #include "Platform/Net/PubSub/PubSubBackoff.h"
 #include "Platform/Net/PubSub/PubSubConfiguration.h"
@@ -7,8 +8,6 @@
 #include "Platform/Net/PubSub/PubSubDuplicateFilter.h"
 #include "Platform/Net/PubSub/PubSubEvent.h"
 #include "Platform/Net/PubSub/PubSubSubscriptions.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +46,7 @@ private:
 
     void restart();
     void poll();
-    void handleAnswer(PubSubStatus status, const std::shared_ptr<const nlohmann::json>& body);
+    void handleAnswer(PubSubStatus status, const std::shared_ptr<const JSONDocument>& body);
     // Stops the loop, or for failures that may pass retries after the next delay.
     void fail(PubSubStatus status);
     PubSubStatus malformed(QVError error) const;

@@ -1,3 +1,5 @@
+#include "Platform/Container/Container.h"
+#include "tests/Platform/Container/LineageAssembly.h"
 #include "tests/Platform/Container/SampleContainer.h"
 
 #include <gtest/gtest.h>
@@ -46,4 +48,26 @@ TEST(ContainerDefinitions, TwoObjectCycleClosesOnTheInstanceUnderConstruction) {
     auto another = sample.screens->view();
     EXPECT_NE(another->output, view->output);
     EXPECT_EQ(another->output->view.lock(), another);
+}
+
+TEST(ContainerDefinitions, GrandchildInheritsThroughBasesAtAnOffset) {
+    platform::Container container({platform::AssemblyClass::of<lineage::LineageAssembly>()});
+    auto leaf = container.assembly<lineage::LineageAssembly>()->leaf();
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->rootName, "root");
+    EXPECT_EQ(leaf->middleName, "middle");
+    EXPECT_EQ(leaf->leafName, "leaf");
+    EXPECT_EQ(leaf->replaced, "leaf");
+    // A step applied without moving to its class's base would land on one of these.
+    EXPECT_EQ(leaf->tag, "tag");
+    EXPECT_EQ(leaf->label, "label");
+}
+
+TEST(ContainerDefinitions, ClassThatSharesFromItselfCanOnceBuilt) {
+    platform::Container container({platform::AssemblyClass::of<lineage::LineageAssembly>()});
+    auto lineage = container.assembly<lineage::LineageAssembly>();
+    auto shared = lineage->selfSharing();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->shared_from_this(), shared);
+    EXPECT_EQ(lineage->selfSharing(), shared);
 }

@@ -28,6 +28,37 @@ TEST(StringUtils, CaseMappingIsFullUnicodeAndLocaleIndependent) {
     EXPECT_EQ(platform::uppercaseString("i"), "I");
 }
 
+// The neighbours of A-Z and a-z, and Latin-1 and UTF-8 capitals, which a single-byte locale's
+// tolower would change, stay as they are.
+TEST(StringUtils, ASCIICaseMapsOnlyTheTwentySixLetters) {
+    struct Case {
+        std::string text;
+        std::string lower;
+        std::string upper;
+    };
+    const std::vector<Case> cases = {
+        {"", "", ""},
+        {"Content-Type", "content-type", "CONTENT-TYPE"},
+        {"HTTPS://Host:80", "https://host:80", "HTTPS://HOST:80"},
+        {"@AZ[`az{", "@az[`az{", "@AZ[`AZ{"},
+        {"\xC0\xC9\xDE\xE9", "\xC0\xC9\xDE\xE9", "\xC0\xC9\xDE\xE9"},
+        {"ÉCOLE é İ", "École é İ", "ÉCOLE é İ"},
+        {std::string("A\0b", 3), std::string("a\0b", 3), std::string("A\0B", 3)},
+    };
+    for (const auto& [text, lower, upper] : cases) {
+        EXPECT_EQ(platform::lowercasedASCII(text), lower) << text;
+        EXPECT_EQ(platform::uppercasedASCII(text), upper) << text;
+        EXPECT_TRUE(platform::equalsIgnoringASCIICase(text, upper)) << text;
+        EXPECT_TRUE(platform::equalsIgnoringASCIICase(lower, text)) << text;
+    }
+    const std::vector<std::pair<std::string, std::string>> different = {
+        {"get", "GETS"}, {"", "a"}, {"@", "`"}, {"[", "{"}, {"\xC9", "\xE9"}, {"É", "é"},
+    };
+    for (const auto& [lhs, rhs] : different) {
+        EXPECT_FALSE(platform::equalsIgnoringASCIICase(lhs, rhs)) << lhs << " " << rhs;
+    }
+}
+
 TEST(StringUtils, CountsAndCutsInUTF16Units) {
     std::string text = "a😀é";
     EXPECT_EQ(platform::utf16Length(text), 4u);

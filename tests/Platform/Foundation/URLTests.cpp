@@ -1,4 +1,5 @@
 #include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/URLHost.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ TEST(URL, ParsesComponentsOfWellFormedReferences) {
          "feedback@example.com", "", ""},
         {"/api/v1/news/?q=a+b#", "", "", std::nullopt, "/api/v1/news/", "/api/v1/news", "q=a+b",
          ""},
+        {"http://a/p?#f", "http", "a", std::nullopt, "/p", "/p", "", "f"},
         {"", "", "", std::nullopt, "", "", "", ""},
     };
     for (const auto& c : cases) {
@@ -57,10 +59,12 @@ TEST(URL, ParsesComponentsOfWellFormedReferences) {
 
 TEST(URL, RejectsMalformedText) {
     for (const char* bad :
-         {"http://exa mple.com/", "http://a/b c", "http://a/\x01", "http://a/\t", "http://a:99999/",
-          "http://a:8o/", "http://a:-1/", "http://a/%zz", "http://a/%4", "http://a/100%",
-          "http://a/caf\xC3\xA9", "1http://a/", "http://[::1/", "http://a/#b#c", "http://a/<x>",
-          "http://a@b@c/", " http://a/"}) {
+         {"http://exa mple.com/", "http://a/b c",   "http://a/\x01",        "http://a/\t",
+          "http://a:99999/",      "http://a:8o/",   "http://a:-1/",         "http://a/%zz",
+          "http://a/%4",          "http://a/100%",  "http://a/caf\xC3\xA9", "1http://a/",
+          "http://[::1/",         "http://a/#b#c",  "http://a/<x>",         "http://a@b@c/",
+          " http://a/",           "http://a/%4?x",  "http://a/%?x",         "http://a/x%4#y",
+          "http://a/?%4#y",       "http://a/?x%#y", "http://a/?x%zz"}) {
         EXPECT_FALSE(URL::parse(bad)) << bad;
     }
 }
@@ -253,6 +257,41 @@ TEST(URL, NormalizedHostIsTheMachineAConnectionReaches) {
     }
     EXPECT_EQ(URL::parse("http://a/")->resolve("//0x7f.1/x")->normalizedHost(), "127.0.0.1");
     EXPECT_EQ(URL::parse("http://0x7f.1/")->resolve("x")->normalizedHost(), "127.0.0.1");
+}
+
+// A host taken as already normalized skips normalize(), so it must be one normalize() keeps.
+TEST(URL, HostsTakenAsNormalizedAreThoseNormalizingKeeps) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"media.example.com", true},
+        {"example.com.", true},
+        {"a-b.c0", true},
+        {"localhost", true},
+        {"1.2.3.example", true},
+        {"x.9c", false},
+        {"127.0.0.1", false},
+        {"2130706433", false},
+        {"a.0x1f", false},
+        {"a.0x", false},
+        {"127.0.0.1.", false},
+        {"Example.com", false},
+        {"loc%61lhost", false},
+        {"a_b.example", false},
+        {"", false},
+        {".", false},
+    };
+    for (const auto& [host, taken] : cases) {
+        EXPECT_EQ(platform::URLHost::isNormalizedName(host, false), taken) << host;
+        const auto normalized = platform::URLHost::normalize(host, false);
+        if (taken) {
+            EXPECT_EQ(normalized, host) << host;
+        }
+        const auto url = URL::parse("http://" + host + "/x");
+        ASSERT_EQ(url.has_value(), normalized.has_value()) << host;
+        if (url) {
+            EXPECT_EQ(url->normalizedHost(), *normalized) << host;
+        }
+    }
+    EXPECT_FALSE(platform::URLHost::isNormalizedName("abc", true));
 }
 
 TEST(URL, RefusesHostsThatNameNoMachine) {

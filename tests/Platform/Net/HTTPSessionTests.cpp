@@ -62,8 +62,8 @@ TEST_F(HTTPSessionWire, GetCarriesSortedParametersInTheQuery) {
     EXPECT_EQ(recorded->method, "GET");
     EXPECT_EQ(recorded->query, "from=0&limit=50");
     EXPECT_TRUE(recorded->body.empty());
-    ASSERT_TRUE(outcome->response.json);
-    EXPECT_EQ(*outcome->response.json, json({{"ok", true}}));
+    ASSERT_TRUE(outcome->response.document);
+    EXPECT_EQ(outcome->response.document->root().toJSON(), json({{"ok", true}}));
 }
 
 TEST_F(HTTPSessionWire, QueryJoinsOneAlreadyInThePath) {

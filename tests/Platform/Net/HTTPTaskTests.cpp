@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -71,7 +73,7 @@ TEST_F(HTTPTaskCompletion, ErrorStatusesKeepTheirBodyAndCarryTheStatus) {
         EXPECT_TRUE(outcome->error->is(platform::kHTTPStatusErrorDomain, status));
         EXPECT_EQ(outcome->response.statusCode, status);
         EXPECT_EQ(outcome->response.body, R"({"status":{"message":"nope"}})");
-        EXPECT_FALSE(outcome->response.json) << status;
+        EXPECT_FALSE(outcome->response.document) << status;
     }
 }
 
@@ -91,9 +93,9 @@ TEST_F(HTTPTaskCompletion, OnlyJSONContentTypesAreParsed) {
         auto outcome = sendAndWait(get("page/"));
         EXPECT_FALSE(outcome->error) << c.contentType;
         EXPECT_EQ(outcome->response.body, c.body);
-        EXPECT_EQ(outcome->response.json != nullptr, c.parsed) << c.contentType;
+        EXPECT_EQ(outcome->response.document != nullptr, c.parsed) << c.contentType;
         if (c.parsed) {
-            EXPECT_EQ(*outcome->response.json, json::array({1}));
+            EXPECT_EQ(outcome->response.document->root().toJSON(), json::array({1}));
         }
     }
 }
@@ -102,7 +104,7 @@ TEST_F(HTTPTaskCompletion, EmptyJSONAnswerHasNoObjectAndMalformedJSONIsAnError) 
     server.route("GET", "/empty/", 200, "");
     auto empty = sendAndWait(get("empty/"));
     EXPECT_FALSE(empty->error);
-    EXPECT_FALSE(empty->response.json);
+    EXPECT_FALSE(empty->response.document);
 
     server.route("GET", "/broken/", 200, R"({"a":)");
     auto broken = sendAndWait(get("broken/"));
@@ -110,6 +112,40 @@ TEST_F(HTTPTaskCompletion, EmptyJSONAnswerHasNoObjectAndMalformedJSONIsAnError) 
     EXPECT_TRUE(broken->error->is(kURLErrorDomain, platform::kURLErrorCannotParseResponse));
     EXPECT_EQ(broken->response.statusCode, 200);
     EXPECT_EQ(broken->response.body, R"({"a":)");
+    // A JSON content type over a page that is not JSON, or over JSON nested past the depth limit.
+    for (const std::string& body :
+         {std::string("<html></html>"), std::string(300, '[') + std::string(300, ']')}) {
+        server.route("GET", "/other/", 200, body);
+        auto refused = sendAndWait(get("other/"));
+        ASSERT_TRUE(refused->error) << body;
+        EXPECT_TRUE(refused->error->is(kURLErrorDomain, platform::kURLErrorCannotParseResponse));
+        EXPECT_FALSE(refused->response.document);
+        EXPECT_EQ(refused->response.body, body);
+    }
+}
+
+TEST_F(HTTPTaskCompletion, OneParsedAnswerIsReadOnTwoThreadsAtOnce) {
+    json page = json::array();
+    for (int item = 0; item < 200; ++item)
+        page.push_back({{"id", item}, {"name", "member " + std::to_string(item)}, {"tags", {"a"}}});
+    server.route("GET", "/page/", 200, page.dump());
+    auto outcome = sendAndWait(get("page/"));
+    ASSERT_TRUE(outcome->response.document);
+    // Each reader holds the document; the last one to finish frees it on its own thread.
+    auto read = [](std::shared_ptr<const platform::JSONDocument> document) {
+        auto done = std::make_shared<std::promise<json>>();
+        auto result = done->get_future();
+        platform::DispatchQueue::global()->async(
+            [document = std::move(document), done] { done->set_value(document->root().toJSON()); });
+        return result;
+    };
+    auto first = read(outcome->response.document);
+    auto second = read(outcome->response.document);
+    outcome->response.document = nullptr;
+    for (auto* reader : {&first, &second}) {
+        ASSERT_EQ(reader->wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_EQ(reader->get(), page);
+    }
 }
 
 TEST_F(HTTPTaskCompletion, CancelWhileWaitingForTheAnswerCompletesOnceWithCancelled) {
@@ -211,8 +247,8 @@ TEST_F(HTTPTaskCompletion, RedirectsAreFollowedOnlyToHTTPAndOnlySoFar) {
     server.route("GET", "/target/", 200, R"({"here":1})");
     auto followed = sendAndWait(get("moved/"));
     EXPECT_FALSE(followed->error);
-    ASSERT_TRUE(followed->response.json);
-    EXPECT_EQ((*followed->response.json)["here"], 1);
+    ASSERT_TRUE(followed->response.document);
+    EXPECT_EQ(followed->response.document->root().toJSON()["here"], 1);
 
     for (const std::string location : {"ftp://127.0.0.1/file", "file:///etc/passwd"}) {
         server.route("GET", "/escape/", redirect(location));
@@ -354,7 +390,7 @@ TEST_F(HTTPTaskCompletion, ALargeAnswerBeingParsedHoldsUpNoOtherTransfer) {
         return
             [&order, name](const platform::HTTPResponse& response, std::optional<QVError> error) {
                 EXPECT_FALSE(error);
-                EXPECT_TRUE(response.json);
+                EXPECT_TRUE(response.document);
                 order.push_back(name);
             };
     };

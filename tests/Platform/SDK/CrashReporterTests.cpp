@@ -79,6 +79,12 @@ TEST(CrashReporterRedaction, URLsTokensAndSensitiveKeysAreCutOut) {
         {"Authorization: Token abc.def", "Authorization: Token <redacted>"},
         {"bearer xyz and ftp://h/p", "bearer <redacted> and <redacted>"},
         {"plain text 42", "plain text 42"},
+        {"BaSiC dXNlcjpwYXNz, then more", "BaSiC <redacted>, then more"},
+        {"basically tokens:", "basically tokens:"},
+        {"mailto:a@b.c and x://y", "mailto:a@b.c and <redacted>"},
+        // The Kelvin sign folds to "k" when case is ignored.
+        {"To\u212Aen abc", "To\u212Aen <redacted>"},
+        {"caf\u00e9 http://h/p", "caf\u00e9 <redacted>"},
         {"", ""},
     };
     for (const auto& c : cases) {

@@ -98,6 +98,43 @@ TEST_F(DatabaseTest, EveryTypeRoundTripsByIndexAndByName) {
     EXPECT_TRUE(select->columnIsNull(9));
 }
 
+TEST_F(DatabaseTest, TextBoundAndReadInPlaceMatchesTheCopies) {
+    auto database = open();
+    ASSERT_FALSE(database->exec("CREATE TABLE t (k INTEGER PRIMARY KEY, s)"));
+    const std::vector<std::string> texts = {"", std::string("nul \0 inside", 12), "caf\xc3\xa9",
+                                            std::string(100'000, 'x')};
+    auto insert = prepare(*database, "INSERT INTO t VALUES (?1, ?2)");
+    std::optional<QVError> error;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        insert->reset();
+        // From a buffer of its own that lives until the reset, as the binding asks.
+        const std::string buffer = texts[i];
+        insert->bindInt64(1, static_cast<int64_t>(i)).bindTextInPlace(2, buffer);
+        EXPECT_FALSE(insert->step(error));
+        insert->reset();
+        ASSERT_FALSE(error) << i;
+    }
+    ASSERT_FALSE(database->exec("INSERT INTO t VALUES (10, 42), (11, NULL)"));
+
+    auto select = prepare(*database, "SELECT s FROM t ORDER BY k");
+    for (const auto& text : texts) {
+        ASSERT_TRUE(select->step(error));
+        // Empty text stays text, never NULL.
+        EXPECT_EQ(select->columnType(0), Statement::ColumnType::Text);
+        EXPECT_EQ(select->columnTextView(0), text);
+        EXPECT_EQ(select->columnText(0), text);
+    }
+    // A number reads as its text (its size taken after the conversion), NULL as empty text.
+    ASSERT_TRUE(select->step(error));
+    EXPECT_EQ(select->columnTextView(0), "42");
+    ASSERT_TRUE(select->step(error));
+    EXPECT_EQ(select->columnTextView(0), "");
+    EXPECT_EQ(select->columnTextView(3), "");
+    EXPECT_FALSE(select->step(error));
+    EXPECT_EQ(select->columnTextView(0), "");
+    ASSERT_FALSE(error);
+}
+
 TEST_F(DatabaseTest, BoundValuesStayDataAndStatementsAreReused) {
     auto database = open();
     ASSERT_FALSE(database->exec("CREATE TABLE cache (key TEXT PRIMARY KEY, value TEXT);"

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -12,6 +14,8 @@
 using platform::Keychain;
 
 namespace {
+
+constexpr rlim_t kKilledWriterBytes = 16;
 
 mode_t fileMode(const std::filesystem::path& path) {
     struct stat status {};
@@ -42,22 +46,20 @@ protected:
         return found;
     }
 
-    // Kills a process that keeps writing the keychain while one of its writes is under way; true
-    // when that write's temporary file was left behind.
+    // Runs a writer that the kernel kills partway through writing the keychain's temporary file:
+    // the file size limit lets it write a few bytes, and the next write raises SIGXFSZ. True when
+    // it died so and left that file behind.
     bool killAWriterMidWrite() {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            const bool killed = qvtest::ChildProcess::killWhen(
-                [this] {
-                    Keychain writer(path);
-                    // Values this large keep a write under way most of the time.
-                    for (char c = 'a';; c = c == 'z' ? 'a' : static_cast<char>(c + 1))
-                        (void)writer.setString("app", "bulk", std::string(4 << 20, c));
-                },
-                [this] { return !temporaries().empty(); });
-            if (!killed) return false;
-            if (!temporaries().empty()) return true;
-        }
-        return false;
+        const int status = qvtest::ChildProcess::run([this] {
+            ::prctl(PR_SET_DUMPABLE, 0);
+            ::signal(SIGXFSZ, SIG_DFL);
+            const rlimit fewBytes{kKilledWriterBytes, kKilledWriterBytes};
+            ::setrlimit(RLIMIT_FSIZE, &fewBytes);
+            Keychain writer(path);
+            (void)writer.setString("app", "bulk", std::string(64 << 10, 'b'));
+            return 0;
+        });
+        return status == -1 && !temporaries().empty();
     }
 
     std::filesystem::path folder = qvtest::storageTestFolder();

@@ -146,20 +146,36 @@ TEST_F(ObjectCacheTest, AnUnreadableEntryIsDroppedAndReported) {
         {"wrong type", R"({"text": 7})"},
     };
     makeCache()->setObjectForKey(std::make_shared<Note>("fine"), "fine");
-    for (const auto& [key, text] : damaged)
-        writeRawRow(key, text);
-    auto cache = makeCache();
     using Reports = std::vector<std::pair<std::string, int64_t>>;
     Reports expected;
-    for (const auto& [key, text] : damaged) {
-        EXPECT_EQ(read(*cache, key), nullptr) << key;
+    for (const auto& [key, text] : damaged)
         expected.emplace_back(key, platform::kObjectCacheCorruptEntryError);
+    // Read one key at a time, and all in one batch around a readable entry.
+    for (const bool batch : {false, true}) {
+        for (const auto& [key, text] : damaged)
+            writeRawRow(key, text);
+        auto cache = makeCache();
+        if (batch) {
+            std::vector<std::string> keys = {"fine"};
+            for (const auto& [key, text] : damaged)
+                keys.push_back(key);
+            keys.push_back("fine");
+            auto objects = cache->objectsForKeys(keys, Note::decode);
+            ASSERT_EQ(objects.size(), keys.size());
+            EXPECT_EQ(note(objects.front())->text, "fine");
+            EXPECT_EQ(objects.back(), objects.front());
+            for (size_t i = 1; i + 1 < keys.size(); ++i)
+                EXPECT_EQ(objects[i], nullptr) << keys[i];
+        } else {
+            for (const auto& [key, text] : damaged)
+                EXPECT_EQ(read(*cache, key), nullptr) << key;
+            EXPECT_EQ(read(*cache, "fine")->text, "fine");
+        }
+        EXPECT_EQ(takeReports(), expected) << batch;
+        EXPECT_EQ(read(*cache, "not json"), nullptr);
+        EXPECT_TRUE(takeReports().empty());
+        EXPECT_EQ(rowCount(), 1);
     }
-    EXPECT_EQ(read(*cache, "fine")->text, "fine");
-    EXPECT_EQ(takeReports(), expected);
-    EXPECT_EQ(read(*cache, "not json"), nullptr);
-    EXPECT_TRUE(takeReports().empty());
-    EXPECT_EQ(rowCount(), 1);
 }
 
 TEST_F(ObjectCacheTest, AFileThatIsNoDatabaseIsReplacedByAnEmptyOne) {

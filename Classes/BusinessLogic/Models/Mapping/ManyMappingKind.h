@@ -12,14 +12,22 @@ template <class C> struct ManyMappingKind {
     static constexpr bool isRelationship = true;
 
     std::optional<Value> read(std::string_view, platform::JSONView value) const {
-        if (value.isNull()) return Value();
+        return readAs<C>(value);
+    }
+
+    // The same, kept as pointers to Stored, a base class of C.
+    template <class Stored>
+    static std::optional<std::optional<std::vector<std::shared_ptr<Stored>>>>
+    readAs(platform::JSONView value) {
+        using Objects = std::vector<std::shared_ptr<Stored>>;
+        if (value.isNull()) return std::optional<Objects>();
         if (!value.isArray()) return std::nullopt;
-        std::vector<std::shared_ptr<C>> objects;
+        Objects objects;
         objects.reserve(value.size());
         value.forEachElement([&objects](platform::JSONView item) {
             if (item.isObject()) objects.push_back(OneMappingKind<C>::objectWithProperties(item));
         });
-        return Value(std::move(objects));
+        return std::optional<Objects>(std::move(objects));
     }
 
     bool write(const Value& value, nlohmann::json& out) const {

@@ -4,6 +4,7 @@
 #include "Classes/Core/Utils/QVCompletion/QVCompletion.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONDocument.h"
 
 #include <memory>
 #include <optional>
@@ -25,7 +26,7 @@ public:
 
     static QVRequestCompletion requestCompletion(Completion completion) {
         return [deliver = std::move(completion).block()](
-                   std::shared_ptr<const nlohmann::json> responseObject,
+                   std::shared_ptr<const platform::JSONDocument> responseObject,
                    std::shared_ptr<QVResponseStatus> status, std::optional<QVError> error) {
             if (error) {
                 std::apply(deliver, std::tuple_cat(Results(), std::make_tuple(std::move(error))));
@@ -34,9 +35,9 @@ public:
             platform::DispatchQueue::global(platform::QueuePriority::High)
                 ->async([deliver, responseObject, status] {
                     static const nlohmann::json kNoAnswer;
-                    std::apply(deliver, std::tuple_cat(Answer::map(responseObject ? *responseObject
-                                                                                  : kNoAnswer,
-                                                                   status),
+                    const platform::JSONView answer =
+                        responseObject ? responseObject->root() : platform::JSONView(kNoAnswer);
+                    std::apply(deliver, std::tuple_cat(Answer::map(answer, status),
                                                        std::make_tuple(std::optional<QVError>())));
                 });
         };

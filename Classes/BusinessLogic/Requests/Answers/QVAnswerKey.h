@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "Platform/Foundation/JSONView.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,6 +18,6 @@ template <std::size_t N> struct QVAnswerKey {
 namespace QVAnswerKeyPath {
 
 // The value at the dotted path; a JSON null when any step is missing or not an object.
-const nlohmann::json& valueAt(const nlohmann::json& answer, std::string_view path);
+platform::JSONView valueAt(platform::JSONView answer, std::string_view path);
 
 } // namespace QVAnswerKeyPath

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "Platform/Foundation/JSONView.h"
 
 #include <memory>
 #include <tuple>
@@ -12,8 +12,7 @@ class QVResponseStatus;
 template <class... Parts> struct QVAnswers {
     using Results = decltype(std::tuple_cat(std::declval<typename Parts::Results>()...));
 
-    static Results map(const nlohmann::json& answer,
-                       const std::shared_ptr<QVResponseStatus>& status) {
+    static Results map(platform::JSONView answer, const std::shared_ptr<QVResponseStatus>& status) {
         return std::tuple_cat(Parts::map(answer, status)...);
     }
 };

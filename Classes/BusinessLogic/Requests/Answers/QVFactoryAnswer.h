@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Requests/Answers/QVAnswerKey.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "Platform/Foundation/JSONView.h"
 
 #include <functional>
 #include <memory>
@@ -13,9 +12,9 @@ class QVResponseStatus;
 
 // What a model factory makes of the value at Key: `Factory` is a function of that JSON value.
 template <QVAnswerKey Key, auto Factory> struct QVFactoryAnswer {
-    using Results = std::tuple<std::invoke_result_t<decltype(Factory), const nlohmann::json&>>;
+    using Results = std::tuple<std::invoke_result_t<decltype(Factory), platform::JSONView>>;
 
-    static Results map(const nlohmann::json& answer, const std::shared_ptr<QVResponseStatus>&) {
+    static Results map(platform::JSONView answer, const std::shared_ptr<QVResponseStatus>&) {
         return {std::invoke(Factory, QVAnswerKeyPath::valueAt(answer, Key.view()))};
     }
 };

@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
 #include "Classes/BusinessLogic/Requests/Answers/QVAnswerKey.h"
-#include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONView.h"
 
 #include <memory>
 #include <tuple>
@@ -18,9 +18,9 @@ template <class T, QVAnswerKey Key = "obj", QVMissingModel Missing = QVMissingMo
 struct QVModelAnswer {
     using Results = std::tuple<std::shared_ptr<T>>;
 
-    static Results map(const nlohmann::json& answer, const std::shared_ptr<QVResponseStatus>&) {
-        const nlohmann::json& value = QVAnswerKeyPath::valueAt(answer, Key.view());
-        if (Missing == QVMissingModel::None && !value.is_object()) return {nullptr};
+    static Results map(platform::JSONView answer, const std::shared_ptr<QVResponseStatus>&) {
+        const platform::JSONView value = QVAnswerKeyPath::valueAt(answer, Key.view());
+        if (Missing == QVMissingModel::None && !value.isObject()) return {nullptr};
         return {BaseObject::objectWithProperties<T>(value)};
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "Platform/Foundation/JSONView.h"
 
 #include <memory>
 #include <tuple>
@@ -12,7 +12,7 @@ class QVResponseStatus;
 struct QVStatusAnswer {
     using Results = std::tuple<std::shared_ptr<QVResponseStatus>>;
 
-    static Results map(const nlohmann::json&, const std::shared_ptr<QVResponseStatus>& status) {
+    static Results map(platform::JSONView, const std::shared_ptr<QVResponseStatus>& status) {
         return {status};
     }
 };

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Foundation/QVError.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +27,6 @@ public:
     virtual ~QVResponseValidating() = default;
 
     // Runs synchronously: the completion runs once, before the call returns.
-    virtual void
-    validateResponseCompletion(const std::shared_ptr<const nlohmann::json>& responseObject,
-                               const Completion& completion) = 0;
+    virtual void validateResponseCompletion(const platform::JSONDocument* responseObject,
+                                            const Completion& completion) = 0;
 };

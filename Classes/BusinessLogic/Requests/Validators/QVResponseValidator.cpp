@@ -23,32 +23,30 @@ QVError statusError(const QVResponseStatus& status) {
     return error;
 }
 
-const nlohmann::json& block(const nlohmann::json& object, const char* key) {
+platform::JSONView block(platform::JSONView object, std::string_view key) {
     static const nlohmann::json kEmpty = nlohmann::json::object();
-    auto found = object.find(key);
-    return found == object.end() ? kEmpty : *found;
+    return object.find(key).value_or(platform::JSONView(kEmpty));
 }
 
 } // namespace
 
-void QVResponseValidator::validateResponseCompletion(
-    const std::shared_ptr<const nlohmann::json>& responseObject, const Completion& completion) {
-    if (!responseObject || responseObject->is_null()) {
+void QVResponseValidator::validateResponseCompletion(const platform::JSONDocument* responseObject,
+                                                     const Completion& completion) {
+    if (!responseObject || responseObject->root().isNull()) {
         completion(nullptr, invalidResponseError("ResponseObject is nil"));
         return;
     }
-    if (responseObject->is_array()) {
+    const platform::JSONView answer = responseObject->root();
+    if (answer.isArray()) {
         completion(nullptr, std::nullopt);
         return;
     }
-    if (!responseObject->is_object()) {
+    if (!answer.isObject()) {
         completion(nullptr, invalidResponseError("ResponseObject not a dictionary or array"));
         return;
     }
-    auto version =
-        BaseObject::objectWithProperties<QVVersionInfo>(block(*responseObject, "version"));
-    auto status =
-        BaseObject::objectWithProperties<QVResponseStatus>(block(*responseObject, "status"));
+    auto version = BaseObject::objectWithProperties<QVVersionInfo>(block(answer, "version"));
+    auto status = BaseObject::objectWithProperties<QVResponseStatus>(block(answer, "status"));
     std::optional<QVError> error =
         QVRequired(*this, versionChecker, "versionChecker").validateVersionInfo(*version);
     bool updateRequired =

@@ -11,6 +11,6 @@ class QVResponseValidator final : public QVResponseValidating {
 public:
     std::shared_ptr<QVVersionChecker> versionChecker;
 
-    void validateResponseCompletion(const std::shared_ptr<const nlohmann::json>& responseObject,
+    void validateResponseCompletion(const platform::JSONDocument* responseObject,
                                     const Completion& completion) override;
 };

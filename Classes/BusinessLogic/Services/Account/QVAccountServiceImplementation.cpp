@@ -12,7 +12,6 @@
 #include "Classes/BusinessLogic/Requests/Requests/Settings/QVChangePasswordRequest.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Classes/Core/Categories/NSError+ApplicationErrors.h"
-#include "Platform/Foundation/JSON.h"
 #include "Platform/UI/Image.h"
 
 namespace {
@@ -35,11 +34,12 @@ void applyEdits(QVUser& member, const QVUser& edited) {
 }
 
 // The "obj" of a read-back that succeeded, when it is a profile.
-const nlohmann::json* storedProfile(const std::shared_ptr<const nlohmann::json>& answer,
-                                    const std::optional<QVError>& error) {
-    if (error || !answer || !answer->is_object()) return nullptr;
-    auto profile = answer->find("obj");
-    return profile != answer->end() && profile->is_object() ? &*profile : nullptr;
+std::optional<platform::JSONView>
+storedProfile(const std::shared_ptr<const platform::JSONDocument>& answer,
+              const std::optional<QVError>& error) {
+    if (error || !answer || !answer->root().isObject()) return std::nullopt;
+    auto profile = answer->root().find("obj");
+    return profile && profile->isObject() ? profile : std::nullopt;
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void QVAccountServiceImplementation::updateUserPasswordWithCompletion(
         parameters.changedPassword = newPassword;
     });
     change->performWithCompletionBlock(
-        [done = std::move(completion).block()](std::shared_ptr<const nlohmann::json>,
+        [done = std::move(completion).block()](std::shared_ptr<const platform::JSONDocument>,
                                                std::shared_ptr<QVResponseStatus> status,
                                                std::optional<QVError> error) {
             done(status ? status->message : std::nullopt, std::move(error));
@@ -108,7 +108,7 @@ void QVAccountServiceImplementation::updateUserWithCompletion(
     update->performWithCompletionBlock(
         [storage = sessionStorage, user, readBack, done, sent, timed,
          report = networkRequestActionReporter(QVNetworkRequestActionTypeAccountEdit)](
-            std::shared_ptr<const nlohmann::json>, std::shared_ptr<QVResponseStatus> status,
+            std::shared_ptr<const platform::JSONDocument>, std::shared_ptr<QVResponseStatus> status,
             std::optional<QVError> error) {
             if (error) {
                 done(nullptr, std::move(status), std::move(error));
@@ -117,7 +117,7 @@ void QVAccountServiceImplementation::updateUserWithCompletion(
             auto updateRequest = sent.lock();
             readBack->performWithCompletionBlock(
                 [storage, user, done, updateRequest, timed,
-                 report](std::shared_ptr<const nlohmann::json> answer,
+                 report](std::shared_ptr<const platform::JSONDocument> answer,
                          std::shared_ptr<QVResponseStatus> readBackStatus,
                          std::optional<QVError> readBackError) {
                     auto session = storage ? storage->session() : nullptr;

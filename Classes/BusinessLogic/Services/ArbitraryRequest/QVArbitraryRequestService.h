@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Classes/Core/Utils/QVCompletion/QVCompletion.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "Platform/Foundation/JSONDocument.h"
 
 #include <memory>
 #include <string>
@@ -17,8 +16,8 @@ class URL;
 class QVArbitraryRequestService {
 public:
     // (response object, envelope status, error).
-    using Completion =
-        QVCompletion<std::shared_ptr<const nlohmann::json>, std::shared_ptr<QVResponseStatus>>;
+    using Completion = QVCompletion<std::shared_ptr<const platform::JSONDocument>,
+                                    std::shared_ptr<QVResponseStatus>>;
 
     virtual ~QVArbitraryRequestService() = default;
 

@@ -1,16 +1,10 @@
 #include "Classes/BusinessLogic/Services/LinkService/QVLinkServiceImplementation.h"
 
+#include "Platform/Foundation/StringUtils.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace {
-
-std::string lowercased(std::string_view view) {
-    std::string text(view);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool contains(const std::vector<std::string>& list, std::string_view item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -37,14 +31,14 @@ void QVLinkServiceImplementation::setSupportedDomains(std::vector<std::string> s
 
 void QVLinkServiceImplementation::setSupportedSchemes(std::vector<std::string> supportedSchemes) {
     supportedSchemes_.clear();
-    for (auto& scheme : supportedSchemes)
-        supportedSchemes_.push_back(lowercased(std::move(scheme)));
+    for (const auto& scheme : supportedSchemes)
+        supportedSchemes_.push_back(platform::lowercasedASCII(scheme));
 }
 
 bool QVLinkServiceImplementation::acceptsDomainOfURL(const platform::URL& url) const {
     if (supportedDomains_.empty()) return true;
     return contains(supportedDomains_, url.host()) ||
-           contains(supportedSchemes_, lowercased(url.scheme()));
+           contains(supportedSchemes_, platform::lowercasedASCII(url.scheme()));
 }
 
 std::map<std::string, std::string>

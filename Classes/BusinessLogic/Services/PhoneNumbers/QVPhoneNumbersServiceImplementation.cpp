@@ -9,8 +9,7 @@
 #include "Classes/Core/Categories/NSError+ApplicationErrors.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/LocalizedString.h"
-
-#include <cctype>
+#include "Platform/Foundation/StringUtils.h"
 
 namespace {
 
@@ -19,13 +18,6 @@ QVError unparsedNumberError(const platform::PhoneNumberUtil::Parsed& parsed) {
     if (parsed.error) return *parsed.error;
     return ApplicationErrors::errorWithCodeAndMessage(
         -1, QVLocalizedString("Phone number is not valid"));
-}
-
-std::string upperCasedRegion(std::string region) {
-    for (auto& character : region) {
-        character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-    }
-    return region;
 }
 
 } // namespace
@@ -61,7 +53,7 @@ std::string QVPhoneNumbersServiceImplementation::formattedPhoneNumberWithRegionC
     for (char character : text) {
         if (character >= '0' && character <= '9') digits.push_back(character);
     }
-    return util().formatAsYouType(digits, upperCasedRegion(regionCode));
+    return util().formatAsYouType(digits, platform::uppercasedASCII(regionCode));
 }
 
 std::optional<std::string>
@@ -116,7 +108,7 @@ void QVPhoneNumbersServiceImplementation::
 platform::PhoneNumberUtil::Parsed
 QVPhoneNumbersServiceImplementation::phoneNumberFromStringWithCountryCode(
     const std::string& text, const std::string& regionCode) const {
-    return util().parse(text, upperCasedRegion(regionCode));
+    return util().parse(text, platform::uppercasedASCII(regionCode));
 }
 
 const platform::PhoneNumberUtil& QVPhoneNumbersServiceImplementation::util() const {

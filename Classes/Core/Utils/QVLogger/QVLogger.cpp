@@ -52,23 +52,22 @@ void QVLogger::logRequestWithPathDurationBytesSentBytesReceivedStatusCodeAppVers
     uint64_t bytesReceived, int64_t statusCode, const std::optional<std::string>& appVersion) {
     if (!path || !appVersion) return;
     const auto milliseconds = static_cast<uint64_t>(std::max(duration, 0.0) * 1000);
-    addRow({timestamp(platform::Clock::current()->now()), *path, std::to_string(milliseconds),
-            std::to_string(bytesSent), std::to_string(bytesReceived), std::to_string(statusCode),
-            *appVersion});
+    addRow({*path, std::to_string(milliseconds), std::to_string(bytesSent),
+            std::to_string(bytesReceived), std::to_string(statusCode), *appVersion});
 }
 
 void QVLogger::logEventWithName(const std::optional<std::string>& name) {
     if (!name) return;
-    addRow({timestamp(platform::Clock::current()->now()), *name, kEmptyField, kEmptyField,
-            kEmptyField, kEmptyField, kEmptyField});
+    addRow({*name, kEmptyField, kEmptyField, kEmptyField, kEmptyField, kEmptyField});
 }
 
-void QVLogger::addRow(QVLogFile::Row row) {
+void QVLogger::addRow(QVLogFile::Row fields) {
+    const QVDate date = platform::Clock::current()->now();
     bool firstPending = false;
     {
         std::lock_guard lock(pendingMutex_);
         firstPending = pendingRows_.empty();
-        pendingRows_.push_back(std::move(row));
+        pendingRows_.push_back({date, std::move(fields)});
     }
     if (firstPending) {
         queue_->async([self = shared_from_this()] { self->writePendingRows(); });
@@ -76,10 +75,16 @@ void QVLogger::addRow(QVLogFile::Row row) {
 }
 
 void QVLogger::writePendingRows() {
-    std::vector<QVLogFile::Row> rows;
+    std::vector<PendingRow> pending;
     {
         std::lock_guard lock(pendingMutex_);
-        rows.swap(pendingRows_);
+        pending.swap(pendingRows_);
+    }
+    std::vector<QVLogFile::Row> rows;
+    rows.reserve(pending.size());
+    for (auto& row : pending) {
+        row.fields.insert(row.fields.begin(), timestamp(row.date));
+        rows.push_back(std::move(row.fields));
     }
     (void)file_.addRows(rows);
 }

@@ -18,8 +18,9 @@ class DispatchQueue;
 
 // The diagnostic log of requests and application events, "qv_log.csv" in Documents, newest row
 // first and capped near 1 MiB, and its zip archive for upload. Rows carry paths, sizes, codes and
-// event names only. Callable from any thread: the time stamp is taken at the call and the row is
-// written on the logger's serial queue; rows queued together are written in one rewrite.
+// event names only. Callable from any thread: the time is taken at the call, and the row is
+// stamped and written on the logger's serial queue, so the caller never builds the date formatter;
+// rows queued together are written in one rewrite.
 class QVLogger : public std::enable_shared_from_this<QVLogger> {
 public:
     static constexpr const char* kLogFileName = "qv_log.csv";
@@ -58,7 +59,13 @@ public:
                 const std::string& oldest, const std::string& newest);
 
 private:
-    void addRow(QVLogFile::Row row);
+    // A row without its time stamp, and the time it stands for.
+    struct PendingRow {
+        QVDate date;
+        QVLogFile::Row fields;
+    };
+
+    void addRow(QVLogFile::Row fields);
     void writePendingRows();
     void createZipFile(const std::string& name,
                        QVCompletion<std::optional<std::string>>& completion);
@@ -67,5 +74,5 @@ private:
     QVLogFile file_;
     std::shared_ptr<platform::DispatchQueue> queue_;
     std::mutex pendingMutex_;
-    std::vector<QVLogFile::Row> pendingRows_;
+    std::vector<PendingRow> pendingRows_;
 };

@@ -30,9 +30,12 @@ protected:
         int calls = 0;
     };
 
+    // The answer as the HTTP layer hands it over: its text parsed into a document.
     Validated validate(std::shared_ptr<const json> answer) {
         Validated validated;
-        responseValidator->validateResponseCompletion(answer, [&](auto status, auto error) {
+        auto document = answer ? platform::JSONDocument::parse(answer->dump()) : std::nullopt;
+        const platform::JSONDocument* parsed = document ? &*document : nullptr;
+        responseValidator->validateResponseCompletion(parsed, [&](auto status, auto error) {
             validated.status = std::move(status);
             validated.error = std::move(error);
             ++validated.calls;
@@ -171,6 +174,13 @@ TEST_F(QVResponseValidation, AnswersReachTheCallerAndTheApplicationEvents) {
              {"JSON text", 200, "\"done\"", "text/json",
               ExpectedError{QVResponseValidatorErrorDomain, 415}, true, 0, 0, 0},
              {"not JSON", 200, "<html></html>", "text/html",
+              ExpectedError{platform::kURLErrorDomain, platform::kURLErrorCannotParseResponse},
+              false, 0, 0, 0},
+             {"not JSON under a JSON type", 200, "<html></html>", "application/json",
+              ExpectedError{platform::kURLErrorDomain, platform::kURLErrorCannotParseResponse},
+              false, 0, 0, 0},
+             {"nested too deeply", 200, std::string(300, '[') + std::string(300, ']'),
+              "application/json",
               ExpectedError{platform::kURLErrorDomain, platform::kURLErrorCannotParseResponse},
               false, 0, 0, 0},
              {"failing status", 200, refused, "application/json",

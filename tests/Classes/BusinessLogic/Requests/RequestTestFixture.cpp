@@ -64,9 +64,11 @@ std::string RequestTestFixture::envelope(bool success, const nlohmann::json& pay
 }
 
 QVRequestCompletion RequestTestFixture::recorder(const std::shared_ptr<RequestOutcome>& outcome) {
-    return [outcome](std::shared_ptr<const nlohmann::json> responseObject,
+    return [outcome](std::shared_ptr<const platform::JSONDocument> responseObject,
                      std::shared_ptr<QVResponseStatus> status, std::optional<QVError> error) {
-        outcome->responseObject = std::move(responseObject);
+        if (responseObject)
+            outcome->responseObject =
+                std::make_shared<const nlohmann::json>(responseObject->root().toJSON());
         outcome->status = std::move(status);
         outcome->error = std::move(error);
         outcome->onMainThread = platform::RunLoop::isMainThread();

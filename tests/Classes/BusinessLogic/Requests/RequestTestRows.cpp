@@ -2,18 +2,16 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
-#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/MultipartForm.h"
 
 namespace qvtest {
 
 NamedItemRequest::Answer::Results
-NamedItemRequest::Answer::map(const nlohmann::json& answer,
-                              const std::shared_ptr<QVResponseStatus>&) {
-    auto name = answer.is_object() ? answer.find("name") : answer.end();
+NamedItemRequest::Answer::map(platform::JSONView answer, const std::shared_ptr<QVResponseStatus>&) {
+    auto name = answer.isObject() ? answer.find("name") : std::nullopt;
     std::optional<std::string> text;
-    if (name != answer.end() && name->is_string()) text = name->get<std::string>();
+    if (name && name->isString()) text = std::string(name->string());
     return {text, platform::RunLoop::isMainThread()};
 }
 

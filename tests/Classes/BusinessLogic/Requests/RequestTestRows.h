@@ -30,7 +30,7 @@ public:
     using PathComponents = QVBasePathComponents;
     struct Answer {
         using Results = std::tuple<std::optional<std::string>, bool>;
-        static Results map(const nlohmann::json& answer, const std::shared_ptr<QVResponseStatus>&);
+        static Results map(platform::JSONView answer, const std::shared_ptr<QVResponseStatus>&);
     };
 };
 

@@ -14,7 +14,7 @@
 #include "Classes/Core/Categories/NSError+ApplicationErrors.h"
 #include "Classes/Core/Utils/QVRequired/QVMissingCollaboratorException.h"
 #include "Platform/Container/Container.h"
-#include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Net/URLError.h"
 #include "tests/Classes/BusinessLogic/Requests/RequestTestFixture.h"
 
@@ -127,9 +127,8 @@ TEST_F(QVServicesAssemblyTest, AMissingInjectionFailsOnFirstUseWithItsName) {
          }},
         {"QVResponseValidator has no versionChecker",
          [] {
-             QVResponseValidator().validateResponseCompletion(
-                 std::make_shared<const nlohmann::json>(nlohmann::json::object()),
-                 [](auto, auto) {});
+             auto answer = platform::JSONDocument::parse("{}");
+             QVResponseValidator().validateResponseCompletion(&*answer, [](auto, auto) {});
          }},
     };
     for (const auto& c : cases) {

@@ -121,10 +121,12 @@ TEST_F(QVLoggerTest, EventsAreWrittenBelowTheHeaderNewestFirst) {
                                      "----", "----", "----", "----", "----"));
 }
 
-TEST_F(QVLoggerTest, ARequestRowCarriesItsFigures) {
+// The row is stamped with the time of the call, not of its writing on the logger's queue.
+TEST_F(QVLoggerTest, ARequestRowCarriesItsFiguresAndTheTimeOfTheCall) {
     clock.clock().setNow(kMarchFirstNine + std::chrono::milliseconds(120));
     logger->logRequestWithPathDurationBytesSentBytesReceivedStatusCodeAppVersion(
         std::string("stream/summary/"), 0.0456, 12, 3400, 404, std::string("1.4"));
+    clock.clock().setNow(kMarchFirstNine + std::chrono::hours(1));
     ASSERT_TRUE(waitForRows(2));
     EXPECT_THAT(rows()[1], testing::ElementsAre("2017-03-01T09:00:00.120", "stream/summary/", "45",
                                                 "12", "3400", "404", "1.4"));

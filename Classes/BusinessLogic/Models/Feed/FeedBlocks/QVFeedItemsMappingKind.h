@@ -13,12 +13,8 @@ template <class C> struct QVFeedItemsMappingKind {
 
     static constexpr bool isRelationship = true;
 
-    std::optional<Value> read(std::string_view keyPath, platform::JSONView value) const {
-        auto objects = ManyMappingKind<C>().read(keyPath, value);
-        if (!objects) return std::nullopt;
-        if (!*objects) return Value();
-        return Value(
-            std::vector<std::shared_ptr<QVFeedObject>>((*objects)->begin(), (*objects)->end()));
+    std::optional<Value> read(std::string_view, platform::JSONView value) const {
+        return ManyMappingKind<C>::template readAs<QVFeedObject>(value);
     }
 
     bool write(const Value& value, nlohmann::json& json) const {

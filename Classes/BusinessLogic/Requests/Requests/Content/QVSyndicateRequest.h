@@ -16,7 +16,7 @@ public:
     // one, whatever "obj" carries itself.
     struct Answer {
         using Results = std::tuple<std::shared_ptr<QVSyndicate>>;
-        static Results map(const nlohmann::json& answer,
+        static Results map(platform::JSONView answer,
                            const std::shared_ptr<QVResponseStatus>& status);
     };
 };

@@ -74,6 +74,7 @@
 #include "Classes/BusinessLogic/Requests/Requests/Wizard/QVWizardProfileImageRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Wizard/QVWizardTagsRequest.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +83,8 @@ using nlohmann::json;
 namespace qvtest {
 namespace {
 
-// Answers of a shape no row expects: each row's answer kind reads them as absent, and none
-// throws or crashes.
+// Answers of a shape no row expects, in the client's DOM and parsed from their text as the HTTP
+// layer parses answers: each row's answer kind reads them as absent, and none throws or crashes.
 template <class... Rows> void mapOddAnswers() {
     const std::vector<json> answers = {
         json::object(),
@@ -99,6 +100,9 @@ template <class... Rows> void mapOddAnswers() {
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.dump());
         EXPECT_NO_THROW((Rows::Answer::map(answer, status), ...));
+        auto parsed = platform::JSONDocument::parse(answer.dump());
+        ASSERT_TRUE(parsed);
+        EXPECT_NO_THROW((Rows::Answer::map(parsed->root(), status), ...));
     }
 }
 

@@ -93,6 +93,18 @@ protected:
         });
     }
 
+    // True once the service has had the client's leave of the channel.
+    bool waitForLeaveOf(const std::string& channel, const std::string& uuid) {
+        return runMainLoopUntil([&] {
+            const auto requests = pubsub->requests();
+            return std::any_of(requests.begin(), requests.end(), [&](const auto& request) {
+                return request.path.find("/v2/presence/") == 0 &&
+                       request.path.ends_with("/channel/" + channel + "/leave") &&
+                       request.param("uuid") == uuid;
+            });
+        });
+    }
+
     std::unique_ptr<qvserver::PubSubServer> pubsub;
     std::shared_ptr<QVNotificationsStorageService> storage =
         services->notificationsStorageService();
@@ -175,7 +187,9 @@ TEST_F(QVNotificationsRealTimeTest, SubscriptionsHearAgainAfterSigningOutAndIn) 
     pubNub->resetConfiguration();
     services->settingsStorageService()->resetConfiguration();
     EXPECT_FALSE(pubNub->configuration());
-    ASSERT_TRUE(runMainLoopUntil([&] { return pubsub->occupants("notifications-7").empty(); }));
+    // The channel's occupancy is no sign of the leave: the long poll that followed "a" may reach
+    // the service after the leave and join again until the presence times out.
+    ASSERT_TRUE(waitForLeaveOf("notifications-7", "7-device"));
 
     routeMessengerConfiguration("8");
     listener->startListen();

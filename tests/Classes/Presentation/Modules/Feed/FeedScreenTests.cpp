@@ -59,6 +59,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -226,6 +227,16 @@ protected:
             platform::Storyboard::storyboardWithName("FeedScreen")
                 ->instantiateViewControllerWithIdentifier("Feed"));
         shown = std::make_unique<presentationtest::NavigationWindow>(screen);
+    }
+    // Closes the screen once its stored changes are written and opens it again; the stream fails,
+    // so the stored feed is what it shows.
+    void reopenOnTheStoredFeed() {
+        settle();
+        shown.reset();
+        screen.reset();
+        settle();
+        server.route("GET", kFeedScreenStreamPath, 500, envelope(false), "application/json");
+        open();
     }
     // The module input of the screen on top, once a segue has run.
     template <class Input> std::shared_ptr<Input> openedInput() {
@@ -476,13 +487,7 @@ TEST_F(FeedScreenTest, TheFirstPageIsNeverAppendedAsANextPage) {
     serveFeed({{"", feedPage({block("NEWS", {"n1", "n2", "n3", "n4", "n5"})}, 10)}});
     open();
     ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5"}));
-    settle();
-    shown.reset();
-    screen.reset();
-    settle();
-
-    server.route("GET", kFeedScreenStreamPath, 500, envelope(false), "application/json");
-    open();
+    reopenOnTheStoredFeed();
     ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5"}));
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return connectionErrorShown(); }));
 
@@ -700,21 +705,30 @@ TEST_F(FeedScreenTest, BookmarkTogglesSurviveAReload) {
         auto info = row ? row->bookmarkObject()->bookmarkInfo : nullptr;
         return info && info->isBookmarked;
     };
+    auto bookmarkRequests = [&] {
+        std::vector<std::string> sent;
+        for (const auto& request : server.requests())
+            if (request.path.starts_with("/api/v1/bookmarks/"))
+                sent.push_back(request.method + " " + request.path);
+        return sent;
+    };
+    std::vector<std::string> expectedRequests;
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "set" : "taken away");
-        rowOf("n1")->bookmarkActionHandler();
+        auto row = rowOf("n1");
+        row->bookmarkActionHandler();
+        // The change is stored once the server's answer is in: only then has the row the
+        // bookmark's identifier (set) or lost it (taken away). The request reaching the server is
+        // not enough, and the next round's removal needs the identifier.
+        const auto settledID = on ? std::optional<std::string>("bm-n1") : std::nullopt;
         ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-            auto last = server.lastRequest();
-            return last && last->method == (on ? "POST" : "DELETE") &&
-                   last->path.starts_with("/api/v1/bookmarks/");
+            auto info = row->bookmarkObject()->bookmarkInfo;
+            return info && info->bookmarkID == settledID;
         }));
-        settle();
-        shown.reset();
-        screen.reset();
-        settle();
-
-        server.route("GET", kFeedScreenStreamPath, 500, envelope(false), "application/json");
-        open();
+        expectedRequests.push_back(on ? "POST /api/v1/bookmarks/"
+                                      : "DELETE /api/v1/bookmarks/bm-n1/");
+        EXPECT_EQ(bookmarkRequests(), expectedRequests);
+        reopenOnTheStoredFeed();
         ASSERT_TRUE(showsSections({"n1,n2"}));
         EXPECT_EQ(bookmarked("n1"), on);
         EXPECT_FALSE(bookmarked("n2"));

@@ -8,7 +8,6 @@
 #include "Classes/Core/Requests/QVCredentialPolicy.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Interactor/QVFeedNotificationsInteractorOutput.h"
-#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/Foundation/URL.h"
 
@@ -70,9 +69,9 @@ void QVFeedNotificationsInteractor::performAPIRequestWithActionFromNotification(
     path += "/";
     service.performRequestWithBaseURLPathCompletion(
         *platform::URL::parse(origin), path,
-        [weak = weak_from_this(), action, notification](std::shared_ptr<const nlohmann::json>,
-                                                        std::shared_ptr<QVResponseStatus> status,
-                                                        std::optional<QVError> error) {
+        [weak = weak_from_this(), action,
+         notification](std::shared_ptr<const platform::JSONDocument>,
+                       std::shared_ptr<QVResponseStatus> status, std::optional<QVError> error) {
             if (notification) notification->isOperationPending = false;
             auto self = weak.lock();
             auto target = self ? self->output.lock() : nullptr;
