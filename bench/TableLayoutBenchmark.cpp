@@ -23,8 +23,8 @@ constexpr double kTableInset = 15;
 const char* const kTableTexts[] = {
     "Quarterly results beat expectations as fixed income desks report record volumes",
     "Short note",
-    "The committee meets on Thursday to discuss the syndicate allocation and the timetable "
-    "for the roadshow across three continents",
+    ("The committee meets on Thursday to discuss the syndicate allocation and the timetable "
+     "for the roadshow across three continents"),
     "日本の投資家向けの説明会は来週開催されます",
     "Congratulations 🎉 on the new role at the fund!",
 };

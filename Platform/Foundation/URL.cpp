@@ -190,17 +190,20 @@ void keepPathApartFromAuthority(std::string& path, bool hasScheme) {
 
 } // namespace
 
+// Not nested in URL::Parts: clang cannot default-construct, inside std::optional, a nested class
+// with member initializers that its enclosing class holds.
+struct URLAuthorityParts {
+    std::string_view userInfo;
+    std::string_view host;
+    // Empty when the same as the host.
+    std::string_view normalizedHost;
+    bool hostIsLiteral = false;
+    std::optional<std::uint16_t> port;
+};
+
 struct URL::Parts {
-    struct Authority {
-        std::string_view userInfo;
-        std::string_view host;
-        // Empty when the same as the host.
-        std::string_view normalizedHost;
-        bool hostIsLiteral = false;
-        std::optional<std::uint16_t> port;
-    };
     std::string_view scheme;
-    std::optional<Authority> authority;
+    std::optional<URLAuthorityParts> authority;
     std::string_view path;
     std::optional<std::string_view> query;
     std::optional<std::string_view> fragment;

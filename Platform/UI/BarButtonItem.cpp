@@ -91,7 +91,8 @@ void BarButtonItem::refreshView() const {
 std::string BarButtonItem::describe() const {
     std::string text;
     if (customView_) {
-        const char* mangled = typeid(*customView_).name();
+        const auto& view = *customView_;
+        const char* mangled = typeid(view).name();
         int status = 0;
         char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
         std::string name = status == 0 && demangled ? demangled : mangled;

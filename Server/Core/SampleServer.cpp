@@ -40,8 +40,8 @@ constexpr size_t kMaximumBodyBytes = 9 * 1024 * 1024;
 // The endpoint groups live as long as the server: their routes call back into them.
 struct SampleServer::Endpoints {
     explicit Endpoints(ServerContext& context)
-        : auth(context), wizard(context), settings(context), profile(context), catalogue(context),
-          contacts(context), feed(context), search(context), bookmarks(context), content(context),
+        : auth(context), wizard(context), settings(context), profile(context), contacts(context),
+          feed(context), search(context), bookmarks(context), content(context),
           notifications(context), messenger(context), media(context) {}
 
     AuthEndpoints auth;

@@ -34,7 +34,7 @@ struct NoFill {
 template <class Row, class Fill = NoFill, class Place = NoFill>
 std::function<std::shared_ptr<QVRequestProtocol>(ClientStack&)> row(Fill fill = {},
                                                                     Place place = {}) {
-    return [fill, place](ClientStack& client) -> std::shared_ptr<QVRequestProtocol> {
+    return [=](ClientStack& client) -> std::shared_ptr<QVRequestProtocol> {
         auto request = client.request<Row>();
         if constexpr (!std::is_same_v<Fill, NoFill>) {
             auto parameters = std::make_shared<typename Row::Parameters>();

@@ -37,7 +37,10 @@ std::shared_ptr<QVBaseObject> merged(const std::shared_ptr<QVBaseObject>& made,
                                      platform::ObjectCache::Object held,
                                      const nlohmann::json& properties) {
     auto instance = serverObject(std::move(held));
-    if (!instance || instance == made || typeid(*instance) != typeid(*made)) return made;
+    if (!instance || instance == made) return made;
+    const QVBaseObject& kept = *instance;
+    const QVBaseObject& fresh = *made;
+    if (typeid(kept) != typeid(fresh)) return made;
     instance->fillWithProperties(properties);
     return instance;
 }

@@ -61,7 +61,7 @@ TEST(Digest, RefusalByOpenSSLThrowsInsteadOfGivingAnEmptyDigest) {
     {
         FIPSOnly policy;
         EXPECT_THROW(Digest::hexDigest(DigestAlgorithm::SHA256, "abc"), std::runtime_error);
-        EXPECT_THROW(Digest(DigestAlgorithm::MD5), std::runtime_error);
+        EXPECT_THROW(Digest{DigestAlgorithm::MD5}, std::runtime_error);
     }
     EXPECT_EQ(Digest::hexDigest(DigestAlgorithm::MD5, "abc"), "900150983cd24fb0d6963f7d28e17f72");
 }

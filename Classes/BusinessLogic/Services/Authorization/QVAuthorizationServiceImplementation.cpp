@@ -129,7 +129,8 @@ void QVAuthorizationServiceImplementation::logoutWithCompletion(QVCompletion<> c
     // The request takes its "Authorization" from the session as it is now.
     auto logoutRequest = request<QVLogoutRequest>();
     logoutRequest->shouldSkeepValidation = true;
-    privateSessionStorage().resetCurrentSession();
+    // A keychain that fails here is asked again once the server has answered.
+    static_cast<void>(privateSessionStorage().resetCurrentSession());
     logoutRequest->perform([weak = weak_from_this(), done = std::move(completion).block()](
                                std::shared_ptr<QVResponseStatus>, std::optional<QVError>) {
         if (auto self = weak.lock()) self->logout();
@@ -165,7 +166,8 @@ void QVAuthorizationServiceImplementation::login() {
 void QVAuthorizationServiceImplementation::logout() {
     QVRequired(*this, applicationSetupService, "applicationSetupService").performLogoutActions();
     QVRequired(*this, googleAuthorizationService, "googleAuthorizationService").logout();
-    privateSessionStorage().resetCurrentSession();
+    // The member is signed out in memory whatever the keychain answers.
+    static_cast<void>(privateSessionStorage().resetCurrentSession());
     QVRequired(*this, requestCreator, "requestCreator").reset();
     if (pubNubService) pubNubService->resetConfiguration();
     QVRequired(*this, settingsStorageService, "settingsStorageService").resetConfiguration();

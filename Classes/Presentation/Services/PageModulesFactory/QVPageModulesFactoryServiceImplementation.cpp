@@ -73,8 +73,12 @@ std::shared_ptr<QVFeedContentModule> QVPageModulesFactoryServiceImplementation::
         factory->instantiateModuleTransitionHandler());
     auto module = std::dynamic_pointer_cast<QVFeedContentModule>(input);
     if (!module) {
-        std::cerr << "[CONTENT MODULES FACTORY ERROR] module input "
-                  << (input ? platform::demangledName(std::type_index(typeid(*input))) : "(none)")
+        std::string name = "(none)";
+        if (input) {
+            const auto& given = *input;
+            name = platform::demangledName(std::type_index(typeid(given)));
+        }
+        std::cerr << "[CONTENT MODULES FACTORY ERROR] module input " << name
                   << " does not conform to protocol QVFeedContentModule\n";
     }
     return module;

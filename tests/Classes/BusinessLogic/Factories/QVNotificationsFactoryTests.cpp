@@ -52,14 +52,16 @@ TEST(QVNotificationsFactory, ANewsItemBecomesSimpleNews) {
 
     const auto& news = notifications[0]->relatedFeedObject;
     ASSERT_TRUE(news);
-    EXPECT_EQ(typeid(*news), typeid(QVFeedNewsSimple));
+    const QVFeedObject& newsObject = *news;
+    EXPECT_EQ(typeid(newsObject), typeid(QVFeedNewsSimple));
     EXPECT_EQ(news->uniqueID, "news_1");
     EXPECT_EQ(news->title, "Rates");
     EXPECT_EQ(news->imageURL->absoluteString(), "https://img.example.com/r.png");
 
     const auto& event = notifications[1]->relatedFeedObject;
     ASSERT_TRUE(event);
-    EXPECT_EQ(typeid(*event), typeid(QVFeedObject));
+    const QVFeedObject& eventObject = *event;
+    EXPECT_EQ(typeid(eventObject), typeid(QVFeedObject));
     EXPECT_EQ(event->uniqueID, "event_1");
     EXPECT_FALSE(notifications[2]->relatedFeedObject);
 }

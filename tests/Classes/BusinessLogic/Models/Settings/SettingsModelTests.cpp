@@ -73,8 +73,10 @@ TEST(SettingsModels, ASectionHoldsOnlyOnOffAndChoiceSettings) {
         BaseObject::objectWithArchive(json::parse(section->archivedValue().dump())));
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->isEqual(*section));
-    EXPECT_EQ(typeid(*read->settings->at(0)), typeid(QVBoolSetting));
-    EXPECT_EQ(typeid(*read->settings->at(1)), typeid(QVTextSetting));
+    const auto& first = *read->settings->at(0);
+    const auto& second = *read->settings->at(1);
+    EXPECT_EQ(typeid(first), typeid(QVBoolSetting));
+    EXPECT_EQ(typeid(second), typeid(QVTextSetting));
 }
 
 TEST(SettingsModels, OnlyAnArrayGivesSettings) {
@@ -136,8 +138,9 @@ TEST(SettingsModels, AConfigurationKeepsItsLocalSettingsAndMessengerConfiguratio
     ASSERT_EQ(read->localSettings->size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         const auto& setting = *read->localSettings->at(i);
-        EXPECT_EQ(typeid(setting), typeid(*configuration->localSettings->at(i)));
-        EXPECT_TRUE(setting.isEqual(*configuration->localSettings->at(i)));
+        const auto& expected = *configuration->localSettings->at(i);
+        EXPECT_EQ(typeid(setting), typeid(expected));
+        EXPECT_TRUE(setting.isEqual(expected));
     }
     EXPECT_EQ(read->messengerConfiguration->typingInterval, 3.0);
 

@@ -23,7 +23,7 @@ struct Unset {
 // each only when given.
 template <class Row, class Fill = Unset, class Place = Unset>
 EndpointMaker makeRow(Fill fill = {}, Place place = {}) {
-    return [fill, place](QVRequestCreator& creator) -> std::shared_ptr<QVRequestProtocol> {
+    return [=](QVRequestCreator& creator) -> std::shared_ptr<QVRequestProtocol> {
         auto request = creator.requestWithClass<Row>();
         if constexpr (!std::is_same_v<Fill, Unset>) request->fillParameters(fill);
         if constexpr (!std::is_same_v<Place, Unset>) request->fillPathComponents(place);
