@@ -59,14 +59,17 @@ TEST_F(QVNotificationsCounterServiceTest, ChangesApplyInOrderAndNeverGoBelowZero
          8},
     };
     counter->setup();
+    int64_t marker = 0;
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         for (const auto& change : test.changes)
             change(*counter);
-        // A marker change that lands last, so the badge shows the case's result plus 1000.
-        counter->increaseCountOfUnreadNotificationsBy(1000);
-        ASSERT_TRUE(waitForBadge(test.count + 1000));
-        EXPECT_EQ(counter->unreadNotificationsCount(), test.count + 1000);
+        // A marker change that lands last and differs per case, so the badge can only show
+        // this case's result, never the previous case's equal one.
+        marker += 1000;
+        counter->increaseCountOfUnreadNotificationsBy(marker);
+        ASSERT_TRUE(waitForBadge(test.count + marker));
+        EXPECT_EQ(counter->unreadNotificationsCount(), test.count + marker);
     }
 }
 
