@@ -50,7 +50,7 @@ void Assembly::registerDefinition(std::string_view key, std::optional<Scope> sco
     definition->assembly = this;
     definition->type = *built.type;
     definition->create = built.create;
-    definition->raise = built.raise;
+    definition->pointerType = built.pointerType;
     definition->injectByProtocol = built.injectByProtocol;
 
     auto ownsName = [&own](const std::string& name) {

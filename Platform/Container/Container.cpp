@@ -1,5 +1,6 @@
 #include "Platform/Container/Container.h"
 
+#include "Platform/Container/BaseConversion.h"
 #include "Platform/Container/ProtocolInjector.h"
 
 namespace platform {
@@ -134,12 +135,14 @@ void Container::inject(const Definition& definition, const AnyInstance& instance
 }
 
 const Definition& Container::adopterOf(std::type_index interface,
-                                       bool (*adopts)(const Definition&)) {
+                                       const std::type_info& interfacePointer) {
     std::lock_guard lock(mutex_);
     if (auto known = adopters_.find(interface); known != adopters_.end()) return *known->second;
     std::vector<const Definition*> matches;
     for (const Definition* definition : definitions_) {
-        if (adopts(*definition)) matches.push_back(definition);
+        void* none = nullptr;
+        if (convertToBase(none, *definition->pointerType, interfacePointer))
+            matches.push_back(definition);
     }
     if (matches.empty())
         throw ContainerException("No definition's class adopts " + demangledName(interface));
