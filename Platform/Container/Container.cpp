@@ -42,8 +42,9 @@ void Container::load(const std::vector<AssemblyClass>& assemblyClasses,
     }
     for (const auto& assembly : assemblies_)
         assembly->activate(*this);
+    Assembly::Found found;
     for (const auto& assembly : assemblies_)
-        assembly->fillCollaborators(assemblies_);
+        assembly->fillCollaborators(assemblies_, found);
     for (const auto& assembly : assemblies_) {
         assembly->collectDefinitions();
         for (const Definition* definition : assembly->definitions()) {
