@@ -424,10 +424,13 @@ TEST_F(FeedScreenTest, BookmarkTogglesAddThenRemoveAndARefusalRestoresTheRow) {
     EXPECT_TRUE(isBookmarked());
 
     row->bookmarkActionHandler();
+    // The removal's answer, not its request reaching the server, takes the identifier away; the
+    // next tap must not meet the removal still under way.
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-        auto last = server.lastRequest();
-        return last && last->method == "DELETE";
+        auto info = row->bookmarkObject()->bookmarkInfo;
+        return info && !info->bookmarkID;
     }));
+    EXPECT_EQ(server.lastRequest()->method, "DELETE");
     EXPECT_EQ(server.lastRequest()->path, "/api/v1/bookmarks/bm-n1/");
     settle();
     EXPECT_FALSE(isBookmarked());
