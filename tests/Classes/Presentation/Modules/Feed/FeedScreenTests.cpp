@@ -348,16 +348,23 @@ TEST_F(FeedScreenTest, PullToRefreshReplacesTheSections) {
 
 TEST_F(FeedScreenTest, ScrollingToTheEndLoadsEachPageOnceAndStopsAfterTheLast) {
     const std::vector<std::string> first{"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8"};
-    serveFeed({{"", feedPage({block("NEWS", first)}, 10)},
-               {"10", feedPage({block("NEWS", {"n9"})}, 20)},
-               {"20", feedPage({}, 30)}});
+    const std::map<std::string, std::string> pages{{"", feedPage({block("NEWS", first)}, 10)},
+                                                   {"10", feedPage({block("NEWS", {"n9"})}, 20)},
+                                                   {"20", feedPage({}, 30)}};
+    serveFeed(pages);
     open();
     const std::string firstSection = "n1,n2,n3,n4,n5,n6,n7,n8";
     ASSERT_TRUE(showsSections({firstSection}));
 
-    // The control loads once however often the end is reached while the page is on its way.
+    // The control loads once however often the end is reached while the page is on its way: the
+    // gate keeps it on its way, as an end reached once the page is in loads the next one.
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveFeed(pages, gate);
     scrollToEnd();
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return requestsTo(kFeedScreenStreamPath, "10") == 1; }));
     scrollToEnd();
+    gate->open();
     ASSERT_TRUE(showsSections({firstSection, "n9"}));
     EXPECT_EQ(requestsTo(kFeedScreenStreamPath, "10"), 1u);
     EXPECT_FALSE(infiniteScroll()->isLoading());
