@@ -451,15 +451,21 @@ TEST_F(FeedScreenTest, BookmarkTogglesAddThenRemoveAndARefusalRestoresTheRow) {
 // The stream's pages are shown without the strip, and both spinners stop, the next page's too.
 TEST_F(FeedScreenTest, AFailedNotificationsRequestCostsOnlyTheStrip) {
     serveNotifications(500, envelope(false));
-    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})}, 10)},
-               {"10", feedPage({block("NEWS", {"n8"})}, 20)}});
+    const std::map<std::string, std::string> pages{
+        {"", feedPage({block("NEWS", {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})}, 10)},
+        {"10", feedPage({block("NEWS", {"n8"})}, 20)}};
+    serveFeed(pages);
     open();
     ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5,n6,n7"}));
     EXPECT_FALSE(RefreshControls::pullToRefreshControl(*screen->tableView)->isLoading());
     EXPECT_TRUE(infiniteScroll()->enabled());
 
+    // Held, so that the spinner is seen while the page is on its way.
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveFeed(pages, gate);
     scrollToEnd();
     EXPECT_TRUE(infiniteScroll()->isLoading());
+    gate->open();
     ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5,n6,n7", "n8"}));
     EXPECT_FALSE(infiniteScroll()->isLoading());
 }
