@@ -6,8 +6,10 @@
 
 namespace qvtest {
 
-// The bound on waiting for real work (loopback HTTP, worker threads) in tests.
-inline constexpr double kWaitSeconds = 10.0;
+// The bound on waiting for real work (loopback HTTP, worker threads) in tests. Generous: a test
+// that passes never reaches it, and on a loaded two-core machine under the sanitizers a test
+// process can stand still for many seconds.
+inline constexpr double kWaitSeconds = 30.0;
 
 // Runs the main loop until the condition holds; false when the bound passed first.
 inline bool runMainLoopUntil(const std::function<bool()>& condition,

@@ -16,6 +16,7 @@
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
 #include "tests/Classes/Presentation/Modules/RoutesFixtures.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -253,8 +254,15 @@ TEST_F(BaseRouterTest, AConversationOpenedWhileAModalScreenLeavesComesUpFromBelo
     drainMainQueue();
     source->dismissViewControllerAnimated(true);
     ASSERT_TRUE(modal->isBeingDismissed());
+    testing::internal::CaptureStderr();
     router->showChatAnimatedCompletion(std::make_shared<QVChat>(), false, nullptr);
-    drainMainQueue();
+    const bool shown = qvtest::runMainLoopUntil([&] {
+        return std::dynamic_pointer_cast<QVNavigationController>(
+                   source->presentedViewController()) != nullptr;
+    });
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(shown) << "the conversation is up once the modal screen has left: " << warnings;
+    EXPECT_EQ(warnings, "");
     EXPECT_EQ(journal(), (std::vector<std::string>{"chat"}));
     EXPECT_EQ(modal->presentedViewController(), nullptr);
 }

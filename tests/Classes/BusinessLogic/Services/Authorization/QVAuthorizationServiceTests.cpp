@@ -3,16 +3,22 @@
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Models/Wizard/QVEmailData.h"
 #include "Classes/BusinessLogic/Services/GoogleAuthorization/QVGoogleAuthorizationService.h"
+#include "Classes/BusinessLogic/Services/Keychain/QVKeychainServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageServiceImplementation.h"
 #include "Classes/Core/Categories/NSError+ApplicationErrors.h"
 #include "Platform/Device/GoogleSignInSession.h"
+#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Net/HTTPSession.h"
 #include "Platform/Net/URLError.h"
+#include "Platform/Storage/Keychain.h"
 #include "tests/Classes/BusinessLogic/Services/Authorization/AuthorizationTestFixture.h"
 #include "tests/Classes/BusinessLogic/Services/ServiceOutcome.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace qvtest {
 namespace {
@@ -281,6 +287,41 @@ TEST_F(QVAuthorizationServiceTest, ALogoutWithTheServerUnreachableStillSignsOut)
     EXPECT_THAT(journal->entries, ElementsAre("logout actions", "messenger reset", "Logged out"));
     EXPECT_FALSE(session());
     EXPECT_EQ(server.requestCount(), 0u);
+}
+
+// The keychain refusing to delete the session at sign-out still signs the member out, and the
+// session does not come back at the next launch, once the keychain can be written again.
+TEST_F(QVAuthorizationServiceTest, ASessionTheKeychainCouldNotDeleteAtSignOutStaysSignedOut) {
+    const auto keychainFolder = folder() / "keychain";
+    const auto keychainPath = keychainFolder / "keychain.json";
+    const auto defaultsPath = folder() / "defaults.json";
+    keychainService->keychain = std::make_shared<platform::Keychain>(keychainPath);
+    keychainService->userDefaults = std::make_shared<platform::UserDefaults>(defaultsPath);
+    server.route("GET", "/api/v1/logout/", 200, envelope(true));
+    signInWithToken("t-1");
+    ASSERT_TRUE(keychainHoldsSession());
+
+    // The keychain's folder turned into a plain file: no keychain change can be written.
+    const std::filesystem::path aside = keychainFolder.string() + ".aside";
+    std::filesystem::rename(keychainFolder, aside);
+    std::ofstream(keychainFolder) << "in the way";
+    auto outcome = std::make_shared<ServiceOutcome<>>();
+    authorizationService->logoutWithCompletion(recordInto(outcome));
+    ASSERT_TRUE(waitForOutcome(outcome));
+    EXPECT_FALSE(outcome->error);
+    EXPECT_FALSE(session());
+    EXPECT_FALSE(keychainHoldsSession());
+    std::filesystem::remove(keychainFolder);
+    std::filesystem::rename(aside, keychainFolder);
+
+    auto relaunched = std::make_shared<QVKeychainServiceImplementation>();
+    relaunched->keychain = std::make_shared<platform::Keychain>(keychainPath);
+    relaunched->userDefaults = std::make_shared<platform::UserDefaults>(defaultsPath);
+    EXPECT_FALSE(relaunched->objectForKey(QVSessionStorageImplementation::kSessionKey));
+    EXPECT_FALSE(platform::Keychain(keychainPath)
+                     .string(QVKeychainServiceImplementation::kKeychainServiceName,
+                             QVSessionStorageImplementation::kSessionKey))
+        << "erased as soon as the keychain could be written";
 }
 
 TEST_F(QVAuthorizationServiceTest, APasswordResetReportsTheServersRefusal) {
