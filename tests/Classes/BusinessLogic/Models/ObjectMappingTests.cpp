@@ -1,5 +1,7 @@
 #include "tests/Classes/BusinessLogic/Models/MappingTestModels.h"
 
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
@@ -307,6 +309,22 @@ TEST_P(KeyPaths, DottedPathsReadInsideNestedObjectsAndWriteNesting) {
     record.fillWithProperties(readJSON(R"({"action_info": "RSVP", "keys": null})"));
     EXPECT_EQ(record.actionType, "RSVP");
     EXPECT_EQ(record.subscribeKey, "s");
+}
+
+// Keys of one length that share their first, middle and last bytes meet in the key table and
+// are told apart there; an unmapped key among them fills nothing.
+TEST_P(KeyPaths, KeysThatShareTheirEndsEachFillTheirOwnField) {
+    using namespace ObjectMappingKinds;
+    const ObjectMapping mapping({plain("aXbYc", &TestRecord::name),
+                                 plain("aYbXc", &TestRecord::actionType),
+                                 plain("aZbWc", &TestRecord::subscribeKey)});
+    TestRecord record;
+    mapping.fill(record,
+                 readJSON(R"({"aWbZc": "none", "aZbWc": "3", "aYbXc": "2", "aXbYc": "1"})"));
+    EXPECT_EQ(record.name, "1");
+    EXPECT_EQ(record.actionType, "2");
+    EXPECT_EQ(record.subscribeKey, "3");
+    EXPECT_EQ(record.publishKey, std::nullopt);
 }
 
 TEST_P(KeyPaths, ASubclassEntryReplacesTheInheritedOneSoAKeyFillsOneField) {
