@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,7 +18,7 @@ public:
     // The phone number an invitation by text message goes to.
     std::optional<std::string> contactDescription;
     std::optional<std::string> displayName;
-    std::optional<platform::URL> pictureURL;
+    platform::OptionalURL pictureURL;
     // The profile opened when the contact is selected.
     std::optional<std::string> profileID;
     std::optional<std::string> status;

@@ -20,8 +20,14 @@ public:
           kind_(std::move(kind)) {}
 
     void read(ObjectMappingProtocol& object, platform::JSONView value) const override {
-        if (auto read = kind_.read(keyPath(), value))
-            access_.set(static_cast<typename Access::Owner&>(object), std::move(*read));
+        auto read = kind_.read(keyPath(), value);
+        if (!read) return;
+        auto& owner = static_cast<typename Access::Owner&>(object);
+        // A kind whose values are checked on first use says whether one may replace the field's.
+        if constexpr (requires { kind_.replaces(access_.get(owner), *read); }) {
+            if (!kind_.replaces(access_.get(owner), *read)) return;
+        }
+        access_.set(owner, std::move(*read));
     }
 
     bool write(const ObjectMappingProtocol& object, nlohmann::json& value) const override {

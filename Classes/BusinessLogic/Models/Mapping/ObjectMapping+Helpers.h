@@ -11,7 +11,7 @@
 
 namespace ObjectMappingHelpers {
 
-// A field of type std::optional<platform::URL>.
+// A field of type platform::OptionalURL.
 template <class Field> std::shared_ptr<const MappingEntry> url(std::string keyPath, Field field) {
     return makeFieldMappingEntry(std::move(keyPath), field, URLMappingKind{});
 }

@@ -10,8 +10,18 @@
 
 namespace {
 
-bool keyBefore(std::string_view a, std::string_view b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
+constexpr uint32_t kNoSlot = UINT32_MAX;
+
+// Keys are short names that mostly differ in length or at their ends; a hash of those bytes
+// spreads them without reading the whole key.
+size_t keyHash(std::string_view key) {
+    size_t hash = key.size() * 0x9E3779B97F4A7C15ULL;
+    if (!key.empty()) {
+        hash ^= static_cast<unsigned char>(key.front()) * 0xC2B2AE3D27D4EB4FULL;
+        hash ^= static_cast<unsigned char>(key[key.size() / 2]) * 0x27D4EB2F165667C5ULL;
+        hash ^= static_cast<unsigned char>(key.back()) * 0x165667B19E3779F9ULL;
+    }
+    return hash ^ (hash >> 29);
 }
 
 // The values found for one object's slots, on a stack shared by the objects being filled on
@@ -93,15 +103,29 @@ void ObjectMapping::buildReads() {
             reads_.push_back({entry.get(), slot->slot});
         }
     }
-    std::sort(keySlots_.begin(), keySlots_.end(),
-              [](const KeySlot& a, const KeySlot& b) { return keyBefore(a.key, b.key); });
+    buildSlotTable();
+}
+
+void ObjectMapping::buildSlotTable() {
+    size_t size = 4;
+    while (size < keySlots_.size() * 2)
+        size *= 2;
+    slotTable_.assign(size, kNoSlot);
+    for (const auto& keySlot : keySlots_) {
+        size_t cell = keyHash(keySlot.key) & (size - 1);
+        while (slotTable_[cell] != kNoSlot)
+            cell = (cell + 1) & (size - 1);
+        slotTable_[cell] = keySlot.slot;
+    }
 }
 
 const ObjectMapping::KeySlot* ObjectMapping::slotOf(std::string_view key) const {
-    auto found = std::lower_bound(
-        keySlots_.begin(), keySlots_.end(), key,
-        [](const KeySlot& slot, std::string_view wanted) { return keyBefore(slot.key, wanted); });
-    return found != keySlots_.end() && found->key == key ? &*found : nullptr;
+    const size_t mask = slotTable_.size() - 1;
+    for (size_t cell = keyHash(key) & mask;; cell = (cell + 1) & mask) {
+        const uint32_t slot = slotTable_[cell];
+        if (slot == kNoSlot) return nullptr;
+        if (keySlots_[slot].key == key) return &keySlots_[slot];
+    }
 }
 
 void ObjectMapping::fill(ObjectMappingProtocol& object, platform::JSONView properties) const {

@@ -61,13 +61,17 @@ private:
     void build();
     void buildReads();
     void buildTextNodes();
+    void buildSlotTable();
     const KeySlot* slotOf(std::string_view key) const;
     static bool writeNodes(const std::vector<TextNode>& nodes, const ObjectMappingProtocol& object,
                            JSONTextWriter& writer);
 
     Entries entries_;
-    // Sorted by length, then bytes, for a search that mostly compares lengths.
+    // In slot order.
     std::vector<KeySlot> keySlots_;
+    // Open addressing over keySlots_ (kNoSlot where empty), at most half full, so a key the
+    // class does not map, as most of an answer's keys are, ends its probe after a look or two.
+    std::vector<uint32_t> slotTable_;
     std::vector<EntryRead> reads_;
     std::vector<TextNode> textNodes_;
     // False when one key path lies inside another field ("a" and "a.b"): serialize() then

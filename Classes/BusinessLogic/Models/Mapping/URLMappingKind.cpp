@@ -6,9 +6,11 @@
 std::optional<URLMappingKind::Value> URLMappingKind::read(std::string_view,
                                                           platform::JSONView value) const {
     if (!value.isString()) return std::nullopt;
-    auto url = platform::URL::parse(value.string());
-    if (!url) return std::nullopt;
-    return Value(std::move(*url));
+    return Value::withText(value.string());
+}
+
+bool URLMappingKind::replaces(const Value& current, const Value& read) const {
+    return !current || read;
 }
 
 bool URLMappingKind::write(const Value& value, nlohmann::json& out) const {

@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,11 +32,11 @@ public:
     int32_t behavior = QVNotificationActionBehaviorAPICall;
     int32_t actionType = QVNotificationActionTypeTap;
     // The in-application link.
-    std::optional<platform::URL> iosURL;
+    platform::OptionalURL iosURL;
     // The other mobile platform's link and the web address: carried, not used.
-    std::optional<platform::URL> apkURL;
-    std::optional<platform::URL> apiURL;
-    std::optional<platform::URL> webURL;
+    platform::OptionalURL apkURL;
+    platform::OptionalURL apiURL;
+    platform::OptionalURL webURL;
 
     static const ObjectMapping& objectMapping();
 };

@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +10,7 @@
 // The text parts of a notification.
 class QVNotificationContent : public QVModel<QVNotificationContent, QVBaseObject> {
 public:
-    std::optional<platform::URL> imageURL;
+    platform::OptionalURL imageURL;
     std::optional<std::string> title;
     // The body text ("description").
     std::optional<std::string> summary;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <optional>
 #include <string>
@@ -12,5 +12,5 @@ public:
     virtual ~QVDocument() = default;
 
     virtual std::optional<std::string> getTitle() const = 0;
-    virtual std::optional<platform::URL> getURL() const = 0;
+    virtual platform::OptionalURL getURL() const = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <optional>
 #include <string>
@@ -12,8 +12,8 @@ public:
     virtual ~QVPeopleModuleProfile() = default;
 
     virtual std::optional<std::string> getUniqueID() const = 0;
-    virtual std::optional<platform::URL> getProfileImageURL() const = 0;
+    virtual platform::OptionalURL getProfileImageURL() const = 0;
     virtual std::optional<std::string> getProfileName() const = 0;
     virtual std::optional<std::string> getProfileJobTitle() const = 0;
-    virtual std::optional<platform::URL> getProfileFirmLogoURL() const = 0;
+    virtual platform::OptionalURL getProfileFirmLogoURL() const = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <optional>
 #include <string>
@@ -12,14 +12,14 @@
 class QVPushNotificationAppPayload : public QVModel<QVPushNotificationAppPayload, QVBaseObject> {
 public:
     // The in-application link.
-    std::optional<platform::URL> url;
+    platform::OptionalURL url;
     // The push announces feed notifications with actions; the server's key is "isActoinable".
     bool isActionable = false;
-    std::optional<platform::URL> imageURL;
+    platform::OptionalURL imageURL;
     std::optional<std::string> title;
-    std::optional<platform::URL> deeplink;
+    platform::OptionalURL deeplink;
     // Opens the discussion of the content object.
-    std::optional<platform::URL> discussDeeplink;
+    platform::OptionalURL discussDeeplink;
 
     static const ObjectMapping& objectMapping();
 };

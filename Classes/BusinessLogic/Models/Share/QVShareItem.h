@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +10,7 @@
 // The text and link the server wrote for one share channel.
 class QVShareItem : public QVModel<QVShareItem, QVBaseObject> {
 public:
-    std::optional<platform::URL> link;
+    platform::OptionalURL link;
     std::optional<std::string> text;
 
     static const ObjectMapping& objectMapping();

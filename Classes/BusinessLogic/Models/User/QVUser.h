@@ -3,7 +3,7 @@
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Protocols/QVPeopleModuleProfile.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <memory>
 #include <optional>
@@ -34,14 +34,14 @@ public:
     std::optional<std::string> phoneNumber;
     // The member's biography.
     std::optional<std::string> summary;
-    std::optional<platform::URL> imageURL;
+    platform::OptionalURL imageURL;
     // A picture picked on the device and not yet known by URL; local to the object.
     std::shared_ptr<platform::Image> image;
     std::optional<std::vector<std::shared_ptr<QVTag>>> tags;
     // Interests shared with the signed-in member.
     std::optional<std::vector<std::shared_ptr<QVTag>>> mutualInterests;
     std::optional<std::string> companyName;
-    std::optional<platform::URL> companyLogoURL;
+    platform::OptionalURL companyLogoURL;
     std::optional<std::string> companyUniqueID;
     // Contacts shared with the signed-in member.
     std::optional<std::vector<std::shared_ptr<QVFeedPeople>>> mutualContacts;
@@ -56,11 +56,11 @@ public:
     std::string name() const;
 
     std::optional<std::string> getUniqueID() const override { return uniqueID; }
-    std::optional<platform::URL> getProfileImageURL() const override { return imageURL; }
+    platform::OptionalURL getProfileImageURL() const override { return imageURL; }
     // The first name, a blank and the last name; the blank is always there.
     std::optional<std::string> getProfileName() const override;
     std::optional<std::string> getProfileJobTitle() const override { return professionalHeadline; }
-    std::optional<platform::URL> getProfileFirmLogoURL() const override { return companyLogoURL; }
+    platform::OptionalURL getProfileFirmLogoURL() const override { return companyLogoURL; }
 
     // A new profile reference ("PROFILE", whatever the user's own type) with the unique id,
     // profile name, picture and headline; nothing else, not even the slug.

@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@ class QVEmailData : public QVModel<QVEmailData, QVBaseObject> {
 public:
     std::optional<std::string> email;
     std::optional<std::string> greetings;
-    std::optional<platform::URL> photoURL;
+    platform::OptionalURL photoURL;
 
     static const ObjectMapping& objectMapping();
 };

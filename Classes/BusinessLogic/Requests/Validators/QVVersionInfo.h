@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@ class QVVersionInfo : public QVModel<QVVersionInfo, QVBaseObject> {
 public:
     std::optional<std::string> currentVersion;
     std::optional<std::string> latestVersion;
-    std::optional<platform::URL> downloadURL;
+    platform::OptionalURL downloadURL;
     bool isUpdateAvailable = false;
     bool isUpdateRequired = false;
     std::optional<std::string> message;

@@ -2,8 +2,8 @@
 
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
+#include "Platform/Foundation/OptionalURL.h"
 #include "Platform/Foundation/QVDate.h"
-#include "Platform/Foundation/URL.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,7 +52,7 @@ public:
     std::optional<std::string> actionType;
     std::optional<std::string> subscribeKey;
     std::optional<std::string> publishKey;
-    std::optional<platform::URL> link;
+    platform::OptionalURL link;
     std::optional<QVDate> startDate;
     std::optional<QVDate> day;
     std::shared_ptr<TestChild> child;

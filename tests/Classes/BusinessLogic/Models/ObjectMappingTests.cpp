@@ -1,5 +1,7 @@
 #include "tests/Classes/BusinessLogic/Models/MappingTestModels.h"
 
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
+#include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
@@ -40,7 +42,7 @@ void expectCases(V TestRecord::*field, const std::string& key, const V& start,
 
 using Text = std::optional<std::string>;
 using Texts = std::optional<std::vector<std::string>>;
-using Link = std::optional<platform::URL>;
+using Link = platform::OptionalURL;
 using Date = std::optional<QVDate>;
 
 Link mappingLink(const char* text) {
@@ -130,6 +132,9 @@ TEST(URLKind, ReadsTextsThatAreURLsAndNothingElse) {
     expectCases<Link>(&TestRecord::link, "link", start,
                       {{"\"https://b.example/y?q=1\"", mappingLink("https://b.example/y?q=1")},
                        {"\"https://b.example/a b\"", start},
+                       {"\"http://h:99999/\"", start},
+                       {"\"http://[::1/\"", start},
+                       {"\"1http://h/\"", start},
                        {"null", start},
                        {"5", start},
                        {"[\"https://b.example/\"]", start}});
@@ -138,6 +143,41 @@ TEST(URLKind, ReadsTextsThatAreURLsAndNothingElse) {
     EXPECT_EQ(record.dictionaryRepresentation()["link"], "https://b.example/y?q=1#f");
     record.link.reset();
     EXPECT_FALSE(record.dictionaryRepresentation().contains("link"));
+}
+
+// A text is kept as read and checked when first used: one that is no URL must read as absent
+// everywhere a field left absent would, in the field, its JSON, archive, equality and hash.
+TEST(URLKind, ATextThatIsNoURLReadsAsAbsentEverywhere) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"https://b.example/y?q=1#f", true},
+        {"HTTPS://B.Example:8443/y", true},
+        {"relative/path", true},
+        {"", true},
+        {"https://b.example/a b", false},
+        {"http://h:99999/", false},
+        {"http://[::1/", false},
+        {"http://h/%zz", false},
+        {"1http://h/", false},
+    };
+    const TestRecord untouched;
+    for (const auto reader : qvtest::kJSONReaders) {
+        qvtest::JSONTexts texts(reader);
+        for (const auto& [text, valid] : cases) {
+            TestRecord record;
+            record.fillWithProperties(texts(json{{"link", text}}.dump()));
+            EXPECT_EQ(record.link.has_value(), valid) << reader << " " << text;
+            const auto dictionary = record.dictionaryRepresentation();
+            EXPECT_EQ(dictionary.contains("link"), valid) << reader << " " << text;
+            EXPECT_EQ(dictionary.value("link", ""), valid ? text : "") << reader << " " << text;
+            EXPECT_EQ(record == untouched, !valid) << reader << " " << text;
+            EXPECT_EQ(record.hash() == untouched.hash(), !valid) << reader << " " << text;
+            const auto restored = BaseObject::objectWithArchive(texts(record.archivedText()));
+            ASSERT_TRUE(restored) << reader << " " << text;
+            EXPECT_TRUE(*restored == record) << reader << " " << text;
+            EXPECT_EQ(static_cast<const TestRecord&>(*restored).link.has_value(), valid)
+                << reader << " " << text;
+        }
+    }
 }
 
 TEST(DateKinds, ReadServerDatesInGMTAndClearOnNull) {
@@ -269,6 +309,22 @@ TEST_P(KeyPaths, DottedPathsReadInsideNestedObjectsAndWriteNesting) {
     record.fillWithProperties(readJSON(R"({"action_info": "RSVP", "keys": null})"));
     EXPECT_EQ(record.actionType, "RSVP");
     EXPECT_EQ(record.subscribeKey, "s");
+}
+
+// Keys of one length that share their first, middle and last bytes meet in the key table and
+// are told apart there; an unmapped key among them fills nothing.
+TEST_P(KeyPaths, KeysThatShareTheirEndsEachFillTheirOwnField) {
+    using namespace ObjectMappingKinds;
+    const ObjectMapping mapping({plain("aXbYc", &TestRecord::name),
+                                 plain("aYbXc", &TestRecord::actionType),
+                                 plain("aZbWc", &TestRecord::subscribeKey)});
+    TestRecord record;
+    mapping.fill(record,
+                 readJSON(R"({"aWbZc": "none", "aZbWc": "3", "aYbXc": "2", "aXbYc": "1"})"));
+    EXPECT_EQ(record.name, "1");
+    EXPECT_EQ(record.actionType, "2");
+    EXPECT_EQ(record.subscribeKey, "3");
+    EXPECT_EQ(record.publishKey, std::nullopt);
 }
 
 TEST_P(KeyPaths, ASubclassEntryReplacesTheInheritedOneSoAKeyFillsOneField) {

@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 class QVChatMessageSender : public QVModel<QVChatMessageSender, QVBaseObject> {
 public:
     std::optional<std::string> name;
-    std::optional<platform::URL> imageURL;
+    platform::OptionalURL imageURL;
 
     static const ObjectMapping& objectMapping();
 };

@@ -15,6 +15,6 @@ public:
 
     static const ObjectMapping& objectMapping();
 
-    std::optional<platform::URL> getSearchImageURL() const override { return imageURL; }
+    platform::OptionalURL getSearchImageURL() const override { return imageURL; }
     QVSearchCellItemClass getSearchCellItemClass() const override;
 };

@@ -4,7 +4,7 @@
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVNewsContent.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVSearchObject.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <memory>
 #include <optional>
@@ -20,14 +20,14 @@ public:
     std::optional<std::string> title;
     // Second line: news source, place, person's headline, job location or announcement word.
     std::optional<std::string> additionalInfo;
-    std::optional<platform::URL> imageURL;
-    std::optional<platform::URL> thumbnailURL;
+    platform::OptionalURL imageURL;
+    platform::OptionalURL thumbnailURL;
     // The item on the service's web site.
-    std::optional<platform::URL> contentURL;
-    std::optional<platform::URL> headerImageURL;
-    std::optional<platform::URL> videoURL;
+    platform::OptionalURL contentURL;
+    platform::OptionalURL headerImageURL;
+    platform::OptionalURL videoURL;
     // The item's page at its publisher.
-    std::optional<platform::URL> sourceURL;
+    platform::OptionalURL sourceURL;
 
     static const ObjectMapping& objectMapping();
 
@@ -41,13 +41,13 @@ public:
     std::optional<std::string> getType() const override { return type; }
     std::shared_ptr<QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
     void setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) override;
-    std::optional<platform::URL> getHeaderImageURL() const override { return headerImageURL; }
-    std::optional<platform::URL> getSourceURL() const override { return sourceURL; }
-    std::optional<platform::URL> getVideoURL() const override { return videoURL; }
+    platform::OptionalURL getHeaderImageURL() const override { return headerImageURL; }
+    platform::OptionalURL getSourceURL() const override { return sourceURL; }
+    platform::OptionalURL getVideoURL() const override { return videoURL; }
     bool hasVideo() const override;
 
     std::optional<std::string> getSearchTitle() const override { return title; }
     std::optional<std::string> getSearchDescription() const override { return additionalInfo; }
-    std::optional<platform::URL> getSearchImageURL() const override { return thumbnailURL; }
+    platform::OptionalURL getSearchImageURL() const override { return thumbnailURL; }
     QVSearchCellItemClass getSearchCellItemClass() const override;
 };

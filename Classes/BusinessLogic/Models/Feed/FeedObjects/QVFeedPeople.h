@@ -11,7 +11,7 @@ class QVUser;
 // The reference of a member's profile; `additionalInfo` holds the member's headline.
 class QVFeedPeople : public QVModel<QVFeedPeople, QVFeedObject>, public QVPeopleModuleProfile {
 public:
-    std::optional<platform::URL> firmLogoURL;
+    platform::OptionalURL firmLogoURL;
 
     // A person made in code is a profile reference: its type is "PROFILE".
     QVFeedPeople();
@@ -24,10 +24,10 @@ public:
     bool isConcierge() const;
 
     std::optional<std::string> getUniqueID() const override { return uniqueID; }
-    std::optional<platform::URL> getProfileImageURL() const override { return imageURL; }
+    platform::OptionalURL getProfileImageURL() const override { return imageURL; }
     std::optional<std::string> getProfileName() const override { return title; }
     std::optional<std::string> getProfileJobTitle() const override { return additionalInfo; }
-    std::optional<platform::URL> getProfileFirmLogoURL() const override { return firmLogoURL; }
+    platform::OptionalURL getProfileFirmLogoURL() const override { return firmLogoURL; }
 
     QVSearchCellItemClass getSearchCellItemClass() const override;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVJobContentType.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <memory>
 #include <optional>
@@ -23,7 +23,7 @@ public:
     virtual std::optional<std::string> getDesc() const = 0;
     virtual std::optional<std::string> getMandate() const = 0;
     virtual std::optional<std::string> getAnnouncement() const = 0;
-    virtual std::optional<platform::URL> getSourceURL() const = 0;
+    virtual platform::OptionalURL getSourceURL() const = 0;
     virtual std::shared_ptr<QVFirm> getFirm() const = 0;
     virtual QVJobContentType getContentType() const = 0;
     virtual std::optional<std::string> getType() const = 0;

@@ -8,5 +8,5 @@
 class QVJobContentReference : public QVJobContent {
 public:
     std::optional<std::string> getDesc() const final { return std::nullopt; }
-    std::optional<platform::URL> getSourceURL() const final { return std::nullopt; }
+    platform::OptionalURL getSourceURL() const final { return std::nullopt; }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <memory>
 #include <optional>
@@ -21,8 +21,8 @@ public:
     virtual std::optional<std::string> getType() const = 0;
     virtual std::shared_ptr<QVBookmarkInfo> getBookmarkInfo() const = 0;
     virtual void setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> bookmarkInfo) = 0;
-    virtual std::optional<platform::URL> getHeaderImageURL() const = 0;
-    virtual std::optional<platform::URL> getSourceURL() const = 0;
-    virtual std::optional<platform::URL> getVideoURL() const = 0;
+    virtual platform::OptionalURL getHeaderImageURL() const = 0;
+    virtual platform::OptionalURL getSourceURL() const = 0;
+    virtual platform::OptionalURL getVideoURL() const = 0;
     virtual bool hasVideo() const = 0;
 };

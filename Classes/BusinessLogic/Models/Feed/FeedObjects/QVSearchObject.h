@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Search/QVSearchCellItemClass.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <optional>
 #include <string>
@@ -13,6 +13,6 @@ public:
 
     virtual std::optional<std::string> getSearchTitle() const = 0;
     virtual std::optional<std::string> getSearchDescription() const = 0;
-    virtual std::optional<platform::URL> getSearchImageURL() const = 0;
+    virtual platform::OptionalURL getSearchImageURL() const = 0;
     virtual QVSearchCellItemClass getSearchCellItemClass() const = 0;
 };

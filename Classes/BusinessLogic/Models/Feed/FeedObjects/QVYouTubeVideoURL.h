@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <optional>
 
 // True when the link plays as a YouTube video: a non-empty URL whose host contains "youtube" or
 // the short-link domain "youtu.be" (case-sensitive).
-bool QVIsYouTubeVideoURL(const std::optional<platform::URL>& videoURL);
+bool QVIsYouTubeVideoURL(const platform::OptionalURL& videoURL);

@@ -2,8 +2,8 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
+#include "Platform/Foundation/OptionalURL.h"
 #include "Platform/Foundation/QVDate.h"
-#include "Platform/Foundation/URL.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,9 +33,9 @@ public:
     // The place's name.
     std::optional<std::string> location;
     std::optional<std::string> address;
-    std::optional<platform::URL> url;
-    std::optional<platform::URL> avatarURL;
-    std::optional<platform::URL> bannerURL;
+    platform::OptionalURL url;
+    platform::OptionalURL avatarURL;
+    platform::OptionalURL bannerURL;
     bool isPremium = false;
     std::optional<std::vector<std::shared_ptr<QVTag>>> tags;
 

@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <memory>
 #include <optional>
@@ -23,8 +23,8 @@ public:
     std::optional<std::string> city;
     std::optional<std::string> about;
     // The logo.
-    std::optional<platform::URL> imageURL;
-    std::optional<platform::URL> websiteURL;
+    platform::OptionalURL imageURL;
+    platform::OptionalURL websiteURL;
     std::optional<std::vector<std::shared_ptr<QVFeedPeople>>> members;
     std::optional<std::vector<std::shared_ptr<QVFeedJob>>> jobs;
     std::optional<std::vector<std::shared_ptr<QVTag>>> attributes;

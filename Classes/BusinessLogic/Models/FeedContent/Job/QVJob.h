@@ -34,7 +34,7 @@ public:
     std::optional<std::string> getDesc() const override { return jobDescription; }
     std::optional<std::string> getMandate() const override { return std::nullopt; }
     std::optional<std::string> getAnnouncement() const override { return std::nullopt; }
-    std::optional<platform::URL> getSourceURL() const override { return std::nullopt; }
+    platform::OptionalURL getSourceURL() const override { return std::nullopt; }
     std::shared_ptr<QVFirm> getFirm() const override { return firm; }
     QVJobContentType getContentType() const override { return QVJobContentType::Job; }
     std::optional<std::string> getType() const override { return type; }

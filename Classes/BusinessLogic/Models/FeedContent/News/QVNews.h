@@ -3,7 +3,7 @@
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVNewsContent.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <memory>
 #include <optional>
@@ -20,9 +20,9 @@ public:
     std::optional<std::string> source;
     bool isFeatured = false;
     // The article on the publisher's site.
-    std::optional<platform::URL> url;
-    std::optional<platform::URL> videoURL;
-    std::optional<platform::URL> imageURL;
+    platform::OptionalURL url;
+    platform::OptionalURL videoURL;
+    platform::OptionalURL imageURL;
     std::optional<std::vector<std::shared_ptr<QVTag>>> tags;
 
     static const ObjectMapping& objectMapping();
@@ -37,8 +37,8 @@ public:
     std::optional<std::string> getType() const override { return type; }
     std::shared_ptr<QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
     void setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) override;
-    std::optional<platform::URL> getHeaderImageURL() const override { return imageURL; }
-    std::optional<platform::URL> getSourceURL() const override { return url; }
-    std::optional<platform::URL> getVideoURL() const override { return videoURL; }
+    platform::OptionalURL getHeaderImageURL() const override { return imageURL; }
+    platform::OptionalURL getSourceURL() const override { return url; }
+    platform::OptionalURL getVideoURL() const override { return videoURL; }
     bool hasVideo() const override;
 };

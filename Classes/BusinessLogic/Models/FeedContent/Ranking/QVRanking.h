@@ -2,8 +2,8 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
+#include "Platform/Foundation/OptionalURL.h"
 #include "Platform/Foundation/QVDate.h"
-#include "Platform/Foundation/URL.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +20,7 @@ public:
     std::optional<std::string> brief;
     std::optional<QVDate> publishDate;
     // The cover.
-    std::optional<platform::URL> imageURL;
+    platform::OptionalURL imageURL;
     std::optional<std::vector<std::shared_ptr<QVRankingItem>>> items;
 
     static const ObjectMapping& objectMapping();

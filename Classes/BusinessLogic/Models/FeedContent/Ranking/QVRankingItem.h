@@ -2,7 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,8 +19,8 @@ public:
     std::optional<std::string> professionalHeadline;
     std::optional<std::string> firmName;
     std::optional<std::string> firmUniqueID;
-    std::optional<platform::URL> avatarURL;
-    std::optional<platform::URL> firmLogoURL;
+    platform::OptionalURL avatarURL;
+    platform::OptionalURL firmLogoURL;
     // The place in the list.
     uint64_t rank = 0;
 

@@ -3,7 +3,7 @@
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVJobContent.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +25,7 @@ class QVSearchAndHire : public QVModel<QVSearchAndHire, QVBaseObject>, public QV
 public:
     std::optional<std::string> title;
     std::optional<std::string> desc;
-    std::optional<platform::URL> sourceURL;
+    platform::OptionalURL sourceURL;
     // The mandate's size, as text.
     std::optional<std::string> mandate;
     // The publishing date as the server wrote it.
@@ -48,7 +48,7 @@ public:
     std::optional<std::string> getDesc() const override { return desc; }
     std::optional<std::string> getMandate() const override { return mandate; }
     std::optional<std::string> getAnnouncement() const override { return announcement; }
-    std::optional<platform::URL> getSourceURL() const override { return sourceURL; }
+    platform::OptionalURL getSourceURL() const override { return sourceURL; }
     std::shared_ptr<QVFirm> getFirm() const override { return firm; }
     QVJobContentType getContentType() const override;
     std::optional<std::string> getType() const override { return type; }

@@ -2,8 +2,8 @@
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
+#include "Platform/Foundation/OptionalURL.h"
 #include "Platform/Foundation/QVDate.h"
-#include "Platform/Foundation/URL.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +33,7 @@ public:
     std::optional<std::string> status;
     std::optional<QVDate> targetCloseDate;
     std::optional<QVDate> finalCloseDate;
-    std::optional<platform::URL> imageURL;
+    platform::OptionalURL imageURL;
     std::optional<std::vector<std::shared_ptr<QVFeedPeople>>> leads;
     std::optional<std::vector<std::shared_ptr<QVFeedPeople>>> followers;
     std::optional<std::vector<std::shared_ptr<QVSyndicateDocument>>> documents;

@@ -3,7 +3,7 @@
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Base/QVModel.h"
 #include "Classes/BusinessLogic/Models/Protocols/QVDocument.h"
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/OptionalURL.h"
 
 #include <optional>
 #include <string>
@@ -12,10 +12,10 @@
 class QVSyndicateDocument : public QVModel<QVSyndicateDocument, QVBaseObject>, public QVDocument {
 public:
     std::optional<std::string> name;
-    std::optional<platform::URL> sourceURL;
+    platform::OptionalURL sourceURL;
 
     std::optional<std::string> getTitle() const override { return name; }
-    std::optional<platform::URL> getURL() const override { return sourceURL; }
+    platform::OptionalURL getURL() const override { return sourceURL; }
 
     static const ObjectMapping& objectMapping();
 };

@@ -163,7 +163,7 @@ void QVLoginPasswordViewController::showEmailData(const std::shared_ptr<QVEmailD
     titleLabel_->setText(emailData && emailData->greetings ? *emailData->greetings : "");
     subtitleLabel_->setText(emailData && emailData->email ? *emailData->email : "");
     platform::ImageLoader::shared().setImageWithURL(
-        userImageView_, emailData ? emailData->photoURL : std::nullopt,
+        userImageView_, emailData ? emailData->photoURL.optional() : std::nullopt,
         platform::Image::imageNamed("imgProfilePlaceholder"));
     view()->setNeedsLayout();
 }

@@ -224,7 +224,7 @@ void QVTabBarInteractor::handlePushNotification(const std::shared_ptr<QVPushNoti
         return;
     }
     std::optional<platform::URL> url;
-    if (app) url = app->deeplink ? app->deeplink : app->url;
+    if (app) url = (app->deeplink ? app->deeplink : app->url).optional();
     linkService->handleURL(url);
 }
 

@@ -24,7 +24,7 @@ const char* kNotification = R"({
         {"label": "Dismiss", "action": "API_CALL", "type": "CANCEL"}],
     "related_to": {"unique_id": "prof_a", "type": "PROFILE", "title": "Ann"}})";
 
-std::string notificationText(const std::optional<platform::URL>& url) {
+std::string notificationText(const platform::OptionalURL& url) {
     return url ? url->absoluteString() : "(none)";
 }
 

@@ -23,7 +23,7 @@ const char* kChatPush = R"({
              "deeplink": "https://www.example.com/news/rates", "objectID": "news_1",
              "type": "NEWS", "discuss_deeplink": "quovana://discuss/news_1"}})";
 
-std::string pushText(const std::optional<platform::URL>& url) {
+std::string pushText(const platform::OptionalURL& url) {
     return url ? url->absoluteString() : "(none)";
 }
 

@@ -46,8 +46,7 @@ void QVFeedNotificationsInteractor::performAPIRequestWithActionFromNotification(
     const std::shared_ptr<QVNotification>& notification) {
     auto& service = QVRequired(*this, arbitraryRequestService, "arbitraryRequestService");
     const auto apiBase = platform::URL::parse(apiBaseURLString);
-    const std::optional<platform::URL> apiURL =
-        action ? action->apiURL : std::optional<platform::URL>{};
+    const platform::OptionalURL apiURL = action ? action->apiURL : platform::OptionalURL{};
     if (!apiURL || !apiBase || !QVCredentialPolicy::mayCarryCredentials(*apiURL, *apiBase)) {
         QVError error{kErrorDomain,
                       kRefusedURLErrorCode,

@@ -51,7 +51,7 @@ void QVFeedEventsBaseTableViewCellItem::configureCell(
     if (!card->mainImageView()->image()) card->hideAllSubViewsButMainImageView();
     std::weak_ptr<QVEventView> weakCard = card;
     card->mainImageView()->setImageWithURL(
-        object ? object->imageURL : std::nullopt,
+        object ? object->imageURL.optional() : std::nullopt,
         platform::Image::imageNamed(kPlaceholderImageName), 0, [weakCard](auto&&...) {
             if (auto shown = weakCard.lock()) shown->showAllSubViewsButMainImageViewAnimated(true);
         });

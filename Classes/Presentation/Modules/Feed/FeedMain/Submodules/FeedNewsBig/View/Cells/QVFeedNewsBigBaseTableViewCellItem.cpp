@@ -62,7 +62,8 @@ void QVFeedNewsBigBaseTableViewCellItem::configureCell(
     newsCell->sourceLabel->setTextColor(platform::Color::whiteColor().withAlpha(0.7));
     newsCell->sourceLabel->setFont(platform::Font::systemFontOfSize(12));
     newsCell->mainImageView->setBackgroundColor(ApplicationColors::qv_imagePlaceholderColor());
-    newsCell->mainImageView->setImageWithURL(feedNews ? feedNews->headerImageURL : std::nullopt,
+    newsCell->mainImageView->setImageWithURL(feedNews ? feedNews->headerImageURL.optional()
+                                                      : std::nullopt,
                                              platform::Image::imageNamed(kPlaceholderImageName));
     newsCell->playButton->setHidden(!feedNews || !feedNews->hasVideo());
     // A reused cell's button reaches only the row it shows now.

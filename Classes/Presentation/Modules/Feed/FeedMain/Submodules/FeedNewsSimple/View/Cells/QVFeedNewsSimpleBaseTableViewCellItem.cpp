@@ -38,7 +38,7 @@ void QVFeedNewsSimpleBaseTableViewCellItem::configureCell(
     newsCell->newsLinkLabel->setText(feedNews->additionalInfo.value_or(""));
     const auto& thumbnail = feedNews->thumbnailURL;
     newsCell->newsImageView->setHidden(!thumbnail || thumbnail->absoluteString().empty());
-    newsCell->newsImageView->setImageWithURL(thumbnail,
+    newsCell->newsImageView->setImageWithURL(thumbnail.optional(),
                                              platform::Image::imageNamed(kPlaceholderImageName));
     newsCell->setSeparatorHidden(false);
 }

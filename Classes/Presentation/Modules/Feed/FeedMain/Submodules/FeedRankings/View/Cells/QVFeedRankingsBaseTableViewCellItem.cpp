@@ -43,7 +43,7 @@ void QVFeedRankingsBaseTableViewCellItem::configureCell(
     rankingCell->mainImageView->imageView()->setContentMode(platform::ContentMode::ScaleAspectFit);
     std::weak_ptr<QVFeedRankingsTableViewCell> weakCell = rankingCell;
     rankingCell->mainImageView->setImageWithURL(
-        feedRankings ? feedRankings->imageURL : std::nullopt,
+        feedRankings ? feedRankings->imageURL.optional() : std::nullopt,
         platform::Image::imageNamed(kPlaceholderImageName), 0,
         [weakCell](std::optional<platform::Image> image, std::optional<QVError> error, auto&&...) {
             auto shown = weakCell.lock();

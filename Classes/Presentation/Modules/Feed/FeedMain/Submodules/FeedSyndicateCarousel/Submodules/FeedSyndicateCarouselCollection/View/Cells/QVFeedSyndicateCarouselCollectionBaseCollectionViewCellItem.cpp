@@ -59,8 +59,9 @@ void QVFeedSyndicateCarouselCollectionBaseCollectionViewCellItem::configureCellA
     card->titleLabel()->setText(object_ ? object_->title.value_or("") : "");
     const auto& picture = card->mainImageView()->imageView();
     if (!picture->image() && shouldAnimateCellSubviews) card->hideAllSubViewsButMainImageView();
-    card->mainImageView()->setImageWithURL(object_ ? object_->imageURL : std::nullopt, std::nullopt,
-                                           0, [item = shared_from_this(), card](auto&&...) {
+    card->mainImageView()->setImageWithURL(object_ ? object_->imageURL.optional() : std::nullopt,
+                                           std::nullopt, 0,
+                                           [item = shared_from_this(), card](auto&&...) {
                                                if (!item->shouldAnimateCellSubviews) return;
                                                card->showAllSubViewsButMainImageViewAnimated(true);
                                                item->shouldAnimateCellSubviews = false;

@@ -1,0 +1,130 @@
+#include "Platform/Foundation/OptionalURL.h"
+
+#include <atomic>
+#include <cstring>
+#include <new>
+
+namespace platform {
+
+// One allocation: this header, then the text.
+struct OptionalURL::Storage {
+    // What `parsed` holds once a read found the text is no URL; otherwise 0 before the first read,
+    // then the address of the parsed URL.
+    static constexpr std::uintptr_t kInvalid = 1;
+
+    std::atomic<std::uint32_t> references{1};
+    std::size_t length = 0;
+    std::atomic<std::uintptr_t> parsed{0};
+
+    static Storage* make(std::string_view text) {
+        void* memory = ::operator new(sizeof(Storage) + text.size());
+        auto* storage = new (memory) Storage;
+        storage->length = text.size();
+        if (!text.empty())
+            std::memcpy(reinterpret_cast<char*>(storage + 1), text.data(), text.size());
+        return storage;
+    }
+
+    static void destroy(Storage* storage) noexcept {
+        const auto parsed = storage->parsed.load(std::memory_order_acquire);
+        if (parsed != 0 && parsed != kInvalid) delete asURL(parsed);
+        storage->~Storage();
+        ::operator delete(storage);
+    }
+
+    static const URL* asURL(std::uintptr_t parsed) { return reinterpret_cast<const URL*>(parsed); }
+
+    std::string_view text() const { return {reinterpret_cast<const char*>(this + 1), length}; }
+
+    // Readers on other threads may parse at the same time: the first to store its result wins and
+    // the others drop theirs, so every reader sees one URL.
+    const URL* url() {
+        auto current = parsed.load(std::memory_order_acquire);
+        if (current == 0) {
+            auto url = URL::parse(text());
+            auto* mine = url ? new URL(std::move(*url)) : nullptr;
+            const auto value = mine ? reinterpret_cast<std::uintptr_t>(mine) : kInvalid;
+            if (parsed.compare_exchange_strong(current, value, std::memory_order_acq_rel,
+                                               std::memory_order_acquire)) {
+                current = value;
+            } else {
+                delete mine;
+            }
+        }
+        return current == kInvalid ? nullptr : asURL(current);
+    }
+};
+
+OptionalURL::OptionalURL(const URL& url) : storage_(Storage::make(url.absoluteString())) {
+    storage_->parsed.store(reinterpret_cast<std::uintptr_t>(new URL(url)),
+                           std::memory_order_release);
+}
+
+OptionalURL::OptionalURL(const std::optional<URL>& url) {
+    if (url) *this = OptionalURL(*url);
+}
+
+OptionalURL OptionalURL::withText(std::string_view text) {
+    return OptionalURL(Storage::make(text));
+}
+
+OptionalURL::OptionalURL(const OptionalURL& other) noexcept : storage_(other.storage_) {
+    if (storage_) storage_->references.fetch_add(1, std::memory_order_relaxed);
+}
+
+OptionalURL& OptionalURL::operator=(const OptionalURL& other) noexcept {
+    if (other.storage_) other.storage_->references.fetch_add(1, std::memory_order_relaxed);
+    release();
+    storage_ = other.storage_;
+    return *this;
+}
+
+OptionalURL& OptionalURL::operator=(OptionalURL&& other) noexcept {
+    if (this != &other) {
+        release();
+        storage_ = std::exchange(other.storage_, nullptr);
+    }
+    return *this;
+}
+
+const URL* OptionalURL::get() const {
+    return storage_ ? storage_->url() : nullptr;
+}
+
+const URL& OptionalURL::value() const {
+    if (const auto* url = get()) return *url;
+    throw std::bad_optional_access();
+}
+
+std::optional<URL> OptionalURL::optional() const {
+    if (const auto* url = get()) return *url;
+    return std::nullopt;
+}
+
+void OptionalURL::reset() noexcept {
+    release();
+    storage_ = nullptr;
+}
+
+bool OptionalURL::operator==(const OptionalURL& other) const {
+    const auto* url = get();
+    const auto* otherURL = other.get();
+    if (!url || !otherURL) return url == otherURL;
+    return *url == *otherURL;
+}
+
+bool OptionalURL::operator==(const URL& url) const {
+    const auto* own = get();
+    return own && *own == url;
+}
+
+bool OptionalURL::operator==(const std::optional<URL>& url) const {
+    return url ? *this == *url : !has_value();
+}
+
+void OptionalURL::release() noexcept {
+    if (storage_ && storage_->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        Storage::destroy(storage_);
+}
+
+} // namespace platform

@@ -1,0 +1,123 @@
+#include "Platform/Foundation/OptionalURL.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <latch>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using platform::OptionalURL;
+using platform::URL;
+
+namespace {
+
+// Valid and invalid texts: each reads as URL::parse reads it, never present when it is no URL.
+const std::vector<std::string> kOptionalURLTexts = {
+    "https://a.example/x?y=1#z",
+    "HTTP://Example.COM:8080/Path",
+    "relative/path",
+    "",
+    "mailto:someone@example.com",
+    "https://b.example/a b",
+    "http://[::1",
+    "http://h:99999/",
+    "1http://h/",
+    "http://h/%zz",
+    "http://h/é",
+};
+
+} // namespace
+
+TEST(OptionalURL, ATextReadsAsItsURLOrAsAbsentWhenItIsNoURL) {
+    for (const auto& text : kOptionalURLTexts) {
+        const auto parsed = URL::parse(text);
+        const auto url = OptionalURL::withText(text);
+        EXPECT_EQ(url.has_value(), parsed.has_value()) << text;
+        EXPECT_EQ(static_cast<bool>(url), parsed.has_value()) << text;
+        EXPECT_TRUE(url == parsed) << text;
+        EXPECT_EQ(url.optional(), parsed) << text;
+        if (parsed) {
+            EXPECT_EQ(url->absoluteString(), text);
+            EXPECT_EQ(url->normalizedHost(), parsed->normalizedHost()) << text;
+            EXPECT_EQ(&url.value(), url.get()) << text;
+        } else {
+            EXPECT_EQ(url.get(), nullptr) << text;
+            EXPECT_THROW(static_cast<void>(url.value()), std::bad_optional_access) << text;
+            EXPECT_TRUE(url == std::nullopt) << text;
+            EXPECT_TRUE(url == OptionalURL()) << text;
+        }
+    }
+}
+
+TEST(OptionalURL, ComparesAsAnOptionalURL) {
+    const auto a = OptionalURL::withText("https://a.example/");
+    const auto invalid = OptionalURL::withText("https://a.example/ x");
+    EXPECT_TRUE(a == OptionalURL(*URL::parse("https://a.example/")));
+    EXPECT_TRUE(a == *URL::parse("https://a.example/"));
+    EXPECT_FALSE(a == OptionalURL::withText("https://a.example/b"));
+    EXPECT_FALSE(a == OptionalURL());
+    EXPECT_FALSE(a == std::nullopt);
+    EXPECT_TRUE(invalid == OptionalURL());
+    EXPECT_TRUE(invalid == OptionalURL::withText("%"));
+    EXPECT_FALSE(invalid == *URL::parse(""));
+    EXPECT_TRUE(OptionalURL(std::optional<URL>()) == std::nullopt);
+}
+
+TEST(OptionalURL, CopiesShareOneParseAndOutliveTheOriginal) {
+    auto original = std::make_unique<OptionalURL>(OptionalURL::withText("https://a.example/p"));
+    OptionalURL copy = *original;
+    OptionalURL assigned;
+    assigned = copy;
+    const URL* parsed = copy.get();
+    ASSERT_NE(parsed, nullptr);
+    EXPECT_EQ(original->get(), parsed);
+    EXPECT_EQ(assigned.get(), parsed);
+    original.reset();
+    OptionalURL moved = std::move(copy);
+    EXPECT_EQ(moved.get(), parsed);
+    EXPECT_FALSE(copy.has_value());
+    const OptionalURL& itself = assigned;
+    assigned = itself;
+    EXPECT_EQ(assigned->absoluteString(), "https://a.example/p");
+    assigned.reset();
+    EXPECT_FALSE(assigned);
+    EXPECT_EQ(moved->path(), "/p");
+
+    OptionalURL fromURL = *URL::parse("https://a.example/q");
+    const OptionalURL fromCopy = fromURL;
+    fromURL = std::nullopt;
+    EXPECT_FALSE(fromURL);
+    EXPECT_EQ(fromCopy->absoluteString(), "https://a.example/q");
+}
+
+// The first read of one text from several threads at once: every reader sees the same URL, or
+// every reader sees it absent, whoever parsed first.
+TEST(OptionalURL, ThreadsReadingOneTextAtOnceSeeOneResult) {
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 50;
+    for (const auto& text :
+         {std::string("https://a.example/x?y=1"), std::string("http://h:99999/")}) {
+        const bool valid = URL::parse(text).has_value();
+        for (int round = 0; round < kRounds; ++round) {
+            const auto shared = OptionalURL::withText(text);
+            std::array<const URL*, kThreads> seen{};
+            std::latch start(kThreads);
+            std::vector<std::thread> readers;
+            for (int i = 0; i < kThreads; ++i) {
+                readers.emplace_back([&, i, copy = shared] {
+                    start.arrive_and_wait();
+                    seen[static_cast<size_t>(i)] = copy.get();
+                });
+            }
+            for (auto& reader : readers)
+                reader.join();
+            for (const URL* url : seen) {
+                EXPECT_EQ(url, shared.get()) << text;
+                EXPECT_EQ(url != nullptr, valid) << text;
+            }
+        }
+    }
+}
