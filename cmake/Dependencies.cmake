@@ -74,3 +74,8 @@ qv_archives(phonenumber_dependencies protobuf absl_hash absl_city absl_low_level
             absl_raw_logging_internal absl_base absl_spinlock_wait absl_log_severity)
 qv_link_archive(PhoneNumber::PhoneNumber phonenumber ${phonenumber_dependencies} ICU::i18n ICU::uc
                 ZLIB::ZLIB Threads::Threads)
+
+# The HTTP client opens libcurl when it sends its first request, so programs take only its headers.
+add_library(qv_curl_headers INTERFACE)
+target_include_directories(qv_curl_headers INTERFACE ${CURL_INCLUDE_DIRS})
+target_link_libraries(qv_curl_headers INTERFACE ${CMAKE_DL_LIBS})
