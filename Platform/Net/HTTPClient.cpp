@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Net/CurlLibrary.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/Net/HTTPTransfer.h"
@@ -23,12 +24,12 @@ HTTPClient& HTTPClient::shared() {
     return client;
 }
 
-HTTPClient::HTTPClient() {
+HTTPClient::HTTPClient() : curl_(CurlLibrary::shared()) {
     // Built before the client so they outlive its worker, which uses them until it is joined.
     HTTPTimingObservers::shared();
     RunLoop::main();
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    curl_.globalInit(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_.multiInit();
     worker_ = std::thread([this] { run(); });
 }
 
@@ -37,13 +38,13 @@ HTTPClient::~HTTPClient() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(multi_);
+    curl_.multiWakeup(multi_);
     worker_.join();
     for (auto& [handle, transfer] : transfers_)
-        curl_multi_remove_handle(multi_, handle);
+        curl_.multiRemoveHandle(multi_, handle);
     transfers_.clear();
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    curl_.multiCleanup(multi_);
+    curl_.globalCleanup();
 }
 
 void HTTPClient::start(std::shared_ptr<HTTPTask> task) {
@@ -56,7 +57,7 @@ void HTTPClient::start(std::shared_ptr<HTTPTask> task) {
 }
 
 void HTTPClient::wake() {
-    curl_multi_wakeup(multi_);
+    curl_.multiWakeup(multi_);
 }
 
 void HTTPClient::run() {
@@ -71,9 +72,9 @@ void HTTPClient::run() {
             begin(std::move(pending));
         abortCancelledAndIdle();
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl_.multiPerform(multi_, &running);
         collectFinished();
-        curl_multi_poll(multi_, nullptr, 0, pollTimeoutMilliseconds(), nullptr);
+        curl_.multiPoll(multi_, nullptr, 0, pollTimeoutMilliseconds(), nullptr);
     }
 }
 
@@ -88,7 +89,7 @@ void HTTPClient::begin(Pending pending) {
         transfer->fail(std::move(*error));
         return;
     }
-    if (curl_multi_add_handle(multi_, transfer->handle()) != CURLM_OK) {
+    if (curl_.multiAddHandle(multi_, transfer->handle()) != CURLM_OK) {
         transfer->fail(URLError::withCode(kURLErrorUnknown));
         return;
     }
@@ -108,7 +109,7 @@ void HTTPClient::abortCancelledAndIdle() {
             ++it;
             continue;
         }
-        curl_multi_remove_handle(multi_, it->first);
+        curl_.multiRemoveHandle(multi_, it->first);
         transfer.fail(URLError::withCode(*code));
         it = transfers_.erase(it);
     }
@@ -116,12 +117,12 @@ void HTTPClient::abortCancelledAndIdle() {
 
 void HTTPClient::collectFinished() {
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* message = curl_.multiInfoRead(multi_, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         auto found = transfers_.find(message->easy_handle);
         if (found == transfers_.end()) continue;
         CURLcode result = message->data.result;
-        curl_multi_remove_handle(multi_, found->first);
+        curl_.multiRemoveHandle(multi_, found->first);
         found->second->complete(result);
         transfers_.erase(found);
     }
@@ -133,7 +134,7 @@ int HTTPClient::pollTimeoutMilliseconds() const {
     // curl's own timers (a connect under way, data it holds back) must not wait for the next
     // socket event or the longest poll.
     long curlTimeout = -1;
-    if (curl_multi_timeout(multi_, &curlTimeout) == CURLM_OK && curlTimeout >= 0)
+    if (curl_.multiTimeout(multi_, &curlTimeout) == CURLM_OK && curlTimeout >= 0)
         timeout = std::min(timeout, std::chrono::milliseconds(curlTimeout));
     for (const auto& [handle, transfer] : transfers_) {
         auto untilDeadline =

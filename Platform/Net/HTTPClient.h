@@ -13,6 +13,7 @@ namespace platform {
 
 class HTTPTask;
 class HTTPTransfer;
+struct CurlLibrary;
 
 // The process's one HTTP worker: a libcurl multi handle driven by one thread. Curl handles are
 // touched only on that thread; other threads hand tasks over through a locked queue and wake it.
@@ -42,6 +43,7 @@ private:
     void collectFinished();
     int pollTimeoutMilliseconds() const;
 
+    const CurlLibrary& curl_;
     std::mutex mutex_;
     std::deque<Pending> pending_;
     bool stopping_ = false;

@@ -116,38 +116,38 @@ HTTPTransfer::HTTPTransfer(std::shared_ptr<HTTPTask> task, QVDate start, SteadyT
       lastActivity_(std::chrono::steady_clock::now()) {}
 
 HTTPTransfer::~HTTPTransfer() {
-    if (easy_) curl_easy_cleanup(easy_);
-    curl_mime_free(mime_);
-    curl_slist_free_all(headerList_);
+    if (easy_) curl_.easyCleanup(easy_);
+    curl_.mimeFree(mime_);
+    curl_.slistFreeAll(headerList_);
 }
 
 std::optional<QVError> HTTPTransfer::prepare() {
     const HTTPRequest& request = task_->request();
     if (auto error = checkURL(request.url)) return error;
-    easy_ = curl_easy_init();
+    easy_ = curl_.easyInit();
     if (!easy_) return URLError::withCode(kURLErrorUnknown);
-    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, request.followsRedirects ? 1L : 0L);
-    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_.easySetopt(easy_, CURLOPT_PRIVATE, this);
+    curl_.easySetopt(easy_, CURLOPT_URL, request.url.c_str());
+    curl_.easySetopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_.easySetopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_.easySetopt(easy_, CURLOPT_FOLLOWLOCATION, request.followsRedirects ? 1L : 0L);
+    curl_.easySetopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_.easySetopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_.easySetopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_.easySetopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // Loopback never goes through a proxy from the environment.
-    curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+    curl_.easySetopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_.easySetopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+    curl_.easySetopt(easy_, CURLOPT_WRITEFUNCTION, onBody);
+    curl_.easySetopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_.easySetopt(easy_, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_.easySetopt(easy_, CURLOPT_HEADERDATA, this);
+    curl_.easySetopt(easy_, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_.easySetopt(easy_, CURLOPT_XFERINFODATA, this);
+    curl_.easySetopt(easy_, CURLOPT_NOPROGRESS, 0L);
     // An answer that announces a length past the limit is refused before its body is read.
     if (request.maximumResponseSize > 0)
-        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+        curl_.easySetopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
                          static_cast<curl_off_t>(request.maximumResponseSize));
     if (auto error = configureHeaders()) return error;
     return request.multipart ? configureMultipart() : configureBody();
@@ -159,49 +159,49 @@ std::optional<QVError> HTTPTransfer::configureHeaders() {
             return URLError::withCode(kURLErrorBadURL, "Invalid header field \"" + name + "\".");
         // "Name;" is how curl is told to send a header with an empty value.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        headerList_ = curl_slist_append(headerList_, line.c_str());
+        headerList_ = curl_.slistAppend(headerList_, line.c_str());
     }
     // No "Expect: 100-continue" round trip before bodies.
-    headerList_ = curl_slist_append(headerList_, "Expect:");
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+    headerList_ = curl_.slistAppend(headerList_, "Expect:");
+    curl_.easySetopt(easy_, CURLOPT_HTTPHEADER, headerList_);
     return std::nullopt;
 }
 
 std::optional<QVError> HTTPTransfer::configureBody() {
     const HTTPRequest& request = task_->request();
     if (request.method == HTTPMethod::GET) {
-        curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+        curl_.easySetopt(easy_, CURLOPT_HTTPGET, 1L);
         return std::nullopt;
     }
     if (request.method != HTTPMethod::POST)
-        curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, httpMethodName(request.method).data());
+        curl_.easySetopt(easy_, CURLOPT_CUSTOMREQUEST, httpMethodName(request.method).data());
     if (request.method == HTTPMethod::DELETE && request.body.empty()) return std::nullopt;
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+    curl_.easySetopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
                      static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request.body.data());
+    curl_.easySetopt(easy_, CURLOPT_POSTFIELDS, request.body.data());
     return std::nullopt;
 }
 
 std::optional<QVError> HTTPTransfer::configureMultipart() {
     const HTTPRequest& request = task_->request();
-    mime_ = curl_mime_init(easy_);
+    mime_ = curl_.mimeInit(easy_);
     for (const auto& part : request.multipart->parts()) {
-        curl_mimepart* mimePart = curl_mime_addpart(mime_);
-        curl_mime_name(mimePart, part.name.c_str());
+        curl_mimepart* mimePart = curl_.mimeAddpart(mime_);
+        curl_.mimeName(mimePart, part.name.c_str());
         if (part.kind == MultipartForm::Kind::File) {
             if (!isReadableFile(part.path)) return URLError::withCode(kURLErrorFileDoesNotExist);
-            curl_mime_filedata(mimePart, part.path.c_str());
+            curl_.mimeFiledata(mimePart, part.path.c_str());
         } else {
-            curl_mime_data(mimePart, part.content.data(), part.content.size());
+            curl_.mimeData(mimePart, part.content.data(), part.content.size());
         }
         if (part.kind != MultipartForm::Kind::Field) {
-            curl_mime_filename(mimePart, part.fileName.c_str());
-            curl_mime_type(mimePart, part.mimeType.c_str());
+            curl_.mimeFilename(mimePart, part.fileName.c_str());
+            curl_.mimeType(mimePart, part.mimeType.c_str());
         }
     }
-    curl_easy_setopt(easy_, CURLOPT_MIMEPOST, mime_);
+    curl_.easySetopt(easy_, CURLOPT_MIMEPOST, mime_);
     if (request.method != HTTPMethod::POST)
-        curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, httpMethodName(request.method).data());
+        curl_.easySetopt(easy_, CURLOPT_CUSTOMREQUEST, httpMethodName(request.method).data());
     return std::nullopt;
 }
 
@@ -258,7 +258,7 @@ void HTTPTransfer::complete(CURLcode result) {
         return;
     }
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_.easyGetinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response_.statusCode = status;
     if (status < 200 || status > 299) {
         finish(URLError::forStatusCode(status));
@@ -293,7 +293,7 @@ void HTTPTransfer::notifyTimingObservers() const {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - steadyStart_).count();
     if (easy_) {
         curl_off_t sent = 0;
-        curl_easy_getinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &sent);
+        curl_.easyGetinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &sent);
         timing.bytesSent = sent;
     }
     timing.bytesReceived = static_cast<int64_t>(response_.body.size());

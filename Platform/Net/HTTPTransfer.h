@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/QVDate.h"
 #include "Platform/Foundation/QVError.h"
+#include "Platform/Net/CurlLibrary.h"
 #include "Platform/Net/HTTPResponse.h"
 
 #include <curl/curl.h>
@@ -49,6 +50,7 @@ private:
     void finish(std::optional<QVError> error, bool parsesJSON = false);
     void notifyTimingObservers() const;
 
+    const CurlLibrary& curl_ = CurlLibrary::shared();
     std::shared_ptr<HTTPTask> task_;
     QVDate start_;
     SteadyTime steadyStart_;
