@@ -40,7 +40,7 @@ void AlertController::loadView() {
 
 bool AlertController::tapActionWithTitle(const std::string& title) {
     QV_ASSERT_MAIN_THREAD();
-    if (!presentingViewController() || isBeingDismissed()) return false;
+    if (!presentingViewController() || isBeingPresented() || isBeingDismissed()) return false;
     auto it = std::find_if(actions_.begin(), actions_.end(), [&](const auto& action) {
         return action->isEnabled() && action->title() == title;
     });

@@ -32,8 +32,8 @@ public:
     const std::vector<std::shared_ptr<AlertAction>>& actions() const { return actions_; }
     void addAction(const std::shared_ptr<AlertAction>& action);
 
-    // What a tap on the action's button does: false (and nothing) when the alert is not presented
-    // or already going, or has no enabled action of that title.
+    // What a tap on the action's button does: false (and nothing) when the alert is not presented,
+    // still coming up or already going, or has no enabled action of that title.
     bool tapActionWithTitle(const std::string& title);
     // The alerts presented in the visible windows, topmost window first.
     static std::vector<std::shared_ptr<AlertController>> presentedAlerts();

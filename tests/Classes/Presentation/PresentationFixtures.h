@@ -3,9 +3,11 @@
 #include "Classes/BusinessLogic/Services/Analytics/QVAnalyticsService.h"
 #include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsService.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/UI/AlertController.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
+#include "tests/support/MainLoop.h"
 
 #include <cstdint>
 #include <map>
@@ -20,6 +22,20 @@ namespace presentationtest {
 inline void drainMainQueue() {
     for (int turn = 0; turn < 5; ++turn)
         platform::RunLoop::main().runPending();
+}
+
+// Closes the alerts a test left up, so that the next test of the program sees none of them. An
+// alert still coming up refuses to be dismissed: its presentation is let end first.
+inline void closePresentedAlerts() {
+    qvtest::runMainLoopUntil([] {
+        for (const auto& alert : platform::AlertController::presentedAlerts()) {
+            if (alert->isBeingPresented()) return false;
+        }
+        return true;
+    });
+    for (const auto& alert : platform::AlertController::presentedAlerts())
+        alert->dismissViewControllerAnimated(false);
+    qvtest::runMainQueueUntilEmpty();
 }
 
 // A visible key window of 375 x 667 points showing a navigation stack, for the life of a test.

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -55,7 +58,7 @@ TEST_F(FileManagerTest, AtomicWriteReplacesTheFileWithTheModeAskedForAndLeavesNo
 
 TEST_F(FileManagerTest, AKilledWritersPartialFileIsOwnerOnlyAndGoesWithItsTemporaries) {
     const auto file = folder_ / "shared.json";
-    const size_t size = 32 << 20;
+    const rlim_t written = 4096;
     ASSERT_FALSE(FileManager::writeAtomically(file, "kept", 0644));
     auto leftovers = [&] {
         std::vector<fs::path> found;
@@ -65,31 +68,25 @@ TEST_F(FileManagerTest, AKilledWritersPartialFileIsOwnerOnlyAndGoesWithItsTempor
         }
         return found;
     };
-    auto partial = [&] {
-        for (const auto& leftover : leftovers()) {
-            if (fs::file_size(leftover) < size) return true;
-        }
-        return false;
-    };
-    for (int attempt = 0; attempt < 20 && !partial(); ++attempt) {
-        ASSERT_TRUE(qvtest::ChildProcess::killWhen(
-            [&] {
-                const std::string bytes(size, 'x');
-                for (;;)
-                    (void)FileManager::writeAtomically(file, bytes, 0644);
-            },
-            [&] { return !leftovers().empty(); }));
-    }
-    ASSERT_TRUE(partial());
-    for (const auto& leftover : leftovers()) {
-        if (fs::file_size(leftover) < size) {
-            EXPECT_EQ(permissions(leftover), 0600u) << leftover;
-        }
-    }
-    ASSERT_TRUE(fs::exists(file));
+    // The file size limit lets the writer put down a part of the bytes, and the kernel kills it
+    // with SIGXFSZ on the next write: the writer always dies mid-file, whatever the load.
+    const int status = qvtest::ChildProcess::run([&] {
+        ::prctl(PR_SET_DUMPABLE, 0);
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{written, written};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        (void)FileManager::writeAtomically(file, std::string(written * 4, 'x'), 0644);
+        return 0;
+    });
+    ASSERT_EQ(status, -1) << "the writer was to be killed";
+    const auto partial = leftovers();
+    ASSERT_EQ(partial.size(), 1u);
+    EXPECT_EQ(fs::file_size(partial.front()), written);
+    EXPECT_EQ(permissions(partial.front()), 0600u);
+    EXPECT_EQ(FileManager::readAll(file), "kept");
     FileManager::removeTemporaries(file);
     EXPECT_TRUE(leftovers().empty());
-    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(FileManager::readAll(file), "kept");
 }
 
 TEST_F(FileManagerTest, AtomicWriteIntoAMissingFolderFailsWithoutTrace) {

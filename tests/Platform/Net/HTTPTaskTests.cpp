@@ -1,5 +1,6 @@
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/Semaphore.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/Net/URLError.h"
@@ -8,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 using nlohmann::json;
@@ -372,6 +375,42 @@ TEST_F(HTTPTaskCompletion, ASessionRequestIsBoundedForJSONEvenWhenCompressed) {
     EXPECT_TRUE(refused->error->is(kURLErrorDomain, platform::kURLErrorDataLengthExceedsMaximum));
 }
 
+// Every worker of the shared pool held on a semaphore, released on every way out of the test.
+class HeldPool {
+public:
+    // The pool's most workers.
+    static constexpr int kWorkers = 64;
+
+    HeldPool() {
+        for (int i = 0; i < kWorkers; ++i) {
+            platform::DispatchQueue::global()->async([started = started_, release = release_] {
+                ++*started;
+                release->wait();
+            });
+        }
+    }
+    ~HeldPool() { release(); }
+    HeldPool(const HeldPool&) = delete;
+    HeldPool& operator=(const HeldPool&) = delete;
+
+    bool waitUntilHeld() const {
+        return qvtest::runMainLoopUntil([&] { return *started_ == kWorkers; });
+    }
+    void release() {
+        if (std::exchange(released_, true)) return;
+        for (int i = 0; i < kWorkers; ++i)
+            release_->signal();
+    }
+
+private:
+    std::shared_ptr<std::atomic<int>> started_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<platform::Semaphore> release_ = std::make_shared<platform::Semaphore>();
+    bool released_ = false;
+};
+
+// Answers are parsed off the transfer thread: with every pool worker held, a large answer waits
+// for its parse while a small one, let go only once the large one has arrived in full, still
+// comes in. Neither is delivered before its parse.
 TEST_F(HTTPTaskCompletion, ALargeAnswerBeingParsedHoldsUpNoOtherTransfer) {
     std::string big = "[";
     while (big.size() < 1024 * 1024)
@@ -380,10 +419,11 @@ TEST_F(HTTPTaskCompletion, ALargeAnswerBeingParsedHoldsUpNoOtherTransfer) {
     server.route("GET", "/big/", 200, big);
     auto gate = std::make_shared<Gate>();
     server.route("GET", "/small/", gated(gate));
-    // The small answer is let go once the large one has arrived in full, while it is parsed.
+    auto smallArrived = std::make_shared<std::atomic<bool>>(false);
     auto& observers = platform::HTTPTimingObservers::shared();
-    auto token = observers.addObserver([gate](const platform::HTTPTiming& timing) {
+    auto token = observers.addObserver([gate, smallArrived](const platform::HTTPTiming& timing) {
         if (timing.url.ends_with("/big/")) gate->open();
+        if (timing.url.ends_with("/small/")) *smallArrived = true;
     });
     std::vector<std::string> order;
     auto record = [&order](std::string name) {
@@ -394,11 +434,16 @@ TEST_F(HTTPTaskCompletion, ALargeAnswerBeingParsedHoldsUpNoOtherTransfer) {
                 order.push_back(name);
             };
     };
+    HeldPool pool;
+    ASSERT_TRUE(pool.waitUntilHeld());
     auto small = session.startTask(get("small/"), record("small"));
     auto large = session.startTask(get("big/"), record("big"));
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return smallArrived->load(); }));
+    EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
+    EXPECT_TRUE(order.empty()) << "delivered before the pool could parse it: " << order.front();
+    pool.release();
     EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return order.size() == 2; }));
     observers.removeObserver(token);
-    EXPECT_EQ(order, (std::vector<std::string>{"small", "big"}));
 }
 
 } // namespace

@@ -74,7 +74,10 @@ TEST_F(AlertTest, PresentedAlertsAreFoundAndDumped) {
 }
 
 TEST_F(AlertTest, TappedActionRunsItsHandlerAfterTheDismissal) {
-    alertWindow->rootViewController()->presentViewController(alert, false);
+    alertWindow->rootViewController()->presentViewController(alert, true);
+    EXPECT_FALSE(alert->tapActionWithTitle("Reset")) << "still coming up";
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !alert->isBeingPresented(); }));
+    EXPECT_EQ(journal, Journal{});
     EXPECT_FALSE(alert->tapActionWithTitle("Delete"));
     EXPECT_TRUE(alert->tapActionWithTitle("Reset"));
     EXPECT_FALSE(alert->tapActionWithTitle("Cancel")) << "already going away";

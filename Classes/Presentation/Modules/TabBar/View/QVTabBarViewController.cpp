@@ -153,8 +153,11 @@ void QVTabBarViewController::hideNewMessagesBanner() {
         [popover](bool) { popover->removeFromSuperview(); });
 }
 
+// A tab switch asks for the dismissal twice (the presenter, then the tab itself): one already
+// under way is not asked again, as the platform refuses that with a warning.
 void QVTabBarViewController::dismissModalContent() {
-    if (presentedViewController()) dismissViewControllerAnimated(true);
+    auto presented = presentedViewController();
+    if (presented && !presented->isBeingDismissed()) dismissViewControllerAnimated(true);
 }
 
 // A screen cannot be presented while another is being dismissed: the opening waits for the end

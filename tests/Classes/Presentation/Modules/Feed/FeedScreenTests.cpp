@@ -348,16 +348,23 @@ TEST_F(FeedScreenTest, PullToRefreshReplacesTheSections) {
 
 TEST_F(FeedScreenTest, ScrollingToTheEndLoadsEachPageOnceAndStopsAfterTheLast) {
     const std::vector<std::string> first{"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8"};
-    serveFeed({{"", feedPage({block("NEWS", first)}, 10)},
-               {"10", feedPage({block("NEWS", {"n9"})}, 20)},
-               {"20", feedPage({}, 30)}});
+    const std::map<std::string, std::string> pages{{"", feedPage({block("NEWS", first)}, 10)},
+                                                   {"10", feedPage({block("NEWS", {"n9"})}, 20)},
+                                                   {"20", feedPage({}, 30)}};
+    serveFeed(pages);
     open();
     const std::string firstSection = "n1,n2,n3,n4,n5,n6,n7,n8";
     ASSERT_TRUE(showsSections({firstSection}));
 
-    // The control loads once however often the end is reached while the page is on its way.
+    // The control loads once however often the end is reached while the page is on its way: the
+    // gate keeps it on its way, as an end reached once the page is in loads the next one.
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveFeed(pages, gate);
     scrollToEnd();
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return requestsTo(kFeedScreenStreamPath, "10") == 1; }));
     scrollToEnd();
+    gate->open();
     ASSERT_TRUE(showsSections({firstSection, "n9"}));
     EXPECT_EQ(requestsTo(kFeedScreenStreamPath, "10"), 1u);
     EXPECT_FALSE(infiniteScroll()->isLoading());
@@ -424,10 +431,13 @@ TEST_F(FeedScreenTest, BookmarkTogglesAddThenRemoveAndARefusalRestoresTheRow) {
     EXPECT_TRUE(isBookmarked());
 
     row->bookmarkActionHandler();
+    // The removal's answer, not its request reaching the server, takes the identifier away; the
+    // next tap must not meet the removal still under way.
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-        auto last = server.lastRequest();
-        return last && last->method == "DELETE";
+        auto info = row->bookmarkObject()->bookmarkInfo;
+        return info && !info->bookmarkID;
     }));
+    EXPECT_EQ(server.lastRequest()->method, "DELETE");
     EXPECT_EQ(server.lastRequest()->path, "/api/v1/bookmarks/bm-n1/");
     settle();
     EXPECT_FALSE(isBookmarked());
@@ -441,15 +451,21 @@ TEST_F(FeedScreenTest, BookmarkTogglesAddThenRemoveAndARefusalRestoresTheRow) {
 // The stream's pages are shown without the strip, and both spinners stop, the next page's too.
 TEST_F(FeedScreenTest, AFailedNotificationsRequestCostsOnlyTheStrip) {
     serveNotifications(500, envelope(false));
-    serveFeed({{"", feedPage({block("NEWS", {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})}, 10)},
-               {"10", feedPage({block("NEWS", {"n8"})}, 20)}});
+    const std::map<std::string, std::string> pages{
+        {"", feedPage({block("NEWS", {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})}, 10)},
+        {"10", feedPage({block("NEWS", {"n8"})}, 20)}};
+    serveFeed(pages);
     open();
     ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5,n6,n7"}));
     EXPECT_FALSE(RefreshControls::pullToRefreshControl(*screen->tableView)->isLoading());
     EXPECT_TRUE(infiniteScroll()->enabled());
 
+    // Held, so that the spinner is seen while the page is on its way.
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveFeed(pages, gate);
     scrollToEnd();
     EXPECT_TRUE(infiniteScroll()->isLoading());
+    gate->open();
     ASSERT_TRUE(showsSections({"n1,n2,n3,n4,n5,n6,n7", "n8"}));
     EXPECT_FALSE(infiniteScroll()->isLoading());
 }

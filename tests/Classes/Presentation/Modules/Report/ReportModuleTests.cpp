@@ -55,11 +55,7 @@ protected:
         host->navigation = shown->navigation;
         host->screen = screen;
     }
-    ~ReportModuleTest() override {
-        for (const auto& alert : platform::AlertController::presentedAlerts())
-            alert->dismissViewControllerAnimated(false);
-        presentationtest::drainMainQueue();
-    }
+    ~ReportModuleTest() override { presentationtest::closePresentedAlerts(); }
 
     void type(const std::string& text) { screen->textView->insertText(text); }
 
@@ -109,8 +105,10 @@ TEST_F(ReportModuleTest, ARefusedReportKeepsTheReasonAndShowsWhy) {
             .dump());
     type("Spam");
     screen->sendButton->sendActionsForControlEvents(platform::ControlEvents::TouchUpInside);
-    ASSERT_TRUE(qvtest::runMainLoopUntil(
-        [&] { return !platform::AlertController::presentedAlerts().empty(); }));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([] {
+        const auto alerts = platform::AlertController::presentedAlerts();
+        return !alerts.empty() && !alerts.front()->isBeingPresented();
+    }));
     EXPECT_TRUE(host->reported.empty());
     EXPECT_EQ(screen->textView->text(), "Spam");
     EXPECT_FALSE(screen->sendButton->isHidden());

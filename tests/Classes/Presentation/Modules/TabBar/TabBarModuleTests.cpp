@@ -265,11 +265,16 @@ TEST_F(TabBarModuleTest, ConversationsSearchAndThePhoneScreenOpenAsTheirLinksSay
     EXPECT_EQ(journal().back(), "phone number");
     qvtest::runMainQueueUntilEmpty();
 
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(follow("quovana:///ACCOUNT/EDIT"));
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+    const bool edited = qvtest::runMainLoopUntil([&] {
         return window.navigation->topViewController() != tabBar &&
                !tabBar->presentedViewController();
-    }));
+    });
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(warnings.find("Attempt to dismiss"), std::string::npos)
+        << "the phone screen is dismissed once: " << warnings;
     EXPECT_EQ(window.navigation->topViewController()->restorationIdentifier(), "AccountEdit");
     EXPECT_EQ(tabBar->selectedIndex(), 2u) << "the account tab under the editor";
 
