@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Platform/Container/BaseConversion.h"
+
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 
 namespace platform {
 
@@ -10,41 +13,33 @@ namespace platform {
 // interface a caller asks for.
 class AnyInstance {
 public:
-    // Throws the object as a pointer to its own class; a handler for a base class catches it
-    // converted, which is how a base is found without knowing the class at compile time.
-    using Raise = void (*)(void* object);
-
     AnyInstance() = default;
-    AnyInstance(std::shared_ptr<void> object, std::type_index type, Raise raiser)
-        : object_(std::move(object)), type_(type), raise_(raiser) {}
+    // `pointerType` is typeid(T*) for the object's type T.
+    AnyInstance(std::shared_ptr<void> object, std::type_index type,
+                const std::type_info* pointerType)
+        : object_(std::move(object)), type_(type), pointerType_(pointerType) {}
 
     template <class T> static AnyInstance of(std::shared_ptr<T> object) {
-        return AnyInstance(std::move(object), typeid(T), &raiseAs<T>);
+        return AnyInstance(std::move(object), typeid(T), &typeid(T*));
     }
-    template <class T> static void raiseAs(void* object) { throw static_cast<T*>(object); }
 
     // The object as a T, sharing its ownership; empty when the object is not a T.
     template <class T> std::shared_ptr<T> as() const {
         if (!object_) return nullptr;
         if (type_ == typeid(T)) return std::static_pointer_cast<T>(object_);
-        try {
-            raise_(object_.get());
-        } catch (T* converted) {
-            return std::shared_ptr<T>(object_, converted);
-        } catch (...) {
-        }
-        return nullptr;
+        void* converted = object_.get();
+        if (!convertToBase(converted, *pointerType_, typeid(T*))) return nullptr;
+        return std::shared_ptr<T>(object_, static_cast<T*>(converted));
     }
 
     const std::shared_ptr<void>& object() const { return object_; }
     std::type_index type() const { return type_; }
-    Raise raise() const { return raise_; }
     explicit operator bool() const { return object_ != nullptr; }
 
 private:
     std::shared_ptr<void> object_;
     std::type_index type_ = typeid(void);
-    Raise raise_ = nullptr;
+    const std::type_info* pointerType_ = &typeid(void*);
 };
 
 } // namespace platform

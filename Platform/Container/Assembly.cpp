@@ -36,6 +36,14 @@ std::shared_ptr<Assembly> Assembly::uniqueOf(const Active& active, std::type_ind
                              demangledName(type) + " (" + names + "); exactly one must be");
 }
 
+const std::shared_ptr<Assembly>& Assembly::collaboratorOf(const Active& active, Found& found,
+                                                          std::type_index type,
+                                                          bool (*is)(const Assembly& assembly)) {
+    auto& assembly = found[type];
+    if (!assembly) assembly = uniqueOf(active, type, is);
+    return assembly;
+}
+
 void Assembly::registerDefinition(std::string_view key, std::optional<Scope> scope,
                                   const ParentLink* parent, const BuiltClass& built,
                                   std::vector<NamedStep> own) {
@@ -50,13 +58,14 @@ void Assembly::registerDefinition(std::string_view key, std::optional<Scope> sco
     definition->assembly = this;
     definition->type = *built.type;
     definition->create = built.create;
-    definition->raise = built.raise;
+    definition->pointerType = built.pointerType;
     definition->injectByProtocol = built.injectByProtocol;
 
     auto ownsName = [&own](const std::string& name) {
         return std::any_of(own.begin(), own.end(), [&](const auto& p) { return p.name == name; });
     };
     std::vector<Definition::Property> properties;
+    properties.reserve(own.size());
     for (auto it = own.begin(); it != own.end(); ++it) {
         if (std::any_of(own.begin(), it, [&](const auto& p) { return p.name == it->name; }))
             throw ContainerException("Definition " + describe(key, *this) + " injects '" +
@@ -71,6 +80,7 @@ void Assembly::registerDefinition(std::string_view key, std::optional<Scope> sco
                                      ", not as " + demangledName(parent->type));
         }
         inherited = base.scope;
+        properties.reserve(base.properties.size() + own.size());
         for (const auto& property : base.properties) {
             if (ownsName(property.name)) continue;
             Definition::Property fromParent = property;
@@ -84,7 +94,8 @@ void Assembly::registerDefinition(std::string_view key, std::optional<Scope> sco
     definition->scope = scope.value_or(inherited);
 
     collected_ = definition.get();
-    definitionsByKey_.emplace(std::string(key), std::move(definition));
+    const std::string_view ownKey = definition->key;
+    definitionsByKey_.emplace(ownKey, std::move(definition));
     registering_.erase(registering_.find(key));
 }
 
@@ -103,13 +114,13 @@ void Assembly::activate(Container& container) {
     declare();
 }
 
-void Assembly::fillCollaborators(const Active& active) {
+void Assembly::fillCollaborators(const Active& active, Found& found) {
     for (const auto& collaborator : collaborators_)
-        collaborator.fill(collaborator.property, active);
+        collaborator.fill(collaborator.property, active, found);
 }
 
 void Assembly::collectDefinitions() {
-    std::set<std::string, std::less<>> keys;
+    std::set<std::string_view> keys;
     for (const auto& call : accessorCalls_) {
         const Definition& definition = collect(call);
         if (!keys.insert(definition.key).second) {

@@ -93,6 +93,8 @@ private:
     friend class DefinitionOverrides;
 
     using Active = std::vector<std::shared_ptr<Assembly>>;
+    // The active assembly already found for each collaborator type while the container loads.
+    using Found = std::map<std::type_index, std::shared_ptr<Assembly>>;
 
     struct ParentLink {
         AccessorCall call;
@@ -108,13 +110,14 @@ private:
 
     struct Collaborator {
         void* property;
-        void (*fill)(void* property, const Active& active);
+        void (*fill)(void* property, const Active& active, Found& found);
         void (*reset)(void* property);
     };
 
-    template <class T> static void fillCollaborator(void* property, const Active& active) {
+    template <class T>
+    static void fillCollaborator(void* property, const Active& active, Found& found) {
         *static_cast<std::shared_ptr<T>*>(property) =
-            std::dynamic_pointer_cast<T>(unique<T>(active));
+            std::dynamic_pointer_cast<T>(collaboratorOf(active, found, typeid(T), &isA<T>));
     }
     template <class T> static void resetCollaborator(void* property) {
         static_cast<std::shared_ptr<T>*>(property)->reset();
@@ -135,6 +138,7 @@ private:
                               const ParentLink* parent, Properties<Impl> properties) {
         if (!collecting_) return Resolved<Impl>(resolveDefinition(key));
         std::vector<NamedStep> steps;
+        steps.reserve(properties.size());
         for (const auto& property : properties)
             steps.push_back({property.name, property.inject});
         registerDefinition(key, scope, parent, builtClass<Impl>, std::move(steps));
@@ -150,6 +154,10 @@ private:
     }
     static std::shared_ptr<Assembly> uniqueOf(const Active& active, std::type_index type,
                                               bool (*is)(const Assembly& assembly));
+    // uniqueOf, looked for once per type: many assemblies name the same collaborators.
+    static const std::shared_ptr<Assembly>& collaboratorOf(const Active& active, Found& found,
+                                                           std::type_index type,
+                                                           bool (*is)(const Assembly& assembly));
 
     void registerDefinition(std::string_view key, std::optional<Scope> scope,
                             const ParentLink* parent, const BuiltClass& built,
@@ -158,7 +166,7 @@ private:
 
     // Used by the container while it loads and when it goes away.
     void activate(Container& container);
-    void fillCollaborators(const Active& active);
+    void fillCollaborators(const Active& active, Found& found);
     void collectDefinitions();
     const Definition& collect(const AccessorCall& accessorCall);
     const std::vector<const Definition*>& definitions() const { return declared_; }
@@ -167,12 +175,14 @@ private:
     Container* container_ = nullptr;
     std::vector<AccessorCall> accessorCalls_;
     std::vector<Collaborator> collaborators_;
-    std::map<std::string, std::unique_ptr<Definition>, std::less<>> definitionsByKey_;
+    // Keyed by a view of the definition's own key.
+    std::map<std::string_view, std::unique_ptr<Definition>> definitionsByKey_;
     std::vector<const Definition*> declared_;
     // While collecting, accessors register their definition instead of resolving it.
     bool collecting_ = false;
     const Definition* collected_ = nullptr;
-    std::set<std::string, std::less<>> registering_;
+    // The keys of the definitions being registered, viewed in their accessors' calls.
+    std::set<std::string_view> registering_;
 };
 
 } // namespace platform

@@ -16,7 +16,8 @@ class ProtocolInjector;
 struct BuiltClass {
     const std::type_info* type;
     std::shared_ptr<void> (*create)();
-    AnyInstance::Raise raise;
+    // typeid(T*), to convert an instance to its bases.
+    const std::type_info* pointerType;
     // Set when the class has properties marked for injection by protocol.
     void (*injectByProtocol)(void* object, ProtocolInjector& injector);
 
@@ -49,8 +50,7 @@ struct BuiltClass {
 };
 
 template <class T>
-inline constexpr BuiltClass builtClass{&typeid(T), &BuiltClass::createInstance<T>,
-                                       &AnyInstance::raiseAs<T>,
+inline constexpr BuiltClass builtClass{&typeid(T), &BuiltClass::createInstance<T>, &typeid(T*),
                                        BuiltClass::protocolInjection<T>()};
 
 } // namespace platform

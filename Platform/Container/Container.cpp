@@ -1,5 +1,6 @@
 #include "Platform/Container/Container.h"
 
+#include "Platform/Container/BaseConversion.h"
 #include "Platform/Container/ProtocolInjector.h"
 
 namespace platform {
@@ -41,8 +42,9 @@ void Container::load(const std::vector<AssemblyClass>& assemblyClasses,
     }
     for (const auto& assembly : assemblies_)
         assembly->activate(*this);
+    Assembly::Found found;
     for (const auto& assembly : assemblies_)
-        assembly->fillCollaborators(assemblies_);
+        assembly->fillCollaborators(assemblies_, found);
     for (const auto& assembly : assemblies_) {
         assembly->collectDefinitions();
         for (const Definition* definition : assembly->definitions()) {
@@ -134,12 +136,14 @@ void Container::inject(const Definition& definition, const AnyInstance& instance
 }
 
 const Definition& Container::adopterOf(std::type_index interface,
-                                       bool (*adopts)(const Definition&)) {
+                                       const std::type_info& interfacePointer) {
     std::lock_guard lock(mutex_);
     if (auto known = adopters_.find(interface); known != adopters_.end()) return *known->second;
     std::vector<const Definition*> matches;
     for (const Definition* definition : definitions_) {
-        if (adopts(*definition)) matches.push_back(definition);
+        void* none = nullptr;
+        if (convertToBase(none, *definition->pointerType, interfacePointer))
+            matches.push_back(definition);
     }
     if (matches.empty())
         throw ContainerException("No definition's class adopts " + demangledName(interface));

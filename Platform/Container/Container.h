@@ -15,6 +15,7 @@
 #include <set>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -39,15 +40,7 @@ public:
 
     // The instance of the one definition whose class adopts I; none or several fail.
     template <class I> std::shared_ptr<I> resolveByProtocol() {
-        const Definition& definition = adopterOf(typeid(I), [](const Definition& candidate) {
-            try {
-                candidate.raise(nullptr);
-            } catch (I*) {
-                return true;
-            } catch (...) {
-            }
-            return false;
-        });
+        const Definition& definition = adopterOf(typeid(I), typeid(I*));
         AnyInstance instance = resolve(definition);
         if (!instance) return nullptr;
         if (auto adopted = instance.as<I>()) return adopted;
@@ -88,7 +81,8 @@ private:
     void remember(const Definition& definition, const AnyInstance& instance);
     void forget(const Definition& definition);
     void inject(const Definition& definition, const AnyInstance& instance);
-    const Definition& adopterOf(std::type_index interface, bool (*adopts)(const Definition&));
+    // `interfacePointer` is typeid(I*) for the interface I.
+    const Definition& adopterOf(std::type_index interface, const std::type_info& interfacePointer);
     void injectExisting(std::shared_ptr<void> object, std::type_index type,
                         ProtocolInjectable* injectable);
 

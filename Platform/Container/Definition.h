@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -35,12 +36,12 @@ struct Definition {
     // Inherited properties first, then the definition's own, each name once.
     std::vector<Property> properties;
     std::shared_ptr<void> (*create)() = nullptr;
-    AnyInstance::Raise raise = nullptr;
+    const std::type_info* pointerType = &typeid(void*);
     // Set when the class has properties marked for injection by protocol.
     void (*injectByProtocol)(void* object, ProtocolInjector& injector) = nullptr;
 
     AnyInstance instance(std::shared_ptr<void> object) const {
-        return AnyInstance(std::move(object), type, raise);
+        return AnyInstance(std::move(object), type, pointerType);
     }
     // "'feedService' of SampleAssembly", for messages.
     std::string description() const;

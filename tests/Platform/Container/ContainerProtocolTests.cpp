@@ -1,3 +1,4 @@
+#include "tests/Platform/Container/LineageAssembly.h"
 #include "tests/Platform/Container/SampleContainer.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,12 @@ using sample::SampleContainer;
 using testing::AllOf;
 using testing::HasSubstr;
 
+namespace {
+
+class ReplacedCrashLogs : public sample::CrashLogs {};
+
+} // namespace
+
 TEST(ContainerByProtocol, PropertyIsFilledByTheOneDefinitionAdoptingItsType) {
     SampleContainer sample;
     auto crashLogs = sample.container.resolveByProtocol<sample::CrashLogs>();
@@ -22,7 +29,18 @@ TEST(ContainerByProtocol, PropertyIsFilledByTheOneDefinitionAdoptingItsType) {
     EXPECT_NE(view->crashLogs, crashLogs);
 }
 
-TEST(ContainerByProtocol, NoneOrSeveralAdoptingDefinitionsFail) {
+TEST(ContainerByProtocol, InstanceIsHandedOutAsTheBaseAtItsOffset) {
+    platform::Container container({platform::AssemblyClass::of<lineage::LineageAssembly>()});
+    auto label = container.resolveByProtocol<lineage::Label>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->label, "label");
+    auto leaf = std::dynamic_pointer_cast<lineage::Leaf>(label);
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->leafName, "leaf");
+    EXPECT_EQ(label.get(), static_cast<lineage::Label*>(leaf.get()));
+}
+
+TEST(ContainerByProtocol, NoneOrSeveralAdoptersOrAReplacementOfAnotherTypeFail) {
     struct Case {
         const char* name;
         std::function<void(platform::Container&)> resolve;
@@ -37,8 +55,13 @@ TEST(ContainerByProtocol, NoneOrSeveralAdoptingDefinitionsFail) {
          {"2 definitions adopt sample::LinkRouter",
           "'linkServiceSingleton' of sample::SampleAssembly",
           "'linkService' of sample::SampleAssembly"}},
+        {"a replacement that is not of the adopted type",
+         [](auto& c) { c.template resolveByProtocol<sample::CrashLogsImplementation>(); },
+         {"The replacement of 'crashLogs' of sample::SampleAssembly is not a "
+          "sample::CrashLogsImplementation"}},
     };
-    SampleContainer sample;
+    SampleContainer sample(platform::DefinitionOverrides().replace(
+        &sample::SampleAssembly::crashLogs, std::make_shared<ReplacedCrashLogs>()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string failure;

@@ -37,14 +37,16 @@ QVLogger::QVLogger(const std::filesystem::path& documentsDirectory)
       queue_(platform::DispatchQueue::makeSerial(kQueueLabel)) {}
 
 std::string QVLogger::timestamp(QVDate date) {
-    static const platform::DateFormatter formatter = [] {
-        platform::DateFormatter made;
-        made.setDateFormat("yyyy-MM-dd'T'HH:mm:ss.SSS");
-        made.setLocaleIdentifier("en_US_POSIX");
-        made.setTimeZone("GMT");
+    // Never destroyed: the queue stamps rows on a detached worker, which may still be writing
+    // while the process exits and destroys its statics.
+    static const auto* formatter = [] {
+        auto* made = new platform::DateFormatter();
+        made->setDateFormat("yyyy-MM-dd'T'HH:mm:ss.SSS");
+        made->setLocaleIdentifier("en_US_POSIX");
+        made->setTimeZone("GMT");
         return made;
     }();
-    return formatter.stringFromDate(date);
+    return formatter->stringFromDate(date);
 }
 
 void QVLogger::logRequestWithPathDurationBytesSentBytesReceivedStatusCodeAppVersion(
