@@ -34,6 +34,32 @@ if(QV_SANITIZE)
     target_link_options(qv_options INTERFACE -fsanitize=${_qv_sanitizers})
 endif()
 
+# Clang instantiates, in every unit, the templates that header code names, used or not; nlohmann's
+# header alone costs a few CPU-seconds per unit that way. A precompiled header does that once: one
+# serves the libraries and one the test programs, whose flags are alike. Off for g++, where it was
+# measured slower, and there the dev build still checks that every file includes what it uses.
+option(QV_PCH "Precompile the standard and JSON headers most sources include (clang)" OFF)
+set(QV_PCH_HEADERS <algorithm> <any> <array> <atomic> <chrono> <cstdint> <deque> <filesystem>
+                   <functional> <limits> <map> <memory> <mutex> <optional> <set> <stdexcept>
+                   <string> <string_view> <thread> <tuple> <unordered_map> <utility> <variant>
+                   <vector> "${CMAKE_SOURCE_DIR}/Platform/Foundation/JSON.h")
+if(QV_PCH)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/Empty.cpp CONTENT "")
+    add_library(qv_pch_library OBJECT ${CMAKE_BINARY_DIR}/pch/Empty.cpp)
+    target_include_directories(qv_pch_library PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(qv_pch_library PRIVATE qv_options nlohmann_json::nlohmann_json)
+    target_precompile_headers(qv_pch_library PRIVATE ${QV_PCH_HEADERS})
+    # Without the headers' times in it, a precompiled header that ccache restores stays valid.
+    target_compile_options(qv_pch_library PRIVATE -Xclang -fno-pch-timestamp)
+endif()
+
+# qv_precompiled(<target> <donor>): the target's sources start from the donor's precompiled header.
+function(qv_precompiled target donor)
+    if(QV_PCH)
+        target_precompile_headers(${target} REUSE_FROM ${donor})
+    endif()
+endfunction()
+
 # qv_sources_in(<out-var> <path>...): every .cpp below the given folders of the source tree, and
 # the given files.
 function(qv_sources_in out)
@@ -120,6 +146,9 @@ function(qv_area_library name)
     endif()
     target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} ${scope} qv_options ${ARG_DEPS})
+    if(sources)
+        qv_precompiled(${name} qv_pch_library)
+    endif()
 endfunction()
 
 # qv_area_tests(<name> DIRS <path>... [SINGLE <path>...] [EXCLUDE <path>...] DEPS <target>...)
@@ -131,6 +160,7 @@ function(qv_area_tests name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE qv_test_support ${ARG_DEPS} GTest::gmock)
+    qv_precompiled(${name} qv_pch_tests)
     # Labelled by area ("platform_ui", "business_models") for ctest -L.
     string(REGEX REPLACE "^test_" "" area ${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${area})

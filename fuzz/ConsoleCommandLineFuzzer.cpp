@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string quoted(const std::string& word) {
+std::string quotedWord(const std::string& word) {
     std::string text = "\"";
     for (char c : word) {
         if (c == '"' || c == '\\') text += '\\';
@@ -20,9 +20,9 @@ std::string quoted(const std::string& word) {
 int fuzzConsoleCommandLine(const uint8_t* data, size_t size) {
     auto parsed = ConsoleCommandLine::parse(fuzzInput(data, size));
     if (!parsed) return 0;
-    std::string line = quoted(parsed->command);
+    std::string line = quotedWord(parsed->command);
     for (const auto& argument : parsed->arguments)
-        line += " " + quoted(argument);
+        line += " " + quotedWord(argument);
     auto again = ConsoleCommandLine::parse(line);
     fuzzCheck(again && again->command == parsed->command && again->arguments == parsed->arguments,
               "quoted words read back as themselves");

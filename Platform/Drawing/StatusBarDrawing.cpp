@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kSide = 6;
 constexpr double kDot = 5.5;
-constexpr double kDotGap = 1.5;
+constexpr double kSignalDotGap = 1.5;
 constexpr int kDots = 5;
 constexpr double kBatteryWidth = 24;
 constexpr double kBatteryHeight = 11;
@@ -28,7 +28,7 @@ void StatusBarDrawing::draw(cairo_t* context, const Rect& frame, StatusBarStyle 
         style == StatusBarStyle::LightContent ? Color::whiteColor() : Color::blackColor();
     const double middle = frame.midY();
     double x = frame.minX() + kSide;
-    for (int i = 0; i < kDots; ++i, x += kDot + kDotGap)
+    for (int i = 0; i < kDots; ++i, x += kDot + kSignalDotGap)
         DrawingPrimitives::fillCircle(context, {x + kDot / 2, middle}, kDot / 2, ink);
     const Font font = Font::systemFontOfSize(kFontSize);
     TextDrawing::drawString(context, "Carrier", {font, ink, TextAlignment::Left, std::nullopt},

@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-const Color kPlaceholderColor = Color::fromRGB(199, 199, 205);
+const Color kPlaceholderTextColor = Color::fromRGB(199, 199, 205);
 const Color kRoundedBorderColor = Color::fromWhite(0.8);
 const Color kBezelColor = Color::fromWhite(0.5);
 const Color kClearButtonColor = Color::fromWhite(0.7);
@@ -109,7 +109,7 @@ void TextInputDrawing::drawTextField(cairo_t* context, const TextField& field) {
     } else if (!field.placeholder().empty()) {
         drawLine(context,
                  field.attributedPlaceholder().value_or(AttributedString(field.placeholder())),
-                 {field.font(), kPlaceholderColor, field.textAlignment(), std::nullopt},
+                 {field.font(), kPlaceholderTextColor, field.textAlignment(), std::nullopt},
                  field.placeholderRectForBounds(b));
     }
     if (field.isClearButtonVisible()) drawClearButton(context, field.clearButtonRectForBounds(b));

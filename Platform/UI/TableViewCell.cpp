@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-constexpr double kMargin = 15;
+constexpr double kCellMargin = 15;
 // Between the content and the accessory.
 constexpr double kAccessoryGap = 10;
 constexpr double kValue2TextWidth = 76;
@@ -177,8 +177,8 @@ void TableViewCell::layoutSubviews() {
     if (accessory) accessory->setHidden(editing_);
     if (accessory && !editing_) {
         contentWidth =
-            std::max(0.0, b.size.width - accessoryFrameSize.width - kMargin - kAccessoryGap);
-        accessory->setFrame({b.size.width - kMargin - accessoryFrameSize.width,
+            std::max(0.0, b.size.width - accessoryFrameSize.width - kCellMargin - kAccessoryGap);
+        accessory->setFrame({b.size.width - kCellMargin - accessoryFrameSize.width,
                              (b.size.height - accessoryFrameSize.height) / 2,
                              accessoryFrameSize.width, accessoryFrameSize.height});
         bringSubviewToFront(accessory);
@@ -199,13 +199,13 @@ void TableViewCell::layoutSubviews() {
 
 void TableViewCell::layoutBuiltInViews(const Rect& content) {
     const double height = content.size.height;
-    double x = kMargin;
+    double x = kCellMargin;
     if (imageView_ && imageView_->image()) {
         const Size size = imageView_->image()->size();
-        imageView_->setFrame({kMargin, (height - size.height) / 2, size.width, size.height});
-        x = kMargin + size.width + kMargin;
+        imageView_->setFrame({kCellMargin, (height - size.height) / 2, size.width, size.height});
+        x = kCellMargin + size.width + kCellMargin;
     }
-    const double width = std::max(0.0, content.size.width - x - kMargin);
+    const double width = std::max(0.0, content.size.width - x - kCellMargin);
     switch (style_) {
     case TableViewCellStyle::Default:
         if (textLabel_) textLabel_->setFrame({x, 0, width, height});
@@ -228,11 +228,11 @@ void TableViewCell::layoutBuiltInViews(const Rect& content) {
         if (detailTextLabel_) detailTextLabel_->setFrame({x, 0, width, height});
         break;
     case TableViewCellStyle::Value2: {
-        if (textLabel_) textLabel_->setFrame({kMargin, 0, kValue2TextWidth, height});
-        const double detailX = kMargin + kValue2TextWidth + kValue2Gap;
+        if (textLabel_) textLabel_->setFrame({kCellMargin, 0, kValue2TextWidth, height});
+        const double detailX = kCellMargin + kValue2TextWidth + kValue2Gap;
         if (detailTextLabel_)
             detailTextLabel_->setFrame(
-                {detailX, 0, std::max(0.0, content.size.width - detailX - kMargin), height});
+                {detailX, 0, std::max(0.0, content.size.width - detailX - kCellMargin), height});
         break;
     }
     }

@@ -10,7 +10,6 @@ namespace qvserver {
 namespace {
 
 constexpr const char* kPresenceService = "Presence";
-constexpr uint64_t kDefaultPresenceTimeout = 300;
 
 nlohmann::json ok() {
     return {{"status", 200}, {"message", "OK"}, {"service", kPresenceService}};
@@ -67,7 +66,7 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::heartbeat(const PubSubHTTPRequest& requ
     const std::string uuid = request.param("uuid");
     if (uuid.empty()) return PubSubReplies::error(400, kPresenceService, "Missing UUID");
     const std::string value = request.param("heartbeat");
-    auto timeout = value.empty() ? std::optional<uint64_t>(kDefaultPresenceTimeout)
+    auto timeout = value.empty() ? std::optional<uint64_t>(PubSubPresenceTable::kDefaultTimeout)
                                  : PubSubReplies::parseUnsigned(value);
     if (!timeout) return PubSubReplies::error(400, kPresenceService, "Invalid Heartbeat");
     hub_.announcePresence(uuid, channels, groups, *timeout,

@@ -15,6 +15,8 @@ namespace qvserver {
 class PubSubPresenceTable {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
+    // Seconds a uuid stays present without a heartbeat when its request names no time-out.
+    static constexpr uint64_t kDefaultTimeout = 300;
 
     struct Change {
         std::string channel;

@@ -13,7 +13,6 @@ namespace qvserver {
 namespace {
 
 constexpr const char* kService = "Presence";
-constexpr int64_t kDefaultPresenceTimeout = 300;
 // Held requests look at presence time-outs at least this often.
 constexpr auto kSweepInterval = std::chrono::seconds(1);
 
@@ -35,8 +34,9 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
     auto timetoken = tt.empty() ? std::optional<uint64_t>(0) : PubSubReplies::parseUnsigned(tt);
     if (!timetoken) return PubSubReplies::error(400, kService, "Invalid Timetoken");
     const std::string heartbeat = request.param("heartbeat");
-    auto presenceTimeout = heartbeat.empty() ? std::optional<uint64_t>(kDefaultPresenceTimeout)
-                                             : PubSubReplies::parseUnsigned(heartbeat);
+    auto presenceTimeout = heartbeat.empty()
+                               ? std::optional<uint64_t>(PubSubPresenceTable::kDefaultTimeout)
+                               : PubSubReplies::parseUnsigned(heartbeat);
     if (!presenceTimeout) return PubSubReplies::error(400, kService, "Invalid Heartbeat");
     const auto state = nlohmann::json::parse(request.param("state"), nullptr, false);
 

@@ -28,7 +28,7 @@ std::shared_ptr<TextCellItem> row(const std::string& title) {
     return std::make_shared<TextCellItem>(title);
 }
 
-std::shared_ptr<KVBTableViewSectionItem> section(std::vector<std::string> titles) {
+std::shared_ptr<KVBTableViewSectionItem> tableSection(std::vector<std::string> titles) {
     Cells cells;
     for (const auto& title : titles)
         cells.push_back(row(title));
@@ -99,8 +99,8 @@ protected:
         std::make_shared<TableView>(platform::Rect{0, 0, 375, 600});
     std::shared_ptr<KVBTableViewManager> manager =
         KVBTableViewManager::createWithTableView(tableView);
-    std::shared_ptr<KVBTableViewSectionItem> first = section({"a1", "a2"});
-    std::shared_ptr<KVBTableViewSectionItem> second = section({"b1"});
+    std::shared_ptr<KVBTableViewSectionItem> first = tableSection({"a1", "a2"});
+    std::shared_ptr<KVBTableViewSectionItem> second = tableSection({"b1"});
 };
 
 } // namespace
@@ -217,8 +217,8 @@ TEST_F(TableManagerTest, ChangesKeepTheTableConsistentAndPassTheirAnimationsThro
     const Case cases[] = {
         {"insert sections around",
          [](Manager& m, SectionPtr&, SectionPtr&) {
-             m.insertSectionItemsAtIndexesWithRowAnimation({section({"n1"}), section({"n2"})},
-                                                           {0, 3}, Animation::Fade);
+             m.insertSectionItemsAtIndexesWithRowAnimation(
+                 {tableSection({"n1"}), tableSection({"n2"})}, {0, 3}, Animation::Fade);
          },
          "n1 | a1 a2 | b1 | n2",
          {sectionUpdate(ListUpdateAction::Insert, 0, Animation::Fade),
@@ -234,7 +234,7 @@ TEST_F(TableManagerTest, ChangesKeepTheTableConsistentAndPassTheirAnimationsThro
         {"replace a section",
          [](Manager& m, SectionPtr&, SectionPtr&) {
              m.replaceSectionItemsAtIndexesWithSectionItemsRowAnimation(
-                 {1}, {section({"c1", "c2"})}, Animation::Top);
+                 {1}, {tableSection({"c1", "c2"})}, Animation::Top);
          },
          "a1 a2 | c1 c2",
          {sectionUpdate(ListUpdateAction::Reload, 1, Animation::Top)},
@@ -268,8 +268,8 @@ TEST_F(TableManagerTest, ChangesKeepTheTableConsistentAndPassTheirAnimationsThro
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        first = section({"a1", "a2"});
-        second = section({"b1"});
+        first = tableSection({"a1", "a2"});
+        second = tableSection({"b1"});
         manager->setSectionItems({first, second});
         tableView->layoutIfNeeded();
         ASSERT_TRUE(tableView->tapRowAtIndexPath({1, 0}));
@@ -311,13 +311,13 @@ TEST_F(TableManagerTest, GeometryAndScrollingFindTheItemsOrDoNothing) {
     EXPECT_EQ(manager->frameForCellItemInSectionItem(first->cellItems()[1], first),
               (platform::Rect{0, 44, 375, 44}));
     EXPECT_EQ(manager->frameForCellItemInSectionItem(other, first), platform::Rect::zero());
-    EXPECT_EQ(manager->frameForCellItemInSectionItem(other, section({"x"})),
+    EXPECT_EQ(manager->frameForCellItemInSectionItem(other, tableSection({"x"})),
               platform::Rect::zero());
 
     Cells many;
     for (int i = 0; i < 40; ++i)
         many.push_back(row("r" + std::to_string(i)));
-    auto empty = section({});
+    auto empty = tableSection({});
     auto full = std::make_shared<KVBTableViewSectionItem>(many);
     struct Case {
         const char* name;
@@ -373,7 +373,7 @@ TEST_F(TableManagerTest, AManagerLeavesItsTableWhenItGoes) {
     auto orphan = KVBTableViewManager::createWithTableView(tableView);
     tableView.reset();
     screen.root->subviews().front()->removeFromSuperview();
-    auto kept = section({"k"});
+    auto kept = tableSection({"k"});
     orphan->setSectionItems({kept});
     orphan->insertCellItemsToSectionItemAtIndexesWithRowAnimation({row("l")}, kept, {1},
                                                                   Animation::Fade);
@@ -384,9 +384,9 @@ TEST_F(TableManagerTest, AManagerLeavesItsTableWhenItGoes) {
 
 TEST_F(TableManagerTest, MisuseStopsOnItsAssertionBeforeAnythingChanges) {
     EXPECT_DEATH(manager->replaceSectionItemsAtIndexesWithSectionItemsRowAnimation(
-                     {0, 1}, {section({"x"})}, Animation::Fade),
+                     {0, 1}, {tableSection({"x"})}, Animation::Fade),
                  "It's impossible to replace not equals count of section items");
-    EXPECT_DEATH(manager->insertSectionItemsAtIndexesWithRowAnimation({section({"x"})}, {3},
+    EXPECT_DEATH(manager->insertSectionItemsAtIndexesWithRowAnimation({tableSection({"x"})}, {3},
                                                                       Animation::Fade),
                  "It's impossible to insert item at index that is larger than count of section");
     EXPECT_DEATH(

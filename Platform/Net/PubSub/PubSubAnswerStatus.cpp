@@ -36,7 +36,7 @@ std::string serviceMessage(JSONView body) {
     return std::string(message->string().substr(0, kMaximumMessageLength));
 }
 
-std::vector<std::string> stringsAt(JSONView payload, std::string_view key) {
+std::vector<std::string> namesAt(JSONView payload, std::string_view key) {
     std::vector<std::string> names;
     auto found = payload.find(key);
     if (!found || !found->isArray()) return names;
@@ -71,8 +71,8 @@ PubSubStatus PubSubAnswerStatus::make(PubSubOperation operation, const HTTPRespo
     if (status.category == PubSubStatusCategory::AccessDenied && json.isObject()) {
         auto payload = json.find("payload");
         if (payload && payload->isObject()) {
-            status.affectedChannels = stringsAt(*payload, "channels");
-            status.affectedChannelGroups = stringsAt(*payload, "channel-groups");
+            status.affectedChannels = namesAt(*payload, "channels");
+            status.affectedChannelGroups = namesAt(*payload, "channel-groups");
         }
     }
     return status;

@@ -22,7 +22,7 @@ using platform::ShapeLayer;
 
 namespace {
 
-void expectNear(const Rect& actual, const Rect& expected, double tolerance = 1e-6) {
+void expectBoundsNear(const Rect& actual, const Rect& expected, double tolerance = 1e-6) {
     EXPECT_NEAR(actual.origin.x, expected.origin.x, tolerance);
     EXPECT_NEAR(actual.origin.y, expected.origin.y, tolerance);
     EXPECT_NEAR(actual.size.width, expected.size.width, tolerance);
@@ -32,26 +32,27 @@ void expectNear(const Rect& actual, const Rect& expected, double tolerance = 1e-
 } // namespace
 
 TEST(BezierPath, BoundsFollowTheCurveNotItsControlPoints) {
-    expectNear(BezierPath::pathWithOvalInRect({10, 20, 40, 30}).bounds(), {10, 20, 40, 30});
-    expectNear(BezierPath::pathWithRoundedRect({0, 0, 100, 50}, 10).bounds(), {0, 0, 100, 50});
+    expectBoundsNear(BezierPath::pathWithOvalInRect({10, 20, 40, 30}).bounds(), {10, 20, 40, 30});
+    expectBoundsNear(BezierPath::pathWithRoundedRect({0, 0, 100, 50}, 10).bounds(),
+                     {0, 0, 100, 50});
     // A full circle from 0 to 2 pi, either way round.
     for (bool clockwise : {true, false}) {
         const auto circle =
             BezierPath::pathWithArcCenter({50, 50}, 10, 0, 2 * std::numbers::pi, clockwise);
-        expectNear(circle.bounds(), {40, 40, 20, 20}, 1e-3);
+        expectBoundsNear(circle.bounds(), {40, 40, 20, 20}, 1e-3);
     }
     // A quarter from 12 o'clock clockwise on screen ends at 3 o'clock.
     const auto quarter = BezierPath::pathWithArcCenter({0, 0}, 10, -std::numbers::pi / 2, 0, true);
     ASSERT_TRUE(quarter.currentPoint());
     EXPECT_NEAR(quarter.currentPoint()->x, 10, 1e-9);
     EXPECT_NEAR(quarter.currentPoint()->y, 0, 1e-9);
-    expectNear(quarter.bounds(), {0, -10, 10, 10}, 1e-3);
+    expectBoundsNear(quarter.bounds(), {0, -10, 10, 10}, 1e-3);
     EXPECT_EQ(BezierPath().bounds(), Rect::zero());
 
     BezierPath curve;
     curve.moveToPoint({0, 0});
     curve.addQuadCurveToPoint({10, 0}, {5, 10});
-    expectNear(curve.bounds(), {0, 0, 10, 5});
+    expectBoundsNear(curve.bounds(), {0, 0, 10, 5});
 }
 
 TEST(BezierPath, FillRulesDecideWhatIsInside) {
