@@ -1,6 +1,7 @@
 #include "Platform/Net/PubSub/PubSubAnswerStatus.h"
 
 #include "Platform/Net/PubSub/PubSubError.h"
+#include "Platform/Net/PubSub/PubSubNames.h"
 #include "Platform/Net/URLError.h"
 
 namespace platform {
@@ -36,16 +37,6 @@ std::string serviceMessage(JSONView body) {
     return std::string(message->string().substr(0, kMaximumMessageLength));
 }
 
-std::vector<std::string> namesAt(JSONView payload, std::string_view key) {
-    std::vector<std::string> names;
-    auto found = payload.find(key);
-    if (!found || !found->isArray()) return names;
-    found->forEachElement([&names](JSONView name) {
-        if (name.isString()) names.emplace_back(name.string());
-    });
-    return names;
-}
-
 } // namespace
 
 std::shared_ptr<const JSONDocument> PubSubAnswerStatus::body(const HTTPResponse& response) {
@@ -71,8 +62,8 @@ PubSubStatus PubSubAnswerStatus::make(PubSubOperation operation, const HTTPRespo
     if (status.category == PubSubStatusCategory::AccessDenied && json.isObject()) {
         auto payload = json.find("payload");
         if (payload && payload->isObject()) {
-            status.affectedChannels = namesAt(*payload, "channels");
-            status.affectedChannelGroups = namesAt(*payload, "channel-groups");
+            status.affectedChannels = PubSubNames::namesAt(*payload, "channels");
+            status.affectedChannelGroups = PubSubNames::namesAt(*payload, "channel-groups");
         }
     }
     return status;

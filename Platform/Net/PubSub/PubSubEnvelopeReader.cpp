@@ -59,16 +59,6 @@ int64_t integerAt(JSONView object, std::string_view key) {
     return 0;
 }
 
-std::vector<std::string> stringsAt(JSONView object, std::string_view key) {
-    std::vector<std::string> strings;
-    auto found = object.find(key);
-    if (!found || !found->isArray()) return strings;
-    found->forEachElement([&strings](JSONView item) {
-        if (item.isString()) strings.emplace_back(item.string());
-    });
-    return strings;
-}
-
 std::string publishTimetoken(JSONView envelope) {
     auto publish = envelope.find("p");
     if (!publish || !publish->isObject()) return {};
@@ -91,9 +81,9 @@ PubSubEvent presenceEvent(JSONView envelope, JSONView data, const std::string& c
     event.timetoken = publishTimetoken(envelope);
     if (auto state = data.find("state"); state && state->isObject())
         event.state = std::make_shared<const nlohmann::json>(state->toJSON());
-    event.join = stringsAt(data, "join");
-    event.leave = stringsAt(data, "leave");
-    event.timeout = stringsAt(data, "timeout");
+    event.join = PubSubNames::namesAt(data, "join");
+    event.leave = PubSubNames::namesAt(data, "leave");
+    event.timeout = PubSubNames::namesAt(data, "timeout");
     auto refresh = data.find("here_now_refresh");
     event.hereNowRefresh = refresh && refresh->isBoolean() && refresh->boolean();
     return event;

@@ -45,4 +45,14 @@ std::string_view PubSubNames::baseName(std::string_view name) {
     return isPresenceName(name) ? name.substr(0, name.size() - kPresenceSuffix.size()) : name;
 }
 
+std::vector<std::string> PubSubNames::namesAt(JSONView object, std::string_view key) {
+    std::vector<std::string> names;
+    auto found = object.find(key);
+    if (!found || !found->isArray()) return names;
+    found->forEachElement([&names](JSONView name) {
+        if (name.isString()) names.emplace_back(name.string());
+    });
+    return names;
+}
+
 } // namespace platform

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Platform/Foundation/JSONView.h"
+
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +22,9 @@ public:
     static bool isPresenceName(std::string_view name);
     // The name without its "-pnpres".
     static std::string_view baseName(std::string_view name);
+    // The texts of the array at `key` in an answer; a missing key, another type or an item that
+    // is not text gives none.
+    static std::vector<std::string> namesAt(JSONView object, std::string_view key);
 };
 
 } // namespace platform
