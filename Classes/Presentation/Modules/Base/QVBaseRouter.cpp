@@ -11,6 +11,7 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicate.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
+#include "Classes/Presentation/Modules/Base/QVModalDismissal.h"
 #include "Classes/Presentation/Modules/Chat/QVChatModuleInput.h"
 #include "Classes/Presentation/Modules/ChatsContacts/QVChatsContactsModuleInput.h"
 #include "Classes/Presentation/Modules/ContentPages/QVContentPagesModuleInput.h"
@@ -19,27 +20,12 @@
 #include "Classes/Presentation/Modules/Report/QVReportModuleInput.h"
 #include "Classes/Presentation/Modules/Report/QVReportModuleOutput.h"
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleFactory.h"
-#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Navigation/OpenModulePromise.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardModuleFactory.h"
 #include "Platform/Navigation/TransitionHandler.h"
 
 namespace {
-
-// Nothing can be presented over a screen whose modal screen is leaving: the controller comes up
-// once that dismissal has ended, checked turn by turn, unless the screen has gone meanwhile.
-void presentOnceFree(const std::shared_ptr<platform::ViewController>& presenter,
-                     const std::shared_ptr<platform::ViewController>& controller, bool animated) {
-    auto leaving = presenter->presentedViewController();
-    if (!leaving || !leaving->isBeingDismissed()) {
-        presenter->presentViewController(controller, animated);
-        return;
-    }
-    platform::DispatchQueue::main()->async([weak = std::weak_ptr(presenter), controller, animated] {
-        if (auto alive = weak.lock()) presentOnceFree(alive, controller, animated);
-    });
-}
 
 // A new object of the feed class carrying the reference's identity and summary fields; the type
 // keeps the reference's word.
@@ -253,7 +239,9 @@ void QVBaseRouter::showChatAnimatedCompletion(const std::shared_ptr<QVChat>& cha
                     if (presented->isBeingDismissed()) break;
                     presenter = presented;
                 }
-                presentOnceFree(presenter, navigation, animated);
+                whenModalDismissalEnds(presenter, [navigation, animated](const auto& free) {
+                    free->presentViewController(navigation, animated);
+                });
             })
         ->thenChainUsingBlock([chat, completion = std::move(completion)](
                                   const std::shared_ptr<platform::ModuleInput>& input) -> Output {

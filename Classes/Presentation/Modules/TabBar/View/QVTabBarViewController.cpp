@@ -3,12 +3,12 @@
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
 #include "Classes/Presentation/CommonViews/FeedImageView/QVPhotosListView.h"
+#include "Classes/Presentation/Modules/Base/QVModalDismissal.h"
 #include "Classes/Presentation/Modules/ChatsContacts/QVChatsContactsModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/View/PushNotificationsPopup/QVPushNotificationsPopup.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVNotificationsDisplayManager.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewOutput.h"
 #include "Kit/JDWPopoverView/JDWPopoverView.h"
-#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
@@ -160,20 +160,9 @@ void QVTabBarViewController::dismissModalContent() {
     if (presented && !presented->isBeingDismissed()) dismissViewControllerAnimated(true);
 }
 
-// A screen cannot be presented while another is being dismissed: the opening waits for the end
-// of the dismissal, turn by turn, instead of being refused.
 void QVTabBarViewController::performAfterModalDismissal(std::function<void()> block) {
-    auto presented = presentedViewController();
-    if (!presented || !presented->isBeingDismissed()) {
-        block();
-        return;
-    }
-    platform::DispatchQueue::main()->async(
-        [weak =
-             std::weak_ptr(std::dynamic_pointer_cast<QVTabBarViewController>(shared_from_this())),
-         block = std::move(block)]() mutable {
-            if (auto self = weak.lock()) self->performAfterModalDismissal(std::move(block));
-        });
+    whenModalDismissalEnds(std::static_pointer_cast<platform::ViewController>(shared_from_this()),
+                           [block = std::move(block)](const auto&) { block(); });
 }
 
 void QVTabBarViewController::popToSelf() {
