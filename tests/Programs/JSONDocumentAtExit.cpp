@@ -7,37 +7,25 @@
 
 #include <malloc.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
 namespace {
 
-// Bytes held through operator new: every form of it is replaced below, so storage that simdjson
-// and the standard library take is counted too.
-std::atomic<long long> gHeldBytes{0};
-
-void* held(std::size_t size) {
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (block) gHeldBytes += static_cast<long long>(malloc_usable_size(block));
-    return block;
-}
-
-void* heldOrThrow(std::size_t size) {
-    if (void* block = held(size)) return block;
-    throw std::bad_alloc();
-}
-
-void release(void* block) noexcept {
-    if (!block) return;
-    gHeldBytes -= static_cast<long long>(malloc_usable_size(block));
-    std::free(block);
+// Bytes the program holds on the heap, as the sanitizers' allocator counts them when one is
+// linked in, else as glibc's does.
+long long heldBytes() {
+    if (__sanitizer_get_current_allocated_bytes)
+        return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
 // An array of numbers: its tape is several times its text, so one kept tape stands out from
@@ -52,11 +40,11 @@ std::string largeDocument() {
 // Made before the document it watches, so destroyed after it.
 class ExitCheck {
 public:
-    explicit ExitCheck(long long allowance) : before_(gHeldBytes), allowance_(allowance) {}
+    explicit ExitCheck(long long allowance) : before_(heldBytes()), allowance_(allowance) {}
     ~ExitCheck() { failIfKept("after exit", before_, allowance_); }
 
     static void failIfKept(const char* when, long long before, long long allowance) {
-        const long long kept = gHeldBytes - before;
+        const long long kept = heldBytes() - before;
         if (kept <= allowance) return;
         std::fprintf(stderr, "%lld bytes still held %s\n", kept, when);
         std::_Exit(1);
@@ -68,7 +56,7 @@ private:
 };
 
 int keptInAThreadLocal(const std::string& text) {
-    const long long before = gHeldBytes;
+    const long long before = heldBytes();
     std::thread([&text] {
         thread_local std::optional<platform::JSONDocument> kept;
         kept = platform::JSONDocument::parse(text);
@@ -85,37 +73,6 @@ int keptInAStatic(const std::string& text) {
 }
 
 } // namespace
-
-void* operator new(std::size_t size) {
-    return heldOrThrow(size);
-}
-void* operator new[](std::size_t size) {
-    return heldOrThrow(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return held(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return held(size);
-}
-void operator delete(void* block) noexcept {
-    release(block);
-}
-void operator delete[](void* block) noexcept {
-    release(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    release(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    release(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-    release(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    release(block);
-}
 
 int main(int argc, char** argv) {
     const std::string_view where = argc == 2 ? argv[1] : "";
