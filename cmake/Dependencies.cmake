@@ -23,8 +23,10 @@ set_target_properties(PhoneNumber::PhoneNumber PROPERTIES INTERFACE_INCLUDE_DIRE
 
 # Every shared library a program needs is loaded and bound before main runs, and most of a start
 # went there. A library that only this project loads is linked from its static archive instead.
-# OpenSSL, zlib and brotli stay shared because libcurl and cpp-httplib load them anyway; simdjson
-# and cpp-httplib because Debian ships no archive of them. ICU's data links statically as well: a
+# zlib and brotli too: libcurl and cpp-httplib load their shared ones, but only when a request or
+# the browser front end needs them, and neither library keeps state of its own. OpenSSL stays
+# shared, opened when first needed, because two copies of its global state must never meet in one
+# process; simdjson because Debian ships no archive of it. ICU's data links statically as well: a
 # program that reads it from the shared library gets it copied into its own memory at every start.
 
 # qv_archives(<out-var> <name>...): the paths of lib<name>.a for each name.
@@ -57,6 +59,9 @@ function(qv_link_archive target name)
 endfunction()
 
 qv_archives(icu_data icudata)
+qv_link_archive(ZLIB::ZLIB z)
+qv_archives(brotli_common brotlicommon)
+qv_link_archive(PkgConfig::BROTLIDEC brotlidec ${brotli_common})
 qv_link_archive(ICU::uc icuuc ${icu_data} ${CMAKE_DL_LIBS} m)
 qv_link_archive(ICU::i18n icui18n ICU::uc)
 qv_link_archive(SQLite::SQLite3 sqlite3 m)
@@ -79,3 +84,9 @@ qv_link_archive(PhoneNumber::PhoneNumber phonenumber ${phonenumber_dependencies}
 add_library(qv_curl_headers INTERFACE)
 target_include_directories(qv_curl_headers INTERFACE ${CURL_INCLUDE_DIRS})
 target_link_libraries(qv_curl_headers INTERFACE ${CMAKE_DL_LIBS})
+
+# Digests open libcrypto when the first is computed (Platform/Foundation/CryptoLibrary), so programs
+# take only its headers.
+add_library(qv_crypto_headers INTERFACE)
+target_include_directories(qv_crypto_headers INTERFACE ${OPENSSL_INCLUDE_DIR})
+target_link_libraries(qv_crypto_headers INTERFACE ${CMAKE_DL_LIBS})

@@ -3,19 +3,20 @@
 #include "App/Web/ScreenFeed.h"
 #include "App/Web/WebInput.h"
 #include "App/Web/WebPage.h"
+#include "App/Web/WebServer.h"
+#include "App/Web/WebServerLibrary.h"
 #include "Platform/Device/Screen.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Timer.h"
 
-#include <httplib.h>
-
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <future>
+#include <stdexcept>
 
 namespace {
 
@@ -41,13 +42,14 @@ nlohmann::json stateJSON(const ScreenFeed::Snapshot& snapshot, ScreenSize size) 
             {"height", size.height}};
 }
 
-void answerJSON(httplib::Response& response, const nlohmann::json& body, int status = 200) {
+void answerJSON(WebResponse& response, const nlohmann::json& body, int status = 200) {
     response.status = status;
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(body.dump(), "application/json");
+    response.headers.emplace_back("Cache-Control", "no-store");
+    response.content = body.dump();
+    response.contentType = "application/json";
 }
 
-void refuse(httplib::Response& response, int status, const std::string& message) {
+void refuse(WebResponse& response, int status, const std::string& message) {
     answerJSON(response, {{"ok", false}, {"message", message}}, status);
 }
 
@@ -108,8 +110,8 @@ std::optional<Input> inputFor(const std::string& path, const nlohmann::json& bod
 
 } // namespace
 
-WebFrontEnd::WebFrontEnd()
-    : server_(std::make_unique<httplib::Server>()), feed_(std::make_shared<ScreenFeed>()),
+WebFrontEnd::WebFrontEnd(std::unique_ptr<WebServer> server)
+    : server_(std::move(server)), feed_(std::make_shared<ScreenFeed>()),
       input_(std::make_shared<WebInput>()) {}
 
 WebFrontEnd::~WebFrontEnd() {
@@ -133,22 +135,24 @@ std::string WebFrontEnd::address() const {
 
 std::unique_ptr<WebFrontEnd> WebFrontEnd::start(uint16_t port, std::string* error,
                                                 double inputTimeout) {
-    std::unique_ptr<WebFrontEnd> web(new WebFrontEnd());
-    web->inputTimeout_ = std::chrono::duration<double>(inputTimeout);
-    httplib::Server& server = *web->server_;
-    if (port == 0) {
-        const int bound = server.bind_to_any_port(kLoopback);
-        if (bound > 0) web->port_ = static_cast<uint16_t>(bound);
-    } else if (server.bind_to_port(kLoopback, port)) {
-        web->port_ = port;
+    std::unique_ptr<WebServer> server;
+    try {
+        server = WebServerLibrary::shared().makeServer();
+    } catch (const std::runtime_error& failure) {
+        if (error) *error = failure.what();
+        return nullptr;
     }
+    std::unique_ptr<WebFrontEnd> web(new WebFrontEnd(std::move(server)));
+    web->inputTimeout_ = std::chrono::duration<double>(inputTimeout);
+    WebServer& served = *web->server_;
+    web->port_ = served.bind(kLoopback, port);
     if (web->port_ == 0) {
         if (error) *error = "cannot listen on 127.0.0.1 port " + std::to_string(port);
         return nullptr;
     }
     web->route();
     web->feed_->refresh();
-    web->thread_ = std::thread([&server] { server.listen_after_bind(); });
+    web->thread_ = std::thread([&served] { served.listen(); });
     web->refreshTimer_ = platform::Timer::scheduledTimer(
         kRefreshInterval, true, [feed = web->feed_](platform::Timer&) { feed->refresh(); });
     return web;
@@ -159,49 +163,46 @@ void WebFrontEnd::route() {
     const ScreenSize size{screen.width(), screen.height()};
     const std::string hosts[] = {std::string(kLoopback) + ":" + std::to_string(port_),
                                  "localhost:" + std::to_string(port_)};
-    server_->set_payload_max_length(kMaxBodyBytes);
     // A page keeps its connections open; short keep-alives leave the server's threads free.
-    server_->set_keep_alive_timeout(1);
-    server_->set_pre_routing_handler(
-        [hosts](const httplib::Request& request, httplib::Response& response) {
-            const std::string host = request.get_header_value("Host");
-            if (host != hosts[0] && host != hosts[1]) {
-                refuse(response, 403, "only the loopback address is served");
-                return httplib::Server::HandlerResponse::Handled;
-            }
-            if (request.method == "POST" &&
-                !request.get_header_value("Content-Type").starts_with("application/json")) {
-                refuse(response, 415, "inputs are sent as application/json");
-                return httplib::Server::HandlerResponse::Handled;
-            }
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-
-    server_->Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_header("Cache-Control", "no-store");
-        response.set_content(std::string(WebPage::html()), "text/html; charset=utf-8");
+    server_->setLimits(kMaxBodyBytes, std::chrono::seconds(1));
+    server_->setGuard([hosts](const WebRequest& request, WebResponse& response) {
+        if (request.host != hosts[0] && request.host != hosts[1]) {
+            refuse(response, 403, "only the loopback address is served");
+            return true;
+        }
+        if (request.method == "POST" && !request.contentType.starts_with("application/json")) {
+            refuse(response, 415, "inputs are sent as application/json");
+            return true;
+        }
+        return false;
     });
-    server_->Get("/screen.png",
-                 [feed = feed_](const httplib::Request&, httplib::Response& response) {
-                     auto png = feed->png();
-                     if (!png) {
-                         refuse(response, 503, "the screen has not been drawn");
-                         return;
-                     }
-                     response.set_header("Cache-Control", "no-store");
-                     response.set_content(std::move(*png), "image/png");
-                 });
-    server_->Get("/state", [feed = feed_, size](const httplib::Request& request,
-                                                httplib::Response& response) {
+
+    server_->get("/", [](const WebRequest&, WebResponse& response) {
+        response.headers.emplace_back("Cache-Control", "no-store");
+        response.content = WebPage::html();
+        response.contentType = "text/html; charset=utf-8";
+    });
+    server_->get("/screen.png", [feed = feed_](const WebRequest&, WebResponse& response) {
+        auto png = feed->png();
+        if (!png) {
+            refuse(response, 503, "the screen has not been drawn");
+            return;
+        }
+        response.headers.emplace_back("Cache-Control", "no-store");
+        response.content = std::move(*png);
+        response.contentType = "image/png";
+    });
+    server_->get("/state", [feed = feed_, size](const WebRequest& request, WebResponse& response) {
         uint64_t after = 0;
-        const std::string text = request.get_param_value("after");
+        const auto parameter = request.parameters.find("after");
+        const std::string text = parameter == request.parameters.end() ? "" : parameter->second;
         std::from_chars(text.data(), text.data() + text.size(), after);
         answerJSON(response, stateJSON(feed->waitForVersionAfter(after, kLongPollSeconds), size));
     });
-    server_->Post(
+    server_->post(
         R"(/(tap|drag|type|key|back))",
-        [feed = feed_, input = input_, size,
-         timeout = inputTimeout_](const httplib::Request& request, httplib::Response& response) {
+        [feed = feed_, input = input_, size, timeout = inputTimeout_](const WebRequest& request,
+                                                                      WebResponse& response) {
             const auto body =
                 nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
             std::string problem;

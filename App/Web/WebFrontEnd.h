@@ -8,16 +8,13 @@
 #include <string_view>
 #include <thread>
 
-namespace httplib {
-class Server;
-} // namespace httplib
-
 namespace platform {
 class Timer;
 } // namespace platform
 
 class ScreenFeed;
 class WebInput;
+class WebServer;
 
 // The browser front end: an HTTP server on 127.0.0.1 whose page shows the live screen and the
 // text dump, and turns clicks, drags and keys into touches and typing. The server answers on its
@@ -49,10 +46,10 @@ public:
     std::string address() const;
 
 private:
-    WebFrontEnd();
+    explicit WebFrontEnd(std::unique_ptr<WebServer> server);
     void route();
 
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<WebServer> server_;
     std::shared_ptr<ScreenFeed> feed_;
     std::shared_ptr<WebInput> input_;
     std::shared_ptr<platform::Timer> refreshTimer_;

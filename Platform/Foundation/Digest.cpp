@@ -1,6 +1,6 @@
 #include "Platform/Foundation/Digest.h"
 
-#include <openssl/evp.h>
+#include "Platform/Foundation/CryptoLibrary.h"
 
 #include <new>
 #include <stdexcept>
@@ -10,18 +10,18 @@ namespace platform {
 
 namespace {
 
-const EVP_MD* messageDigest(DigestAlgorithm algorithm) {
+const EVP_MD* messageDigest(const CryptoLibrary& crypto, DigestAlgorithm algorithm) {
     switch (algorithm) {
     case DigestAlgorithm::MD5:
-        return EVP_md5();
+        return crypto.md5();
     case DigestAlgorithm::SHA1:
-        return EVP_sha1();
+        return crypto.sha1();
     case DigestAlgorithm::SHA256:
-        return EVP_sha256();
+        return crypto.sha256();
     case DigestAlgorithm::SHA512:
         break;
     }
-    return EVP_sha512();
+    return crypto.sha512();
 }
 
 void check(int result, const char* step) {
@@ -31,7 +31,8 @@ void check(int result, const char* step) {
 } // namespace
 
 Digest::Digest(DigestAlgorithm algorithm)
-    : algorithm_(algorithm), context_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+    : algorithm_(algorithm),
+      context_(CryptoLibrary::shared().contextNew(), CryptoLibrary::shared().contextFree) {
     if (!context_) throw std::bad_alloc();
     start();
 }
@@ -41,21 +42,24 @@ Digest::Digest(Digest&&) noexcept = default;
 Digest& Digest::operator=(Digest&&) noexcept = default;
 
 void Digest::start() {
-    check(EVP_DigestInit_ex(context_.get(), messageDigest(algorithm_), nullptr), "init");
+    const CryptoLibrary& crypto = CryptoLibrary::shared();
+    check(crypto.digestInit(context_.get(), messageDigest(crypto, algorithm_), nullptr), "init");
 }
 
 void Digest::update(std::span<const uint8_t> bytes) {
-    check(EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()), "update");
+    check(CryptoLibrary::shared().digestUpdate(context_.get(), bytes.data(), bytes.size()),
+          "update");
 }
 
 void Digest::update(std::string_view bytes) {
-    check(EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()), "update");
+    check(CryptoLibrary::shared().digestUpdate(context_.get(), bytes.data(), bytes.size()),
+          "update");
 }
 
 std::vector<uint8_t> Digest::finish() {
     std::vector<uint8_t> digest(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    check(EVP_DigestFinal_ex(context_.get(), digest.data(), &length), "final");
+    check(CryptoLibrary::shared().digestFinal(context_.get(), digest.data(), &length), "final");
     digest.resize(length);
     start();
     return digest;

@@ -14,8 +14,8 @@ namespace platform {
 enum class DigestAlgorithm { MD5, SHA1, SHA256, SHA512 };
 
 // A message digest through OpenSSL, fed in pieces so a file can be streamed through it. Throws
-// std::runtime_error where OpenSSL refuses (no memory, an algorithm its policy disables), so a
-// failure never passes for an empty or partial digest.
+// std::runtime_error where OpenSSL cannot be loaded or refuses (no memory, an algorithm its policy
+// disables), so a failure never passes for an empty or partial digest.
 class Digest {
 public:
     explicit Digest(DigestAlgorithm algorithm);

@@ -1,6 +1,6 @@
 #include "Platform/Foundation/UUID.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <random>
 
@@ -8,7 +8,9 @@ namespace platform {
 
 UUID UUID::random() {
     UUID uuid;
-    if (RAND_bytes(uuid.bytes_.data(), int(uuid.bytes_.size())) != 1) {
+    // The kernel's generator, which OpenSSL's own seeds from, without loading OpenSSL for it.
+    if (getrandom(uuid.bytes_.data(), uuid.bytes_.size(), 0) !=
+        static_cast<ssize_t>(uuid.bytes_.size())) {
         std::random_device device;
         for (auto& byte : uuid.bytes_)
             byte = static_cast<uint8_t>(device());

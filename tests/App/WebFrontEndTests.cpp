@@ -199,6 +199,13 @@ TEST_F(WebFrontEndTest, RefusesForeignPagesAndMalformedInput) {
     EXPECT_EQ(screen.screen->taps, 0);
 }
 
+TEST_F(WebFrontEndTest, ATakenPortIsReportedAndTheRunningFrontEndStillServes) {
+    std::string error;
+    EXPECT_FALSE(WebFrontEnd::start(web->port(), &error));
+    EXPECT_EQ(error, "cannot listen on 127.0.0.1 port " + std::to_string(web->port()));
+    EXPECT_EQ(get("/").status, 200);
+}
+
 TEST(WebFrontEndPort, ReadsDecimalPortsOnly) {
     EXPECT_EQ(WebFrontEnd::parsePort("8375"), 8375);
     EXPECT_EQ(WebFrontEnd::parsePort("0"), 0);
