@@ -86,6 +86,31 @@ TEST_F(PubSubPresence, TimeoutsComeFromTheServerAndFromItsClock) {
     ASSERT_TRUE(waitForEvent(*watcher, "timeout", "member-8"));
 }
 
+// As a session ends: its key first, so no later request of the client joins again, then the leave.
+TEST_F(PubSubPresence, AClientWhoseKeyIsRevokedCanBeMadeToLeaveEverywhere) {
+    server->setAuthKeys({"watcher-key"});
+    server->grant("member-key", {{"room", "hall"}, {}});
+    auto watcherConfiguration = configuration("watcher");
+    watcherConfiguration.authKey = "watcher-key";
+    auto [watcherClient, watcher] = makeClient(watcherConfiguration);
+    watcherClient->subscribeToChannels({"room"}, true);
+    ASSERT_TRUE(waitForConnected(*watcher));
+    auto memberConfiguration = configuration("member-5");
+    memberConfiguration.authKey = "member-key";
+    auto [member, memberListener] = makeClient(memberConfiguration);
+    member->subscribeToChannels({"room", "hall"}, false);
+    ASSERT_TRUE(waitForEvent(*watcher, "join", "member-5"));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return server->occupants("hall").size() == 1; }));
+
+    server->revoke("member-key");
+    server->leave("member-5");
+    ASSERT_TRUE(waitForEvent(*watcher, "leave", "member-5"));
+    EXPECT_EQ(find(*watcher, "leave", "member-5")->occupancy, 1);
+    EXPECT_FALSE(find(*watcher, "timeout", "member-5"));
+    EXPECT_EQ(server->occupants("room"), std::vector<std::string>{"watcher"});
+    EXPECT_TRUE(server->occupants("hall").empty());
+}
+
 TEST_F(PubSubPresence, HeartbeatsFollowTheIntervalOnTheClock) {
     auto config = configuration("member-9");
     config.presenceHeartbeatValue = 30;
