@@ -165,4 +165,41 @@ TEST_F(PubSubPresence, GroupPresenceNamesTheMemberChannelAndTheGroup) {
     EXPECT_EQ(join->subscription, "cg-rooms");
 }
 
+// A member present on a chat through a group of their own (each member's "messages" and
+// "presence" groups hold their chats) leaves it, as heard through another member's group.
+TEST_F(PubSubPresence, LeavingAGroupLeavesItsChannelsForTheOtherGroupsWatchers) {
+    server->addChannelsToGroup("cg-watched", {"chat.1"});
+    auto [watcher, listener] = makeClient(configuration("watcher"));
+    watcher->subscribeToChannelGroups({"cg-watched"}, true);
+    ASSERT_TRUE(waitForConnected(*listener));
+    const struct {
+        const char* uuid;
+        bool withPresence;
+        std::function<void(platform::PubSubClient&, const std::string& group)> leave;
+    } cases[] = {
+        {"member-11", false,
+         [](auto& client, const auto& group) {
+             client.unsubscribeFromChannelGroups({group}, false);
+         }},
+        {"member-12", true,
+         [](auto& client, const auto& group) {
+             client.unsubscribeFromChannelGroups({group}, true);
+         }},
+        {"member-13", true, [](auto& client, const auto&) { client.unsubscribeFromAll(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uuid);
+        const std::string group = std::string("cg-") + c.uuid;
+        server->addChannelsToGroup(group, {"chat.1"});
+        auto [member, memberListener] = makeClient(configuration(c.uuid));
+        member->subscribeToChannelGroups({group}, c.withPresence);
+        ASSERT_TRUE(waitForEvent(*listener, "join", c.uuid));
+        c.leave(*member, group);
+        ASSERT_TRUE(waitForEvent(*listener, "leave", c.uuid));
+        const auto* leave = find(*listener, "leave", c.uuid);
+        EXPECT_EQ(leave->channel, "chat.1");
+        EXPECT_EQ(leave->subscription, "cg-watched");
+    }
+}
+
 } // namespace
