@@ -198,8 +198,12 @@ void ChatService::openChannels(const SessionStore::Session& session) {
 }
 
 void ChatService::closeChannels(const std::vector<SessionStore::Session>& sessions) {
-    for (const auto& session : sessions)
+    for (const auto& session : sessions) {
+        // The key goes first, so no request of the device joins again after the leave. The
+        // device's own leave comes after the sign-out's answer, with the key already refused.
         context_.publisher->revoke(session.authKey);
+        context_.publisher->leave(session.clientUUID);
+    }
 }
 
 } // namespace server

@@ -45,7 +45,7 @@ public:
     // may have restarted since) and lets the session's auth key read the member's own groups
     // and notifications channel, and nothing else.
     void openChannels(const SessionStore::Session& session);
-    // The ended sessions' auth keys read nothing any more.
+    // The ended sessions' auth keys read nothing any more, and their devices are present nowhere.
     void closeChannels(const std::vector<SessionStore::Session>& sessions);
 
 private:

@@ -24,6 +24,8 @@ public:
     virtual void grantReading(const std::string& authKey, const std::vector<std::string>& channels,
                               const std::vector<std::string>& groups) = 0;
     virtual void revoke(const std::string& authKey) = 0;
+    // The client leaves every channel it is present on, as its own leave would make it.
+    virtual void leave(const std::string& clientUUID) = 0;
 };
 
 } // namespace server

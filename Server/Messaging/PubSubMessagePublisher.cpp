@@ -30,4 +30,8 @@ void PubSubMessagePublisher::revoke(const std::string& authKey) {
     service_.revoke(authKey);
 }
 
+void PubSubMessagePublisher::leave(const std::string& clientUUID) {
+    service_.leave(clientUUID);
+}
+
 } // namespace server

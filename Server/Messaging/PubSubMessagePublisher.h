@@ -24,6 +24,7 @@ public:
     void grantReading(const std::string& authKey, const std::vector<std::string>& channels,
                       const std::vector<std::string>& groups) override;
     void revoke(const std::string& authKey) override;
+    void leave(const std::string& clientUUID) override;
 
 private:
     qvserver::PubSubServer& service_;

@@ -39,6 +39,16 @@ void RecordingMessagePublisher::revoke(const std::string& authKey) {
     grants_.erase(authKey);
 }
 
+void RecordingMessagePublisher::leave(const std::string& clientUUID) {
+    std::lock_guard lock(mutex_);
+    leftClients_.push_back(clientUUID);
+}
+
+std::vector<std::string> RecordingMessagePublisher::leftClients() const {
+    std::lock_guard lock(mutex_);
+    return leftClients_;
+}
+
 std::vector<std::string> RecordingMessagePublisher::grantOf(const std::string& authKey) const {
     std::lock_guard lock(mutex_);
     auto found = grants_.find(authKey);

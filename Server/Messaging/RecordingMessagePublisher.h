@@ -12,7 +12,8 @@
 
 namespace server {
 
-// Keeps what was published, the groups' channels and the keys' grants in memory, for tests.
+// Keeps what was published, the groups' channels, the keys' grants and the clients made to leave
+// in memory, for tests.
 class RecordingMessagePublisher final : public MessagePublisher {
 public:
     struct Publication {
@@ -28,17 +29,21 @@ public:
     void grantReading(const std::string& authKey, const std::vector<std::string>& channels,
                       const std::vector<std::string>& groups) override;
     void revoke(const std::string& authKey) override;
+    void leave(const std::string& clientUUID) override;
 
     std::vector<Publication> publications() const;
     std::set<std::string> channelsInGroup(const std::string& group) const;
     // The channels and groups the key may read, in one sorted list; empty without a grant.
     std::vector<std::string> grantOf(const std::string& authKey) const;
+    // The clients made to leave, in order.
+    std::vector<std::string> leftClients() const;
 
 private:
     mutable std::mutex mutex_;
     std::vector<Publication> publications_;
     std::map<std::string, std::set<std::string>> groups_;
     std::map<std::string, std::vector<std::string>> grants_;
+    std::vector<std::string> leftClients_;
 };
 
 } // namespace server

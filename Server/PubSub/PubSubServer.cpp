@@ -210,6 +210,12 @@ void PubSubServer::timeOut(const std::string& uuid) {
     hub_->notifyPresenceObserver(lock);
 }
 
+void PubSubServer::leave(const std::string& uuid) {
+    auto lock = hub_->lock();
+    hub_->leavePresence(uuid, hub_->presence().channelsOf(uuid), {});
+    hub_->notifyPresenceObserver(lock);
+}
+
 void PubSubServer::expirePresence() {
     auto lock = hub_->lock();
     hub_->expirePresence();

@@ -75,11 +75,12 @@ public:
     void grant(const std::string& authKey, PubSubGrant grant);
     void revoke(const std::string& authKey);
 
-    // Presence: who is on a channel (sorted); a time-out of the uuid wherever it is present; a
-    // time-out of everyone whose presence time-out has passed on the options' clock. The
-    // observer hears of every presence event, on a server thread, without the server's lock.
+    // Presence: who is on a channel (sorted); a time-out, or a leave, of the uuid wherever it is
+    // present; a time-out of everyone whose presence time-out has passed on the options' clock.
+    // The observer hears of every presence event, on a server thread, without the server's lock.
     std::vector<std::string> occupants(const std::string& channel) const;
     void timeOut(const std::string& uuid);
+    void leave(const std::string& uuid);
     void expirePresence();
     void setPresenceObserver(std::function<void(const PubSubPresenceChange&)> observer);
 

@@ -6,7 +6,15 @@ namespace qvtest {
 namespace {
 
 using platform::HTTPMethod;
-using AuthorizationRules = ServerTestFixture;
+
+class AuthorizationRules : public ServerTestFixture {
+protected:
+    // A key of the session's publish/subscribe keys: "apiKey", or the device's "uuid".
+    std::string messengerKeyOf(ClientStack& client, const std::string& key) {
+        auto configuration = send(HTTPMethod::GET, "messenger/config/", "", client.token());
+        return nlohmann::json::parse(configuration.body)["keys"][key].get<std::string>();
+    }
+};
 
 struct Call {
     HTTPMethod method;
@@ -65,20 +73,22 @@ TEST_F(AuthorizationRules, PublicEndpointsAnswerWithoutAToken) {
 TEST_F(AuthorizationRules, SigningOutEndsOnlyThatSession) {
     auto phone = signedIn(0, "phone");
     auto tablet = signedIn(0, "tablet");
+    const std::string phoneKey = messengerKeyOf(*phone, "apiKey");
+    const std::string phoneUUID = messengerKeyOf(*phone, "uuid");
     EXPECT_EQ(send(HTTPMethod::GET, "logout/", "", phone->token()).statusCode, 200);
     EXPECT_EQ(send(HTTPMethod::GET, "bookmarks/", "", phone->token()).statusCode, 401);
     EXPECT_EQ(send(HTTPMethod::GET, "bookmarks/", "", tablet->token()).statusCode, 200);
+    EXPECT_TRUE(publisher->grantOf(phoneKey).empty());
+    EXPECT_EQ(publisher->leftClients(), std::vector<std::string>{phoneUUID})
+        << "the signed-out device is present nowhere, the other one stays";
 }
 
 TEST_F(AuthorizationRules, ChangingThePasswordEndsTheOtherSessions) {
     auto phone = signedIn(0, "phone");
     auto tablet = signedIn(0, "tablet");
-    auto authKeyOf = [&](ClientStack& client) {
-        auto configuration = send(HTTPMethod::GET, "messenger/config/", "", client.token());
-        return nlohmann::json::parse(configuration.body)["keys"]["apiKey"].get<std::string>();
-    };
-    std::string phoneKey = authKeyOf(*phone);
-    std::string tabletKey = authKeyOf(*tablet);
+    std::string phoneKey = messengerKeyOf(*phone, "apiKey");
+    std::string tabletKey = messengerKeyOf(*tablet, "apiKey");
+    std::string tabletUUID = messengerKeyOf(*tablet, "uuid");
     ASSERT_FALSE(publisher->grantOf(tabletKey).empty());
     auto response = send(HTTPMethod::POST, "settings/password/",
                          "old_password=" + member(0).password + "&new_password=Fresh-Ledger-77",
@@ -88,6 +98,7 @@ TEST_F(AuthorizationRules, ChangingThePasswordEndsTheOtherSessions) {
     EXPECT_EQ(send(HTTPMethod::GET, "bookmarks/", "", tablet->token()).statusCode, 401);
     EXPECT_TRUE(publisher->grantOf(tabletKey).empty()) << "the ended session reads nothing";
     EXPECT_FALSE(publisher->grantOf(phoneKey).empty());
+    EXPECT_EQ(publisher->leftClients(), std::vector<std::string>{tabletUUID});
     EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/",
                               "email=" + member(0).email + "&password=" + member(0).password)),
               "INVALID_CREDENTIALS");

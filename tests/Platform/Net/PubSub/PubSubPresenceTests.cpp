@@ -86,6 +86,31 @@ TEST_F(PubSubPresence, TimeoutsComeFromTheServerAndFromItsClock) {
     ASSERT_TRUE(waitForEvent(*watcher, "timeout", "member-8"));
 }
 
+// As a session ends: its key first, so no later request of the client joins again, then the leave.
+TEST_F(PubSubPresence, AClientWhoseKeyIsRevokedCanBeMadeToLeaveEverywhere) {
+    server->setAuthKeys({"watcher-key"});
+    server->grant("member-key", {{"room", "hall"}, {}});
+    auto watcherConfiguration = configuration("watcher");
+    watcherConfiguration.authKey = "watcher-key";
+    auto [watcherClient, watcher] = makeClient(watcherConfiguration);
+    watcherClient->subscribeToChannels({"room"}, true);
+    ASSERT_TRUE(waitForConnected(*watcher));
+    auto memberConfiguration = configuration("member-5");
+    memberConfiguration.authKey = "member-key";
+    auto [member, memberListener] = makeClient(memberConfiguration);
+    member->subscribeToChannels({"room", "hall"}, false);
+    ASSERT_TRUE(waitForEvent(*watcher, "join", "member-5"));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return server->occupants("hall").size() == 1; }));
+
+    server->revoke("member-key");
+    server->leave("member-5");
+    ASSERT_TRUE(waitForEvent(*watcher, "leave", "member-5"));
+    EXPECT_EQ(find(*watcher, "leave", "member-5")->occupancy, 1);
+    EXPECT_FALSE(find(*watcher, "timeout", "member-5"));
+    EXPECT_EQ(server->occupants("room"), std::vector<std::string>{"watcher"});
+    EXPECT_TRUE(server->occupants("hall").empty());
+}
+
 TEST_F(PubSubPresence, HeartbeatsFollowTheIntervalOnTheClock) {
     auto config = configuration("member-9");
     config.presenceHeartbeatValue = 30;
@@ -138,6 +163,43 @@ TEST_F(PubSubPresence, GroupPresenceNamesTheMemberChannelAndTheGroup) {
     const auto* join = find(*listener, "join", "member-3");
     EXPECT_EQ(join->channel, "room.2");
     EXPECT_EQ(join->subscription, "cg-rooms");
+}
+
+// A member present on a chat through a group of their own (each member's "messages" and
+// "presence" groups hold their chats) leaves it, as heard through another member's group.
+TEST_F(PubSubPresence, LeavingAGroupLeavesItsChannelsForTheOtherGroupsWatchers) {
+    server->addChannelsToGroup("cg-watched", {"chat.1"});
+    auto [watcher, listener] = makeClient(configuration("watcher"));
+    watcher->subscribeToChannelGroups({"cg-watched"}, true);
+    ASSERT_TRUE(waitForConnected(*listener));
+    const struct {
+        const char* uuid;
+        bool withPresence;
+        std::function<void(platform::PubSubClient&, const std::string& group)> leave;
+    } cases[] = {
+        {"member-11", false,
+         [](auto& client, const auto& group) {
+             client.unsubscribeFromChannelGroups({group}, false);
+         }},
+        {"member-12", true,
+         [](auto& client, const auto& group) {
+             client.unsubscribeFromChannelGroups({group}, true);
+         }},
+        {"member-13", true, [](auto& client, const auto&) { client.unsubscribeFromAll(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uuid);
+        const std::string group = std::string("cg-") + c.uuid;
+        server->addChannelsToGroup(group, {"chat.1"});
+        auto [member, memberListener] = makeClient(configuration(c.uuid));
+        member->subscribeToChannelGroups({group}, c.withPresence);
+        ASSERT_TRUE(waitForEvent(*listener, "join", c.uuid));
+        c.leave(*member, group);
+        ASSERT_TRUE(waitForEvent(*listener, "leave", c.uuid));
+        const auto* leave = find(*listener, "leave", c.uuid);
+        EXPECT_EQ(leave->channel, "chat.1");
+        EXPECT_EQ(leave->subscription, "cg-watched");
+    }
 }
 
 } // namespace
