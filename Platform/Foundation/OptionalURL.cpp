@@ -1,12 +1,57 @@
 #include "Platform/Foundation/OptionalURL.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace platform {
 
-// One allocation: this header, then the text.
+namespace {
+
+// Texts made on one thread one after another share blocks: a page of models maps hundreds of
+// URLs, and an allocation and a free for each cost more than their mapping. A block is freed with
+// the last text in it, so one text kept for long keeps its whole block.
+struct OptionalURLBlock {
+    static constexpr std::size_t kBytes = 4096 - 2 * sizeof(std::size_t);
+    // A text longer than this has an allocation of its own, so blocks stay shared by many.
+    static constexpr std::size_t kLargestShared = kBytes / 8;
+
+    // One per storage in the block, and one while its thread still takes storage from it.
+    std::atomic<std::uint32_t> references{1};
+    std::size_t used = 0;
+    alignas(std::max_align_t) char bytes[kBytes];
+
+    void release() noexcept {
+        if (references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+};
+
+// The block this thread takes storage from. Trivially destroyed, so that texts made while the
+// thread's other thread-local objects are being destroyed can still ask whether it is closed.
+struct OptionalURLThreadBlock {
+    OptionalURLBlock* block = nullptr;
+    bool closed = false;
+};
+thread_local OptionalURLThreadBlock tOptionalURLBlock;
+
+// Gives up the thread's block when the thread ends; texts made after that have their own
+// allocation.
+struct OptionalURLBlockCloser {
+    OptionalURLBlockCloser() = default;
+    OptionalURLBlockCloser(const OptionalURLBlockCloser&) = delete;
+    OptionalURLBlockCloser& operator=(const OptionalURLBlockCloser&) = delete;
+    ~OptionalURLBlockCloser() {
+        tOptionalURLBlock.closed = true;
+        if (auto* block = std::exchange(tOptionalURLBlock.block, nullptr)) block->release();
+    }
+};
+thread_local OptionalURLBlockCloser tOptionalURLBlockCloser;
+
+} // namespace
+
+// This header, then the text; in a thread's block, or alone.
 struct OptionalURL::Storage {
     // What `parsed` holds once a read found the text is no URL; otherwise 0 before the first read,
     // then the address of the parsed URL.
@@ -15,11 +60,23 @@ struct OptionalURL::Storage {
     std::atomic<std::uint32_t> references{1};
     std::size_t length = 0;
     std::atomic<std::uintptr_t> parsed{0};
+    OptionalURLBlock* block = nullptr;
 
     static Storage* make(std::string_view text) {
-        void* memory = ::operator new(sizeof(Storage) + text.size());
+        const std::size_t size = roundedUp(sizeof(Storage) + text.size());
+        OptionalURLBlock* block =
+            text.size() <= OptionalURLBlock::kLargestShared ? threadBlockWithRoom(size) : nullptr;
+        void* memory = nullptr;
+        if (block) {
+            memory = block->bytes + block->used;
+            block->used += size;
+            block->references.fetch_add(1, std::memory_order_relaxed);
+        } else {
+            memory = ::operator new(size);
+        }
         auto* storage = new (memory) Storage;
         storage->length = text.size();
+        storage->block = block;
         if (!text.empty())
             std::memcpy(reinterpret_cast<char*>(storage + 1), text.data(), text.size());
         return storage;
@@ -28,8 +85,33 @@ struct OptionalURL::Storage {
     static void destroy(Storage* storage) noexcept {
         const auto parsed = storage->parsed.load(std::memory_order_acquire);
         if (parsed != 0 && parsed != kInvalid) delete asURL(parsed);
+        OptionalURLBlock* block = storage->block;
         storage->~Storage();
-        ::operator delete(storage);
+        if (block) {
+            block->release();
+        } else {
+            ::operator delete(storage);
+        }
+    }
+
+    static std::size_t roundedUp(std::size_t size) {
+        return (size + alignof(Storage) - 1) / alignof(Storage) * alignof(Storage);
+    }
+
+    // The thread's block, or a new one when it lacks `size` bytes; none once the thread is ending.
+    static OptionalURLBlock* threadBlockWithRoom(std::size_t size) {
+        auto& current = tOptionalURLBlock;
+        if (current.closed) return nullptr;
+        if (current.block && OptionalURLBlock::kBytes - current.block->used >= size)
+            return current.block;
+        if (current.block) {
+            current.block->release();
+        } else {
+            // Made here, so that it gives the block up when the thread ends.
+            static_cast<void>(&tOptionalURLBlockCloser);
+        }
+        current.block = new OptionalURLBlock;
+        return current.block;
     }
 
     static const URL* asURL(std::uintptr_t parsed) { return reinterpret_cast<const URL*>(parsed); }
