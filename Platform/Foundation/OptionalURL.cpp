@@ -18,13 +18,17 @@ struct OptionalURLBlock {
     // A text longer than this has an allocation of its own, so blocks stay shared by many.
     static constexpr std::size_t kLargestShared = kBytes / 8;
 
-    // One per storage in the block, and one while its thread still takes storage from it.
-    std::atomic<std::uint32_t> references{1};
+    // More than the storages a block can hold: its thread owns them all when it makes the block
+    // and hands one to each storage it makes there, with no atomic write, then gives up the rest
+    // when it moves on.
+    static constexpr std::uint32_t kCharged = kBytes / 16 + 1;
+
+    std::atomic<std::uint32_t> references{kCharged};
     std::size_t used = 0;
     alignas(std::max_align_t) char bytes[kBytes];
 
-    void release() noexcept {
-        if (references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    void release(std::uint32_t count) noexcept {
+        if (references.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
     }
 };
 
@@ -32,6 +36,8 @@ struct OptionalURLBlock {
 // thread's other thread-local objects are being destroyed can still ask whether it is closed.
 struct OptionalURLThreadBlock {
     OptionalURLBlock* block = nullptr;
+    // The block's references the thread has not handed to a storage yet.
+    std::uint32_t unclaimed = 0;
     bool closed = false;
 };
 thread_local OptionalURLThreadBlock tOptionalURLBlock;
@@ -44,7 +50,8 @@ struct OptionalURLBlockCloser {
     OptionalURLBlockCloser& operator=(const OptionalURLBlockCloser&) = delete;
     ~OptionalURLBlockCloser() {
         tOptionalURLBlock.closed = true;
-        if (auto* block = std::exchange(tOptionalURLBlock.block, nullptr)) block->release();
+        if (auto* block = std::exchange(tOptionalURLBlock.block, nullptr))
+            block->release(tOptionalURLBlock.unclaimed);
     }
 };
 thread_local OptionalURLBlockCloser tOptionalURLBlockCloser;
@@ -63,6 +70,8 @@ struct OptionalURL::Storage {
     OptionalURLBlock* block = nullptr;
 
     static Storage* make(std::string_view text) {
+        static_assert(OptionalURLBlock::kBytes / sizeof(Storage) < OptionalURLBlock::kCharged,
+                      "a thread keeps a reference to its block whatever it holds");
         const std::size_t size = roundedUp(sizeof(Storage) + text.size());
         OptionalURLBlock* block =
             text.size() <= OptionalURLBlock::kLargestShared ? threadBlockWithRoom(size) : nullptr;
@@ -70,7 +79,7 @@ struct OptionalURL::Storage {
         if (block) {
             memory = block->bytes + block->used;
             block->used += size;
-            block->references.fetch_add(1, std::memory_order_relaxed);
+            --tOptionalURLBlock.unclaimed;
         } else {
             memory = ::operator new(size);
         }
@@ -88,7 +97,7 @@ struct OptionalURL::Storage {
         OptionalURLBlock* block = storage->block;
         storage->~Storage();
         if (block) {
-            block->release();
+            block->release(1);
         } else {
             ::operator delete(storage);
         }
@@ -105,12 +114,13 @@ struct OptionalURL::Storage {
         if (current.block && OptionalURLBlock::kBytes - current.block->used >= size)
             return current.block;
         if (current.block) {
-            current.block->release();
+            current.block->release(current.unclaimed);
         } else {
             // Made here, so that it gives the block up when the thread ends.
             static_cast<void>(&tOptionalURLBlockCloser);
         }
         current.block = new OptionalURLBlock;
+        current.unclaimed = OptionalURLBlock::kCharged;
         return current.block;
     }
 
@@ -205,7 +215,9 @@ bool OptionalURL::operator==(const std::optional<URL>& url) const {
 }
 
 void OptionalURL::release() noexcept {
-    if (storage_ && storage_->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    // The only owner needs no atomic write: no other reference is left to copy it meanwhile.
+    if (storage_ && (storage_->references.load(std::memory_order_acquire) == 1 ||
+                     storage_->references.fetch_sub(1, std::memory_order_acq_rel) == 1))
         Storage::destroy(storage_);
 }
 
