@@ -36,8 +36,9 @@ endif()
 
 # Clang instantiates, in every unit, the templates that header code names, used or not; nlohmann's
 # header alone costs a few CPU-seconds per unit that way. A precompiled header does that once: one
-# serves the libraries and one the test programs, whose flags are alike. Off for g++, where it was
-# measured slower, and there the dev build still checks that every file includes what it uses.
+# serves the libraries and one the test programs, whose flags are alike. Off unless asked: the
+# header holds absolute paths, so ccache then hits only in checkouts at the same path, and g++ was
+# measured slower with it. Worth it for a one-off clean clang build: about a third less CPU.
 option(QV_PCH "Precompile the standard and JSON headers most sources include (clang)" OFF)
 set(QV_PCH_HEADERS <algorithm> <any> <array> <atomic> <chrono> <cstdint> <deque> <filesystem>
                    <functional> <limits> <map> <memory> <mutex> <optional> <set> <stdexcept>

@@ -1,5 +1,6 @@
 #include "Platform/Foundation/Calendar.h"
 
+#include "Platform/Foundation/ICUString.h"
 #include "Platform/Foundation/TimeZone.h"
 #include "Platform/Foundation/UnixMilliseconds.h"
 
@@ -63,8 +64,7 @@ Calendar Calendar::current() {
 
 std::optional<Calendar> Calendar::gregorian(std::string_view timeZoneName) {
     if (!TimeZone::isKnownTimeZoneName(timeZoneName)) return std::nullopt;
-    auto id = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(timeZoneName.data(), int32_t(timeZoneName.size())));
+    auto id = icuString(timeZoneName);
     UErrorCode status = U_ZERO_ERROR;
     auto prototype = std::make_shared<Prototype>();
     prototype->calendar = std::make_unique<icu::GregorianCalendar>(

@@ -1,5 +1,6 @@
 #include "Platform/Foundation/DateFormatter.h"
 
+#include "Platform/Foundation/ICUString.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/TimeZone.h"
 #include "Platform/Foundation/UnixMilliseconds.h"
@@ -12,10 +13,6 @@
 namespace platform {
 
 namespace {
-
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
-}
 
 icu::DateFormat::EStyle icuStyle(DateFormatterStyle style) {
     switch (style) {
@@ -139,9 +136,7 @@ std::string DateFormatter::dateFormat() const {
     if (!simple) return {};
     icu::UnicodeString pattern;
     simple->toPattern(pattern);
-    std::string text;
-    pattern.toUTF8String(text);
-    return text;
+    return utf8String(pattern);
 }
 
 std::string DateFormatter::localeIdentifier() const {
@@ -165,8 +160,8 @@ DateFormatter::Engine* DateFormatter::engine() const {
     icu::Locale icuLocale(locale.c_str());
     UErrorCode status = U_ZERO_ERROR;
     if (settings_.usesPattern) {
-        engine->format =
-            std::make_unique<icu::SimpleDateFormat>(unicode(settings_.pattern), icuLocale, status);
+        engine->format = std::make_unique<icu::SimpleDateFormat>(icuString(settings_.pattern),
+                                                                 icuLocale, status);
     } else if (settings_.dateStyle != DateFormatterStyle::None ||
                settings_.timeStyle != DateFormatterStyle::None) {
         engine->format.reset(icu::DateFormat::createDateTimeInstance(
@@ -175,7 +170,7 @@ DateFormatter::Engine* DateFormatter::engine() const {
     }
     if (U_FAILURE(status)) engine->format.reset();
     if (engine->format) {
-        engine->format->adoptTimeZone(icu::TimeZone::createTimeZone(unicode(timeZone)));
+        engine->format->adoptTimeZone(icu::TimeZone::createTimeZone(icuString(timeZone)));
         engine->format->setLenient(false);
         engine->trailingLiteral = trailingLiteral(*engine->format);
     }
@@ -189,16 +184,14 @@ std::string DateFormatter::stringFromDate(QVDate date) const {
     if (!format) return {};
     icu::UnicodeString text;
     format->format(toUnixMilliseconds(date), text);
-    std::string result;
-    text.toUTF8String(result);
-    return result;
+    return utf8String(text);
 }
 
 std::optional<QVDate> DateFormatter::dateFromString(std::string_view text) const {
     std::lock_guard lock(mutex_);
     auto* engine = this->engine();
     if (!engine->format || text.empty()) return std::nullopt;
-    icu::UnicodeString input = unicode(text);
+    icu::UnicodeString input = icuString(text);
     icu::ParsePosition position(0);
     UDate date = engine->format->parse(input, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "Platform/Foundation/Locale.h"
 
+#include "Platform/Foundation/ICUString.h"
+
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -74,8 +76,7 @@ std::optional<std::string> Locale::localizedCountryName(std::string_view country
     icu::Locale region(identifier.c_str());
     icu::UnicodeString name;
     region.getDisplayCountry(icu::Locale(currentLocaleIdentifier().c_str()), name);
-    std::string text;
-    name.toUTF8String(text);
+    std::string text = utf8String(name);
     if (text.empty() || text == region.getCountry() || text == countryCode) return std::nullopt;
     return text;
 }

@@ -1,5 +1,7 @@
 #include "Platform/Foundation/RegularExpression.h"
 
+#include "Platform/Foundation/ICUString.h"
+
 #include <unicode/regex.h>
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
@@ -7,10 +9,6 @@
 namespace platform {
 
 namespace {
-
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
-}
 
 uint32_t icuFlags(RegularExpressionOptions options) {
     uint32_t flags = 0;
@@ -61,7 +59,7 @@ std::optional<RegularExpression> RegularExpression::create(std::string_view patt
     UErrorCode status = U_ZERO_ERROR;
     auto compiled = std::make_shared<Compiled>();
     compiled->pattern.reset(
-        icu::RegexPattern::compile(unicode(pattern), icuFlags(options), parseError, status));
+        icu::RegexPattern::compile(icuString(pattern), icuFlags(options), parseError, status));
     if (U_FAILURE(status) || !compiled->pattern) {
         if (error) {
             *error = QVError{kErrorDomain,
@@ -140,15 +138,13 @@ std::vector<RegularExpression::Match> RegularExpression::find(std::string_view t
 
 std::string RegularExpression::replaceAll(std::string_view text,
                                           std::string_view replacementTemplate) const {
-    icu::UnicodeString input = unicode(text);
+    icu::UnicodeString input = icuString(text);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> matcher(compiled_->pattern->matcher(input, status));
     if (U_FAILURE(status)) return std::string(text);
-    icu::UnicodeString replaced = matcher->replaceAll(unicode(replacementTemplate), status);
+    icu::UnicodeString replaced = matcher->replaceAll(icuString(replacementTemplate), status);
     if (U_FAILURE(status)) return std::string(text);
-    std::string result;
-    replaced.toUTF8String(result);
-    return result;
+    return utf8String(replaced);
 }
 
 } // namespace platform

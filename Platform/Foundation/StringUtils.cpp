@@ -1,5 +1,7 @@
 #include "Platform/Foundation/StringUtils.h"
 
+#include "Platform/Foundation/ICUString.h"
+
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -27,12 +29,6 @@ UChar32 nextCodePoint(std::string_view text, std::size_t& offset) {
 
 std::size_t utf16Units(UChar32 c) {
     return c > 0xFFFF ? 2 : 1;
-}
-
-std::string toUTF8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
 }
 
 struct Conversion {
@@ -225,13 +221,11 @@ std::string trimmingWhitespaceAndNewlines(std::string_view text) {
 }
 
 std::string lowercaseString(std::string_view text) {
-    return toUTF8(icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())))
-                      .toLower(icu::Locale::getRoot()));
+    return utf8String(icuString(text).toLower(icu::Locale::getRoot()));
 }
 
 std::string uppercaseString(std::string_view text) {
-    return toUTF8(icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())))
-                      .toUpper(icu::Locale::getRoot()));
+    return utf8String(icuString(text).toUpper(icu::Locale::getRoot()));
 }
 
 char lowercasedASCII(char c) {

@@ -1,5 +1,7 @@
 #include "Platform/Foundation/TimeZone.h"
 
+#include "Platform/Foundation/ICUString.h"
+
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
@@ -18,8 +20,7 @@ std::string hostTimeZoneName() {
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
     icu::UnicodeString id;
     if (zone) zone->getID(id);
-    std::string name;
-    id.toUTF8String(name);
+    std::string name = utf8String(id);
     if (name.empty() || name == UCAL_UNKNOWN_ZONE_ID) return "GMT";
     return name;
 }
@@ -46,7 +47,7 @@ bool TimeZone::setDefaultTimeZoneName(std::string_view name) {
 
 bool TimeZone::isKnownTimeZoneName(std::string_view name) {
     if (name.empty()) return false;
-    auto id = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), int32_t(name.size())));
+    auto id = icuString(name);
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
     icu::UnicodeString resolved;
     zone->getID(resolved);

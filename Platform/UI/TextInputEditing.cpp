@@ -1,5 +1,7 @@
 #include "Platform/UI/TextInputEditing.h"
 
+#include "Platform/Foundation/ICUString.h"
+
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
@@ -10,17 +12,6 @@
 namespace platform {
 
 namespace {
-
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string result;
-    text.toUTF8String(result);
-    return result;
-}
 
 bool isBoundary(const icu::UnicodeString& text, int32_t index) {
     return index <= 0 || index >= text.length() || !U16_IS_TRAIL(text.charAt(index)) ||
@@ -45,11 +36,11 @@ size_t mapped(size_t position, TextRange range, size_t inserted) {
 
 std::optional<std::string> TextInputEditing::replacing(std::string_view text, TextRange range,
                                                        std::string_view replacement) {
-    icu::UnicodeString result = unicode(text);
+    icu::UnicodeString result = icuString(text);
     if (!isValid(result, range)) return std::nullopt;
     result.replace(static_cast<int32_t>(range.location), static_cast<int32_t>(range.length),
-                   unicode(replacement));
-    return utf8(result);
+                   icuString(replacement));
+    return utf8String(result);
 }
 
 std::optional<AttributedString> TextInputEditing::replacing(const AttributedString& text,
@@ -57,7 +48,7 @@ std::optional<AttributedString> TextInputEditing::replacing(const AttributedStri
                                                             std::string_view replacement) {
     auto plain = replacing(text.string(), range, replacement);
     if (!plain) return std::nullopt;
-    const size_t inserted = static_cast<size_t>(unicode(replacement).length());
+    const size_t inserted = static_cast<size_t>(icuString(replacement).length());
     TextAttributes typing;
     if (range.location > 0)
         typing = text.attributesAtIndex(range.location - 1);
@@ -74,7 +65,7 @@ std::optional<AttributedString> TextInputEditing::replacing(const AttributedStri
 }
 
 TextRange TextInputEditing::characterRangeBefore(std::string_view text, size_t caret) {
-    const icu::UnicodeString string = unicode(text);
+    const icu::UnicodeString string = icuString(text);
     const auto end = static_cast<int32_t>(std::min(caret, static_cast<size_t>(string.length())));
     if (end == 0) return {0, 0};
     UErrorCode status = U_ZERO_ERROR;
@@ -89,7 +80,7 @@ TextRange TextInputEditing::characterRangeBefore(std::string_view text, size_t c
 }
 
 std::string TextInputEditing::bullets(std::string_view text) {
-    const icu::UnicodeString string = unicode(text);
+    const icu::UnicodeString string = icuString(text);
     std::string result;
     for (int32_t i = 0, count = string.countChar32(); i < count; ++i)
         result += "\u2022";
@@ -97,8 +88,8 @@ std::string TextInputEditing::bullets(std::string_view text) {
 }
 
 std::string TextInputEditing::prefix(std::string_view text, size_t position) {
-    const icu::UnicodeString string = unicode(text);
-    return utf8(string.tempSubString(
+    const icu::UnicodeString string = icuString(text);
+    return utf8String(string.tempSubString(
         0, static_cast<int32_t>(std::min(position, static_cast<size_t>(string.length())))));
 }
 
