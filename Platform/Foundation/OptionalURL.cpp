@@ -32,29 +32,25 @@ struct OptionalURLBlock {
     }
 };
 
-// The block this thread takes storage from. Trivially destroyed, so that texts made while the
-// thread's other thread-local objects are being destroyed can still ask whether it is closed.
+// Set when the thread's block below is destroyed: a text made later, while the thread's other
+// thread-local objects go, has an allocation of its own.
+thread_local bool tOptionalURLBlockClosed = false;
+
+// The block this thread takes storage from, given up when the thread ends.
 struct OptionalURLThreadBlock {
     OptionalURLBlock* block = nullptr;
     // The block's references the thread has not handed to a storage yet.
     std::uint32_t unclaimed = 0;
-    bool closed = false;
-};
-thread_local OptionalURLThreadBlock tOptionalURLBlock;
 
-// Gives up the thread's block when the thread ends; texts made after that have their own
-// allocation.
-struct OptionalURLBlockCloser {
-    OptionalURLBlockCloser() = default;
-    OptionalURLBlockCloser(const OptionalURLBlockCloser&) = delete;
-    OptionalURLBlockCloser& operator=(const OptionalURLBlockCloser&) = delete;
-    ~OptionalURLBlockCloser() {
-        tOptionalURLBlock.closed = true;
-        if (auto* block = std::exchange(tOptionalURLBlock.block, nullptr))
-            block->release(tOptionalURLBlock.unclaimed);
+    OptionalURLThreadBlock() = default;
+    OptionalURLThreadBlock(const OptionalURLThreadBlock&) = delete;
+    OptionalURLThreadBlock& operator=(const OptionalURLThreadBlock&) = delete;
+    ~OptionalURLThreadBlock() {
+        tOptionalURLBlockClosed = true;
+        if (block) block->release(unclaimed);
     }
 };
-thread_local OptionalURLBlockCloser tOptionalURLBlockCloser;
+thread_local OptionalURLThreadBlock tOptionalURLBlock;
 
 } // namespace
 
@@ -109,16 +105,11 @@ struct OptionalURL::Storage {
 
     // The thread's block, or a new one when it lacks `size` bytes; none once the thread is ending.
     static OptionalURLBlock* threadBlockWithRoom(std::size_t size) {
+        if (tOptionalURLBlockClosed) return nullptr;
         auto& current = tOptionalURLBlock;
-        if (current.closed) return nullptr;
         if (current.block && OptionalURLBlock::kBytes - current.block->used >= size)
             return current.block;
-        if (current.block) {
-            current.block->release(current.unclaimed);
-        } else {
-            // Made here, so that it gives the block up when the thread ends.
-            static_cast<void>(&tOptionalURLBlockCloser);
-        }
+        if (current.block) current.block->release(current.unclaimed);
         current.block = new OptionalURLBlock;
         current.unclaimed = OptionalURLBlock::kCharged;
         return current.block;
