@@ -3,8 +3,11 @@
 namespace platform {
 
 std::shared_ptr<ApplicationInfo> ApplicationInfo::shared() {
-    static auto info = std::make_shared<ApplicationInfo>();
-    return info;
+    // Never destroyed: the network and image workers read it, and may still be working while the
+    // process exits and destroys its statics.
+    static const auto* info =
+        new std::shared_ptr<ApplicationInfo>(std::make_shared<ApplicationInfo>());
+    return *info;
 }
 
 std::string ApplicationInfo::shortVersionString() const {

@@ -5,9 +5,11 @@
 namespace platform {
 
 namespace {
+// Never destroyed: any thread reads the clock, and a worker may still read it while the process
+// exits and destroys its statics.
 std::shared_ptr<Clock>& installedClock() {
-    static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
-    return clock;
+    static auto* clock = new std::shared_ptr<Clock>(std::make_shared<SystemClock>());
+    return *clock;
 }
 std::mutex& clockMutex() {
     static std::mutex mutex;

@@ -20,11 +20,21 @@ struct JSONDocument::Storage {
 
 namespace {
 
+// Set once this thread's spare is destroyed. A document that goes after it, one kept in a static
+// or in a thread_local made before the spare, frees its own tape: the spare is no longer there
+// to take it.
+thread_local bool tSpareTapeGone = false;
+
 // The tape of the last document freed on this thread, the largest so far, for the next parse:
 // a page's tape is several times its size, and allocating it afresh for each answer costs more
 // than the parse.
-// Held through a pointer: a moved-from simdjson document still claims its old capacity.
-thread_local std::unique_ptr<simdjson::dom::document> tSpareTape;
+struct SpareTape {
+    // Held through a pointer: a moved-from simdjson document still claims its old capacity.
+    std::unique_ptr<simdjson::dom::document> tape;
+
+    ~SpareTape() { tSpareTapeGone = true; }
+};
+thread_local SpareTape tSpareTape;
 
 // The length of the JSON number at the start of `text`, or 0 when there is none.
 size_t numberLength(std::string_view text) {
@@ -113,8 +123,9 @@ std::optional<JSONDocument> JSONDocument::parse(std::string_view bytes, size_t m
     if (parserDepth > 0 && (parser.max_depth() == parserDepth ||
                             parser.allocate(std::max(bytes.size(), parser.capacity()),
                                             parserDepth) == simdjson::SUCCESS)) {
-        storage.tape =
-            tSpareTape ? std::move(tSpareTape) : std::make_unique<simdjson::dom::document>();
+        storage.tape = !tSpareTapeGone && tSpareTape.tape
+                           ? std::move(tSpareTape.tape)
+                           : std::make_unique<simdjson::dom::document>();
         error =
             parser.parse_into_document(*storage.tape, bytes.data(), bytes.size()).get(storage.root);
         if (error == simdjson::SUCCESS) return document;
@@ -132,9 +143,9 @@ JSONDocument::JSONDocument(std::unique_ptr<Storage> storage) : storage_(std::mov
 JSONDocument::JSONDocument(JSONDocument&&) noexcept = default;
 JSONDocument& JSONDocument::operator=(JSONDocument&&) noexcept = default;
 JSONDocument::~JSONDocument() {
-    if (storage_ && storage_->tape &&
-        (!tSpareTape || storage_->tape->capacity() > tSpareTape->capacity()))
-        tSpareTape = std::move(storage_->tape);
+    if (!storage_ || !storage_->tape || tSpareTapeGone) return;
+    auto& spare = tSpareTape.tape;
+    if (!spare || storage_->tape->capacity() > spare->capacity()) spare = std::move(storage_->tape);
 }
 
 nlohmann::json JSONDocument::takeJSON() && {

@@ -15,7 +15,13 @@ namespace {
 constexpr const char* kFallbackIdentifier = "en_US";
 
 std::mutex gLocaleMutex;
-std::optional<std::string> gCurrent;
+
+// Never destroyed: formatters on any thread read it, and a worker may still format while the
+// process exits and destroys its statics.
+std::optional<std::string>& currentIdentifier() {
+    static auto* identifier = new std::optional<std::string>();
+    return *identifier;
+}
 
 std::string identifierFromEnvironment() {
     const char* lang = std::getenv("LANG");
@@ -43,16 +49,17 @@ bool isRegionCode(std::string_view code) {
 
 std::string Locale::currentLocaleIdentifier() {
     std::lock_guard lock(gLocaleMutex);
-    if (!gCurrent) gCurrent = identifierFromEnvironment();
-    return *gCurrent;
+    auto& current = currentIdentifier();
+    if (!current) current = identifierFromEnvironment();
+    return *current;
 }
 
 void Locale::setCurrentLocaleIdentifier(std::string_view identifier) {
     std::lock_guard lock(gLocaleMutex);
     if (identifier.empty()) {
-        gCurrent.reset();
+        currentIdentifier().reset();
     } else {
-        gCurrent = std::string(identifier);
+        currentIdentifier() = std::string(identifier);
     }
 }
 

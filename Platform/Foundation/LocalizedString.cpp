@@ -191,7 +191,13 @@ private:
 };
 
 std::mutex gTableMutex;
-std::shared_ptr<const Table> gTable;
+
+// Never destroyed: texts are looked up on any thread, and a worker may still look one up while
+// the process exits and destroys its statics.
+std::shared_ptr<const Table>& loadedTable() {
+    static auto* table = new std::shared_ptr<const Table>();
+    return *table;
+}
 
 std::shared_ptr<const Table> loadTable() {
     std::ifstream file(resourceDirectory() / "en.lproj" / "Localizable.strings", std::ios::binary);
@@ -207,8 +213,9 @@ std::shared_ptr<const Table> loadTable() {
 
 std::shared_ptr<const Table> currentTable() {
     std::lock_guard lock(gTableMutex);
-    if (!gTable) gTable = loadTable();
-    return gTable;
+    auto& table = loadedTable();
+    if (!table) table = loadTable();
+    return table;
 }
 
 } // namespace
@@ -224,7 +231,7 @@ std::optional<std::map<std::string, std::string>> parseStringsTable(std::string_
 
 void reloadLocalizedStrings() {
     std::lock_guard lock(gTableMutex);
-    gTable.reset();
+    loadedTable().reset();
 }
 
 } // namespace platform

@@ -14,7 +14,13 @@ namespace platform {
 namespace {
 
 std::mutex gTimeZoneMutex;
-std::optional<std::string> gDefault;
+
+// Never destroyed: formatters and calendars on any thread read it, and a worker may still read
+// it while the process exits and destroys its statics.
+std::optional<std::string>& defaultName() {
+    static auto* name = new std::optional<std::string>();
+    return *name;
+}
 
 std::string hostTimeZoneName() {
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
@@ -29,19 +35,20 @@ std::string hostTimeZoneName() {
 
 std::string TimeZone::defaultTimeZoneName() {
     std::lock_guard lock(gTimeZoneMutex);
-    if (!gDefault) gDefault = hostTimeZoneName();
-    return *gDefault;
+    auto& name = defaultName();
+    if (!name) name = hostTimeZoneName();
+    return *name;
 }
 
 bool TimeZone::setDefaultTimeZoneName(std::string_view name) {
     if (name.empty()) {
         std::lock_guard lock(gTimeZoneMutex);
-        gDefault.reset();
+        defaultName().reset();
         return true;
     }
     if (!isKnownTimeZoneName(name)) return false;
     std::lock_guard lock(gTimeZoneMutex);
-    gDefault = std::string(name);
+    defaultName() = std::string(name);
     return true;
 }
 

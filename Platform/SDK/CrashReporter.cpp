@@ -14,16 +14,18 @@ namespace platform {
 
 namespace {
 
+// The patterns and the formatter below are never destroyed: lines are logged from any thread,
+// and a worker may still be logging while the process exits and destroys its statics.
 const RegularExpression& urlPattern() {
-    static const auto pattern =
-        *RegularExpression::create("\\b[A-Za-z][A-Za-z0-9+.-]*://[^\\s\"'<>]+");
-    return pattern;
+    static const auto* pattern = new RegularExpression(
+        *RegularExpression::create("\\b[A-Za-z][A-Za-z0-9+.-]*://[^\\s\"'<>]+"));
+    return *pattern;
 }
 
 const RegularExpression& tokenPattern() {
-    static const auto pattern = *RegularExpression::create(
-        "\\b(Token|Bearer|Basic)\\s+[^\\s\"',;]+", RegularExpressionOptions::CaseInsensitive);
-    return pattern;
+    static const auto* pattern = new RegularExpression(*RegularExpression::create(
+        "\\b(Token|Bearer|Basic)\\s+[^\\s\"',;]+", RegularExpressionOptions::CaseInsensitive));
+    return *pattern;
 }
 
 // Most lines hold neither pattern's fixed text and skip the regular expressions, whose first use
@@ -42,14 +44,14 @@ bool mayHoldSecret(const std::string& text) {
 }
 
 std::string now() {
-    static const DateFormatter formatter = [] {
-        DateFormatter made;
-        made.setDateFormat("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'");
-        made.setLocaleIdentifier("en_US_POSIX");
-        made.setTimeZone("GMT");
+    static const auto* formatter = [] {
+        auto* made = new DateFormatter();
+        made->setDateFormat("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'");
+        made->setLocaleIdentifier("en_US_POSIX");
+        made->setTimeZone("GMT");
         return made;
     }();
-    return formatter.stringFromDate(Clock::current()->now());
+    return formatter->stringFromDate(Clock::current()->now());
 }
 
 } // namespace

@@ -61,8 +61,8 @@ std::optional<ImageCatalog::Entry> entryIn(const Table& table, std::string_view 
 std::optional<ImageCatalog::Entry> ImageCatalog::entryNamed(std::string_view name,
                                                             std::string_view bundle) {
     static std::mutex mutex;
-    // Never destroyed: a parsed document gives its storage back to its thread's spare when it
-    // goes, and at exit the main thread's spare is gone before the statics.
+    // Never destroyed: images are named on any thread, and a worker may still name one while the
+    // process exits and destroys its statics.
     static auto* tables = new std::map<std::string, Table, std::less<>>();
     std::lock_guard lock(mutex);
     auto loaded = tables->find(bundle);

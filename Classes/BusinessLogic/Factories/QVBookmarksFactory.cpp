@@ -14,7 +14,9 @@ namespace {
 
 const QVTypeWordTable<QVFeedObject>& referenceClasses() {
     using Table = QVTypeWordTable<QVFeedObject>;
-    static const Table table = {
+    // Never destroyed: bookmark lists are mapped on a worker, which may still be mapping while the
+    // process exits and destroys its statics.
+    static const auto* table = new Table{
         Table::row<QVFeedNewsSimple>("NEWS"),
         Table::row<QVFeedRankings>("RANKING"),
         Table::row<QVFeedEvent>("EVENT"),
@@ -24,7 +26,7 @@ const QVTypeWordTable<QVFeedObject>& referenceClasses() {
         Table::row<QVFeedSyndicate>("SYNDICATE"),
         Table::row<QVFeedFirm>("FIRM"),
     };
-    return table;
+    return *table;
 }
 
 } // namespace

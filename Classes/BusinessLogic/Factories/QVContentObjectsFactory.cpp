@@ -16,13 +16,15 @@ namespace {
 
 const QVTypeWordTable<QVBaseObject>& contentClasses() {
     using Table = QVTypeWordTable<QVBaseObject>;
-    static const Table table = {
+    // Never destroyed: answers are mapped on a worker, which may still be mapping while the
+    // process exits and destroys its statics.
+    static const auto* table = new Table{
         Table::row<QVFirm>("FIRM"),         Table::row<QVNews>("NEWS"),
         Table::row<QVEvent>("EVENT"),       Table::row<QVRanking>("RANKING"),
         Table::row<QVUser>("PROFILE"),      Table::row<QVJob>("JOB"),
         Table::row<QVSearchAndHire>("SNH"), Table::row<QVSyndicate>("SYNDICATE"),
     };
-    return table;
+    return *table;
 }
 
 } // namespace

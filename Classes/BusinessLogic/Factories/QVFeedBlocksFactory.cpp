@@ -17,7 +17,9 @@ namespace {
 
 const QVTypeWordTable<QVFeedBlock>& blockClasses() {
     using Table = QVTypeWordTable<QVFeedBlock>;
-    static const Table table = {
+    // Never destroyed: feed pages are mapped on a worker, which may still be mapping while the
+    // process exits and destroys its statics.
+    static const auto* table = new Table{
         Table::row<QVFeedBlockNewsSimple>("NEWS"),
         Table::row<QVFeedBlockNewsSimple>("SIMPLE_NEWS"),
         Table::row<QVFeedBlockNewsBig>("FEATURED_NEWS"),
@@ -31,7 +33,7 @@ const QVTypeWordTable<QVFeedBlock>& blockClasses() {
         Table::row<QVFeedBlockSyndicate>("SYNDICATE"),
         Table::row<QVFeedBlockFirms>("FIRM"),
     };
-    return table;
+    return *table;
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "Platform/Net/HTTPTimingObservers.h"
 
 void QVRequestTimings::installOnce() {
-    static const QVRequestTimings timings(QVLogger::sharedInstance(), QVAPIConfig::baseURLString());
+    // Never destroyed: the network worker tells it of every transfer, and may still be telling
+    // while the process exits and destroys its statics.
+    [[maybe_unused]] static const auto* timings =
+        new QVRequestTimings(QVLogger::sharedInstance(), QVAPIConfig::baseURLString());
 }
 
 QVRequestTimings::QVRequestTimings(std::shared_ptr<QVLogger> logger, std::string apiBaseURL)

@@ -6,7 +6,10 @@
 #include "Platform/UI/ImageLoaderTimingObservers.h"
 
 void ImageLoaderOperationLogs::installOnce() {
-    static const ImageLoaderOperationLogs logs(QVLogger::sharedInstance());
+    // Never destroyed: the image workers tell it of every download, and may still be telling
+    // while the process exits and destroys its statics.
+    [[maybe_unused]] static const auto* logs =
+        new ImageLoaderOperationLogs(QVLogger::sharedInstance());
 }
 
 ImageLoaderOperationLogs::ImageLoaderOperationLogs(std::shared_ptr<QVLogger> logger)

@@ -34,9 +34,11 @@ public:
             }
             platform::DispatchQueue::global(platform::QueuePriority::High)
                 ->async([deliver, responseObject, status] {
-                    static const nlohmann::json kNoAnswer;
+                    // Never destroyed: this worker may still be mapping while the process
+                    // exits and destroys its statics.
+                    static const auto* noAnswer = new nlohmann::json();
                     const platform::JSONView answer =
-                        responseObject ? responseObject->root() : platform::JSONView(kNoAnswer);
+                        responseObject ? responseObject->root() : platform::JSONView(*noAnswer);
                     std::apply(deliver, std::tuple_cat(Answer::map(answer, status),
                                                        std::make_tuple(std::optional<QVError>())));
                 });

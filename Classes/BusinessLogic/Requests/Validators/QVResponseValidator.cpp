@@ -24,8 +24,10 @@ QVError statusError(const QVResponseStatus& status) {
 }
 
 platform::JSONView block(platform::JSONView object, std::string_view key) {
-    static const nlohmann::json kEmpty = nlohmann::json::object();
-    return object.find(key).value_or(platform::JSONView(kEmpty));
+    // Never destroyed: answers are validated on a worker, which may still be validating while the
+    // process exits and destroys its statics.
+    static const auto* empty = new nlohmann::json(nlohmann::json::object());
+    return object.find(key).value_or(platform::JSONView(*empty));
 }
 
 } // namespace

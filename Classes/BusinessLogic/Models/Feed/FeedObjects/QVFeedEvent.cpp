@@ -9,14 +9,16 @@ namespace {
 std::optional<std::string> eventLine(const QVEvent& event) {
     std::optional<std::string> start;
     if (event.startDate) {
-        static const platform::DateFormatter formatter = [] {
-            platform::DateFormatter f;
-            f.setDateFormat("MMM d yyyy, hh:mm a");
-            f.setLocaleIdentifier("en_US");
-            f.setTimeZone("GMT");
-            return f;
+        // Never destroyed: feed pages are mapped on a worker, which may still be mapping while
+        // the process exits and destroys its statics.
+        static const auto* formatter = [] {
+            auto* made = new platform::DateFormatter();
+            made->setDateFormat("MMM d yyyy, hh:mm a");
+            made->setLocaleIdentifier("en_US");
+            made->setTimeZone("GMT");
+            return made;
         }();
-        start = formatter.stringFromDate(*event.startDate);
+        start = formatter->stringFromDate(*event.startDate);
     }
     if (start && event.location) return *start + " at " + *event.location;
     return start ? start : event.location;
