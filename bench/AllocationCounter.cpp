@@ -11,9 +11,15 @@ namespace {
 std::atomic<uint64_t> gAllocations{0};
 std::atomic<uint64_t> gAllocatedBytes{0};
 std::atomic<int64_t> gLiveBytes{0};
+std::atomic<int> gCountingScopes{0};
+
+bool counting() {
+    return gCountingScopes.load(std::memory_order_relaxed) > 0;
+}
 
 void* counted(void* memory) {
     if (!memory) throw std::bad_alloc();
+    if (!counting()) return memory;
     gLiveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(memory)),
                          std::memory_order_relaxed);
     return memory;
@@ -21,20 +27,25 @@ void* counted(void* memory) {
 
 void release(void* memory) noexcept {
     if (!memory) return;
-    gLiveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(memory)),
-                         std::memory_order_relaxed);
+    if (counting())
+        gLiveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(memory)),
+                             std::memory_order_relaxed);
     std::free(memory);
 }
 
-void* countedAllocation(std::size_t size) {
+void countAllocation(std::size_t size) {
+    if (!counting()) return;
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     gAllocatedBytes.fetch_add(size, std::memory_order_relaxed);
+}
+
+void* countedAllocation(std::size_t size) {
+    countAllocation(size);
     return counted(std::malloc(size == 0 ? 1 : size));
 }
 
 void* countedAlignedAllocation(std::size_t size, std::align_val_t alignment) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    gAllocatedBytes.fetch_add(size, std::memory_order_relaxed);
+    countAllocation(size);
     const auto align = static_cast<std::size_t>(alignment);
     const std::size_t rounded = (size + align - 1) / align * align;
     return counted(std::aligned_alloc(align, rounded == 0 ? align : rounded));
@@ -46,6 +57,14 @@ qvbench::AllocationCount qvbench::allocationCount() {
     return {gAllocations.load(std::memory_order_relaxed),
             gAllocatedBytes.load(std::memory_order_relaxed),
             gLiveBytes.load(std::memory_order_relaxed)};
+}
+
+qvbench::CountingAllocations::CountingAllocations() {
+    gCountingScopes.fetch_add(1, std::memory_order_relaxed);
+}
+
+qvbench::CountingAllocations::~CountingAllocations() {
+    gCountingScopes.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void* operator new(std::size_t size) {

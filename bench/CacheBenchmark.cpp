@@ -127,8 +127,10 @@ void BM_RawSQLiteListWriteRead(benchmark::State& state) {
 BENCHMARK(BM_RawSQLiteListWriteRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each iteration runs the plain round trips too, on disk and in memory, outside the timing, so
-// that the ratios compare runs under the same machine load.
+// that the ratios compare runs under the same machine load. Allocations are counted throughout,
+// so both sides pay for the counting.
 void BM_ObjectCacheListWriteRead(benchmark::State& state) {
+    const qvbench::CountingAllocations counting;
     qvbench::temporaryHome();
     std::array<RawListStore, 2> raw = {RawListStore(false), RawListStore(true)};
     std::array<Clock::duration, 2> rawTimed{};

@@ -22,7 +22,8 @@
 // JSON DOM.
 // The "ratio" counter of the mapping run is its time over the parse run's (both in one process,
 // the parse first). "allocs" and "allocKB" count operator new per page; "heldKB" is what the
-// models of one page keep allocated.
+// models of one page keep allocated. Allocations are counted in untimed runs after the timed
+// ones, since counting adds atomic operations to every new and delete.
 
 namespace {
 
@@ -43,29 +44,34 @@ double feedMappingSeconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
-// Allocations per iteration since `before`.
-void countAllocations(benchmark::State& state, const qvbench::AllocationCount& before) {
+// Allocations per page, over a few runs of `page` made after the timed ones.
+template <class Page> void countAllocations(benchmark::State& state, Page&& page) {
+    constexpr int kCountedRuns = 4;
+    const qvbench::CountingAllocations counting;
+    const auto before = qvbench::allocationCount();
+    for (int run = 0; run < kCountedRuns; ++run)
+        page();
     const auto after = qvbench::allocationCount();
-    const auto iterations = static_cast<double>(state.iterations());
     state.counters["allocs"] =
-        static_cast<double>(after.allocations - before.allocations) / iterations;
+        static_cast<double>(after.allocations - before.allocations) / kCountedRuns;
     state.counters["allocKB"] =
-        static_cast<double>(after.bytes - before.bytes) / iterations / 1024.0;
+        static_cast<double>(after.bytes - before.bytes) / kCountedRuns / 1024.0;
 }
 
 void BM_SimdjsonDOMParseFeedPage(benchmark::State& state) {
     const simdjson::padded_string bytes(feedPage(state));
     simdjson::dom::parser parser;
-    const auto allocations = qvbench::allocationCount();
-    const auto start = Clock::now();
-    for (auto _ : state) {
+    const auto parse = [&] {
         simdjson::dom::element page;
         if (parser.parse(bytes).get(page) != simdjson::SUCCESS) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(page);
-    }
+    };
+    const auto start = Clock::now();
+    for (auto _ : state)
+        parse();
     gParseSeconds[static_cast<size_t>(state.range(0))] =
         feedMappingSeconds(Clock::now() - start) / static_cast<double>(state.iterations());
-    countAllocations(state, allocations);
+    countAllocations(state, parse);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(feedPage(state).size()));
     state.counters["KB"] = static_cast<double>(feedPage(state).size()) / 1024.0;
 }
@@ -94,7 +100,6 @@ std::vector<std::shared_ptr<QVFeedBlock>> feedBlocksOfPageThroughDOM(const std::
 template <auto feedBlocksOf> void BM_FeedPageToModels(benchmark::State& state) {
     const std::string& bytes = feedPage(state);
     size_t blocks = 0;
-    const auto allocations = qvbench::allocationCount();
     const auto start = Clock::now();
     for (auto _ : state) {
         auto stream = feedBlocksOf(bytes);
@@ -107,7 +112,11 @@ template <auto feedBlocksOf> void BM_FeedPageToModels(benchmark::State& state) {
         state.SkipWithError("blocks went missing");
     if (const double parse = gParseSeconds[static_cast<size_t>(state.range(0))]; parse > 0)
         state.counters["ratio"] = perIteration / parse;
-    countAllocations(state, allocations);
+    countAllocations(state, [&bytes] {
+        auto stream = feedBlocksOf(bytes);
+        benchmark::DoNotOptimize(stream);
+    });
+    const qvbench::CountingAllocations counting;
     const auto held = qvbench::allocationCount().liveBytes;
     auto kept = feedBlocksOf(bytes);
     state.counters["heldKB"] =

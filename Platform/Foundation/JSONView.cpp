@@ -93,24 +93,28 @@ JSONView::Type typeOfTree(const nlohmann::json& value) {
 
 } // namespace
 
-JSONView::JSONView(const nlohmann::json& value) : type_(typeOfTree(value)), tree_(&value) {}
+JSONView::JSONView(const nlohmann::json& value)
+    : target_(&value), bits_(static_cast<uint64_t>(typeOfTree(value))) {}
 
 bool JSONView::boolean() const {
-    return tape_ ? JSONTape::element(element_).get_bool().value_unsafe() : tree_->get<bool>();
+    return isTape() ? JSONTape::element(tapeElement()).get_bool().value_unsafe()
+                    : treeValue()->get<bool>();
 }
 
 int64_t JSONView::int64() const {
-    return tape_ ? JSONTape::element(element_).get_int64().value_unsafe() : tree_->get<int64_t>();
+    return isTape() ? JSONTape::element(tapeElement()).get_int64().value_unsafe()
+                    : treeValue()->get<int64_t>();
 }
 
 uint64_t JSONView::uint64() const {
-    return tape_ ? JSONTape::element(element_).get_uint64().value_unsafe() : tree_->get<uint64_t>();
+    return isTape() ? JSONTape::element(tapeElement()).get_uint64().value_unsafe()
+                    : treeValue()->get<uint64_t>();
 }
 
 double JSONView::number() const {
-    if (!tape_) return tree_->get<double>();
-    const auto element = JSONTape::element(element_);
-    switch (type_) {
+    if (!isTape()) return treeValue()->get<double>();
+    const auto element = JSONTape::element(tapeElement());
+    switch (type()) {
     case Type::Int64:
         return static_cast<double>(element.get_int64().value_unsafe());
     case Type::UInt64:
@@ -121,14 +125,14 @@ double JSONView::number() const {
 }
 
 std::string_view JSONView::string() const {
-    return tape_ ? JSONTape::element(element_).get_string().value_unsafe()
-                 : std::string_view(tree_->get_ref<const std::string&>());
+    return isTape() ? JSONTape::element(tapeElement()).get_string().value_unsafe()
+                    : std::string_view(treeValue()->get_ref<const std::string&>());
 }
 
 size_t JSONView::size() const {
-    if (!tape_) return tree_->size();
-    const auto element = JSONTape::element(element_);
-    if (type_ == Type::Array) {
+    if (!isTape()) return treeValue()->size();
+    const auto element = JSONTape::element(tapeElement());
+    if (type() == Type::Array) {
         const simdjson::dom::array items = element.get_array().value_unsafe();
         return items.size();
     }
@@ -137,13 +141,14 @@ size_t JSONView::size() const {
 }
 
 std::optional<JSONView> JSONView::find(std::string_view key) const {
-    if (!tape_) {
-        auto found = tree_->find(key);
-        if (found == tree_->end()) return std::nullopt;
+    if (!isTape()) {
+        auto found = treeValue()->find(key);
+        if (found == treeValue()->end()) return std::nullopt;
         return JSONView(*found);
     }
     std::optional<JSONView> last;
-    const simdjson::dom::object fields = JSONTape::element(element_).get_object().value_unsafe();
+    const simdjson::dom::object fields =
+        JSONTape::element(tapeElement()).get_object().value_unsafe();
     for (auto field : fields) {
         if (field.key == key) last = JSONTape::view(field.value);
     }
@@ -151,31 +156,32 @@ std::optional<JSONView> JSONView::find(std::string_view key) const {
 }
 
 void JSONView::visitElements(void (*visit)(void*, JSONView), void* context) const {
-    if (!tape_) {
-        for (const auto& item : tree_->get_ref<const nlohmann::json::array_t&>())
+    if (!isTape()) {
+        for (const auto& item : treeValue()->get_ref<const nlohmann::json::array_t&>())
             visit(context, JSONView(item));
         return;
     }
-    const simdjson::dom::array items = JSONTape::element(element_).get_array().value_unsafe();
+    const simdjson::dom::array items = JSONTape::element(tapeElement()).get_array().value_unsafe();
     for (auto item : items)
         visit(context, JSONTape::view(item));
 }
 
 void JSONView::visitFields(void (*visit)(void*, std::string_view, JSONView), void* context) const {
-    if (!tape_) {
-        for (const auto& [key, value] : tree_->get_ref<const nlohmann::json::object_t&>())
+    if (!isTape()) {
+        for (const auto& [key, value] : treeValue()->get_ref<const nlohmann::json::object_t&>())
             visit(context, key, JSONView(value));
         return;
     }
-    const simdjson::dom::object fields = JSONTape::element(element_).get_object().value_unsafe();
+    const simdjson::dom::object fields =
+        JSONTape::element(tapeElement()).get_object().value_unsafe();
     for (auto field : fields)
         visit(context, field.key, JSONTape::view(field.value));
 }
 
 nlohmann::json JSONView::toJSON() const {
-    if (!tape_) return *tree_;
+    if (!isTape()) return *treeValue();
     nlohmann::json out;
-    buildTree(JSONTape::element(element_), out);
+    buildTree(JSONTape::element(tapeElement()), out);
     return out;
 }
 

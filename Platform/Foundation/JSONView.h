@@ -20,11 +20,11 @@ public:
 
     JSONView(const nlohmann::json& value);
 
-    Type type() const { return type_; }
-    bool isNull() const { return type_ == Type::Null; }
-    bool isBoolean() const { return type_ == Type::Boolean; }
+    Type type() const { return static_cast<Type>(bits_ & kTypeMask); }
+    bool isNull() const { return type() == Type::Null; }
+    bool isBoolean() const { return type() == Type::Boolean; }
     bool isNumber() const {
-        return type_ == Type::Int64 || type_ == Type::UInt64 || type_ == Type::Double;
+        return type() == Type::Int64 || type() == Type::UInt64 || type() == Type::Double;
     }
     bool isString() const { return type() == Type::String; }
     bool isArray() const { return type() == Type::Array; }
@@ -55,7 +55,7 @@ public:
     // The value in the client's DOM: the one read when there is one, else built.
     nlohmann::json toJSON() const;
     // The DOM value read, or nullptr when the view reads a tape.
-    const nlohmann::json* tree() const { return tape_ ? nullptr : tree_; }
+    const nlohmann::json* tree() const { return isTape() ? nullptr : treeValue(); }
 
 private:
     friend class JSONTape;
@@ -66,7 +66,13 @@ private:
         size_t index;
     };
 
-    JSONView(TapeElement element, Type type) : tape_(true), type_(type), element_(element) {}
+    JSONView(TapeElement element, Type type)
+        : target_(element.document),
+          bits_(element.index << kIndexShift | kTapeBit | static_cast<uint64_t>(type)) {}
+
+    bool isTape() const { return (bits_ & kTapeBit) != 0; }
+    TapeElement tapeElement() const { return {target_, static_cast<size_t>(bits_ >> kIndexShift)}; }
+    const nlohmann::json* treeValue() const { return static_cast<const nlohmann::json*>(target_); }
 
     template <class Visit> static void* address(Visit& visit) {
         return const_cast<void*>(static_cast<const void*>(std::addressof(visit)));
@@ -78,13 +84,15 @@ private:
     void visitElements(void (*visit)(void*, JSONView), void* context) const;
     void visitFields(void (*visit)(void*, std::string_view, JSONView), void* context) const;
 
-    bool tape_ = false;
-    // Kept when the view is made: mappings ask each value's type several times.
-    Type type_;
-    union {
-        const nlohmann::json* tree_;
-        TapeElement element_;
-    };
+    // Two words, so that a view travels in registers: the DOM value or the tape's document, then
+    // the type, the tape flag and, above them, the tape index (a document under 4 GiB, as simdjson
+    // takes, has fewer than 2^56 tape words).
+    static constexpr uint64_t kTypeMask = 0x0F;
+    static constexpr uint64_t kTapeBit = 0x10;
+    static constexpr int kIndexShift = 8;
+
+    const void* target_;
+    uint64_t bits_;
 };
 
 } // namespace platform

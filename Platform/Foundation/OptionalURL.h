@@ -10,9 +10,10 @@
 namespace platform {
 
 // An optional URL kept as its text and parsed on first use: a model holds many URLs and most are
-// never read, so mapping one costs a copy of its text and no parse. A text that is not a valid
-// URL reads as absent. Copies share one immutable buffer, and reading from several threads at
-// once is safe: the first reader parses and the others see its result.
+// never read, so mapping one costs a copy of its text (into a block shared with the texts made
+// just before it on the same thread) and no parse. A text that is not a valid URL reads as
+// absent. Copies share one immutable buffer, and reading from several threads at once is safe:
+// the first reader parses and the others see its result.
 class OptionalURL {
 public:
     OptionalURL() noexcept = default;

@@ -121,3 +121,26 @@ TEST(OptionalURL, ThreadsReadingOneTextAtOnceSeeOneResult) {
         }
     }
 }
+
+// Texts made one after another share storage: made on a thread that then ends, and read and
+// dropped elsewhere in another order, each keeps its own text, however long, to the end.
+TEST(OptionalURL, TextsMadeTogetherOutliveTheirThreadAndEachOther) {
+    constexpr size_t kTexts = 300;
+    const auto textAt = [](size_t index) {
+        std::string text = "https://media.example/items/" + std::to_string(index) + "/picture.jpg";
+        if (index % 97 == 0) text += "?" + std::string(1000 + index, 'q');
+        return text;
+    };
+    std::vector<std::optional<OptionalURL>> urls(kTexts);
+    std::thread maker([&] {
+        for (size_t index = 0; index < kTexts; ++index)
+            urls[index] = OptionalURL::withText(textAt(index));
+    });
+    maker.join();
+    // Every seventh in turn, wrapping, so neighbours go at different times.
+    for (size_t step = 0, index = 0; step < kTexts; ++step, index = (index + 7) % kTexts) {
+        ASSERT_TRUE(urls[index]->has_value()) << index;
+        EXPECT_EQ((*urls[index])->absoluteString(), textAt(index));
+        urls[index].reset();
+    }
+}

@@ -20,14 +20,20 @@ public:
           kind_(std::move(kind)) {}
 
     void read(ObjectMappingProtocol& object, platform::JSONView value) const override {
-        auto read = kind_.read(keyPath(), value);
-        if (!read) return;
         auto& owner = static_cast<typename Access::Owner&>(object);
-        // A kind whose values are checked on first use says whether one may replace the field's.
-        if constexpr (requires { kind_.replaces(access_.get(owner), *read); }) {
-            if (!kind_.replaces(access_.get(owner), *read)) return;
+        // A member whose kind reads in place keeps its storage, and no read value is moved.
+        if constexpr (requires { kind_.assign(access_.field(owner), value); }) {
+            kind_.assign(access_.field(owner), value);
+        } else {
+            auto read = kind_.read(keyPath(), value);
+            if (!read) return;
+            // A kind whose values are checked on first use says whether one may replace the
+            // field's.
+            if constexpr (requires { kind_.replaces(access_.get(owner), *read); }) {
+                if (!kind_.replaces(access_.get(owner), *read)) return;
+            }
+            access_.set(owner, std::move(*read));
         }
-        access_.set(owner, std::move(*read));
     }
 
     bool write(const ObjectMappingProtocol& object, nlohmann::json& value) const override {

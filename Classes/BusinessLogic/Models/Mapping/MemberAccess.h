@@ -8,5 +8,6 @@ template <class T, class V> struct MemberAccess {
     V T::*member;
 
     const V& get(const T& object) const { return object.*member; }
+    V& field(T& object) const { return object.*member; }
     void set(T& object, V&& value) const { object.*member = std::move(value); }
 };

@@ -15,6 +15,11 @@ template <class V> struct PlainMappingKind {
     static constexpr bool isRelationship = false;
 
     std::optional<V> read(std::string_view keyPath, platform::JSONView value) const;
+    // As read(), straight into the field, for the types that can.
+    void assign(V& field, platform::JSONView value) const requires requires {
+        PlainValue<V>::assign(field, value);
+    }
+    { PlainValue<V>::assign(field, value); }
     bool write(const V& value, nlohmann::json& out) const;
     bool writeText(const V& value, JSONTextWriter& writer) const;
 };

@@ -140,6 +140,12 @@ template <> struct PlainValue<std::string> {
         if (!value.isString()) return std::nullopt;
         return std::string(value.string());
     }
+    // As read(), into the field itself; false leaves it as it is.
+    static bool assign(std::string& field, platform::JSONView value) {
+        if (!value.isString()) return false;
+        field.assign(value.string());
+        return true;
+    }
     static bool write(const std::string& value, nlohmann::json& out) {
         out = value;
         return true;
@@ -158,6 +164,20 @@ requires PlainValue<E>::supported struct PlainValue<std::optional<E>> {
         auto element = PlainValue<E>::read(value);
         if (!element) return std::nullopt;
         return std::optional<E>(std::move(*element));
+    }
+    static bool assign(std::optional<E>& field, platform::JSONView value) requires
+        requires(E& element) {
+        PlainValue<E>::assign(element, value);
+    }
+    {
+        if (value.isNull()) {
+            field.reset();
+            return true;
+        }
+        if (field) return PlainValue<E>::assign(*field, value);
+        if (PlainValue<E>::assign(field.emplace(), value)) return true;
+        field.reset();
+        return false;
     }
     static bool write(const std::optional<E>& value, nlohmann::json& out) {
         return value && PlainValue<E>::write(*value, out);

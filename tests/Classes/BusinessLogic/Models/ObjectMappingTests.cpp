@@ -114,6 +114,8 @@ TEST(PlainKind, ReadsBooleansAndDoubles) {
 TEST(PlainKind, ReadsTextsAndListsAndClearsThemOnNull) {
     expectCases<Text>(&TestRecord::name, "name", "start",
                       {{"\"x\"", "x"},
+                       {"\"a text longer than the one held, past any inline buffer\"",
+                        "a text longer than the one held, past any inline buffer"},
                        {"\"\"", ""},
                        {"null", std::nullopt},
                        {"5", "start"},
