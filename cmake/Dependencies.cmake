@@ -83,10 +83,8 @@ qv_link_archive(PhoneNumber::PhoneNumber phonenumber ${phonenumber_dependencies}
 # The HTTP client opens libcurl when it sends its first request, so programs take only its headers.
 add_library(qv_curl_headers INTERFACE)
 target_include_directories(qv_curl_headers INTERFACE ${CURL_INCLUDE_DIRS})
-target_link_libraries(qv_curl_headers INTERFACE ${CMAKE_DL_LIBS})
 
 # Digests open libcrypto when the first is computed (Platform/Foundation/CryptoLibrary), so programs
 # take only its headers.
 add_library(qv_crypto_headers INTERFACE)
 target_include_directories(qv_crypto_headers INTERFACE ${OPENSSL_INCLUDE_DIR})
-target_link_libraries(qv_crypto_headers INTERFACE ${CMAKE_DL_LIBS})

@@ -1,8 +1,7 @@
 #include "App/Web/WebServerLibrary.h"
 
 #include "App/Web/WebServer.h"
-
-#include <dlfcn.h>
+#include "Platform/Foundation/LoadedLibrary.h"
 
 #include <stdexcept>
 #include <string>
@@ -24,16 +23,11 @@ const WebServerLibrary& WebServerLibrary::shared() {
 }
 
 WebServerLibrary WebServerLibrary::load(const std::filesystem::path& path) {
-    // Never closed: servers made from it may live until the process ends.
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* reason = dlerror();
-        throw std::runtime_error("Cannot load " + path.string() + ": " +
-                                 (reason ? reason : "unknown error"));
-    }
-    void* make = dlsym(library, kMakeServer);
-    if (!make) throw std::runtime_error(path.string() + " has no " + kMakeServer);
-    return WebServerLibrary{reinterpret_cast<WebServer* (*)()>(make)};
+    // Servers made from it may live until the process ends.
+    const platform::LoadedLibrary library(path.string());
+    WebServerLibrary server{};
+    library.resolve(kMakeServer, server.make);
+    return server;
 }
 
 std::unique_ptr<WebServer> WebServerLibrary::makeServer() const {
