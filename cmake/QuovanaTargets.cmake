@@ -19,6 +19,10 @@ find_program(QV_LLD ld.lld)
 if(QV_LLD)
     target_link_options(qv_options INTERFACE -fuse-ld=lld)
 endif()
+# In optimised builds every function has a section of its own, so that a program's link can place
+# the functions its launch runs side by side (App/CMakeLists.txt).
+set(QV_OPTIMISED "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+target_compile_options(qv_options INTERFACE $<${QV_OPTIMISED}:-ffunction-sections>)
 if(QV_WERROR)
     target_compile_options(qv_options INTERFACE -Werror)
 endif()
