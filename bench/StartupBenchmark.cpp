@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,10 +59,16 @@ BENCHMARK(BM_StartupToFirstMainQueueTurn)->Unit(benchmark::kMillisecond);
 
 extern "C" char** environ;
 
+struct Launch {
+    double secondsToFirstAnswer = 0;
+    // Of the whole run, to its exit. On a virtual machine each costs tens of microseconds.
+    long pageFaults = 0;
+};
+
 // Runs `quovana --console` with "help" and "quit" waiting on its input, which its console queues
-// before the launch, so the first byte of the answer marks the first main-queue turn. The seconds
-// from the spawn to that byte, or nothing when it did not answer and exit cleanly.
-std::optional<double> secondsToFirstAnswer(std::array<char*, 3>& arguments) {
+// before the launch, so the first byte of the answer marks the first main-queue turn. Nothing when
+// it did not answer and exit cleanly.
+std::optional<Launch> launch(std::array<char*, 3>& arguments) {
     std::array<int, 2> input{};
     std::array<int, 2> output{};
     if (pipe(input.data()) != 0) return std::nullopt;
@@ -94,10 +101,11 @@ std::optional<double> secondsToFirstAnswer(std::array<char*, 3>& arguments) {
     }
     close(output[0]);
     int status = 0;
-    if (spawned == 0) waitpid(child, &status, 0);
+    rusage usage{};
+    if (spawned == 0) wait4(child, &status, 0, &usage);
     if (!written || !answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return elapsed.count();
+    return Launch{elapsed.count(), usage.ru_minflt + usage.ru_majflt};
 }
 
 // From exec of the application to its first main-queue turn, loading and static set-up included,
@@ -113,15 +121,19 @@ void BM_ExecToFirstMainQueueTurn(benchmark::State& state) {
     std::string program = QV_QUOVANA_EXECUTABLE;
     std::string flag = "--console";
     std::array<char*, 3> arguments{program.data(), flag.data(), nullptr};
-    if (!secondsToFirstAnswer(arguments)) state.SkipWithError("quovana did not answer and exit");
+    if (!launch(arguments)) state.SkipWithError("quovana did not answer and exit");
+    long pageFaults = 0;
     for (auto _ : state) {
-        const auto seconds = secondsToFirstAnswer(arguments);
-        if (!seconds) {
+        const auto launched = launch(arguments);
+        if (!launched) {
             state.SkipWithError("quovana did not answer and exit");
             break;
         }
-        state.SetIterationTime(*seconds);
+        state.SetIterationTime(launched->secondsToFirstAnswer);
+        pageFaults += launched->pageFaults;
     }
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(pageFaults), benchmark::Counter::kAvgIterations);
     unsetenv("QUOVANA_HOME");
     unsetenv("QUOVANA_API_URL");
     unsetenv("QUOVANA_PUBSUB_URL");

@@ -14,10 +14,16 @@ endif()
 # Debug information names sources relative to the tree, so objects do not depend on the clone.
 target_compile_options(qv_options INTERFACE -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 # lld links the test programs, each a few hundred megabytes of debug information, in about a third
-# of the CPU time of the default linker.
-find_program(QV_LLD ld.lld)
+# of the CPU time of the default linker; from version 15 it also packs relative relocations
+# (App/CMakeLists.txt). The compilers look for it as "ld.lld" in a folder of the build.
+find_program(QV_LLD NAMES ld.lld-16 ld.lld)
 if(QV_LLD)
-    target_link_options(qv_options INTERFACE -fuse-ld=lld)
+    execute_process(COMMAND ${QV_LLD} --version OUTPUT_VARIABLE lld_version)
+    string(REGEX MATCH "LLD ([0-9]+)" lld_version "${lld_version}")
+    set(QV_LLD_VERSION "${CMAKE_MATCH_1}")
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
+    file(CREATE_LINK ${QV_LLD} ${CMAKE_BINARY_DIR}/linker/ld.lld SYMBOLIC)
+    target_link_options(qv_options INTERFACE -fuse-ld=lld -B${CMAKE_BINARY_DIR}/linker/)
 endif()
 # In optimised builds every function has a section of its own, so that a program's link can place
 # the functions its launch runs side by side (App/CMakeLists.txt).
