@@ -132,7 +132,7 @@ void ObjectMapping::buildReads() {
 
 void ObjectMapping::buildSlotTable() {
     size_t size = 4;
-    while (size < keySlots_.size() * 2)
+    while (size < keySlots_.size() * 4)
         size *= 2;
     slotTable_.assign(size, {0, kNoSlot});
     for (const auto& keySlot : keySlots_) {

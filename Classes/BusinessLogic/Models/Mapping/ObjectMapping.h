@@ -74,7 +74,7 @@ private:
     Entries entries_;
     // In slot order.
     std::vector<KeySlot> keySlots_;
-    // Open addressing over keySlots_ (kNoSlot where empty), at most half full, so a key the
+    // Open addressing over keySlots_ (kNoSlot where empty), at most a quarter full, so a key the
     // class does not map, as most of an answer's keys are, ends its probe after a look or two.
     std::vector<SlotCell> slotTable_;
     std::vector<EntryRead> reads_;
