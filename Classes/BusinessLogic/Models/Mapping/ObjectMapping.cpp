@@ -52,21 +52,22 @@ inline bool sameKeyBytes(const char* a, const char* b, size_t size) {
 // this thread, so filling allocates nothing once it has grown.
 thread_local std::vector<std::optional<platform::JSONView>> tFoundValues;
 
-// Takes one object's slots off the stack when it is filled, however its filling ends.
+// Takes one object's slots off the stack when it is filled, however its filling ends. Holds the
+// stack itself, so the thread's storage is looked up once per object, not per field.
 class FoundValuesFrame {
 public:
-    explicit FoundValuesFrame(size_t slots) : base_(tFoundValues.size()) {
-        tFoundValues.resize(base_ + slots);
+    explicit FoundValuesFrame(size_t slots) : stack_(tFoundValues), base_(stack_.size()) {
+        stack_.resize(base_ + slots);
     }
-    ~FoundValuesFrame() { tFoundValues.resize(base_); }
+    ~FoundValuesFrame() { stack_.resize(base_); }
     FoundValuesFrame(const FoundValuesFrame&) = delete;
     FoundValuesFrame& operator=(const FoundValuesFrame&) = delete;
 
-    std::optional<platform::JSONView>& operator[](size_t slot) {
-        return tFoundValues[base_ + slot];
-    }
+    // Nested objects grow the stack, so a slot is found afresh each time.
+    std::optional<platform::JSONView>& operator[](size_t slot) { return stack_[base_ + slot]; }
 
 private:
+    std::vector<std::optional<platform::JSONView>>& stack_;
     size_t base_;
 };
 
