@@ -11,8 +11,9 @@ namespace platform {
 namespace {
 
 // Texts made on one thread one after another share blocks: a page of models maps hundreds of
-// URLs, and an allocation and a free for each cost more than their mapping. A block is freed with
-// the last text in it, so one text kept for long keeps its whole block.
+// URLs, and an allocation and a free for each cost more than their mapping. A block is freed
+// once its texts are gone and the threads that dropped them have given back their counts (when
+// they drop a text of another block, or end), so one text kept for long keeps its whole block.
 struct OptionalURLBlock {
     static constexpr std::size_t kBytes = 4096 - 2 * sizeof(std::size_t);
     // A text longer than this has an allocation of its own, so blocks stay shared by many.
@@ -41,6 +42,11 @@ struct OptionalURLThreadBlock {
     OptionalURLBlock* block = nullptr;
     // The block's references the thread has not handed to a storage yet.
     std::uint32_t unclaimed = 0;
+    // References to one block whose texts this thread dropped, not given back yet: the texts of a
+    // block mostly go together, so its count changes once for them, not with an atomic write
+    // each. Keeps at most that one block a little longer.
+    OptionalURLBlock* dropped = nullptr;
+    std::uint32_t droppedCount = 0;
 
     OptionalURLThreadBlock() = default;
     OptionalURLThreadBlock(const OptionalURLThreadBlock&) = delete;
@@ -48,6 +54,16 @@ struct OptionalURLThreadBlock {
     ~OptionalURLThreadBlock() {
         tOptionalURLBlockClosed = true;
         if (block) block->release(unclaimed);
+        if (dropped) dropped->release(droppedCount);
+    }
+
+    void drop(OptionalURLBlock* of) noexcept {
+        if (of != dropped) {
+            if (dropped) dropped->release(droppedCount);
+            dropped = of;
+            droppedCount = 0;
+        }
+        ++droppedCount;
     }
 };
 thread_local OptionalURLThreadBlock tOptionalURLBlock;
@@ -92,7 +108,9 @@ struct OptionalURL::Storage {
         if (parsed != 0 && parsed != kInvalid) delete asURL(parsed);
         OptionalURLBlock* block = storage->block;
         storage->~Storage();
-        if (block) {
+        if (block && !tOptionalURLBlockClosed) {
+            tOptionalURLBlock.drop(block);
+        } else if (block) {
             block->release(1);
         } else {
             ::operator delete(storage);

@@ -5,7 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+// g++ names an AddressSanitizer build with a macro, clang only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define QV_TEST_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_TEST_LEAK_CHECK 1
+#endif
+#endif
+
+#if defined(QV_TEST_LEAK_CHECK)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -21,7 +30,7 @@ int main(int argc, char** argv) {
     // process ends without static destructors, so they never meet a torn-down singleton. The
     // leak check runs first, as it would at exit.
     std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QV_TEST_LEAK_CHECK)
     __lsan_do_leak_check();
 #endif
     std::_Exit(result);

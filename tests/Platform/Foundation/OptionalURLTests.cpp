@@ -144,3 +144,40 @@ TEST(OptionalURL, TextsMadeTogetherOutliveTheirThreadAndEachOther) {
         urls[index].reset();
     }
 }
+
+// Texts dropped last on threads that then end, each thread going back and forth between blocks:
+// the texts of the same blocks still held elsewhere stay whole, and every block is freed once
+// its texts are gone.
+TEST(OptionalURL, TextsDroppedOnThreadsThatEndLeaveTheOthersWhole) {
+    constexpr size_t kTexts = 600;
+    constexpr size_t kDroppers = 3;
+    const auto textAt = [](size_t index) {
+        return "https://media.example/people/" + std::to_string(index) + "/photo.jpg";
+    };
+    std::vector<OptionalURL> kept(kTexts);
+    std::thread([&] {
+        for (size_t index = 0; index < kTexts; ++index)
+            kept[index] = OptionalURL::withText(textAt(index));
+    }).join();
+    // Two texts in three go to a dropper, which then holds their only copy.
+    std::vector<std::vector<OptionalURL>> dropped(kDroppers);
+    for (size_t index = 0; index < kTexts; ++index) {
+        if (index % 3 != 0) dropped[index % kDroppers].push_back(std::move(kept[index]));
+    }
+    std::vector<std::thread> droppers;
+    for (auto& mine : dropped) {
+        droppers.emplace_back([&mine] {
+            // From both ends at once, so that each drop is from another block than the last.
+            for (size_t low = 0, high = mine.size(); low < high;) {
+                mine[low++].reset();
+                if (low < high) mine[--high].reset();
+            }
+        });
+    }
+    for (auto& dropper : droppers)
+        dropper.join();
+    for (size_t index = 0; index < kTexts; index += 3) {
+        ASSERT_TRUE(kept[index].has_value()) << index;
+        EXPECT_EQ(kept[index]->absoluteString(), textAt(index));
+    }
+}

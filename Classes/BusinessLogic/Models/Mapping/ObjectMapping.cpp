@@ -5,6 +5,7 @@
 #include "Platform/Foundation/JSON.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -14,7 +15,7 @@ constexpr uint32_t kNoSlot = UINT32_MAX;
 
 // Keys are short names that mostly differ in length or at their ends; a hash of those bytes
 // spreads them without reading the whole key.
-size_t keyHash(std::string_view key) {
+inline size_t keyHash(std::string_view key) {
     size_t hash = key.size() * 0x9E3779B97F4A7C15ULL;
     if (!key.empty()) {
         hash ^= static_cast<unsigned char>(key.front()) * 0xC2B2AE3D27D4EB4FULL;
@@ -24,25 +25,49 @@ size_t keyHash(std::string_view key) {
     return hash ^ (hash >> 29);
 }
 
+template <class Word> Word wordAt(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Equal bytes of a short key without a call: two overlapping words cover lengths up to twice a
+// word, and every read stays inside the `size` bytes.
+inline bool sameKeyBytes(const char* a, const char* b, size_t size) {
+    if (size >= 8) {
+        if (size > 16) return std::memcmp(a, b, size) == 0;
+        return wordAt<uint64_t>(a) == wordAt<uint64_t>(b) &&
+               wordAt<uint64_t>(a + size - 8) == wordAt<uint64_t>(b + size - 8);
+    }
+    if (size >= 4)
+        return wordAt<uint32_t>(a) == wordAt<uint32_t>(b) &&
+               wordAt<uint32_t>(a + size - 4) == wordAt<uint32_t>(b + size - 4);
+    for (size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 // The values found for one object's slots, on a stack shared by the objects being filled on
 // this thread, so filling allocates nothing once it has grown.
 thread_local std::vector<std::optional<platform::JSONView>> tFoundValues;
 
-// Takes one object's slots off the stack when it is filled, however its filling ends.
+// Takes one object's slots off the stack when it is filled, however its filling ends. Holds the
+// stack itself, so the thread's storage is looked up once per object, not per field.
 class FoundValuesFrame {
 public:
-    explicit FoundValuesFrame(size_t slots) : base_(tFoundValues.size()) {
-        tFoundValues.resize(base_ + slots);
+    explicit FoundValuesFrame(size_t slots) : stack_(tFoundValues), base_(stack_.size()) {
+        stack_.resize(base_ + slots);
     }
-    ~FoundValuesFrame() { tFoundValues.resize(base_); }
+    ~FoundValuesFrame() { stack_.resize(base_); }
     FoundValuesFrame(const FoundValuesFrame&) = delete;
     FoundValuesFrame& operator=(const FoundValuesFrame&) = delete;
 
-    std::optional<platform::JSONView>& operator[](size_t slot) {
-        return tFoundValues[base_ + slot];
-    }
+    // Nested objects grow the stack, so a slot is found afresh each time.
+    std::optional<platform::JSONView>& operator[](size_t slot) { return stack_[base_ + slot]; }
 
 private:
+    std::vector<std::optional<platform::JSONView>>& stack_;
     size_t base_;
 };
 
@@ -108,23 +133,29 @@ void ObjectMapping::buildReads() {
 
 void ObjectMapping::buildSlotTable() {
     size_t size = 4;
-    while (size < keySlots_.size() * 2)
+    while (size < keySlots_.size() * 4)
         size *= 2;
-    slotTable_.assign(size, kNoSlot);
+    slotTable_.assign(size, {0, kNoSlot});
     for (const auto& keySlot : keySlots_) {
-        size_t cell = keyHash(keySlot.key) & (size - 1);
-        while (slotTable_[cell] != kNoSlot)
+        const size_t hash = keyHash(keySlot.key);
+        size_t cell = hash & (size - 1);
+        while (slotTable_[cell].slot != kNoSlot)
             cell = (cell + 1) & (size - 1);
-        slotTable_[cell] = keySlot.slot;
+        slotTable_[cell] = {static_cast<uint32_t>(hash), keySlot.slot};
     }
 }
 
-const ObjectMapping::KeySlot* ObjectMapping::slotOf(std::string_view key) const {
+inline const ObjectMapping::KeySlot* ObjectMapping::slotOf(std::string_view key) const {
+    const size_t hash = keyHash(key);
     const size_t mask = slotTable_.size() - 1;
-    for (size_t cell = keyHash(key) & mask;; cell = (cell + 1) & mask) {
-        const uint32_t slot = slotTable_[cell];
-        if (slot == kNoSlot) return nullptr;
-        if (keySlots_[slot].key == key) return &keySlots_[slot];
+    for (size_t cell = hash & mask;; cell = (cell + 1) & mask) {
+        const SlotCell found = slotTable_[cell];
+        if (found.slot == kNoSlot) return nullptr;
+        if (found.hash != static_cast<uint32_t>(hash)) continue;
+        const auto& keySlot = keySlots_[found.slot];
+        if (keySlot.key.size() == key.size() &&
+            sameKeyBytes(keySlot.key.data(), key.data(), key.size()))
+            return &keySlot;
     }
 }
 

@@ -50,6 +50,11 @@ private:
         std::string key;
         uint32_t slot;
     };
+    // A cell of the key table: the low bits of its key's hash, checked before the key's bytes.
+    struct SlotCell {
+        uint32_t hash;
+        uint32_t slot;
+    };
     // An entry, in the order entries are applied, and the slot of its first component.
     struct EntryRead {
         const MappingEntry* entry;
@@ -69,9 +74,9 @@ private:
     Entries entries_;
     // In slot order.
     std::vector<KeySlot> keySlots_;
-    // Open addressing over keySlots_ (kNoSlot where empty), at most half full, so a key the
+    // Open addressing over keySlots_ (kNoSlot where empty), at most a quarter full, so a key the
     // class does not map, as most of an answer's keys are, ends its probe after a look or two.
-    std::vector<uint32_t> slotTable_;
+    std::vector<SlotCell> slotTable_;
     std::vector<EntryRead> reads_;
     std::vector<TextNode> textNodes_;
     // False when one key path lies inside another field ("a" and "a.b"): serialize() then

@@ -1,6 +1,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/ServerDateText.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -8,11 +9,29 @@ constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:ddZ";
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2199;
 
-int digits(std::string_view text, size_t at, size_t count) {
-    int value = 0;
-    for (size_t i = at; i < at + count; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
+// Days from 1970-01-01 to a day of the proleptic Gregorian calendar, in eras of 400 years
+// counted from March, so that a leap day ends its year.
+int64_t daysSinceEpoch(int year, unsigned month, unsigned day) {
+    year -= month <= 2;
+    const int era = year / 400;
+    const unsigned yearOfEra = static_cast<unsigned>(year - era * 400);
+    const unsigned dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return int64_t{era} * 146097 + dayOfEra - 719468;
+}
+
+// The value of two digits; a byte that is no digit sets `notDigits`, so that all are checked
+// with one test.
+inline unsigned serverDateTwoDigits(const char* at, unsigned& notDigits) {
+    const unsigned high = static_cast<unsigned char>(at[0]) - unsigned{'0'};
+    const unsigned low = static_cast<unsigned char>(at[1]) - unsigned{'0'};
+    notDigits |= static_cast<unsigned>(high > 9) | static_cast<unsigned>(low > 9);
+    return high * 10 + low;
+}
+
+unsigned daysInMonth(int year, unsigned month) {
+    if (month != 2) return 30 + ((month + month / 8) & 1);
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0) ? 29 : 28;
 }
 
 void appendDigits(std::string& text, int value, int count) {
@@ -23,22 +42,23 @@ void appendDigits(std::string& text, int value, int count) {
 } // namespace
 
 std::optional<QVDate> ServerDateText::parse(std::string_view text) {
-    if (text.size() != kShape.size()) return std::nullopt;
-    for (size_t i = 0; i < text.size(); ++i) {
-        bool digit = text[i] >= '0' && text[i] <= '9';
-        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
-    }
-    const std::chrono::year_month_day day{std::chrono::year(digits(text, 0, 4)),
-                                          std::chrono::month(digits(text, 5, 2)),
-                                          std::chrono::day(digits(text, 8, 2))};
-    const int hours = digits(text, 11, 2), minutes = digits(text, 14, 2),
-              seconds = digits(text, 17, 2);
-    const int year = int(day.year());
-    if (!day.ok() || year < kFirstYear || year > kLastYear || hours > 23 || minutes > 59 ||
-        seconds > 59)
+    if (text.size() != kShape.size() || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':' || text[19] != 'Z')
         return std::nullopt;
-    return std::chrono::sys_days(day) + std::chrono::hours(hours) + std::chrono::minutes(minutes) +
-           std::chrono::seconds(seconds);
+    const char* bytes = text.data();
+    unsigned notDigits = 0;
+    const int year = static_cast<int>(serverDateTwoDigits(bytes, notDigits) * 100 +
+                                      serverDateTwoDigits(bytes + 2, notDigits));
+    const unsigned month = serverDateTwoDigits(bytes + 5, notDigits),
+                   day = serverDateTwoDigits(bytes + 8, notDigits),
+                   hours = serverDateTwoDigits(bytes + 11, notDigits),
+                   minutes = serverDateTwoDigits(bytes + 14, notDigits),
+                   seconds = serverDateTwoDigits(bytes + 17, notDigits);
+    if (notDigits || year < kFirstYear || year > kLastYear || month < 1 || month > 12 || day < 1 ||
+        day > daysInMonth(year, month) || hours > 23 || minutes > 59 || seconds > 59)
+        return std::nullopt;
+    return QVDate(std::chrono::seconds(daysSinceEpoch(year, month, day) * 86400 +
+                                       int64_t{hours * 3600 + minutes * 60 + seconds}));
 }
 
 std::optional<std::string> ServerDateText::format(QVDate date) {

@@ -13,6 +13,12 @@ bool URLMappingKind::replaces(const Value& current, const Value& read) const {
     return !current || read;
 }
 
+void URLMappingKind::assign(Value& field, platform::JSONView value) const {
+    if (!value.isString()) return;
+    auto read = Value::withText(value.string());
+    if (replaces(field, read)) field = std::move(read);
+}
+
 bool URLMappingKind::write(const Value& value, nlohmann::json& out) const {
     if (!value) return false;
     out = value->absoluteString();

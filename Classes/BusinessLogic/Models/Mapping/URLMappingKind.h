@@ -20,6 +20,8 @@ struct URLMappingKind {
 
     std::optional<Value> read(std::string_view keyPath, platform::JSONView value) const;
     bool replaces(const Value& current, const Value& read) const;
+    // As read() and replaces(), straight into a member field.
+    void assign(Value& field, platform::JSONView value) const;
     bool write(const Value& value, nlohmann::json& out) const;
     bool writeText(const Value& value, JSONTextWriter& writer) const;
 };

@@ -329,6 +329,29 @@ TEST_P(KeyPaths, KeysThatShareTheirEndsEachFillTheirOwnField) {
     EXPECT_EQ(record.publishKey, std::nullopt);
 }
 
+// Twins of every length differ in one byte the key table's hash does not read, so they meet
+// there and only their bytes tell them apart, wherever in the key that byte lies.
+TEST_P(KeyPaths, TwinKeysOfEveryLengthDifferingInOneByteFillTheirOwnFields) {
+    using namespace ObjectMappingKinds;
+    for (size_t length = 1; length <= 40; ++length) {
+        for (size_t at = 0; at < length; ++at) {
+            const std::string key(length, 'k');
+            std::string twin = key;
+            twin[at] = 'q';
+            std::string unmapped = key;
+            unmapped[at] = 'z';
+            const ObjectMapping mapping(
+                {plain(key, &TestRecord::name), plain(twin, &TestRecord::actionType)});
+            TestRecord record;
+            mapping.fill(record, readJSON(json{{unmapped, "none"}, {twin, "2"}}.dump()));
+            EXPECT_EQ(record.name, std::nullopt) << key << " " << twin;
+            EXPECT_EQ(record.actionType, "2") << key << " " << twin;
+            mapping.fill(record, readJSON(json{{key, "1"}}.dump()));
+            EXPECT_EQ(record.name, "1") << key;
+        }
+    }
+}
+
 TEST_P(KeyPaths, ASubclassEntryReplacesTheInheritedOneSoAKeyFillsOneField) {
     TestSubRecord sub;
     sub.fillWithProperties(readJSON(R"({"id": "prof_1", "description": "d", "name": "n"})"));

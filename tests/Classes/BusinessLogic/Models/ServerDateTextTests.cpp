@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,64 @@ TEST(ServerDateText, ReadsWhatTheFormatterReads) {
               QVDate(std::chrono::seconds(1'488'363'630)));
     EXPECT_EQ(ServerDateText::parse("2017-02-29T00:00:00Z"), std::nullopt);
     EXPECT_EQ(ServerDateText::parse("2017-03-01T10:20:30.123Z"), std::nullopt);
+}
+
+// The edges of the direct reading: the first and last covered seconds, leap days by the
+// Gregorian rules, the last day of every month, and a byte next to a digit or a separator in
+// each place.
+TEST(ServerDateText, ReadsTheServerShapeWithinItsYearsAndNothingElse) {
+    using namespace std::chrono;
+    const auto at = [](int y, unsigned m, unsigned d, int hh, int mm, int ss) {
+        return std::optional<QVDate>(sys_days(year_month_day{year(y), month(m), day(d)}) +
+                                     hours(hh) + minutes(mm) + seconds(ss));
+    };
+    const std::vector<std::pair<std::string, std::optional<QVDate>>> cases = {
+        {"1900-01-01T00:00:00Z", at(1900, 1, 1, 0, 0, 0)},
+        {"2199-12-31T23:59:59Z", at(2199, 12, 31, 23, 59, 59)},
+        {"1899-12-31T23:59:59Z", std::nullopt},
+        {"2200-01-01T00:00:00Z", std::nullopt},
+        {"1970-01-01T00:00:00Z", at(1970, 1, 1, 0, 0, 0)},
+        {"1969-12-31T23:59:59Z", at(1969, 12, 31, 23, 59, 59)},
+        {"2000-02-29T12:00:00Z", at(2000, 2, 29, 12, 0, 0)},
+        {"2096-02-29T00:00:00Z", at(2096, 2, 29, 0, 0, 0)},
+        {"1900-02-29T00:00:00Z", std::nullopt},
+        {"2100-02-29T00:00:00Z", std::nullopt},
+        {"2019-02-29T00:00:00Z", std::nullopt},
+        {"2019-02-28T00:00:00Z", at(2019, 2, 28, 0, 0, 0)},
+        {"2020-03-01T00:00:00Z", at(2020, 3, 1, 0, 0, 0)},
+        {"2017-01-00T00:00:00Z", std::nullopt},
+        {"2017-00-01T00:00:00Z", std::nullopt},
+        {"2017-12-31T00:00:00Z", at(2017, 12, 31, 0, 0, 0)},
+        {"2017-13-01T00:00:00Z", std::nullopt},
+        {"2017-01-32T00:00:00Z", std::nullopt},
+        {"2017-03-01t10:20:30Z", std::nullopt},
+        {"2017-03-01T10:20:30z", std::nullopt},
+        {"2017-03-01T10:20:30Z ", std::nullopt},
+        {" 2017-03-01T10:20:30Z", std::nullopt},
+        {std::string("2017-03-01T10:20:3\0Z", 20), std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ServerDateText::parse(text), expected) << text;
+    for (unsigned m = 1; m <= 12; ++m) {
+        const unsigned lastDay =
+            unsigned(year_month_day_last(year(2017), month_day_last(month(m))).day());
+        char text[64];
+        std::snprintf(text, sizeof text, "2017-%02u-%02uT00:00:00Z", m, lastDay);
+        EXPECT_EQ(ServerDateText::parse(text), at(2017, m, lastDay, 0, 0, 0)) << text;
+        std::snprintf(text, sizeof text, "2017-%02u-%02uT00:00:00Z", m, lastDay + 1);
+        EXPECT_EQ(ServerDateText::parse(text), std::nullopt) << text;
+    }
+    const std::string good = "2017-03-01T10:20:30Z";
+    for (size_t i = 0; i < good.size(); ++i) {
+        for (char wrong : {'/', ':', '-', 'T', 'Z', '0', '9'}) {
+            if (wrong == good[i]) continue;
+            const bool digitPlace = good[i] >= '0' && good[i] <= '9';
+            if (digitPlace && wrong >= '0' && wrong <= '9') continue;
+            std::string text = good;
+            text[i] = wrong;
+            EXPECT_EQ(ServerDateText::parse(text), std::nullopt) << text;
+        }
+    }
 }
 
 TEST(ServerDateText, WritesWhatTheFormatterWrites) {
