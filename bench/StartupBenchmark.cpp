@@ -61,7 +61,8 @@ extern "C" char** environ;
 
 struct Launch {
     double secondsToFirstAnswer = 0;
-    // Of the whole run, to its exit. On a virtual machine each costs tens of microseconds.
+    // Of the whole run, to its exit. On a virtual machine they can cost more than the launch's
+    // instructions, and their count does not move with the machine's load.
     long pageFaults = 0;
 };
 
