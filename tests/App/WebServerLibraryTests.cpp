@@ -1,11 +1,8 @@
 #include "App/Web/WebServer.h"
 #include "App/Web/WebServerLibrary.h"
+#include "tests/support/LibraryLoadFailure.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-#include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -21,34 +18,18 @@ TEST(WebServerLibrary, LoadsOnceAndMakesServersThatBindTheLoopback) {
     EXPECT_EQ(second->bind("127.0.0.1", port), 0) << "the port is taken";
 }
 
-struct WebServerLibraryFailureCase {
-    const char* name;
-    const char* path;
-    const char* named;
-};
+using qvtest::LibraryLoadFailure;
 
-void PrintTo(const WebServerLibraryFailureCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class WebServerLibraryFailure : public testing::TestWithParam<WebServerLibraryFailureCase> {};
+class WebServerLibraryFailure : public testing::TestWithParam<LibraryLoadFailure> {};
 
 TEST_P(WebServerLibraryFailure, ThrowsNamingWhatIsMissing) {
-    try {
-        WebServerLibrary::load(GetParam().path);
-        FAIL() << "loaded " << GetParam().path;
-    } catch (const std::runtime_error& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find(GetParam().path), std::string::npos) << message;
-        EXPECT_NE(message.find(GetParam().named), std::string::npos) << message;
-    }
+    qvtest::expectLoadFailure(GetParam(), [](const char* path) { WebServerLibrary::load(path); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WebServerLibraryFailure,
-    testing::Values(
-        WebServerLibraryFailureCase{"NoSuchLibrary", "/nonexistent/libquovana_web_server.so",
-                                    "Cannot load"},
-        WebServerLibraryFailureCase{"NotTheServer", "libz.so.1", "quovanaMakeWebServer"}));
+    testing::Values(LibraryLoadFailure{"NoSuchLibrary", "/nonexistent/libquovana_web_server.so",
+                                       "Cannot load"},
+                    LibraryLoadFailure{"NotTheServer", "libz.so.1", "quovanaMakeWebServer"}));
 
 } // namespace

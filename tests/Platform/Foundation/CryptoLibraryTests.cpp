@@ -1,10 +1,7 @@
 #include "Platform/Foundation/CryptoLibrary.h"
+#include "tests/support/LibraryLoadFailure.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-#include <stdexcept>
-#include <string>
 
 using platform::CryptoLibrary;
 
@@ -25,33 +22,19 @@ TEST(CryptoLibrary, LoadsOnceAndResolvesCallsThatWork) {
     crypto.contextFree(context);
 }
 
-struct CryptoLibraryFailureCase {
-    const char* name;
-    const char* fileName;
-    const char* named;
-};
+using qvtest::LibraryLoadFailure;
 
-void PrintTo(const CryptoLibraryFailureCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class CryptoLibraryFailure : public testing::TestWithParam<CryptoLibraryFailureCase> {};
+class CryptoLibraryFailure : public testing::TestWithParam<LibraryLoadFailure> {};
 
 TEST_P(CryptoLibraryFailure, ThrowsNamingWhatIsMissing) {
-    try {
-        CryptoLibrary::load(GetParam().fileName);
-        FAIL() << "loaded " << GetParam().fileName;
-    } catch (const std::runtime_error& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find(GetParam().fileName), std::string::npos) << message;
-        EXPECT_NE(message.find(GetParam().named), std::string::npos) << message;
-    }
+    qvtest::expectLoadFailure(GetParam(),
+                              [](const char* fileName) { CryptoLibrary::load(fileName); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CryptoLibraryFailure,
-    testing::Values(CryptoLibraryFailureCase{"NoSuchLibrary", "libquovana-no-such-library.so",
-                                             "Cannot load"},
-                    CryptoLibraryFailureCase{"NotLibcrypto", "libz.so.1", "EVP_md5"}));
+    testing::Values(LibraryLoadFailure{"NoSuchLibrary", "libquovana-no-such-library.so",
+                                       "Cannot load"},
+                    LibraryLoadFailure{"NotLibcrypto", "libz.so.1", "EVP_md5"}));
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "Platform/Net/CurlLibrary.h"
+#include "tests/support/LibraryLoadFailure.h"
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
-#include <string>
 
 using platform::CurlLibrary;
 
@@ -25,33 +23,19 @@ TEST(CurlLibrary, ResolvesCallsThatWork) {
     curl.easyCleanup(easy);
 }
 
-struct FailureCase {
-    const char* name;
-    const char* fileName;
-    const char* named;
-};
+using qvtest::LibraryLoadFailure;
 
-void PrintTo(const FailureCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class CurlLibraryFailure : public testing::TestWithParam<FailureCase> {};
+class CurlLibraryFailure : public testing::TestWithParam<LibraryLoadFailure> {};
 
 TEST_P(CurlLibraryFailure, ThrowsNamingWhatIsMissing) {
-    try {
-        CurlLibrary::load(GetParam().fileName);
-        FAIL() << "loaded " << GetParam().fileName;
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(GetParam().fileName), std::string::npos)
-            << error.what();
-        EXPECT_NE(std::string(error.what()).find(GetParam().named), std::string::npos)
-            << error.what();
-    }
+    qvtest::expectLoadFailure(GetParam(),
+                              [](const char* fileName) { CurlLibrary::load(fileName); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurlLibraryFailure,
-    testing::Values(FailureCase{"NoSuchLibrary", "libquovana-no-such-library.so", "Cannot load"},
-                    FailureCase{"NotLibcurl", "libz.so.1", "curl_global_init"}));
+    testing::Values(LibraryLoadFailure{"NoSuchLibrary", "libquovana-no-such-library.so",
+                                       "Cannot load"},
+                    LibraryLoadFailure{"NotLibcurl", "libz.so.1", "curl_global_init"}));
 
 } // namespace
