@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
-#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -20,10 +19,11 @@
 // from bytes to feed blocks and their references, against simdjson's plain DOM parse of the same
 // bytes, the practical limit; read straight from the parsed document, and through the client's
 // JSON DOM.
-// The "ratio" counter of the mapping run is its time over the parse run's (both in one process,
-// the parse first). "allocs" and "allocKB" count operator new per page; "heldKB" is what the
-// models of one page keep allocated. Allocations are counted in untimed runs after the timed
-// ones, since counting adds atomic operations to every new and delete.
+// The "ratio" counter of the mapping run is its time over simdjson's parse of the same bytes, run
+// outside the timing in each of its iterations, so that both meet the same machine load and
+// speed. "allocs" and "allocKB" count operator new per page; "heldKB" is what the models of one
+// page keep allocated. Allocations are counted in untimed runs after the timed ones, since
+// counting adds atomic operations to every new and delete.
 
 namespace {
 
@@ -36,13 +36,6 @@ int blocksOf(const benchmark::State& state) {
 }
 
 using Clock = std::chrono::steady_clock;
-
-// Seconds per iteration of the parse run of each page, for the mapping run's ratio.
-std::array<double, 2> gParseSeconds = {0, 0};
-
-double feedMappingSeconds(Clock::duration duration) {
-    return std::chrono::duration<double>(duration).count();
-}
 
 // Allocations per page, over a few runs of `page` made after the timed ones.
 template <class Page> void countAllocations(benchmark::State& state, Page&& page) {
@@ -58,19 +51,30 @@ template <class Page> void countAllocations(benchmark::State& state, Page&& page
         static_cast<double>(after.bytes - before.bytes) / kCountedRuns / 1024.0;
 }
 
-void BM_SimdjsonDOMParseFeedPage(benchmark::State& state) {
-    const simdjson::padded_string bytes(feedPage(state));
-    simdjson::dom::parser parser;
-    const auto parse = [&] {
+// simdjson's DOM parse of one page, the baseline.
+class SimdjsonParse {
+public:
+    explicit SimdjsonParse(const std::string& page) : bytes_(page) {}
+
+    bool operator()() {
         simdjson::dom::element page;
-        if (parser.parse(bytes).get(page) != simdjson::SUCCESS) state.SkipWithError("parse failed");
+        const bool parsed = parser_.parse(bytes_).get(page) == simdjson::SUCCESS;
         benchmark::DoNotOptimize(page);
+        return parsed;
+    }
+
+private:
+    simdjson::padded_string bytes_;
+    simdjson::dom::parser parser_;
+};
+
+void BM_SimdjsonDOMParseFeedPage(benchmark::State& state) {
+    SimdjsonParse simdjsonParse(feedPage(state));
+    const auto parse = [&] {
+        if (!simdjsonParse()) state.SkipWithError("parse failed");
     };
-    const auto start = Clock::now();
     for (auto _ : state)
         parse();
-    gParseSeconds[static_cast<size_t>(state.range(0))] =
-        feedMappingSeconds(Clock::now() - start) / static_cast<double>(state.iterations());
     countAllocations(state, parse);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(feedPage(state).size()));
     state.counters["KB"] = static_cast<double>(feedPage(state).size()) / 1024.0;
@@ -99,19 +103,30 @@ std::vector<std::shared_ptr<QVFeedBlock>> feedBlocksOfPageThroughDOM(const std::
 
 template <auto feedBlocksOf> void BM_FeedPageToModels(benchmark::State& state) {
     const std::string& bytes = feedPage(state);
+    SimdjsonParse simdjsonParse(bytes);
     size_t blocks = 0;
-    const auto start = Clock::now();
+    bool parsed = true;
+    Clock::duration parseTimed{};
+    Clock::duration mappingTimed{};
     for (auto _ : state) {
-        auto stream = feedBlocksOf(bytes);
-        blocks += stream.size();
-        benchmark::DoNotOptimize(stream);
+        state.PauseTiming();
+        const auto parseStart = Clock::now();
+        parsed = simdjsonParse() && parsed;
+        parseTimed += Clock::now() - parseStart;
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        {
+            auto stream = feedBlocksOf(bytes);
+            blocks += stream.size();
+            benchmark::DoNotOptimize(stream);
+        }
+        mappingTimed += Clock::now() - start;
     }
-    const double perIteration =
-        feedMappingSeconds(Clock::now() - start) / static_cast<double>(state.iterations());
+    if (!parsed) state.SkipWithError("parse failed");
     if (blocks != static_cast<size_t>(blocksOf(state)) * state.iterations())
         state.SkipWithError("blocks went missing");
-    if (const double parse = gParseSeconds[static_cast<size_t>(state.range(0))]; parse > 0)
-        state.counters["ratio"] = perIteration / parse;
+    state.counters["ratio"] = std::chrono::duration<double>(mappingTimed).count() /
+                              std::chrono::duration<double>(parseTimed).count();
     countAllocations(state, [&bytes] {
         auto stream = feedBlocksOf(bytes);
         benchmark::DoNotOptimize(stream);
