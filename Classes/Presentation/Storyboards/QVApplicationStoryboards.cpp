@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Assembly/QVAttachPhoneNumberAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Assembly/QVConfirmPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
@@ -12,6 +13,8 @@
 #include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/Assembly/QVMainNavigationAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/View/QVMainNavigationViewController.h"
+#include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
+#include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
@@ -37,10 +40,18 @@ void QVApplicationStoryboards::registerStoryboards() {
                       return std::static_pointer_cast<platform::ViewController>(
                           QVTabBarViewController::instantiateWithTabsOfStoryboard(storyboard));
                   })
-        .addScene(kFeedMainScene, [](platform::Storyboard&) {
-            return std::static_pointer_cast<platform::ViewController>(
-                std::make_shared<QVFeedMainViewController>());
-        });
+        .addScene(kFeedMainScene,
+                  [](platform::Storyboard&) {
+                      return std::static_pointer_cast<platform::ViewController>(
+                          std::make_shared<QVFeedMainViewController>());
+                  })
+        .addScene(kReportScene,
+                  [](platform::Storyboard&) {
+                      return std::static_pointer_cast<platform::ViewController>(
+                          std::make_shared<QVReportViewController>());
+                  })
+        .addSegue(kFeedMainScene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
+                  platform::StoryboardSegueKind::Push);
     QVOnboardingStoryboards::addMainScenes(main);
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
@@ -57,7 +68,8 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVSignUpAssembly>(),
                            platform::AssemblyClass::of<QVTabBarAssembly>(),
                            platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
-                           platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>()};
+                           platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
+                           platform::AssemblyClass::of<QVReportAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
     return assemblies;

@@ -2,9 +2,9 @@
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVContentPageTitleStyle.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVFakeNavigationBarView.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationBarPreferences.h"
-#include "Classes/Presentation/Modules/ContentPages/QVFeedContentBaseViewController.h"
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Font.h"
@@ -89,7 +89,7 @@ void QVNavigationController::navigationControllerWillShowViewControllerAnimated(
         if (auto selected = tabs->selectedViewController()) screen = selected;
     }
     platform::TextAttributes attributes = defaultTitleTextAttributes_;
-    if (std::dynamic_pointer_cast<QVFeedContentBaseViewController>(screen)) {
+    if (dynamic_cast<const QVContentPageTitleStyle*>(screen.get())) {
         attributes = {};
         attributes.font = platform::Font::systemFontOfSize(kContentPageTitleFontSize);
         attributes.foregroundColor = platform::Color::fromRGB(

@@ -18,8 +18,9 @@ enum QVFakeNavigationBarContentViewPosition : uint64_t {
 
 // The navigation controller of every stack: the application's tint and background, the bar's
 // alpha and tint as each shown screen asks (QVNavigationBarPreferences), the content pages' title
-// style, untitled back buttons, and a fake bar behind the real one with an optional content view.
-// Its orientations are its top screen's. It is its own delegate. Main thread only.
+// style for screens adopting QVContentPageTitleStyle, untitled back buttons, and a fake bar behind
+// the real one with an optional content view. Its orientations are its top screen's. It is its own
+// delegate. Main thread only.
 class QVNavigationController : public platform::NavigationController,
                                public platform::NavigationControllerDelegate {
 public:

@@ -19,10 +19,8 @@
 #include "Classes/Presentation/Modules/Preferences/QVPreferencesModuleInput.h"
 #include "Classes/Presentation/Modules/Report/QVReportModuleInput.h"
 #include "Classes/Presentation/Modules/Report/QVReportModuleOutput.h"
-#include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleFactory.h"
-#include "Platform/Navigation/OpenModulePromise.h"
-#include "Platform/Navigation/Storyboard.h"
-#include "Platform/Navigation/StoryboardModuleFactory.h"
+#include "Classes/Presentation/Routes/QVModuleOpener.h"
+#include "Classes/Presentation/Routes/QVSyndicateQuestionnaireModuleFactory.h"
 #include "Platform/Navigation/TransitionHandler.h"
 
 namespace {
@@ -67,20 +65,6 @@ BaseRouterFeedMaker baseRouterFeedMakerForType(const std::string& type) {
 
 } // namespace
 
-template <class Input>
-void QVBaseRouter::openSegue(const std::string& identifier,
-                             std::function<Output(const std::shared_ptr<Input>& input)> configure) {
-    auto handler = transitionHandler();
-    if (!handler) return;
-    handler->openModuleUsingSegue(identifier)
-        ->thenChainUsingBlock([configure = std::move(configure)](
-                                  const std::shared_ptr<platform::ModuleInput>& input) {
-            auto typed = std::dynamic_pointer_cast<Input>(input);
-            if (!typed) return Output{};
-            return configure(typed);
-        });
-}
-
 void QVBaseRouter::closeModule() {
     if (auto handler = transitionHandler()) handler->closeCurrentModule(true);
 }
@@ -101,8 +85,9 @@ void QVBaseRouter::showContentWithObjectAtIndexWithTypeModuleOutput(
 void QVBaseRouter::showContentWithObjectAtIndexWithTypeModuleOutputContentModuleOutput(
     const std::shared_ptr<QVBaseObject>& object, int64_t index, int32_t type,
     const Output& moduleOutput, const Output& contentModuleOutput) {
-    openSegue<QVContentPagesModuleInput>(
-        kShowContentSegueIdentifier, [=](const std::shared_ptr<QVContentPagesModuleInput>& input) {
+    QVModuleOpener::performSegue<QVContentPagesModuleInput>(
+        transitionHandler_, kShowContentSegueIdentifier,
+        [=](const std::shared_ptr<QVContentPagesModuleInput>& input) {
             input->configureModuleWithObjectAtIndexWithTypeContentModuleOutput(object, index, type,
                                                                                contentModuleOutput);
             return moduleOutput;
@@ -188,20 +173,17 @@ void QVBaseRouter::showFirmWithOutput(const std::shared_ptr<QVFeedFirm>& firm,
 }
 
 void QVBaseRouter::showSyndicateQuestionnaireWithOutput(const Output& output) {
-    auto handler = transitionHandler();
-    if (!handler) return;
-    handler
-        ->openModuleUsingFactory(
-            std::make_shared<QVSyndicateQuestionnaireModuleFactory>(),
-            [](const std::shared_ptr<platform::ViewController>& source,
-               const std::shared_ptr<platform::ViewController>& destination) {
-                source->presentViewController(
-                    platform::NavigationController::createWithRootViewController<
-                        QVNavigationController>(destination),
-                    true);
-            })
-        ->thenChainUsingBlock(
-            [output](const std::shared_ptr<platform::ModuleInput>&) { return output; });
+    QVModuleOpener::openSceneUsingFactory(
+        transitionHandler_, QVSyndicateQuestionnaireModuleFactory::kStoryboardName, std::nullopt,
+        [] { return std::make_shared<QVSyndicateQuestionnaireModuleFactory>(); },
+        [](const std::shared_ptr<platform::ViewController>& source,
+           const std::shared_ptr<platform::ViewController>& destination) {
+            source->presentViewController(
+                platform::NavigationController::createWithRootViewController<
+                    QVNavigationController>(destination),
+                true);
+        },
+        [output](const std::shared_ptr<platform::ModuleInput>&) { return output; });
 }
 
 void QVBaseRouter::showFeedObject(const std::shared_ptr<QVFeedObject>& feedObject) {
@@ -222,58 +204,53 @@ void QVBaseRouter::closePresentedChatModuleAnimated(const std::shared_ptr<QVChat
 
 void QVBaseRouter::showChatAnimatedCompletion(const std::shared_ptr<QVChat>& chat, bool animated,
                                               ChatCompletion completion) {
-    auto handler = transitionHandler();
-    if (!handler) return;
-    auto factory = std::make_shared<platform::StoryboardModuleFactory>(
-        platform::Storyboard::storyboardWithName(kChatsStoryboardName), kChatRestorationId);
-    handler
-        ->openModuleUsingFactory(
-            factory,
-            [animated](const std::shared_ptr<platform::ViewController>& source,
-                       const std::shared_ptr<platform::ViewController>& destination) {
-                auto navigation = platform::NavigationController::createWithRootViewController<
-                    QVNavigationController>(destination);
-                // Above whatever modal screen is up and staying.
-                auto presenter = source;
-                while (auto presented = presenter->presentedViewController()) {
-                    if (presented->isBeingDismissed()) break;
-                    presenter = presented;
-                }
-                whenModalDismissalEnds(presenter, [navigation, animated](const auto& free) {
-                    free->presentViewController(navigation, animated);
-                });
-            })
-        ->thenChainUsingBlock([chat, completion = std::move(completion)](
-                                  const std::shared_ptr<platform::ModuleInput>& input) -> Output {
-            auto chatInput = std::dynamic_pointer_cast<QVChatModuleInput>(input);
-            if (!chatInput) return nullptr;
+    QVModuleOpener::openScene<QVChatModuleInput>(
+        transitionHandler_, kChatsStoryboardName, kChatRestorationId,
+        [animated](const std::shared_ptr<platform::ViewController>& source,
+                   const std::shared_ptr<platform::ViewController>& destination) {
+            auto navigation = platform::NavigationController::createWithRootViewController<
+                QVNavigationController>(destination);
+            // Above whatever modal screen is up and staying.
+            auto presenter = source;
+            while (auto presented = presenter->presentedViewController()) {
+                if (presented->isBeingDismissed()) break;
+                presenter = presented;
+            }
+            whenModalDismissalEnds(presenter, [navigation, animated](const auto& free) {
+                free->presentViewController(navigation, animated);
+            });
+        },
+        [chat,
+         completion = std::move(completion)](const std::shared_ptr<QVChatModuleInput>& chatInput) {
             chatInput->configureModuleWithChatModally(chat, true);
             if (completion) completion(chatInput);
-            return nullptr;
         });
 }
 
 void QVBaseRouter::showChatWithTextContentObject(const std::shared_ptr<QVChat>& chat,
                                                  const std::optional<std::string>& text,
                                                  const std::shared_ptr<QVBaseObject>& content) {
-    openSegue<QVChatModuleInput>(
-        kShowChatSegueIdentifier, [=](const std::shared_ptr<QVChatModuleInput>& input) {
+    QVModuleOpener::performSegue<QVChatModuleInput>(
+        transitionHandler_, kShowChatSegueIdentifier,
+        [=](const std::shared_ptr<QVChatModuleInput>& input) {
             input->configureModuleWithChatTextContentModally(chat, text, content, true);
             return Output{};
         });
 }
 
 void QVBaseRouter::showChatsWithContentObject(const std::shared_ptr<QVBaseObject>& content) {
-    openSegue<QVChatsContactsModuleInput>(
-        kShowChatsSegueIdentifier, [=](const std::shared_ptr<QVChatsContactsModuleInput>& input) {
+    QVModuleOpener::performSegue<QVChatsContactsModuleInput>(
+        transitionHandler_, kShowChatsSegueIdentifier,
+        [=](const std::shared_ptr<QVChatsContactsModuleInput>& input) {
             input->configureModuleWithContentObjectModally(content, true);
             return Output{};
         });
 }
 
 void QVBaseRouter::showChatsWithFeedObject(const std::shared_ptr<QVFeedObject>& feedObject) {
-    openSegue<QVChatsContactsModuleInput>(
-        kShowChatsSegueIdentifier, [=](const std::shared_ptr<QVChatsContactsModuleInput>& input) {
+    QVModuleOpener::performSegue<QVChatsContactsModuleInput>(
+        transitionHandler_, kShowChatsSegueIdentifier,
+        [=](const std::shared_ptr<QVChatsContactsModuleInput>& input) {
             input->configureModuleWithFeedObjectModally(feedObject, true);
             return Output{};
         });
@@ -282,16 +259,17 @@ void QVBaseRouter::showChatsWithFeedObject(const std::shared_ptr<QVFeedObject>& 
 void QVBaseRouter::showReportModuleForObjectModuleOutput(
     const std::shared_ptr<QVFeedObject>& object,
     const std::shared_ptr<QVReportModuleOutput>& output) {
-    openSegue<QVReportModuleInput>(
-        kShowReportSegueIdentifier, [=](const std::shared_ptr<QVReportModuleInput>& input) {
+    QVModuleOpener::performSegue<QVReportModuleInput>(
+        transitionHandler_, kShowReportSegueIdentifier,
+        [=](const std::shared_ptr<QVReportModuleInput>& input) {
             input->configureModuleWithObject(object);
             return std::static_pointer_cast<platform::ModuleOutput>(output);
         });
 }
 
 void QVBaseRouter::showManageInterestsForUser(const std::shared_ptr<QVUser>& user) {
-    openSegue<QVManageInterestsModuleInput>(
-        kShowManageInterestsSegueIdentifier,
+    QVModuleOpener::performSegue<QVManageInterestsModuleInput>(
+        transitionHandler_, kShowManageInterestsSegueIdentifier,
         [=](const std::shared_ptr<QVManageInterestsModuleInput>& input) {
             input->configureModuleWithUserType(user, QVManageInterestsTypeAccount);
             return Output{};
@@ -299,9 +277,7 @@ void QVBaseRouter::showManageInterestsForUser(const std::shared_ptr<QVUser>& use
 }
 
 void QVBaseRouter::showPreferences() {
-    openSegue<QVPreferencesModuleInput>(kShowPreferencesSegueIdentifier,
-                                        [](const std::shared_ptr<QVPreferencesModuleInput>& input) {
-                                            input->configureModule();
-                                            return Output{};
-                                        });
+    QVModuleOpener::performSegue<QVPreferencesModuleInput>(
+        transitionHandler_, kShowPreferencesSegueIdentifier,
+        [](const std::shared_ptr<QVPreferencesModuleInput>& input) { input->configureModule(); });
 }

@@ -81,11 +81,6 @@ public:
     void showPreferences() override;
 
 private:
-    // Opens the segue's destination and hands its input, as the given protocol, to `configure`;
-    // the output answered goes to the destination.
-    template <class Input>
-    void openSegue(const std::string& identifier,
-                   std::function<Output(const std::shared_ptr<Input>& input)> configure);
     void showContentObject(const std::shared_ptr<QVBaseObject>& object,
                            const Output& contentModuleOutput);
 

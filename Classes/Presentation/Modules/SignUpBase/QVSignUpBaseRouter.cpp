@@ -2,49 +2,34 @@
 
 #include "Classes/Presentation/Modules/Landing/Presenter/QVLandingModuleInput.h"
 #include "Classes/Presentation/Modules/SignUpBase/QVSignupSkipModuleInput.h"
-#include "Platform/Navigation/OpenModulePromise.h"
-#include "Platform/Navigation/Storyboard.h"
-#include "Platform/Navigation/StoryboardDefinition.h"
-#include "Platform/Navigation/StoryboardModuleFactory.h"
-#include "Platform/Navigation/StoryboardRegistry.h"
+#include "Classes/Presentation/Routes/QVModuleOpener.h"
 #include "Platform/Navigation/TransitionHandler.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/ViewController.h"
 
 void QVSignUpBaseRouter::openModuleWithID(const std::optional<std::string>& step) {
-    auto definition = platform::StoryboardRegistry::shared().definitionNamed(kLoginStoryboardName);
-    if (!step || !definition || !definition->scene(*step)) {
+    if (!step || !QVModuleOpener::hasScene(kLoginStoryboardName, *step)) {
         openLandingModule();
         return;
     }
-    auto handler = transitionHandler.lock();
-    if (!handler) return;
-    auto factory = std::make_shared<platform::StoryboardModuleFactory>(
-        platform::Storyboard::storyboardWithName(kLoginStoryboardName), *step);
-    handler
-        ->openModuleUsingFactory(factory,
-                                 [](const std::shared_ptr<platform::ViewController>& source,
-                                    const std::shared_ptr<platform::ViewController>& destination) {
-                                     if (auto navigation = source->navigationController()) {
-                                         navigation->pushViewController(destination, true);
-                                     }
-                                 })
-        ->thenChainUsingBlock([step = *step](const std::shared_ptr<platform::ModuleInput>& input) {
-            if (auto skippable = std::dynamic_pointer_cast<QVSignupSkipModuleInput>(input)) {
-                skippable->updateStep(step);
+    QVModuleOpener::openScene<QVSignupSkipModuleInput>(
+        transitionHandler, kLoginStoryboardName, *step,
+        [](const std::shared_ptr<platform::ViewController>& source,
+           const std::shared_ptr<platform::ViewController>& destination) {
+            if (auto navigation = source->navigationController()) {
+                navigation->pushViewController(destination, true);
             }
-            return std::shared_ptr<platform::ModuleOutput>();
+        },
+        [step = *step](const std::shared_ptr<QVSignupSkipModuleInput>& skippable) {
+            skippable->updateStep(step);
         });
 }
 
 void QVSignUpBaseRouter::openLandingModule() {
-    auto handler = transitionHandler.lock();
-    if (!handler) return;
-    handler->openModuleUsingSegue(QVSignUpBaseRouterCloseSegueIdentifier)
-        ->thenChainUsingBlock([](const std::shared_ptr<platform::ModuleInput>& input) {
-            if (auto landing = std::dynamic_pointer_cast<QVLandingModuleInput>(input)) {
-                landing->authorizationCompletedSuccessfully();
-            }
-            return std::shared_ptr<platform::ModuleOutput>();
+    QVModuleOpener::performSegue<QVLandingModuleInput>(
+        transitionHandler, QVSignUpBaseRouterCloseSegueIdentifier,
+        [](const std::shared_ptr<QVLandingModuleInput>& landing) {
+            landing->authorizationCompletedSuccessfully();
         });
 }
 

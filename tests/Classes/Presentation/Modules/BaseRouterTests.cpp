@@ -13,7 +13,9 @@
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/Routes/QVImagePickerRoute.h"
 #include "Classes/Presentation/Routes/QVRoutesAssembly.h"
+#include "Platform/Foundation/Console.h"
 #include "Platform/Navigation/Storyboard.h"
+#include "Platform/Navigation/StoryboardDefinition.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
 #include "tests/Classes/Presentation/Modules/RoutesFixtures.h"
 #include "tests/support/MainLoop.h"
@@ -366,4 +368,50 @@ TEST_F(BaseRouterTest, ThePhotoPickerComesUpOverTheCallersStackAndReportsToItsOu
     drainMainQueue();
     EXPECT_EQ(loose->presentedViewController(), nullptr);
     looseWindow->setHidden(true);
+}
+
+// Before its destination is built, a route opens nothing and says so in one line, however the
+// route opens (segue, storyboard scene, module factory); it never ends the process.
+TEST_F(BaseRouterTest, ARouteWhoseDestinationIsNotBuiltOpensNothingAndLogsOneLine) {
+    auto& registry = platform::StoryboardRegistry::shared();
+    registry.removeAll();
+    registry.setContainer(container);
+    platform::StoryboardDefinition bare("Routes");
+    bare.addScene("Source", [](platform::Storyboard&) {
+        return std::static_pointer_cast<platform::ViewController>(
+            std::make_shared<routestest::RouteScreen>());
+    });
+    registry.registerStoryboard(std::move(bare));
+    auto screen = makeSource();
+    NavigationWindow shown{screen};
+    router->setTransitionHandler(screen);
+    std::vector<std::string> lines;
+    auto token = platform::Console::observers().addObserver(
+        [&](const std::string& line) { lines.push_back(line); });
+
+    const std::pair<const char*, std::function<void()>> routes[] = {
+        {"show_content", [&] { router->showNews(feedObject<QVFeedNewsSimple>("n")); }},
+        {"show_chat",
+         [&] { router->showChatWithTextContentObject(std::make_shared<QVChat>(), "hi", nullptr); }},
+        {"show_chats", [&] { router->showChatsWithFeedObject(feedObject<QVFeedJob>("j")); }},
+        {"show_report", [&] { router->showReportModuleForObjectModuleOutput(nullptr, nullptr); }},
+        {"show_manage_interests_module",
+         [&] { router->showManageInterestsForUser(std::make_shared<QVUser>()); }},
+        {"show_preferences", [&] { router->showPreferences(); }},
+        {"Chats",
+         [&] { router->showChatAnimatedCompletion(std::make_shared<QVChat>(), false, {}); }},
+        {"SyndicateQuestionnaire", [&] { router->showSyndicateQuestionnaireWithOutput(output); }},
+    };
+    for (const auto& [destination, route] : routes) {
+        SCOPED_TRACE(destination);
+        lines.clear();
+        EXPECT_NO_THROW(route());
+        drainMainQueue();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines.front().find(destination), std::string::npos) << lines.front();
+        EXPECT_EQ(shown.navigation->topViewController(), screen);
+        EXPECT_EQ(screen->presentedViewController(), nullptr);
+    }
+    platform::Console::observers().removeObserver(token);
+    EXPECT_TRUE(journal().empty());
 }

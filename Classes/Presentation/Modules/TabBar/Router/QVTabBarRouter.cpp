@@ -7,9 +7,8 @@
 #include "Classes/Presentation/Modules/Chat/QVChatModuleInput.h"
 #include "Classes/Presentation/Modules/ContentPages/QVContentPagesModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterModuleFactory.h"
-#include "Platform/Navigation/OpenModulePromise.h"
+#include "Classes/Presentation/Routes/QVModuleOpener.h"
 #include "Platform/Navigation/Storyboard.h"
-#include "Platform/Navigation/TransitionHandler.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ViewController.h"
 
@@ -43,14 +42,11 @@ void QVTabBarRouter::presentContentControllerInSourceController(
 
 void QVTabBarRouter::openModuleFromStoryboardWithNameWithConfigureBlock(const std::string& name,
                                                                         ConfigureBlock configure) {
-    auto handler = transitionHandler();
-    if (!handler) return;
-    handler
-        ->openModuleUsingFactory(moduleFactoryForStoryboardName(name),
-                                 presentInNavigationController())
-        ->thenChainUsingBlock([configure = std::move(configure)](const Input& input) {
+    QVModuleOpener::openSceneUsingFactory(
+        transitionHandler(), name, std::nullopt,
+        [name] { return moduleFactoryForStoryboardName(name); }, presentInNavigationController(),
+        [configure = std::move(configure)](const Input& input) {
             if (configure) configure(input);
-            return Output{};
         });
 }
 
@@ -79,8 +75,7 @@ void QVTabBarRouter::openModuleWithTypeUniqueID(const std::string& type,
 }
 
 void QVTabBarRouter::showDebugOptions() {
-    if (auto handler = transitionHandler())
-        handler->openModuleUsingSegue(kShowDebugOptionsSegueIdentifier);
+    QVModuleOpener::performSegue(transitionHandler(), kShowDebugOptionsSegueIdentifier);
 }
 
 void QVTabBarRouter::presentSNHContentWithUniqueID(const std::string& uniqueID) {
@@ -148,15 +143,10 @@ void QVTabBarRouter::presentSyndicateContentWithSlug(const std::string& slug) {
 }
 
 void QVTabBarRouter::openChatWithConfigureBlock(ConfigureBlock configure) {
-    auto handler = transitionHandler();
-    if (!handler) return;
-    auto factory = std::make_shared<QVTabBarRouterModuleFactory>(
-        platform::Storyboard::storyboardWithName(kChatsStoryboardName), kChatRestorationId);
-    handler->openModuleUsingFactory(factory, presentInNavigationController())
-        ->thenChainUsingBlock([configure = std::move(configure)](const Input& input) {
-            configure(input);
-            return Output{};
-        });
+    QVModuleOpener::openScene(
+        transitionHandler(), kChatsStoryboardName, kChatRestorationId,
+        presentInNavigationController(),
+        [configure = std::move(configure)](const Input& input) { configure(input); });
 }
 
 void QVTabBarRouter::presentChat(const std::shared_ptr<QVChat>& chat) {
@@ -200,46 +190,32 @@ void QVTabBarRouter::presentChatContactsWithFeedObject(
 }
 
 void QVTabBarRouter::presentSearch() {
-    auto handler = transitionHandler();
-    if (!handler) return;
-    handler->openModuleUsingFactory(
-        moduleFactoryForStoryboardName(kSearchStoryboardName),
-        [](const std::shared_ptr<platform::ViewController>& source,
-           const std::shared_ptr<platform::ViewController>& destination) {
-            source->presentViewController(destination, true);
-        });
+    QVModuleOpener::openScene(transitionHandler(), kSearchStoryboardName, std::nullopt,
+                              [](const std::shared_ptr<platform::ViewController>& source,
+                                 const std::shared_ptr<platform::ViewController>& destination) {
+                                  source->presentViewController(destination, true);
+                              });
 }
 
 void QVTabBarRouter::showAccountEditWithUser(const std::shared_ptr<QVUser>& user) {
-    auto handler = transitionHandler();
-    if (!handler) return;
-    auto factory = std::make_shared<QVTabBarRouterModuleFactory>(
-        platform::Storyboard::storyboardWithName(kMainStoryboardName), kAccountEditRestorationId);
-    handler
-        ->openModuleUsingFactory(factory,
-                                 [](const std::shared_ptr<platform::ViewController>& source,
-                                    const std::shared_ptr<platform::ViewController>& destination) {
-                                     if (auto navigation = source->navigationController())
-                                         navigation->pushViewController(destination, false);
-                                 })
-        ->thenChainUsingBlock([user](const Input& input) {
-            if (auto editor = std::dynamic_pointer_cast<QVAccountEditModuleInput>(input))
-                editor->configureModuleWithUser(user);
-            return Output{};
+    QVModuleOpener::openScene<QVAccountEditModuleInput>(
+        transitionHandler(), kMainStoryboardName, kAccountEditRestorationId,
+        [](const std::shared_ptr<platform::ViewController>& source,
+           const std::shared_ptr<platform::ViewController>& destination) {
+            if (auto navigation = source->navigationController())
+                navigation->pushViewController(destination, false);
+        },
+        [user](const std::shared_ptr<QVAccountEditModuleInput>& editor) {
+            editor->configureModuleWithUser(user);
         });
 }
 
 void QVTabBarRouter::showAttachPhoneNumber() {
-    auto handler = transitionHandler();
-    if (!handler) return;
-    auto factory = std::make_shared<QVTabBarRouterModuleFactory>(
-        platform::Storyboard::storyboardWithName(kMainStoryboardName),
-        kAttachPhoneNumberRestorationId);
-    handler->openModuleUsingFactory(factory, presentInNavigationController())
-        ->thenChainUsingBlock([](const Input& input) {
-            if (auto phone = std::dynamic_pointer_cast<QVAttachPhoneNumberModuleInput>(input))
-                phone->configureModule();
-            return Output{};
+    QVModuleOpener::openScene<QVAttachPhoneNumberModuleInput>(
+        transitionHandler(), kMainStoryboardName, kAttachPhoneNumberRestorationId,
+        presentInNavigationController(),
+        [](const std::shared_ptr<QVAttachPhoneNumberModuleInput>& phone) {
+            phone->configureModule();
         });
 }
 

@@ -1,13 +1,11 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
 
-#include "Platform/Navigation/TransitionHandler.h"
+#include "Classes/Presentation/Routes/QVModuleOpener.h"
 
 void QVFeedMainRouter::closeModule() {
-    if (auto handler = transitionHandler())
-        handler->openModuleUsingSegue(kCloseFeedSegueIdentifier);
+    QVModuleOpener::performSegue(transitionHandler(), kCloseFeedSegueIdentifier);
 }
 
 void QVFeedMainRouter::showSearch() {
-    if (auto handler = transitionHandler())
-        handler->openModuleUsingSegue(kShowSearchSegueIdentifier);
+    QVModuleOpener::performSegue(transitionHandler(), kShowSearchSegueIdentifier);
 }

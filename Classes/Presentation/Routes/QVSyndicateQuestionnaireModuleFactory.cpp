@@ -1,4 +1,4 @@
-#include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleFactory.h"
+#include "Classes/Presentation/Routes/QVSyndicateQuestionnaireModuleFactory.h"
 
 #include "Platform/Navigation/Storyboard.h"
 
