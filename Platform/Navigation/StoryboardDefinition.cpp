@@ -46,6 +46,13 @@ StoryboardDefinition::scene(const std::string& identifier) const {
     return it == scenes_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> StoryboardDefinition::sceneIdentifiers() const {
+    std::vector<std::string> identifiers;
+    for (const auto& [identifier, factory] : scenes_)
+        identifiers.push_back(identifier);
+    return identifiers;
+}
+
 const StoryboardDefinition::Segue*
 StoryboardDefinition::segue(const std::string& sourceScene, const std::string& identifier) const {
     auto it = segues_.find({sourceScene, identifier});

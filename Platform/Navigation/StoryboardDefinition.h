@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -47,6 +48,7 @@ public:
                                          std::string targetScene);
 
     const SceneFactory* scene(const std::string& identifier) const;
+    std::vector<std::string> sceneIdentifiers() const;
     const std::optional<std::string>& initialScene() const { return initialScene_; }
     const Segue* segue(const std::string& sourceScene, const std::string& identifier) const;
 

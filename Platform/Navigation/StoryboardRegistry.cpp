@@ -24,6 +24,13 @@ StoryboardRegistry::definitionNamed(const std::string& name) const {
     return it == definitions_.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> StoryboardRegistry::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, definition] : definitions_)
+        names.push_back(name);
+    return names;
+}
+
 void StoryboardRegistry::removeAll() {
     definitions_.clear();
     container_.reset();

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +20,7 @@ public:
     void registerStoryboard(StoryboardDefinition definition);
     // Empty for a name never registered.
     std::shared_ptr<const StoryboardDefinition> definitionNamed(const std::string& name) const;
+    std::vector<std::string> names() const;
     void setContainer(std::shared_ptr<Container> container) { container_ = std::move(container); }
     const std::shared_ptr<Container>& container() const { return container_; }
     // Forgets every storyboard and the container (for tests).

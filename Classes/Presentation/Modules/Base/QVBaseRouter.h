@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Classes/Presentation/Modules/Base/QVBaseRouterInput.h"
+#include "Classes/Presentation/Routes/QVRouteDestination.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class ModuleInput;
@@ -23,6 +25,9 @@ public:
     static constexpr const char* kShowPreferencesSegueIdentifier = "show_preferences";
     static constexpr const char* kChatsStoryboardName = "Chats";
     static constexpr const char* kChatRestorationId = "Chat";
+
+    // Every way out this router may take, for the route test.
+    static std::vector<QVRouteDestination> destinations();
 
     std::shared_ptr<platform::TransitionHandler> transitionHandler() const {
         return transitionHandler_.lock();

@@ -36,3 +36,7 @@ void QVSignUpBaseRouter::openLandingModule() {
 void QVSignUpBaseRouter::closeModule() {
     if (auto handler = transitionHandler.lock()) handler->closeCurrentModule(true);
 }
+
+std::vector<QVRouteDestination> QVSignUpBaseRouter::destinations() {
+    return {QVRouteDestination::bySegue(QVSignUpBaseRouterCloseSegueIdentifier)};
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouterInput.h"
+#include "Classes/Presentation/Routes/QVRouteDestination.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 class TransitionHandler;
@@ -15,6 +17,10 @@ class QVSignUpBaseRouter : public QVSignUpBaseRouterInput {
 public:
     static constexpr const char* kLoginStoryboardName = "Login";
     static constexpr const char* QVSignUpBaseRouterCloseSegueIdentifier = "close_signup";
+
+    // Every fixed way out this router may take, for the route test; the wizard's pages are opened
+    // by the server's step identifiers and fall back to landing when the storyboard has none.
+    static std::vector<QVRouteDestination> destinations();
 
     std::weak_ptr<platform::TransitionHandler> transitionHandler;
 

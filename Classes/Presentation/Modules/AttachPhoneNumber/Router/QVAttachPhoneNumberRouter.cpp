@@ -15,3 +15,8 @@ void QVAttachPhoneNumberRouter::openConfirmPhoneNumberModuleWithNumberCountryCod
 void QVAttachPhoneNumberRouter::closeModule() {
     if (auto handler = transitionHandler.lock()) handler->closeCurrentModule(true);
 }
+
+std::vector<QVRouteDestination> QVAttachPhoneNumberRouter::destinations() {
+    return {QVRouteDestination::bySegue(
+        QVAttachPhoneNumberRouterShowConfirmPhoneNumberSegueIdentifier)};
+}

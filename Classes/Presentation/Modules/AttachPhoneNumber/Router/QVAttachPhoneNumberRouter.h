@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouterInput.h"
+#include "Classes/Presentation/Routes/QVRouteDestination.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 class TransitionHandler;
@@ -14,6 +16,9 @@ class QVAttachPhoneNumberRouter final : public QVAttachPhoneNumberRouterInput {
 public:
     static constexpr const char* QVAttachPhoneNumberRouterShowConfirmPhoneNumberSegueIdentifier =
         "show_confirm_phone_number_module";
+
+    // Every way out this router may take, for the route test.
+    static std::vector<QVRouteDestination> destinations();
 
     std::weak_ptr<platform::TransitionHandler> transitionHandler;
 

@@ -6,3 +6,7 @@ void QVConfirmPhoneNumberRouter::closeModulesChain() {
     QVModuleOpener::performSegue(transitionHandler,
                                  QVConfirmPhoneNumberRouterUnwindToAccountSegueIdentifier);
 }
+
+std::vector<QVRouteDestination> QVConfirmPhoneNumberRouter::destinations() {
+    return {QVRouteDestination::bySegue(QVConfirmPhoneNumberRouterUnwindToAccountSegueIdentifier)};
+}

@@ -39,3 +39,11 @@ void QVLandingRouter::openExternalResourceURLTitle(const platform::URL& url,
             page->configureModuleWithSourceURLTitle(url, title);
         });
 }
+
+std::vector<QVRouteDestination> QVLandingRouter::destinations() {
+    return {QVRouteDestination::bySegue(QVLandingRouterShowFeedMainSegueIdentifier),
+            QVRouteDestination::bySegue(QVLandingRouterShowFeedMainAnimatedSegueIdentifier),
+            QVRouteDestination::bySegue(QVLandingRouterShowEmailLoginSegueIdentifier),
+            QVRouteDestination::bySegue(QVLandingRouterShowGoogleLoginSegueIdentifier),
+            QVRouteDestination::bySegue(QVLandingRouterShowWebViewSegueIdentifier)};
+}

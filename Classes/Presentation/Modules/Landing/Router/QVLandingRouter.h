@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouterInput.h"
+#include "Classes/Presentation/Routes/QVRouteDestination.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 class TransitionHandler;
@@ -19,6 +21,9 @@ public:
     static constexpr const char* QVLandingRouterShowGoogleLoginSegueIdentifier =
         "show_google_login_wizard";
     static constexpr const char* QVLandingRouterShowWebViewSegueIdentifier = "show_webview_module";
+
+    // Every way out this router may take, for the route test.
+    static std::vector<QVRouteDestination> destinations();
 
     std::weak_ptr<platform::TransitionHandler> transitionHandler;
 

@@ -28,3 +28,9 @@ void QVLoginEmailRouter::close() {
 void QVLoginEmailRouter::closeWithError(const QVError&) {
     close();
 }
+
+std::vector<QVRouteDestination> QVLoginEmailRouter::destinations() {
+    return {QVRouteDestination::bySegue(QVLoginEmailRouterShowPasswordSegueIdentifier),
+            QVRouteDestination::bySegue(QVLoginEmailRouterOpenSignUpSegueIdentifier),
+            QVRouteDestination::bySegue(QVLoginEmailRouterCloseSegueIdentifier)};
+}

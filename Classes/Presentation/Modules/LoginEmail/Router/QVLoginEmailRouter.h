@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouterInput.h"
+#include "Classes/Presentation/Routes/QVRouteDestination.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 class TransitionHandler;
@@ -15,6 +17,9 @@ public:
     static constexpr const char* QVLoginEmailRouterShowPasswordSegueIdentifier = "show_password";
     static constexpr const char* QVLoginEmailRouterOpenSignUpSegueIdentifier = "show_signup";
     static constexpr const char* QVLoginEmailRouterCloseSegueIdentifier = "close_login";
+
+    // Every way out this router may take, for the route test.
+    static std::vector<QVRouteDestination> destinations();
 
     std::weak_ptr<platform::TransitionHandler> transitionHandler;
 

@@ -14,3 +14,7 @@ void QVLoginPasswordRouter::openLandingModule() {
 void QVLoginPasswordRouter::closeModuleWithError(const QVError&) {
     QVModuleOpener::performSegue(transitionHandler, QVLoginPasswordRouterCloseSegueIdentifier);
 }
+
+std::vector<QVRouteDestination> QVLoginPasswordRouter::destinations() {
+    return {QVRouteDestination::bySegue(QVLoginPasswordRouterCloseSegueIdentifier)};
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouterInput.h"
+#include "Classes/Presentation/Routes/QVRouteDestination.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 class TransitionHandler;
@@ -12,6 +14,9 @@ class TransitionHandler;
 class QVLoginPasswordRouter final : public QVLoginPasswordRouterInput {
 public:
     static constexpr const char* QVLoginPasswordRouterCloseSegueIdentifier = "close_password";
+
+    // Every way out this router may take, for the route test.
+    static std::vector<QVRouteDestination> destinations();
 
     std::weak_ptr<platform::TransitionHandler> transitionHandler;
 

@@ -232,3 +232,14 @@ void QVTabBarRouter::showChatAnimatedCompletion(const std::shared_ptr<QVChat>& c
 void QVTabBarRouter::showChatsWithFeedObject(const std::shared_ptr<QVFeedObject>& feedObject) {
     QVBaseRouter::showChatsWithFeedObject(feedObject);
 }
+
+std::vector<QVRouteDestination> QVTabBarRouter::destinations() {
+    auto all = QVBaseRouter::destinations();
+    all.push_back(QVRouteDestination::bySegue(kShowDebugOptionsSegueIdentifier));
+    all.push_back(QVRouteDestination::byScene(kContentPagesStoryboardName));
+    all.push_back(QVRouteDestination::byScene(kSearchStoryboardName));
+    all.push_back(QVRouteDestination::byScene(kMainStoryboardName, kAccountEditRestorationId));
+    all.push_back(
+        QVRouteDestination::byScene(kMainStoryboardName, kAttachPhoneNumberRestorationId));
+    return all;
+}

@@ -2,10 +2,12 @@
 
 #include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterInput.h"
+#include "Classes/Presentation/Routes/QVRouteDestination.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class ModuleInput;
@@ -27,6 +29,9 @@ public:
     static constexpr const char* kMainStoryboardName = "Main";
     static constexpr const char* kAccountEditRestorationId = "AccountEdit";
     static constexpr const char* kAttachPhoneNumberRestorationId = "AttachPhoneNumber";
+
+    // Every way out this router may take, for the route test.
+    static std::vector<QVRouteDestination> destinations();
 
     void showDebugOptions() override;
     void presentSNHContentWithUniqueID(const std::string& uniqueID) override;

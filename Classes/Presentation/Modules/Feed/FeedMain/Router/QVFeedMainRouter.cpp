@@ -9,3 +9,10 @@ void QVFeedMainRouter::closeModule() {
 void QVFeedMainRouter::showSearch() {
     QVModuleOpener::performSegue(transitionHandler(), kShowSearchSegueIdentifier);
 }
+
+std::vector<QVRouteDestination> QVFeedMainRouter::destinations() {
+    auto all = QVBaseRouter::destinations();
+    all.push_back(QVRouteDestination::bySegue(kShowSearchSegueIdentifier));
+    all.push_back(QVRouteDestination::bySegue(kCloseFeedSegueIdentifier));
+    return all;
+}

@@ -1,0 +1,180 @@
+#include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
+#include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
+#include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
+#include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
+#include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
+#include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
+#include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouter.h"
+#include "Classes/Presentation/Routes/QVRouteDestination.h"
+#include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
+#include "Classes/QVAppDelegate.h"
+#include "Classes/QVApplicationContainer.h"
+#include "Platform/Device/Application.h"
+#include "Platform/Navigation/Storyboard.h"
+#include "Platform/Navigation/StoryboardDefinition.h"
+#include "Platform/Navigation/StoryboardRegistry.h"
+#include "Platform/Navigation/ViewControllerTransitionHandler.h"
+#include "Platform/SDK/CrashReporter.h"
+#include "Platform/Storage/ManagedObjectStore.h"
+#include "Platform/UI/ViewController.h"
+#include "Platform/UI/Window.h"
+#include "tests/support/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
+// does nothing and logs a line until its screen lands; then it must leave this list.
+const std::set<std::string> kNotYetBuilt = {
+    "Main/FeedMain -> show_content",
+    "Main/FeedMain -> show_chat",
+    "Main/FeedMain -> show_chats",
+    "Main/FeedMain -> show_manage_interests_module",
+    "Main/FeedMain -> show_preferences",
+    "Main/FeedMain -> show_search",
+    "Main/FeedMain -> close_feed",
+    "Main/FeedMain -> Chats:Chat",
+    "Main/FeedMain -> SyndicateQuestionnaire:",
+    "Main/QVTabBarViewController -> show_content",
+    "Main/QVTabBarViewController -> show_chat",
+    "Main/QVTabBarViewController -> show_chats",
+    "Main/QVTabBarViewController -> show_report",
+    "Main/QVTabBarViewController -> show_manage_interests_module",
+    "Main/QVTabBarViewController -> show_preferences",
+    "Main/QVTabBarViewController -> show_debug_options",
+    "Main/QVTabBarViewController -> Chats:Chat",
+    "Main/QVTabBarViewController -> SyndicateQuestionnaire:",
+    "Main/QVTabBarViewController -> ContentPages:",
+    "Main/QVTabBarViewController -> Search:",
+    "Main/QVTabBarViewController -> Main:AccountEdit",
+    "Main/QVLandingViewController -> show_google_login_wizard",
+    "Main/QVLandingViewController -> show_webview_module",
+    "Main/ConfirmPhoneNumber -> unwind_to_account_module",
+};
+
+// The ways out of every scene of the application's storyboards: its router's, none for the
+// containers and the screens that only close. A scene missing here fails the test, so a new screen
+// brings its routes along.
+std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
+    return {
+        {"Main/QVMainNavigationViewController", {}},
+        {"Main/QVLandingViewController", QVLandingRouter::destinations()},
+        {"Main/QVLoginNavigationController", {}},
+        {"Main/QVTabBarViewController", QVTabBarRouter::destinations()},
+        {"Main/FeedMain", QVFeedMainRouter::destinations()},
+        {"Main/Report", {}},
+        {"Main/AttachPhoneNumber", QVAttachPhoneNumberRouter::destinations()},
+        {"Main/AttachPhoneNumberNavigation", {}},
+        {"Main/ConfirmPhoneNumber", QVConfirmPhoneNumberRouter::destinations()},
+        {"Login/QVLoginNavigationController", {}},
+        {"Login/QVLoginEmailViewController", QVLoginEmailRouter::destinations()},
+        {"Login/QVLoginPasswordViewController", QVLoginPasswordRouter::destinations()},
+        {"Login/QVSUW_STEP0200_NAME", QVSignUpBaseRouter::destinations()},
+    };
+}
+
+std::string routeName(const QVRouteDestination& route) {
+    return route.isSegue() ? route.segue : route.storyboard + ":" + route.scene.value_or("");
+}
+
+// The process as `quovana` starts it: the storyboards registered, then the delegate set.
+class ApplicationRoutes : public testing::Test {
+protected:
+    ApplicationRoutes() {
+        platform::Application::shared()->reset();
+        QVApplicationStoryboards::registerStoryboards();
+        QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
+        platform::Application::shared()->setDelegate(delegate);
+    }
+    ~ApplicationRoutes() override {
+        if (delegate->window) delegate->window->setHidden(true);
+        qvtest::runMainQueueUntilEmpty();
+        platform::Application::shared()->reset();
+        QVApplicationContainer::reset();
+        platform::StoryboardRegistry::shared().removeAll();
+        platform::CrashReporter::shared()->reset();
+        platform::ManagedObjectStore::cleanUp();
+        QVReachability::stopMonitoring();
+    }
+
+    std::shared_ptr<QVAppDelegate> delegate = std::make_shared<QVAppDelegate>();
+
+    static bool sceneExistsAnywhere(const std::string& scene) {
+        auto& registry = platform::StoryboardRegistry::shared();
+        for (const auto& name : registry.names()) {
+            if (registry.definitionNamed(name)->scene(scene)) return true;
+        }
+        return false;
+    }
+
+    // Empty when the destination scene is registered and comes out of its storyboard with its
+    // module (its assembly is in the application's list); else what is missing.
+    static std::string problemOfScene(const std::string& storyboard, const std::string& scene) {
+        auto controller = platform::Storyboard::storyboardWithName(storyboard)
+                              ->instantiateViewControllerWithIdentifier(scene);
+        if (!platform::ViewControllerTransitionHandler::moduleInputOf(controller))
+            return "scene " + scene + " comes out without its module";
+        return {};
+    }
+
+    static std::string problemOf(const std::string& storyboard, const std::string& source,
+                                 const QVRouteDestination& route) {
+        auto& registry = platform::StoryboardRegistry::shared();
+        if (route.isSegue()) {
+            const auto* segue = registry.definitionNamed(storyboard)->segue(source, route.segue);
+            if (!segue) return "no segue";
+            if (segue->kind == platform::StoryboardSegueKind::Unwind) {
+                return sceneExistsAnywhere(segue->destination)
+                           ? std::string()
+                           : "no scene " + segue->destination + " to unwind to";
+            }
+            return problemOfScene(storyboard, segue->destination);
+        }
+        auto definition = registry.definitionNamed(route.storyboard);
+        if (!definition) return "no storyboard " + route.storyboard;
+        const auto scene = route.scene ? route.scene : definition->initialScene();
+        if (!scene || !definition->scene(*scene)) return "no scene";
+        return problemOfScene(route.storyboard, *scene);
+    }
+};
+
+TEST_F(ApplicationRoutes, EveryRouteOfEveryScreenReachesARegisteredInjectedScene) {
+    const auto routes = routesByScene();
+    auto& registry = platform::StoryboardRegistry::shared();
+    std::set<std::string> failing;
+    for (const auto& name : registry.names()) {
+        for (const auto& scene : registry.definitionNamed(name)->sceneIdentifiers()) {
+            const std::string key = name + "/" + scene;
+            auto found = routes.find(key);
+            if (found == routes.end()) {
+                ADD_FAILURE() << key << " has no row in routesByScene()";
+                continue;
+            }
+            for (const auto& route : found->second) {
+                const std::string entry = key + " -> " + routeName(route);
+                const std::string problem = problemOf(name, scene, route);
+                if (problem.empty()) {
+                    EXPECT_FALSE(kNotYetBuilt.contains(entry))
+                        << entry << " works now: take it off the not-yet-built list";
+                } else {
+                    failing.insert(entry);
+                    EXPECT_TRUE(kNotYetBuilt.contains(entry)) << entry << ": " << problem;
+                }
+            }
+        }
+    }
+    for (const auto& entry : kNotYetBuilt) {
+        EXPECT_TRUE(failing.contains(entry))
+            << entry << " is listed as not yet built, but no scene has that route any more";
+    }
+}
+
+} // namespace
