@@ -10,6 +10,7 @@
 #include "Platform/UI/CollectionViewLayout.h"
 #include "Platform/UI/InconsistencyException.h"
 #include "Platform/UI/ListUpdateMapping.h"
+#include "Platform/UI/Touch.h"
 
 #include <algorithm>
 #include <tuple>
@@ -554,6 +555,12 @@ void CollectionView::deselectItemAtIndexPathAnimated(const IndexPath& indexPath,
 
 std::vector<IndexPath> CollectionView::indexPathsForSelectedItems() const {
     return {selection_.begin(), selection_.end()};
+}
+
+void CollectionView::touchesEnded(const Touches& touches) {
+    if (touches.size() != 1) return;
+    const Point point = touches.front()->locationInView(sharedView());
+    if (auto indexPath = indexPathForItemAtPoint(point)) tapItemAtIndexPath(*indexPath);
 }
 
 bool CollectionView::tapItemAtIndexPath(const IndexPath& indexPath) {

@@ -6,6 +6,7 @@
 #include "Platform/UI/ListUpdateItem.h"
 #include "Platform/UI/ReuseQueue.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/TouchResponder.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,8 +30,9 @@ class CollectionViewLayout;
 // supplementary views only for the elements the layout puts on screen, and elements that leave
 // give their views back for reuse. Batch updates are checked against the data source's new
 // counts (InconsistencyException) and end with the completion on the next main-queue turn.
-// Main thread only.
-class CollectionView : public ScrollView {
+// A finger lifted on an item taps it (tapItemAtIndexPath), so a collection inside a table row takes
+// the tap before the row. Main thread only.
+class CollectionView : public ScrollView, public TouchResponder {
 public:
     using CellFactory = std::function<std::shared_ptr<CollectionViewCell>()>;
     using ViewFactory = std::function<std::shared_ptr<CollectionReusableView>()>;
@@ -125,6 +127,11 @@ public:
     // A simulated tap: highlights and selects (or, with multiple selection, toggles) the item,
     // asking the delegate in the platform's order; false when the item cannot be highlighted.
     bool tapItemAtIndexPath(const IndexPath& indexPath);
+
+    void touchesBegan(const Touches&) override {}
+    void touchesMoved(const Touches&) override {}
+    void touchesEnded(const Touches& touches) override;
+    void touchesCancelled(const Touches&) override {}
 
     void layoutSubviews() override;
     std::string describe() const override;

@@ -5,6 +5,8 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/TouchSynthesizer.h"
+#include "Platform/UI/View.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "tests/support/MainLoop.h"
@@ -22,6 +24,18 @@ namespace presentationtest {
 inline void drainMainQueue() {
     for (int turn = 0; turn < 5; ++turn)
         platform::RunLoop::main().runPending();
+}
+
+// Taps the part of the view that is on its window, at its middle, as a finger on the screen
+// would: the touch goes to whatever the window's hit-testing finds there.
+inline bool tapVisiblePartOf(const std::shared_ptr<platform::View>& view) {
+    auto window = view->window();
+    if (!window) return false;
+    const platform::Rect shown =
+        view->convertRectToView(view->bounds(), nullptr).intersection(window->bounds());
+    if (shown.isEmpty()) return false;
+    platform::TouchSynthesizer finger;
+    return finger.tapAtPoint(platform::Point{shown.midX(), shown.midY()} + window->frame().origin);
 }
 
 // Closes the alerts a test left up, so that the next test of the program sees none of them. An

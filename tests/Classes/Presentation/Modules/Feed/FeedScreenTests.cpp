@@ -790,7 +790,10 @@ TEST_F(FeedScreenTest, TheSyndicateBlocksLeadToTheQuestionnaireAndThePager) {
         table.cellForRowAtIndexPath(carouselRow));
     ASSERT_TRUE(carousel);
     carousel->collectionView()->layoutIfNeeded();
-    EXPECT_TRUE(carousel->collectionView()->tapItemAtIndexPath({0, 1}));
+    auto secondCard = carousel->collectionView()->cellForItemAtIndexPath({0, 1});
+    ASSERT_TRUE(secondCard);
+    EXPECT_TRUE(presentationtest::tapVisiblePartOf(secondCard));
+    EXPECT_TRUE(table.indexPathsForSelectedRows().empty()) << "the card's tap selected its row";
     auto pager = openedInput<routestest::ContentPagesInput>();
     ASSERT_TRUE(pager);
     EXPECT_EQ(pager->object->uniqueID, "s2");
@@ -1081,9 +1084,7 @@ protected:
                         cards->cellForItemAtIndexPath({0, index}))
                   : nullptr;
         if (!cardCell || cardCell->buttons().empty()) return false;
-        cardCell->buttons().front()->sendActionsForControlEvents(
-            platform::ControlEvents::TouchUpInside);
-        return true;
+        return presentationtest::tapVisiblePartOf(cardCell->buttons().front());
     }
     std::vector<std::string> alertMessages() const {
         std::vector<std::string> messages;
@@ -1099,7 +1100,10 @@ TEST_F(FeedScreenStripTest, ATapOnACardsBodyOpensNothingAndKeepsTheCard) {
                    card("c2", linkAction("quovana://news/news_43"))});
     auto cards = strip();
     ASSERT_TRUE(cards);
-    EXPECT_TRUE(cards->tapItemAtIndexPath({0, 0}));
+    auto body = cards->cellForItemAtIndexPath({0, 0});
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(presentationtest::tapVisiblePartOf(body));
+    EXPECT_TRUE(screen->tableView->indexPathsForSelectedRows().empty());
     presentationtest::drainMainQueue();
     EXPECT_FALSE(openedInput<routestest::ContentPagesInput>());
     EXPECT_EQ(cardIDs(), (std::vector<std::string>{"c1", "c2"}));

@@ -31,6 +31,7 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/Window.h"
+#include "tests/Classes/Presentation/PresentationFixtures.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/ManualClockScope.h"
 
@@ -228,7 +229,10 @@ TEST_F(FeedSyndicateBlocksTest, CardsAreSizedToTheStripAndATapReachesTheFeed) {
     EXPECT_NEAR(card->frame().size.width, 0.725 * 369.75, 1e-9);
     EXPECT_DOUBLE_EQ(card->frame().origin.x, 16);
     EXPECT_EQ(card->syndicateView()->titleLabel()->text(), "Syndicate a");
-    EXPECT_TRUE(rowCell->collectionView()->tapItemAtIndexPath({0, 1}));
+    auto secondCard = rowCell->collectionView()->cellForItemAtIndexPath({0, 1});
+    ASSERT_TRUE(secondCard);
+    EXPECT_TRUE(presentationtest::tapVisiblePartOf(secondCard));
+    EXPECT_TRUE(table->indexPathsForSelectedRows().empty()) << "the card's tap selected its row";
     EXPECT_EQ(host->calls, std::vector<std::string>{"card:b"});
     EXPECT_TRUE(rowCell->collectionView()->indexPathsForSelectedItems().empty());
 }
