@@ -1,5 +1,6 @@
 #include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupServiceImplementation.h"
 
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVSignOutObserver.h"
 #include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerService.h"
 #include "Classes/BusinessLogic/Services/Cache/QVCacheService.h"
 #include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerService.h"
@@ -10,6 +11,7 @@
 #include "Classes/BusinessLogic/Services/NotificationsStorage/QVNotificationsStorageService.h"
 #include "Classes/BusinessLogic/Services/PresenceListener/QVPresenceListenerService.h"
 #include "Classes/BusinessLogic/Services/PushNotifications/QVPushNotificationsService.h"
+#include "Classes/BusinessLogic/Services/Search/QVSearchService.h"
 #include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageService.h"
 #include "Classes/BusinessLogic/Services/StatusListener/QVStatusListenerService.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
@@ -42,6 +44,8 @@ void QVApplicationSetupServiceImplementation::performLogoutActions() {
     stopListen(presenceListener);
     stopListen(statusListenerService);
     stopListen(notificationsListenerService);
+    QVSignOutObserver::postSignOut();
+    if (searchService) searchService->removeLastSearches();
     if (cacheService) cacheService->removeAllCachedObjects();
     clearCookies();
     if (notificationsCounter) notificationsCounter->reset();

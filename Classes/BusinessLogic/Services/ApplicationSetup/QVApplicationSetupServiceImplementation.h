@@ -14,11 +14,13 @@ class QVNotificationsListenerService;
 class QVNotificationsStorageService;
 class QVPresenceListenerService;
 class QVPushNotificationsService;
+class QVSearchService;
 class QVSettingsStorageService;
 class QVStatusListenerService;
 
 // Starts at login what runs only while a member is signed in, and stops it at logout, each in a
-// fixed order. Holds no state of its own. A collaborator of a subsystem not built yet may be
+// fixed order; at logout every storage of a member's data is told (QVSignOutObserver) before the
+// cache is emptied. Holds no state of its own. A collaborator of a subsystem not built yet may be
 // absent: its step is then skipped. Main thread only.
 class QVApplicationSetupServiceImplementation final : public QVApplicationSetupService {
 public:
@@ -34,6 +36,8 @@ public:
     std::shared_ptr<QVDeviceInfoSenderService> deviceInfoSender;
     std::shared_ptr<QVCacheService> cacheService;
     std::shared_ptr<QVNotificationsStorageService> notificationsStorageService;
+    // Its last searches are the member's.
+    std::shared_ptr<QVSearchService> searchService;
 
     void performLoginActions() override;
     void performLogoutActions() override;

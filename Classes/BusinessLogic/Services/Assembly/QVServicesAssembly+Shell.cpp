@@ -63,7 +63,8 @@ std::shared_ptr<QVApplicationSetupService> QVServicesAssembly::applicationSetupS
           [this](auto& s) { s.notificationsListenerService = notificationsListener(); }},
          {"settingsStorageService",
           [this](auto& s) { s.settingsStorageService = settingsStorageService(); }},
-         {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }}});
+         {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }},
+         {"searchService", [this](auto& s) { s.searchService = searchService(); }}});
 }
 
 // Its inherited analyticsService stays empty: holding itself, it would never be released.

@@ -300,3 +300,9 @@ bool QVBookmarksStorageServiceImplementation::isLastChange(const QVFeedObject& f
     auto found = lastChanges_.find(feedObject.uniqueID);
     return found != lastChanges_.end() && found->second == change;
 }
+
+void QVBookmarksStorageServiceImplementation::reset() {
+    bookmarkType_.reset();
+    bookmarksDictionary_.clear();
+    lastChanges_.clear();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVSignOutObserver.h"
 #include "Classes/BusinessLogic/Services/BookmarksStorage/QVBookmarksStorageService.h"
 
 #include <cstdint>
@@ -51,7 +52,9 @@ public:
     // By unique id.
     size_t indexOfContentObject(const std::shared_ptr<QVBaseObject>& object) const override;
     bool canFetchNextContentChunk() const override;
-    void reset() override {}
+    // Forgets every list and the changes under way, whose answers then change nothing; the
+    // observers stay. Run at sign-out.
+    void reset() override;
 
 private:
     // The list of the type, made empty on first use; "all" for none.
@@ -78,4 +81,5 @@ private:
     std::vector<std::shared_ptr<Observer>> observers_;
     std::map<std::optional<std::string>, uint64_t> lastChanges_;
     uint64_t changeCount_ = 0;
+    QVSignOutObserver signOut_{[this] { reset(); }};
 };

@@ -22,13 +22,20 @@ public:
     using Completion = QVCompletion<std::optional<Chunk>>;
 
     // Owned by its source.
-    explicit QVCoalescedChunkFetch(Source& source) : state_(std::make_shared<State>(source)) {}
+    explicit QVCoalescedChunkFetch(Source& source)
+        : source_(source), state_(std::make_shared<State>(source)) {}
     // A request still running answers nobody; its callers are dropped, which tells them so.
     ~QVCoalescedChunkFetch() { state_->source = nullptr; }
     QVCoalescedChunkFetch(const QVCoalescedChunkFetch&) = delete;
     QVCoalescedChunkFetch& operator=(const QVCoalescedChunkFetch&) = delete;
 
     void fetchFirstChunk(Completion completion) { post(Kind::First, std::move(completion)); }
+    // Forgets the running request: later callers send their own, and the callers waiting on it
+    // are dropped, which tells them so. The source itself drops that request's answer.
+    void reset() {
+        state_->source = nullptr;
+        state_ = std::make_shared<State>(source_);
+    }
     void fetchNextChunk(Completion completion) { post(Kind::Next, std::move(completion)); }
 
 private:
@@ -121,5 +128,6 @@ private:
         }
     }
 
+    Source& source_;
     std::shared_ptr<State> state_;
 };

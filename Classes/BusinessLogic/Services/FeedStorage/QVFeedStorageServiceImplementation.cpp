@@ -26,10 +26,14 @@ void QVFeedStorageServiceImplementation::fetchCurrentFeedBlocksWithCompletion(
     }
     QVRequired(*this, cacheService, "cacheService")
         .fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
-            kFeedListIdentifier,
-            [weak = weak_from_this(), done = std::move(completion).block()](auto cached) {
+            kFeedListIdentifier, [weak = weak_from_this(), generation = generation_,
+                                  done = std::move(completion).block()](auto cached) {
                 auto self = weak.lock();
                 if (!self) return;
+                if (generation != self->generation_) {
+                    done(std::nullopt, QVSignOutObserver::signedOutError());
+                    return;
+                }
                 // A first page that arrived meanwhile is newer than the cache.
                 if (!self->feedBlocks_ && cached) {
                     self->setFeedBlocks(QVContentObjects::objectsOfClass<QVFeedBlock>(*cached),
@@ -74,9 +78,10 @@ void QVFeedStorageServiceImplementation::removeObjectWithUniqueID(const std::str
 void QVFeedStorageServiceImplementation::fetchInitialContentChunkWithCompletion(
     ContentCompletion completion) {
     fetchInitialFeedBlocksWithCompletion(
-        [weak = weak_from_this(), done = std::move(completion).block()](auto, auto error) {
+        [weak = weak_from_this(), done = std::move(completion).block()](auto, auto) {
+            // A failed page leaves the list as it was, and so does the screen showing it.
             auto self = weak.lock();
-            done(self ? self->feedObjects_ : std::nullopt, std::move(error));
+            done(self ? self->feedObjects_ : std::nullopt, std::nullopt);
         });
 }
 
@@ -104,6 +109,17 @@ size_t QVFeedStorageServiceImplementation::indexOfContentObject(
     return QVContentObjects::indexOfObject(feedObjects_, object);
 }
 
+void QVFeedStorageServiceImplementation::reset() {
+    ++generation_;
+    chunks_.reset();
+    feedBlocks_.reset();
+    feedObjects_.reset();
+    paging_.reset();
+    answered_ = false;
+    error_.reset();
+    isOnLastPage_ = false;
+}
+
 void QVFeedStorageServiceImplementation::requestFirstChunk(Reply reply) {
     paging_ = QVFeedPaging();
     answered_ = false;
@@ -123,9 +139,14 @@ QVNextChunkStep QVFeedStorageServiceImplementation::nextChunkStep() const {
 void QVFeedStorageServiceImplementation::requestPage(Reply reply, bool first) {
     QVRequired(*this, feedService, "feedService")
         .feedWithPagingCompletion(*paging_, [weak = weak_from_this(), reply = std::move(reply),
+                                             generation = generation_,
                                              first](auto blocks, auto paging, bool, auto error) {
             auto self = weak.lock();
             if (!self) return;
+            if (generation != self->generation_) {
+                reply({std::nullopt, QVSignOutObserver::signedOutError()});
+                return;
+            }
             reply(first ? self->applyFirstPage(std::move(blocks), paging, std::move(error))
                         : self->applyNextPage(std::move(blocks), paging, std::move(error)));
         });

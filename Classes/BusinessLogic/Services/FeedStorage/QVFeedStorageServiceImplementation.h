@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Paging/QVFeedPaging.h"
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVSignOutObserver.h"
 #include "Classes/BusinessLogic/Services/ContentStorage/QVCoalescedChunkFetch.h"
 #include "Classes/BusinessLogic/Services/ContentStorage/QVContentChunkSource.h"
 #include "Classes/BusinessLogic/Services/FeedStorage/QVFeedStorageService.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -12,7 +14,8 @@ class QVCacheService;
 class QVFeedService;
 
 // Pages are requested one at a time; concurrent callers share a request (QVCoalescedChunkFetch).
-// Everything here happens on the main queue, where the blocks live.
+// Everything here happens on the main queue, where the blocks live. Emptied at sign-out; answers to
+// requests sent before are dropped.
 class QVFeedStorageServiceImplementation final
     : public QVFeedStorageService,
       public QVContentChunkSource<QVFeedStorageService::Blocks>,
@@ -32,7 +35,7 @@ public:
     std::optional<ContentObjects> currentContentChunk() const override { return feedObjects_; }
     size_t indexOfContentObject(const std::shared_ptr<QVBaseObject>& object) const override;
     bool canFetchNextContentChunk() const override { return !isOnLastPage_; }
-    void reset() override {}
+    void reset() override;
 
     void requestFirstChunk(Reply reply) override;
     void requestNextChunk(Reply reply) override;
@@ -57,4 +60,7 @@ private:
     std::optional<QVError> error_;
     bool isOnLastPage_ = false;
     QVCoalescedChunkFetch<Blocks> chunks_{*this};
+    // Grows at every reset.
+    uint64_t generation_ = 0;
+    QVSignOutObserver signOut_{[this] { reset(); }};
 };

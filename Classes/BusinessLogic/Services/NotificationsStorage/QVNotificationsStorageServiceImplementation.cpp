@@ -62,10 +62,14 @@ void QVNotificationsStorageServiceImplementation::fetchCurrentNotificationsWithC
     }
     QVRequired(*this, cacheService, "cacheService")
         .fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
-            kNotificationsListIdentifier,
-            [weak = weak_from_this(), done = std::move(completion).block()](auto cached) {
+            kNotificationsListIdentifier, [weak = weak_from_this(), generation = generation_,
+                                           done = std::move(completion).block()](auto cached) {
                 auto self = weak.lock();
                 if (!self) return;
+                if (generation != self->generation_) {
+                    done(std::nullopt, QVSignOutObserver::signedOutError());
+                    return;
+                }
                 // A first page that arrived meanwhile is newer than the cache.
                 if (!self->notifications_ && cached) {
                     self->setNotifications(
@@ -86,9 +90,11 @@ void QVNotificationsStorageServiceImplementation::deleteContentWithCompletion(
     const bool wasUnread = !notification->isRead;
     QVRequired(*this, notificationsService, "notificationsService")
         .deleteNotificationCompletion(
-            notification, [weak = weak_from_this(), notification, wasUnread,
-                           done = std::move(completion).block()](std::optional<QVError> error) {
-                if (auto self = weak.lock()) {
+            notification,
+            [weak = weak_from_this(), generation = generation_, notification, wasUnread,
+             done = std::move(completion).block()](std::optional<QVError> error) {
+                auto self = weak.lock();
+                if (self && generation == self->generation_) {
                     self->lowerUnreadCountIfUnread(wasUnread);
                     if (self->paging_ && self->paging_->from > 0) --self->paging_->from;
                     if (self->notifications_) {
@@ -184,7 +190,13 @@ size_t QVNotificationsStorageServiceImplementation::indexOfContentObject(
 }
 
 void QVNotificationsStorageServiceImplementation::reset() {
+    ++generation_;
+    chunks_.reset();
     setNotifications(std::nullopt, true);
+    paging_.reset();
+    answered_ = false;
+    error_.reset();
+    isOnLastPage_ = false;
 }
 
 void QVNotificationsStorageServiceImplementation::markContentAsViewedWithCompletion(
@@ -220,12 +232,17 @@ QVNextChunkStep QVNotificationsStorageServiceImplementation::nextChunkStep() con
 
 void QVNotificationsStorageServiceImplementation::requestPage(Reply reply, bool first) {
     QVRequired(*this, notificationsService, "notificationsService")
-        .notificationsWithPagingCompletion(*paging_, [weak = weak_from_this(),
-                                                      reply = std::move(reply),
-                                                      first](auto page, auto paging, auto error) {
-            if (auto self = weak.lock())
+        .notificationsWithPagingCompletion(
+            *paging_, [weak = weak_from_this(), reply = std::move(reply), generation = generation_,
+                       first](auto page, auto paging, auto error) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (generation != self->generation_) {
+                    reply({std::nullopt, QVSignOutObserver::signedOutError()});
+                    return;
+                }
                 reply(self->applyPage(first, std::move(page), paging, std::move(error)));
-        });
+            });
 }
 
 QVNotificationsStorageServiceImplementation::Outcome

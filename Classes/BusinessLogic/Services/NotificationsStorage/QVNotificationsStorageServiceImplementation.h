@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Models/Paging/QVNotificationsPaging.h"
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVSignOutObserver.h"
 #include "Classes/BusinessLogic/Services/ContentStorage/QVCoalescedChunkFetch.h"
 #include "Classes/BusinessLogic/Services/ContentStorage/QVContentChunkSource.h"
 #include "Classes/BusinessLogic/Services/NotificationsStorage/QVNotificationsStorageService.h"
@@ -51,7 +52,8 @@ public:
     std::optional<ContentObjects> currentContentChunk() const override { return contentObjects_; }
     size_t indexOfContentObject(const std::shared_ptr<QVBaseObject>& object) const override;
     bool canFetchNextContentChunk() const override { return !isOnLastPage_; }
-    // Empties the list, in memory and in the cache.
+    // Empties the list, in memory and in the cache, and drops the answers to requests sent before;
+    // run at sign-out.
     void reset() override;
     void markContentAsViewedWithCompletion(
         const std::shared_ptr<QVBaseObject>& object,
@@ -82,4 +84,7 @@ private:
     std::shared_ptr<QVSubscriber> subscriber_;
     std::vector<std::shared_ptr<QVSubscriber>> handlers_;
     QVCoalescedChunkFetch<Notifications> chunks_{*this};
+    // Grows at every reset.
+    uint64_t generation_ = 0;
+    QVSignOutObserver signOut_{[this] { reset(); }};
 };

@@ -26,6 +26,8 @@ public:
 
     // Newest first; terms come back without their filter.
     virtual Terms lastSearches() = 0;
+    // At sign-out: the next member starts without them.
+    virtual void removeLastSearches() = 0;
     // Keeps the term among the last searches first, whatever the outcome. The people block, when
     // there is one, comes first; the others keep the server's order.
     virtual void

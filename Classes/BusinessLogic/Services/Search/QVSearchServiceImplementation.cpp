@@ -98,6 +98,11 @@ void QVSearchServiceImplementation::fetchSearchResultsWithQueryFilterFromLimitCo
         });
 }
 
+void QVSearchServiceImplementation::removeLastSearches() {
+    QVRequired(*this, persistentStorage, "persistentStorage")
+        .setObjectForKey(nlohmann::json::array(), kLastSearchesKey);
+}
+
 void QVSearchServiceImplementation::storeSearchTerm(const std::shared_ptr<QVSearchTerm>& term) {
     Terms terms = lastSearches();
     std::erase_if(terms, [&](const auto& stored) { return stored->isEqual(*term); });

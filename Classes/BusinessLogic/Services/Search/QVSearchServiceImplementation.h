@@ -17,6 +17,7 @@ public:
     std::shared_ptr<QVPersistentStorage> persistentStorage;
 
     Terms lastSearches() override;
+    void removeLastSearches() override;
     void fetchSearchResultsWithSearchTermCompletion(const std::shared_ptr<QVSearchTerm>& term,
                                                     BlocksCompletion completion) override;
     void fetchSearchSuggestionsWithTextCompletion(

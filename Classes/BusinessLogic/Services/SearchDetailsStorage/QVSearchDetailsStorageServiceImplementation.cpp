@@ -51,6 +51,18 @@ size_t QVSearchDetailsStorageServiceImplementation::indexOfContentObject(
     return QVContentObjects::indexOfObject(searchObjects_, object);
 }
 
+void QVSearchDetailsStorageServiceImplementation::reset() {
+    ++generation_;
+    chunks_.reset();
+    searchTerm_.reset();
+    searchBlocks_.reset();
+    searchObjects_.reset();
+    paging_.reset();
+    answered_ = false;
+    error_.reset();
+    isOnLastPage_ = false;
+}
+
 void QVSearchDetailsStorageServiceImplementation::requestFirstChunk(Reply reply) {
     paging_ = std::make_shared<QVPaging>();
     answered_ = false;
@@ -72,11 +84,15 @@ void QVSearchDetailsStorageServiceImplementation::requestPage(Reply reply, bool 
     QVRequired(*this, searchService, "searchService")
         .fetchSearchResultsWithQueryFilterFromLimitCompletion(
             term->string, term->filter, paging_->from, paging_->limit,
-            [weak = weak_from_this(), reply = std::move(reply), first](auto page, auto paging,
-                                                                       auto error) {
-                if (auto self = weak.lock())
-                    reply(self->applyPage(first, std::move(page), std::move(paging),
-                                          std::move(error)));
+            [weak = weak_from_this(), reply = std::move(reply), generation = generation_,
+             first](auto page, auto paging, auto error) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (generation != self->generation_) {
+                    reply({std::nullopt, QVSignOutObserver::signedOutError()});
+                    return;
+                }
+                reply(self->applyPage(first, std::move(page), std::move(paging), std::move(error)));
             });
 }
 

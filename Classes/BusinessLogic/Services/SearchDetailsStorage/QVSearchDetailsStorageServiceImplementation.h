@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVSignOutObserver.h"
 #include "Classes/BusinessLogic/Services/ContentStorage/QVCoalescedChunkFetch.h"
 #include "Classes/BusinessLogic/Services/ContentStorage/QVContentChunkSource.h"
 #include "Classes/BusinessLogic/Services/SearchDetailsStorage/QVSearchDetailsStorageService.h"
@@ -33,7 +34,8 @@ public:
     std::optional<ContentObjects> currentContentChunk() const override { return searchObjects_; }
     size_t indexOfContentObject(const std::shared_ptr<QVBaseObject>& object) const override;
     bool canFetchNextContentChunk() const override { return !isOnLastPage_; }
-    void reset() override {}
+    // Empties the results and drops the answers to requests sent before; run at sign-out.
+    void reset() override;
 
     void requestFirstChunk(Reply reply) override;
     void requestNextChunk(Reply reply) override;
@@ -55,4 +57,7 @@ private:
     std::optional<QVError> error_;
     bool isOnLastPage_ = false;
     QVCoalescedChunkFetch<Blocks> chunks_{*this};
+    // Grows at every reset.
+    uint64_t generation_ = 0;
+    QVSignOutObserver signOut_{[this] { reset(); }};
 };

@@ -20,6 +20,10 @@ void QVSearchMainStorageServiceImplementation::fetchInitialSearchBlocksWithCompl
                     done(std::move(blocks), std::move(error));
                     return;
                 }
+                if (search <= self->sentBeforeReset_) {
+                    done(std::nullopt, QVSignOutObserver::signedOutError());
+                    return;
+                }
                 if (search < self->answered_) {
                     done(std::nullopt, platform::URLError::withCode(platform::kURLErrorCancelled));
                     return;
@@ -75,6 +79,15 @@ void QVSearchMainStorageServiceImplementation::fetchCurrentContentChunkWithCompl
 void QVSearchMainStorageServiceImplementation::fetchNextContentChunkWithCompletion(
     ContentCompletion completion) {
     completion(std::nullopt, std::nullopt);
+}
+
+void QVSearchMainStorageServiceImplementation::reset() {
+    sentBeforeReset_ = sent_;
+    answered_ = sent_;
+    searchTerm_.reset();
+    searchBlocks_.reset();
+    searchObjects_.reset();
+    error_.reset();
 }
 
 size_t QVSearchMainStorageServiceImplementation::indexOfContentObject(

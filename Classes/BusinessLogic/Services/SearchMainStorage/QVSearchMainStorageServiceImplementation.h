@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVSignOutObserver.h"
 #include "Classes/BusinessLogic/Services/SearchMainStorage/QVSearchMainStorageService.h"
 
 #include <cstdint>
@@ -34,7 +35,8 @@ public:
     std::optional<ContentObjects> currentContentChunk() const override { return searchObjects_; }
     size_t indexOfContentObject(const std::shared_ptr<QVBaseObject>& object) const override;
     bool canFetchNextContentChunk() const override { return false; }
-    void reset() override {}
+    // Empties the results and drops the answers to searches sent before; run at sign-out.
+    void reset() override;
 
 private:
     std::shared_ptr<QVSearchTerm> searchTerm_;
@@ -44,4 +46,7 @@ private:
     // Searches are numbered as they are sent; `answered_` is the newest one answered.
     uint64_t sent_ = 0;
     uint64_t answered_ = 0;
+    // The last search sent before the last reset.
+    uint64_t sentBeforeReset_ = 0;
+    QVSignOutObserver signOut_{[this] { reset(); }};
 };

@@ -78,8 +78,12 @@ QVSessionStorageImplementation::createCurrentSessionFromResponse(const nlohmann:
     std::optional<QVError> error;
     auto created = BaseObject::objectWithProperties<QVSession>(response, error);
     if (error) return error;
+    // A session the keychain did not keep is not made current: the sign-in reports the failure,
+    // and no request goes out with a token the client would lose at its next start.
+    if (auto failed = keychainService->setObjectForKey(created->archivedValue(), kSessionKey))
+        return failed;
     setSession(created);
-    return keychainService->setObjectForKey(created->archivedValue(), kSessionKey);
+    return std::nullopt;
 }
 
 std::optional<QVError> QVSessionStorageImplementation::saveCurrentSession() {

@@ -22,8 +22,7 @@ public:
     restoreSessionWithData(const nlohmann::json& data) = 0;
     // From a login or sign-up answer ("profile" and "token"): makes the session current and keeps
     // it in the keychain. An answer that is not a JSON object is an error and changes nothing; a
-    // keychain that refuses the session is an error too, but the session is current for the rest
-    // of the process.
+    // keychain that refuses the session is an error too, and the session is then not made current.
     [[nodiscard]] virtual std::optional<QVError>
     createCurrentSessionFromResponse(const nlohmann::json& response) = 0;
     // Writes the current session, as changed since, over the keychain's copy; nothing without

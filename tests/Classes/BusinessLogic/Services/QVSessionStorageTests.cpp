@@ -129,14 +129,15 @@ TEST_F(QVSessionStorageTest, ASignOutTheKeychainCouldNotWriteIsReportedAndNeverR
     EXPECT_TRUE(launch()->cachedSessionData());
 }
 
-TEST_F(QVSessionStorageTest, AKeychainThatRefusesWritesIsReportedAndTheProcessGoesOn) {
+// A sign-in whose session the keychain refuses fails, and no request carries its token.
+TEST_F(QVSessionStorageTest, AKeychainThatRefusesWritesFailsTheSignInAndTheProcessGoesOn) {
     std::filesystem::create_directories(keychainFile().parent_path());
     UnwritableKeychain unwritable(keychainFile().parent_path());
     auto error = storage->createCurrentSessionFromResponse(kLogin);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->domain, platform::kKeychainErrorDomain);
-    ASSERT_TRUE(storage->session());
-    EXPECT_EQ(headers()["Authorization"], "Token secret-token");
+    EXPECT_FALSE(storage->session());
+    EXPECT_FALSE(headers().contains("Authorization"));
     const std::string deviceID = storage->deviceID();
     EXPECT_EQ(storage->deviceID(), deviceID);
     EXPECT_EQ(headers()["QV-DeviceId"], deviceID);

@@ -176,7 +176,9 @@ TEST_F(QVFeedStorageServiceTest, AFailedNextPageDoesNotEndPaging) {
     EXPECT_EQ(idsOf(storage->currentContentChunk()), (std::vector<std::string>{"n1", "e1"}));
 }
 
-TEST_F(QVFeedStorageServiceTest, AFailedFirstPageKeepsTheListAndPassesItsError) {
+// The blocks' form of the first fetch passes the error on; the flat list answers the list it keeps
+// without one, so the screen showing it keeps what it shows.
+TEST_F(QVFeedStorageServiceTest, AFailedFirstPageKeepsTheListAndOnlyTheBlocksHearItsError) {
     servePages({{"", feedPage({block("NEWS", {"n1"})}, 10)}});
     ASSERT_TRUE(waitFor(initial()));
     server.route("GET", kFeedPath, 503, envelope(false));
@@ -186,7 +188,7 @@ TEST_F(QVFeedStorageServiceTest, AFailedFirstPageKeepsTheListAndPassesItsError) 
     ASSERT_TRUE(waitFor(content));
     EXPECT_TRUE(failed->failedWith(platform::kHTTPStatusErrorDomain, 503));
     EXPECT_FALSE(failed->result());
-    EXPECT_TRUE(content->failedWith(platform::kHTTPStatusErrorDomain, 503));
+    EXPECT_FALSE(content->error);
     EXPECT_EQ(idsOf(content->result()), std::vector<std::string>{"n1"});
     EXPECT_EQ(idsOf(storage->currentContentChunk()), std::vector<std::string>{"n1"});
 }
