@@ -162,9 +162,10 @@ function(qv_area_library name)
     endif()
 endfunction()
 
-# qv_area_tests(<name> DIRS <path>... [SINGLE <path>...] [EXCLUDE <path>...] DEPS <target>...)
+# qv_area_tests(<name> DIRS <path>... [SINGLE <path>...] [EXCLUDE <path>...] DEPS <target>...
+#               [CASES_PER_SHARD <n>])
 function(qv_area_tests name)
-    cmake_parse_arguments(ARG "" "" "DIRS;SINGLE;EXCLUDE;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "CASES_PER_SHARD" "DIRS;SINGLE;EXCLUDE;DEPS" ${ARGN})
     qv_area_sources(sources ${name} DIRS ${ARG_DIRS} SINGLE ${ARG_SINGLE} EXCLUDE ${ARG_EXCLUDE})
     if(NOT sources)
         return()
@@ -174,5 +175,42 @@ function(qv_area_tests name)
     qv_precompiled(${name} qv_pch_tests)
     # Labelled by area ("platform_ui", "business_models") for ctest -L.
     string(REGEX REPLACE "^test_" "" area ${name})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${area})
+    if(ARG_CASES_PER_SHARD)
+        qv_test_shards(${name} CASES_PER_SHARD ${ARG_CASES_PER_SHARD} PROPERTIES LABELS ${area})
+    else()
+        qv_test_shards(${name} PROPERTIES LABELS ${area})
+    endif()
+endfunction()
+
+# The cases a shard runs, unless a program sets its own: some forty entries in all, so that a run
+# on eight cores keeps them busy to the end and a shard takes seconds, not minutes.
+set(QV_TEST_CASES_PER_SHARD 40 CACHE STRING "GoogleTest cases per CTest entry")
+
+# qv_test_shards(<target> [CASES_PER_SHARD <n>] [ENVIRONMENT <VAR=value>...]
+#                [PROPERTIES <property> <value>...]): registers a GoogleTest program with CTest
+# in shards, from the cases it lists when CTest first runs after a build (QuovanaTestShards.cmake).
+function(qv_test_shards target)
+    cmake_parse_arguments(ARG "" "CASES_PER_SHARD" "ENVIRONMENT;PROPERTIES" ${ARGN})
+    if(NOT ARG_CASES_PER_SHARD)
+        set(ARG_CASES_PER_SHARD ${QV_TEST_CASES_PER_SHARD})
+    endif()
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_shards_include.cmake)
+    set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_shards.cmake)
+    set(script ${CMAKE_SOURCE_DIR}/cmake/QuovanaTestShards.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT "\
+set(program [==[$<TARGET_FILE:${target}>]==])
+set(tests_file [==[${tests_file}]==])
+if(NOT EXISTS \"\${tests_file}\" OR \"\${program}\" IS_NEWER_THAN \"\${tests_file}\"
+   OR \"\${CMAKE_CURRENT_LIST_FILE}\" IS_NEWER_THAN \"\${tests_file}\"
+   OR [==[${script}]==] IS_NEWER_THAN \"\${tests_file}\")
+    include([==[${script}]==])
+    qv_write_test_shards(NAME [==[${target}]==] PROGRAM \"\${program}\" OUTPUT \"\${tests_file}\"
+                         WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]
+                         CASES_PER_SHARD ${ARG_CASES_PER_SHARD}
+                         ENVIRONMENT [==[${ARG_ENVIRONMENT}]==]
+                         PROPERTIES [==[${ARG_PROPERTIES}]==])
+endif()
+include(\"\${tests_file}\")
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

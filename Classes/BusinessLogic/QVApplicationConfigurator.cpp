@@ -7,6 +7,7 @@
 #include "Classes/BusinessLogic/Services/PushNotifications/QVPushNotificationsService.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
+#include "Classes/Core/Utils/QVRequired/QVMessagingCollaborator.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Platform/Foundation/Console.h"
 #include "Platform/SDK/CrashReporter.h"
@@ -20,8 +21,9 @@ bool QVApplicationConfigurator::configureApplicationWithLaunchOptions(
     configureGoogleServices();
     startListenPushActions();
     QVRequired(*this, linkService, "linkService").handleURL(launchOptions.url);
-    if (pushNotificationsService)
-        pushNotificationsService->handlePushNotification(launchOptions.remoteNotification);
+    if (auto push =
+            QVMessagingCollaborator(*this, pushNotificationsService, "pushNotificationsService"))
+        push->handlePushNotification(launchOptions.remoteNotification);
     QVRequired(*this, applicationStateListener, "applicationStateListener").configurate();
     QVReachability::startMonitoring();
     return true;
@@ -49,6 +51,10 @@ void QVApplicationConfigurator::configureGoogleServices() {
 }
 
 void QVApplicationConfigurator::startListenPushActions() {
-    if (bookmarkPushActionHandler) bookmarkPushActionHandler->startListenPushActions();
-    if (discussPushActionHandler) discussPushActionHandler->startListenPushActions();
+    if (auto bookmark =
+            QVMessagingCollaborator(*this, bookmarkPushActionHandler, "bookmarkPushActionHandler"))
+        bookmark->startListenPushActions();
+    if (auto discuss =
+            QVMessagingCollaborator(*this, discussPushActionHandler, "discussPushActionHandler"))
+        discuss->startListenPushActions();
 }

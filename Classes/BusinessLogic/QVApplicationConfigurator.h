@@ -16,9 +16,7 @@ class QVPushNotificationsService;
 // The store file that remembers which address-book contacts were uploaded for which member.
 inline constexpr const char* kQVCoreDataStoreName = "Quovana.sqlite";
 
-// Runs the launch sequence once, each step after the one before has returned. The messaging
-// services may be absent while they are not built: their steps are then skipped. Main thread
-// only.
+// Runs the launch sequence once, each step after the one before has returned. Main thread only.
 class QVApplicationConfigurator {
 public:
     std::shared_ptr<QVPushNotificationsService> pushNotificationsService;

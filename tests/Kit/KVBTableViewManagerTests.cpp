@@ -382,7 +382,7 @@ TEST_F(TableManagerTest, AManagerLeavesItsTableWhenItGoes) {
               platform::Rect::zero());
 }
 
-TEST_F(TableManagerTest, MisuseStopsOnItsAssertionBeforeAnythingChanges) {
+TEST_F(TableManagerTest, MisuseStopsOnItsAssertionBeforeAnythingChangesDeathTest) {
     EXPECT_DEATH(manager->replaceSectionItemsAtIndexesWithSectionItemsRowAnimation(
                      {0, 1}, {tableSection({"x"})}, Animation::Fade),
                  "It's impossible to replace not equals count of section items");

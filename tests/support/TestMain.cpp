@@ -1,3 +1,4 @@
+#include "tests/support/CrashedTestReport.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +21,7 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    qvtest::CrashedTestReport::install();
     testing::AddGlobalTestEnvironment(new qvtest::TestEnvironment());
     const int result = RUN_ALL_TESTS();
 #if defined(__SANITIZE_THREAD__)

@@ -111,18 +111,19 @@ TEST_F(ApplicationSetupService, LogoutRemovesTheCookiesFolderAndGoesOnWithoutOne
     EXPECT_EQ(takeLog(), logoutActions());
 }
 
-// Services of subsystems not built yet are skipped; the state listener and the device
-// information are the setup's own and must be there.
-TEST_F(ApplicationSetupService, AbsentServicesAreSkippedButItsOwnAreRequired) {
+// Messaging services not defined yet are skipped; every other collaborator must be there.
+TEST_F(ApplicationSetupService, AbsentMessagingServicesAreSkippedButTheOthersAreRequired) {
     service.chatListener.reset();
     service.pushNotificationsService.reset();
-    service.cacheService.reset();
     service.performLoginActions();
     service.performLogoutActions();
     auto calls = takeLog();
     EXPECT_EQ(std::ranges::count(calls, "chat.startListen"), 0);
+    EXPECT_EQ(std::ranges::count(calls, "cache.removeAllCachedObjects"), 1);
     EXPECT_EQ(calls.back(), "notificationsStorage.reset");
 
+    service.cacheService.reset();
+    EXPECT_THROW(service.performLogoutActions(), QVMissingCollaboratorException);
     service.applicationStateListener.reset();
     EXPECT_THROW(service.performLoginActions(), QVMissingCollaboratorException);
 }

@@ -101,7 +101,7 @@ TEST_F(UserDefaultsTest, ACorruptFileReadsAsEmptyAndIsKeptUntilTheNextChange) {
     }
 }
 
-TEST_F(UserDefaultsTest, ACrashInTheMiddleOfAWriteLeavesTheOldFileIntact) {
+TEST_F(UserDefaultsTest, ACrashInTheMiddleOfAWriteLeavesTheOldFileIntactDeathTest) {
     {
         UserDefaults defaults(file_);
         defaults.setStringForKey("before", "state");

@@ -23,33 +23,40 @@
 void QVApplicationSetupServiceImplementation::performLoginActions() {
     QVRequired(*this, applicationStateListener, "applicationStateListener")
         .applicationBecomeAuthorized();
-    if (notificationsCounter) {
-        notificationsCounter->setup();
-        notificationsCounter->refreshNotificationsCountFromServer();
+    if (auto counter =
+            QVMessagingCollaborator(*this, notificationsCounter, "notificationsCounter")) {
+        counter->setup();
+        counter->refreshNotificationsCountFromServer();
     }
-    startListen(chatListener);
-    startListen(presenceListener);
-    startListen(statusListenerService);
-    startListen(notificationsListenerService);
-    if (settingsStorageService) settingsStorageService->fetchConfigurationWithCompletion({});
+    startListen(chatListener, "chatListener");
+    startListen(presenceListener, "presenceListener");
+    startListen(statusListenerService, "statusListenerService");
+    startListen(notificationsListenerService, "notificationsListenerService");
+    QVRequired(*this, settingsStorageService, "settingsStorageService")
+        .fetchConfigurationWithCompletion({});
     sendDeviceInfo();
 }
 
 void QVApplicationSetupServiceImplementation::performLogoutActions() {
     QVRequired(*this, applicationStateListener, "applicationStateListener")
         .applicationBecomeUnauthorized();
-    if (deviceInfoSender) deviceInfoSender->stopSendingDeviceInfo();
-    if (pushNotificationsService) pushNotificationsService->unregisterFromPushNotifications();
-    stopListen(chatListener);
-    stopListen(presenceListener);
-    stopListen(statusListenerService);
-    stopListen(notificationsListenerService);
+    QVRequired(*this, deviceInfoSender, "deviceInfoSender").stopSendingDeviceInfo();
+    if (auto push =
+            QVMessagingCollaborator(*this, pushNotificationsService, "pushNotificationsService"))
+        push->unregisterFromPushNotifications();
+    stopListen(chatListener, "chatListener");
+    stopListen(presenceListener, "presenceListener");
+    stopListen(statusListenerService, "statusListenerService");
+    stopListen(notificationsListenerService, "notificationsListenerService");
     QVSignOutObserver::postSignOut();
     if (searchService) searchService->removeLastSearches();
-    if (cacheService) cacheService->removeAllCachedObjects();
+    QVRequired(*this, cacheService, "cacheService").removeAllCachedObjects();
     clearCookies();
-    if (notificationsCounter) notificationsCounter->reset();
-    if (notificationsStorageService) notificationsStorageService->reset();
+    if (auto counter = QVMessagingCollaborator(*this, notificationsCounter, "notificationsCounter"))
+        counter->reset();
+    if (auto storage = QVMessagingCollaborator(*this, notificationsStorageService,
+                                               "notificationsStorageService"))
+        storage->reset();
 }
 
 void QVApplicationSetupServiceImplementation::sendDeviceInfo() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupService.h"
+#include "Classes/Core/Utils/QVRequired/QVMessagingCollaborator.h"
 
 #include <memory>
 
@@ -20,8 +21,7 @@ class QVStatusListenerService;
 
 // Starts at login what runs only while a member is signed in, and stops it at logout, each in a
 // fixed order; at logout every storage of a member's data is told (QVSignOutObserver) before the
-// cache is emptied. Holds no state of its own. A collaborator of a subsystem not built yet may be
-// absent: its step is then skipped. Main thread only.
+// cache is emptied. Holds no state of its own. Main thread only.
 class QVApplicationSetupServiceImplementation final : public QVApplicationSetupService {
 public:
     std::shared_ptr<QVApplicationStateListenerService> applicationStateListener;
@@ -46,10 +46,12 @@ private:
     void sendDeviceInfo();
     // Removes the web cookies kept under the Library folder; a failure is ignored.
     static void clearCookies();
-    template <class Listener> static void startListen(const std::shared_ptr<Listener>& listener) {
-        if (listener) listener->startListen();
+    template <class Listener>
+    void startListen(const std::shared_ptr<Listener>& listener, const char* name) const {
+        if (auto present = QVMessagingCollaborator(*this, listener, name)) present->startListen();
     }
-    template <class Listener> static void stopListen(const std::shared_ptr<Listener>& listener) {
-        if (listener) listener->stopListen();
+    template <class Listener>
+    void stopListen(const std::shared_ptr<Listener>& listener, const char* name) const {
+        if (auto present = QVMessagingCollaborator(*this, listener, name)) present->stopListen();
     }
 };

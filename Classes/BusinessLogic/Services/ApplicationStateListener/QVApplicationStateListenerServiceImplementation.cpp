@@ -6,6 +6,7 @@
 #include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorage.h"
 #include "Classes/BusinessLogic/Services/PushNotifications/QVPushNotificationsService.h"
 #include "Classes/Core/Utils/QVLogger/QVLogger.h"
+#include "Classes/Core/Utils/QVRequired/QVMessagingCollaborator.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -22,6 +23,14 @@ QVApplicationState& QVApplicationStateListenerServiceImplementation::state() con
     auto storage =
         QVRequired(*this, applicationStateStorage, "applicationStateStorage").applicationState();
     return QVRequired(*this, storage, "applicationState");
+}
+
+QVPushNotificationsService* QVApplicationStateListenerServiceImplementation::push() const {
+    return QVMessagingCollaborator(*this, pushNotificationsService, "pushNotificationsService");
+}
+
+QVNotificationsCounterService* QVApplicationStateListenerServiceImplementation::counter() const {
+    return QVMessagingCollaborator(*this, notificationsCounter, "notificationsCounter");
 }
 
 void QVApplicationStateListenerServiceImplementation::configurate() {
@@ -71,8 +80,8 @@ void QVApplicationStateListenerServiceImplementation::applicationDidBecomeActive
     breadcrumb(__func__, __LINE__);
     logger()->logEventWithName("App did become active");
     if (!state().authorized) return;
-    if (notificationsCounter) notificationsCounter->refreshNotificationsCountFromServer();
-    if (pushNotificationsService) pushNotificationsService->disablePushNotificationsReceiving();
+    if (auto counting = counter()) counting->refreshNotificationsCountFromServer();
+    if (auto pushes = push()) pushes->disablePushNotificationsReceiving();
 }
 
 void QVApplicationStateListenerServiceImplementation::applicationWillTerminate() {
@@ -87,42 +96,38 @@ void QVApplicationStateListenerServiceImplementation::enablePushNotificationsRec
     const bool accepted =
         permission && ((permission->is_boolean() && permission->get<bool>()) ||
                        (permission->is_number() && permission->get<double>() != 0));
-    if (accepted && pushNotificationsService)
-        pushNotificationsService->enablePushNotificationsReceiving();
+    if (auto pushes = push(); accepted && pushes) pushes->enablePushNotificationsReceiving();
 }
 
 void QVApplicationStateListenerServiceImplementation::
     applicationDidRegisterForRemoteNotificationsWithDeviceToken(const std::string& deviceToken) {
-    if (pushNotificationsService)
-        pushNotificationsService->handlePushRegistrationWithToken(deviceToken);
+    if (auto pushes = push()) pushes->handlePushRegistrationWithToken(deviceToken);
 }
 
 void QVApplicationStateListenerServiceImplementation::
     applicationDidFailToRegisterForRemoteNotificationsWithError(const QVError& error) {
-    if (pushNotificationsService)
-        pushNotificationsService->handlePushRegistrationFailureWithError(error);
+    if (auto pushes = push()) pushes->handlePushRegistrationFailureWithError(error);
 }
 
 void QVApplicationStateListenerServiceImplementation::applicationDidReceiveRemoteNotification(
     const nlohmann::json& userInfo) {
-    if (pushNotificationsService)
-        pushNotificationsService->handlePushNotification(
-            std::make_shared<const nlohmann::json>(userInfo));
+    if (auto pushes = push())
+        pushes->handlePushNotification(std::make_shared<const nlohmann::json>(userInfo));
 }
 
 void QVApplicationStateListenerServiceImplementation::
     applicationHandleActionWithIdentifierForRemoteNotificationCompletionHandler(
         const std::string& identifier, const nlohmann::json& userInfo,
         std::function<void()> completionHandler) {
-    if (pushNotificationsService)
-        pushNotificationsService->handleActionWithIdentifierForRemoteNotificationCompletionHandler(
+    if (auto pushes = push())
+        pushes->handleActionWithIdentifierForRemoteNotificationCompletionHandler(
             identifier, userInfo, std::move(completionHandler));
 }
 
 void QVApplicationStateListenerServiceImplementation::applicationBecomeAuthorized() {
     state().authorized = true;
-    if (notificationsCounter) notificationsCounter->refreshNotificationsCountFromServer();
-    if (pushNotificationsService) pushNotificationsService->handlePendingPushNotifications();
+    if (auto counting = counter()) counting->refreshNotificationsCountFromServer();
+    if (auto pushes = push()) pushes->handlePendingPushNotifications();
 }
 
 void QVApplicationStateListenerServiceImplementation::applicationBecomeUnauthorized() {

@@ -23,8 +23,7 @@ inline constexpr const char* QVPushNotificationsPermissionsKey = "aps_permission
 
 // Pushes come through the gateway only while a member is signed in, has accepted the push prompt
 // and the application is not active: resigning adds the subscription, becoming active removes
-// it. The messaging services may be absent while they are not built: their steps are then
-// skipped. Main thread only.
+// it. Main thread only.
 class QVApplicationStateListenerServiceImplementation final
     : public QVApplicationStateListenerService,
       public std::enable_shared_from_this<QVApplicationStateListenerServiceImplementation> {
@@ -65,6 +64,8 @@ private:
     // "<handler> line <n> $ <handler>" into the crash reporter's log.
     static void breadcrumb(const char* handler, int line);
     QVApplicationState& state() const;
+    QVPushNotificationsService* push() const;
+    QVNotificationsCounterService* counter() const;
 
     std::shared_ptr<QVLogger> logger_;
     // Each ends its observation when the listener goes.
