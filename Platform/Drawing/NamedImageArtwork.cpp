@@ -4,12 +4,15 @@
 #include "Platform/Drawing/ArtworkShapes.h"
 #include "Platform/Drawing/ArtworkTable.h"
 #include "Platform/Drawing/IconFont.h"
+#include "Platform/Drawing/ImageSurfaceCache.h"
 #include "Platform/Drawing/WordmarkDrawing.h"
 #include "Platform/UI/ImageCache.h"
 #include "Platform/UI/ImageLoader.h"
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -40,6 +43,13 @@ bool drawLayer(cairo_t* context, const ArtworkLayer& layer, Size size) {
 
 // Cairo's premultiplied native-endian words as straight RGBA bytes.
 std::vector<uint8_t> straightRGBA(cairo_surface_t* surface, int width, int height) {
+    // 255 / alpha in 16.16 fixed point, so a pixel takes multiplications, not divisions.
+    static const auto kUnpremultiply = [] {
+        std::array<uint32_t, 256> factors{};
+        for (uint32_t a = 1; a < 256; ++a)
+            factors[a] = (255u * 65536u + a / 2) / a;
+        return factors;
+    }();
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -50,8 +60,9 @@ std::vector<uint8_t> straightRGBA(cairo_surface_t* surface, int width, int heigh
         for (int x = 0; x < width; ++x, out += 4) {
             const uint32_t word = row[x];
             const uint32_t a = word >> 24;
-            const auto straight = [a](uint32_t c) {
-                return static_cast<uint8_t>(a == 0 ? 0 : (c * 255 + a / 2) / a);
+            const uint32_t factor = kUnpremultiply[a];
+            const auto straight = [factor](uint32_t c) {
+                return static_cast<uint8_t>(std::min<uint32_t>(255, (c * factor + 32768) >> 16));
             };
             out[0] = straight(word >> 16 & 0xff);
             out[1] = straight(word >> 8 & 0xff);
@@ -65,7 +76,7 @@ std::vector<uint8_t> straightRGBA(cairo_surface_t* surface, int width, int heigh
 std::optional<Image> draw(const ArtworkTable::Layers& layers, const Image& named) {
     const int width = named.pixelWidth();
     const int height = named.pixelHeight();
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+    std::shared_ptr<cairo_surface_t> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
     cairo_t* context = cairo_create(surface.get());
@@ -77,8 +88,11 @@ std::optional<Image> draw(const ArtworkTable::Layers& layers, const Image& named
     cairo_destroy(context);
     if (!drawn) return std::nullopt;
     cairo_surface_flush(surface.get());
-    return Image::withPixels(width, height, straightRGBA(surface.get(), width, height),
-                             named.scale());
+    auto image =
+        Image::withPixels(width, height, straightRGBA(surface.get(), width, height), named.scale());
+    // The surface the pixels were read from stands for them, so no frame converts them back.
+    if (image) ImageSurfaceCache::shared().keepSurfaceForImage(*image, std::move(surface));
+    return image;
 }
 
 } // namespace
