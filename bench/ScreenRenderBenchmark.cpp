@@ -1,8 +1,12 @@
 #include "Platform/Drawing/ScreenRenderer.h"
+#include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/ImageCache.h"
+#include "Platform/UI/ImageLoader.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
@@ -22,6 +26,12 @@ constexpr int kScreenRows = 100;
 // 20 rows fill the screen under the navigation bar.
 constexpr double kRowHeight = 30;
 constexpr int kThumbnailPixels = 48;
+
+// Named pictures of the feed's rows and bars, as its first frame shows them.
+const char* const kRowImageNames[] = {
+    "iconLoadingNewsSimple", "iconLoadingNewsBig", "iconLoadingEvent",       "iconFeedShare",
+    "iconFeedBookmark",      "iconNewsPlay",       "imgFeedGradientBigNews",
+};
 
 const char* const kTitles[] = {
     "Quarterly results beat expectations",
@@ -47,9 +57,14 @@ platform::Image thumbnail(int seed) {
 
 class ScreenRows : public platform::TableViewDataSource, public platform::TableViewDelegate {
 public:
-    ScreenRows() {
-        for (int i = 0; i < 4; ++i)
-            images_.push_back(thumbnail(i));
+    explicit ScreenRows(bool namedImages = false) {
+        if (!namedImages) {
+            for (int i = 0; i < 4; ++i)
+                images_.push_back(thumbnail(i));
+            return;
+        }
+        for (const char* name : kRowImageNames)
+            images_.push_back(*platform::Image::imageNamed(name));
     }
 
     int64_t tableViewNumberOfRowsInSection(platform::TableView&, int64_t) override {
@@ -78,10 +93,20 @@ private:
 
 class ListScreen : public platform::ViewController {
 public:
-    std::shared_ptr<ScreenRows> rows = std::make_shared<ScreenRows>();
+    explicit ListScreen(bool namedImages = false)
+        : rows(std::make_shared<ScreenRows>(namedImages)), namedImages_(namedImages) {}
+
+    std::shared_ptr<ScreenRows> rows;
 
     void viewDidLoad() override {
         setTitle("Feed");
+        if (namedImages_) {
+            navigationItem()->setTitleView(std::make_shared<platform::ImageView>(
+                platform::Image::imageNamed("imgTopLogoTxt")));
+            navigationItem()->setRightBarButtonItem(platform::BarButtonItem::createWithImage(
+                platform::Image::imageNamed("iconNavSearch"), platform::BarButtonItemStyle::Plain,
+                nullptr, [](const auto&) {}));
+        }
         view()->setBackgroundColor(platform::Color::whiteColor());
         auto table = std::make_shared<platform::TableView>(platform::Rect{0, 64, 375, 603});
         table->registerClassForCellReuseIdentifier(
@@ -94,6 +119,9 @@ public:
         table->setDelegate(rows);
         view()->addSubview(table);
     }
+
+private:
+    bool namedImages_;
 };
 
 // The feed-like screen on a window: a navigation bar over a table of 20 visible rows, each with
@@ -102,9 +130,9 @@ struct TableScreen {
     std::shared_ptr<platform::Window> window =
         std::make_shared<platform::Window>(platform::Rect{0, 0, 375, 667});
 
-    TableScreen() {
+    explicit TableScreen(bool namedImages = false) {
         auto navigation = std::make_shared<platform::NavigationController>();
-        navigation->setViewControllers({std::make_shared<ListScreen>()}, false);
+        navigation->setViewControllers({std::make_shared<ListScreen>(namedImages)}, false);
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();
         platform::ScreenRenderer::renderScreen();
@@ -125,5 +153,19 @@ void BM_RenderTableScreenToPNG(benchmark::State& state) {
         benchmark::DoNotOptimize(platform::ScreenRenderer::renderScreenPNG());
 }
 BENCHMARK(BM_RenderTableScreenToPNG)->Unit(benchmark::kMillisecond);
+
+// The first frame of a screen of named pictures (the bars' logo and search button, placeholders,
+// row buttons, the play button and the big news gradient): every picture is drawn anew, as
+// nothing of it is kept yet.
+void BM_RenderFirstFrameOfNamedImages(benchmark::State& state) {
+    TableScreen screen(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::ImageLoader::shared().imageCache()->clearMemory();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(platform::ScreenRenderer::renderScreen());
+    }
+}
+BENCHMARK(BM_RenderFirstFrameOfNamedImages)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -81,7 +81,10 @@ void BarDrawing::drawTabBarButton(cairo_t* context, const TabBarButton& button) 
         const Size size = image->size();
         imageRect = {b.midX() - size.width / 2 + insets.left - insets.right,
                      b.minY() + kTabImageTop + insets.top - insets.bottom, size.width, size.height};
-        ImageDrawing::draw(context, *image, imageRect, opacity, ink);
+        // An original keeps its own colours, as the device draws it.
+        const bool original = image->renderingMode() == ImageRenderingMode::AlwaysOriginal;
+        ImageDrawing::draw(context, *image, imageRect, opacity,
+                           original ? std::nullopt : std::optional(ink));
     }
     if (item->title()) {
         const Font font = Font::systemFontOfSize(kTabTitleSize, FontWeight::Medium);

@@ -2,6 +2,7 @@
 
 #include "Platform/Drawing/DrawingPrimitives.h"
 #include "Platform/Drawing/ImageSurfaceCache.h"
+#include "Platform/Drawing/NamedImageArtwork.h"
 
 #include <cairo.h>
 
@@ -59,6 +60,10 @@ void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, 
     if (rect.isEmpty() || alpha <= 0 || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
     cairo_surface_t* surface = ImageSurfaceCache::shared().surfaceForImage(image);
     if (!surface) {
+        if (auto drawn = NamedImageArtwork::drawnImage(image)) {
+            draw(context, drawn->withOrientation(image.orientation()), rect, alpha, tint);
+            return;
+        }
         const double radius = std::min(rect.width(), rect.height()) / 6;
         DrawingPrimitives::addRoundedRect(context, rect, radius);
         DrawingPrimitives::setColor(context, tint ? tint->withAlpha(0.6) : kPlaceholderColor,

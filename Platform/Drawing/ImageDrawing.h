@@ -10,8 +10,9 @@ typedef struct _cairo cairo_t;
 
 namespace platform {
 
-// Draws pictures upright, stretched over a rectangle. A named picture has no pixels in this
-// build: it shows as a soft box of its size, so screens still show where their pictures go.
+// Draws pictures upright, stretched over a rectangle. A named picture without pixels is drawn by
+// NamedImageArtwork; one it cannot draw shows as a soft box of its size, so screens still show
+// where their pictures go.
 // With a tint, only the picture's shape is drawn, in the tint (bar icons). Main thread only.
 class ImageDrawing {
 public:

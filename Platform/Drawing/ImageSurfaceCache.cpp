@@ -46,7 +46,17 @@ cairo_surface_t* ImageSurfaceCache::surfaceForImage(const Image& image) {
     }
     auto surface = makeSurface(image);
     if (!surface) return nullptr;
-    const size_t bytes = pixels->size();
+    return keep(image, std::move(surface));
+}
+
+void ImageSurfaceCache::keepSurfaceForImage(const Image& image,
+                                            std::shared_ptr<cairo_surface_t> surface) {
+    if (image.hasPixels() && surface) keep(image, std::move(surface));
+}
+
+cairo_surface_t* ImageSurfaceCache::keep(const Image& image,
+                                         std::shared_ptr<cairo_surface_t> surface) {
+    const size_t bytes = image.pixels().size();
     entries_.push_front({image, std::move(surface), bytes});
     bytes_ += bytes;
     while (bytes_ > kMaxBytes && entries_.size() > 1) {

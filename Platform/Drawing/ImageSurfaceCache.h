@@ -23,9 +23,14 @@ public:
     // The surface of a picture with pixels (stored orientation); empty without pixels. Valid until
     // the next call.
     cairo_surface_t* surfaceForImage(const Image& image);
+    // Keeps a surface already drawn for a picture with pixels (those pixels, premultiplied), so
+    // its first use converts nothing.
+    void keepSurfaceForImage(const Image& image, std::shared_ptr<cairo_surface_t> surface);
 
 private:
     ImageSurfaceCache() = default;
+
+    cairo_surface_t* keep(const Image& image, std::shared_ptr<cairo_surface_t> surface);
 
     struct Entry {
         Image image;

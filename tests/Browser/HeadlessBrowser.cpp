@@ -51,6 +51,7 @@ std::unique_ptr<HeadlessBrowser> HeadlessBrowser::launch(const std::filesystem::
         return nullptr;
     }
     const std::string profileFlag = "--user-data-dir=" + browser->profile_.string();
+    // Tall enough that the page's viewport, and so its screenshot, holds the whole phone.
     std::vector<std::string> arguments = {executable.string(),
                                           "--headless",
                                           "--no-sandbox",
@@ -62,7 +63,7 @@ std::unique_ptr<HeadlessBrowser> HeadlessBrowser::launch(const std::filesystem::
                                           "--disable-sync",
                                           profileFlag,
                                           "--remote-debugging-pipe",
-                                          "--window-size=1024,800",
+                                          "--window-size=1024,900",
                                           "about:blank"};
     // The browser keeps its singleton socket under TMPDIR; inside the profile it goes with it.
     std::vector<std::string> environment = {"TMPDIR=" + browser->profile_.string()};
@@ -219,6 +220,22 @@ bool HeadlessBrowser::click(double x, double y) {
             return false;
     }
     return true;
+}
+
+bool HeadlessBrowser::drag(double fromX, double fromY, double toX, double toY) {
+    constexpr int kSteps = 12;
+    const auto event = [this](const char* type, double x, double y) {
+        return call("Input.dispatchMouseEvent",
+                    {{"type", type}, {"x", x}, {"y", y}, {"button", "left"}, {"clickCount", 1}})
+            .has_value();
+    };
+    if (!event("mousePressed", fromX, fromY)) return false;
+    for (int step = 1; step <= kSteps; ++step) {
+        const double done = static_cast<double>(step) / kSteps;
+        if (!event("mouseMoved", fromX + (toX - fromX) * done, fromY + (toY - fromY) * done))
+            return false;
+    }
+    return event("mouseReleased", toX, toY);
 }
 
 bool HeadlessBrowser::type(const std::string& text) {

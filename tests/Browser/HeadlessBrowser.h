@@ -31,6 +31,8 @@ public:
     bool waitFor(const std::string& expression, double seconds);
     // A left click at a point of the page's viewport, in CSS pixels.
     bool click(double x, double y);
+    // A left button pressed at one point, moved in small steps to the other and released there.
+    bool drag(double fromX, double fromY, double toX, double toY);
     // Each character pressed and released on the keyboard, in order.
     bool type(const std::string& text);
     // A key without text of its own: "Enter", "Backspace".

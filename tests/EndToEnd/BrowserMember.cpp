@@ -5,6 +5,7 @@
 #include "tests/Browser/HeadlessBrowser.h"
 #include "tests/EndToEnd/ScreenTargets.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -18,9 +19,20 @@ namespace {
 // drawing under the sanitizers on a loaded machine takes seconds.
 constexpr double kStepSeconds = 90;
 
-std::optional<platform::Point>
-askTheMainQueue(std::function<std::optional<platform::Point>()> question) {
-    auto answer = std::make_shared<std::promise<std::optional<platform::Point>>>();
+// Between the navigation bar and the tab bar of the 375 x 667 point screen.
+constexpr double kListTop = 64;
+constexpr double kListBottom = 618;
+// One drag moves the list by at most this much, so nothing passes by unseen.
+constexpr double kDragStride = 200;
+constexpr int kMostDrags = 90;
+// Where drags start, in turn: a horizontal list in a row keeps a vertical drag that starts on it,
+// and no row is tall enough to cover all three.
+constexpr double kDragStartsUp[] = {kListBottom - 8, kListBottom - 208, kListBottom - 408};
+constexpr double kDragStartsDown[] = {kListTop + 8, kListTop + 158, kListTop + 308};
+
+template <class Answer>
+std::optional<Answer> askTheMainQueue(std::function<std::optional<Answer>()> question) {
+    auto answer = std::make_shared<std::promise<std::optional<Answer>>>();
     auto future = answer->get_future();
     platform::DispatchQueue::main()->async(
         [answer, question = std::move(question)] { answer->set_value(question()); });
@@ -62,16 +74,28 @@ std::string BrowserMember::waitToSeeAnyOf(const std::vector<std::string>& texts,
     return {};
 }
 
+std::string BrowserMember::waitNotToSee(const std::string& text) {
+    if (!browser_.waitFor("!(" + dumpShowsAnyOf({text}) + ")", kStepSeconds))
+        return "the screen kept showing " + nlohmann::json(text).dump();
+    return {};
+}
+
+std::string BrowserMember::tapAt(double x, double y) {
+    return clickAt(x, y);
+}
+
 std::string BrowserMember::tap(const std::string& text) {
     if (auto problem = waitToSee(text); !problem.empty()) return problem;
-    const auto point = askTheMainQueue([text] { return ScreenTargets::centreOfViewShowing(text); });
+    const auto point = askTheMainQueue<platform::Point>(
+        [text] { return ScreenTargets::centreOfViewShowing(text); });
     if (!point) return "nothing on screen shows \"" + text + "\"";
     return clickAt(point->x, point->y);
 }
 
 std::string BrowserMember::tapTheTextField() {
     if (auto problem = waitToSee("TextField ("); !problem.empty()) return problem;
-    const auto point = askTheMainQueue([] { return ScreenTargets::centreOfTextField(); });
+    const auto point =
+        askTheMainQueue<platform::Point>([] { return ScreenTargets::centreOfTextField(); });
     if (!point) return "no text field is on screen";
     return clickAt(point->x, point->y);
 }
@@ -86,16 +110,52 @@ std::string BrowserMember::pressReturn() {
     return waitForTheClient();
 }
 
-std::string BrowserMember::clickAt(double x, double y) {
+std::string BrowserMember::scrollUntilImageShows(const std::string& name) {
+    for (int drag = 0; drag <= kMostDrags; ++drag) {
+        const auto frame = askTheMainQueue<platform::Rect>(
+            [name] { return ScreenTargets::frameOfViewShowingImage(name); });
+        if (frame && frame->minY() >= kListTop && frame->maxY() <= kListBottom) return {};
+        // Towards the image once it is in the list, else on down the list.
+        const double middle = (kListTop + kListBottom) / 2;
+        const double distance =
+            frame ? std::clamp(frame->midY() - middle, -kDragStride, kDragStride) : kDragStride;
+        if (auto problem = dragUp(distance, drag); !problem.empty()) return problem;
+    }
+    return "the list never showed the image " + name;
+}
+
+std::string BrowserMember::waitForThePicture() {
+    // An input's answer gives the page the new screen's version, and so a new picture to load.
+    const std::string loaded =
+        "(s => s.complete && s.naturalWidth > 0)(document.getElementById('screen'))";
+    if (!browser_.waitFor(loaded, kStepSeconds)) return "the page's picture never loaded";
+    return {};
+}
+
+std::optional<platform::Point> BrowserMember::screenOrigin() {
     // The picture is drawn at the screen's size in points, so a point of the screen is a CSS
     // pixel from the picture's corner.
     const auto box = browser_.evaluate(
         "(() => { const r = document.getElementById('screen').getBoundingClientRect();"
         " return [r.left, r.top]; })()");
-    if (!box || !box->is_array() || box->size() != 2) return "the screen's picture is not placed";
-    const double left = (*box)[0];
-    const double top = (*box)[1];
-    if (!browser_.click(left + x, top + y)) return "the click was not delivered";
+    if (!box || !box->is_array() || box->size() != 2) return std::nullopt;
+    return platform::Point{(*box)[0].get<double>(), (*box)[1].get<double>()};
+}
+
+std::string BrowserMember::clickAt(double x, double y) {
+    const auto origin = screenOrigin();
+    if (!origin) return "the screen's picture is not placed";
+    if (!browser_.click(origin->x + x, origin->y + y)) return "the click was not delivered";
+    return waitForTheClient();
+}
+
+std::string BrowserMember::dragUp(double distance, int turn) {
+    const auto origin = screenOrigin();
+    if (!origin) return "the screen's picture is not placed";
+    const size_t start = static_cast<size_t>(turn) % std::size(kDragStartsUp);
+    const double x = origin->x + 187.5;
+    const double from = origin->y + (distance > 0 ? kDragStartsUp : kDragStartsDown)[start];
+    if (!browser_.drag(x, from, x, from - distance)) return "the drag was not delivered";
     return waitForTheClient();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/UI/Point.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,15 +25,28 @@ public:
     std::string waitToSee(const std::string& text);
     // Until the dump shows any of the texts; `seen` gets the first one found.
     std::string waitToSeeAnyOf(const std::vector<std::string>& texts, std::string* seen);
+    // Until the screen's text dump no longer shows the text.
+    std::string waitNotToSee(const std::string& text);
+    // Clicks a point of the screen, in points.
+    std::string tapAt(double x, double y);
     // Clicks the front-most view that shows the text, once the screen shows it.
     std::string tap(const std::string& text);
     // Clicks the front-most text field, once the screen shows one.
     std::string tapTheTextField();
     std::string type(const std::string& text);
     std::string pressReturn();
+    // Until the page's picture of the screen has loaded, as the last input left the screen.
+    std::string waitForThePicture();
+    // Drags the list in the middle of the screen, as a finger would, until the named image shows
+    // whole between the navigation bar and the tab bar.
+    std::string scrollUntilImageShows(const std::string& name);
 
 private:
+    // Where the screen's picture lies in the page, in CSS pixels.
+    std::optional<platform::Point> screenOrigin();
     std::string clickAt(double x, double y);
+    // Moves the list up by `distance` points (down when negative), from the `turn`th start.
+    std::string dragUp(double distance, int turn);
     std::string waitForTheClient();
 
     browsertest::HeadlessBrowser& browser_;

@@ -1,7 +1,10 @@
 #include "tests/EndToEnd/ScreenTargets.h"
 
 #include "Platform/UI/Button.h"
+#include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/TabBarButton.h"
+#include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
@@ -25,15 +28,26 @@ std::shared_ptr<platform::View> frontMost(const std::shared_ptr<platform::View>&
     return test(*view) ? view : nullptr;
 }
 
-std::optional<platform::Point> centreOfFrontMost(const Test& test) {
+std::optional<platform::Rect> frameOfFrontMost(const Test& test) {
     for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
         if (auto view = frontMost(window, test)) {
-            const auto centre = view->convertPointToView(view->bounds().center(), nullptr);
+            const auto frame = view->convertRectToView(view->bounds(), nullptr);
             const auto origin = window->frame().origin;
-            return platform::Point{origin.x + centre.x, origin.y + centre.y};
+            return platform::Rect{origin.x + frame.minX(), origin.y + frame.minY(), frame.width(),
+                                  frame.height()};
         }
     }
     return std::nullopt;
+}
+
+std::optional<platform::Point> centreOfFrontMost(const Test& test) {
+    const auto frame = frameOfFrontMost(test);
+    if (!frame) return std::nullopt;
+    return frame->center();
+}
+
+bool named(const std::optional<platform::Image>& image, const std::string& name) {
+    return image && image->name() == name;
 }
 
 } // namespace
@@ -52,6 +66,18 @@ std::optional<platform::Point> ScreenTargets::centreOfViewShowing(const std::str
 std::optional<platform::Point> ScreenTargets::centreOfTextField() {
     return centreOfFrontMost([](const platform::View& view) {
         return dynamic_cast<const platform::TextField*>(&view) != nullptr;
+    });
+}
+
+std::optional<platform::Rect> ScreenTargets::frameOfViewShowingImage(const std::string& name) {
+    return frameOfFrontMost([&name](const platform::View& view) {
+        if (auto imageView = dynamic_cast<const platform::ImageView*>(&view))
+            return named(imageView->currentImage(), name);
+        if (auto tab = dynamic_cast<const platform::TabBarButton*>(&view)) {
+            const auto item = tab->item();
+            return item && named(tab->isSelected() ? item->selectedImage() : item->image(), name);
+        }
+        return false;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Point.h"
+#include "Platform/UI/Rect.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ public:
     static std::optional<platform::Point> centreOfViewShowing(const std::string& text);
     // The centre of the front-most visible text field; empty when none is on screen.
     static std::optional<platform::Point> centreOfTextField();
+    // The frame, in screen points, of the front-most visible view that shows the named image: an
+    // image view, or a tab of the tab bar; empty when none does.
+    static std::optional<platform::Rect> frameOfViewShowingImage(const std::string& name);
 };
 
 } // namespace endtoend

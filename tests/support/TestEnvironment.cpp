@@ -44,8 +44,12 @@ const std::filesystem::path& TestEnvironment::home() {
     return gHome;
 }
 
+std::filesystem::path TestEnvironment::sourceDirectory() {
+    return QUOVANA_SOURCE_DIR;
+}
+
 std::string TestEnvironment::sourceFile(const std::filesystem::path& relativePath) {
-    std::ifstream file(std::filesystem::path(QUOVANA_SOURCE_DIR) / relativePath, std::ios::binary);
+    std::ifstream file(sourceDirectory() / relativePath, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 

@@ -14,6 +14,8 @@ public:
     void TearDown() override;
 
     static const std::filesystem::path& home();
+    // The root of the source tree.
+    static std::filesystem::path sourceDirectory();
     // The bytes of a file of the source tree ("fuzz/corpus/ImageDecoder/gif.gif"); empty when
     // unreadable.
     static std::string sourceFile(const std::filesystem::path& relativePath);
