@@ -24,8 +24,14 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <netinet/in.h>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace server {
 
@@ -34,6 +40,29 @@ namespace {
 // Bodies above this are refused before any endpoint reads them; the uploads have smaller
 // limits of their own.
 constexpr size_t kMaximumBodyBytes = 9 * 1024 * 1024;
+
+// Why the address could not be bound, found by binding it once more: the library keeps no
+// reason.
+std::string bindFailure(const std::string& host, int port) {
+    std::string address = host + ":" + std::to_string(port);
+    sockaddr_in socketAddress{};
+    socketAddress.sin_family = AF_INET;
+    socketAddress.sin_port = htons(static_cast<uint16_t>(port));
+    if (::inet_pton(AF_INET, host.c_str(), &socketAddress.sin_addr) != 1)
+        return "The server could not bind " + address + ": not an IPv4 address.";
+    int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int yes = 1;
+    ::setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    bool bound = ::bind(probe, reinterpret_cast<const sockaddr*>(&socketAddress),
+                        sizeof(socketAddress)) == 0;
+    int error = errno;
+    ::close(probe);
+    if (!bound && error == EADDRINUSE)
+        return "Port " + std::to_string(port) + " on " + host +
+               " is already in use (is another server running there?).";
+    return "The server could not bind " + address +
+           (bound ? "." : ": " + std::string(std::strerror(error)) + ".");
+}
 
 } // namespace
 
@@ -112,10 +141,16 @@ void SampleServer::start() {
     http_->set_keep_alive_timeout(options_.keepAliveSeconds);
     // An answer goes out in several writes; without this each waits for the peer's delayed ACK.
     http_->set_tcp_nodelay(true);
+    // Without SO_REUSEPORT, the library's default: two servers on one port would split its
+    // traffic between them.
+    http_->set_socket_options([](int socket) {
+        int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     port_ = options_.port == 0
                 ? http_->bind_to_any_port(options_.host)
                 : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
-    if (port_ <= 0) throw std::runtime_error("The server could not bind " + options_.host + ".");
+    if (port_ <= 0) throw std::runtime_error(bindFailure(options_.host, options_.port));
 
     context_ = std::make_unique<ServerContext>(options_, origin());
     startPubSub();

@@ -26,6 +26,8 @@ struct SampleServerOptions {
     size_t requestsPerConnection = 1000;
     // For passwords set from now on; stored digests keep their own count.
     int64_t passwordIterations = PasswordHasher::kDefaultIterations;
+    // Bytes of files one member may upload in all (pictures, logs, contacts).
+    int64_t uploadQuotaBytes = 64 * 1024 * 1024;
     // Seconds the publish/subscribe service holds a subscribe request open without news.
     double pubSubHoldSeconds = 280;
     // Where chat traffic is published; the server's own publish/subscribe service when none is
