@@ -110,6 +110,11 @@ void PubSubHub::leavePresence(const std::string& uuid, const std::vector<std::st
     publishPresence(changes);
 }
 
+void PubSubHub::revoke(const std::string& authKey) {
+    grants_.erase(authKey);
+    changed_.notify_all();
+}
+
 bool PubSubHub::isAuthorized(const std::string& authKey) const {
     return (authKeys_.empty() && grants_.empty()) || authKeys_.contains(authKey);
 }
@@ -125,6 +130,18 @@ bool PubSubHub::mayRead(const std::string& authKey, const std::vector<std::strin
         return true;
     };
     return granted(grant->second.channels, channels) && granted(grant->second.groups, groups);
+}
+
+bool PubSubHub::mayActAs(const std::string& authKey, const std::string& uuid) const {
+    if (isAuthorized(authKey)) return true;
+    auto grant = grants_.find(authKey);
+    return grant != grants_.end() && (grant->second.uuid.empty() || grant->second.uuid == uuid);
+}
+
+std::string PubSubHub::pushOwnerOf(const std::string& authKey) const {
+    if (isAuthorized(authKey)) return {};
+    auto grant = grants_.find(authKey);
+    return grant == grants_.end() ? std::string() : grant->second.owner;
 }
 
 void PubSubHub::record(PubSubRecordedRequest request) {

@@ -70,7 +70,8 @@ public:
     void grant(const std::string& authKey, PubSubGrant grant) {
         grants_[authKey] = std::move(grant);
     }
-    void revoke(const std::string& authKey) { grants_.erase(authKey); }
+    // Wakes the held requests, so those of the key end at once.
+    void revoke(const std::string& authKey);
     // Full access: publishing and managing groups. Nobody is checked while no keys and no grants
     // are set.
     bool isAuthorized(const std::string& authKey) const;
@@ -78,6 +79,11 @@ public:
     // presence companions: a key with full access, or one whose grant names each of them.
     bool mayRead(const std::string& authKey, const std::vector<std::string>& channels,
                  const std::vector<std::string>& groups) const;
+
+    // Whether the key may subscribe and act on presence as `uuid`.
+    bool mayActAs(const std::string& authKey, const std::string& uuid) const;
+    // Whose push registrations the key sees and changes; empty for a key that sees them all.
+    std::string pushOwnerOf(const std::string& authKey) const;
 
     void record(PubSubRecordedRequest request);
     std::vector<PubSubRecordedRequest> requests() const;

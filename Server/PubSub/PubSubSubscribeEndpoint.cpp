@@ -41,7 +41,8 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
     const auto state = nlohmann::json::parse(request.param("state"), nullptr, false);
 
     auto lock = hub_.lock();
-    if (!hub_.mayRead(request.param("auth"), subscription.channels, subscription.groups))
+    if (!hub_.mayRead(request.param("auth"), subscription.channels, subscription.groups) ||
+        !hub_.mayActAs(request.param("auth"), uuid))
         return PubSubReplies::forbidden(subscription.channels, subscription.groups);
     hub_.expirePresence();
     // The handshake's cursor comes before this client's own join, which its first poll gets.
@@ -59,6 +60,11 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
         if (hub_.isStopping() || hub_.dropGeneration() != request.dropGeneration) {
             hub_.endSubscribe(uuid, generation);
             return PubSubHTTPAnswer::drop();
+        }
+        // A key revoked while the request waits (its session ended) gets nothing more.
+        if (!hub_.mayRead(request.param("auth"), subscription.channels, subscription.groups)) {
+            hub_.endSubscribe(uuid, generation);
+            return PubSubReplies::forbidden(subscription.channels, subscription.groups);
         }
         auto deliveries = collect(subscription, *timetoken);
         const auto now = std::chrono::steady_clock::now();
