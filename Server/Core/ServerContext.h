@@ -2,6 +2,7 @@
 
 #include "Server/Content/ContentCatalogue.h"
 #include "Server/Core/SampleServerOptions.h"
+#include "Server/Security/SignInThrottle.h"
 #include "Server/Store/AccountStore.h"
 #include "Server/Store/BookmarkStore.h"
 #include "Server/Store/ChatStore.h"
@@ -57,6 +58,7 @@ public:
     ChatStore chats{database};
     ContactStore contacts{database};
     AccountStore accounts{database};
+    SignInThrottle signInThrottle;
     // The publish/subscribe service's keys: the subscribe key made for a new data folder and kept
     // in it, the publish key made at every start and never stored.
     const PubSubKeys pubSubKeys;
