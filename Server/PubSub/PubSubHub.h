@@ -82,17 +82,19 @@ public:
 
     // Whether the key may subscribe and act on presence as `uuid`.
     bool mayActAs(const std::string& authKey, const std::string& uuid) const;
-    // Whose push registrations the key sees and changes; empty for a key that sees them all.
-    std::string pushOwnerOf(const std::string& authKey) const;
+    // Whose key it is (whose push registrations it sees and changes, whose held requests it counts
+    // with); empty for a key with full access or one granted to nobody in particular.
+    std::string ownerOf(const std::string& authKey) const;
 
     void record(PubSubRecordedRequest request);
     std::vector<PubSubRecordedRequest> requests() const;
 
     // Held requests. A newer subscribe of the same uuid supersedes an older one still held (its
-    // client has given up on it); dropConnections() and stop() end every held request.
-    uint64_t beginSubscribe(const std::string& uuid);
+    // client has given up on it), and so does one of the same owner past the owner's bound
+    // (`heldPerOwner`, the oldest first); dropConnections() and stop() end every held request.
+    uint64_t beginSubscribe(const std::string& uuid, const std::string& owner);
     bool isSuperseded(const std::string& uuid, uint64_t generation) const;
-    void endSubscribe(const std::string& uuid, uint64_t generation);
+    void endSubscribe(const std::string& uuid, uint64_t generation, const std::string& owner);
     uint64_t dropGeneration() const { return dropGeneration_; }
     void dropConnections();
     bool isStopping() const { return stopping_; }
@@ -122,6 +124,8 @@ private:
     std::map<std::string, PubSubGrant> grants_;
     std::deque<PubSubRecordedRequest> requests_;
     std::map<std::string, uint64_t> subscribeGenerations_;
+    std::map<std::string, std::deque<uint64_t>> heldByOwner_;
+    std::set<uint64_t> pushedOut_;
     uint64_t nextGeneration_ = 1;
     uint64_t dropGeneration_ = 0;
     bool stopping_ = false;

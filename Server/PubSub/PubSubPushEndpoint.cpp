@@ -52,7 +52,7 @@ PubSubHTTPAnswer PubSubPushEndpoint::handle(const PubSubHTTPRequest& request) {
     named.insert(named.end(), remove.begin(), remove.end());
     if (!hub_.mayRead(request.param("auth"), named, {})) return PubSubReplies::forbidden(named, {});
     auto& registry = hub_.push();
-    const std::string owner = hub_.pushOwnerOf(request.param("auth"));
+    const std::string owner = hub_.ownerOf(request.param("auth"));
     if (!registry.mayChange(device, owner)) return PubSubReplies::forbidden(named, {});
     if (removesDevice) {
         registry.removeDevice(device);

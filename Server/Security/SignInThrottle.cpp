@@ -1,6 +1,7 @@
 #include "Server/Security/SignInThrottle.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace server {
 

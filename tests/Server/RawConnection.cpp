@@ -1,6 +1,8 @@
 #include "tests/Server/RawConnection.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cstdint>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -38,9 +40,9 @@ bool RawConnection::receive(std::chrono::steady_clock::time_point deadline) {
     if (socket_ < 0) return false;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+    // Past the deadline, what has already arrived is still taken.
     pollfd ready{socket_, POLLIN, 0};
-    if (::poll(&ready, 1, int(left.count())) <= 0) return false;
+    if (::poll(&ready, 1, int(std::max<int64_t>(left.count(), 0))) <= 0) return false;
     char buffer[16384];
     ssize_t count = ::recv(socket_, buffer, sizeof(buffer), 0);
     if (count <= 0) {

@@ -19,7 +19,8 @@ public:
     bool isOpen() const { return socket_ >= 0; }
     // False once the server has closed or reset the connection.
     bool send(std::string_view bytes);
-    // The status of the answer's first line; empty when none came within the bound.
+    // The status of the answer's first line; empty when none came within the bound (a bound of
+    // zero takes only what has arrived).
     std::optional<int> status(std::chrono::milliseconds bound);
     // Everything until the server closes, or what came within the bound.
     std::string readToClose(std::chrono::milliseconds bound);
