@@ -120,7 +120,8 @@ QVDate Calendar::startOfDay(QVDate date) const {
     calendar->set(UCAL_MILLISECOND, 0);
     UErrorCode status = U_ZERO_ERROR;
     UDate start = calendar->getTime(status);
-    return U_FAILURE(status) ? date : fromUnixMilliseconds(start);
+    if (U_FAILURE(status)) return date;
+    return fromUnixMilliseconds(start).value_or(date);
 }
 
 bool Calendar::isDateInSameDayAsDate(QVDate date, QVDate other) const {
@@ -132,7 +133,8 @@ QVDate Calendar::dateByAddingDays(int64_t days, QVDate date) const {
     UErrorCode status = U_ZERO_ERROR;
     calendar->add(UCAL_DATE, clampToInt32(days), status);
     UDate result = calendar->getTime(status);
-    return U_FAILURE(status) ? date : fromUnixMilliseconds(result);
+    if (U_FAILURE(status)) return date;
+    return fromUnixMilliseconds(result).value_or(date);
 }
 
 QVDate Calendar::dateByAddingMonths(int64_t months, QVDate date) const {
@@ -140,7 +142,8 @@ QVDate Calendar::dateByAddingMonths(int64_t months, QVDate date) const {
     UErrorCode status = U_ZERO_ERROR;
     calendar->add(UCAL_MONTH, clampToInt32(months), status);
     UDate result = calendar->getTime(status);
-    return U_FAILURE(status) ? date : fromUnixMilliseconds(result);
+    if (U_FAILURE(status)) return date;
+    return fromUnixMilliseconds(result).value_or(date);
 }
 
 } // namespace platform

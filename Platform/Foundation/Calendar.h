@@ -27,7 +27,7 @@ public:
 
     DateComponents components(QVDate date) const;
     // Fields out of range roll over, as on the platform (month 13 is January of the next year);
-    // weekday is ignored. nullopt only where ICU cannot represent the moment.
+    // weekday is ignored. nullopt where ICU or a QVDate cannot represent the moment.
     std::optional<QVDate> dateFromComponents(const DateComponents& components) const;
 
     // Whole units from one date to the other (negative when `to` is earlier); a unit counts only
@@ -37,6 +37,7 @@ public:
     int64_t daysBetweenDays(QVDate from, QVDate to) const;
     QVDate startOfDay(QVDate date) const;
     bool isDateInSameDayAsDate(QVDate date, QVDate other) const;
+    // The date itself where the result falls outside what a QVDate holds.
     QVDate dateByAddingDays(int64_t days, QVDate date) const;
     QVDate dateByAddingMonths(int64_t months, QVDate date) const;
 

@@ -37,6 +37,7 @@ public:
 
     // Empty when both styles are None and no pattern is set, as on the platform.
     std::string stringFromDate(QVDate date) const;
+    // nullopt also for a valid date a QVDate cannot hold (before 1678 or after 2262).
     std::optional<QVDate> dateFromString(std::string_view text) const;
 
     // The process defaults; the same settings as Locale's current locale and TimeZone's default.

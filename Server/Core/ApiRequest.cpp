@@ -92,4 +92,8 @@ std::string ApiRequest::header(const std::string& name) const {
     return request_.get_header_value(name);
 }
 
+const std::string& ApiRequest::remoteAddress() const {
+    return request_.remote_addr;
+}
+
 } // namespace server

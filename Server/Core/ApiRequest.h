@@ -51,6 +51,8 @@ public:
     // The app version from "QV-UserAgent" ("ios <system> Quovana <version>"), when well formed.
     std::string clientVersion() const;
     std::string header(const std::string& name) const;
+    // The address the request came from.
+    const std::string& remoteAddress() const;
 
 private:
     const httplib::Request& request_;

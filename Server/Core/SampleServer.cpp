@@ -2,6 +2,7 @@
 
 #include "Server/Content/SampleSeeder.h"
 #include "Server/Core/ApiRouter.h"
+#include "Server/Core/GatedHTTPServer.h"
 #include "Server/Core/RequestBody.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/AuthEndpoints.h"
@@ -24,8 +25,14 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <netinet/in.h>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace server {
 
@@ -34,6 +41,29 @@ namespace {
 // Bodies above this are refused before any endpoint reads them; the uploads have smaller
 // limits of their own.
 constexpr size_t kMaximumBodyBytes = 9 * 1024 * 1024;
+
+// Why the address could not be bound, found by binding it once more: the library keeps no
+// reason.
+std::string bindFailure(const std::string& host, int port) {
+    std::string address = host + ":" + std::to_string(port);
+    sockaddr_in socketAddress{};
+    socketAddress.sin_family = AF_INET;
+    socketAddress.sin_port = htons(static_cast<uint16_t>(port));
+    if (::inet_pton(AF_INET, host.c_str(), &socketAddress.sin_addr) != 1)
+        return "The server could not bind " + address + ": not an IPv4 address.";
+    int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int yes = 1;
+    ::setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    bool bound = ::bind(probe, reinterpret_cast<const sockaddr*>(&socketAddress),
+                        sizeof(socketAddress)) == 0;
+    int error = errno;
+    ::close(probe);
+    if (!bound && error == EADDRINUSE)
+        return "Port " + std::to_string(port) + " on " + host +
+               " is already in use (is another server running there?).";
+    return "The server could not bind " + address +
+           (bound ? "." : ": " + std::string(std::strerror(error)) + ".");
+}
 
 } // namespace
 
@@ -60,7 +90,15 @@ struct SampleServer::Endpoints {
 };
 
 bool SampleServer::readBody(const httplib::Request& request, const httplib::ContentReader& reader,
-                            RequestBody& body) {
+                            RequestBody& body, bool& tooLarge) {
+    // Counted as the bytes arrive, after any inflating and however the body is framed, so no
+    // more than the limit is ever kept.
+    size_t kept = 0;
+    auto fits = [&](size_t length) {
+        kept += length;
+        tooLarge = kept > kMaximumBodyBytes;
+        return !tooLarge;
+    };
     if (request.is_multipart_form_data()) {
         RequestBody::Part* current = nullptr;
         return reader(
@@ -69,15 +107,17 @@ bool SampleServer::readBody(const httplib::Request& request, const httplib::Cont
                                .emplace(header.name,
                                         RequestBody::Part{header.filename, header.content_type, ""})
                                ->second;
-                return true;
+                return fits(header.name.size() + header.filename.size());
             },
             [&](const char* data, size_t length) {
+                if (!fits(length)) return false;
                 current->content.append(data, length);
                 return true;
             });
     }
     std::string text;
     bool read = reader([&](const char* data, size_t length) {
+        if (!fits(length)) return false;
         text.append(data, length);
         return true;
     });
@@ -103,19 +143,33 @@ std::string SampleServer::apiBaseURL() const {
 }
 
 void SampleServer::start() {
-    http_ = std::make_unique<httplib::Server>();
+    ConnectionLimits limits;
+    limits.workerThreads = options_.workerThreads;
+    limits.longPollThreads = options_.longPollThreads;
+    limits.requestsPerConnection = options_.requestsPerConnection;
+    limits.idleDeadline = std::chrono::seconds(options_.keepAliveSeconds);
+    limits.headDeadline = options_.readDeadline;
+    limits.bodyDeadline = options_.readDeadline;
+    limits.maximumWireBodyBytes = 2 * kMaximumBodyBytes;
+    limits.isLongPoll = [](std::string_view requestLine) {
+        return requestLine.starts_with("GET /v2/subscribe/");
+    };
+    http_ = std::make_unique<GatedHTTPServer>(std::move(limits));
     listening_ = true;
-    size_t workers = options_.workerThreads;
-    http_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     http_->set_payload_max_length(kMaximumBodyBytes);
-    http_->set_keep_alive_max_count(options_.requestsPerConnection);
-    http_->set_keep_alive_timeout(options_.keepAliveSeconds);
     // An answer goes out in several writes; without this each waits for the peer's delayed ACK.
     http_->set_tcp_nodelay(true);
+    // Without SO_REUSEPORT, the library's default: two servers on one port would split its
+    // traffic between them.
+    http_->set_socket_options([](int socket) {
+        int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     port_ = options_.port == 0
                 ? http_->bind_to_any_port(options_.host)
                 : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
-    if (port_ <= 0) throw std::runtime_error("The server could not bind " + options_.host + ".");
+    if (port_ <= 0) throw std::runtime_error(bindFailure(options_.host, options_.port));
+    http_->widenBacklog();
 
     context_ = std::make_unique<ServerContext>(options_, origin());
     startPubSub();
@@ -160,6 +214,7 @@ void SampleServer::stop() {
         std::this_thread::yield();
     http_->stop();
     thread_.join();
+    http_->stopConnections();
 }
 
 void SampleServer::registerRoutes() {
@@ -193,8 +248,13 @@ void SampleServer::registerRoutes() {
     auto withBody = [this, origin](const httplib::Request& request, httplib::Response& response,
                                    const httplib::ContentReader& reader) {
         RequestBody body;
-        if (!readBody(request, reader, body)) {
-            ApiRouter::answerUnreadable(response, response.status >= 400 ? response.status : 400);
+        bool tooLarge = false;
+        if (!readBody(request, reader, body, tooLarge)) {
+            // What is left of the body must not be read as the next request.
+            GatedHTTPServer::closeAfterAnswer();
+            ApiRouter::answerUnreadable(response, tooLarge                 ? 413
+                                                  : response.status >= 400 ? response.status
+                                                                           : 400);
             return;
         }
         router_->dispatch(request, body, response, origin);
@@ -206,6 +266,21 @@ void SampleServer::registerRoutes() {
     http_->Get("/media/.*", [this](const httplib::Request& request, httplib::Response& response) {
         endpoints_->media.serve(request, response);
     });
+    // Only the API's bodies are read as they come and counted after inflating; any other body is
+    // read whole by the library, so it may not come compressed.
+    http_->set_pre_routing_handler(
+        [](const httplib::Request& request, httplib::Response& response) {
+            const std::string encoding = request.get_header_value("Content-Encoding");
+            const bool readAsItComes = request.path.starts_with(ApiRouter::kBasePath) &&
+                                       request.method != "GET" && request.method != "HEAD" &&
+                                       request.method != "OPTIONS";
+            if (encoding.empty() || encoding == "identity" || readAsItComes)
+                return httplib::Server::HandlerResponse::Unhandled;
+            GatedHTTPServer::closeAfterAnswer();
+            response.status = 415;
+            response.set_content("Compressed bodies are taken by the API only.", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        });
     // Refusals made before any route ran (a body too large, a malformed multipart body, an
     // unknown path) still answer with the API's envelope.
     http_->set_error_handler(httplib::Server::HandlerWithResponse(

@@ -21,6 +21,7 @@ class PubSubServer;
 namespace server {
 
 class ApiRouter;
+class GatedHTTPServer;
 class ServerContext;
 struct RequestBody;
 
@@ -59,11 +60,12 @@ private:
     // each session's auth key reads its member's channels.
     void startPubSub();
     // Reads a form or multipart body; false when it cannot be read (the status says why).
+    // `tooLarge` tells a body past the limit.
     static bool readBody(const httplib::Request& request, const httplib::ContentReader& reader,
-                         RequestBody& body);
+                         RequestBody& body, bool& tooLarge);
 
     SampleServerOptions options_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<GatedHTTPServer> http_;
     std::unique_ptr<ServerContext> context_;
     std::unique_ptr<qvserver::PubSubServer> pubSub_;
     std::unique_ptr<ApiRouter> router_;

@@ -2,6 +2,7 @@
 
 #include "Server/Security/PasswordHasher.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -18,14 +19,20 @@ struct SampleServerOptions {
     std::string host = "127.0.0.1";
     // 0 picks a free port.
     int port = 0;
-    // Request threads; each keep-alive connection holds one while it is open.
+    // Threads for ordinary requests; a connection holds one only while its request is answered.
     size_t workerThreads = 64;
-    // How long a connection waits for its next request; stopping waits for idle connections.
+    // Threads for held subscribe requests, apart from the ordinary ones.
+    size_t longPollThreads = 256;
+    // How long a kept-alive connection may wait silent for its next request.
     int keepAliveSeconds = 1;
+    // How long a request's headers, and then its body, may take to arrive.
+    std::chrono::milliseconds readDeadline{10'000};
     // Requests one connection may carry before the server closes it.
     size_t requestsPerConnection = 1000;
     // For passwords set from now on; stored digests keep their own count.
     int64_t passwordIterations = PasswordHasher::kDefaultIterations;
+    // Bytes of files one member may upload in all (pictures, logs, contacts).
+    int64_t uploadQuotaBytes = 64 * 1024 * 1024;
     // Seconds the publish/subscribe service holds a subscribe request open without news.
     double pubSubHoldSeconds = 280;
     // Where chat traffic is published; the server's own publish/subscribe service when none is

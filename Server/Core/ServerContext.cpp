@@ -1,6 +1,7 @@
 #include "Server/Core/ServerContext.h"
 
 #include "Server/Content/SampleContent.h"
+#include "Server/Core/ApiError.h"
 #include "Server/Security/SecureRandom.h"
 
 #include <fcntl.h>
@@ -11,18 +12,47 @@
 
 namespace server {
 
+namespace {
+
+// Only this process publishes, so its key lives in memory alone; one kept by an earlier version
+// goes from the file.
+std::string newPublishKey(AccountStore& accounts) {
+    accounts.removeMetaValue("publishKey");
+    return "pub-c-" + SecureRandom::hex(16);
+}
+
+} // namespace
+
 ServerContext::ServerContext(const SampleServerOptions& options, std::string serverOrigin)
     : dataDirectory(options.dataDirectory), origin(std::move(serverOrigin)),
-      passwordIterations(options.passwordIterations),
+      passwordIterations(options.passwordIterations), uploadQuotaBytes(options.uploadQuotaBytes),
       database(options.dataDirectory / "quovana-server.sqlite"),
       pubSubKeys{accounts.metaValue("subscribeKey", "sub-c-" + SecureRandom::hex(16)),
-                 accounts.metaValue("publishKey", "pub-c-" + SecureRandom::hex(16))},
+                 newPublishKey(accounts)},
       catalogue(SampleContent::build(this->origin)), publisher(options.publisher) {}
 
-std::filesystem::path ServerContext::uploadsFolder(const std::string& kind) const {
-    auto folder = dataDirectory / "uploads" / kind;
+void ServerContext::storeUpload(const std::string& folderKind, const std::string& fileName,
+                                const std::string& profileID, const std::string& recordKind,
+                                const std::string& content) {
+    if (!accounts.recordUpload(fileName, profileID, recordKind, int64_t(content.size()),
+                               uploadQuotaBytes)) {
+        throw ApiError("UPLOAD_QUOTA_EXCEEDED",
+                       "Your uploads have reached their limit of " +
+                           std::to_string(uploadQuotaBytes / (1024 * 1024)) +
+                           " MB; this file was not kept.");
+    }
+    auto folder = dataDirectory / "uploads" / folderKind;
     std::filesystem::create_directories(folder);
-    return folder;
+    int file = ::open((folder / fileName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                      S_IRUSR | S_IWUSR);
+    bool written =
+        file >= 0 && ::write(file, content.data(), content.size()) == ssize_t(content.size());
+    if (file >= 0) ::close(file);
+    if (!written) {
+        std::filesystem::remove(folder / fileName);
+        accounts.forgetUpload(fileName);
+        throw std::runtime_error("The uploaded file could not be stored.");
+    }
 }
 
 void ServerContext::sendTextMessage(const std::string& phoneNumber, const std::string& text) const {

@@ -2,6 +2,7 @@
 
 #include "Server/Content/ContentCatalogue.h"
 #include "Server/Core/SampleServerOptions.h"
+#include "Server/Security/SignInThrottle.h"
 #include "Server/Store/AccountStore.h"
 #include "Server/Store/BookmarkStore.h"
 #include "Server/Store/ChatStore.h"
@@ -33,8 +34,11 @@ public:
 
     ServerContext(const SampleServerOptions& options, std::string serverOrigin);
 
-    // A folder below the uploads folder, made when missing.
-    std::filesystem::path uploadsFolder(const std::string& kind) const;
+    // Keeps an uploaded file as `fileName` in the uploads folder of `folderKind`, owner-only,
+    // and records it against the member's quota; throws the API's refusal past the quota.
+    void storeUpload(const std::string& folderKind, const std::string& fileName,
+                     const std::string& profileID, const std::string& recordKind,
+                     const std::string& content);
     // Appends a text message the server would send to a phone; the outbox stands in for an SMS
     // gateway.
     void sendTextMessage(const std::string& phoneNumber, const std::string& text) const;
@@ -42,6 +46,7 @@ public:
     const std::filesystem::path dataDirectory;
     const std::string origin;
     const int64_t passwordIterations;
+    const int64_t uploadQuotaBytes;
     ServerDatabase database;
     MemberStore members{database};
     SessionStore sessions{database};
@@ -53,7 +58,9 @@ public:
     ChatStore chats{database};
     ContactStore contacts{database};
     AccountStore accounts{database};
-    // The publish/subscribe service's keys: made for a new data folder and kept in it.
+    SignInThrottle signInThrottle;
+    // The publish/subscribe service's keys: the subscribe key made for a new data folder and kept
+    // in it, the publish key made at every start and never stored.
     const PubSubKeys pubSubKeys;
     const ContentCatalogue catalogue;
     // The options' publisher; the server sets its own service's when they name none.

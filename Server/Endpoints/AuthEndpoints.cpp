@@ -1,5 +1,6 @@
 #include "Server/Endpoints/AuthEndpoints.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Server/Core/ApiError.h"
 #include "Server/Core/ApiRequest.h"
 #include "Server/Core/ApiRouter.h"
@@ -8,20 +9,41 @@
 #include "Server/Endpoints/ChatService.h"
 #include "Server/Endpoints/Onboarding.h"
 #include "Server/Security/PasswordHasher.h"
+#include "Server/Security/SecureRandom.h"
 #include "Server/Security/TokenDigest.h"
 
 namespace server {
+
+const PasswordHasher::Digest& AuthEndpoints::unknownAccountDigest() {
+    std::call_once(unknownAccountOnce_, [this] {
+        unknownAccountDigest_ =
+            PasswordHasher::hash(SecureRandom::hex(16), context_.passwordIterations);
+    });
+    return unknownAccountDigest_;
+}
 
 void AuthEndpoints::addRoutes(ApiRouter& router) {
     router.add("POST", "auth/", kPublic, [this](ApiRequest& request) {
         std::string email = request.requiredText("email");
         std::string password = request.text("password").value_or("");
+        const std::string account = platform::lowercasedASCII(email);
+        auto& throttle = context_.signInThrottle;
+        if (auto wait = throttle.waitFor(request.remoteAddress(), account)) {
+            throw ApiError("TOO_MANY_ATTEMPTS", "Too many failed sign-ins. Try again in " +
+                                                    std::to_string(wait->count()) + " s.");
+        }
         auto member = context_.members.findByEmail(email);
         auto digest = member ? context_.members.password(member->profileID) : std::nullopt;
-        if (password.size() > Onboarding::kMaximumPasswordLength || !digest ||
-            !PasswordHasher::verify(password, *digest)) {
+        // An address without a password costs a digest too, so the time of the answer does not
+        // tell which addresses belong to members.
+        bool verified =
+            PasswordHasher::verify(password.substr(0, Onboarding::kMaximumPasswordLength),
+                                   digest ? *digest : unknownAccountDigest());
+        if (password.size() > Onboarding::kMaximumPasswordLength || !digest || !verified) {
+            throttle.failed(request.remoteAddress(), account);
             throw ApiError("INVALID_CREDENTIALS", "The e-mail address or the password is wrong.");
         }
+        throttle.succeeded(account);
         return ApiAnswer(Onboarding(context_).signIn(*member));
     });
 

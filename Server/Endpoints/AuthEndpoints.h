@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Server/Security/PasswordHasher.h"
+
+#include <mutex>
+
 namespace server {
 
 class ApiRouter;
@@ -13,7 +17,12 @@ public:
     void addRoutes(ApiRouter& router);
 
 private:
+    // A digest of no one's password, at the count of new passwords.
+    const PasswordHasher::Digest& unknownAccountDigest();
+
     ServerContext& context_;
+    std::once_flag unknownAccountOnce_;
+    PasswordHasher::Digest unknownAccountDigest_;
 };
 
 } // namespace server

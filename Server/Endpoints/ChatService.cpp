@@ -194,7 +194,8 @@ void ChatService::openChannels(const SessionStore::Session& session) {
     context_.publisher->grantReading(session.authKey, {ChannelNames::notifications(profileID)},
                                      {ChannelNames::messagesGroup(profileID),
                                       ChannelNames::presenceGroup(profileID),
-                                      ChannelNames::statusGroup(profileID)});
+                                      ChannelNames::statusGroup(profileID)},
+                                     session.clientUUID, profileID);
 }
 
 void ChatService::closeChannels(const std::vector<SessionStore::Session>& sessions) {

@@ -14,7 +14,6 @@
 
 #include "Platform/Foundation/JSON.h"
 
-#include <fstream>
 #include <set>
 
 namespace server {
@@ -171,11 +170,7 @@ void ContactsEndpoints::addRoutes(ApiRouter& router) {
             throw ApiError("FILE_MISMATCH", "The file is not the one that was approved.");
         }
         std::string fileName = approvalID + ".json";
-        std::ofstream out(context_.uploadsFolder("contacts") / fileName, std::ios::binary);
-        out.write(file->content->data(), std::streamsize(file->content->size()));
-        if (!out.flush()) throw std::runtime_error("The contacts file could not be stored.");
-        context_.accounts.recordUpload(fileName, request.profileID(), "contacts",
-                                       int64_t(file->content->size()));
+        context_.storeUpload("contacts", fileName, request.profileID(), "contacts", *file->content);
         context_.contacts.storeUpload(request.profileID(), approvalID,
                                       readContactsFile(*file->content));
         return ApiAnswer();

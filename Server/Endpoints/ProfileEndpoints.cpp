@@ -18,7 +18,6 @@
 #include "Server/Security/SecureRandom.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 namespace server {
@@ -78,11 +77,7 @@ std::string ProfileEndpoints::storePicture(ServerContext& context, const std::st
     if (!PngEncoder::isPNG(*file.content))
         throw ApiError::invalidParameter(field, "must be a PNG picture");
     std::string fileName = SecureRandom::hex(16) + ".png";
-    auto path = context.uploadsFolder("pictures") / fileName;
-    std::ofstream out(path, std::ios::binary);
-    out.write(file.content->data(), std::streamsize(file.content->size()));
-    if (!out.flush()) throw std::runtime_error("The picture could not be stored.");
-    context.accounts.recordUpload(fileName, profileID, "picture", int64_t(file.content->size()));
+    context.storeUpload("pictures", fileName, profileID, "picture", *file.content);
     return MediaPaths::upload(fileName);
 }
 

@@ -14,7 +14,6 @@
 #include "Server/Security/TokenDigest.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace server {
 
@@ -98,11 +97,7 @@ void SettingsEndpoints::addRoutes(ApiRouter& router) {
         if (!file->content->starts_with("PK\x03\x04"))
             throw ApiError::invalidParameter("logFile", "must be a zip archive");
         std::string fileName = SecureRandom::hex(16) + ".zip";
-        std::ofstream out(context_.uploadsFolder("logs") / fileName, std::ios::binary);
-        out.write(file->content->data(), std::streamsize(file->content->size()));
-        if (!out.flush()) throw std::runtime_error("The log could not be stored.");
-        context_.accounts.recordUpload(fileName, request.profileID(), "log",
-                                       int64_t(file->content->size()));
+        context_.storeUpload("logs", fileName, request.profileID(), "log", *file->content);
         return ApiAnswer();
     });
     addPhoneRoutes(router);

@@ -20,9 +20,11 @@ public:
                                     const std::vector<std::string>& channels) = 0;
     virtual void removeChannelsFromGroup(const std::string& group,
                                          const std::vector<std::string>& channels) = 0;
-    // The key may read these channels and groups only (replacing what it could read before).
+    // The key may read these channels and groups only (replacing what it could read before), and
+    // acts as `clientUUID` only, with the push registrations of `memberID` only.
     virtual void grantReading(const std::string& authKey, const std::vector<std::string>& channels,
-                              const std::vector<std::string>& groups) = 0;
+                              const std::vector<std::string>& groups, const std::string& clientUUID,
+                              const std::string& memberID) = 0;
     virtual void revoke(const std::string& authKey) = 0;
     // The client leaves every channel it is present on, as its own leave would make it.
     virtual void leave(const std::string& clientUUID) = 0;

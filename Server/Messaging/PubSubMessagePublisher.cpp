@@ -22,8 +22,12 @@ void PubSubMessagePublisher::removeChannelsFromGroup(const std::string& group,
 
 void PubSubMessagePublisher::grantReading(const std::string& authKey,
                                           const std::vector<std::string>& channels,
-                                          const std::vector<std::string>& groups) {
-    service_.grant(authKey, {{channels.begin(), channels.end()}, {groups.begin(), groups.end()}});
+                                          const std::vector<std::string>& groups,
+                                          const std::string& clientUUID,
+                                          const std::string& memberID) {
+    service_.grant(
+        authKey,
+        {{channels.begin(), channels.end()}, {groups.begin(), groups.end()}, clientUUID, memberID});
 }
 
 void PubSubMessagePublisher::revoke(const std::string& authKey) {

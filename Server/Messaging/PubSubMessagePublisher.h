@@ -22,7 +22,8 @@ public:
     void removeChannelsFromGroup(const std::string& group,
                                  const std::vector<std::string>& channels) override;
     void grantReading(const std::string& authKey, const std::vector<std::string>& channels,
-                      const std::vector<std::string>& groups) override;
+                      const std::vector<std::string>& groups, const std::string& clientUUID,
+                      const std::string& memberID) override;
     void revoke(const std::string& authKey) override;
     void leave(const std::string& clientUUID) override;
 

@@ -26,7 +26,8 @@ void RecordingMessagePublisher::removeChannelsFromGroup(const std::string& group
 
 void RecordingMessagePublisher::grantReading(const std::string& authKey,
                                              const std::vector<std::string>& channels,
-                                             const std::vector<std::string>& groups) {
+                                             const std::vector<std::string>& groups,
+                                             const std::string&, const std::string&) {
     std::vector<std::string> names = channels;
     names.insert(names.end(), groups.begin(), groups.end());
     std::sort(names.begin(), names.end());

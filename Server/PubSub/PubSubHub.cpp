@@ -110,6 +110,11 @@ void PubSubHub::leavePresence(const std::string& uuid, const std::vector<std::st
     publishPresence(changes);
 }
 
+void PubSubHub::revoke(const std::string& authKey) {
+    grants_.erase(authKey);
+    changed_.notify_all();
+}
+
 bool PubSubHub::isAuthorized(const std::string& authKey) const {
     return (authKeys_.empty() && grants_.empty()) || authKeys_.contains(authKey);
 }
@@ -127,6 +132,18 @@ bool PubSubHub::mayRead(const std::string& authKey, const std::vector<std::strin
     return granted(grant->second.channels, channels) && granted(grant->second.groups, groups);
 }
 
+bool PubSubHub::mayActAs(const std::string& authKey, const std::string& uuid) const {
+    if (isAuthorized(authKey)) return true;
+    auto grant = grants_.find(authKey);
+    return grant != grants_.end() && (grant->second.uuid.empty() || grant->second.uuid == uuid);
+}
+
+std::string PubSubHub::ownerOf(const std::string& authKey) const {
+    if (isAuthorized(authKey)) return {};
+    auto grant = grants_.find(authKey);
+    return grant == grants_.end() ? std::string() : grant->second.owner;
+}
+
 void PubSubHub::record(PubSubRecordedRequest request) {
     requests_.push_back(std::move(request));
     while (requests_.size() > options_.requestsKept)
@@ -137,20 +154,37 @@ std::vector<PubSubRecordedRequest> PubSubHub::requests() const {
     return {requests_.begin(), requests_.end()};
 }
 
-uint64_t PubSubHub::beginSubscribe(const std::string& uuid) {
+uint64_t PubSubHub::beginSubscribe(const std::string& uuid, const std::string& owner) {
     const uint64_t generation = nextGeneration_++;
     subscribeGenerations_[uuid] = generation;
+    if (!owner.empty()) {
+        auto& held = heldByOwner_[owner];
+        held.push_back(generation);
+        while (held.size() > options_.heldPerOwner) {
+            pushedOut_.insert(held.front());
+            held.pop_front();
+        }
+    }
     changed_.notify_all();
     return generation;
 }
 
 bool PubSubHub::isSuperseded(const std::string& uuid, uint64_t generation) const {
     auto found = subscribeGenerations_.find(uuid);
-    return found == subscribeGenerations_.end() || found->second != generation;
+    return found == subscribeGenerations_.end() || found->second != generation ||
+           pushedOut_.contains(generation);
 }
 
-void PubSubHub::endSubscribe(const std::string& uuid, uint64_t generation) {
-    if (!isSuperseded(uuid, generation)) subscribeGenerations_.erase(uuid);
+void PubSubHub::endSubscribe(const std::string& uuid, uint64_t generation,
+                             const std::string& owner) {
+    auto found = subscribeGenerations_.find(uuid);
+    if (found != subscribeGenerations_.end() && found->second == generation)
+        subscribeGenerations_.erase(found);
+    pushedOut_.erase(generation);
+    auto held = heldByOwner_.find(owner);
+    if (held == heldByOwner_.end()) return;
+    std::erase(held->second, generation);
+    if (held->second.empty()) heldByOwner_.erase(held);
 }
 
 void PubSubHub::dropConnections() {

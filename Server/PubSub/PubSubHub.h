@@ -70,7 +70,8 @@ public:
     void grant(const std::string& authKey, PubSubGrant grant) {
         grants_[authKey] = std::move(grant);
     }
-    void revoke(const std::string& authKey) { grants_.erase(authKey); }
+    // Wakes the held requests, so those of the key end at once.
+    void revoke(const std::string& authKey);
     // Full access: publishing and managing groups. Nobody is checked while no keys and no grants
     // are set.
     bool isAuthorized(const std::string& authKey) const;
@@ -79,14 +80,21 @@ public:
     bool mayRead(const std::string& authKey, const std::vector<std::string>& channels,
                  const std::vector<std::string>& groups) const;
 
+    // Whether the key may subscribe and act on presence as `uuid`.
+    bool mayActAs(const std::string& authKey, const std::string& uuid) const;
+    // Whose key it is (whose push registrations it sees and changes, whose held requests it counts
+    // with); empty for a key with full access or one granted to nobody in particular.
+    std::string ownerOf(const std::string& authKey) const;
+
     void record(PubSubRecordedRequest request);
     std::vector<PubSubRecordedRequest> requests() const;
 
     // Held requests. A newer subscribe of the same uuid supersedes an older one still held (its
-    // client has given up on it); dropConnections() and stop() end every held request.
-    uint64_t beginSubscribe(const std::string& uuid);
+    // client has given up on it), and so does one of the same owner past the owner's bound
+    // (`heldPerOwner`, the oldest first); dropConnections() and stop() end every held request.
+    uint64_t beginSubscribe(const std::string& uuid, const std::string& owner);
     bool isSuperseded(const std::string& uuid, uint64_t generation) const;
-    void endSubscribe(const std::string& uuid, uint64_t generation);
+    void endSubscribe(const std::string& uuid, uint64_t generation, const std::string& owner);
     uint64_t dropGeneration() const { return dropGeneration_; }
     void dropConnections();
     bool isStopping() const { return stopping_; }
@@ -116,6 +124,8 @@ private:
     std::map<std::string, PubSubGrant> grants_;
     std::deque<PubSubRecordedRequest> requests_;
     std::map<std::string, uint64_t> subscribeGenerations_;
+    std::map<std::string, std::deque<uint64_t>> heldByOwner_;
+    std::set<uint64_t> pushedOut_;
     uint64_t nextGeneration_ = 1;
     uint64_t dropGeneration_ = 0;
     bool stopping_ = false;

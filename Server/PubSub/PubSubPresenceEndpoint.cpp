@@ -38,6 +38,10 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::handle(const PubSubHTTPRequest& request
     auto lock = hub_.lock();
     if (!hub_.mayRead(request.param("auth"), channels, groups))
         return PubSubReplies::forbidden(channels, groups);
+    // Where a uuid is, its heartbeat, state and leave belong to that uuid alone.
+    const std::string actor = whereNow ? segments[5] : request.param("uuid");
+    if ((whereNow || !action.empty()) && !hub_.mayActAs(request.param("auth"), actor))
+        return PubSubReplies::forbidden(channels, groups);
     hub_.expirePresence();
     PubSubHTTPAnswer answer;
     if (whereNow) {

@@ -52,12 +52,14 @@ PubSubHTTPAnswer PubSubPushEndpoint::handle(const PubSubHTTPRequest& request) {
     named.insert(named.end(), remove.begin(), remove.end());
     if (!hub_.mayRead(request.param("auth"), named, {})) return PubSubReplies::forbidden(named, {});
     auto& registry = hub_.push();
+    const std::string owner = hub_.ownerOf(request.param("auth"));
+    if (!registry.mayChange(device, owner)) return PubSubReplies::forbidden(named, {});
     if (removesDevice) {
         registry.removeDevice(device);
         return answered({1, "Removed Device"});
     }
     if (add.empty() && remove.empty()) return answered(registry.channels(device));
-    registry.modify(device, add, remove);
+    registry.modify(device, add, remove, owner);
     return answered({1, "Modified Channels"});
 }
 

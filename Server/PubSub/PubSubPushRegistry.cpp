@@ -8,16 +8,29 @@ PubSubPushRegistry::Key PubSubPushRegistry::keyOf(const PubSubPushRegistration& 
     return {device.token, device.type, device.environment, device.topic};
 }
 
+bool PubSubPushRegistry::mayChange(const PubSubPushRegistration& device,
+                                   const std::string& owner) const {
+    auto found = owners_.find(keyOf(device));
+    return owner.empty() || found == owners_.end() || found->second == owner;
+}
+
 void PubSubPushRegistry::modify(const PubSubPushRegistration& device,
                                 const std::vector<std::string>& add,
-                                const std::vector<std::string>& remove) {
-    auto [it, inserted] = devices_.try_emplace(keyOf(device), device);
+                                const std::vector<std::string>& remove, const std::string& owner) {
+    const Key key = keyOf(device);
+    auto [it, inserted] = devices_.try_emplace(key, device);
     auto& channels = it->second.channels;
-    if (inserted) channels.clear();
+    if (inserted) {
+        channels.clear();
+        if (!owner.empty()) owners_[key] = owner;
+    }
     for (const auto& channel : remove)
         channels.erase(channel);
     channels.insert(add.begin(), add.end());
-    if (channels.empty()) devices_.erase(it);
+    if (channels.empty()) {
+        devices_.erase(it);
+        owners_.erase(key);
+    }
 }
 
 std::vector<std::string> PubSubPushRegistry::channels(const PubSubPushRegistration& device) const {
@@ -28,6 +41,7 @@ std::vector<std::string> PubSubPushRegistry::channels(const PubSubPushRegistrati
 
 void PubSubPushRegistry::removeDevice(const PubSubPushRegistration& device) {
     devices_.erase(keyOf(device));
+    owners_.erase(keyOf(device));
 }
 
 std::vector<PubSubPushRegistration> PubSubPushRegistry::registrations() const {

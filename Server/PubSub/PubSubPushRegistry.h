@@ -19,10 +19,13 @@ class PubSubPushRegistry {
 public:
     explicit PubSubPushRegistry(size_t deliveriesKept) : deliveriesKept_(deliveriesKept) {}
 
+    // Whether `owner` may see and change the device's registrations: those of nobody yet, or its
+    // own. An empty owner may change any.
+    bool mayChange(const PubSubPushRegistration& device, const std::string& owner) const;
     // `device` names the token, type and (apns2) environment and topic; its channels are ignored.
-    // Removals apply first.
+    // Removals apply first. A device registered anew belongs to `owner`.
     void modify(const PubSubPushRegistration& device, const std::vector<std::string>& add,
-                const std::vector<std::string>& remove);
+                const std::vector<std::string>& remove, const std::string& owner = {});
     std::vector<std::string> channels(const PubSubPushRegistration& device) const;
     void removeDevice(const PubSubPushRegistration& device);
     std::vector<PubSubPushRegistration> registrations() const;
@@ -38,6 +41,7 @@ private:
 
     size_t deliveriesKept_;
     std::map<Key, PubSubPushRegistration> devices_;
+    std::map<Key, std::string> owners_;
     std::deque<PubSubPushDelivery> deliveries_;
 };
 

@@ -19,6 +19,8 @@ struct PubSubServerOptions {
     // Counted on the percent-encoded message plus the channel name, as the service counts.
     size_t maximumMessageSize = 32 * 1024;
     int region = 4;
+    // Subscribe requests one owner's keys may hold at once; a newer one answers the oldest empty.
+    size_t heldPerOwner = 4;
     // Threads of the listener that start() runs; every held subscribe request keeps one.
     size_t threadCount = 32;
     // The most recent requests kept for requests(), and push deliveries for pushDeliveries().

@@ -41,7 +41,8 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
     const auto state = nlohmann::json::parse(request.param("state"), nullptr, false);
 
     auto lock = hub_.lock();
-    if (!hub_.mayRead(request.param("auth"), subscription.channels, subscription.groups))
+    if (!hub_.mayRead(request.param("auth"), subscription.channels, subscription.groups) ||
+        !hub_.mayActAs(request.param("auth"), uuid))
         return PubSubReplies::forbidden(subscription.channels, subscription.groups);
     hub_.expirePresence();
     // The handshake's cursor comes before this client's own join, which its first poll gets.
@@ -51,19 +52,25 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
     hub_.notifyPresenceObserver(lock);
     if (*timetoken == 0) return answer(handshakeCursor, {});
 
-    const uint64_t generation = hub_.beginSubscribe(uuid);
+    const std::string owner = hub_.ownerOf(request.param("auth"));
+    const uint64_t generation = hub_.beginSubscribe(uuid, owner);
     const auto holdUntil = std::chrono::steady_clock::now() +
                            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                std::chrono::duration<double>(hub_.options().holdSeconds));
     for (;;) {
         if (hub_.isStopping() || hub_.dropGeneration() != request.dropGeneration) {
-            hub_.endSubscribe(uuid, generation);
+            hub_.endSubscribe(uuid, generation, owner);
             return PubSubHTTPAnswer::drop();
+        }
+        // A key revoked while the request waits (its session ended) gets nothing more.
+        if (!hub_.mayRead(request.param("auth"), subscription.channels, subscription.groups)) {
+            hub_.endSubscribe(uuid, generation, owner);
+            return PubSubReplies::forbidden(subscription.channels, subscription.groups);
         }
         auto deliveries = collect(subscription, *timetoken);
         const auto now = std::chrono::steady_clock::now();
         if (!deliveries.empty() || now >= holdUntil || hub_.isSuperseded(uuid, generation)) {
-            hub_.endSubscribe(uuid, generation);
+            hub_.endSubscribe(uuid, generation, owner);
             return answer(std::max(*timetoken, hub_.lastTimetoken()), deliveries);
         }
         hub_.wait(lock, std::min(holdUntil, now + kSweepInterval));

@@ -42,11 +42,27 @@ void AccountStore::endPhoneConfirmation(const std::string& profileID) {
     database_.execute("DELETE FROM phone_confirmations WHERE profile_id = ?", {profileID});
 }
 
-void AccountStore::recordUpload(const std::string& fileName, const std::string& profileID,
-                                const std::string& kind, int64_t size) {
-    database_.execute("INSERT INTO uploads (file_name, profile_id, kind, size, created) VALUES "
-                      "(?, ?, ?, ?, ?)",
-                      {fileName, profileID, kind, size, ServerTime::now()});
+bool AccountStore::recordUpload(const std::string& fileName, const std::string& profileID,
+                                const std::string& kind, int64_t size, int64_t quotaBytes) {
+    bool recorded = false;
+    database_.transaction([&] {
+        auto used = database_.queryOne(
+            "SELECT COALESCE(SUM(size), 0) FROM uploads WHERE profile_id = ?", {profileID});
+        if (used->integer(0) > quotaBytes - size) return;
+        database_.execute("INSERT INTO uploads (file_name, profile_id, kind, size, created) VALUES "
+                          "(?, ?, ?, ?, ?)",
+                          {fileName, profileID, kind, size, ServerTime::now()});
+        recorded = true;
+    });
+    return recorded;
+}
+
+void AccountStore::forgetUpload(const std::string& fileName) {
+    database_.execute("DELETE FROM uploads WHERE file_name = ?", {fileName});
+}
+
+void AccountStore::removeMetaValue(const std::string& key) {
+    database_.execute("DELETE FROM meta WHERE key = ?", {key});
 }
 
 std::string AccountStore::metaValue(const std::string& key, const std::string& initial) {

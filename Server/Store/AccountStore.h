@@ -31,11 +31,15 @@ public:
     void countPhoneConfirmationAttempt(const std::string& profileID);
     void endPhoneConfirmation(const std::string& profileID);
 
-    void recordUpload(const std::string& fileName, const std::string& profileID,
-                      const std::string& kind, int64_t size);
+    // Records the upload unless the member's uploads would then pass `quotaBytes` in all;
+    // false then.
+    bool recordUpload(const std::string& fileName, const std::string& profileID,
+                      const std::string& kind, int64_t size, int64_t quotaBytes);
+    void forgetUpload(const std::string& fileName);
 
     // The value stored under `key`, or `initial` stored there now.
     std::string metaValue(const std::string& key, const std::string& initial);
+    void removeMetaValue(const std::string& key);
 
 private:
     ServerDatabase& database_;

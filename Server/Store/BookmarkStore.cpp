@@ -12,7 +12,8 @@ BookmarkStore::Bookmark bookmarkFrom(const DatabaseRow& row) {
     return {row.text(0), row.text(1), row.text(2), row.integer(3)};
 }
 
-constexpr const char* kColumns = "SELECT bookmark_id, item_id, item_type, created FROM bookmarks ";
+constexpr const char* kBookmarkColumns =
+    "SELECT bookmark_id, item_id, item_type, created FROM bookmarks ";
 
 } // namespace
 
@@ -20,8 +21,9 @@ BookmarkStore::Bookmark BookmarkStore::add(const std::string& profileID, const s
                                            const std::string& itemType) {
     std::optional<Bookmark> bookmark;
     database_.transaction([&] {
-        auto existing = database_.queryOne(
-            std::string(kColumns) + "WHERE profile_id = ? AND item_id = ?", {profileID, itemID});
+        auto existing = database_.queryOne(std::string(kBookmarkColumns) +
+                                               "WHERE profile_id = ? AND item_id = ?",
+                                           {profileID, itemID});
         if (existing) {
             bookmark = bookmarkFrom(*existing);
             return;
@@ -48,11 +50,11 @@ std::vector<BookmarkStore::Bookmark> BookmarkStore::page(const std::string& prof
                                                          const std::optional<std::string>& itemType,
                                                          int64_t offset, int64_t limit) {
     std::vector<Bookmark> bookmarks;
-    auto rows = itemType ? database_.query(std::string(kColumns) +
+    auto rows = itemType ? database_.query(std::string(kBookmarkColumns) +
                                                "WHERE profile_id = ? AND item_type = ? ORDER BY "
                                                "created DESC, bookmark_id LIMIT ? OFFSET ?",
                                            {profileID, *itemType, limit, offset})
-                         : database_.query(std::string(kColumns) +
+                         : database_.query(std::string(kBookmarkColumns) +
                                                "WHERE profile_id = ? ORDER BY created DESC, "
                                                "bookmark_id LIMIT ? OFFSET ?",
                                            {profileID, limit, offset});
@@ -65,7 +67,7 @@ std::unordered_map<std::string, BookmarkStore::Bookmark>
 BookmarkStore::byItem(const std::string& profileID) {
     std::unordered_map<std::string, Bookmark> bookmarks;
     for (const auto& row :
-         database_.query(std::string(kColumns) + "WHERE profile_id = ?", {profileID})) {
+         database_.query(std::string(kBookmarkColumns) + "WHERE profile_id = ?", {profileID})) {
         auto bookmark = bookmarkFrom(row);
         bookmarks.emplace(bookmark.itemID, std::move(bookmark));
     }

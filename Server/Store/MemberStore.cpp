@@ -9,7 +9,7 @@ namespace server {
 
 namespace {
 
-constexpr const char* kColumns =
+constexpr const char* kMemberColumns =
     "SELECT profile_id, email, first_name, last_name, headline, summary, country_code, "
     "phone_number, company_name, firm_id, avatar, investor_level, investor_type, tags, "
     "accredited, has_account, wizard_completed, created FROM members ";
@@ -84,13 +84,14 @@ void MemberStore::update(const MemberRecord& member) {
 }
 
 std::optional<MemberRecord> MemberStore::find(const std::string& profileID) {
-    auto row = database_.queryOne(std::string(kColumns) + "WHERE profile_id = ?", {profileID});
+    auto row =
+        database_.queryOne(std::string(kMemberColumns) + "WHERE profile_id = ?", {profileID});
     if (!row) return std::nullopt;
     return recordFrom(*row);
 }
 
 std::optional<MemberRecord> MemberStore::findByEmail(const std::string& email) {
-    auto row = database_.queryOne(std::string(kColumns) + "WHERE email = ?", {email});
+    auto row = database_.queryOne(std::string(kMemberColumns) + "WHERE email = ?", {email});
     if (!row) return std::nullopt;
     return recordFrom(*row);
 }
@@ -104,8 +105,9 @@ std::vector<MemberRecord> MemberStore::findAll(const std::vector<std::string>& p
 
 std::vector<MemberRecord> MemberStore::inFirm(const std::string& firmID) {
     std::vector<MemberRecord> members;
-    for (const auto& row : database_.query(
-             std::string(kColumns) + "WHERE firm_id = ? ORDER BY last_name, first_name", {firmID}))
+    for (const auto& row : database_.query(std::string(kMemberColumns) +
+                                               "WHERE firm_id = ? ORDER BY last_name, first_name",
+                                           {firmID}))
         members.push_back(recordFrom(row));
     return members;
 }
@@ -113,7 +115,7 @@ std::vector<MemberRecord> MemberStore::inFirm(const std::string& firmID) {
 std::vector<MemberRecord> MemberStore::search(const std::string& query, int64_t offset,
                                               int64_t limit) {
     std::vector<MemberRecord> members;
-    for (const auto& row : database_.query(std::string(kColumns) + kSearchCondition +
+    for (const auto& row : database_.query(std::string(kMemberColumns) + kSearchCondition +
                                                "ORDER BY last_name, first_name, profile_id "
                                                "LIMIT ?2 OFFSET ?3",
                                            {likePattern(query), limit, offset}))
@@ -130,7 +132,7 @@ int64_t MemberStore::searchCount(const std::string& query) {
 
 std::vector<MemberRecord> MemberStore::withAccounts() {
     std::vector<MemberRecord> members;
-    for (const auto& row : database_.query(std::string(kColumns) +
+    for (const auto& row : database_.query(std::string(kMemberColumns) +
                                            "WHERE has_account = 1 ORDER BY last_name, first_name"))
         members.push_back(recordFrom(row));
     return members;

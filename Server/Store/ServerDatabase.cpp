@@ -4,7 +4,10 @@
 #include "Platform/Storage/Statement.h"
 #include "Server/Store/ServerSchema.h"
 
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace server {
 
@@ -15,10 +18,28 @@ namespace {
                              error.localizedDescription());
 }
 
+// The file holds every session's key: its folder is the owner's only, and so are the file and its
+// journals, which SQLite makes with the file's own mode. Earlier folders are tightened too.
+void keepOwnerOnly(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    fs::create_directories(file.parent_path());
+    fs::permissions(file.parent_path(), fs::perms::owner_all, fs::perm_options::replace);
+    int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made < 0) throw std::runtime_error("The database file could not be made.");
+    ::close(made);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        fs::path path = file.string() + suffix;
+        std::error_code ignored;
+        if (fs::exists(path, ignored))
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::replace, ignored);
+    }
+}
+
 } // namespace
 
 ServerDatabase::ServerDatabase(const std::filesystem::path& file) {
-    std::filesystem::create_directories(file.parent_path());
+    keepOwnerOnly(file);
     platform::Database::OpenOptions options;
     options.writeAheadLog = true;
     std::optional<QVError> error;

@@ -282,11 +282,14 @@ TEST_F(MainRoad, AnAuthKeyReadsOnlyItsOwnMembersChannels) {
     liora.listenToMessages(sampleServer->origin());
     const std::string subscribe = "/v2/subscribe/" + *liora.configuration->subscribeKey;
     const std::string lioraKey = *liora.configuration->apiKey;
+    const std::string lioraUUID = *liora.configuration->uuid;
     const struct {
         std::string path;
         int status;
     } cases[] = {
-        {"/,/0?tt=0&uuid=u&channel-group=" + liora.channel("messages") + "&auth=" + lioraKey, 200},
+        {"/,/0?tt=0&uuid=" + lioraUUID + "&channel-group=" + liora.channel("messages") +
+             "&auth=" + lioraKey,
+         200},
         {"/,/0?tt=0&uuid=u&channel-group=" + caspian.channel("messages") + "&auth=" + lioraKey,
          403},
         {"/" + caspian.channel("notifications") + "/0?tt=0&uuid=u&auth=" + lioraKey, 403},

@@ -39,11 +39,13 @@ void ServerTestFixture::startServer() {
     options.publisher = publisher;
     // Held subscribe requests answer often, so a client's loop turns quickly.
     options.pubSubHoldSeconds = 2;
+    if (adjust_) adjust_(options);
     sampleServer = std::make_unique<server::SampleServer>(options);
     sampleServer->start();
 }
 
-void ServerTestFixture::restartServer() {
+void ServerTestFixture::restartServer(std::function<void(server::SampleServerOptions&)> adjust) {
+    if (adjust) adjust_ = std::move(adjust);
     sampleServer.reset();
     startServer();
 }

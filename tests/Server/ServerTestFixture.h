@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +38,9 @@ protected:
     // A new client stack for `name`, signed in as `member(index)`.
     std::unique_ptr<ClientStack> signedIn(size_t index, const std::string& name = "client");
     std::unique_ptr<ClientStack> client(const std::string& name);
-    // Stops the server and starts a new one on the same data folder.
-    void restartServer();
+    // Stops the server and starts a new one on the same data folder, with the options changed
+    // by `adjust` (kept for later restarts).
+    void restartServer(std::function<void(server::SampleServerOptions&)> adjust = nullptr);
 
     // A raw exchange, for answers the client's stack keeps to itself (401) and for requests
     // the client never sends. `path` is below the API base, as it goes on the wire.
@@ -61,6 +63,8 @@ protected:
 
 private:
     void startServer();
+
+    std::function<void(server::SampleServerOptions&)> adjust_;
     platform::HTTPResponse exchange(platform::HTTPRequest request);
 };
 

@@ -44,6 +44,27 @@ TEST(Calendar, DateFromComponentsRoundTripsAndRollsOver) {
     EXPECT_EQ(calendar.components(at(calendar, 2024, 3, 0)).day, 29);
 }
 
+// A date holds about 1678 to 2262: a moment outside has no date, and arithmetic that would
+// leave the range keeps the date it started from.
+TEST(Calendar, MomentsADateCannotHoldAreAbsent) {
+    auto gmt = zone("GMT");
+    struct Case {
+        int year;
+        bool held;
+    };
+    for (auto [year, held] : {Case{1, false}, Case{1677, false}, Case{1678, true}, Case{2262, true},
+                              Case{2263, false}, Case{9999, false}}) {
+        auto date = gmt.dateFromComponents({year, 1, 1, 0, 0, 0, 0});
+        EXPECT_EQ(date.has_value(), held) << year;
+        if (date) {
+            EXPECT_EQ(gmt.components(*date).year, year);
+        }
+    }
+    auto late = at(gmt, 2262, 1, 1);
+    EXPECT_EQ(gmt.dateByAddingMonths(12, late), late);
+    EXPECT_EQ(gmt.dateByAddingDays(-1'000'000, at(gmt, 1700, 1, 1)), at(gmt, 1700, 1, 1));
+}
+
 TEST(Calendar, DayArithmeticFollowsTheWallClockAcrossDaylightSaving) {
     auto newYork = zone("America/New_York");
     // Clocks went forward on 10 March 2024 and back on 3 November 2024.

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/UnixMilliseconds.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/Statement.h"
 #include "Platform/Storage/Transaction.h"
@@ -23,8 +24,11 @@ std::optional<double> storedSeconds(const std::optional<QVDate>& date) {
 
 std::optional<QVDate> dateFromStoredColumn(const platform::Statement& statement, int column) {
     if (statement.columnIsNull(column)) return std::nullopt;
-    return QVDate(std::chrono::duration_cast<QVDate::duration>(
-        std::chrono::duration<double>(statement.columnDouble(column))));
+    double seconds = statement.columnDouble(column);
+    // A damaged file may hold a count no QVDate can; such a date is absent.
+    if (!platform::fromUnixMilliseconds(seconds * 1000)) return std::nullopt;
+    return QVDate(
+        std::chrono::duration_cast<QVDate::duration>(std::chrono::duration<double>(seconds)));
 }
 
 void bindStoredDate(platform::Statement& statement, const char* name,

@@ -197,6 +197,27 @@ TEST(DateKinds, ReadServerDatesInGMTAndClearOnNull) {
         {{"\"2017-03-05\"", mappingDate(1'488'672'000)}, {"\"2017-03-05T18:30:00Z\"", start}});
 }
 
+// A date has nanoseconds since 1970 in 64 bits: about 1678 to 2262. A valid text outside that
+// (such as "9999-12-31", a common "no end") does not parse, by the formatter as by the direct
+// reading, and leaves the field as it is.
+TEST(DateKinds, LeaveTheFieldForYearsADateCannotHold) {
+    const Date start = mappingDate(1'000'000'000);
+    expectCases<Date>(&TestRecord::startDate, "start_date", start,
+                      {{"\"0001-01-01T00:00:00Z\"", start},
+                       {"\"1677-01-01T00:00:00Z\"", start},
+                       {"\"1678-01-01T00:00:00Z\"", mappingDate(-9'214'560'000)},
+                       {"\"2262-01-01T00:00:00Z\"", mappingDate(9'214'646'400)},
+                       {"\"2263-01-01T00:00:00Z\"", start},
+                       {"\"9999-12-31T23:59:59Z\"", start}});
+    expectCases<Date>(&TestRecord::day, "day", start,
+                      {{"\"0001-01-01\"", start},
+                       {"\"1677-01-01\"", start},
+                       {"\"1678-01-01\"", mappingDate(-9'214'560'000)},
+                       {"\"2262-01-01\"", mappingDate(9'214'646'400)},
+                       {"\"2263-01-01\"", start},
+                       {"\"9999-12-31\"", start}});
+}
+
 TEST(DateKinds, WriteWithTheirOwnPatternWhateverTheProcessTimeZone) {
     const auto zone = platform::DateFormatter::defaultTimeZone();
     ASSERT_TRUE(platform::DateFormatter::setDefaultTimeZone("Pacific/Auckland"));

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace server {
+
+// What one connection may cost the sample server before it is refused or closed.
+struct ConnectionLimits {
+    // The request line and headers: bytes and header lines (431 past either).
+    size_t maximumHeadBytes = 32 * 1024;
+    size_t maximumHeaderCount = 100;
+    // From a connection's first byte to the end of its request's headers.
+    std::chrono::milliseconds headDeadline{10'000};
+    // From the end of the headers to the end of the body.
+    std::chrono::milliseconds bodyDeadline{30'000};
+    // Bytes of a body as it travels (after that the connection fails); the server's limit on
+    // what it keeps is smaller and answers 413.
+    size_t maximumWireBodyBytes = 20 * 1024 * 1024;
+    // How long a kept-alive connection may stay silent before its next request.
+    std::chrono::milliseconds idleDeadline{1'000};
+    // Requests one connection may carry.
+    size_t requestsPerConnection = 1000;
+    // Threads for ordinary requests, and for the long polls, which may wait minutes each.
+    size_t workerThreads = 64;
+    size_t longPollThreads = 256;
+    // Whether a request line ("GET /path HTTP/1.1") asks for a long poll.
+    std::function<bool(std::string_view)> isLongPoll;
+};
+
+} // namespace server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace server {
+
+// Runs tasks on up to `maximumThreads` threads, started only when no idle one can take a task;
+// tasks beyond that wait in order. Idle threads stay for the next tasks.
+class ElasticThreadPool final : public httplib::TaskQueue {
+public:
+    explicit ElasticThreadPool(size_t maximumThreads) : maximumThreads_(maximumThreads) {}
+    ~ElasticThreadPool() override;
+
+    void enqueue(std::function<void()> task) override;
+    // Runs the tasks already queued, then ends every thread.
+    void shutdown() override;
+
+private:
+    void work();
+
+    const size_t maximumThreads_;
+    std::mutex mutex_;
+    std::condition_variable available_;
+    std::deque<std::function<void()>> tasks_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;
+    bool shuttingDown_ = false;
+};
+
+} // namespace server

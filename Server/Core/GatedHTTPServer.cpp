@@ -1,0 +1,72 @@
+#include "Server/Core/GatedHTTPServer.h"
+
+#include "Server/Core/GatedSocketStream.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace server {
+
+namespace {
+
+thread_local bool closeAfterThisAnswer = false;
+
+} // namespace
+
+GatedHTTPServer::GatedHTTPServer(ConnectionLimits limits) : limits_(std::move(limits)) {
+    workers_ = std::make_unique<ElasticThreadPool>(limits_.workerThreads);
+    longPolls_ = std::make_unique<ElasticThreadPool>(limits_.longPollThreads);
+    gate_ = std::make_unique<ConnectionGate>(
+        limits_, [this](int socket, bool longPoll, uint64_t served) {
+            (longPoll ? longPolls_ : workers_)->enqueue([this, socket, served] {
+                serve(socket, served);
+            });
+        });
+    // The accept loop only hands connections over.
+    new_task_queue = [] { return new ElasticThreadPool(1); };
+}
+
+GatedHTTPServer::~GatedHTTPServer() {
+    stopConnections();
+}
+
+void GatedHTTPServer::stopConnections() {
+    if (stopping_.exchange(true)) return;
+    gate_->stop();
+    workers_->shutdown();
+    longPolls_->shutdown();
+}
+
+void GatedHTTPServer::widenBacklog() {
+    ::listen(svr_sock_, SOMAXCONN);
+}
+
+void GatedHTTPServer::closeAfterAnswer() {
+    closeAfterThisAnswer = true;
+}
+
+bool GatedHTTPServer::process_and_close_socket(int socket) {
+    gate_->admit(socket, 0);
+    return true;
+}
+
+void GatedHTTPServer::serve(int socket, uint64_t served) {
+    if (stopping_) {
+        ::close(socket);
+        return;
+    }
+    GatedSocketStream stream(socket, std::chrono::steady_clock::now() + limits_.bodyDeadline,
+                             limits_.maximumHeadBytes + limits_.maximumWireBodyBytes);
+    closeAfterThisAnswer = false;
+    const bool lastRequest = served + 1 >= limits_.requestsPerConnection;
+    bool connectionClosed = false;
+    bool answered = process_request(stream, lastRequest, connectionClosed, nullptr);
+    if (!answered || lastRequest || connectionClosed || closeAfterThisAnswer || stream.failed() ||
+        stopping_) {
+        gate_->closeLingering(socket);
+        return;
+    }
+    gate_->admit(socket, served + 1);
+}
+
+} // namespace server

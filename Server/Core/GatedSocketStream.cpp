@@ -1,0 +1,93 @@
+#include "Server/Core/GatedSocketStream.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace server {
+
+namespace {
+
+// Each write waits at most this long for a client that does not read.
+constexpr auto kWriteWait = std::chrono::seconds(5);
+
+void addressOf(const sockaddr_storage& address, std::string& ip, int& port) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof(text));
+        port = ntohs(v4.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+        ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof(text));
+        port = ntohs(v6.sin6_port);
+    }
+    ip = text;
+}
+
+} // namespace
+
+GatedSocketStream::GatedSocketStream(int socket, std::chrono::steady_clock::time_point deadline,
+                                     size_t maximumBytes)
+    : socket_(socket), deadline_(deadline), bytesLeft_(maximumBytes) {}
+
+bool GatedSocketStream::waitFor(short events, std::chrono::steady_clock::time_point until) const {
+    for (;;) {
+        auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd ready{socket_, events, 0};
+        int count = ::poll(&ready, 1, int(left.count()));
+        if (count > 0) return true;
+        if (count < 0 && errno != EINTR) return false;
+    }
+}
+
+bool GatedSocketStream::is_readable() const {
+    return !failed_ && waitFor(POLLIN, deadline_);
+}
+
+bool GatedSocketStream::is_writable() const {
+    return waitFor(POLLOUT, std::chrono::steady_clock::now() + kWriteWait);
+}
+
+ssize_t GatedSocketStream::read(char* pointer, size_t size) {
+    if (failed_ || bytesLeft_ == 0 || !waitFor(POLLIN, deadline_)) {
+        failed_ = true;
+        return -1;
+    }
+    ssize_t count = ::recv(socket_, pointer, std::min(size, bytesLeft_), 0);
+    if (count <= 0) {
+        failed_ = true;
+        return count;
+    }
+    bytesLeft_ -= size_t(count);
+    return count;
+}
+
+ssize_t GatedSocketStream::write(const char* pointer, size_t size) {
+    if (!is_writable()) {
+        failed_ = true;
+        return -1;
+    }
+    ssize_t count = ::send(socket_, pointer, size, MSG_NOSIGNAL);
+    if (count < 0) failed_ = true;
+    return count;
+}
+
+void GatedSocketStream::get_remote_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    if (::getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        addressOf(address, ip, port);
+}
+
+void GatedSocketStream::get_local_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    if (::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        addressOf(address, ip, port);
+}
+
+} // namespace server

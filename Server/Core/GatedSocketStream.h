@@ -1,0 +1,38 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstddef>
+
+namespace server {
+
+// One request's reading and writing on a connection the gate let through: reads end at the
+// request's deadline and after a bound of bytes, so a client that sends a body slowly or without
+// end holds a request thread only that long. Either ending fails the connection.
+class GatedSocketStream final : public httplib::Stream {
+public:
+    GatedSocketStream(int socket, std::chrono::steady_clock::time_point deadline,
+                      size_t maximumBytes);
+
+    // True once a read passed the deadline or the bound, or the connection failed.
+    bool failed() const { return failed_; }
+
+    bool is_readable() const override;
+    bool is_writable() const override;
+    ssize_t read(char* pointer, size_t size) override;
+    ssize_t write(const char* pointer, size_t size) override;
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
+    void get_local_ip_and_port(std::string& ip, int& port) const override;
+    int socket() const override { return socket_; }
+
+private:
+    bool waitFor(short events, std::chrono::steady_clock::time_point until) const;
+
+    int socket_;
+    std::chrono::steady_clock::time_point deadline_;
+    size_t bytesLeft_;
+    bool failed_ = false;
+};
+
+} // namespace server

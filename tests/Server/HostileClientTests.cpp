@@ -1,0 +1,163 @@
+#include "Platform/Foundation/JSON.h"
+#include "Platform/Net/HTTPClient.h"
+#include "Platform/Net/HTTPRequest.h"
+#include "Platform/Net/HTTPTask.h"
+#include "tests/Server/RawConnection.h"
+#include "tests/Server/ServerTestFixture.h"
+#include "tests/support/MainLoop.h"
+
+#include <zlib.h>
+
+#include <memory>
+#include <vector>
+
+namespace qvtest {
+namespace {
+
+using platform::HTTPMethod;
+using namespace std::chrono_literals;
+
+class HostileClients : public ServerTestFixture {
+protected:
+    HostileClients() : ServerTestFixture(Publishing::Service) {}
+
+    std::string head(const std::string& method, const std::string& path,
+                     const std::string& headers = "") {
+        return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers;
+    }
+};
+
+// Held requests and slow clients take no thread an ordinary request needs: 100 connections that
+// never finish their headers and 70 subscribe requests of one member, then a feed request.
+TEST_F(HostileClients, SlowSocketsAndHeldPollsLeaveOrdinaryRequestsAnswered) {
+    restartServer([](server::SampleServerOptions& options) { options.pubSubHoldSeconds = 120; });
+    auto client = signedIn(0);
+    auto config = nlohmann::json::parse(
+        send(HTTPMethod::GET, "messenger/config/", "", client->token()).body, nullptr, false);
+    const auto& keys = config["keys"];
+    const std::string subscribe = "/v2/subscribe/" + keys.value("subscribeKey", "") + "/" +
+                                  config["channels"].value("notifications", "") +
+                                  "/0?uuid=" + keys.value("uuid", "") +
+                                  "&auth=" + keys.value("apiKey", "");
+    auto handshake = nlohmann::json::parse(fetch(sampleServer->origin() + subscribe + "&tt=0").body,
+                                           nullptr, false);
+    const std::string cursor = handshake["t"].value("t", "");
+
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 100; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(sampleServer->port()));
+        ASSERT_TRUE(slow.back()->send(head("GET", "/api/v1/stream/summary/") + "X-Slow: 1"));
+    }
+    std::vector<std::unique_ptr<RawConnection>> polls;
+    for (int i = 0; i < 70; ++i) {
+        polls.push_back(std::make_unique<RawConnection>(sampleServer->port()));
+        ASSERT_TRUE(polls.back()->send(head("GET", subscribe + "&tt=" + cursor) + "\r\n"));
+    }
+
+    std::optional<int> status;
+    platform::HTTPRequest request;
+    request.url = sampleServer->apiBaseURL() + "stream/summary/";
+    request.headers["Authorization"] = "Token " + client->token();
+    platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
+        std::move(request),
+        [&status](const platform::HTTPResponse& response, std::optional<QVError>) {
+            status = response.statusCode;
+        },
+        nullptr));
+    // A second on an idle machine; more under the sanitizers on a loaded one.
+    EXPECT_TRUE(runMainLoopUntil([&] { return status.has_value(); }, 3.0));
+    EXPECT_EQ(status, 200);
+
+    // The member's older polls are answered empty; at most a few, the newest, stay held.
+    EXPECT_TRUE(runMainLoopUntil([&] {
+        size_t answered = 0;
+        for (auto& poll : polls)
+            if (poll->status(0ms) == 200) ++answered;
+        return answered >= 66;
+    }));
+}
+
+TEST_F(HostileClients, HeadersPastTheLimitsAreRefusedWith431) {
+    RawConnection endless(sampleServer->port());
+    ASSERT_TRUE(endless.send(head("GET", "/api/v1/stream/summary/")));
+    const std::string line = "X-Filler: " + std::string(1000, 'f') + "\r\n";
+    for (size_t sent = 0; sent < 4 * 1024 * 1024 && endless.send(line); sent += line.size()) {
+    }
+    EXPECT_EQ(endless.status(10s), 431);
+
+    std::string many;
+    for (int i = 0; i < 150; ++i)
+        many += "X-Header-" + std::to_string(i) + ": a\r\n";
+    RawConnection counted(sampleServer->port());
+    ASSERT_TRUE(counted.send(head("GET", "/api/v1/stream/summary/", many) + "\r\n"));
+    EXPECT_EQ(counted.status(10s), 431);
+
+    std::string some;
+    for (int i = 0; i < 50; ++i)
+        some += "X-Header-" + std::to_string(i) + ": a\r\n";
+    RawConnection usual(sampleServer->port());
+    ASSERT_TRUE(usual.send(head("GET", "/api/v1/stream/summary/", some) + "\r\n"));
+    EXPECT_EQ(usual.status(10s), 401) << "the API answers; it wants a session";
+}
+
+TEST_F(HostileClients, ChunkedAndInflatedBodiesPastTheLimitAreRefusedWith413) {
+    auto client = signedIn(0);
+    const std::string authorization = "Authorization: Token " + client->token() + "\r\n";
+    const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+
+    RawConnection chunked(sampleServer->port());
+    ASSERT_TRUE(chunked.send(head("POST", "/api/v1/data/news_0001/flag/",
+                                  authorization + form + "Transfer-Encoding: chunked\r\n") +
+                             "\r\n"));
+    const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+    for (int i = 0; i < 256 && chunked.send(chunk); ++i) {
+    }
+    EXPECT_EQ(chunked.status(10s), 413);
+
+    // 16 MiB of one letter deflate to a few kilobytes.
+    std::string plain = "comment=" + std::string(16 * 1024 * 1024, 'x');
+    uLongf size = compressBound(uLong(plain.size()));
+    std::string deflated(size, '\0');
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(deflated.data()), &size,
+                        reinterpret_cast<const Bytef*>(plain.data()), uLong(plain.size()), 9),
+              Z_OK);
+    deflated.resize(size);
+    const std::string deflate =
+        "Content-Encoding: deflate\r\nContent-Length: " + std::to_string(deflated.size()) + "\r\n";
+    RawConnection inflated(sampleServer->port());
+    ASSERT_TRUE(
+        inflated.send(head("POST", "/api/v1/data/news_0001/flag/", authorization + form + deflate) +
+                      "\r\n" + deflated));
+    EXPECT_EQ(inflated.status(10s), 413);
+    EXPECT_NE(inflated.readToClose(10s).find("FILE_TOO_LARGE"), std::string::npos);
+
+    RawConnection elsewhere(sampleServer->port());
+    ASSERT_TRUE(elsewhere.send(head("POST", "/publish/p/s/0/c/0", deflate) + "\r\n" + deflated));
+    EXPECT_EQ(elsewhere.status(10s), 415);
+
+    // A small chunked body is read as before.
+    RawConnection small(sampleServer->port());
+    ASSERT_TRUE(small.send(head("POST", "/api/v1/data/news_0001/flag/",
+                                authorization + form + "Transfer-Encoding: chunked\r\n") +
+                           "\r\nf\r\ncomment=Old%20ne\r\n2\r\nws\r\n0\r\n\r\n"));
+    EXPECT_EQ(small.status(10s), 200);
+    EXPECT_NE(small.readToClose(10s).find("SUCCESS"), std::string::npos);
+}
+
+TEST_F(HostileClients, AConnectionThatStopsMidRequestIsClosedAtItsDeadline) {
+    restartServer([](server::SampleServerOptions& options) { options.readDeadline = 500ms; });
+    RawConnection silent(sampleServer->port());
+    ASSERT_TRUE(silent.send("GET /api/v1/stream/summary/ HTTP/1.1\r\nHo"));
+    EXPECT_TRUE(silent.closesWithin(3s));
+
+    auto client = signedIn(0);
+    RawConnection slowBody(sampleServer->port());
+    ASSERT_TRUE(slowBody.send(
+        head("POST", "/api/v1/data/news_0001/flag/",
+             "Authorization: Token " + client->token() + "\r\nContent-Length: 100\r\n") +
+        "\r\ncomment="));
+    EXPECT_TRUE(slowBody.closesWithin(3s));
+}
+
+} // namespace
+} // namespace qvtest
