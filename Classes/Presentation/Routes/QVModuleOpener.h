@@ -79,12 +79,13 @@ private:
 
     template <class Input, class Configure>
     static void chain(platform::OpenModulePromise& promise, Configure configure) {
-        promise.thenChainUsingBlock([configure = std::move(configure)](
-                                        const std::shared_ptr<platform::ModuleInput>& input)
-                                        -> Output {
-            if constexpr (std::is_same_v<Configure, NoConfiguration>) {
-                return nullptr;
-            } else {
+        if constexpr (std::is_same_v<Configure, NoConfiguration>) {
+            promise.thenChainUsingBlock(
+                [](const std::shared_ptr<platform::ModuleInput>&) -> Output { return nullptr; });
+        } else {
+            promise.thenChainUsingBlock([configure = std::move(configure)](
+                                            const std::shared_ptr<platform::ModuleInput>& input)
+                                            -> Output {
                 auto typed = std::dynamic_pointer_cast<Input>(input);
                 if (!typed) return nullptr;
                 if constexpr (std::is_void_v<
@@ -94,7 +95,7 @@ private:
                 } else {
                     return configure(typed);
                 }
-            }
-        });
+            });
+        }
     }
 };
