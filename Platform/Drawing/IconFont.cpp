@@ -26,9 +26,9 @@ FT_Library iconLibrary() {
     return library;
 }
 
-const cairo_user_data_key_t kFaceKey{};
+const cairo_user_data_key_t kIconFaceKey{};
 
-void releaseFace(void* face) {
+void releaseIconFace(void* face) {
     FT_Done_Face(static_cast<FT_Face>(face));
 }
 
@@ -87,7 +87,7 @@ IconFont::IconFont() {
     FT_Face opened = nullptr;
     if (iconLibrary() && FT_New_Face(iconLibrary(), kFontPath, 0, &opened) == 0) {
         cairoFace_ = cairo_ft_font_face_create_for_ft_face(opened, FT_LOAD_NO_HINTING);
-        if (cairo_font_face_set_user_data(cairoFace_, &kFaceKey, opened, releaseFace) ==
+        if (cairo_font_face_set_user_data(cairoFace_, &kIconFaceKey, opened, releaseIconFace) ==
             CAIRO_STATUS_SUCCESS) {
             face_ = opened;
         } else {
