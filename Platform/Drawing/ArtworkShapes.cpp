@@ -25,7 +25,7 @@ Rect centredSquare(const Rect& box) {
     return {box.midX() - s / 2, box.midY() - s / 2, s, s};
 }
 
-void stroke(cairo_t* context, const ArtworkLayer& layer) {
+void strokeShape(cairo_t* context, const ArtworkLayer& layer) {
     DrawingPrimitives::setColor(context, layer.color);
     cairo_set_line_width(context, layer.lineWidth);
     cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
@@ -46,7 +46,7 @@ void polyline(cairo_t* context, const ArtworkLayer& layer, const Rect& box,
         first ? cairo_move_to(context, x, y) : cairo_line_to(context, x, y);
         first = false;
     }
-    stroke(context, layer);
+    strokeShape(context, layer);
 }
 
 const std::map<std::string, Painter, std::less<>>& painters() {
@@ -69,7 +69,7 @@ const std::map<std::string, Painter, std::less<>>& painters() {
          [](cairo_t* c, const ArtworkLayer& l, const Rect& b) {
              cairo_new_path(c);
              cairo_arc(c, b.midX(), b.midY(), (side(b) - l.lineWidth) / 2, 0, 2 * M_PI);
-             stroke(c, l);
+             strokeShape(c, l);
          }},
         {"check",
          [](cairo_t* c, const ArtworkLayer& l, const Rect& b) {

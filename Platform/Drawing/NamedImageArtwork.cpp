@@ -73,7 +73,7 @@ std::vector<uint8_t> straightRGBA(cairo_surface_t* surface, int width, int heigh
     return rgba;
 }
 
-std::optional<Image> draw(const ArtworkTable::Layers& layers, const Image& named) {
+std::optional<Image> drawArtwork(const ArtworkTable::Layers& layers, const Image& named) {
     const int width = named.pixelWidth();
     const int height = named.pixelHeight();
     std::shared_ptr<cairo_surface_t> surface(
@@ -115,7 +115,7 @@ std::optional<Image> NamedImageArtwork::drawnImage(const Image& named) {
     static std::set<std::string> undrawable;
     if (undrawable.count(key)) return std::nullopt;
     const auto* layers = ArtworkTable::layersNamed(named.name());
-    auto image = layers ? draw(*layers, named) : std::nullopt;
+    auto image = layers ? drawArtwork(*layers, named) : std::nullopt;
     if (!image) {
         undrawable.insert(key);
         std::fprintf(stderr, "No picture for the image \"%s\"; it shows as a box\n",

@@ -4,6 +4,9 @@
 #include "Platform/UI/ImageCache.h"
 #include "Platform/UI/ImageLoader.h"
 #include "Platform/UI/ImageView.h"
+#include "Platform/UI/TabBar.h"
+#include "Platform/UI/TabBarButton.h"
+#include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/View.h"
 #include "tests/Platform/Drawing/PixelProbe.h"
 
@@ -209,4 +212,30 @@ TEST(NamedImageArtwork, AnImageViewShowsThePictureAndItsDumpTheName) {
     EXPECT_TRUE(near(drawtest::at(pixels, 26, 24), drawtest::kWhite, 12));
     EXPECT_LT(drawtest::at(pixels, 8, 24)[0], 200);
     EXPECT_NE(view->describe().find("image=iconNewsPlay"), std::string::npos);
+}
+
+// A tab's original picture keeps its own colour; any other takes the tab bar's ink.
+TEST(NamedImageArtwork, ATabsOriginalPictureKeepsItsColour) {
+    const Color red = Color::fromRGB(255, 0, 0);
+    for (const auto mode :
+         {platform::ImageRenderingMode::AlwaysOriginal, platform::ImageRenderingMode::Automatic}) {
+        const auto image = Image::imageNamed("iconTabHomeActive")->imageWithRenderingMode(mode);
+        auto bar = std::make_shared<platform::TabBar>();
+        bar->setFrame({0, 0, 100, platform::TabBar::kHeight});
+        bar->setTintColor(red);
+        bar->setItems({platform::TabBarItem::createWithTitle(std::nullopt, image, image)});
+        bar->setSelectedItem(bar->items().front());
+        const auto pixels = platform::ScreenRenderer::renderView(bar);
+        int blue = 0;
+        int tinted = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                blue += near(pixels.rgbaAt(x, y), bytesOf(kArtworkBlue), 3);
+                tinted += near(pixels.rgbaAt(x, y), bytesOf(red), 3);
+            }
+        }
+        const bool original = mode == platform::ImageRenderingMode::AlwaysOriginal;
+        EXPECT_GT(original ? blue : tinted, 100);
+        EXPECT_EQ(original ? tinted : blue, 0);
+    }
 }
