@@ -118,6 +118,11 @@ void QVRequest::performMultipartWithMethodPathCompletionBlock(std::string_view m
         self->handleErorForTaskWithResponseObjectAndStatusCompletionBlock(error, response, nullptr,
                                                                           nullptr, completion);
     };
+    // Uploads are timed like any other request.
+    {
+        std::lock_guard lock(taskMutex_);
+        performDate_ = platform::Clock::current()->now();
+    }
     start(makeHTTPRequest(httpMethod, path, body), successBlock(completion), failure);
 }
 

@@ -17,6 +17,7 @@
 #include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Signup/QVSignupServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Tags/QVTagsServiceImplementation.h"
+#include "Classes/Core/Utils/QVLogger/QVLogger.h"
 
 using platform::Scope;
 
@@ -30,7 +31,12 @@ std::shared_ptr<QVAuthorizationService> QVServicesAssembly::authorizationService
          {"settingsStorageService",
           [this](auto& s) { s.settingsStorageService = settingsStorageService(); }},
          {"applicationSetupService",
-          [this](auto& s) { s.applicationSetupService = applicationSetupService(); }}});
+          [this](auto& s) { s.applicationSetupService = applicationSetupService(); }},
+         {"logEvent", [](auto& s) {
+              s.logEvent = [logger = QVLogger::sharedInstance()](const std::string& name) {
+                  logger->logEventWithName(name);
+              };
+          }}});
 }
 
 std::shared_ptr<QVGoogleAuthorizationService> QVServicesAssembly::googleAuthorizationService() {

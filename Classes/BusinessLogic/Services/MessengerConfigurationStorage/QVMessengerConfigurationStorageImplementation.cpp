@@ -10,10 +10,10 @@ void QVMessengerConfigurationStorageImplementation::fetchConfigurationWithComple
     QVRequired(*this, settingsStorageService, "settingsStorageService")
         .fetchConfigurationWithCompletion(
             [weak = weak_from_this(), done = std::move(completion).block()](
-                std::shared_ptr<QVConfiguration> configuration, std::optional<QVError>) {
+                std::shared_ptr<QVConfiguration> configuration, std::optional<QVError> error) {
                 auto messenger = configuration ? configuration->messengerConfiguration : nullptr;
                 if (auto self = weak.lock()) self->messengerConfiguration_ = messenger;
-                done(std::move(messenger), std::nullopt);
+                done(std::move(messenger), std::move(error));
             });
 }
 

@@ -56,6 +56,8 @@ void QVNotificationsCounterServiceImplementation::reset() {
     {
         std::lock_guard lock(mutex_);
         queue = std::exchange(operationsQueue_, nullptr);
+        // The counts are the member's: the next one starts from none.
+        counts_ = {};
     }
     if (queue) queue->cancelAllOperations();
 }

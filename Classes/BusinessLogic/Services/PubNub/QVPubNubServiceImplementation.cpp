@@ -10,6 +10,7 @@
 #include "Platform/Net/PubSub/PubSubConfiguration.h"
 #include "Platform/Net/PubSub/PubSubMessage.h"
 #include "Platform/Net/PubSub/PubSubPresenceEvent.h"
+#include "Platform/Net/URLError.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +27,11 @@ std::vector<std::shared_ptr<QVPubNubListener>> listenersOf(const QVPubNubChannel
     return channel.listeners.value_or(std::vector<std::shared_ptr<QVPubNubListener>>());
 }
 
+// The settings storage's answer to a fetch that a sign-out ended.
+bool isSignedOut(const QVError& error) {
+    return error.is(platform::kURLErrorDomain, platform::kURLErrorCancelled);
+}
+
 } // namespace
 
 std::shared_ptr<QVPubNubListener>
@@ -37,16 +43,29 @@ QVPubNubServiceImplementation::subscribeToChannelWithNameMessageHandlerPresenceH
     listener->messageHandler = std::move(messageHandler);
     listener->presenceHandler = std::move(presenceHandler);
     pending_.push_back(listener);
+    subscribeWhenConfigured(name, listener);
+    return listener;
+}
+
+// The settings storage keeps fetching the configuration while it fails; a listener still pending
+// asks again, and so joins the next try, until the configuration comes or it is unsubscribed.
+void QVPubNubServiceImplementation::subscribeWhenConfigured(
+    const std::string& name, const std::shared_ptr<QVPubNubListener>& listener) {
     QVRequired(*this, messengerConfigurationStorage, "messengerConfigurationStorage")
         .fetchConfigurationWithCompletion(
-            [weak = weak_from_this(), name, listener](
-                std::shared_ptr<QVMessengerConfiguration> configuration, std::optional<QVError>) {
+            [weak = weak_from_this(), name,
+             listener](std::shared_ptr<QVMessengerConfiguration> configuration,
+                       std::optional<QVError> error) {
                 auto self = weak.lock();
-                if (!self || !self->takePending(listener) || !configuration) return;
+                if (!self || !self->isPending(listener)) return;
+                if (error && !isSignedOut(*error)) {
+                    self->subscribeWhenConfigured(name, listener);
+                    return;
+                }
+                if (!self->takePending(listener) || !configuration) return;
                 self->setupWithConfigurationIfNeeded(configuration);
                 self->subscribeToChannelWithNameWithListener(name, listener);
             });
-    return listener;
 }
 
 void QVPubNubServiceImplementation::unsubscribe(const std::shared_ptr<QVPubNubListener>& listener) {
@@ -144,6 +163,11 @@ void QVPubNubServiceImplementation::subscribeToChannelWithNameWithListener(
     auto listeners = listenersOf(*channel);
     listeners.push_back(listener);
     channel->listeners = std::move(listeners);
+}
+
+bool QVPubNubServiceImplementation::isPending(
+    const std::shared_ptr<QVPubNubListener>& listener) const {
+    return std::find(pending_.begin(), pending_.end(), listener) != pending_.end();
 }
 
 bool QVPubNubServiceImplementation::takePending(const std::shared_ptr<QVPubNubListener>& listener) {

@@ -64,6 +64,9 @@ private:
                                                 const std::shared_ptr<QVPubNubListener>& listener);
     // Takes the listener out of those waiting for a configuration; false when it was not there.
     bool takePending(const std::shared_ptr<QVPubNubListener>& listener);
+    bool isPending(const std::shared_ptr<QVPubNubListener>& listener) const;
+    void subscribeWhenConfigured(const std::string& name,
+                                 const std::shared_ptr<QVPubNubListener>& listener);
 
     std::shared_ptr<QVMessengerConfiguration> configuration_;
     std::shared_ptr<platform::PubSubClient> pubNubClient_;

@@ -6,8 +6,11 @@
 #include "Classes/BusinessLogic/Models/Settings/QVTextSetting.h"
 #include "Classes/BusinessLogic/Services/Cache/QVCacheService.h"
 #include "Classes/BusinessLogic/Services/Settings/QVSettingsService.h"
+#include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/Notification.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Net/URLError.h"
 
 #include <algorithm>
@@ -65,6 +68,7 @@ void QVSettingsStorageServiceImplementation::fetchConfigurationWithCompletion(
 
 void QVSettingsStorageServiceImplementation::startConfigurationFetch() {
     fetchingConfiguration_ = true;
+    configurationRetryPending_ = false;
     QVRequired(*this, settingsService, "settingsService")
         .fetchConfigurationWithCompletion([weak = weak_from_this(), generation = generation_](
                                               std::shared_ptr<QVConfiguration> configuration,
@@ -82,23 +86,50 @@ void QVSettingsStorageServiceImplementation::didFetchConfiguration(
     if (!error) {
         configurationBackoff_.reset();
         fetchingConfiguration_ = false;
+        reachabilityObserver_.reset();
         setConfiguration(std::move(configuration));
         answerConfigurationWaiters(std::nullopt);
         return;
     }
+    answerConfigurationWaiters(error);
     // A cancellation means the errors handler took the answer over (a lost session or a required
     // update): asking again would meet the same end.
     auto delay = isCancellation(*error) ? std::nullopt : configurationBackoff_.nextDelay();
     if (!delay) {
         configurationBackoff_.reset();
         fetchingConfiguration_ = false;
-        answerConfigurationWaiters(error);
+        reachabilityObserver_.reset();
         return;
     }
-    platform::DispatchQueue::main()->after(*delay, [weak = weak_from_this(), generation] {
+    scheduleConfigurationRetry(*delay);
+}
+
+void QVSettingsStorageServiceImplementation::scheduleConfigurationRetry(double delay) {
+    configurationRetryPending_ = true;
+    const uint64_t ticket = ++configurationRetryTicket_;
+    platform::DispatchQueue::main()->after(delay, [weak = weak_from_this(),
+                                                   generation = generation_, ticket] {
         auto self = weak.lock();
-        if (self && generation == self->generation_) self->startConfigurationFetch();
+        if (self && generation == self->generation_ && ticket == self->configurationRetryTicket_)
+            self->retryConfigurationFetchNow();
     });
+    if (reachabilityObserver_) return;
+    // Reachability is posted from the thread that saw the change.
+    reachabilityObserver_ = platform::NotificationCenter::defaultCenter().addObserver(
+        QVReachabilityChangedNotification, nullptr,
+        [weak = weak_from_this(), generation = generation_](const platform::Notification&) {
+            platform::DispatchQueue::main()->async([weak, generation] {
+                auto self = weak.lock();
+                if (self && generation == self->generation_ && QVReachability::reachable())
+                    self->retryConfigurationFetchNow();
+            });
+        });
+}
+
+void QVSettingsStorageServiceImplementation::retryConfigurationFetchNow() {
+    if (!configurationRetryPending_) return;
+    ++configurationRetryTicket_;
+    startConfigurationFetch();
 }
 
 void QVSettingsStorageServiceImplementation::answerConfigurationWaiters(
@@ -272,6 +303,9 @@ void QVSettingsStorageServiceImplementation::resetConfiguration() {
     pendingChanges_.clear();
     configurationBackoff_.reset();
     fetchingConfiguration_ = false;
+    configurationRetryPending_ = false;
+    ++configurationRetryTicket_;
+    reachabilityObserver_.reset();
     auto waiters = std::exchange(configurationWaiters_, {});
     for (auto& waiter : waiters)
         waiter(nullptr, signedOutError());

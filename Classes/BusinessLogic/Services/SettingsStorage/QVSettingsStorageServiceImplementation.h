@@ -5,16 +5,24 @@
 #include "Classes/Core/Utils/QVBackoff/QVBackoff.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
+#include <memory>
 
 class QVCacheService;
 class QVSetting;
+
+namespace platform {
+class NotificationObserver;
+}
 class QVSettingsService;
 
 // Everything runs on the main queue. A configuration fetch is one request that every caller
-// arriving meanwhile joins; a failure is retried after 2, 4, 8... seconds (at most a minute
-// apart, six times). Answers and retries that belong to a member who has signed out since are
-// dropped, so nothing of theirs reaches the next member.
+// arriving meanwhile joins. A failure is reported to those callers and the fetch keeps trying while
+// the member is signed in: after 2, 4, 8... seconds, at most a minute apart, and at once when the
+// network comes back; callers arriving meanwhile wait for the next try. The settings list is
+// retried the same way, six times. Answers and retries that belong to a member who has signed out
+// since are dropped, so nothing of theirs reaches the next member.
 class QVSettingsStorageServiceImplementation final
     : public QVSettingsStorageService,
       public std::enable_shared_from_this<QVSettingsStorageServiceImplementation> {
@@ -22,6 +30,7 @@ public:
     static constexpr double kFirstRetryDelay = 2;
     static constexpr double kLongestRetryDelay = 60;
     static constexpr int kMaximumRetries = 6;
+    static constexpr int kConfigurationRetries = std::numeric_limits<int>::max();
 
     std::shared_ptr<QVSettingsService> settingsService;
     std::shared_ptr<QVCacheService> cacheService;
@@ -59,6 +68,8 @@ private:
     };
 
     void startConfigurationFetch();
+    void scheduleConfigurationRetry(double delay);
+    void retryConfigurationFetchNow();
     void didFetchConfiguration(uint64_t generation, std::shared_ptr<QVConfiguration> configuration,
                                std::optional<QVError> error);
     void answerConfigurationWaiters(const std::optional<QVError>& error);
@@ -73,7 +84,11 @@ private:
     std::optional<Sections> settings_;
     std::vector<ConfigurationBlock> configurationWaiters_;
     bool fetchingConfiguration_ = false;
-    QVBackoff configurationBackoff_{kFirstRetryDelay, kLongestRetryDelay, kMaximumRetries};
+    QVBackoff configurationBackoff_{kFirstRetryDelay, kLongestRetryDelay, kConfigurationRetries};
+    // A retry is waiting for its delay (or the network); only the latest scheduled one runs.
+    bool configurationRetryPending_ = false;
+    uint64_t configurationRetryTicket_ = 0;
+    std::shared_ptr<platform::NotificationObserver> reachabilityObserver_;
     // Grows at every sign-out.
     uint64_t generation_ = 0;
     uint64_t changeCount_ = 0;

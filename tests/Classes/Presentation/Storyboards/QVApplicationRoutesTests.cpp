@@ -1,32 +1,45 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
+#include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
+#include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouter.h"
+#include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Classes/Presentation/Routes/QVRouteDestination.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
+#include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Classes/QVAppDelegate.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Device/Application.h"
+#include "Platform/Foundation/Console.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
 #include "Platform/Navigation/ViewControllerTransitionHandler.h"
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/Storage/ManagedObjectStore.h"
+#include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,6 +188,63 @@ TEST_F(ApplicationRoutes, EveryRouteOfEveryScreenReachesARegisteredInjectedScene
         EXPECT_TRUE(failing.contains(entry))
             << entry << " is listed as not yet built, but no scene has that route any more";
     }
+}
+
+// The feed's ways out on the application's own storyboards and assemblies, against a loopback
+// server: the report screen opens over the tab bar; every way whose screen is not built yet opens
+// nothing and logs one line, and the client goes on.
+TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
+    qvtest::LoopbackServer server;
+    setenv(QVAPIConfig::kBaseURLEnvironmentVariable, (server.baseURL() + "api/v1/").c_str(), 1);
+    auto root = std::dynamic_pointer_cast<platform::NavigationController>(
+        delegate->window->rootViewController());
+    ASSERT_TRUE(root);
+    auto tabBar = std::dynamic_pointer_cast<QVTabBarViewController>(
+        platform::Storyboard::storyboardWithName(QVOnboardingStoryboards::kMainStoryboardName)
+            ->instantiateViewControllerWithIdentifier(QVOnboardingStoryboards::kTabBarScene));
+    ASSERT_TRUE(tabBar);
+    root->pushViewController(tabBar, false);
+    qvtest::runMainQueueUntilEmpty();
+    auto feed =
+        std::dynamic_pointer_cast<QVFeedMainViewController>(tabBar->viewControllers().front());
+    ASSERT_TRUE(feed);
+    auto presenter = std::dynamic_pointer_cast<QVFeedMainPresenter>(feed->output);
+    ASSERT_TRUE(presenter);
+    auto router = std::dynamic_pointer_cast<QVFeedMainRouter>(presenter->router);
+    ASSERT_TRUE(router);
+    std::vector<std::string> lines;
+    auto token = platform::Console::observers().addObserver([&](const std::string& line) {
+        if (line.starts_with("No screen yet")) lines.push_back(line);
+    });
+
+    auto news = std::make_shared<QVFeedNewsSimple>();
+    news->uniqueID = "n1";
+    const std::pair<const char*, std::function<void()>> notBuilt[] = {
+        {"show_content", [&] { router->showNews(news); }},
+        {"show_search", [&] { router->showSearch(); }},
+        {"show_chats", [&] { router->showChatsWithFeedObject(news); }},
+        {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
+        {"show_preferences", [&] { router->showPreferences(); }},
+        {"SyndicateQuestionnaire", [&] { router->showSyndicateQuestionnaireWithOutput(nullptr); }},
+        {"Chats", [&] { router->showChatAnimatedCompletion(nullptr, false, {}); }},
+    };
+    for (const auto& [destination, route] : notBuilt) {
+        SCOPED_TRACE(destination);
+        lines.clear();
+        EXPECT_NO_THROW(route());
+        qvtest::runMainQueueUntilEmpty();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines.front().find(destination), std::string::npos) << lines.front();
+        EXPECT_EQ(root->topViewController(), tabBar);
+        EXPECT_FALSE(tabBar->presentedViewController());
+    }
+    platform::Console::observers().removeObserver(token);
+
+    router->showReportModuleForObjectModuleOutput(news, nullptr);
+    qvtest::runMainQueueUntilEmpty();
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVReportViewController>(root->topViewController()))
+        << "the report screen is not on top";
+    unsetenv(QVAPIConfig::kBaseURLEnvironmentVariable);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/Classes/BusinessLogic/Requests/RequestTestFixture.h"
 #include "tests/Classes/BusinessLogic/Services/ContentServicesTestFixture.h"
 #include "tests/Classes/BusinessLogic/Services/ServiceOutcome.h"
+#include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
 
@@ -161,11 +162,12 @@ TEST_F(QVAccountServiceTest, ARefusedUpdateLeavesTheMemberAsItWas) {
     EXPECT_EQ(server.requestCount(), 1u) << "nothing read back";
 }
 
-// The edit is timed for a caller once the read-back answered, whatever it answered.
+// The edit is timed for a caller from the update to the read-back's answer, whatever it answered.
 TEST_F(QVAccountServiceTest, AnAcceptedUpdateIsTimedAsAnAccountEdit) {
     signInWithToken("t-account");
     auto analytics = std::make_shared<RecordingAnalytics>();
     std::dynamic_pointer_cast<QVBaseService>(account)->analyticsService = analytics;
+    ManualClockScope clock;
     const struct {
         const char* name;
         int updateStatus;
@@ -179,15 +181,30 @@ TEST_F(QVAccountServiceTest, AnAcceptedUpdateIsTimedAsAnAccountEdit) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         analytics->actions.clear();
+        const size_t requestsBefore = server.requestCount();
         server.route("PUT", kGeneralProfilePath, test.updateStatus,
                      envelope(test.updateStatus == 200));
-        server.route("GET", kStoredProfilePath, test.readBackStatus,
-                     envelope(test.readBackStatus == 200, {{"obj", {{"unique_id", "u-1"}}}}));
-        update(editedMember());
+        auto readBackHeld = std::make_shared<LoopbackServer::Gate>();
+        server.route("GET", kStoredProfilePath,
+                     LoopbackServer::Answer{
+                         test.readBackStatus,
+                         envelope(test.readBackStatus == 200, {{"obj", {{"unique_id", "u-1"}}}}),
+                         "application/json",
+                         {},
+                         readBackHeld});
+        auto outcome = std::make_shared<ProfileUpdateOutcome>();
+        account->updateUserWithCompletion(editedMember(), recordInto(outcome));
+        if (test.timings > 0) {
+            ASSERT_TRUE(
+                runMainLoopUntil([&] { return server.requestCount() == requestsBefore + 2; }));
+            clock.advance(2.5);
+        }
+        readBackHeld->open();
+        ASSERT_TRUE(waitForOutcome(outcome));
         ASSERT_EQ(analytics->actions.size(), test.timings);
         if (test.timings == 0) continue;
         EXPECT_EQ(analytics->actions[0].first, QVNetworkRequestActionTypeAccountEdit);
-        EXPECT_GE(analytics->actions[0].second, 0.0);
+        EXPECT_DOUBLE_EQ(analytics->actions[0].second, 2.5);
     }
 
     // Without a caller nothing is timed; the read-back still updates the member.

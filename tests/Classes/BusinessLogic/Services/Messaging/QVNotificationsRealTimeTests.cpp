@@ -7,11 +7,14 @@
 #include "Classes/BusinessLogic/Services/NotificationsStorage/QVNotificationsStorageService.h"
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageService.h"
+#include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageServiceImplementation.h"
 #include "Platform/Device/Application.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/PubSub/PubSubConfiguration.h"
+#include "Platform/Net/URLError.h"
 #include "Server/PubSub/PubSubServer.h"
 #include "tests/Classes/BusinessLogic/Services/ContentServicesTestFixture.h"
+#include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +232,27 @@ TEST_F(QVNotificationsRealTimeTest, ASubscriptionEndedBeforeItsConfigurationCame
         EXPECT_EQ(heard, 0);
         services->settingsStorageService()->resetConfiguration();
     }
+}
+
+// A member offline at sign-in: the messenger configuration reports the failure, and a subscription
+// made meanwhile attaches once a later try of the configuration succeeds.
+TEST_F(QVNotificationsRealTimeTest, ASubscriptionWaitsOutAFailedConfigurationAndAttachesLater) {
+    ManualClockScope clock;
+    server.route("POST", kRealTimeConfigurationPath, 500, envelope(false));
+    auto failed = delivery<std::shared_ptr<QVMessengerConfiguration>>();
+    services->messengerConfigurationStorage()->fetchConfigurationWithCompletion(record(failed));
+    ASSERT_TRUE(waitFor(failed));
+    EXPECT_TRUE(failed->failedWith(platform::kHTTPStatusErrorDomain, 500));
+    EXPECT_FALSE(failed->result());
+
+    auto subscription = pubNub->subscribeToChannelWithNameMessageHandlerPresenceHandler(
+        "notifications", [](const std::string&, const nlohmann::json&) {}, nullptr);
+    routeMessengerConfiguration("7");
+    clock.advance(QVSettingsStorageServiceImplementation::kFirstRetryDelay);
+    ASSERT_TRUE(runMainLoopUntil([&] { return pubNub->configuration() != nullptr; }));
+    EXPECT_EQ(pubNub->configuration()->uuid, "7-device");
+    EXPECT_TRUE(pubNub->pubNubClient());
+    pubNub->unsubscribe(subscription);
 }
 
 TEST_F(QVNotificationsRealTimeTest, TheOriginComesFromTheSettingOrTheConfiguration) {

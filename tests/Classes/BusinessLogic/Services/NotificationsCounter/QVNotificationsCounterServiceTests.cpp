@@ -73,8 +73,9 @@ TEST_F(QVNotificationsCounterServiceTest, ChangesApplyInOrderAndNeverGoBelowZero
     }
 }
 
-// Before setup and after reset there is no queue: changes are lost and the badge stays 0.
-TEST_F(QVNotificationsCounterServiceTest, ChangesWhileNotSetUpAreLost) {
+// Before setup and after reset there is no queue: changes are lost and the badge stays 0. The
+// counts belong to the member who signed out: the next setup starts from none.
+TEST_F(QVNotificationsCounterServiceTest, ChangesWhileNotSetUpAreLostAndAResetForgetsTheCounts) {
     counter->updateCountOfUnreadNotifications(7);
     counter->refreshNotificationsCountFromServer();
     counter->setup();
@@ -86,7 +87,8 @@ TEST_F(QVNotificationsCounterServiceTest, ChangesWhileNotSetUpAreLost) {
     counter->increaseCountOfUnreadNotificationsBy(5);
     counter->setup();
     counter->increaseCountOfUnreadNotificationsBy(2);
-    ASSERT_TRUE(waitForBadge(3)) << "the counts outlive the reset; the change in between is lost";
+    ASSERT_TRUE(waitForBadge(2)) << "the reset forgets the counts; the change in between is lost";
+    EXPECT_EQ(counter->unreadNotificationsCount(), 2);
     EXPECT_EQ(server.requestCount(), 0u);
 }
 

@@ -5,6 +5,9 @@
 #include "Classes/BusinessLogic/Models/Settings/QVTextSetting.h"
 #include "Classes/BusinessLogic/Services/Settings/QVSettingsService.h"
 #include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageServiceImplementation.h"
+#include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/URLError.h"
 #include "Platform/Storage/ObjectCache.h"
 #include "tests/Classes/BusinessLogic/Requests/RequestTestFixture.h"
@@ -159,58 +162,83 @@ TEST_F(QVSettingsStorageServiceTest, CallersAskingTogetherShareOneRequest) {
     EXPECT_EQ(requestsTo(kConfigurationPath), 2u);
 }
 
-TEST_F(QVSettingsStorageServiceTest, AFailedFetchIsRetriedAfterGrowingDelaysUntilItSucceeds) {
+// A failure is reported as one; the fetch goes on trying, and a caller who asks meanwhile waits
+// for the try that succeeds.
+TEST_F(QVSettingsStorageServiceTest, AFailedFetchIsReportedAndRetriedAfterGrowingDelays) {
     ManualClockScope clock;
     server.route("POST", kConfigurationPath, 500, envelope(false));
     auto outcome = askForConfiguration();
-    ASSERT_TRUE(runMainLoopUntil([&] { return counting->answers == 1; }));
+    ASSERT_TRUE(runMainLoopUntil([&] { return outcome->calls == 1; }));
+    ASSERT_TRUE(outcome->error);
+    EXPECT_TRUE(outcome->error->is(platform::kHTTPStatusErrorDomain, 500));
+    EXPECT_FALSE(outcome->configuration);
 
     // The first retry waits 2 seconds, the second 4.
+    auto waiting = askForConfiguration();
     clock.advance(1.9);
     EXPECT_EQ(counting->configurationFetches, 1);
     clock.advance(0.1);
     EXPECT_EQ(counting->configurationFetches, 2);
-    ASSERT_TRUE(runMainLoopUntil([&] { return counting->answers == 2; }));
+    ASSERT_TRUE(runMainLoopUntil([&] { return waiting->calls == 1; }));
+    EXPECT_TRUE(waiting->error) << "the failed retry is reported too";
+    waiting = askForConfiguration();
     clock.advance(3.9);
     EXPECT_EQ(counting->configurationFetches, 2);
 
     routeConfiguration(false);
     clock.advance(0.1);
     EXPECT_EQ(counting->configurationFetches, 3);
-    ASSERT_TRUE(runMainLoopUntil([&] { return outcome->calls == 1; }));
-    EXPECT_FALSE(outcome->error);
-    ASSERT_TRUE(outcome->configuration);
+    ASSERT_TRUE(runMainLoopUntil([&] { return waiting->calls == 1; }));
+    EXPECT_FALSE(waiting->error);
+    ASSERT_TRUE(waiting->configuration);
     EXPECT_EQ(requestsTo(kConfigurationPath), 3u);
     EXPECT_FALSE(storage->settingWithCodeEnabled("LS-SOUND"));
+    clock.advance(600);
+    EXPECT_EQ(counting->configurationFetches, 3) << "a success ends the retries";
 }
 
-TEST_F(QVSettingsStorageServiceTest, RetriesAreBoundedAndEndWithTheError) {
+// However long the failures last, the fetch keeps trying a minute apart while the member is signed
+// in; the network coming back brings the next try at once.
+TEST_F(QVSettingsStorageServiceTest, RetriesGoOnAMinuteApartAndAtOnceWhenTheNetworkReturns) {
     ManualClockScope clock;
     server.route("POST", kConfigurationPath, 503, envelope(false));
-    auto outcome = askForConfiguration();
-    const int retries = QVSettingsStorageServiceImplementation::kMaximumRetries;
-    for (int answered = 1; answered <= retries + 1; ++answered) {
+    askForConfiguration();
+    const int failures = 20;
+    for (int answered = 1; answered <= failures; ++answered) {
         ASSERT_TRUE(runMainLoopUntil([&] { return counting->answers == answered; }));
         clock.advance(QVSettingsStorageServiceImplementation::kLongestRetryDelay);
     }
-    ASSERT_TRUE(runMainLoopUntil([&] { return outcome->calls == 1; }));
-    EXPECT_EQ(counting->configurationFetches, retries + 1);
-    ASSERT_TRUE(outcome->error);
-    EXPECT_TRUE(outcome->error->is(platform::kHTTPStatusErrorDomain, 503));
-    EXPECT_FALSE(outcome->configuration);
+    ASSERT_TRUE(runMainLoopUntil([&] { return counting->answers == failures + 1; }));
+    EXPECT_EQ(counting->configurationFetches, failures + 1);
+    clock.advance(QVSettingsStorageServiceImplementation::kLongestRetryDelay - 1);
+    EXPECT_EQ(counting->configurationFetches, failures + 1)
+        << "the delay stops growing at a minute";
+
+    routeConfiguration(false);
+    auto waiting = askForConfiguration();
+    platform::NotificationCenter::defaultCenter().post(QVReachabilityChangedNotification, true);
+    ASSERT_TRUE(runMainLoopUntil([&] { return waiting->calls == 1; }));
+    EXPECT_FALSE(waiting->error);
+    EXPECT_TRUE(waiting->configuration);
+    EXPECT_EQ(counting->configurationFetches, failures + 2);
+    clock.advance(600);
+    EXPECT_EQ(counting->configurationFetches, failures + 2) << "the delayed retry was spent";
 }
 
 TEST_F(QVSettingsStorageServiceTest, SignOutStopsTheRetriesAndReleasesTheWaitingCaller) {
     ManualClockScope clock;
     server.route("POST", kConfigurationPath, 500, envelope(false));
-    auto outcome = askForConfiguration();
+    askForConfiguration();
     ASSERT_TRUE(runMainLoopUntil([&] { return counting->answers == 1; }));
+    auto waiting = askForConfiguration();
 
     storage->resetConfiguration();
-    ASSERT_TRUE(runMainLoopUntil([&] { return outcome->calls == 1; }));
-    ASSERT_TRUE(outcome->error);
-    EXPECT_TRUE(outcome->error->is(platform::kURLErrorDomain, platform::kURLErrorCancelled));
+    ASSERT_TRUE(runMainLoopUntil([&] { return waiting->calls == 1; }));
+    ASSERT_TRUE(waiting->error);
+    EXPECT_TRUE(waiting->error->is(platform::kURLErrorDomain, platform::kURLErrorCancelled));
     clock.advance(600);
+    platform::NotificationCenter::defaultCenter().post(QVReachabilityChangedNotification, true);
+    runMainLoopUntil([] { return !platform::RunLoop::main().hasQueuedBlocks(); });
     EXPECT_EQ(counting->configurationFetches, 1);
 }
 

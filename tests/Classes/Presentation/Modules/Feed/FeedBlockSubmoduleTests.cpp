@@ -133,13 +133,19 @@ TEST_F(FeedBlockSubmoduleTest, RowEventsAreDroppedOnceTheHostIsGone) {
     auto module = hostedModule();
     auto section = module->sectionItemWithBlock(feedtest::newsBlock({"n1"}));
     auto row = rowAt(*section, 1);
+    row->shareActionHandler();
+    ASSERT_EQ(host->calls, std::vector<std::string>{"share:n1"}) << "the row reaches its host";
+    const auto journal = host->journal;
+    journal->clear();
     std::weak_ptr<RecordingNewsHost> formerHost = host;
     host.reset();
     EXPECT_TRUE(formerHost.expired());
     EXPECT_EQ(module->moduleOutput(), nullptr);
     row->shareActionHandler();
+    row->reportActionHandler();
     row->itemDidSelectBlock(*std::make_shared<platform::TableView>(),
                             platform::IndexPath::indexPathForRowInSection(1, 0));
+    EXPECT_TRUE(journal->empty()) << journal->front();
 }
 
 TEST_F(FeedBlockSubmoduleTest, TheSameBlockTwiceGivesTwoIndependentWiredSections) {

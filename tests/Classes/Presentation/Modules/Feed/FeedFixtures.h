@@ -56,7 +56,10 @@ public:
         note("more", o);
     }
 
-    std::vector<std::string> calls;
+    // Outlives the recorder, so a test can tell that nothing reached a host that is gone.
+    std::shared_ptr<std::vector<std::string>> journal =
+        std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& calls = *journal;
 
 protected:
     void note(const std::string& operation, const std::shared_ptr<QVFeedObject>& object) {

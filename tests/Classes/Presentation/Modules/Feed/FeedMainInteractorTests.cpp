@@ -175,14 +175,24 @@ TEST_F(FeedMainInteractorTest, EverySubscriptionEndsWithTheModule) {
     EXPECT_EQ(interactor->notificationsSubscriber(), nullptr);
 }
 
+// The interactor holds its output weakly and its subscription goes with it: a notice that arrives
+// once the screen or the interactor is gone reaches nobody.
 TEST_F(FeedMainInteractorTest, ANoticeForAClosedFeedFindsNobody) {
     interactor->listenForFeedNotifications();
+    std::weak_ptr<FeedInteractorRecorder> formerOutput = output;
     output.reset();
+    EXPECT_TRUE(formerOutput.expired()) << "the interactor keeps its output alive";
     listener->deliver({std::make_shared<QVNotification>()});
     presentationtest::drainMainQueue();
+
+    auto next = std::make_shared<FeedInteractorRecorder>();
+    interactor->output = next;
+    std::weak_ptr<QVFeedMainInteractor> formerInteractor = interactor;
     interactor.reset();
-    listener->deliver({});
+    EXPECT_TRUE(formerInteractor.expired());
+    listener->deliver({std::make_shared<QVNotification>()});
     presentationtest::drainMainQueue();
+    EXPECT_TRUE(next->results.empty());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
+#include "Classes/BusinessLogic/Models/Notifications/QVNotificationAction.h"
 #include "Classes/Presentation/CommonViews/ContentSummaryViews/QVSuccessView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCellItem.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -153,20 +156,41 @@ TEST(FeedNotificationsRow, RemovingTheLastCardReportsTheEmptyStripOnce) {
     EXPECT_TRUE(row->sectionItem->cellItems().empty());
 }
 
-TEST(FeedNotificationsRow, AddedCardsComeFirstAndEveryCardKeepsItsBlocks) {
+// A card's tap and its action buttons reach the row's blocks with that card's own notice, for the
+// cards the row came with and the ones added since.
+TEST(FeedNotificationsRow, AddedCardsComeFirstAndEveryCardReportsItsOwnNotice) {
     auto row = notificationsRowItem(1);
     auto cell = notificationsRowCell();
     row->configureCell(cell);
-    auto added = std::make_shared<QVFeedNotificationsSubmoduleBaseCollectionViewCellItem>();
-    const auto old = row->sectionItem->cellItems()[0];
+    std::vector<std::string> heard;
+    auto idOf = [](const std::shared_ptr<QVNotification>& notice) {
+        return notice ? notice->uniqueID.value_or("?") : std::string("none");
+    };
+    row->itemDidSelectObject = [&](const std::shared_ptr<QVNotification>& notice) {
+        heard.push_back("select:" + idOf(notice));
+    };
+    row->itemDidSelectAction = [&](const std::shared_ptr<QVNotificationAction>& action,
+                                   const std::shared_ptr<QVNotification>& notice) {
+        heard.push_back(std::string(action ? "action:" : "noAction:") + idOf(notice));
+    };
+    using Card = QVFeedNotificationsSubmoduleBaseCollectionViewCellItem;
+    const auto old = std::dynamic_pointer_cast<Card>(row->sectionItem->cellItems()[0]);
+    old->object = std::make_shared<QVNotification>();
+    old->object->uniqueID = "old";
+    auto added = std::make_shared<Card>();
+    added->object = std::make_shared<QVNotification>();
+    added->object->uniqueID = "added";
     row->dataDisplayManager->insertCollectionViewCellItemsToSectionItem({added}, row->sectionItem);
     ASSERT_EQ(row->sectionItem->cellItems().size(), 2u);
     EXPECT_EQ(row->sectionItem->cellItems()[0], added);
     EXPECT_EQ(row->sectionItem->cellItems()[1], old);
     for (const auto& item : row->sectionItem->cellItems()) {
-        auto card =
-            std::dynamic_pointer_cast<QVFeedNotificationsSubmoduleBaseCollectionViewCellItem>(item);
-        EXPECT_TRUE(card->itemDidSelectActionBlock);
-        EXPECT_TRUE(card->itemDidSelectBlock);
+        auto card = std::dynamic_pointer_cast<Card>(item);
+        ASSERT_TRUE(card->itemDidSelectBlock);
+        ASSERT_TRUE(card->itemDidSelectActionBlock);
+        card->itemDidSelectBlock(*cell->collectionView(), platform::IndexPath{0, 0});
+        card->itemDidSelectActionBlock(std::make_shared<QVNotificationAction>());
     }
+    EXPECT_EQ(heard, (std::vector<std::string>{"select:added", "action:added", "select:old",
+                                               "action:old"}));
 }

@@ -91,13 +91,27 @@ TEST_F(PushPromptTest, EitherAnswerReachesTheDelegateAndHidesThePrompt) {
     EXPECT_FALSE(second.lock());
 }
 
+// A delegate that implements neither answer: both ways out still hide the prompt and let it go.
 TEST_F(PushPromptTest, ADelegateThatAnswersNothingOnlySeesThePromptHide) {
     auto quiet = std::make_shared<NoAnswers>();
     prompt.lock()->delegate = quiet;
     ASSERT_TRUE(touches.tapAtPoint({100, 100}));
     qvtest::runMainQueueUntilEmpty();
-    EXPECT_TRUE(recorder->answers.empty());
     EXPECT_TRUE(window->isHidden());
+    EXPECT_FALSE(prompt.lock());
+
+    auto again = std::make_shared<QVPushNotificationsPopup>();
+    again->delegate = quiet;
+    again->show();
+    auto button = again->button();
+    auto secondWindow = again->popupWindow();
+    std::weak_ptr<QVPushNotificationsPopup> second = again;
+    again.reset();
+    qvtest::runMainQueueUntilEmpty();
+    ASSERT_TRUE(touches.tapView(button));
+    qvtest::runMainQueueUntilEmpty();
+    EXPECT_TRUE(secondWindow->isHidden());
+    EXPECT_FALSE(second.lock());
 }
 
 } // namespace
