@@ -1,8 +1,10 @@
+#include "Server/Security/PasswordHasher.h"
 #include "tests/Server/ServerTestFixture.h"
 #include "tests/support/MainLoop.h"
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace qvtest {
 namespace {
@@ -32,27 +34,26 @@ TEST_F(SignInThrottle, RepeatedFailuresStopGuessingForAWhileEvenWithTheRightPass
     }));
 }
 
-TEST_F(SignInThrottle, AnUnknownAddressTakesAsLongAsAWrongPassword) {
-    // Both digests at a count that takes a measurable time.
+TEST_F(SignInThrottle, AnUnknownAddressCostsAPasswordDigestAsAWrongPasswordDoes) {
+    // A count at which a digest takes a measurable time.
+    constexpr int64_t kIterations = 200000;
     restartServer(
-        [](server::SampleServerOptions& options) { options.passwordIterations = 200000; });
-    const auto liora = member(0);
-    auto client = signedIn(0);
-    ASSERT_EQ(statusCode(send(HTTPMethod::POST, "settings/password/",
-                              "old_password=" + liora.password + "&new_password=Slow-Digest-123",
-                              client->token())),
-              "SUCCESS");
-    auto secondsFor = [&](const std::string& email) {
+        [](server::SampleServerOptions& options) { options.passwordIterations = kIterations; });
+    auto secondsFor = [&](const std::function<void()>& work) {
         auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/", form(email, "not-the-password"))),
-                  "INVALID_CREDENTIALS");
+        work();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    // Two of each stay below the failures that start a wait; the quicker of each is compared.
-    const double member = std::min(secondsFor(liora.email), secondsFor(liora.email));
-    const double unknown =
-        std::min(secondsFor("nobody@members.example"), secondsFor("nobody@members.example"));
-    EXPECT_GT(unknown, member / 3) << "member " << member << " s, unknown " << unknown << " s";
+    auto hash = [] { server::PasswordHasher::hash("not-the-password", kIterations); };
+    const double digest = std::min(secondsFor(hash), secondsFor(hash));
+    auto unknownSignIn = [&] {
+        EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/",
+                                  form("nobody@members.example", "not-the-password"))),
+                  "INVALID_CREDENTIALS");
+    };
+    // Two stay below the failures that start a wait; the quicker is compared.
+    const double unknown = std::min(secondsFor(unknownSignIn), secondsFor(unknownSignIn));
+    EXPECT_GT(unknown, digest / 2) << "digest " << digest << " s, unknown " << unknown << " s";
 }
 
 } // namespace
