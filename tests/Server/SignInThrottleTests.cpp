@@ -2,10 +2,6 @@
 #include "tests/Server/ServerTestFixture.h"
 #include "tests/support/MainLoop.h"
 
-#include <algorithm>
-#include <chrono>
-#include <functional>
-
 namespace qvtest {
 namespace {
 
@@ -34,26 +30,19 @@ TEST_F(SignInThrottle, RepeatedFailuresStopGuessingForAWhileEvenWithTheRightPass
     }));
 }
 
+// The time of a refusal must not tell members from strangers: an unknown address, and a member
+// with no password, cost one password digest, as a wrong password does.
 TEST_F(SignInThrottle, AnUnknownAddressCostsAPasswordDigestAsAWrongPasswordDoes) {
-    // A count at which a digest takes a measurable time.
-    constexpr int64_t kIterations = 200000;
-    restartServer(
-        [](server::SampleServerOptions& options) { options.passwordIterations = kIterations; });
-    auto secondsFor = [&](const std::function<void()>& work) {
-        auto start = std::chrono::steady_clock::now();
-        work();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    auto hash = [] { server::PasswordHasher::hash("not-the-password", kIterations); };
-    const double digest = std::min(secondsFor(hash), secondsFor(hash));
-    auto unknownSignIn = [&] {
-        EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/",
-                                  form("nobody@members.example", "not-the-password"))),
+    auto digestsFor = [&](const std::string& email) {
+        const uint64_t before = server::PasswordHasher::derivations();
+        EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/", form(email, "not-the-password"))),
                   "INVALID_CREDENTIALS");
+        return server::PasswordHasher::derivations() - before;
     };
-    // Two stay below the failures that start a wait; the quicker is compared.
-    const double unknown = std::min(secondsFor(unknownSignIn), secondsFor(unknownSignIn));
-    EXPECT_GT(unknown, digest / 2) << "digest " << digest << " s, unknown " << unknown << " s";
+    // The digest of nobody's password is made once, at the first unknown address.
+    digestsFor("stranger@members.example");
+    EXPECT_EQ(digestsFor(member(0).email), 1u);
+    EXPECT_EQ(digestsFor("nobody@members.example"), 1u);
 }
 
 } // namespace
