@@ -15,6 +15,7 @@
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Navigation/Storyboard.h"
@@ -42,9 +43,11 @@ void QVApplicationStoryboards::registerStoryboards() {
                 std::make_shared<QVFeedMainViewController>());
         });
     QVOnboardingStoryboards::addMainScenes(main);
+    QVContentPagesStoryboards::addMainScenes(main, {kFeedMainScene});
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
+    registry.registerStoryboard(QVContentPagesStoryboards::contentPagesStoryboard());
 }
 
 std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies() {
@@ -60,5 +63,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
+    const auto pages = QVContentPagesStoryboards::screenAssemblies();
+    assemblies.insert(assemblies.end(), pages.begin(), pages.end());
     return assemblies;
 }

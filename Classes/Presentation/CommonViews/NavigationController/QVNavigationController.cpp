@@ -4,7 +4,7 @@
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVFakeNavigationBarView.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationBarPreferences.h"
-#include "Classes/Presentation/Modules/ContentPages/QVFeedContentBaseViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBaseViewController.h"
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Font.h"

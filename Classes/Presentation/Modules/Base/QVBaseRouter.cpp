@@ -24,6 +24,10 @@
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardModuleFactory.h"
 #include "Platform/Navigation/TransitionHandler.h"
+#include "Platform/Navigation/ViewControllerTransitionHandler.h"
+#include "Platform/UI/ViewController.h"
+
+#include <iostream>
 
 namespace {
 
@@ -72,6 +76,15 @@ void QVBaseRouter::openSegue(const std::string& identifier,
                              std::function<Output(const std::shared_ptr<Input>& input)> configure) {
     auto handler = transitionHandler();
     if (!handler) return;
+    // A destination the storyboards do not hold yet opens nothing rather than ending the client.
+    auto screen = std::dynamic_pointer_cast<platform::ViewControllerTransitionHandler>(handler);
+    auto controller = std::dynamic_pointer_cast<platform::ViewController>(handler);
+    if (!screen || !controller || !screen->storyboard() ||
+        !screen->storyboard()->hasSegue(controller->restorationIdentifier(), identifier)) {
+        std::cerr << "[ROUTER] " << (controller ? controller->restorationIdentifier() : "")
+                  << " has no segue " << identifier << "\n";
+        return;
+    }
     handler->openModuleUsingSegue(identifier)
         ->thenChainUsingBlock([configure = std::move(configure)](
                                   const std::shared_ptr<platform::ModuleInput>& input) {

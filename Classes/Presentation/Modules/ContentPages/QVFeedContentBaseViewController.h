@@ -1,7 +1,0 @@
-#pragma once
-
-#include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
-
-// The base of the content pages' screens; the navigation controller gives them their own title
-// style.
-class QVFeedContentBaseViewController : public QVBaseViewController {};
