@@ -1,5 +1,6 @@
 #include "Server/Core/SampleServer.h"
 
+#include "Server/Content/SampleContent.h"
 #include "Server/Content/SampleSeeder.h"
 #include "Server/Core/ApiRouter.h"
 #include "Server/Core/RequestBody.h"
@@ -206,6 +207,15 @@ void SampleServer::registerRoutes() {
     http_->Get("/media/.*", [this](const httplib::Request& request, httplib::Response& response) {
         endpoints_->media.serve(request, response);
     });
+    http_->Get(std::string(SampleContent::kArticlesPath) + "([A-Za-z0-9_]+)/?",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                   auto page = endpoints_->content.articlePage(request.matches[1]);
+                   if (!page) {
+                       response.status = 404;
+                       return;
+                   }
+                   response.set_content(*page, "text/html; charset=utf-8");
+               });
     // Refusals made before any route ran (a body too large, a malformed multipart body, an
     // unknown path) still answer with the API's envelope.
     http_->set_error_handler(httplib::Server::HandlerWithResponse(

@@ -5,6 +5,8 @@
 #include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/Assembly/QVContentPagesPagingPlaceholderModuleAssembly.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/View/QVContentPagesPagingPlaceholderViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Assembly/QVFeedNewsContentModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewController.h"
 #include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -21,7 +23,8 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
     using Scenes = QVContentPagesStoryboards;
     storyboard.addScene(Scenes::kContentPagesScene, contentScene<QVContentPagesViewController>())
         .addScene(Scenes::kPagingPlaceholderScene,
-                  contentScene<QVContentPagesPagingPlaceholderViewController>());
+                  contentScene<QVContentPagesPagingPlaceholderViewController>())
+        .addScene(Scenes::kFeedNewsContentScene, contentScene<QVFeedNewsContentViewController>());
     std::vector<std::string> sources = Scenes::pageScenes();
     sources.push_back(Scenes::kContentPagesScene);
     for (const auto& source : sources)
@@ -32,7 +35,7 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
 } // namespace
 
 std::vector<std::string> QVContentPagesStoryboards::pageScenes() {
-    return {kPagingPlaceholderScene};
+    return {kPagingPlaceholderScene, kFeedNewsContentScene};
 }
 
 void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& main,
@@ -52,6 +55,7 @@ platform::StoryboardDefinition QVContentPagesStoryboards::contentPagesStoryboard
 
 std::vector<platform::AssemblyClass> QVContentPagesStoryboards::screenAssemblies() {
     return {platform::AssemblyClass::of<QVContentPagesPagingPlaceholderModuleAssembly>(),
+            platform::AssemblyClass::of<QVFeedNewsContentModuleAssembly>(),
             platform::AssemblyClass::of<QVPageModulesFactoryAssembly>(),
             platform::AssemblyClass::of<QVContentPagesAssembly>()};
 }

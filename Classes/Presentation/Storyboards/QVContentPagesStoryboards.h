@@ -18,6 +18,7 @@ public:
     static constexpr const char* kContentPagesScene = "QVContentPagesViewController";
     static constexpr const char* kPagingPlaceholderScene =
         "QVContentPagesPagingPlaceholderViewController";
+    static constexpr const char* kFeedNewsContentScene = "QVFeedNewsContentViewController";
 
     // The scenes of the pages, each of which may open a further pager.
     static std::vector<std::string> pageScenes();

@@ -1,9 +1,11 @@
 #include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
 
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVContentPagesPagingPlaceholderAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVFeedNewsContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 void QVPageModulesFactoryAssembly::declare() {
+    collaborator(newsAssembly);
     collaborator(pagingPlaceholderAssembly);
     accessors(&QVPageModulesFactoryAssembly::pageModulesFactory);
 }
@@ -11,7 +13,9 @@ void QVPageModulesFactoryAssembly::declare() {
 std::shared_ptr<QVPageModulesFactoryServiceImplementation>
 QVPageModulesFactoryAssembly::pageModulesFactory() {
     return define<QVPageModulesFactoryServiceImplementation>(
-        "pageModulesFactory", {{"pagingPlaceholderAssembly", [this](auto& factory) {
-                                    factory.pagingPlaceholderAssembly = pagingPlaceholderAssembly;
-                                }}});
+        "pageModulesFactory",
+        {{"newsAssembly", [this](auto& factory) { factory.newsAssembly = newsAssembly; }},
+         {"pagingPlaceholderAssembly", [this](auto& factory) {
+              factory.pagingPlaceholderAssembly = pagingPlaceholderAssembly;
+          }}});
 }

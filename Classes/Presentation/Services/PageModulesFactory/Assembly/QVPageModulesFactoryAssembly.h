@@ -6,6 +6,7 @@
 #include <memory>
 
 class QVContentPagesPagingPlaceholderAssembly;
+class QVFeedNewsContentAssembly;
 class QVPageModulesFactoryServiceImplementation;
 
 // The page-module factory on the page assemblies that are built; a kind whose assembly is not
@@ -13,6 +14,7 @@ class QVPageModulesFactoryServiceImplementation;
 class QVPageModulesFactoryAssembly final : public platform::Assembly,
                                            public platform::InitialAssembly {
 public:
+    std::shared_ptr<QVFeedNewsContentAssembly> newsAssembly;
     std::shared_ptr<QVContentPagesPagingPlaceholderAssembly> pagingPlaceholderAssembly;
 
     std::shared_ptr<QVPageModulesFactoryServiceImplementation> pageModulesFactory();

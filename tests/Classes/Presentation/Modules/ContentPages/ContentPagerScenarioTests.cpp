@@ -1,0 +1,131 @@
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
+#include "Classes/BusinessLogic/Models/FeedContent/News/QVNews.h"
+#include "Classes/BusinessLogic/Models/States/FeedNewsContent/QVFeedNewsContentState.h"
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/TwoPageView/QVTwoPageView.h"
+#include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerView.h"
+#include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Presenter/QVFeedNewsContentPresenter.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/Cells/QVFeedNewsContentShowMoreTableViewCell.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentDataDisplayManager.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewController.h"
+#include "Kit/KVBPageViewController/KVBPageViewController.h"
+#include "Kit/KVBPullToRefresh/KVBLoaderView.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewCellItem.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
+#include "Kit/KVBTableViewManager/KVBTableViewManager.h"
+#include "Platform/UI/BarButtonItem.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Layer.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/WebView.h"
+#include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ContentPagerScenario = contentpagestest::ContentPagesFixture;
+
+std::shared_ptr<QVFeedNewsContentViewController>
+newsPage(const std::shared_ptr<platform::ViewController>& page) {
+    return std::dynamic_pointer_cast<QVFeedNewsContentViewController>(page);
+}
+
+std::shared_ptr<QVFeedNewsContentPresenter>
+newsPresenter(const std::shared_ptr<QVFeedNewsContentViewController>& page) {
+    return page ? std::dynamic_pointer_cast<QVFeedNewsContentPresenter>(page->output) : nullptr;
+}
+
+// The unique id of the full news the page shows, once it came.
+std::optional<std::string>
+shownNewsID(const std::shared_ptr<QVFeedNewsContentViewController>& page) {
+    auto presenter = newsPresenter(page);
+    return presenter && presenter->bookmarkObject ? presenter->bookmarkObject->uniqueID
+                                                  : std::nullopt;
+}
+
+// The feed's tap used to end the client: the storyboard had no "show_content".
+TEST_F(ContentPagerScenario, AFeedRowOpensItsNewsPageWhoseArticleLoadsBelowThePreview) {
+    openFeed();
+    const auto ids = feedObjectIDs();
+    ASSERT_FALSE(ids.empty());
+    ASSERT_TRUE(tapFeedRow(ids.front()));
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = newsPage(currentPage());
+        return page && shownNewsID(page) == ids.front() && !page->tableView()->isHidden();
+    })) << "no news page with the tapped item";
+    EXPECT_EQ(page->module()->moduleState(), QVFeedContentModuleStateFreshContentRendered);
+
+    // The dissolve that reveals the preview ends on the next turn.
+    presentationtest::drainMainQueue();
+    std::shared_ptr<platform::TableViewCell> showMore;
+    for (const auto& cell : page->tableView()->visibleCells())
+        if (std::dynamic_pointer_cast<QVFeedNewsContentShowMoreTableViewCell>(cell))
+            showMore = cell;
+    ASSERT_TRUE(showMore) << "no \"READ FULL ARTICLE\" row";
+    ASSERT_TRUE(touches.tapView(showMore));
+    ASSERT_TRUE(waitFor([&] { return page->isShowingWebView(); }));
+    auto web = page->webViewContainer()->webView();
+    ASSERT_FALSE(web->loads().empty());
+    const auto article = web->loads().back().request.url;
+    EXPECT_EQ(article.host(), "127.0.0.1") << article.absoluteString();
+    EXPECT_TRUE(web->finishLoad("Article"));
+    presentationtest::drainMainQueue();
+    EXPECT_FALSE(page->webViewContainer()->loaderView()->isAnimating());
+
+    back();
+    EXPECT_EQ(window->navigation->topViewController(), feed);
+}
+
+TEST_F(ContentPagerScenario, ABookmarkSetOnThePageShowsOnTheFeedRowAfterBack) {
+    openFeed();
+    const auto id = feedObjectIDs().front();
+    const auto bookmarked = [this, id] {
+        for (const auto& section : feed->sectionItems())
+            for (const auto& cell : section->cellItems())
+                if (auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cell);
+                    row && row->bookmarkObject() && row->bookmarkObject()->uniqueID == id &&
+                    row->bookmarkObject()->bookmarkInfo)
+                    return std::optional(row->bookmarkObject()->bookmarkInfo->isBookmarked);
+        return std::optional<bool>();
+    };
+    const auto before = bookmarked();
+    ASSERT_TRUE(before.has_value());
+    ASSERT_TRUE(tapFeedRow(id));
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = newsPage(currentPage());
+        return page && shownNewsID(page) == id && page->bookmarkItem();
+    }));
+    page->bookmarkItem()->sendAction();
+    ASSERT_TRUE(waitFor([&] { return bookmarked() == !*before; }));
+    back();
+    EXPECT_EQ(bookmarked(), !*before);
+}
+
+// A flick shorter than the gesture's delay used to leave the chat button shrunk for good.
+TEST_F(ContentPagerScenario, AQuickVerticalFlickShrinksTheChatButtonAndItGrowsBack) {
+    openFeed();
+    ASSERT_TRUE(tapFeedRow(feedObjectIDs().front()));
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = newsPage(currentPage());
+        return page && page->chatButtonVisible;
+    }));
+    auto scale = [&] {
+        return page->chatButton()->layer()->presentedValueForKeyPath("transform.scale");
+    };
+    EXPECT_FALSE(scale().has_value());
+    presentationtest::drainMainQueue();
+    touches.touchDown({200, 400});
+    touches.touchMove({200, 380});
+    EXPECT_EQ(scale(), QVFeedContentBaseViewController::kChatButtonHiddenScale);
+    touches.touchUp();
+    EXPECT_TRUE(waitFor([&] { return !scale().has_value(); })) << "the button stays shrunk";
+}
+
+} // namespace
