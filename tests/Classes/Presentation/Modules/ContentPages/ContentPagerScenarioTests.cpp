@@ -7,6 +7,7 @@
 #include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerView.h"
 #include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/CommonCellitems/QVEventInfoTableViewCell.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Presenter/QVFeedNewsContentPresenter.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/Cells/QVFeedNewsContentShowMoreTableViewCell.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentDataDisplayManager.h"
@@ -16,9 +17,11 @@
 #include "Kit/KVBTableViewManager/Items/KVBTableViewCellItem.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
+#include "Platform/Device/Application.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Layer.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/WebView.h"
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
@@ -126,6 +129,57 @@ TEST_F(ContentPagerScenario, AQuickVerticalFlickShrinksTheChatButtonAndItGrowsBa
     EXPECT_EQ(scale(), QVFeedContentBaseViewController::kChatButtonHiddenScale);
     touches.touchUp();
     EXPECT_TRUE(waitFor([&] { return !scale().has_value(); })) << "the button stays shrunk";
+}
+
+// The summary of every news item but the first links to the item before it on the service's web
+// host, and to its publisher's site.
+TEST_F(ContentPagerScenario, ASummaryLinkOpensItsItemInANewPagerAndAnOutsideLinkGoesToTheSystem) {
+    openFeed();
+    std::string id;
+    for (const auto& candidate : feedObjectIDs())
+        if (candidate.starts_with("news_") && candidate != "news_0001") {
+            id = candidate;
+            break;
+        }
+    ASSERT_FALSE(id.empty());
+    const auto linked = "news_" +
+                        std::string(4 - std::to_string(std::stoi(id.substr(5)) - 1).size(), '0') +
+                        std::to_string(std::stoi(id.substr(5)) - 1);
+    ASSERT_TRUE(tapFeedRow(id));
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = newsPage(currentPage());
+        return page && shownNewsID(page) == id && !page->tableView()->isHidden();
+    }));
+    presentationtest::drainMainQueue();
+    auto summary = [&]() -> std::shared_ptr<platform::Label> {
+        for (const auto& cell : page->tableView()->visibleCells())
+            if (auto html = std::dynamic_pointer_cast<QVEventInfoTableViewCell>(cell))
+                return html->infoLabel();
+        return nullptr;
+    };
+    ASSERT_TRUE(summary());
+    const auto firstPager = pager();
+
+    ASSERT_TRUE(tapLinkInLabel(
+        summary(), [](const platform::URL& url) { return url.host() != "www.quovana.com"; }));
+    presentationtest::drainMainQueue();
+    const auto& opened = platform::Application::shared()->requestedURLs();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_NE(opened.back().host(), "www.quovana.com");
+    EXPECT_EQ(pager(), firstPager);
+
+    ASSERT_TRUE(tapLinkInLabel(
+        summary(), [](const platform::URL& url) { return url.host() == "www.quovana.com"; }));
+    std::shared_ptr<QVFeedNewsContentViewController> linkedPage;
+    ASSERT_TRUE(waitFor([&] {
+        linkedPage = pager() != firstPager ? newsPage(currentPage()) : nullptr;
+        return linkedPage && shownNewsID(linkedPage) == linked;
+    })) << "the link's item did not open in a new pager";
+    EXPECT_FALSE(pages()->scrollView()->isScrollEnabled());
+    EXPECT_EQ(pages()->numberOfPages(), 1u);
+    back();
+    EXPECT_EQ(pager(), firstPager);
 }
 
 } // namespace

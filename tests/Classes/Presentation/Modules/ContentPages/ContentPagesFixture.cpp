@@ -22,6 +22,7 @@
 #include "Platform/Navigation/StoryboardRegistry.h"
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/Storage/ManagedObjectStore.h"
+#include "Platform/UI/Label.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
@@ -178,6 +179,19 @@ void ContentPagesFixture::swipePages(bool forward) {
         return !scroll.isDragging() && !scroll.isDecelerating();
     });
     presentationtest::drainMainQueue();
+}
+
+bool ContentPagesFixture::tapLinkInLabel(const std::shared_ptr<platform::Label>& label,
+                                         const std::function<bool(const platform::URL&)>& wanted) {
+    const auto bounds = label->bounds();
+    for (double y = 1; y < bounds.size.height; y += 2) {
+        for (double x = 1; x < bounds.size.width; x += 2) {
+            auto found = label->linkAtPoint({x, y});
+            if (!found || !wanted(*found)) continue;
+            return touches.tapAtPoint(label->convertPointToView({x, y}, nullptr));
+        }
+    }
+    return false;
 }
 
 void ContentPagesFixture::back() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,10 @@ namespace server {
 class SampleServer;
 }
 namespace platform {
+class Label;
+class URL;
 class ViewController;
-}
+} // namespace platform
 class KVBPageViewController;
 class QVContentPagesViewController;
 class QVFeedMainViewController;
@@ -45,6 +48,9 @@ protected:
     // A finger drag across the pages, released still or flicked.
     void swipePages(bool forward);
     void back();
+    // Taps the first link of the label whose address passes `wanted`; false when there is none.
+    bool tapLinkInLabel(const std::shared_ptr<platform::Label>& label,
+                        const std::function<bool(const platform::URL&)>& wanted);
     bool waitFor(const std::function<bool()>& condition);
 
     std::filesystem::path folder;
