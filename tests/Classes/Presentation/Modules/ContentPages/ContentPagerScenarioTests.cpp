@@ -182,4 +182,36 @@ TEST_F(ContentPagerScenario, ASummaryLinkOpensItsItemInANewPagerAndAnOutsideLink
     EXPECT_EQ(pager(), firstPager);
 }
 
+// Paging sideways from the feed's last item asks the server once for the next page of the feed,
+// appends it when the pages rest and shows its first item.
+TEST_F(ContentPagerScenario, SwipingPastTheLastFeedItemLoadsTheNextChunkOfTheFeed) {
+    openFeed();
+    const auto ids = feedObjectIDs();
+    std::string last;
+    for (const auto& id : ids)
+        if (id.starts_with("news_")) last = id;
+    ASSERT_FALSE(last.empty());
+    ASSERT_TRUE(tapFeedRow(last));
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = newsPage(currentPage());
+        return page && shownNewsID(page) == last;
+    }));
+    presentationtest::drainMainQueue();
+    const auto before = pages()->numberOfPages();
+    // Every news item of the feed's first page has a page, then the loader page stands last.
+    for (int swipe = 0; swipe < 40 && pages()->currentIndex() + 1 < pages()->numberOfPages();
+         ++swipe) {
+        const auto index = pages()->currentIndex();
+        swipePages(true);
+        if (pages()->currentIndex() == index) break;
+    }
+    ASSERT_TRUE(waitFor([&] { return pages()->numberOfPages() > before; }))
+        << "the next chunk did not come";
+    presentationtest::drainMainQueue();
+    EXPECT_TRUE(newsPage(currentPage()) != nullptr) << "the pager rests on the loader page";
+    back();
+    EXPECT_EQ(window->navigation->topViewController(), feed);
+}
+
 } // namespace
