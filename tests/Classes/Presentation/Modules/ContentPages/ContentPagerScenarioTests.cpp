@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Models/FeedContent/News/QVNews.h"
 #include "Classes/BusinessLogic/Models/States/FeedNewsContent/QVFeedNewsContentState.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/CommonViews/TwoPageView/QVTwoPageView.h"
 #include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerView.h"
 #include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
@@ -12,15 +13,22 @@
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/Cells/QVFeedNewsContentShowMoreTableViewCell.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentDataDisplayManager.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewController.h"
+#include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarPresenter.h"
+#include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterInput.h"
+#include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
+#include "Classes/QVApplicationContainer.h"
 #include "Kit/KVBPageViewController/KVBPageViewController.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewCellItem.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
 #include "Platform/Device/Application.h"
+#include "Platform/Navigation/Storyboard.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Layer.h"
+#include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/WebView.h"
@@ -212,6 +220,42 @@ TEST_F(ContentPagerScenario, SwipingPastTheLastFeedItemLoadsTheNextChunkOfTheFee
     EXPECT_TRUE(newsPage(currentPage()) != nullptr) << "the pager rests on the loader page";
     back();
     EXPECT_EQ(window->navigation->topViewController(), feed);
+}
+
+// A deep link names its item by slug: the tab bar opens one page of it, which the server
+// resolves.
+TEST_F(ContentPagerScenario, ADeepLinkBySlugOpensOnePageOfItsItem) {
+    openFeed();
+    std::shared_ptr<QVBaseObject> news;
+    for (const auto& section : feed->sectionItems())
+        for (const auto& cell : section->cellItems())
+            if (auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cell);
+                !news && row && row->bookmarkObject() && row->bookmarkObject()->slug &&
+                row->bookmarkObject()->uniqueID.value_or("").starts_with("news_"))
+                news = row->bookmarkObject();
+    ASSERT_TRUE(news);
+    auto tabs = std::dynamic_pointer_cast<QVTabBarViewController>(
+        platform::Storyboard::storyboardWithName(QVApplicationContainer::kMainStoryboardName)
+            ->instantiateViewControllerWithIdentifier(QVOnboardingStoryboards::kTabBarScene));
+    ASSERT_TRUE(tabs);
+    window = std::make_unique<presentationtest::NavigationWindow>(
+        tabs, std::make_shared<QVNavigationController>());
+    auto presenter = std::dynamic_pointer_cast<QVTabBarPresenter>(tabs->output);
+    ASSERT_TRUE(presenter && presenter->router);
+    presenter->router->presentNewsContentWithSlug(*news->slug);
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(
+            tabs->presentedViewController());
+        auto opened = navigation ? std::dynamic_pointer_cast<QVContentPagesViewController>(
+                                       navigation->topViewController())
+                                 : nullptr;
+        auto view = opened ? opened->pageViewController() : nullptr;
+        page = view ? newsPage(view->currentState()->viewController) : nullptr;
+        return page && shownNewsID(page) == news->uniqueID;
+    })) << "the slug did not open its item";
+    tabs->dismissViewControllerAnimated(false);
+    presentationtest::drainMainQueue();
 }
 
 } // namespace
