@@ -17,6 +17,8 @@ namespace server {
 namespace {
 
 constexpr const char* kSite = "https://quovana.example/";
+// A web host of the service that the client opens links to in its own pages.
+constexpr const char* kWebSite = "https://www.quovana.com/";
 
 struct Publication {
     std::string name;
@@ -50,7 +52,7 @@ std::string identifier(const char* prefix, size_t number) {
 std::string paragraphs(const std::vector<std::string>& texts) {
     std::string html;
     for (const auto& text : texts)
-        html += "<p>" + text + "</p>";
+        if (!text.empty()) html += "<p>" + text + "</p>";
     return html;
 }
 
@@ -156,6 +158,8 @@ private:
         SampleRandom random(0x4E455753);
         const auto& firms = SampleDirectory::shared().firms();
         int64_t newest = ServerTime::fromCalendar(2025, 6, 27, 7, 30);
+        std::string previousSlug;
+        std::string previousTitle;
         for (size_t n = 1; n <= 110; ++n) {
             const auto& firm = random.pick(firms);
             const auto& asset = random.pick(kAssetClasses);
@@ -186,10 +190,15 @@ private:
             std::string lede = "Allocators at " + firm.name +
                                " and elsewhere are reviewing their " + asset + " exposure as " +
                                theme + " shapes new mandates.";
-            std::string sourceURL =
-                "https://" + publication.host + "/articles/" + SampleNames::slugOf(title) + "/";
+            // The article is served here: the publishers' hosts are invented.
+            std::string sourceURL = origin_ + SampleContent::kArticlesPath + entry.uniqueID + "/";
             bool isVideo = n % 8 == 0;
-            std::string videoURL = "https://youtube.example/watch?v=qv" + std::to_string(n);
+            std::string videoURL = "https://www.youtube.com/watch?v=qv" + std::to_string(n);
+            std::string links;
+            if (!previousSlug.empty())
+                links = "Read also <a href=\"" + std::string(kWebSite) + previousSlug + "/\">" +
+                        previousTitle + "</a> and the publisher's <a href=\"https://" +
+                        publication.host + "/\">home page</a>.";
 
             nlohmann::json object = base(entry, created);
             object["title"] = title;
@@ -202,18 +211,23 @@ private:
                  "Several trustees said the shift reflects lessons from the last cycle, when " +
                      asset + " valuations lagged public markets by two quarters.",
                  "Consultants expect more of the same next year, with " + theme +
-                     " a recurring theme in manager searches."});
+                     " a recurring theme in manager searches.",
+                 links});
             object["tags"] = tags({SampleNames::slugOf(theme), "asset-allocation"});
             if (isVideo) object["video_link"] = videoURL;
             entry.object = object;
 
-            entry.reference = reference(entry, created, publication.name, lede);
+            // The summary the news page shows carries the links.
+            entry.reference = reference(entry, created, publication.name,
+                                        links.empty() ? lede : lede + " " + links);
             entry.reference["thumbUrl"] = media("thumb", entry.uniqueID);
             entry.reference["headerImageUrl"] = media("banner", entry.uniqueID);
             entry.reference["sourceUrl"] = sourceURL;
             if (isVideo) entry.reference["videoUrl"] = videoURL;
             entry.searchText =
                 platform::lowercasedASCII(title + " " + publication.name + " " + lede);
+            previousSlug = entry.slug;
+            previousTitle = title;
             catalogue_.add(std::move(entry));
         }
     }

@@ -18,6 +18,7 @@
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Navigation/Storyboard.h"
@@ -53,9 +54,11 @@ void QVApplicationStoryboards::registerStoryboards() {
         .addSegue(kFeedMainScene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                   platform::StoryboardSegueKind::Push);
     QVOnboardingStoryboards::addMainScenes(main);
+    QVContentPagesStoryboards::addMainScenes(main, {kFeedMainScene});
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
+    registry.registerStoryboard(QVContentPagesStoryboards::contentPagesStoryboard());
 }
 
 std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies() {
@@ -72,5 +75,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVReportAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
+    const auto pages = QVContentPagesStoryboards::screenAssemblies();
+    assemblies.insert(assemblies.end(), pages.begin(), pages.end());
     return assemblies;
 }
