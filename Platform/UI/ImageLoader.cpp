@@ -48,7 +48,8 @@ QVError badImageData() {
 
 struct ImageLoader::State : std::enable_shared_from_this<ImageLoader::State> {
     explicit State(std::shared_ptr<ImageCache> imageCache)
-        : cache(std::move(imageCache)), queue(DispatchQueue::makeSerial("ImageLoader.queue")) {}
+        : cache(std::move(imageCache)), queue(DispatchQueue::makeSerial("ImageLoader.queue")),
+          decodeQueue(DispatchQueue::makeConcurrent("ImageLoader.decode")) {}
 
     void begin(const std::string& key, const std::shared_ptr<Download>& download);
     void fetch(const std::string& key, const std::shared_ptr<Download>& download);
@@ -62,6 +63,8 @@ struct ImageLoader::State : std::enable_shared_from_this<ImageLoader::State> {
 
     std::shared_ptr<ImageCache> cache;
     std::shared_ptr<DispatchQueue> queue;
+    // Downloads are decoded side by side, so a picture slow to decode holds up no other.
+    std::shared_ptr<DispatchQueue> decodeQueue;
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<Download>> downloads;
     // Main thread only.
@@ -103,7 +106,7 @@ void ImageLoader::State::fetch(const std::string& key, const std::shared_ptr<Dow
             if (auto self = weak.lock())
                 self->received(key, download, response, std::move(error), start, steadyStart);
         },
-        queue);
+        decodeQueue);
     {
         std::lock_guard lock(mutex);
         auto it = downloads.find(key);

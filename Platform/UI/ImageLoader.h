@@ -24,11 +24,12 @@ inline constexpr int64_t kImageLoaderErrorNilURL = -1;
 inline constexpr int64_t kImageLoaderErrorBadImageData = -2;
 
 // Loads remote pictures over the HTTP layer, http and https only: from memory (at once, within
-// the call), else from the disk cache or the network on the loader's own queue, decoded there;
-// completions run on the main queue. Loads of one URL at a time share one download. Keys are the
-// SHA-256 of the URL's absolute string. A view's running load is kept per view and key, so a new
-// load cancels the earlier one and a late answer never lands in a reused view. Every finished
-// download is told to ImageLoaderTimingObservers. Called on the main thread.
+// the call), else from the disk cache or the network on the loader's own queue; downloads decode
+// side by side on a concurrent queue; completions run on the main queue. Loads of one URL at a time
+// share one download. Keys are the SHA-256 of the URL's absolute string. A view's running load is
+// kept per view and key, so a new load cancels the earlier one and a late answer never lands in a
+// reused view. Every finished download is told to ImageLoaderTimingObservers. Called on the main
+// thread.
 class ImageLoader {
 public:
     using Completion =

@@ -20,6 +20,10 @@ struct ErrorManager {
     bool truncated;
 };
 
+// A progressive picture is a handful of scans; thousands of repeated ones cost minutes of decoding
+// and draw nothing more, so past this many the picture is refused.
+constexpr int kMaximumScans = 100;
+
 ErrorManager& errorManager(j_common_ptr info) {
     return *reinterpret_cast<ErrorManager*>(info->err);
 }
@@ -30,6 +34,11 @@ ErrorManager& errorManager(j_common_ptr info) {
 
 void noteWarning(j_common_ptr info, int level) {
     if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) errorManager(info).truncated = true;
+}
+
+void countScans(j_common_ptr info) {
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > kMaximumScans) jumpBack(info);
 }
 
 template <class Info> void useErrorManager(Info& info, ErrorManager& error) {
@@ -85,6 +94,9 @@ std::optional<ImageCodec::Bitmap> JPEGCodec::decode(std::string_view bytes) {
     ErrorManager error{};
     useErrorManager(info, error);
     jpeg_create_decompress(&info);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = countScans;
+    info.progress = &progress;
     ImageCodec::Bitmap bitmap;
     const bool complete = read(info, error, bytes, bitmap);
     jpeg_destroy_decompress(&info);

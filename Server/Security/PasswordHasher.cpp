@@ -6,6 +6,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -18,7 +19,10 @@ constexpr size_t kHashBytes = 32;
 // Bounds the work one request can cause with a stored count of someone else's choosing.
 constexpr int64_t kMaximumIterations = 10000000;
 
+std::atomic<uint64_t> derived{0};
+
 std::string derive(std::string_view password, const std::string& salt, int64_t iterations) {
+    derived.fetch_add(1, std::memory_order_relaxed);
     std::string output(kHashBytes, '\0');
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
                           reinterpret_cast<const unsigned char*>(salt.data()),
@@ -59,6 +63,10 @@ PasswordHasher::Digest PasswordHasher::hash(std::string_view password, int64_t i
         throw std::invalid_argument("Unsupported PBKDF2 iteration count.");
     std::string salt = SecureRandom::bytes(kSaltBytes);
     return {toHex(salt), toHex(derive(password, salt, iterations)), iterations};
+}
+
+uint64_t PasswordHasher::derivations() {
+    return derived.load(std::memory_order_relaxed);
 }
 
 bool PasswordHasher::verify(std::string_view password, const Digest& digest) {

@@ -21,6 +21,8 @@ public:
     static Digest hash(std::string_view password, int64_t iterations);
     // Compares in constant time; a digest with a malformed salt or hash never verifies.
     static bool verify(std::string_view password, const Digest& digest);
+    // Digests derived in this process so far, for telling that two paths cost the same.
+    static uint64_t derivations();
 };
 
 } // namespace server

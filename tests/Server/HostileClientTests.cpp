@@ -64,8 +64,9 @@ TEST_F(HostileClients, SlowSocketsAndHeldPollsLeaveOrdinaryRequestsAnswered) {
             status = response.statusCode;
         },
         nullptr));
-    // A second on an idle machine; more under the sanitizers on a loaded one.
-    EXPECT_TRUE(runMainLoopUntil([&] { return status.has_value(); }, 3.0));
+    // Well within a second on an idle machine; the bound leaves room for the sanitizers on a
+    // loaded one and is still far below the polls' hold, which once kept every thread.
+    EXPECT_TRUE(runMainLoopUntil([&] { return status.has_value(); }, 10.0));
     EXPECT_EQ(status, 200);
 
     // The member's older polls are answered empty; at most a few, the newest, stay held.

@@ -1,8 +1,6 @@
+#include "Server/Security/PasswordHasher.h"
 #include "tests/Server/ServerTestFixture.h"
 #include "tests/support/MainLoop.h"
-
-#include <algorithm>
-#include <chrono>
 
 namespace qvtest {
 namespace {
@@ -32,27 +30,19 @@ TEST_F(SignInThrottle, RepeatedFailuresStopGuessingForAWhileEvenWithTheRightPass
     }));
 }
 
-TEST_F(SignInThrottle, AnUnknownAddressTakesAsLongAsAWrongPassword) {
-    // Both digests at a count that takes a measurable time.
-    restartServer(
-        [](server::SampleServerOptions& options) { options.passwordIterations = 200000; });
-    const auto liora = member(0);
-    auto client = signedIn(0);
-    ASSERT_EQ(statusCode(send(HTTPMethod::POST, "settings/password/",
-                              "old_password=" + liora.password + "&new_password=Slow-Digest-123",
-                              client->token())),
-              "SUCCESS");
-    auto secondsFor = [&](const std::string& email) {
-        auto start = std::chrono::steady_clock::now();
+// The time of a refusal must not tell members from strangers: an unknown address, and a member
+// with no password, cost one password digest, as a wrong password does.
+TEST_F(SignInThrottle, AnUnknownAddressCostsAPasswordDigestAsAWrongPasswordDoes) {
+    auto digestsFor = [&](const std::string& email) {
+        const uint64_t before = server::PasswordHasher::derivations();
         EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/", form(email, "not-the-password"))),
                   "INVALID_CREDENTIALS");
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return server::PasswordHasher::derivations() - before;
     };
-    // Two of each stay below the failures that start a wait; the quicker of each is compared.
-    const double member = std::min(secondsFor(liora.email), secondsFor(liora.email));
-    const double unknown =
-        std::min(secondsFor("nobody@members.example"), secondsFor("nobody@members.example"));
-    EXPECT_GT(unknown, member / 3) << "member " << member << " s, unknown " << unknown << " s";
+    // The digest of nobody's password is made once, at the first unknown address.
+    digestsFor("stranger@members.example");
+    EXPECT_EQ(digestsFor(member(0).email), 1u);
+    EXPECT_EQ(digestsFor("nobody@members.example"), 1u);
 }
 
 } // namespace
