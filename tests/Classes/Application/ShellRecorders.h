@@ -74,11 +74,45 @@ public:
     void reset() override { record("reset"); }
 };
 
-template <class Listener> class RecordingListener final : public Listener, public Recorder {
+// What a listener service offers beyond starting and stopping, answered with nothing.
+template <class Listener> class ListenerSubscriptionStubs : public Listener {};
+
+template <> class ListenerSubscriptionStubs<QVChatListenerService> : public QVChatListenerService {
+public:
+    std::shared_ptr<QVSubscriber> subscribeForMessagesWithHandler(MessageHandler) override {
+        return nullptr;
+    }
+    std::shared_ptr<QVSubscriber> subscribeForEventsWithHandler(EventHandler) override {
+        return nullptr;
+    }
+    std::shared_ptr<QVSubscriber> subscribeForMessagesInChatWithIDHandler(const std::string&,
+                                                                          MessageHandler) override {
+        return nullptr;
+    }
+    std::shared_ptr<QVSubscriber> subscribeForEventsInChatWithIDHandler(const std::string&,
+                                                                        EventHandler) override {
+        return nullptr;
+    }
+};
+
+template <>
+class ListenerSubscriptionStubs<QVPresenceListenerService> : public QVPresenceListenerService {
+public:
+    std::shared_ptr<QVSubscriber>
+    subscribeForUserWithIDWithHandler(const std::optional<std::string>&, Handler) override {
+        return nullptr;
+    }
+};
+
+template <class Listener>
+class RecordingListener final : public ListenerSubscriptionStubs<Listener>, public Recorder {
 public:
     using Recorder::Recorder;
     void startListen() override { record("startListen"); }
     void stopListen() override { record("stopListen"); }
+    void unsubscribe(const std::shared_ptr<QVSubscriber>&) override {}
+    std::vector<std::shared_ptr<QVSubscriber>> subscribers() const override { return {}; }
+    void setSubscribers(std::vector<std::shared_ptr<QVSubscriber>>) override {}
 };
 
 class RecordingNotificationsListener final : public QVNotificationsListenerService,
@@ -96,6 +130,8 @@ public:
     void unsubscribe(const std::shared_ptr<QVSubscriber>&) override {}
     void startListen() override { record("startListen"); }
     void stopListen() override { record("stopListen"); }
+    std::vector<std::shared_ptr<QVSubscriber>> subscribers() const override { return {}; }
+    void setSubscribers(std::vector<std::shared_ptr<QVSubscriber>>) override {}
 };
 
 class RecordingSettingsStorage final : public QVSettingsStorageService, public Recorder {

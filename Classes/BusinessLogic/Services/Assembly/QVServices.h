@@ -12,6 +12,7 @@ class QVAuthorizationService;
 class QVBookmarksService;
 class QVBookmarksStorageService;
 class QVCacheService;
+class QVChatService;
 class QVContentStorageCoordinatorService;
 class QVCountriesService;
 class QVCrashlyticsErrorLogsService;
@@ -107,4 +108,7 @@ public:
     virtual std::shared_ptr<QVAnalyticsService> analyticsService() = 0;
     virtual std::shared_ptr<QVCrashlyticsErrorLogsService> crashlyticsErrorLogsService() = 0;
     virtual std::shared_ptr<QVLogsService> logsService() = 0;
+
+    // Messaging.
+    virtual std::shared_ptr<QVChatService> chatService() = 0;
 };

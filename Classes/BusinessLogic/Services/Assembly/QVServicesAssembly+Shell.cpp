@@ -5,6 +5,10 @@
 #include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ApplicationStateStorage/QVApplicationStateStorageServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/Chat/QVChatServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ChatEventsSender/QVChatEventsSenderServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ChatMessagesSender/QVChatMessagesSenderServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/DeviceInfo/QVDeviceInfoServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/DeviceInfoSender/QVDeviceInfoSenderServiceImplementation.h"
@@ -13,7 +17,9 @@
 #include "Classes/BusinessLogic/Services/MessengerConfigurationStorage/QVMessengerConfigurationStorageImplementation.h"
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/NotificationsListener/QVNotificationsListenerServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/PresenceListener/QVPresenceListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/StatusListener/QVStatusListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/SystemInfo/QVSystemInfoServiceImplementation.h"
 #include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
 
@@ -47,7 +53,14 @@ std::shared_ptr<QVApplicationStateListenerService> QVServicesAssembly::applicati
         "applicationStateListener", Scope::Singleton,
         {{"applicationStateStorage",
           [this](auto& s) { s.applicationStateStorage = applicationStateStorage(); }},
-         {"persistentStorage", [this](auto& s) { s.persistentStorage = persistentStorage(); }}});
+         {"persistentStorage", [this](auto& s) { s.persistentStorage = persistentStorage(); }},
+         {"notificationsCounter",
+          [this](auto& s) { s.notificationsCounter = notificationsCounter(); }},
+         {"chatListenerService", [this](auto& s) { s.chatListenerService = chatListener(); }},
+         {"presenceListenerService",
+          [this](auto& s) { s.presenceListenerService = presenceListener(); }},
+         {"statusListenerService",
+          [this](auto& s) { s.statusListenerService = statusListener(); }}});
 }
 
 std::shared_ptr<QVApplicationSetupService> QVServicesAssembly::applicationSetupService() {
@@ -59,6 +72,9 @@ std::shared_ptr<QVApplicationSetupService> QVServicesAssembly::applicationSetupS
          {"deviceInfoService", [this](auto& s) { s.deviceInfoService = deviceInfoService(); }},
          {"notificationsCounter",
           [this](auto& s) { s.notificationsCounter = notificationsCounter(); }},
+         {"chatListener", [this](auto& s) { s.chatListener = chatListener(); }},
+         {"presenceListener", [this](auto& s) { s.presenceListener = presenceListener(); }},
+         {"statusListenerService", [this](auto& s) { s.statusListenerService = statusListener(); }},
          {"notificationsListenerService",
           [this](auto& s) { s.notificationsListenerService = notificationsListener(); }},
          {"settingsStorageService",
@@ -128,4 +144,40 @@ std::shared_ptr<QVNotificationsListenerService> QVServicesAssembly::notification
 std::shared_ptr<QVNotificationsCounterService> QVServicesAssembly::notificationsCounter() {
     return define<QVNotificationsCounterServiceImplementation>(
         "notificationsCounter", Scope::Singleton, parent(&QVServicesAssembly::baseService));
+}
+
+std::shared_ptr<QVChatListenerService> QVServicesAssembly::chatListener() {
+    return define<QVChatListenerServiceImplementation>(
+        "chatListener", Scope::Singleton,
+        {{"pubNubService", [this](auto& s) { s.pubNubService = pubNubService(); }},
+         {"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }}});
+}
+
+std::shared_ptr<QVPresenceListenerService> QVServicesAssembly::presenceListener() {
+    return define<QVPresenceListenerServiceImplementation>(
+        "presenceListener", Scope::Singleton,
+        {{"pubNubService", [this](auto& s) { s.pubNubService = pubNubService(); }}});
+}
+
+std::shared_ptr<QVStatusListenerService> QVServicesAssembly::statusListener() {
+    return define<QVStatusListenerServiceImplementation>(
+        "statusListener", Scope::Singleton,
+        {{"pubNubService", [this](auto& s) { s.pubNubService = pubNubService(); }}});
+}
+
+std::shared_ptr<QVChatService> QVServicesAssembly::chatService() {
+    return define<QVChatServiceImplementation>(
+        "chatService", parent(&QVServicesAssembly::baseService),
+        {{"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }}});
+}
+
+std::shared_ptr<QVChatMessagesSenderService> QVServicesAssembly::chatMessagesSender() {
+    return define<QVChatMessagesSenderServiceImplementation>(
+        "chatMessagesSender", parent(&QVServicesAssembly::baseService),
+        {{"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }}});
+}
+
+std::shared_ptr<QVChatEventsSenderService> QVServicesAssembly::chatEventsSender() {
+    return define<QVChatEventsSenderServiceImplementation>(
+        "chatEventsSender", parent(&QVServicesAssembly::baseService));
 }

@@ -58,6 +58,8 @@ public:
         std::lock_guard lock(mutex_);
         handlers_.erase(subscriber);
     }
+    std::vector<std::shared_ptr<QVSubscriber>> subscribers() const override { return {}; }
+    void setSubscribers(std::vector<std::shared_ptr<QVSubscriber>>) override {}
 
     // Returns once every handler ran on the delivering thread.
     void deliverFromAnotherThread(const Notifications& notifications) {
