@@ -69,6 +69,10 @@ public:
     void updateCountOfUnreadNotifications(int64_t) override {}
     void increaseCountOfUnreadNotificationsBy(int64_t) override {}
     void decreaseCountOfUnreadNotificationsBy(int64_t) override {}
+    int64_t unreadMessagesCount() const override { return 0; }
+    void updateCountOfUnreadMessages(int64_t) override {}
+    void increaseCountOfUnreadMessagesBy(int64_t) override {}
+    void decreaseCountOfUnreadMessagesBy(int64_t) override {}
     void setup() override { record("setup"); }
     void refreshNotificationsCountFromServer() override { record("refresh"); }
     void reset() override { record("reset"); }
