@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerService.h"
 #include "Classes/BusinessLogic/Services/Cache/QVCacheService.h"
 #include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerService.h"
+#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageService.h"
 #include "Classes/BusinessLogic/Services/DeviceInfo/QVDeviceInfoService.h"
 #include "Classes/BusinessLogic/Services/DeviceInfoSender/QVDeviceInfoSenderService.h"
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterService.h"
@@ -46,6 +47,10 @@ void QVApplicationSetupServiceImplementation::performLogoutActions() {
     clearCookies();
     if (notificationsCounter) notificationsCounter->reset();
     if (notificationsStorageService) notificationsStorageService->reset();
+    if (chatStorageService) {
+        chatStorageService->stopListenEverything();
+        chatStorageService->reset();
+    }
 }
 
 void QVApplicationSetupServiceImplementation::sendDeviceInfo() {

@@ -7,6 +7,7 @@
 class QVApplicationStateListenerService;
 class QVCacheService;
 class QVChatListenerService;
+class QVChatStorageService;
 class QVDeviceInfoSenderService;
 class QVDeviceInfoService;
 class QVNotificationsCounterService;
@@ -34,6 +35,7 @@ public:
     std::shared_ptr<QVDeviceInfoSenderService> deviceInfoSender;
     std::shared_ptr<QVCacheService> cacheService;
     std::shared_ptr<QVNotificationsStorageService> notificationsStorageService;
+    std::shared_ptr<QVChatStorageService> chatStorageService;
 
     void performLoginActions() override;
     void performLogoutActions() override;

@@ -13,6 +13,7 @@ class QVBookmarksService;
 class QVBookmarksStorageService;
 class QVCacheService;
 class QVChatService;
+class QVChatStorageService;
 class QVContentStorageCoordinatorService;
 class QVCountriesService;
 class QVCrashlyticsErrorLogsService;
@@ -111,4 +112,5 @@ public:
 
     // Messaging.
     virtual std::shared_ptr<QVChatService> chatService() = 0;
+    virtual std::shared_ptr<QVChatStorageService> chatStorageService() = 0;
 };

@@ -9,6 +9,7 @@
 #include "Classes/BusinessLogic/Services/ChatEventsSender/QVChatEventsSenderServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ChatMessagesSender/QVChatMessagesSenderServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/DeviceInfo/QVDeviceInfoServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/DeviceInfoSender/QVDeviceInfoSenderServiceImplementation.h"
@@ -79,7 +80,8 @@ std::shared_ptr<QVApplicationSetupService> QVServicesAssembly::applicationSetupS
           [this](auto& s) { s.notificationsListenerService = notificationsListener(); }},
          {"settingsStorageService",
           [this](auto& s) { s.settingsStorageService = settingsStorageService(); }},
-         {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }}});
+         {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }},
+         {"chatStorageService", [this](auto& s) { s.chatStorageService = chatStorageService(); }}});
 }
 
 // Its inherited analyticsService stays empty: holding itself, it would never be released.
@@ -180,4 +182,20 @@ std::shared_ptr<QVChatMessagesSenderService> QVServicesAssembly::chatMessagesSen
 std::shared_ptr<QVChatEventsSenderService> QVServicesAssembly::chatEventsSender() {
     return define<QVChatEventsSenderServiceImplementation>(
         "chatEventsSender", parent(&QVServicesAssembly::baseService));
+}
+
+std::shared_ptr<QVChatStorageService> QVServicesAssembly::chatStorageService() {
+    return define<QVChatStorageServiceImplementation>(
+        "chatStorageService", Scope::Singleton,
+        {{"chatService", [this](auto& s) { s.chatService = chatService(); }},
+         {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }},
+         {"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }},
+         {"alertService", [this](auto& s) { s.alertService = alertService(); }},
+         {"applicationStateStorageService",
+          [this](auto& s) { s.applicationStateStorageService = applicationStateStorage(); }},
+         {"presenceListenerService",
+          [this](auto& s) { s.presenceListenerService = presenceListener(); }},
+         {"chatListenerService", [this](auto& s) { s.chatListenerService = chatListener(); }},
+         {"notificationsCounter",
+          [this](auto& s) { s.notificationsCounter = notificationsCounter(); }}});
 }

@@ -67,7 +67,7 @@ void QVServicesAssembly::declare() {
               &QVServicesAssembly::notificationsCounter, &QVServicesAssembly::chatListener,
               &QVServicesAssembly::presenceListener, &QVServicesAssembly::statusListener,
               &QVServicesAssembly::chatService, &QVServicesAssembly::chatMessagesSender,
-              &QVServicesAssembly::chatEventsSender);
+              &QVServicesAssembly::chatEventsSender, &QVServicesAssembly::chatStorageService);
 }
 
 std::shared_ptr<QVBaseService> QVServicesAssembly::baseService() {

@@ -134,6 +134,7 @@ public:
     std::shared_ptr<QVChatService> chatService() override;
     std::shared_ptr<QVChatMessagesSenderService> chatMessagesSender();
     std::shared_ptr<QVChatEventsSenderService> chatEventsSender();
+    std::shared_ptr<QVChatStorageService> chatStorageService() override;
 
 protected:
     void declare() override;
