@@ -229,6 +229,7 @@ class RecordingBookmarkPushActionHandler final : public QVBookmarkPushActionHand
 public:
     using Recorder::Recorder;
     void startListenPushActions() override { record("startListenPushActions"); }
+    void stopListen() override {}
 };
 
 class RecordingDiscussPushActionHandler final : public QVDiscussPushActionHandlerService,
@@ -237,6 +238,8 @@ public:
     using Recorder::Recorder;
     void startListenPushActions() override { record("startListenPushActions"); }
     void handlePendingActions() override { record("handlePendingActions"); }
+    void stopListen() override {}
+    void dropPendingActions() override { record("dropPendingActions"); }
 };
 
 class RecordingStateListener final : public QVApplicationStateListenerService, public Recorder {

@@ -6,6 +6,7 @@
 #include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageService.h"
 #include "Classes/BusinessLogic/Services/DeviceInfo/QVDeviceInfoService.h"
 #include "Classes/BusinessLogic/Services/DeviceInfoSender/QVDeviceInfoSenderService.h"
+#include "Classes/BusinessLogic/Services/DiscussPushActionHandler/QVDiscussPushActionHandlerService.h"
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterService.h"
 #include "Classes/BusinessLogic/Services/NotificationsListener/QVNotificationsListenerService.h"
 #include "Classes/BusinessLogic/Services/NotificationsStorage/QVNotificationsStorageService.h"
@@ -39,6 +40,7 @@ void QVApplicationSetupServiceImplementation::performLogoutActions() {
         .applicationBecomeUnauthorized();
     if (deviceInfoSender) deviceInfoSender->stopSendingDeviceInfo();
     if (pushNotificationsService) pushNotificationsService->unregisterFromPushNotifications();
+    if (discussPushActionHandler) discussPushActionHandler->dropPendingActions();
     stopListen(chatListener);
     stopListen(presenceListener);
     stopListen(statusListenerService);

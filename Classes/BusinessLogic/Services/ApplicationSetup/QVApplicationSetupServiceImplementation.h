@@ -9,6 +9,7 @@ class QVCacheService;
 class QVChatListenerService;
 class QVChatStorageService;
 class QVDeviceInfoSenderService;
+class QVDiscussPushActionHandlerService;
 class QVDeviceInfoService;
 class QVNotificationsCounterService;
 class QVNotificationsListenerService;
@@ -36,6 +37,7 @@ public:
     std::shared_ptr<QVCacheService> cacheService;
     std::shared_ptr<QVNotificationsStorageService> notificationsStorageService;
     std::shared_ptr<QVChatStorageService> chatStorageService;
+    std::shared_ptr<QVDiscussPushActionHandlerService> discussPushActionHandler;
 
     void performLoginActions() override;
     void performLogoutActions() override;

@@ -5,6 +5,7 @@
 #include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ApplicationStateStorage/QVApplicationStateStorageServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/BookmarkPushActionHandler/QVBookmarkPushActionHandlerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Chat/QVChatServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ChatEventsSender/QVChatEventsSenderServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerServiceImplementation.h"
@@ -13,6 +14,7 @@
 #include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/DeviceInfo/QVDeviceInfoServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/DeviceInfoSender/QVDeviceInfoSenderServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/DiscussPushActionHandler/QVDiscussPushActionHandlerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/LinkService/QVLinkServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Logs/QVLogsServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/MessengerConfigurationStorage/QVMessengerConfigurationStorageImplementation.h"
@@ -20,6 +22,8 @@
 #include "Classes/BusinessLogic/Services/NotificationsListener/QVNotificationsListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/PresenceListener/QVPresenceListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/PushActionsHandler/QVPushActionsHandlerServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/PushNotifications/QVPushNotificationsServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/StatusListener/QVStatusListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/SystemInfo/QVSystemInfoServiceImplementation.h"
 #include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
@@ -57,6 +61,8 @@ std::shared_ptr<QVApplicationStateListenerService> QVServicesAssembly::applicati
          {"persistentStorage", [this](auto& s) { s.persistentStorage = persistentStorage(); }},
          {"notificationsCounter",
           [this](auto& s) { s.notificationsCounter = notificationsCounter(); }},
+         {"pushNotificationsService",
+          [this](auto& s) { s.pushNotificationsService = pushNotificationsService(); }},
          {"chatListenerService", [this](auto& s) { s.chatListenerService = chatListener(); }},
          {"presenceListenerService",
           [this](auto& s) { s.presenceListenerService = presenceListener(); }},
@@ -198,4 +204,36 @@ std::shared_ptr<QVChatStorageService> QVServicesAssembly::chatStorageService() {
          {"chatListenerService", [this](auto& s) { s.chatListenerService = chatListener(); }},
          {"notificationsCounter",
           [this](auto& s) { s.notificationsCounter = notificationsCounter(); }}});
+}
+
+std::shared_ptr<QVPushActionsHandlerService> QVServicesAssembly::pushActionsHandler() {
+    return define<QVPushActionsHandlerServiceImplementation>("pushActionsHandler",
+                                                             Scope::Singleton);
+}
+
+std::shared_ptr<QVBookmarkPushActionHandlerService>
+QVServicesAssembly::bookmarkPushActionHandler() {
+    return define<QVBookmarkPushActionHandlerServiceImplementation>(
+        "bookmarkPushActionHandler", Scope::Singleton,
+        {{"bookmarksService", [this](auto& s) { s.bookmarksService = bookmarksService(); }},
+         {"sessionStorage", [this](auto& s) { s.sessionStorage = sessionStorage(); }},
+         {"pushActionsHandler", [this](auto& s) { s.pushActionsHandler = pushActionsHandler(); }}});
+}
+
+std::shared_ptr<QVDiscussPushActionHandlerService> QVServicesAssembly::discussPushActionHandler() {
+    return define<QVDiscussPushActionHandlerServiceImplementation>(
+        "discussPushActionHandler", Scope::Singleton,
+        {{"pushActionsHandler", [this](auto& s) { s.pushActionsHandler = pushActionsHandler(); }},
+         {"linkService", [this](auto& s) { s.linkService = linkServiceSingleton(); }},
+         {"applicationStateStorage",
+          [this](auto& s) { s.applicationStateStorage = applicationStateStorage(); }}});
+}
+
+std::shared_ptr<QVPushNotificationsService> QVServicesAssembly::pushNotificationsService() {
+    return define<QVPushNotificationsServiceImplementation>(
+        "pushNotificationsService", Scope::WeakSingleton,
+        {{"pubNubService", [this](auto& s) { s.pubNubService = pubNubService(); }},
+         {"applicationStateStorage",
+          [this](auto& s) { s.applicationStateStorage = applicationStateStorage(); }},
+         {"pushActionsHandler", [this](auto& s) { s.pushActionsHandler = pushActionsHandler(); }}});
 }

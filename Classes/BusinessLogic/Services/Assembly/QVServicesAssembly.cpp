@@ -67,7 +67,11 @@ void QVServicesAssembly::declare() {
               &QVServicesAssembly::notificationsCounter, &QVServicesAssembly::chatListener,
               &QVServicesAssembly::presenceListener, &QVServicesAssembly::statusListener,
               &QVServicesAssembly::chatService, &QVServicesAssembly::chatMessagesSender,
-              &QVServicesAssembly::chatEventsSender, &QVServicesAssembly::chatStorageService);
+              &QVServicesAssembly::chatEventsSender, &QVServicesAssembly::chatStorageService,
+              &QVServicesAssembly::pushActionsHandler,
+              &QVServicesAssembly::bookmarkPushActionHandler,
+              &QVServicesAssembly::discussPushActionHandler,
+              &QVServicesAssembly::pushNotificationsService);
 }
 
 std::shared_ptr<QVBaseService> QVServicesAssembly::baseService() {

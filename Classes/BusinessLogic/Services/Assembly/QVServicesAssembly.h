@@ -31,6 +31,7 @@ class QVMessengerConfigurationStorage;
 class QVNotificationsCounterService;
 class QVNotificationsListenerService;
 class QVPhoneNumbersService;
+class QVPushActionsHandlerService;
 class QVPresenceListenerService;
 class QVPubNubService;
 class QVServerContactsService;
@@ -135,6 +136,10 @@ public:
     std::shared_ptr<QVChatMessagesSenderService> chatMessagesSender();
     std::shared_ptr<QVChatEventsSenderService> chatEventsSender();
     std::shared_ptr<QVChatStorageService> chatStorageService() override;
+    std::shared_ptr<QVPushActionsHandlerService> pushActionsHandler();
+    std::shared_ptr<QVBookmarkPushActionHandlerService> bookmarkPushActionHandler() override;
+    std::shared_ptr<QVDiscussPushActionHandlerService> discussPushActionHandler() override;
+    std::shared_ptr<QVPushNotificationsService> pushNotificationsService() override;
 
 protected:
     void declare() override;

@@ -24,8 +24,7 @@ std::shared_ptr<QVTabBarViewController> QVTabBarAssembly::viewTabBarModule() {
 }
 
 // The link service is the application's one router, which the launch, the URL handler and the
-// push actions feed. The push service and the Discuss action handler join once the messaging
-// services define them.
+// push actions feed.
 std::shared_ptr<QVTabBarInteractor> QVTabBarAssembly::interactorTabBarModule() {
     return define<QVTabBarInteractor>(
         "interactorTabBarModule",
@@ -43,7 +42,14 @@ std::shared_ptr<QVTabBarInteractor> QVTabBarAssembly::interactorTabBarModule() {
               i.settingsStorageService = servicesAssembly_->settingsStorageService();
           }},
          {"chatStorageService",
-          [this](auto& i) { i.chatStorageService = servicesAssembly_->chatStorageService(); }}});
+          [this](auto& i) { i.chatStorageService = servicesAssembly_->chatStorageService(); }},
+         {"pushNotificationsService",
+          [this](auto& i) {
+              i.pushNotificationsService = servicesAssembly_->pushNotificationsService();
+          }},
+         {"discussPushActionHandler", [this](auto& i) {
+              i.discussPushActionHandler = servicesAssembly_->discussPushActionHandler();
+          }}});
 }
 
 std::shared_ptr<QVTabBarPresenter> QVTabBarAssembly::presenterTabBarModule() {

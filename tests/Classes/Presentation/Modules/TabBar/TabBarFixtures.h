@@ -145,6 +145,8 @@ public:
     int pendingHandled = 0;
     void startListenPushActions() override {}
     void handlePendingActions() override { ++pendingHandled; }
+    void stopListen() override {}
+    void dropPendingActions() override {}
 };
 
 // A push as the platform would hand it over.
