@@ -53,6 +53,7 @@ void QVDiscussPushActionHandlerServiceImplementation::handlePushNotificationPayl
     const std::shared_ptr<QVPushNotificationAppPayload>& payload,
     const std::shared_ptr<QVTaskDisposer>& disposer) {
     if (payload && payload->discussDeeplink)
-        QVRequired(*this, linkService, "linkService").handleURL(payload->discussDeeplink.optional());
+        QVRequired(*this, linkService, "linkService")
+            .handleURL(payload->discussDeeplink.optional());
     disposer->finishTask();
 }

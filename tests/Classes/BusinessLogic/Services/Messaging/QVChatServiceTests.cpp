@@ -64,6 +64,28 @@ TEST_F(QVChatServiceTest, HistoryPagesAndTheirCursor) {
     EXPECT_EQ(server.lastRequest()->param("timestamp"), "1700");
 }
 
+// A connection cut mid-answer fails the page once; asking for the same page again gets it whole.
+TEST_F(QVChatServiceTest, AHistoryPageCutMidAnswerFailsOnce) {
+    LoopbackServer::Answer cut;
+    cut.body = ok({{"messages", {{{"id", "m1"}, {"local_uuid", "L1"}}}}, {"last_timestamp", "9"}});
+    cut.cutAfterBytes = cut.body.size() / 2;
+    server.route("GET", "/api/v1/messenger/history/c1/", cut);
+    auto failed = std::make_shared<History>();
+    chats->fetchMessagesFromChatWithUniqueIDPagingCompletion("c1", {"20", 50}, record(failed));
+    ASSERT_TRUE(waitFor(failed));
+    EXPECT_TRUE(failed->error);
+    EXPECT_EQ(failed->calls, 1);
+
+    cut.cutAfterBytes.reset();
+    server.route("GET", "/api/v1/messenger/history/c1/", cut);
+    auto whole = std::make_shared<History>();
+    chats->fetchMessagesFromChatWithUniqueIDPagingCompletion("c1", {"20", 50}, record(whole));
+    ASSERT_TRUE(waitFor(whole));
+    ASSERT_FALSE(whole->error);
+    EXPECT_EQ(whole->result<0>().size(), 1u);
+    EXPECT_EQ(server.lastRequest()->param("timestamp"), "20");
+}
+
 // Absent query and cursor are left out, an empty query is sent; the console hears counts only.
 TEST_F(QVChatServiceTest, ChatPagesSendWhatIsGivenAndLogNoMemberData) {
     server.route("GET", "/api/v1/messenger/list2/", 200,
