@@ -1,6 +1,8 @@
 #include "App/Web/WebFrontEnd.h"
 
+#include "App/Console/DeviceControls.h"
 #include "App/Web/ScreenFeed.h"
+#include "App/Web/WebDeviceInput.h"
 #include "App/Web/WebInput.h"
 #include "App/Web/WebPage.h"
 #include "App/Web/WebServer.h"
@@ -104,6 +106,9 @@ std::optional<Input> inputFor(const std::string& path, const nlohmann::json& bod
         problem = "the keys are return and backspace";
     } else if (path == "/back") {
         return [](WebInput& in) { return in.back(); };
+    } else if (path == "/device") {
+        if (auto run = deviceInputFor(body, problem))
+            return [run = std::move(*run)](WebInput&) { return run(); };
     }
     return std::nullopt;
 }
@@ -199,34 +204,37 @@ void WebFrontEnd::route() {
         std::from_chars(text.data(), text.data() + text.size(), after);
         answerJSON(response, stateJSON(feed->waitForVersionAfter(after, kLongPollSeconds), size));
     });
-    server_->post(
-        R"(/(tap|drag|type|key|back))",
-        [feed = feed_, input = input_, size, timeout = inputTimeout_](const WebRequest& request,
-                                                                      WebResponse& response) {
-            const auto body =
-                nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
-            std::string problem;
-            auto run = body.is_discarded() ? std::nullopt : inputFor(request.path, body, problem);
-            if (!run) {
-                refuse(response, 400, problem.empty() ? "the body is not JSON" : problem);
-                return;
-            }
-            auto done = std::make_shared<std::promise<std::string>>();
-            auto answer = done->get_future();
-            platform::DispatchQueue::main()->async([done, feed, input, run = std::move(*run)] {
-                std::string result = run(*input);
-                // What the input set off lands on the next turns of the main loop.
-                platform::RunLoop::main().runPending();
-                feed->refresh();
-                done->set_value(std::move(result));
-            });
-            if (answer.wait_for(timeout) != std::future_status::ready) {
-                refuse(response, 503, "the client is busy");
-                return;
-            }
-            const std::string result = answer.get();
-            answerJSON(response, {{"ok", result.empty()},
-                                  {"message", result},
-                                  {"state", stateJSON(feed->latest(), size)}});
+    server_->post(R"(/(tap|drag|type|key|back|device))", [feed = feed_, input = input_, size,
+                                                          timeout = inputTimeout_](
+                                                             const WebRequest& request,
+                                                             WebResponse& response) {
+        const auto body =
+            nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
+        std::string problem;
+        auto run = body.is_discarded() ? std::nullopt : inputFor(request.path, body, problem);
+        if (!run) {
+            refuse(response, 400, problem.empty() ? "the body is not JSON" : problem);
+            return;
+        }
+        auto done = std::make_shared<std::promise<std::string>>();
+        auto answer = done->get_future();
+        auto device = std::make_shared<std::string>();
+        platform::DispatchQueue::main()->async([done, feed, input, device, run = std::move(*run)] {
+            std::string result = run(*input);
+            // What the input set off lands on the next turns of the main loop.
+            platform::RunLoop::main().runPending();
+            feed->refresh();
+            *device = DeviceControls::status();
+            done->set_value(std::move(result));
         });
+        if (answer.wait_for(timeout) != std::future_status::ready) {
+            refuse(response, 503, "the client is busy");
+            return;
+        }
+        const std::string result = answer.get();
+        answerJSON(response, {{"ok", result.empty()},
+                              {"message", result},
+                              {"device", *device},
+                              {"state", stateJSON(feed->latest(), size)}});
+    });
 }

@@ -23,6 +23,13 @@ std::string_view WebPage::html() {
   <div id="phone"><img id="screen" alt="The screen" draggable="false"></div>
   <aside>
     <button id="back" type="button">Back</button>
+    <button id="background" type="button">Background</button>
+    <button id="foreground" type="button">Foreground</button>
+    <p id="device"></p>
+    <textarea id="push" rows="3" cols="48" placeholder="A push as JSON"></textarea>
+    <button id="open-push" type="button">Open push</button>
+    <button id="bookmark" type="button">Bookmark</button>
+    <button id="discuss" type="button">Discuss</button>
     <p id="problem"></p>
     <pre id="dump"></pre>
   </aside>
@@ -58,6 +65,7 @@ function send(path, body) {
       });
       const result = await answer.json();
       problem.textContent = result.ok ? "" : result.message;
+      if (result.device) document.getElementById("device").textContent = result.device;
       if (result.state) show(result.state);
     } catch (error) {
       problem.textContent = "The client does not answer.";
@@ -107,6 +115,7 @@ screen.addEventListener("pointerup", event => {
 screen.addEventListener("pointercancel", () => { path = null; });
 
 document.addEventListener("keydown", event => {
+  if (event.target.tagName === "TEXTAREA") return;
   if (event.ctrlKey || event.metaKey || event.altKey) return;
   if (event.key === "Enter") send("/key", {key: "return"});
   else if (event.key === "Backspace") send("/key", {key: "backspace"});
@@ -116,6 +125,21 @@ document.addEventListener("keydown", event => {
 });
 
 document.getElementById("back").addEventListener("click", () => send("/back"));
+function device(what, identifier) {
+  let push;
+  if (what === "push" || what === "action") {
+    try { push = JSON.parse(document.getElementById("push").value); }
+    catch (error) { problem.textContent = "The push is not JSON."; return; }
+  }
+  send("/device", {do: what, identifier: identifier, push: push});
+}
+document.getElementById("background").addEventListener("click", () => device("background"));
+document.getElementById("foreground").addEventListener("click", () => device("foreground"));
+document.getElementById("open-push").addEventListener("click", () => device("push"));
+document.getElementById("bookmark").addEventListener("click",
+                                                    () => device("action", "bookmark_action"));
+document.getElementById("discuss").addEventListener("click",
+                                                   () => device("action", "discuss_action"));
 follow();
 </script>
 </body>

@@ -3,6 +3,7 @@
 #include "Server/Content/SampleDirectory.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Core/ServerTime.h"
+#include "Server/Endpoints/ChatJSON.h"
 #include "Server/Endpoints/NotificationFactory.h"
 #include "Server/Security/PasswordHasher.h"
 
@@ -117,10 +118,16 @@ void SampleSeeder::addChats(ServerContext& context) {
             members, time);
         if (chat.isGroup) {
             std::vector<std::string> joined(members.begin() + 1, members.end());
+            // As a group made by a member reads: the joined members whole, not only their ids.
+            ChatJSON json(context, members.front());
+            nlohmann::json joinedMembers = nlohmann::json::array();
+            for (const auto& memberID : joined)
+                joinedMembers.push_back(json.member(memberID));
             context.chats.append(chat.chatID, members.front(), "event",
                                  {{"type", "USERS_JOINED"},
                                   {"title", people[conversation.members.front()].record.firstName +
                                                 " started the group"},
+                                  {"members", joinedMembers},
                                   {"profile_ids", joined}},
                                  time);
         }

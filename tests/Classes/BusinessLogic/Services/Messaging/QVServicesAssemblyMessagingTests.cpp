@@ -1,6 +1,8 @@
 #include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/Authorization/QVAuthorizationServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/MessengerConfigurationStorage/QVMessengerConfigurationStorageImplementation.h"
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/NotificationsListener/QVNotificationsListenerServiceImplementation.h"
@@ -29,6 +31,9 @@ TEST_F(QVServicesAssemblyMessagingTest, TheMessagingServicesLiveForTheProcess) {
         {"pubNubService", [&] { return services->pubNubService(); }},
         {"notificationsListener", [&] { return services->notificationsListener(); }},
         {"notificationsCounter", [&] { return services->notificationsCounter(); }},
+        {"chatListener", [&] { return services->chatListener(); }},
+        {"presenceListener", [&] { return services->presenceListener(); }},
+        {"statusListener", [&] { return services->statusListener(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.definition);
@@ -68,6 +73,21 @@ TEST_F(QVServicesAssemblyMessagingTest, TheMessagingServicesReachTheirUsers) {
     EXPECT_EQ(setup->notificationsListenerService, services->notificationsListener());
     EXPECT_EQ(setup->settingsStorageService, services->settingsStorageService());
     EXPECT_TRUE(setup->cacheService);
+    EXPECT_EQ(setup->chatListener, services->chatListener());
+    EXPECT_EQ(setup->presenceListener, services->presenceListener());
+    EXPECT_EQ(setup->statusListenerService, services->statusListener());
+    auto chat =
+        std::dynamic_pointer_cast<QVChatListenerServiceImplementation>(services->chatListener());
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->pubNubService, services->pubNubService());
+    EXPECT_EQ(chat->sessionStorage, services->sessionStorage());
+    auto state = std::dynamic_pointer_cast<QVApplicationStateListenerServiceImplementation>(
+        services->applicationStateListener());
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->notificationsCounter, services->notificationsCounter());
+    EXPECT_EQ(state->chatListenerService, services->chatListener());
+    EXPECT_EQ(state->presenceListenerService, services->presenceListener());
+    EXPECT_EQ(state->statusListenerService, services->statusListener());
 }
 
 } // namespace

@@ -51,6 +51,17 @@ TEST_F(QVNotificationsCounterServiceTest, ChangesApplyInOrderAndNeverGoBelowZero
          {[](auto& c) { c.updateCountOfUnreadNotifications(0); },
           [](auto& c) { c.increaseCountOfUnreadNotificationsBy(-2); }},
          -2},
+        {"messages and notifications add up",
+         {[](auto& c) { c.updateCountOfUnreadNotifications(2); },
+          [](auto& c) { c.updateCountOfUnreadMessages(3); },
+          [](auto& c) { c.increaseCountOfUnreadMessagesBy(2); },
+          [](auto& c) { c.decreaseCountOfUnreadMessagesBy(1); }},
+         6},
+        {"messages below zero leave the notifications alone",
+         {[](auto& c) { c.updateCountOfUnreadNotifications(2); },
+          [](auto& c) { c.updateCountOfUnreadMessages(3); },
+          [](auto& c) { c.decreaseCountOfUnreadMessagesBy(5); }},
+         2},
         {"many in a row",
          {[](auto& c) { c.updateCountOfUnreadNotifications(1); },
           [](auto& c) { c.increaseCountOfUnreadNotificationsBy(10); },
@@ -59,6 +70,7 @@ TEST_F(QVNotificationsCounterServiceTest, ChangesApplyInOrderAndNeverGoBelowZero
          8},
     };
     counter->setup();
+    counter->updateCountOfUnreadMessages(0);
     int64_t marker = 0;
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -69,7 +81,9 @@ TEST_F(QVNotificationsCounterServiceTest, ChangesApplyInOrderAndNeverGoBelowZero
         marker += 1000;
         counter->increaseCountOfUnreadNotificationsBy(marker);
         ASSERT_TRUE(waitForBadge(test.count + marker));
-        EXPECT_EQ(counter->unreadNotificationsCount(), test.count + marker);
+        EXPECT_EQ(counter->unreadNotificationsCount() + counter->unreadMessagesCount(),
+                  test.count + marker);
+        counter->updateCountOfUnreadMessages(0);
     }
 }
 
@@ -82,8 +96,11 @@ TEST_F(QVNotificationsCounterServiceTest, ChangesWhileNotSetUpAreLostAndAResetFo
     counter->increaseCountOfUnreadNotificationsBy(1);
     ASSERT_TRUE(waitForBadge(1));
 
+    counter->updateCountOfUnreadMessages(4);
+    ASSERT_TRUE(waitForBadge(5));
     counter->reset();
     EXPECT_EQ(badge(), 0);
+    EXPECT_EQ(counter->unreadMessagesCount(), 0);
     counter->increaseCountOfUnreadNotificationsBy(5);
     counter->setup();
     counter->increaseCountOfUnreadNotificationsBy(2);
@@ -108,7 +125,8 @@ TEST_F(QVNotificationsCounterServiceTest, TheServersCountsMakeTheBadge) {
     ASSERT_TRUE(waitForBadge(1)) << "a missing count reads as 0";
 }
 
-TEST_F(QVNotificationsCounterServiceTest, AFailedRefreshIsRetriedEveryTwoSecondsUntilReset) {
+// One retry is pending at a time, however many refreshes failed, after doubling delays.
+TEST_F(QVNotificationsCounterServiceTest, AFailedRefreshIsRetriedAfterDoublingDelaysUntilReset) {
     ManualClockScope clock;
     // Timers of earlier tests in this process would pass for the counter's retry.
     platform::RunLoop::main().cancelAllTimers();
@@ -118,30 +136,39 @@ TEST_F(QVNotificationsCounterServiceTest, AFailedRefreshIsRetriedEveryTwoSeconds
         return runMainLoopUntil([] { return platform::RunLoop::main().hasScheduledTimers(); });
     };
     counter->setup();
-    counter->refreshNotificationsCountFromServer();
+    for (int refresh = 0; refresh < 3; ++refresh)
+        counter->refreshNotificationsCountFromServer();
+    ASSERT_TRUE(runMainLoopUntil([&] { return server.requestCount() == 3; }));
     ASSERT_TRUE(retryScheduled());
-    EXPECT_EQ(server.requestCount(), 1u);
+    settle();
     clock.advance(1.9);
     settle();
-    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(server.requestCount(), 3u);
     clock.advance(0.1);
-    ASSERT_TRUE(runMainLoopUntil([&] { return server.requestCount() == 2; }));
+    ASSERT_TRUE(runMainLoopUntil([&] { return server.requestCount() == 4; }));
     ASSERT_TRUE(retryScheduled());
+    settle();
+    clock.advance(3.9);
+    settle();
+    EXPECT_EQ(server.requestCount(), 4u) << "the second retry waits twice as long";
 
     server.route("GET", kUnreadCountPath, 200, ok({{"messages", 0}, {"notifications", 3}}));
-    clock.advance(2);
+    clock.advance(0.1);
     ASSERT_TRUE(waitForBadge(3));
-    EXPECT_EQ(server.requestCount(), 3u);
+    EXPECT_EQ(server.requestCount(), 5u);
+    clock.advance(100);
+    settle();
+    EXPECT_EQ(server.requestCount(), 5u) << "one chain, ended by the success";
 
     // After a reset the retries stop, and a late answer leaves the badge at 0.
     server.route("GET", kUnreadCountPath, 500, envelope(false));
     counter->refreshNotificationsCountFromServer();
     ASSERT_TRUE(retryScheduled());
-    EXPECT_EQ(server.requestCount(), 4u);
+    EXPECT_EQ(server.requestCount(), 6u);
     counter->reset();
     clock.advance(10);
     settle();
-    EXPECT_EQ(server.requestCount(), 4u);
+    EXPECT_EQ(server.requestCount(), 6u);
     EXPECT_EQ(badge(), 0);
 }
 
