@@ -275,6 +275,31 @@ void ScrollView::resetPan() {
     pan_.velocity_ = Point::zero();
 }
 
+bool ScrollView::scrollByWheel(Point delta) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!scrollEnabled_ || tracking_) return false;
+    const Point offset = contentOffset();
+    const Point low = minimumContentOffset();
+    const Point high = maximumContentOffset();
+    Point target = offset;
+    if (scrollsHorizontally() && delta.x != 0)
+        target.x =
+            std::clamp(offset.x + delta.x, std::min(low.x, offset.x), std::max(high.x, offset.x));
+    if (scrollsVertically() && delta.y != 0)
+        target.y =
+            std::clamp(offset.y + delta.y, std::min(low.y, offset.y), std::max(high.y, offset.y));
+    if (target == offset) return false;
+    auto self = weak_from_this().lock();
+    if (decelerating_) {
+        stopMotion();
+        decelerating_ = false;
+        resetPan();
+        if (auto d = delegate()) d->scrollViewDidEndDecelerating(*this);
+    }
+    setContentOffset(target);
+    return true;
+}
+
 bool ScrollView::beginDrag(Point location) {
     QV_ASSERT_MAIN_THREAD();
     if (!scrollEnabled_ || tracking_) return false;

@@ -71,6 +71,16 @@ struct WebFrontEndTest : testing::Test {
     }
 
     static json point(platform::Rect rect) { return {{"x", rect.midX()}, {"y", rect.midY()}}; }
+
+    // Loads the page, as a browser would, and answers the token written into it.
+    std::string pageToken() {
+        const std::string page = get("/").body;
+        const std::string mark = "const token = \"";
+        const size_t start = page.find(mark);
+        if (start == std::string::npos) return {};
+        const size_t end = page.find('"', start + mark.size());
+        return page.substr(start + mark.size(), end - start - mark.size());
+    }
 };
 
 } // namespace
@@ -78,14 +88,16 @@ struct WebFrontEndTest : testing::Test {
 TEST_F(WebFrontEndTest, ServesThePageTheScreenAndItsDump) {
     const Answer page = get("/");
     EXPECT_EQ(page.status, 200);
-    EXPECT_NE(page.body.find("<img id=\"screen\""), std::string::npos);
+    EXPECT_NE(page.body.find("<canvas id=\"screen\""), std::string::npos);
+    const std::string token = pageToken();
+    ASSERT_EQ(token.size(), 32u);
 
-    const json state = get("/state?after=0").value();
+    const json state = get("/state?after=0&token=" + token).value();
     EXPECT_GE(state["version"].get<int>(), 1);
     EXPECT_NE(state["dump"].get<std::string>().find("text=\"Not tapped\""), std::string::npos);
     EXPECT_EQ(state["width"], 375);
 
-    const Answer png = get("/screen.png");
+    const Answer png = get("/screen.png?token=" + token);
     ASSERT_EQ(png.status, 200);
     const auto image = platform::Image::decode(png.body);
     ASSERT_TRUE(image);
@@ -96,14 +108,15 @@ TEST_F(WebFrontEndTest, ServesThePageTheScreenAndItsDump) {
 }
 
 TEST_F(WebFrontEndTest, ClickTapsAndTheNewScreenComesBack) {
-    const auto before = get("/state?after=0").value()["version"].get<uint64_t>();
+    const std::string token = pageToken();
+    const auto before = get("/state?after=0&token=" + token).value()["version"].get<uint64_t>();
     const json answer = post("/tap", point(webtest::TestScreen::kButton)).value();
     EXPECT_EQ(answer["ok"], true) << answer.dump();
     EXPECT_EQ(screen.screen->taps, 1);
     EXPECT_GT(answer["state"]["version"].get<uint64_t>(), before);
     EXPECT_NE(answer["state"]["dump"].get<std::string>().find("text=\"Tapped\""),
               std::string::npos);
-    const auto image = platform::Image::decode(get("/screen.png").body);
+    const auto image = platform::Image::decode(get("/screen.png?token=" + token).body);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->pixelAt(int(webtest::TestScreen::kPanel.midX() * 2),
                              int(webtest::TestScreen::kPanel.midY() * 2)),
@@ -111,14 +124,16 @@ TEST_F(WebFrontEndTest, ClickTapsAndTheNewScreenComesBack) {
 }
 
 TEST_F(WebFrontEndTest, LongPollWakesOnAChangeMadeInTheClient) {
-    const auto version = get("/state?after=0").value()["version"].get<uint64_t>();
+    const std::string token = pageToken();
+    const auto version = get("/state?after=0&token=" + token).value()["version"].get<uint64_t>();
     auto waiting = std::async(std::launch::async, [&] {
         httplib::Client client("127.0.0.1", web->port());
         client.set_read_timeout(30, 0);
-        auto result = client.Get(("/state?after=" + std::to_string(version)).c_str());
+        auto result =
+            client.Get(("/state?after=" + std::to_string(version) + "&token=" + token).c_str());
         return result ? json::parse(result->body) : json();
     });
-    // The change is the client's own, made on the main loop; the periodic refresh sees it.
+    // The change is the client's own, made on the main loop; the frame after it sees it.
     platform::DispatchQueue::main()->async([&] { screen.screen->label->setText("Changed"); });
     ASSERT_TRUE(qvtest::runMainLoopUntil(
         [&] { return waiting.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
