@@ -125,7 +125,10 @@ std::optional<Input> inputFor(const std::string& path, const nlohmann::json& bod
         const auto point = pointFrom(body);
         if (point && phase == "down") return [p = *point](WebInput& in) { return in.touchDown(p); };
         if (point && phase == "move") return [p = *point](WebInput& in) { return in.touchMove(p); };
-        if (point && phase == "up") return [p = *point](WebInput& in) { return in.touchUp(p); };
+        const bool still = body.is_object() && body.contains("still") &&
+                           body["still"].is_boolean() && body["still"].get<bool>();
+        if (point && phase == "up")
+            return [p = *point, still](WebInput& in) { return in.touchUp(p, still); };
         if (phase == "cancel") return [](WebInput& in) { return in.touchCancel(); };
         problem = "a touch needs a phase (down, move, up, cancel) and a point";
     } else if (path == "/wheel") {

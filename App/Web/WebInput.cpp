@@ -114,7 +114,6 @@ std::string WebInput::touchDown(platform::Point point) {
     }
     if (!touches_->touchDown(point)) return "the touch was not taken";
     lastPoint_ = point;
-    lastMove_ = Clock::now();
     return {};
 }
 
@@ -122,19 +121,17 @@ std::string WebInput::touchMove(platform::Point point) {
     if (pressedForTap_ || !touches_->isTouching()) return {};
     touches_->touchMove(point);
     lastPoint_ = point;
-    lastMove_ = Clock::now();
     return {};
 }
 
-std::string WebInput::touchUp(platform::Point point) {
+std::string WebInput::touchUp(platform::Point point, bool heldStill) {
     if (pressedForTap_) {
         const platform::Point pressed = *pressedForTap_;
         pressedForTap_.reset();
         return tap(pressed);
     }
     if (!touches_->isTouching()) return {};
-    const bool heldStill =
-        std::chrono::duration<double>(Clock::now() - lastMove_).count() >= kStillBeforeLift;
+    // A last move at rest leaves the finger no speed to give the list.
     if (point != lastPoint_ || heldStill) touches_->touchMove(point);
     touches_->touchUp();
     return {};

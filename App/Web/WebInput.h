@@ -2,7 +2,6 @@
 
 #include "Platform/UI/Point.h"
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -41,17 +40,13 @@ public:
     // a tap at that point when it is released.
     std::string touchDown(platform::Point point);
     std::string touchMove(platform::Point point);
-    std::string touchUp(platform::Point point);
+    // `heldStill`: the pointer rested before it was released, so the list stops where it is.
+    std::string touchUp(platform::Point point, bool heldStill);
     std::string touchCancel();
     // A wheel turned over a point, `delta` in points the content travels.
     std::string wheel(platform::Point point, platform::Point delta);
 
-    // A pointer held still this long before its release lifts the finger at rest: the list stops.
-    static constexpr double kStillBeforeLift = 0.05;
-
 private:
-    using Clock = std::chrono::steady_clock;
-
     bool drawnControlsTakePoint(platform::Point point) const;
 
     std::unique_ptr<platform::TouchSynthesizer> touches_;
@@ -60,5 +55,4 @@ private:
     // Where a press that becomes a tap on release went down.
     std::optional<platform::Point> pressedForTap_;
     platform::Point lastPoint_;
-    Clock::time_point lastMove_;
 };

@@ -182,11 +182,13 @@ function pointOf(event) {
 
 // A press that moves less than this is a tap, whatever the hand's tremor.
 const slop = 4;
+// A pointer resting this long (ms) before it is released lets go of the list without a glide.
+const rest = 50;
 let pressed = null;
 screen.addEventListener("pointerdown", event => {
   screen.setPointerCapture(event.pointerId);
   const point = pointOf(event);
-  pressed = {from: point, moving: false};
+  pressed = {from: point, moving: false, moved: event.timeStamp};
   send("/touch", {phase: "down", x: point[0], y: point[1]});
   event.preventDefault();
 });
@@ -196,13 +198,15 @@ screen.addEventListener("pointermove", event => {
   if (!pressed.moving &&
       Math.hypot(point[0] - pressed.from[0], point[1] - pressed.from[1]) < slop) return;
   pressed.moving = true;
+  pressed.moved = event.timeStamp;
   sendMove(point);
 });
 screen.addEventListener("pointerup", event => {
   if (!pressed) return;
   const point = pressed.moving ? pointOf(event) : pressed.from;
+  const still = event.timeStamp - pressed.moved >= rest;
   pressed = null;
-  send("/touch", {phase: "up", x: point[0], y: point[1]});
+  send("/touch", {phase: "up", x: point[0], y: point[1], still});
 });
 screen.addEventListener("pointercancel", () => {
   if (!pressed) return;

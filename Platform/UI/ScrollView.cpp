@@ -106,9 +106,19 @@ bool ScrollView::gestureRecognizerShouldBegin(
         return View::gestureRecognizerShouldBegin(gestureRecognizer);
     const bool horizontal = scrollsHorizontally();
     const bool vertical = scrollsVertically();
-    if (horizontal == vertical) return true;
+    if (horizontal && vertical) return true;
     const Point moved = panRecognizer_->translationInView(nullptr);
-    return std::abs(moved.x) > std::abs(moved.y) ? horizontal : vertical;
+    const bool sideways = std::abs(moved.x) > std::abs(moved.y);
+    if (horizontal || vertical) return sideways ? horizontal : vertical;
+    // Content that fits leaves the drag to an enclosing view that scrolls that way (a short
+    // carousel in a list); alone, the view still takes it and bounces.
+    for (auto view = superview(); view; view = view->superview()) {
+        auto enclosing = std::dynamic_pointer_cast<ScrollView>(view);
+        if (enclosing && enclosing->isScrollEnabled() &&
+            (sideways ? enclosing->scrollsHorizontally() : enclosing->scrollsVertically()))
+            return false;
+    }
+    return true;
 }
 
 void ScrollView::setScrollEnabled(bool enabled) {
