@@ -221,6 +221,16 @@ bool HeadlessBrowser::click(double x, double y) {
     return true;
 }
 
+bool HeadlessBrowser::mouse(const std::string& type, double x, double y) {
+    return call("Input.dispatchMouseEvent", {{"type", type},
+                                             {"x", x},
+                                             {"y", y},
+                                             {"button", "left"},
+                                             {"buttons", type == "mouseReleased" ? 0 : 1},
+                                             {"clickCount", type == "mouseMoved" ? 0 : 1}})
+        .has_value();
+}
+
 bool HeadlessBrowser::type(const std::string& text) {
     for (char character : text) {
         const std::string key(1, character);

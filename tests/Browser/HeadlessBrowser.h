@@ -31,6 +31,9 @@ public:
     bool waitFor(const std::string& expression, double seconds);
     // A left click at a point of the page's viewport, in CSS pixels.
     bool click(double x, double y);
+    // One mouse event at a point of the viewport with the left button held (a drag's press,
+    // moves and release): "mousePressed", "mouseMoved", "mouseReleased".
+    bool mouse(const std::string& type, double x, double y);
     // Each character pressed and released on the keyboard, in order.
     bool type(const std::string& text);
     // A key without text of its own: "Enter", "Backspace".
