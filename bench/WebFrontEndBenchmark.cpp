@@ -219,11 +219,18 @@ double firstPaintAfter(const std::vector<double>& paints, double time) {
     return found == paints.end() ? -1 : *found - time;
 }
 
-// Until the page painted nothing new for a while: what an input set off has all been shown.
-bool settle(browsertest::HeadlessBrowser& browser) {
-    return browser.waitFor("(() => { const p = bench.paints; const last = p.length ?"
-                           " p[p.length - 1] : 0; return performance.now() - last > 300; })()",
+// Until the page painted what an input set off (after `painted` pictures) and then nothing new
+// for a while.
+bool settle(browsertest::HeadlessBrowser& browser, size_t painted) {
+    return browser.waitFor("(() => { const p = bench.paints; return p.length > " +
+                               std::to_string(painted) +
+                               " && performance.now() - p[p.length - 1] > 300; })()",
                            kAnswerSeconds);
+}
+
+size_t paintCount(browsertest::HeadlessBrowser& browser) {
+    const auto count = browser.evaluate("bench.paints.length");
+    return count && count->is_number() ? count->get<size_t>() : 0;
 }
 
 void BM_WebDragFollowsThePointer(benchmark::State& state) {
@@ -238,7 +245,6 @@ void BM_WebDragFollowsThePointer(benchmark::State& state) {
     for (auto _ : state) {
         session.screen().list->table->setContentOffset({0, 0});
         const auto recorded = session.drive([&](browsertest::HeadlessBrowser& browser) {
-            settle(browser);
             browser.evaluate("bench.paints = []; bench.moves = []; true");
             const double x = session.left + 187;
             double y = session.top + 600;
@@ -250,7 +256,7 @@ void BM_WebDragFollowsThePointer(benchmark::State& state) {
             }
             browser.mouse("mouseReleased", x, y);
             const auto released = browser.evaluate("performance.now()");
-            settle(browser);
+            settle(browser, 0);
             auto marks = browser.evaluate("[bench.paints, bench.moves]");
             if (marks && released) marks->push_back(*released);
             return marks;
@@ -294,17 +300,25 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
         platform::TouchSynthesizer::screenPointOfViewCenter(session.screen().list->button);
     const auto field =
         platform::TouchSynthesizer::screenPointOfViewCenter(session.screen().list->field);
+    // Typing goes to the field, which brings the keyboard up first.
+    const bool editing = session.drive([&](browsertest::HeadlessBrowser& browser) {
+        browser.evaluate("bench.paints = []; true");
+        return browser.click(session.left + field.x, session.top + field.y) && settle(browser, 0);
+    });
+    if (!editing) {
+        state.SkipWithError("the field did not take the click");
+        return;
+    }
     double tap = 0, type = 0;
+    size_t typed = 0;
     for (auto _ : state) {
         const auto recorded = session.drive([&](browsertest::HeadlessBrowser& browser) {
-            settle(browser);
             browser.evaluate("bench.paints = []; bench.downs = []; bench.keys = []; true");
             browser.click(session.left + button.x, session.top + button.y);
-            settle(browser);
-            browser.click(session.left + field.x, session.top + field.y);
-            settle(browser);
-            browser.type(std::string(1, "abcdefgh"[state.iterations() % 8]));
-            settle(browser);
+            settle(browser, 0);
+            const size_t painted = paintCount(browser);
+            browser.type(std::string(1, "abcdefgh"[typed++ % 8]));
+            settle(browser, painted);
             return browser.evaluate("[bench.paints, bench.downs, bench.keys]");
         });
         if (!recorded || recorded->size() != 3) {

@@ -183,7 +183,7 @@ function pointOf(event) {
 // A press that moves less than this is a tap, whatever the hand's tremor.
 const slop = 4;
 // A pointer resting this long (ms) before it is released lets go of the list without a glide.
-const rest = 50;
+const rest = 100;
 let pressed = null;
 screen.addEventListener("pointerdown", event => {
   screen.setPointerCapture(event.pointerId);

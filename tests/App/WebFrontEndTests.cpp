@@ -374,6 +374,10 @@ TEST_F(WebFrontEndTest, APressAndReleaseIsATapAndTheWheelScrollsTheListUnderTheP
     EXPECT_EQ(screen.screen->taps, 0);
     post("/touch", {{"phase", "up"}, {"x", button["x"]}, {"y", button["y"]}});
     EXPECT_EQ(screen.screen->taps, 1);
+    // Held a while before the release, it is still a tap.
+    post("/touch", {{"phase", "down"}, {"x", button["x"]}, {"y", button["y"]}});
+    post("/touch", {{"phase", "up"}, {"x", button["x"]}, {"y", button["y"]}, {"still", true}});
+    EXPECT_EQ(screen.screen->taps, 2);
 
     json turn = point(webtest::TestScreen::kList);
     turn["delta"] = {0, 120};
