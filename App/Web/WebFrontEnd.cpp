@@ -189,7 +189,7 @@ std::unique_ptr<WebFrontEnd> WebFrontEnd::start(uint16_t port, std::string* erro
         return nullptr;
     }
     web->route();
-    web->pacer_->drawNow();
+    web->feed_->refresh();
     web->thread_ = std::thread([&served] { served.listen(); });
     return web;
 }
