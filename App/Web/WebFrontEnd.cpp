@@ -269,23 +269,29 @@ void WebFrontEnd::route() {
                 refuse(response, 400, problem.empty() ? "the body is not JSON" : problem);
                 return;
             }
+            // A pointer's moves and the wheel come many a second: they are answered at once and
+            // their pictures follow on the frame stream, drawn at the display's pace. Other
+            // inputs answer once the screen they led to is drawn.
+            const bool streamed = request.path == "/wheel" ||
+                                  (request.path == "/touch" && body.value("phase", "") == "move");
             auto done = std::make_shared<std::promise<std::string>>();
             auto answer = done->get_future();
-            platform::DispatchQueue::main()->async([done, pacer, input, run = std::move(*run)] {
-                std::string result = run(*input);
-                // What the input set off lands on the next turns of the main loop.
-                platform::RunLoop::main().runPending();
-                if (auto drawing = pacer.lock()) drawing->drawNow();
-                done->set_value(std::move(result));
-            });
+            platform::DispatchQueue::main()->async(
+                [done, pacer, input, streamed, run = std::move(*run)] {
+                    std::string result = run(*input);
+                    if (!streamed) {
+                        // What the input set off lands on the next turns of the main loop.
+                        platform::RunLoop::main().runPending();
+                        if (auto drawing = pacer.lock()) drawing->drawNow();
+                    }
+                    done->set_value(std::move(result));
+                });
             if (answer.wait_for(timeout) != std::future_status::ready) {
                 refuse(response, 503, "the client is busy");
                 return;
             }
             const std::string result = answer.get();
             nlohmann::json reply{{"ok", result.empty()}, {"message", result}};
-            // A pointer's moves and the wheel come many a second; their pictures and dump
-            // follow on the frame stream.
             if (request.path == "/touch" || request.path == "/wheel")
                 reply["version"] = feed->latest().version;
             else
