@@ -41,7 +41,8 @@ ScreenFeed::Snapshot ScreenFeed::waitForVersionAfter(uint64_t version, double ti
     return {versions_.back().number, *versions_.back().dump};
 }
 
-std::optional<ScreenFeed::Frame> ScreenFeed::frameAfter(uint64_t version, double timeoutSeconds,
+std::optional<ScreenFeed::Frame> ScreenFeed::frameAfter(uint64_t version, const Frame* shown,
+                                                        double timeoutSeconds,
                                                         const Ended& ended) const {
     std::optional<Version> from;
     Version to;
@@ -56,14 +57,19 @@ std::optional<ScreenFeed::Frame> ScreenFeed::frameAfter(uint64_t version, double
             versions_.back().number <= version)
             return std::nullopt;
         to = versions_.back();
-        for (const auto& held : versions_) {
-            if (held.number == version) from = held;
+        if (shown && shown->version == version) {
+            from = Version{shown->version, shown->pixels, shown->dump};
+        } else {
+            for (const auto& held : versions_) {
+                if (held.number == version) from = held;
+            }
         }
     }
     const auto delta = FrameDelta::between(from ? from->pixels.get() : nullptr, *to.pixels);
     std::optional<std::string> dump;
-    if (!from || from->dump != to.dump) dump = *to.dump;
-    return Frame{to.number, FrameMessage::encode(to.number, screen_, dump, delta, *to.pixels)};
+    if (!from || *from->dump != *to.dump) dump = *to.dump;
+    return Frame{to.number, FrameMessage::encode(to.number, screen_, dump, delta, *to.pixels),
+                 to.pixels, to.dump};
 }
 
 std::optional<std::string> ScreenFeed::png() const {

@@ -40,13 +40,18 @@ public:
     // pass, the feed closes or the reader's wait ends first.
     Snapshot waitForVersionAfter(uint64_t version, double timeoutSeconds,
                                  const Ended& ended = nullptr) const;
+    // A frame sent: its message, and the picture and dump the page shows once it is painted.
     struct Frame {
         uint64_t version;
         std::string message;
+        std::shared_ptr<const platform::PixelBuffer> pixels;
+        std::shared_ptr<const std::string> dump;
     };
-    // The frame message that brings a page showing `version` (0: nothing yet) to the latest
-    // version, once there is a newer one; empty when none comes within the bound.
-    std::optional<Frame> frameAfter(uint64_t version, double timeoutSeconds,
+    // The frame message that brings a page to the latest version, once there is one newer than
+    // `version` (0: nothing yet): what changed since `shown`, the frame the page painted last,
+    // else since that version while it is still held, else the whole picture. Empty when nothing
+    // newer comes within the bound.
+    std::optional<Frame> frameAfter(uint64_t version, const Frame* shown, double timeoutSeconds,
                                     const Ended& ended = nullptr) const;
     // The PNG of the latest version; empty before the first refresh or when encoding failed.
     std::optional<std::string> png() const;

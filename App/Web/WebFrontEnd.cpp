@@ -241,22 +241,29 @@ void WebFrontEnd::route() {
                              size));
     });
     // The page's one long-lived stream of frames, each what changed since the one before.
-    server_->get("/frames",
-                 [feed = feed_, pages = pages_](const WebRequest& request, WebResponse& response) {
-                     const auto hold = pages->hold(parameter(request, "token"));
-                     if (!hold) return refuseForeignPage(response);
-                     response.headers.emplace_back("Cache-Control", "no-store");
-                     response.contentType = "application/octet-stream";
-                     response.stream = [feed, hold, shown = versionParameter(request)](
-                                           const WebResponse::Write& write) mutable {
-                         const auto ended = [hold] { return hold->ended(); };
-                         auto frame = feed->frameAfter(shown, kKeepAliveSeconds, ended);
-                         if (ended() || feed->isClosed()) return false;
-                         if (!frame) return write(FrameMessage::keepAlive());
-                         shown = frame->version;
-                         return write(frame->message);
-                     };
-                 });
+    server_->get("/frames", [feed = feed_, pages = pages_](const WebRequest& request,
+                                                           WebResponse& response) {
+        const auto hold = pages->hold(parameter(request, "token"));
+        if (!hold) return refuseForeignPage(response);
+        response.headers.emplace_back("Cache-Control", "no-store");
+        response.contentType = "application/octet-stream";
+        // The stream keeps the frame it sent last, so a page that fell behind gets
+        // what changed since, never the whole picture again.
+        response.stream =
+            [feed, hold, version = versionParameter(request),
+             shown = std::optional<ScreenFeed::Frame>()](const WebResponse::Write& write) mutable {
+                const auto ended = [hold] { return hold->ended(); };
+                auto frame =
+                    feed->frameAfter(version, shown ? &*shown : nullptr, kKeepAliveSeconds, ended);
+                if (ended() || feed->isClosed()) return false;
+                if (!frame) return write(FrameMessage::keepAlive());
+                version = frame->version;
+                const bool written = write(frame->message);
+                frame->message.clear();
+                shown = std::move(frame);
+                return written;
+            };
+    });
     server_->post(
         R"(/(tap|drag|type|key|back|touch|wheel))",
         [feed = feed_, input = input_, pacer = std::weak_ptr<FramePacer>(pacer_), size,
