@@ -54,7 +54,8 @@ BrowserMember::BrowserMember(browsertest::HeadlessBrowser& browser, std::string 
 
 std::string BrowserMember::openThePage() {
     if (!browser_.navigate(address_)) return "the page did not load";
-    if (!browser_.waitFor("document.getElementById('screen').naturalWidth > 0", kStepSeconds))
+    if (!browser_.waitFor("Number(document.getElementById('screen').dataset.version) > 0",
+                          kStepSeconds))
         return "the page never showed the screen";
     return {};
 }

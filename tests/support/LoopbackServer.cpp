@@ -1,6 +1,7 @@
 #include "tests/support/LoopbackServer.h"
 
 #include "Platform/Foundation/StringUtils.h"
+#include "Server/Compression/ResponseCompression.h"
 #include "tests/support/MainLoop.h"
 
 #include <httplib.h>
@@ -187,6 +188,7 @@ void LoopbackServer::handle(const httplib::Request& in, httplib::Response& out) 
         out.body = answer.body;
     else
         out.set_content(answer.body, answer.contentType);
+    server::ResponseCompression::compress(in, out);
 }
 
 } // namespace qvtest
