@@ -6,10 +6,12 @@
 #include "Server/Endpoints/NotificationFactory.h"
 #include "Server/Security/PasswordHasher.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -186,6 +188,20 @@ void SampleSeeder::addStanding(ServerContext& context) {
                                                           {idOf(2), "PROFILE"},
                                                           {"catalogue_0001", "RANKING"}})
         context.bookmarks.add(first, itemID, type);
+    // Enough of every kind for the bookmarks tab to page and filter: a video, jobs, search-and-hire
+    // notices, syndicates, and more events and news.
+    const auto news = context.catalogue.ofType("NEWS");
+    const auto video = std::find_if(news.begin(), news.end(), [](const ContentItem* item) {
+        return item->reference.contains("videoUrl");
+    });
+    if (video != news.end()) context.bookmarks.add(first, (*video)->uniqueID, "NEWS");
+    const std::pair<const char*, size_t> kinds[] = {{"JOB", 6},    {"SNH", 6},   {"SYNDICATE", 6},
+                                                    {"EVENT", 10}, {"NEWS", 20}, {"FIRM", 6}};
+    for (const auto& [type, count] : kinds) {
+        const auto items = context.catalogue.ofType(type);
+        for (size_t index = 0; index < items.size() && index < count; ++index)
+            context.bookmarks.add(first, items[index]->uniqueID, type);
+    }
 }
 
 } // namespace server

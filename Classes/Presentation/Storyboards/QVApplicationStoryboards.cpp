@@ -3,6 +3,9 @@
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Assembly/QVAttachPhoneNumberAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
+#include "Classes/Presentation/Modules/BookmarksMain/Assembly/QVBookmarksMainAssembly.h"
+#include "Classes/Presentation/Modules/BookmarksMain/View/QVBookmarksMainViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Assembly/QVConfirmPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
@@ -12,14 +15,41 @@
 #include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/Assembly/QVMainNavigationAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/View/QVMainNavigationViewController.h"
+#include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
+#include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
+#include "Classes/Presentation/Storyboards/QVStandInViewController.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
+
+namespace {
+
+template <class Controller> platform::StoryboardDefinition::SceneFactory applicationScene() {
+    return [](platform::Storyboard&) {
+        return std::static_pointer_cast<platform::ViewController>(std::make_shared<Controller>());
+    };
+}
+
+// The shared roads every list screen takes: the report screen, and a stand-in for the screens
+// still to come (content pages, chats, interests, preferences).
+void addListSceneRoads(platform::StoryboardDefinition& main, const std::string& scene) {
+    using platform::StoryboardSegueKind;
+    main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier,
+                  QVApplicationStoryboards::kReportScene, StoryboardSegueKind::Push);
+    for (const char* segue :
+         {QVBaseRouter::kShowContentSegueIdentifier, QVBaseRouter::kShowChatsSegueIdentifier,
+          QVBaseRouter::kShowManageInterestsSegueIdentifier,
+          QVBaseRouter::kShowPreferencesSegueIdentifier})
+        main.addSegue(scene, segue, QVApplicationStoryboards::kStandInScene,
+                      StoryboardSegueKind::Push);
+}
+
+} // namespace
 
 void QVApplicationStoryboards::registerStoryboards() {
     platform::StoryboardDefinition main(QVApplicationContainer::kMainStoryboardName);
@@ -37,10 +67,14 @@ void QVApplicationStoryboards::registerStoryboards() {
                       return std::static_pointer_cast<platform::ViewController>(
                           QVTabBarViewController::instantiateWithTabsOfStoryboard(storyboard));
                   })
-        .addScene(kFeedMainScene, [](platform::Storyboard&) {
-            return std::static_pointer_cast<platform::ViewController>(
-                std::make_shared<QVFeedMainViewController>());
-        });
+        .addScene(kFeedMainScene, applicationScene<QVFeedMainViewController>())
+        .addScene(kBookmarksMainScene, applicationScene<QVBookmarksMainViewController>())
+        .addScene(kReportScene, applicationScene<QVReportViewController>())
+        .addScene(kStandInScene, applicationScene<QVStandInViewController>())
+        .addSegue(kFeedMainScene, kShowSearchSegueIdentifier, kStandInScene,
+                  platform::StoryboardSegueKind::Push);
+    for (const char* scene : {kFeedMainScene, kBookmarksMainScene})
+        addListSceneRoads(main, scene);
     QVOnboardingStoryboards::addMainScenes(main);
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
@@ -56,6 +90,8 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
                            platform::AssemblyClass::of<QVSignUpAssembly>(),
                            platform::AssemblyClass::of<QVTabBarAssembly>(),
+                           platform::AssemblyClass::of<QVBookmarksMainAssembly>(),
+                           platform::AssemblyClass::of<QVReportAssembly>(),
                            platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();

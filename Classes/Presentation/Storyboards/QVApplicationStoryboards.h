@@ -13,6 +13,11 @@ public:
     static constexpr const char* kMainNavigationScene = "QVMainNavigationViewController";
     // The feed's tab: the scene the tab bar looks for first.
     static constexpr const char* kFeedMainScene = "FeedMain";
+    static constexpr const char* kBookmarksMainScene = "BookmarksMain";
+    static constexpr const char* kReportScene = "Report";
+    // Where the roads to screens not built yet lead.
+    static constexpr const char* kStandInScene = "StandIn";
+    static constexpr const char* kShowSearchSegueIdentifier = "show_search";
 
     // Registers every storyboard; call before the application's delegate is set.
     static void registerStoryboards();
