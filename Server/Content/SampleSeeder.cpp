@@ -18,6 +18,8 @@ namespace server {
 
 namespace {
 
+constexpr size_t kFirstMemberExtraNotifications = 50;
+
 const std::vector<std::string> kLines = {
     "Morning. Did you see the infrastructure allocation numbers?",
     "I did, larger than I expected for this stage of the cycle.",
@@ -155,6 +157,15 @@ void SampleSeeder::addNotifications(ServerContext& context) {
         };
         for (size_t k = 0; k < 4; ++k)
             list(NotificationFactory::itemUpdated(*news[(index * 3 + k) % news.size()], time));
+        if (index == 1) {
+            // The first member has pages of them, and one that names neither a member nor an
+            // item: its summary stands for the item.
+            for (size_t k = 0; k < kFirstMemberExtraNotifications; ++k)
+                list(NotificationFactory::itemUpdated(*news[(k + 7) % news.size()], time));
+            auto plain = NotificationFactory::itemUpdated(*news.front(), time);
+            plain["content"].erase("item_title");
+            list(plain);
+        }
         list(NotificationFactory::syndicateUpdated(*syndicates[index % syndicates.size()], time));
         for (size_t k = 1; k <= 4; ++k) {
             const auto& viewer = people[(index + k * 2) % (people.size() - 1) + 1].record;

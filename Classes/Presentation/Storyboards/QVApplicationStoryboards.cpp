@@ -15,6 +15,8 @@
 #include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/Assembly/QVMainNavigationAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/View/QVMainNavigationViewController.h"
+#include "Classes/Presentation/Modules/Notifications/Assembly/QVNotificationsAssembly.h"
+#include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewController.h"
 #include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
@@ -69,11 +71,12 @@ void QVApplicationStoryboards::registerStoryboards() {
                   })
         .addScene(kFeedMainScene, applicationScene<QVFeedMainViewController>())
         .addScene(kBookmarksMainScene, applicationScene<QVBookmarksMainViewController>())
+        .addScene(kNotificationsScene, applicationScene<QVNotificationsViewController>())
         .addScene(kReportScene, applicationScene<QVReportViewController>())
         .addScene(kStandInScene, applicationScene<QVStandInViewController>())
         .addSegue(kFeedMainScene, kShowSearchSegueIdentifier, kStandInScene,
                   platform::StoryboardSegueKind::Push);
-    for (const char* scene : {kFeedMainScene, kBookmarksMainScene})
+    for (const char* scene : {kFeedMainScene, kBookmarksMainScene, kNotificationsScene})
         addListSceneRoads(main, scene);
     QVOnboardingStoryboards::addMainScenes(main);
     auto& registry = platform::StoryboardRegistry::shared();
@@ -91,6 +94,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVSignUpAssembly>(),
                            platform::AssemblyClass::of<QVTabBarAssembly>(),
                            platform::AssemblyClass::of<QVBookmarksMainAssembly>(),
+                           platform::AssemblyClass::of<QVNotificationsAssembly>(),
                            platform::AssemblyClass::of<QVReportAssembly>(),
                            platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>()};

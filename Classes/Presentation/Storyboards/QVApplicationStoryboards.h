@@ -14,6 +14,7 @@ public:
     // The feed's tab: the scene the tab bar looks for first.
     static constexpr const char* kFeedMainScene = "FeedMain";
     static constexpr const char* kBookmarksMainScene = "BookmarksMain";
+    static constexpr const char* kNotificationsScene = "Notifications";
     static constexpr const char* kReportScene = "Report";
     // Where the roads to screens not built yet lead.
     static constexpr const char* kStandInScene = "StandIn";

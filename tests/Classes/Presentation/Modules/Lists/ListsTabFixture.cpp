@@ -6,6 +6,7 @@
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeableTableViewCell.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVTableViewCellScrollView.h"
 #include "Classes/Presentation/Modules/TabBar/Interactor/QVTabBarInteractor.h"
+#include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
@@ -58,6 +59,9 @@ void ListsTabFixture::showTabBar() {
         storyboard->instantiateViewControllerWithIdentifier(QVOnboardingStoryboards::kTabBarScene));
     ASSERT_TRUE(tabBar);
     window = std::make_unique<presentationtest::NavigationWindow>(tabBar);
+    // As landing opens it after sign-in.
+    if (auto input = std::dynamic_pointer_cast<QVTabBarModuleInput>(tabBar->moduleInput))
+        input->configureModule();
     drain();
 }
 
