@@ -103,8 +103,9 @@ TEST_F(Paging, NotificationsPageByOffsetUntilAPageIsShort) {
         from = BaseObject::objectWithProperties<QVPaging>(outcome->answer())->from;
         if (list.size() < 4) break;
     }
-    EXPECT_EQ(seen.size(), 9u);
-    EXPECT_EQ(from, 9);
+    // Nine of every member's kinds, and the first member's fifty-one more.
+    EXPECT_EQ(seen.size(), 60u);
+    EXPECT_EQ(from, 60);
 }
 
 TEST_F(Paging, ChatHistoryPagesBackToTheFirstMessage) {
@@ -174,9 +175,10 @@ TEST_F(Paging, BookmarksPageByOffsetAndALimitOfZeroMeansAWholePage) {
         p.from = paging->from;
         p.limit = 0;
     })(*client));
+    // A whole page: the first member has more than fifty bookmarks.
     auto items = QVBookmarksFactory::feedObjectsForItems(rest->answer()["items"]);
-    EXPECT_EQ(items.size(), 3u);
-    EXPECT_TRUE(BaseObject::objectWithProperties<QVPaging>(rest->answer())->isLastPage());
+    EXPECT_EQ(items.size(), 50u);
+    EXPECT_FALSE(BaseObject::objectWithProperties<QVPaging>(rest->answer())->isLastPage());
 }
 
 } // namespace
