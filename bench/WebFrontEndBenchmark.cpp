@@ -84,7 +84,7 @@ public:
     }
 };
 
-class ListScreen : public platform::ViewController {
+class WebListScreen : public platform::ViewController {
 public:
     std::shared_ptr<platform::TableView> table;
     std::shared_ptr<platform::Button> button;
@@ -118,7 +118,7 @@ public:
 };
 
 struct Screen {
-    std::shared_ptr<ListScreen> list = std::make_shared<ListScreen>();
+    std::shared_ptr<WebListScreen> list = std::make_shared<WebListScreen>();
     std::shared_ptr<platform::NavigationController> navigation =
         std::make_shared<platform::NavigationController>();
     std::shared_ptr<platform::Window> window =
