@@ -2,7 +2,7 @@
 
 #include "Classes/Presentation/Modules/LoginEmail/Presenter/QVLoginEmailModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
-#include "Classes/Presentation/Modules/WebViewContent/QVWebViewContentModuleInput.h"
+#include "Classes/Presentation/Modules/WebViewContent/Presenter/QVWebViewContentModuleInput.h"
 #include "Platform/Navigation/OpenModulePromise.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/TransitionHandler.h"
