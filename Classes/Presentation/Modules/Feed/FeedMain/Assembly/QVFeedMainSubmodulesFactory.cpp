@@ -1,9 +1,11 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainSubmodulesFactory.h"
 
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockEvents.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockJobs.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsBig.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsSimple.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockRankings.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSearchesAndHires.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicate.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicateBanner.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
@@ -19,6 +21,8 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateBanner/Presenter/QVFeedSyndicateBannerPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Assembly/QVFeedSyndicateCarouselAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Presenter/QVFeedSyndicateCarouselPresenter.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Assembly/QVJobsSearchAndHiresAssembly.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresPresenter.h"
 
 namespace {
 
@@ -38,6 +42,9 @@ const std::vector<QVFeedMainSubmodulesFactory::Case>& QVFeedMainSubmodulesFactor
          &QVFeedMainSubmodulesFactory::feedRankingsSubmodule},
         {&feedMainBlockIs<QVFeedBlockSyndicateBanner>,
          &QVFeedMainSubmodulesFactory::feedSyndicateBannerSubmodule},
+        {&feedMainBlockIs<QVFeedBlockJobs>, &QVFeedMainSubmodulesFactory::feedJobsSubmodule},
+        {&feedMainBlockIs<QVFeedBlockSearchesAndHires>,
+         &QVFeedMainSubmodulesFactory::feedJobsSubmodule},
         {&feedMainBlockIs<QVFeedBlockSyndicate>,
          &QVFeedMainSubmodulesFactory::feedSyndicateCarouselSubmodule},
     };
@@ -83,6 +90,11 @@ QVFeedMainSubmodulesFactory::feedSyndicateCarouselSubmodule() const {
         .presenterFeedSyndicateCarouselModule();
 }
 
+std::shared_ptr<QVFeedSubmoduleInput> QVFeedMainSubmodulesFactory::feedJobsSubmodule() const {
+    return QVRequired(*this, feedJobsAssembly, "feedJobsAssembly")
+        .presenterJobsSearchAndHiresModule();
+}
+
 void QVFeedMainSubmodulesFactory::declare() {
     collaborator(feedNewsSimpleAssembly);
     collaborator(feedNewsBigAssembly);
@@ -90,4 +102,5 @@ void QVFeedMainSubmodulesFactory::declare() {
     collaborator(feedRankingsAssembly);
     collaborator(feedSyndicateBannerAssembly);
     collaborator(feedSyndicateCarouselAssembly);
+    collaborator(feedJobsAssembly);
 }

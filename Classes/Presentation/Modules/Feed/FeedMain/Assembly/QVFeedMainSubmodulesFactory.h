@@ -8,6 +8,7 @@
 
 class QVFeedBlock;
 class QVFeedEventsAssembly;
+class QVJobsSearchAndHiresAssembly;
 class QVFeedNewsBigAssembly;
 class QVFeedNewsSimpleAssembly;
 class QVFeedRankingsAssembly;
@@ -27,6 +28,7 @@ public:
     std::shared_ptr<QVFeedRankingsAssembly> feedRankingsAssembly;
     std::shared_ptr<QVFeedSyndicateBannerAssembly> feedSyndicateBannerAssembly;
     std::shared_ptr<QVFeedSyndicateCarouselAssembly> feedSyndicateCarouselAssembly;
+    std::shared_ptr<QVJobsSearchAndHiresAssembly> feedJobsAssembly;
 
     std::shared_ptr<QVFeedSubmoduleInput>
     submoduleInputForBlock(const std::shared_ptr<QVFeedBlock>& block) const;
@@ -47,4 +49,5 @@ private:
     std::shared_ptr<QVFeedSubmoduleInput> feedRankingsSubmodule() const;
     std::shared_ptr<QVFeedSubmoduleInput> feedSyndicateBannerSubmodule() const;
     std::shared_ptr<QVFeedSubmoduleInput> feedSyndicateCarouselSubmodule() const;
+    std::shared_ptr<QVFeedSubmoduleInput> feedJobsSubmodule() const;
 };
