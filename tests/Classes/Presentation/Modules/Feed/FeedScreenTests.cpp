@@ -37,6 +37,8 @@
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleOutput.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/View/Cells/QVFeedShowMoreTableViewCell.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/View/Cells/QVJobsSearchAndHiresTableViewCell.h"
+#include "Classes/Presentation/Modules/People/Submodule/View/Cells/QVPeopleCollectionViewCell.h"
+#include "Classes/Presentation/Modules/People/View/Cells/QVPeopleBaseTableViewCell.h"
 #include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleOutput.h"
@@ -660,6 +662,57 @@ TEST_F(FeedScreenTest, AJobLeavesItsOwnSectionRebuiltByItsOwnModule) {
     EXPECT_TRUE(showsSections({"n1", "j1,j2,j3", "k1,k3"}));
     secondJobs->tapShowMore();
     EXPECT_TRUE(showsSections({"n1", "j1,j2,j3", "k1,k3,k4"}));
+}
+
+// A people block, configured as the recommended people's section, shows its title on a plate
+// over 192 x 256 cards; the carousel comes back where it was left once its cell was reused, and a
+// card opens the pager with its person.
+TEST_F(FeedScreenTest, APeopleBlockShowsItsCarouselAndACardOpensThePager) {
+    auto people = block("PROFILE", {"p1", "p2", "p3", "p4"});
+    people["title"] = "People to know";
+    serveFeed(
+        {{"", feedPage({people, block("NEWS", {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"", "n1,n2,n3,n4,n5,n6,n7"}));
+    auto& table = *screen->tableView;
+    table.layoutIfNeeded();
+    auto plate = std::dynamic_pointer_cast<QVFeedBlockPlateTableViewCell>(
+        table.cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(1, 0)));
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->plateView()->title(), "People to know");
+    auto carouselCell = [&] {
+        return std::dynamic_pointer_cast<QVPeopleBaseTableViewCell>(
+            table.cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(3, 0)));
+    };
+    auto carousel = carouselCell();
+    ASSERT_TRUE(carousel);
+    carousel->collectionView->layoutIfNeeded();
+    auto card = std::dynamic_pointer_cast<QVPeopleCollectionViewCell>(
+        carousel->collectionView->cellForItemAtIndexPath(
+            platform::IndexPath::indexPathForItemInSection(1, 0)));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->frame().size.width, 192);
+    EXPECT_EQ(card->frame().size.height, 256);
+
+    carousel->collectionView->setContentOffset({150, 0});
+    scrollToEnd();
+    table.setContentOffset({0, 0});
+    table.layoutIfNeeded();
+    carousel = carouselCell();
+    ASSERT_TRUE(carousel);
+    EXPECT_EQ(carousel->collectionView->contentOffset().x, 150);
+
+    carousel->collectionView->setContentOffset({0, 0});
+    carousel->collectionView->layoutIfNeeded();
+    card = std::dynamic_pointer_cast<QVPeopleCollectionViewCell>(
+        carousel->collectionView->cellForItemAtIndexPath(
+            platform::IndexPath::indexPathForItemInSection(0, 0)));
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(presentationtest::tapVisiblePartOf(card));
+    auto pager = openedInput<routestest::ContentPagesInput>();
+    ASSERT_TRUE(pager);
+    EXPECT_EQ(pager->object->uniqueID, "p1");
+    EXPECT_EQ(pager->type, QVContentStorageTypeFeed);
 }
 
 // A five-job block under its plate shows three rows and "SHOW 2 MORE", which opens the other two

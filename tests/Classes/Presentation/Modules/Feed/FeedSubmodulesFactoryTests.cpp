@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockJobs.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsBig.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsSimple.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockPeople.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockRankings.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSearchesAndHires.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicate.h"
@@ -24,6 +25,10 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Submodules/FeedSyndicateCarouselCollection/Assembly/QVFeedSyndicateCarouselCollectionAssembly.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Assembly/QVJobsSearchAndHiresAssembly.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresPresenter.h"
+#include "Classes/Presentation/Modules/People/Assembly/QVPeopleAssembly.h"
+#include "Classes/Presentation/Modules/People/Assembly/QVPeopleBaseTableViewCellItemAssembly.h"
+#include "Classes/Presentation/Modules/People/Presenter/QVPeoplePresenter.h"
+#include "Classes/Presentation/Modules/People/Submodule/Assembly/QVPeopleSubmoduleAssembly.h"
 #include "Platform/Container/Container.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +47,9 @@ TEST(FeedSubmodulesFactory, EveryShownBlockKindGetsAFreshModuleOfItsOwnKind) {
          platform::AssemblyClass::of<QVFeedSyndicateCarouselAssembly>(),
          platform::AssemblyClass::of<QVFeedSyndicateCarouselCollectionAssembly>(),
          platform::AssemblyClass::of<QVFeedSyndicateCarouselBaseTableViewCellItemAssembly>(),
+         platform::AssemblyClass::of<QVPeopleAssembly>(),
+         platform::AssemblyClass::of<QVPeopleSubmoduleAssembly>(),
+         platform::AssemblyClass::of<QVPeopleBaseTableViewCellItemAssembly>(),
          platform::AssemblyClass::of<QVJobsSearchAndHiresAssembly>(),
          platform::AssemblyClass::of<QVFeedMainSubmodulesFactory>()});
     auto factory = container.assembly<QVFeedMainSubmodulesFactory>();
@@ -68,6 +76,8 @@ TEST(FeedSubmodulesFactory, EveryShownBlockKindGetsAFreshModuleOfItsOwnKind) {
          is(static_cast<QVFeedSyndicateBannerPresenter*>(nullptr))},
         {"carousel", std::make_shared<QVFeedBlockSyndicate>(),
          is(static_cast<QVFeedSyndicateCarouselPresenter*>(nullptr))},
+        {"people", std::make_shared<QVFeedBlockPeople>(),
+         is(static_cast<QVPeoplePresenter*>(nullptr))},
         {"jobs", std::make_shared<QVFeedBlockJobs>(),
          is(static_cast<QVJobsSearchAndHiresPresenter*>(nullptr))},
         {"searches and hires", std::make_shared<QVFeedBlockSearchesAndHires>(),

@@ -4,6 +4,7 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockJobs.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsBig.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsSimple.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockPeople.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockRankings.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSearchesAndHires.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicate.h"
@@ -23,6 +24,8 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Presenter/QVFeedSyndicateCarouselPresenter.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Assembly/QVJobsSearchAndHiresAssembly.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresPresenter.h"
+#include "Classes/Presentation/Modules/People/Assembly/QVPeopleAssembly.h"
+#include "Classes/Presentation/Modules/People/Presenter/QVPeoplePresenter.h"
 
 namespace {
 
@@ -42,6 +45,7 @@ const std::vector<QVFeedMainSubmodulesFactory::Case>& QVFeedMainSubmodulesFactor
          &QVFeedMainSubmodulesFactory::feedRankingsSubmodule},
         {&feedMainBlockIs<QVFeedBlockSyndicateBanner>,
          &QVFeedMainSubmodulesFactory::feedSyndicateBannerSubmodule},
+        {&feedMainBlockIs<QVFeedBlockPeople>, &QVFeedMainSubmodulesFactory::feedPeopleSubmodule},
         {&feedMainBlockIs<QVFeedBlockJobs>, &QVFeedMainSubmodulesFactory::feedJobsSubmodule},
         {&feedMainBlockIs<QVFeedBlockSearchesAndHires>,
          &QVFeedMainSubmodulesFactory::feedJobsSubmodule},
@@ -95,6 +99,10 @@ std::shared_ptr<QVFeedSubmoduleInput> QVFeedMainSubmodulesFactory::feedJobsSubmo
         .presenterJobsSearchAndHiresModule();
 }
 
+std::shared_ptr<QVFeedSubmoduleInput> QVFeedMainSubmodulesFactory::feedPeopleSubmodule() const {
+    return QVRequired(*this, feedPeopleAssembly, "feedPeopleAssembly").presenterPeopleModule();
+}
+
 void QVFeedMainSubmodulesFactory::declare() {
     collaborator(feedNewsSimpleAssembly);
     collaborator(feedNewsBigAssembly);
@@ -102,5 +110,6 @@ void QVFeedMainSubmodulesFactory::declare() {
     collaborator(feedRankingsAssembly);
     collaborator(feedSyndicateBannerAssembly);
     collaborator(feedSyndicateCarouselAssembly);
+    collaborator(feedPeopleAssembly);
     collaborator(feedJobsAssembly);
 }

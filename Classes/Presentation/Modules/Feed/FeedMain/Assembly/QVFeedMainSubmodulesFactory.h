@@ -9,6 +9,7 @@
 class QVFeedBlock;
 class QVFeedEventsAssembly;
 class QVJobsSearchAndHiresAssembly;
+class QVPeopleAssembly;
 class QVFeedNewsBigAssembly;
 class QVFeedNewsSimpleAssembly;
 class QVFeedRankingsAssembly;
@@ -28,6 +29,7 @@ public:
     std::shared_ptr<QVFeedRankingsAssembly> feedRankingsAssembly;
     std::shared_ptr<QVFeedSyndicateBannerAssembly> feedSyndicateBannerAssembly;
     std::shared_ptr<QVFeedSyndicateCarouselAssembly> feedSyndicateCarouselAssembly;
+    std::shared_ptr<QVPeopleAssembly> feedPeopleAssembly;
     std::shared_ptr<QVJobsSearchAndHiresAssembly> feedJobsAssembly;
 
     std::shared_ptr<QVFeedSubmoduleInput>
@@ -49,5 +51,6 @@ private:
     std::shared_ptr<QVFeedSubmoduleInput> feedRankingsSubmodule() const;
     std::shared_ptr<QVFeedSubmoduleInput> feedSyndicateBannerSubmodule() const;
     std::shared_ptr<QVFeedSubmoduleInput> feedSyndicateCarouselSubmodule() const;
+    std::shared_ptr<QVFeedSubmoduleInput> feedPeopleSubmodule() const;
     std::shared_ptr<QVFeedSubmoduleInput> feedJobsSubmodule() const;
 };
