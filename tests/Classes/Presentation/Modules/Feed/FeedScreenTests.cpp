@@ -39,6 +39,7 @@
 #include "Classes/Presentation/Modules/JobsSearchAndHires/View/Cells/QVJobsSearchAndHiresTableViewCell.h"
 #include "Classes/Presentation/Modules/People/Submodule/View/Cells/QVPeopleCollectionViewCell.h"
 #include "Classes/Presentation/Modules/People/View/Cells/QVPeopleBaseTableViewCell.h"
+#include "Classes/Presentation/Modules/People/View/Cells/QVPeopleBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleOutput.h"
@@ -674,6 +675,10 @@ TEST_F(FeedScreenTest, APeopleBlockShowsItsCarouselAndACardOpensThePager) {
         {{"", feedPage({people, block("NEWS", {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})}, 10)}});
     open();
     ASSERT_TRUE(showsSections({"", "n1,n2,n3,n4,n5,n6,n7"}));
+    auto counted = std::make_shared<presentationtest::RecordingAnalyticsService>();
+    auto counting = std::make_shared<QVAnalyticsInteractor>();
+    counting->analyticsService = counted;
+    presenter()->analyticsOutput = counting;
     auto& table = *screen->tableView;
     table.layoutIfNeeded();
     auto plate = std::dynamic_pointer_cast<QVFeedBlockPlateTableViewCell>(
@@ -713,6 +718,24 @@ TEST_F(FeedScreenTest, APeopleBlockShowsItsCarouselAndACardOpensThePager) {
     ASSERT_TRUE(pager);
     EXPECT_EQ(pager->object->uniqueID, "p1");
     EXPECT_EQ(pager->type, QVContentStorageTypeFeed);
+
+    // The pager resting on a person brings the carousel's row to the top; swipes are counted.
+    backToFeed();
+    auto carouselItem = std::dynamic_pointer_cast<QVPeopleBaseTableViewCellItem>(
+        screen->sectionItems().at(0)->cellItems().at(3));
+    ASSERT_TRUE(carouselItem);
+    carouselItem->swipeRightBlock();
+    carouselItem->swipeLeftBlock();
+    const std::vector<presentationtest::AnalyticsCall> swipes{
+        {"string", 8, "people carousel", {}, ""}, {"string", 7, "people carousel", {}, ""}};
+    ASSERT_GE(counted->calls.size(), 2u);
+    EXPECT_EQ(std::vector(counted->calls.end() - 2, counted->calls.end()), swipes);
+    table.setContentOffset({0, 400});
+    presenter()->moduleContentPagesDidFocusOnObject(nullptr, pager->object);
+    EXPECT_EQ(
+        table.rectForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(3, 0)).minY() -
+            table.contentOffset().y,
+        table.contentInset().top);
 }
 
 // A five-job block under its plate shows three rows and "SHOW 2 MORE", which opens the other two
