@@ -458,6 +458,9 @@ private:
             return ids;
         };
         for (size_t round = 0; round < 12; ++round) {
+            // Every other round's jobs and announcements run past the three rows a section
+            // shows at first.
+            const bool longLists = round % 2 == 1;
             catalogue_.addFeedBlock({"FEATURED_NEWS", take(articles, next[0], 1), {}});
             catalogue_.addFeedBlock({"NEWS", take(articles, next[0], 3), {}});
             catalogue_.addFeedBlock({"EVENT", take(events, next[1], 2), {}});
@@ -465,10 +468,10 @@ private:
             for (size_t i = 0; i < 4; ++i)
                 persons.push_back(people[next[2]++ % people.size()]);
             catalogue_.addFeedBlock({"PROFILE", persons, "People to know"});
-            catalogue_.addFeedBlock({"JOB", take(jobs, next[3], 3), {}});
+            catalogue_.addFeedBlock({"JOB", take(jobs, next[3], longLists ? 5 : 3), {}});
             catalogue_.addFeedBlock({"RANKING", take(rankings, next[4], 1), {}});
             catalogue_.addFeedBlock({"SIMPLE_NEWS", take(articles, next[0], 3), {}});
-            catalogue_.addFeedBlock({"SNH", take(announcements, next[5], 2), {}});
+            catalogue_.addFeedBlock({"SNH", take(announcements, next[5], longLists ? 4 : 2), {}});
             catalogue_.addFeedBlock({"SYNDICATE", take(syndicates, next[6], 1), {}});
             if (round % 3 == 0)
                 catalogue_.addFeedBlock(
