@@ -6,6 +6,7 @@
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/View/QVConfirmPhoneNumberViewController.h"
+#include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelViewController.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
@@ -95,6 +96,7 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addScene(kLoginEmailScene, onboardingScene<QVLoginEmailViewController>())
         .addScene(kLoginPasswordScene, onboardingScene<QVLoginPasswordViewController>())
         .addScene(kSignUpNameScene, onboardingScene<QVSignUpViewController>())
+        .addScene(kSignUpSeniorityScene, onboardingScene<QVInvestorLevelViewController>())
         .setInitialScene(kLoginScene)
         .addSegue(kLoginEmailScene,
                   QVLoginEmailRouter::QVLoginEmailRouterShowPasswordSegueIdentifier,
@@ -102,6 +104,8 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addSegue(kLoginEmailScene, QVLoginEmailRouter::QVLoginEmailRouterOpenSignUpSegueIdentifier,
                   kSignUpNameScene, StoryboardSegueKind::Push)
         .addUnwindSegue(kSignUpNameScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kSignUpSeniorityScene,
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginEmailScene,
                         QVLoginEmailRouter::QVLoginEmailRouterCloseSegueIdentifier, kLandingScene)

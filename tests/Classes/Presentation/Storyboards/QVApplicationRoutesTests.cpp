@@ -78,6 +78,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVLoginEmailViewController", QVLoginEmailRouter::destinations()},
         {"Login/QVLoginPasswordViewController", QVLoginPasswordRouter::destinations()},
         {"Login/QVSUW_STEP0200_NAME", QVSignUpBaseRouter::destinations()},
+        {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
     };
 }
 
