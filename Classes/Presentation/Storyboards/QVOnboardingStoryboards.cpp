@@ -36,10 +36,21 @@ void QVOnboardingStoryboards::addMainScenes(platform::StoryboardDefinition& main
                                                         storyboard.container())
             ->instantiateInitialViewController();
     };
+    auto googleWizard = [](platform::Storyboard& storyboard) {
+        auto container = std::make_shared<QVLoginNavigationController>();
+        container->setViewControllers(
+            {platform::Storyboard::storyboardWithName(kLoginStoryboardName, storyboard.container())
+                 ->instantiateViewControllerWithIdentifier(kSignUpSeniorityScene)},
+            false);
+        return std::static_pointer_cast<platform::ViewController>(container);
+    };
     main.addScene(kLandingScene, onboardingScene<QVLandingViewController>())
         .addScene(kLoginScene, loginStoryboardInitial)
+        .addScene(kGoogleSignUpWizardScene, googleWizard)
         .addSegue(kLandingScene, QVLandingRouter::QVLandingRouterShowEmailLoginSegueIdentifier,
-                  kLoginScene, StoryboardSegueKind::Modal);
+                  kLoginScene, StoryboardSegueKind::Modal)
+        .addSegue(kLandingScene, QVLandingRouter::QVLandingRouterShowGoogleLoginSegueIdentifier,
+                  kGoogleSignUpWizardScene, StoryboardSegueKind::Modal);
     if (main.scene(kTabBarScene)) {
         main.addCustomSegue(kLandingScene,
                             QVLandingRouter::QVLandingRouterShowFeedMainSegueIdentifier,
