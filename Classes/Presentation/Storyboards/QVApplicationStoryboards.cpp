@@ -10,6 +10,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/InvestorLevel/Assembly/QVInvestorLevelAssembly.h"
 #include "Classes/Presentation/Modules/Landing/Assembly/QVLandingAssembly.h"
 #include "Classes/Presentation/Modules/LoginEmail/Assembly/QVLoginEmailAssembly.h"
 #include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
@@ -79,6 +80,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVLoginEmailAssembly>(),
                            platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
                            platform::AssemblyClass::of<QVSignUpAssembly>(),
+                           platform::AssemblyClass::of<QVInvestorLevelAssembly>(),
                            platform::AssemblyClass::of<QVTabBarAssembly>(),
                            platform::AssemblyClass::of<QVBookmarksMainAssembly>(),
                            platform::AssemblyClass::of<QVNotificationsAssembly>(),

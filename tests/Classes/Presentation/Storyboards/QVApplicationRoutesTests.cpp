@@ -68,7 +68,6 @@ const std::set<std::string> kNotYetBuilt = {
     "Main/QVTabBarViewController -> ContentPages:",
     "Main/QVTabBarViewController -> Search:",
     "Main/QVTabBarViewController -> Main:AccountEdit",
-    "Main/QVLandingViewController -> show_google_login_wizard",
     "Main/QVLandingViewController -> show_webview_module",
     "Main/ConfirmPhoneNumber -> unwind_to_account_module",
 };
@@ -81,6 +80,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/QVMainNavigationViewController", {}},
         {"Main/QVLandingViewController", QVLandingRouter::destinations()},
         {"Main/QVLoginNavigationController", {}},
+        {"Main/GoogleSignUpWizard", {}},
         {"Main/QVTabBarViewController", QVTabBarRouter::destinations()},
         {"Main/FeedMain", QVFeedMainRouter::destinations()},
         {"Main/Report", {}},
@@ -91,6 +91,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVLoginEmailViewController", QVLoginEmailRouter::destinations()},
         {"Login/QVLoginPasswordViewController", QVLoginPasswordRouter::destinations()},
         {"Login/QVSUW_STEP0200_NAME", QVSignUpBaseRouter::destinations()},
+        {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
     };
 }
 
