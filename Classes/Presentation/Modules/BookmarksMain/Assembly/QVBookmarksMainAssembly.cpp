@@ -2,8 +2,8 @@
 
 #include "Classes/BusinessLogic/Models/States/BookmarksMain/QVBookmarksMainState.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServices.h"
+#include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalytics.h"
-#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/BookmarksMain/Interactor/QVBookmarksMainInteractor.h"
 #include "Classes/Presentation/Modules/BookmarksMain/Presenter/QVBookmarksMainPresenter.h"
 #include "Classes/Presentation/Modules/BookmarksMain/Router/QVBookmarksMainRouter.h"

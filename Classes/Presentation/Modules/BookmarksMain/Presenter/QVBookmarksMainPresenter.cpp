@@ -8,11 +8,11 @@
 #include "Classes/BusinessLogic/Models/Share/QVURLActivityItemProvider.h"
 #include "Classes/BusinessLogic/Models/States/BookmarksMain/QVBookmarksMainState.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
-#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
+#include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/BookmarksMain/Interactor/QVBookmarksMainInteractorInput.h"
 #include "Classes/Presentation/Modules/BookmarksMain/Router/QVBookmarksMainRouterInput.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/QVBookmarksMainViewInput.h"
-#include "Classes/Presentation/Modules/ContentPages/QVContentPagesModuleInput.h"
+#include "Classes/Presentation/Modules/ContentPages/Presenter/QVContentPagesModuleInput.h"
 #include "Classes/Presentation/Modules/Feed/CommonViews/QVActionSheetAction.h"
 #include "Platform/Foundation/LocalizedString.h"
 

@@ -4,7 +4,7 @@
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
-#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
+#include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/DataDisplayManager/QVBookmarksMainDataDisplayManager.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/QVBookmarksMainViewOutput.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVBookmarksTitleView.h"

@@ -2,8 +2,8 @@
 
 #include "Classes/BusinessLogic/Models/States/ContentPages/QVContentPagesState.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServices.h"
+#include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalytics.h"
-#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/ContentPages/Interactor/QVContentPagesInteractor.h"
 #include "Classes/Presentation/Modules/ContentPages/Presenter/QVContentPagesPresenter.h"
 #include "Classes/Presentation/Modules/ContentPages/Router/QVContentPagesRouter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Presentation/Modules/ContentPages/Interactor/QVContentPagesInteractorOutput.h"
-#include "Classes/Presentation/Modules/ContentPages/QVContentPagesModuleInput.h"
+#include "Classes/Presentation/Modules/ContentPages/Presenter/QVContentPagesModuleInput.h"
 #include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewOutput.h"
 
 #include <memory>

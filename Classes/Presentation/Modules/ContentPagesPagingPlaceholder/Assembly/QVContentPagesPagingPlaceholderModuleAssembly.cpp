@@ -1,7 +1,7 @@
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/Assembly/QVContentPagesPagingPlaceholderModuleAssembly.h"
 
+#include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalytics.h"
-#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/Interactor/QVContentPagesPagingPlaceholderInteractor.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/Presenter/QVContentPagesPagingPlaceholderPresenter.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/Router/QVContentPagesPagingPlaceholderRouter.h"

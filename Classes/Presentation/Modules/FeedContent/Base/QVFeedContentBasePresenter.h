@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/FeedContent/Base/Presenter/QVFeedContentModuleInput.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentInteractorOutput.h"
-#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentModuleInput.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPresenterInput.h"
 #include "Classes/Presentation/Protocols/QVFeedContentModule.h"
 

@@ -1,7 +1,7 @@
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBaseRouter.h"
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
-#include "Classes/Presentation/Modules/ContentPages/QVContentPagesModuleInput.h"
+#include "Classes/Presentation/Modules/ContentPages/Presenter/QVContentPagesModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterModuleFactory.h"
 #include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryService.h"
 #include "Platform/Device/Application.h"

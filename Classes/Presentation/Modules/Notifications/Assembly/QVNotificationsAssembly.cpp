@@ -2,8 +2,8 @@
 
 #include "Classes/BusinessLogic/Models/States/Notifications/QVNotificationsState.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServices.h"
+#include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalytics.h"
-#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/Notifications/Interactor/QVNotificationsInteractor.h"
 #include "Classes/Presentation/Modules/Notifications/Presenter/QVNotificationsPresenter.h"
 #include "Classes/Presentation/Modules/Notifications/Router/QVNotificationsRouter.h"

@@ -2,8 +2,8 @@
 
 #include "Classes/BusinessLogic/Services/Assembly/QVServices.h"
 #include "Classes/BusinessLogic/Services/Validators/QVDataValidators.h"
+#include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalytics.h"
-#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Interactor/QVFeedNewsContentInteractor.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Presenter/QVFeedNewsContentCellItemsFactory.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Presenter/QVFeedNewsContentPresenter.h"

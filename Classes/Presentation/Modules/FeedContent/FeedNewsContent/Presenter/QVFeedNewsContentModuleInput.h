@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentModuleInput.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/Presenter/QVFeedContentModuleInput.h"
 
 #include <memory>
 #include <string>
