@@ -165,11 +165,12 @@ TEST(Layer, AHeldAnimationPresentsItsEndValueUntilRemoved) {
     shrink.toValue = 0.001;
     shrink.removedOnCompletion = false;
     shrink.fillMode = platform::LayerFillMode::Forwards;
-    bool stopped = false;
-    shrink.didStop = [&stopped](bool finished) { stopped = finished; };
+    // Shared, as the last run of the held animation may report after the test has ended.
+    auto stopped = std::make_shared<bool>(false);
+    shrink.didStop = [stopped](bool finished) { *stopped = finished; };
     layer->addAnimation(shrink, "transform.scale");
     RunLoop::main().runPending();
-    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(*stopped);
     EXPECT_EQ(layer->presentedValueForKeyPath("transform.scale"), 0.001);
     EXPECT_DOUBLE_EQ(layer->presentationTransform().a, 0.001);
     EXPECT_NE(layer->animationForKey("transform.scale"), nullptr);
