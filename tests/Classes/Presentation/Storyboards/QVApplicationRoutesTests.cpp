@@ -47,7 +47,6 @@ namespace {
 // Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
 // does nothing and logs a line until its screen lands; then it must leave this list.
 const std::set<std::string> kNotYetBuilt = {
-    "Main/FeedMain -> show_content",
     "Main/FeedMain -> show_chat",
     "Main/FeedMain -> show_chats",
     "Main/FeedMain -> show_manage_interests_module",
@@ -65,7 +64,6 @@ const std::set<std::string> kNotYetBuilt = {
     "Main/QVTabBarViewController -> show_debug_options",
     "Main/QVTabBarViewController -> Chats:Chat",
     "Main/QVTabBarViewController -> SyndicateQuestionnaire:",
-    "Main/QVTabBarViewController -> ContentPages:",
     "Main/QVTabBarViewController -> Search:",
     "Main/QVTabBarViewController -> Main:AccountEdit",
     "Main/QVLandingViewController -> show_webview_module",
@@ -84,6 +82,14 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/QVTabBarViewController", QVTabBarRouter::destinations()},
         {"Main/FeedMain", QVFeedMainRouter::destinations()},
         {"Main/Report", {}},
+        {"Main/BookmarksMain", QVBaseRouter::destinations()},
+        {"Main/Notifications", QVBaseRouter::destinations()},
+        {"Main/QVContentPagesViewController", QVBaseRouter::destinations()},
+        {"Main/QVFeedNewsContentViewController", QVBaseRouter::destinations()},
+        {"Main/QVContentPagesPagingPlaceholderViewController", QVBaseRouter::destinations()},
+        {"ContentPages/QVContentPagesViewController", QVBaseRouter::destinations()},
+        {"ContentPages/QVFeedNewsContentViewController", QVBaseRouter::destinations()},
+        {"ContentPages/QVContentPagesPagingPlaceholderViewController", QVBaseRouter::destinations()},
         {"Main/AttachPhoneNumber", QVAttachPhoneNumberRouter::destinations()},
         {"Main/AttachPhoneNumberNavigation", {}},
         {"Main/ConfirmPhoneNumber", QVConfirmPhoneNumberRouter::destinations()},
@@ -221,7 +227,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     auto news = std::make_shared<QVFeedNewsSimple>();
     news->uniqueID = "n1";
     const std::pair<const char*, std::function<void()>> notBuilt[] = {
-        {"show_content", [&] { router->showNews(news); }},
         {"show_search", [&] { router->showSearch(); }},
         {"show_chats", [&] { router->showChatsWithFeedObject(news); }},
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
