@@ -126,9 +126,8 @@ std::string BrowserMember::scrollUntilImageShows(const std::string& name) {
 }
 
 std::string BrowserMember::waitForThePicture() {
-    // An input's answer gives the page the new screen's version, and so a new picture to load.
-    const std::string loaded =
-        "(s => s.complete && s.naturalWidth > 0)(document.getElementById('screen'))";
+    // The stream paints each frame into the canvas and then marks it with the frame's version.
+    const std::string loaded = "Number(document.getElementById('screen').dataset.version) > 0";
     if (!browser_.waitFor(loaded, kStepSeconds)) return "the page's picture never loaded";
     return {};
 }
