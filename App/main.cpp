@@ -1,5 +1,6 @@
 #include "App/CommandLineOptions.h"
 #include "App/Console/ConsoleFrontEnd.h"
+#include "App/Pages/NetWebPageSource.h"
 #include "App/Web/WebFrontEnd.h"
 #include "Classes/BusinessLogic/Requests/QVRequest+Timings.h"
 #include "Classes/Core/Categories/ImageLoaderOperation+Logs.h"
@@ -9,6 +10,7 @@
 #include "Platform/Device/ApplicationMain.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/UI/WebView.h"
 
 #include <csignal>
 #include <future>
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
     // Where the logging categories' load hooks would run: before anything is requested.
     QVRequestTimings::installOnce();
     ImageLoaderOperationLogs::installOnce();
+    platform::WebView::setPageSource(std::make_shared<NetWebPageSource>());
     QVApplicationStoryboards::registerStoryboards();
     QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
     return platform::ApplicationMain(std::make_shared<QVAppDelegate>());

@@ -34,6 +34,8 @@ constexpr const char* kCaspian = "prof_caspian_aldermere";
 // five minutes, or for ever.
 constexpr auto kRequestBound = std::chrono::seconds(30);
 constexpr auto kDeliveryBound = std::chrono::seconds(60);
+// What the client's libcurl asks for: the server compresses its answers as the client sees them.
+constexpr const char* kClientAcceptEncoding = "deflate, gzip, br, zstd";
 
 void boundRequests(httplib::Client& client) {
     client.set_connection_timeout(kRequestBound);
@@ -104,7 +106,8 @@ void BM_FeedPageWith50Clients(benchmark::State& state) {
             clients.emplace_back([&, i] {
                 httplib::Client client("127.0.0.1", feed.server->port());
                 keepAlive(client);
-                httplib::Headers headers = {{"Authorization", "Token " + feed.tokens[size_t(i)]}};
+                httplib::Headers headers = {{"Authorization", "Token " + feed.tokens[size_t(i)]},
+                                            {"Accept-Encoding", kClientAcceptEncoding}};
                 for (int n = 0; n < kRequestsPerClient; ++n) {
                     auto answer = client.Get(
                         "/api/v1/stream/summary/?limit=50&default=0&testData=false", headers);

@@ -1,6 +1,7 @@
 #include "App/Console/ConsoleFrontEnd.h"
 
 #include "App/Console/ConsoleCommandLine.h"
+#include "App/Console/DeviceControls.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/FileManager.h"
@@ -142,6 +143,22 @@ ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& output)
           [this](const Arguments& a) { return drag(a[0], a[1]); }}},
         {"scroll", {1, "scroll top|bottom", [this](const Arguments& a) { return scroll(a[0]); }}},
         {"wait", {1, "wait <seconds>", [this](const Arguments& a) { return wait(a[0]); }}},
+        {"background",
+         {0, "background", [](const Arguments&) { return DeviceControls::background(); }}},
+        {"foreground",
+         {0, "foreground", [](const Arguments&) { return DeviceControls::foreground(); }}},
+        {"device",
+         {0, "device",
+          [this](const Arguments&) {
+              output_ << DeviceControls::status() << '\n';
+              return std::string();
+          }}},
+        {"push",
+         {1, "push <JSON object of the push>",
+          [](const Arguments& a) { return DeviceControls::openPush(a[0]); }}},
+        {"action",
+         {2, "action bookmark_action|discuss_action <JSON object of the push>",
+          [](const Arguments& a) { return DeviceControls::pushAction(a[0], a[1]); }}},
         {"quit",
          {0, "quit",
           [this](const Arguments&) {

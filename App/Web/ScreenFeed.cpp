@@ -1,33 +1,75 @@
 #include "App/Web/ScreenFeed.h"
 
+#include "App/Web/FrameDelta.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/UI/ScreenDump.h"
 
 #include <chrono>
 
+ScreenFeed::ScreenFeed(FrameMessage::Screen screen) : screen_(screen) {}
+
 void ScreenFeed::refresh() {
-    std::string dump = platform::ScreenDump::dump();
+    auto dump = std::make_shared<const std::string>(platform::ScreenDump::dump());
     auto pixels =
         std::make_shared<const platform::PixelBuffer>(platform::ScreenRenderer::renderScreen());
     std::lock_guard lock(mutex_);
-    if (pixels_ && *pixels_ == *pixels && dump_ == dump) return;
-    pixels_ = std::move(pixels);
-    dump_ = std::move(dump);
-    ++version_;
+    if (!versions_.empty()) {
+        const Version& last = versions_.back();
+        if (*last.pixels == *pixels && *last.dump == *dump) return;
+        if (*last.dump == *dump) dump = last.dump;
+    }
+    const uint64_t number = versions_.empty() ? 1 : versions_.back().number + 1;
+    versions_.push_back({number, std::move(pixels), std::move(dump)});
+    if (versions_.size() > kHeldVersions) versions_.pop_front();
     changed_.notify_all();
 }
 
 ScreenFeed::Snapshot ScreenFeed::latest() const {
     std::lock_guard lock(mutex_);
-    return {version_, dump_};
+    if (versions_.empty()) return {0, {}};
+    return {versions_.back().number, *versions_.back().dump};
 }
 
-ScreenFeed::Snapshot ScreenFeed::waitForVersionAfter(uint64_t version,
-                                                     double timeoutSeconds) const {
+ScreenFeed::Snapshot ScreenFeed::waitForVersionAfter(uint64_t version, double timeoutSeconds,
+                                                     const Ended& ended) const {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
-                      [&] { return closed_ || version_ > version; });
-    return {version_, dump_};
+    changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] {
+        return closed_ || (ended && ended()) ||
+               (!versions_.empty() && versions_.back().number > version);
+    });
+    if (versions_.empty()) return {0, {}};
+    return {versions_.back().number, *versions_.back().dump};
+}
+
+std::optional<ScreenFeed::Frame> ScreenFeed::frameAfter(uint64_t version, const Frame* shown,
+                                                        double timeoutSeconds,
+                                                        const Ended& ended) const {
+    std::optional<Version> from;
+    Version to;
+    {
+        std::unique_lock lock(mutex_);
+        const bool newer =
+            changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] {
+                return closed_ || (ended && ended()) ||
+                       (!versions_.empty() && versions_.back().number > version);
+            });
+        if (!newer || closed_ || (ended && ended()) || versions_.empty() ||
+            versions_.back().number <= version)
+            return std::nullopt;
+        to = versions_.back();
+        if (shown && shown->version == version) {
+            from = Version{shown->version, shown->pixels, shown->dump};
+        } else {
+            for (const auto& held : versions_) {
+                if (held.number == version) from = held;
+            }
+        }
+    }
+    const auto delta = FrameDelta::between(from ? from->pixels.get() : nullptr, *to.pixels);
+    std::optional<std::string> dump;
+    if (!from || *from->dump != *to.dump) dump = *to.dump;
+    return Frame{to.number, FrameMessage::encode(to.number, screen_, dump, delta, *to.pixels),
+                 to.pixels, to.dump};
 }
 
 std::optional<std::string> ScreenFeed::png() const {
@@ -35,23 +77,33 @@ std::optional<std::string> ScreenFeed::png() const {
     uint64_t version = 0;
     {
         std::lock_guard lock(mutex_);
-        if (pngVersion_ != 0 && pngVersion_ == version_) return png_;
-        pixels = pixels_;
-        version = version_;
+        if (versions_.empty()) return std::nullopt;
+        version = versions_.back().number;
+        if (pngVersion_ == version) return png_;
+        pixels = versions_.back().pixels;
     }
-    if (!pixels) return std::nullopt;
-    auto encoded = pixels->pngData();
-    if (!encoded) return std::nullopt;
+    auto encoded = FrameMessage::png(*pixels, 0, 0, pixels->width(), pixels->height());
+    if (encoded.empty()) return std::nullopt;
     std::lock_guard lock(mutex_);
-    if (version == version_) {
-        png_ = *encoded;
+    if (!versions_.empty() && version == versions_.back().number) {
+        png_ = encoded;
         pngVersion_ = version;
     }
     return encoded;
+}
+
+void ScreenFeed::wake() const {
+    std::lock_guard lock(mutex_);
+    changed_.notify_all();
 }
 
 void ScreenFeed::close() {
     std::lock_guard lock(mutex_);
     closed_ = true;
     changed_.notify_all();
+}
+
+bool ScreenFeed::isClosed() const {
+    std::lock_guard lock(mutex_);
+    return closed_;
 }

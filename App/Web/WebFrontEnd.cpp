@@ -1,6 +1,10 @@
 #include "App/Web/WebFrontEnd.h"
 
+#include "App/Console/DeviceControls.h"
+#include "App/Web/FramePacer.h"
+#include "App/Web/PageSessions.h"
 #include "App/Web/ScreenFeed.h"
+#include "App/Web/WebDeviceInput.h"
 #include "App/Web/WebInput.h"
 #include "App/Web/WebPage.h"
 #include "App/Web/WebServer.h"
@@ -9,7 +13,6 @@
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
-#include "Platform/Foundation/Timer.h"
 
 #include <charconv>
 #include <chrono>
@@ -23,17 +26,14 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 // How long a page's wait for the next version of the screen lasts before it asks again.
 constexpr double kLongPollSeconds = 20;
-// How long an input waits for the main loop before the page is told the client is busy.
+// How often a frame stream with nothing new says it is alive, so a page that went is noticed.
+constexpr double kKeepAliveSeconds = 5;
 constexpr size_t kMaxBodyBytes = 64 * 1024;
 constexpr size_t kMaxDragPoints = 2000;
 constexpr size_t kMaxTextBytes = 1000;
 
 using Input = std::function<std::string(WebInput&)>;
-
-struct ScreenSize {
-    double width;
-    double height;
-};
+using ScreenSize = FrameMessage::Screen;
 
 nlohmann::json stateJSON(const ScreenFeed::Snapshot& snapshot, ScreenSize size) {
     return {{"version", snapshot.version},
@@ -51,6 +51,22 @@ void answerJSON(WebResponse& response, const nlohmann::json& body, int status = 
 
 void refuse(WebResponse& response, int status, const std::string& message) {
     answerJSON(response, {{"ok", false}, {"message", message}}, status);
+}
+
+std::string parameter(const WebRequest& request, const std::string& name) {
+    const auto found = request.parameters.find(name);
+    return found == request.parameters.end() ? std::string() : found->second;
+}
+
+uint64_t versionParameter(const WebRequest& request) {
+    uint64_t version = 0;
+    const std::string text = parameter(request, "after");
+    std::from_chars(text.data(), text.data() + text.size(), version);
+    return version;
+}
+
+void refuseForeignPage(WebResponse& response) {
+    refuse(response, 403, "this is not the page of this front end: load it again");
 }
 
 std::optional<platform::Point> pointFrom(const nlohmann::json& value) {
@@ -104,6 +120,29 @@ std::optional<Input> inputFor(const std::string& path, const nlohmann::json& bod
         problem = "the keys are return and backspace";
     } else if (path == "/back") {
         return [](WebInput& in) { return in.back(); };
+    } else if (path == "/device") {
+        if (auto run = deviceInputFor(body, problem))
+            return [run = std::move(*run)](WebInput&) { return run(); };
+    } else if (path == "/touch") {
+        const std::string phase =
+            body.is_object() && body.contains("phase") && body["phase"].is_string() ? body["phase"]
+                                                                                    : "";
+        const auto point = pointFrom(body);
+        if (point && phase == "down") return [p = *point](WebInput& in) { return in.touchDown(p); };
+        if (point && phase == "move") return [p = *point](WebInput& in) { return in.touchMove(p); };
+        const bool still = body.is_object() && body.contains("still") &&
+                           body["still"].is_boolean() && body["still"].get<bool>();
+        if (point && phase == "up")
+            return [p = *point, still](WebInput& in) { return in.touchUp(p, still); };
+        if (phase == "cancel") return [](WebInput& in) { return in.touchCancel(); };
+        problem = "a touch needs a phase (down, move, up, cancel) and a point";
+    } else if (path == "/wheel") {
+        const auto point = pointFrom(body);
+        const auto delta =
+            body.is_object() && body.contains("delta") ? pointFrom(body["delta"]) : std::nullopt;
+        if (point && delta)
+            return [p = *point, d = *delta](WebInput& in) { return in.wheel(p, d); };
+        problem = "a wheel turn needs a point and a delta: {\"x\", \"y\", \"delta\": [dx, dy]}";
     }
     return std::nullopt;
 }
@@ -111,11 +150,15 @@ std::optional<Input> inputFor(const std::string& path, const nlohmann::json& bod
 } // namespace
 
 WebFrontEnd::WebFrontEnd(std::unique_ptr<WebServer> server)
-    : server_(std::move(server)), feed_(std::make_shared<ScreenFeed>()),
-      input_(std::make_shared<WebInput>()) {}
+    : server_(std::move(server)), input_(std::make_shared<WebInput>()) {
+    const auto screen = platform::Screen::mainScreen()->bounds();
+    feed_ = std::make_shared<ScreenFeed>(ScreenSize{screen.width(), screen.height()});
+    pages_ = std::make_shared<PageSessions>([feed = feed_] { feed->wake(); });
+    pacer_ = std::make_shared<FramePacer>([feed = feed_] { feed->refresh(); });
+}
 
 WebFrontEnd::~WebFrontEnd() {
-    if (refreshTimer_) refreshTimer_->invalidate();
+    pacer_.reset();
     feed_->close();
     server_->stop();
     if (thread_.joinable()) thread_.join();
@@ -153,8 +196,6 @@ std::unique_ptr<WebFrontEnd> WebFrontEnd::start(uint16_t port, std::string* erro
     web->route();
     web->feed_->refresh();
     web->thread_ = std::thread([&served] { served.listen(); });
-    web->refreshTimer_ = platform::Timer::scheduledTimer(
-        kRefreshInterval, true, [feed = web->feed_](platform::Timer&) { feed->refresh(); });
     return web;
 }
 
@@ -177,32 +218,61 @@ void WebFrontEnd::route() {
         return false;
     });
 
-    server_->get("/", [](const WebRequest&, WebResponse& response) {
+    server_->get("/", [pages = pages_](const WebRequest&, WebResponse& response) {
         response.headers.emplace_back("Cache-Control", "no-store");
-        response.content = WebPage::html();
+        response.content = WebPage::html(pages->newPage());
         response.contentType = "text/html; charset=utf-8";
     });
-    server_->get("/screen.png", [feed = feed_](const WebRequest&, WebResponse& response) {
-        auto png = feed->png();
-        if (!png) {
-            refuse(response, 503, "the screen has not been drawn");
-            return;
-        }
-        response.headers.emplace_back("Cache-Control", "no-store");
-        response.content = std::move(*png);
-        response.contentType = "image/png";
+    server_->get("/screen.png",
+                 [feed = feed_, pages = pages_](const WebRequest& request, WebResponse& response) {
+                     if (!pages->knows(parameter(request, "token")))
+                         return refuseForeignPage(response);
+                     auto png = feed->png();
+                     if (!png) {
+                         refuse(response, 503, "the screen has not been drawn");
+                         return;
+                     }
+                     response.headers.emplace_back("Cache-Control", "no-store");
+                     response.content = std::move(*png);
+                     response.contentType = "image/png";
+                 });
+    server_->get("/state", [feed = feed_, pages = pages_, size](const WebRequest& request,
+                                                                WebResponse& response) {
+        const auto hold = pages->hold(parameter(request, "token"));
+        if (!hold) return refuseForeignPage(response);
+        answerJSON(response,
+                   stateJSON(feed->waitForVersionAfter(versionParameter(request), kLongPollSeconds,
+                                                       [hold] { return hold->ended(); }),
+                             size));
     });
-    server_->get("/state", [feed = feed_, size](const WebRequest& request, WebResponse& response) {
-        uint64_t after = 0;
-        const auto parameter = request.parameters.find("after");
-        const std::string text = parameter == request.parameters.end() ? "" : parameter->second;
-        std::from_chars(text.data(), text.data() + text.size(), after);
-        answerJSON(response, stateJSON(feed->waitForVersionAfter(after, kLongPollSeconds), size));
+    // The page's one long-lived stream of frames, each what changed since the one before.
+    server_->get("/frames", [feed = feed_, pages = pages_](const WebRequest& request,
+                                                           WebResponse& response) {
+        const auto hold = pages->hold(parameter(request, "token"));
+        if (!hold) return refuseForeignPage(response);
+        response.headers.emplace_back("Cache-Control", "no-store");
+        response.contentType = "application/octet-stream";
+        // The stream keeps the frame it sent last, so a page that fell behind gets
+        // what changed since, never the whole picture again.
+        response.stream =
+            [feed, hold, version = versionParameter(request),
+             shown = std::optional<ScreenFeed::Frame>()](const WebResponse::Write& write) mutable {
+                const auto ended = [hold] { return hold->ended(); };
+                auto frame =
+                    feed->frameAfter(version, shown ? &*shown : nullptr, kKeepAliveSeconds, ended);
+                if (ended() || feed->isClosed()) return false;
+                if (!frame) return write(FrameMessage::keepAlive());
+                version = frame->version;
+                const bool written = write(frame->message);
+                frame->message.clear();
+                shown = std::move(frame);
+                return written;
+            };
     });
     server_->post(
-        R"(/(tap|drag|type|key|back))",
-        [feed = feed_, input = input_, size, timeout = inputTimeout_](const WebRequest& request,
-                                                                      WebResponse& response) {
+        R"(/(tap|drag|type|key|back|touch|wheel|device))",
+        [feed = feed_, input = input_, pacer = std::weak_ptr<FramePacer>(pacer_), size,
+         timeout = inputTimeout_](const WebRequest& request, WebResponse& response) {
             const auto body =
                 nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
             std::string problem;
@@ -211,22 +281,35 @@ void WebFrontEnd::route() {
                 refuse(response, 400, problem.empty() ? "the body is not JSON" : problem);
                 return;
             }
+            // A pointer's moves and the wheel come many a second: they are answered at once and
+            // their pictures follow on the frame stream, drawn at the display's pace. Other
+            // inputs answer once the screen they led to is drawn.
+            const bool streamed = request.path == "/wheel" ||
+                                  (request.path == "/touch" && body.value("phase", "") == "move");
             auto done = std::make_shared<std::promise<std::string>>();
             auto answer = done->get_future();
-            platform::DispatchQueue::main()->async([done, feed, input, run = std::move(*run)] {
-                std::string result = run(*input);
-                // What the input set off lands on the next turns of the main loop.
-                platform::RunLoop::main().runPending();
-                feed->refresh();
-                done->set_value(std::move(result));
-            });
+            auto device = std::make_shared<std::string>();
+            platform::DispatchQueue::main()->async(
+                [done, pacer, input, streamed, device, run = std::move(*run)] {
+                    std::string result = run(*input);
+                    if (!streamed) {
+                        // What the input set off lands on the next turns of the main loop.
+                        platform::RunLoop::main().runPending();
+                        if (auto drawing = pacer.lock()) drawing->drawNow();
+                    }
+                    *device = DeviceControls::status();
+                    done->set_value(std::move(result));
+                });
             if (answer.wait_for(timeout) != std::future_status::ready) {
                 refuse(response, 503, "the client is busy");
                 return;
             }
             const std::string result = answer.get();
-            answerJSON(response, {{"ok", result.empty()},
-                                  {"message", result},
-                                  {"state", stateJSON(feed->latest(), size)}});
+            nlohmann::json reply{{"ok", result.empty()}, {"message", result}, {"device", *device}};
+            if (request.path == "/touch" || request.path == "/wheel")
+                reply["version"] = feed->latest().version;
+            else
+                reply["state"] = stateJSON(feed->latest(), size);
+            answerJSON(response, reply);
         });
 }

@@ -8,26 +8,23 @@
 #include <string_view>
 #include <thread>
 
-namespace platform {
-class Timer;
-} // namespace platform
-
+class FramePacer;
+class PageSessions;
 class ScreenFeed;
 class WebInput;
 class WebServer;
 
 // The browser front end: an HTTP server on 127.0.0.1 whose page shows the live screen and the
-// text dump, and turns clicks, drags and keys into touches and typing. The server answers on its
-// own threads; everything that touches the screen runs on the main queue. The screen is drawn
-// again after every input and every kRefreshInterval, and the page hears of each change. Only
-// requests addressed to the loopback host are answered, and inputs must come as JSON, so other
-// web sites in the member's browser cannot drive the client. Create and destroy it on the main
-// thread.
+// text dump, and turns the pointer, the wheel and keys into touches, scrolling and typing as they
+// happen. The server answers on its own threads; everything that touches the screen runs on the
+// main queue. The screen is drawn after every input and whenever the main loop ran something, at
+// most once a display frame, and what changed streams to the page. Only requests addressed to the
+// loopback host are answered, inputs must come as JSON, and reads of the screen must carry the
+// token of a page the front end served, so other web sites in the member's browser can neither
+// drive the client nor hold its threads. Create and destroy it on the main thread.
 class WebFrontEnd {
 public:
     static constexpr uint16_t kDefaultPort = 8375;
-    static constexpr double kRefreshInterval = 0.25;
-
     // How long an input waits for the main queue before the page is told the client is busy.
     static constexpr double kInputTimeout = 5;
 
@@ -52,7 +49,8 @@ private:
     std::unique_ptr<WebServer> server_;
     std::shared_ptr<ScreenFeed> feed_;
     std::shared_ptr<WebInput> input_;
-    std::shared_ptr<platform::Timer> refreshTimer_;
+    std::shared_ptr<PageSessions> pages_;
+    std::shared_ptr<FramePacer> pacer_;
     std::thread thread_;
     uint16_t port_ = 0;
     std::chrono::duration<double> inputTimeout_{kInputTimeout};

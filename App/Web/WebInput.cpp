@@ -98,3 +98,51 @@ std::string WebInput::back() {
     console_->execute("back");
     return problemIn(consoleOutput_.str());
 }
+
+bool WebInput::drawnControlsTakePoint(platform::Point point) const {
+    const auto& keyboard = platform::KeyboardDriver::shared();
+    return (keyboard.isVisible() && keyboard.frame().contains(point)) ||
+           !platform::AlertController::presentedAlerts().empty();
+}
+
+std::string WebInput::touchDown(platform::Point point) {
+    if (touches_->isTouching()) touches_->touchUp();
+    pressedForTap_.reset();
+    if (drawnControlsTakePoint(point)) {
+        pressedForTap_ = point;
+        return {};
+    }
+    if (!touches_->touchDown(point)) return "the touch was not taken";
+    lastPoint_ = point;
+    return {};
+}
+
+std::string WebInput::touchMove(platform::Point point) {
+    if (pressedForTap_ || !touches_->isTouching()) return {};
+    touches_->touchMove(point);
+    lastPoint_ = point;
+    return {};
+}
+
+std::string WebInput::touchUp(platform::Point point, bool heldStill) {
+    if (pressedForTap_) {
+        const platform::Point pressed = *pressedForTap_;
+        pressedForTap_.reset();
+        return tap(pressed);
+    }
+    if (!touches_->isTouching()) return {};
+    // A last move at rest leaves the finger no speed to give the list.
+    if (point != lastPoint_ || heldStill) touches_->touchMove(point);
+    touches_->touchUp();
+    return {};
+}
+
+std::string WebInput::touchCancel() {
+    pressedForTap_.reset();
+    touches_->touchCancel();
+    return {};
+}
+
+std::string WebInput::wheel(platform::Point point, platform::Point delta) {
+    return touches_->scrollWheel(point, delta) ? std::string() : "nothing there scrolls that way";
+}

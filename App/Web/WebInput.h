@@ -3,6 +3,7 @@
 #include "Platform/UI/Point.h"
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ class TouchSynthesizer;
 
 // What the browser front end's member does, done as a finger and the keyboard would, on the main
 // thread. A click on the drawn keyboard types its key and a click on a drawn alert button taps
-// that action, as on the device; anything else is a touch at that point of the screen. Each call
+// that action, as on the device; anything else is a touch at that point of the screen. The
+// pointer's own presses, moves and releases are a finger's, as they happen, so a list follows it
+// and glides on at its release speed; the wheel scrolls the list under the pointer. Each call
 // answers the problem in words, or nothing when it was done.
 class WebInput {
 public:
@@ -33,8 +36,23 @@ public:
     // Leaves the screen on top: pops its navigation stack or dismisses it.
     std::string back();
 
+    // A finger as the pointer moves it. A press on the drawn keyboard or while an alert is up is
+    // a tap at that point when it is released.
+    std::string touchDown(platform::Point point);
+    std::string touchMove(platform::Point point);
+    // `heldStill`: the pointer rested before it was released, so the list stops where it is.
+    std::string touchUp(platform::Point point, bool heldStill);
+    std::string touchCancel();
+    // A wheel turned over a point, `delta` in points the content travels.
+    std::string wheel(platform::Point point, platform::Point delta);
+
 private:
+    bool drawnControlsTakePoint(platform::Point point) const;
+
     std::unique_ptr<platform::TouchSynthesizer> touches_;
     std::ostringstream consoleOutput_;
     std::unique_ptr<ConsoleFrontEnd> console_;
+    // Where a press that becomes a tap on release went down.
+    std::optional<platform::Point> pressedForTap_;
+    platform::Point lastPoint_;
 };

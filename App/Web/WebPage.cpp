@@ -1,7 +1,15 @@
 #include "App/Web/WebPage.h"
 
-std::string_view WebPage::html() {
-    return R"html(<!doctype html>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kTokenMark = "@TOKEN@";
+
+} // namespace
+
+std::string WebPage::html(const std::string& token) {
+    std::string page = R"html(<!doctype html>
 <html lang="en">
 <head>
 <meta charset="utf-8">
@@ -20,61 +28,158 @@ std::string_view WebPage::html() {
 </head>
 <body>
 <main>
-  <div id="phone"><img id="screen" alt="The screen" draggable="false"></div>
+  <div id="phone"><canvas id="screen" width="750" height="1334">The screen</canvas></div>
   <aside>
     <button id="back" type="button">Back</button>
+    <button id="background" type="button">Background</button>
+    <button id="foreground" type="button">Foreground</button>
+    <p id="device"></p>
+    <textarea id="push" rows="3" cols="48" placeholder="A push as JSON"></textarea>
+    <button id="open-push" type="button">Open push</button>
+    <button id="bookmark" type="button">Bookmark</button>
+    <button id="discuss" type="button">Discuss</button>
     <p id="problem"></p>
     <pre id="dump"></pre>
   </aside>
 </main>
 <script>
 "use strict";
+const token = "@TOKEN@";
 const screen = document.getElementById("screen");
+const context = screen.getContext("2d");
 const dump = document.getElementById("dump");
 const problem = document.getElementById("problem");
+// The version the picture shows, and the one the dump shows.
 let version = 0;
+let dumpVersion = 0;
 let size = [375, 667];
 
-function show(state) {
-  if (state.version === version) return;
-  version = state.version;
-  size = [state.width, state.height];
-  screen.style.width = state.width + "px";
-  screen.style.height = state.height + "px";
-  screen.src = "/screen.png?v=" + version;
-  screen.dataset.version = String(version);
-  dump.textContent = state.dump;
+function showDump(shown, text) {
+  if (shown < dumpVersion) return;
+  dumpVersion = shown;
+  dump.textContent = text;
 }
 
-// Inputs go one after another, in the order they were made.
-let queue = Promise.resolve();
-function send(path, body) {
-  queue = queue.then(async () => {
-    try {
-      const answer = await fetch(path, {
-        method: "POST",
-        headers: {"Content-Type": "application/json"},
-        body: JSON.stringify(body || {}),
-      });
-      const result = await answer.json();
-      problem.textContent = result.ok ? "" : result.message;
-      if (result.state) show(result.state);
-    } catch (error) {
-      problem.textContent = "The client does not answer.";
+function show(state) {
+  if (state.dump !== undefined) showDump(state.version, state.dump);
+}
+
+// A frame: the pictures are decoded first, so the moves and patches land together.
+async function paint(header, body) {
+  let offset = 0;
+  const pictures = await Promise.all(header.patches.map(([x, y, , , length]) => {
+    const bytes = body.subarray(offset, offset + length);
+    offset += length;
+    return createImageBitmap(new Blob([bytes], {type: "image/png"})).then(bitmap => [bitmap, x, y]);
+  }));
+  if (screen.width !== header.pixelWidth || screen.height !== header.pixelHeight) {
+    screen.width = header.pixelWidth;
+    screen.height = header.pixelHeight;
+  }
+  size = [header.width, header.height];
+  screen.style.width = header.width + "px";
+  screen.style.height = header.height + "px";
+  for (const [x, y, width, height, by] of header.moves)
+    context.drawImage(screen, x, y - by, width, height, x, y, width, height);
+  for (const [bitmap, x, y] of pictures) {
+    context.drawImage(bitmap, x, y);
+    bitmap.close();
+  }
+  version = header.version;
+  screen.dataset.version = String(version);
+  if (header.dump !== undefined) showDump(header.version, header.dump);
+}
+
+// Messages: a 32-bit little-endian header length, the JSON header, the PNG files it lists.
+async function readFrames(reader) {
+  const decoder = new TextDecoder();
+  let buffer = new Uint8Array(0);
+  for (;;) {
+    const {value, done} = await reader.read();
+    if (done) return;
+    const joined = new Uint8Array(buffer.length + value.length);
+    joined.set(buffer);
+    joined.set(value, buffer.length);
+    buffer = joined;
+    for (;;) {
+      if (buffer.length < 4) break;
+      const length = (buffer[0] | buffer[1] << 8 | buffer[2] << 16 | buffer[3] << 24) >>> 0;
+      if (buffer.length < 4 + length) break;
+      const header = JSON.parse(decoder.decode(buffer.subarray(4, 4 + length)));
+      const patches = header.patches || [];
+      const end = 4 + length + patches.reduce((sum, patch) => sum + patch[4], 0);
+      if (buffer.length < end) break;
+      const body = buffer.subarray(4 + length, end);
+      buffer = buffer.subarray(end);
+      if (header.version !== undefined) await paint(header, body);
     }
-  });
+  }
 }
 
 async function follow() {
   for (;;) {
     try {
-      const answer = await fetch("/state?after=" + version);
+      const answer = await fetch("/frames?token=" + token + "&after=" + version);
+      if (answer.status === 403) {
+        problem.textContent = "Another page took over the screen: reload this one to use it.";
+        return;
+      }
       if (!answer.ok) throw new Error(answer.statusText);
-      show(await answer.json());
+      problem.textContent = "";
+      await readFrames(answer.body.getReader());
     } catch (error) {
-      await new Promise(resolve => setTimeout(resolve, 1000));
+      problem.textContent = "The client does not answer.";
     }
+    await new Promise(resolve => setTimeout(resolve, 500));
   }
+}
+
+// Inputs go one after another, in the order they were made.
+let queue = Promise.resolve();
+function send(path, body, quiet) {
+  queue = queue.then(() => post(path, body, quiet));
+}
+async function post(path, body, quiet) {
+  try {
+    const answer = await fetch(path, {
+      method: "POST",
+      headers: {"Content-Type": "application/json"},
+      body: JSON.stringify(body || {}),
+    });
+    const result = await answer.json();
+    if (!quiet) problem.textContent = result.ok ? "" : result.message;
+    if (result.device) document.getElementById("device").textContent = result.device;
+    if (result.state) show(result.state);
+  } catch (error) {
+    problem.textContent = "The client does not answer.";
+  }
+}
+
+// Moves and wheel turns made while earlier inputs are on their way go as one.
+let move = null;
+function sendMove(point) {
+  const waiting = move !== null;
+  move = point;
+  if (waiting) return;
+  queue = queue.then(() => {
+    const point = move;
+    move = null;
+    return post("/touch", {phase: "move", x: point[0], y: point[1]}, true);
+  });
+}
+let wheel = null;
+function sendWheel(point, dx, dy) {
+  if (wheel) {
+    wheel.delta[0] += dx;
+    wheel.delta[1] += dy;
+    return;
+  }
+  wheel = {x: point[0], y: point[1], delta: [dx, dy]};
+  queue = queue.then(() => {
+    const turn = wheel;
+    wheel = null;
+    return post("/wheel", turn, true);
+  });
 }
 
 function pointOf(event) {
@@ -83,30 +188,47 @@ function pointOf(event) {
           (event.clientY - box.top) * size[1] / box.height];
 }
 
-let path = null;
+// A press that moves less than this is a tap, whatever the hand's tremor.
+const slop = 4;
+// A pointer resting this long (ms) before it is released lets go of the list without a glide.
+const rest = 100;
+let pressed = null;
 screen.addEventListener("pointerdown", event => {
   screen.setPointerCapture(event.pointerId);
-  path = [pointOf(event)];
+  const point = pointOf(event);
+  pressed = {from: point, moving: false, moved: event.timeStamp};
+  send("/touch", {phase: "down", x: point[0], y: point[1]});
   event.preventDefault();
 });
 screen.addEventListener("pointermove", event => {
-  if (!path) return;
+  if (!pressed) return;
   const point = pointOf(event);
-  const last = path[path.length - 1];
-  if (Math.hypot(point[0] - last[0], point[1] - last[1]) >= 2) path.push(point);
+  if (!pressed.moving &&
+      Math.hypot(point[0] - pressed.from[0], point[1] - pressed.from[1]) < slop) return;
+  pressed.moving = true;
+  pressed.moved = event.timeStamp;
+  sendMove(point);
 });
 screen.addEventListener("pointerup", event => {
-  if (!path) return;
-  path.push(pointOf(event));
-  const first = path[0];
-  const travelled = Math.max(...path.map(p => Math.hypot(p[0] - first[0], p[1] - first[1])));
-  if (travelled < 8) send("/tap", {x: first[0], y: first[1]});
-  else send("/drag", {points: path});
-  path = null;
+  if (!pressed) return;
+  const point = pressed.moving ? pointOf(event) : pressed.from;
+  const still = event.timeStamp - pressed.moved >= rest;
+  pressed = null;
+  send("/touch", {phase: "up", x: point[0], y: point[1], still});
 });
-screen.addEventListener("pointercancel", () => { path = null; });
+screen.addEventListener("pointercancel", () => {
+  if (!pressed) return;
+  pressed = null;
+  send("/touch", {phase: "cancel"});
+});
+screen.addEventListener("wheel", event => {
+  const unit = event.deltaMode === 1 ? 16 : event.deltaMode === 2 ? size[1] : 1;
+  sendWheel(pointOf(event), event.deltaX * unit, event.deltaY * unit);
+  event.preventDefault();
+}, {passive: false});
 
 document.addEventListener("keydown", event => {
+  if (event.target.tagName === "TEXTAREA") return;
   if (event.ctrlKey || event.metaKey || event.altKey) return;
   if (event.key === "Enter") send("/key", {key: "return"});
   else if (event.key === "Backspace") send("/key", {key: "backspace"});
@@ -116,9 +238,26 @@ document.addEventListener("keydown", event => {
 });
 
 document.getElementById("back").addEventListener("click", () => send("/back"));
+function device(what, identifier) {
+  let push;
+  if (what === "push" || what === "action") {
+    try { push = JSON.parse(document.getElementById("push").value); }
+    catch (error) { problem.textContent = "The push is not JSON."; return; }
+  }
+  send("/device", {do: what, identifier: identifier, push: push});
+}
+document.getElementById("background").addEventListener("click", () => device("background"));
+document.getElementById("foreground").addEventListener("click", () => device("foreground"));
+document.getElementById("open-push").addEventListener("click", () => device("push"));
+document.getElementById("bookmark").addEventListener("click",
+                                                    () => device("action", "bookmark_action"));
+document.getElementById("discuss").addEventListener("click",
+                                                   () => device("action", "discuss_action"));
 follow();
 </script>
 </body>
 </html>
 )html";
+    page.replace(page.find(kTokenMark), std::string_view(kTokenMark).size(), token);
+    return page;
 }

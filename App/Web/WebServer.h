@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,10 +22,18 @@ struct WebRequest {
 };
 
 struct WebResponse {
+    // Writes the next piece of a streamed answer; false once the page has gone.
+    using Write = std::function<bool(std::string_view)>;
+    // Called again and again on the server's thread, each time writing what it has, until it
+    // answers false.
+    using Stream = std::function<bool(const Write&)>;
+
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string content;
     std::string contentType;
+    // When set, the answer is streamed in pieces of this type's content in place of `content`.
+    Stream stream;
 };
 
 // The HTTP server under the browser front end. Handlers run on the server's own threads.

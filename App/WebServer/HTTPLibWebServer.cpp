@@ -21,7 +21,18 @@ void answer(const WebResponse& web, httplib::Response& response) {
     response.status = web.status;
     for (const auto& [name, value] : web.headers)
         response.set_header(name, value);
-    response.set_content(web.content, web.contentType);
+    if (!web.stream) {
+        response.set_content(web.content, web.contentType);
+        return;
+    }
+    response.set_chunked_content_provider(
+        web.contentType, [stream = web.stream](size_t, httplib::DataSink& sink) {
+            const WebResponse::Write write = [&sink](std::string_view bytes) {
+                return sink.is_writable() && sink.write(bytes.data(), bytes.size());
+            };
+            if (!stream(write)) sink.done();
+            return true;
+        });
 }
 
 httplib::Server::Handler routed(WebServer::Handler handler) {

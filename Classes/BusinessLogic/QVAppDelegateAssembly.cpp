@@ -27,8 +27,16 @@ std::shared_ptr<QVApplicationConfigurator> QVAppDelegateAssembly::applicationCon
     return define<QVApplicationConfigurator>(
         "applicationConfigurator",
         {{"linkService", [this](auto& c) { c.linkService = services_->linkServiceSingleton(); }},
-         {"applicationStateListener", [this](auto& c) {
-              c.applicationStateListener = services_->applicationStateListener();
+         {"applicationStateListener",
+          [this](auto& c) { c.applicationStateListener = services_->applicationStateListener(); }},
+         {"pushNotificationsService",
+          [this](auto& c) { c.pushNotificationsService = services_->pushNotificationsService(); }},
+         {"bookmarkPushActionHandler",
+          [this](auto& c) {
+              c.bookmarkPushActionHandler = services_->bookmarkPushActionHandler();
+          }},
+         {"discussPushActionHandler", [this](auto& c) {
+              c.discussPushActionHandler = services_->discussPushActionHandler();
           }}});
 }
 

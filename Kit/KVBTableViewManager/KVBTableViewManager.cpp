@@ -2,6 +2,7 @@
 
 #include "Kit/KVBExtensions/KVBClassName.h"
 #include "Kit/KVBExtensions/KVBIndexSetEditing.h"
+#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/TableViewCell.h"
 
@@ -64,17 +65,23 @@ void KVBTableViewManager::registerCellItem(KVBTableViewCellItemProtocol& cellIte
 }
 
 void KVBTableViewManager::update(const std::function<void()>& change,
-                                 const std::function<void(platform::TableView&)>& tableChange) {
+                                 const std::function<void(platform::TableView&)>& tableChange,
+                                 std::function<void()> completion) {
     auto tableView = tableView_.lock();
     if (!tableView) {
         change();
+        if (completion) platform::DispatchQueue::main()->async(std::move(completion));
         return;
     }
     auto self = shared_from_this();
-    tableView->beginUpdates();
-    change();
-    tableChange(*tableView);
-    tableView->endUpdates();
+    std::function<void(bool)> finished;
+    if (completion) finished = [completion = std::move(completion)](bool) { completion(); };
+    tableView->performBatchUpdates(
+        [&] {
+            change();
+            tableChange(*tableView);
+        },
+        std::move(finished));
 }
 
 void KVBTableViewManager::insertSectionItemsAtIndexesWithRowAnimation(SectionItems sectionItems,
@@ -157,7 +164,7 @@ void KVBTableViewManager::insertCellItemsToSectionItemAtIndexesWithRowAnimation(
 
 void KVBTableViewManager::removeCellItemsFromSectionItemWithRowAnimation(
     const CellItems& cellItems, const std::shared_ptr<KVBTableViewSectionItemProtocol>& sectionItem,
-    RowAnimation rowAnimation) {
+    RowAnimation rowAnimation, std::function<void()> completion) {
     QV_ASSERT_MAIN_THREAD();
     const int64_t section = managedSectionIndex(sectionItem);
     const CellItems& rows = sectionItem->cellItems();
@@ -177,7 +184,8 @@ void KVBTableViewManager::removeCellItemsFromSectionItemWithRowAnimation(
     update([&] { sectionItem->setCellItems(std::move(updated)); },
            [&](platform::TableView& tableView) {
                tableView.deleteRowsAtIndexPathsWithRowAnimation(indexPaths, rowAnimation);
-           });
+           },
+           std::move(completion));
 }
 
 void KVBTableViewManager::replaceCellItemsAtIndexesWithCellItemsInSectionItemWithRowAnimation(

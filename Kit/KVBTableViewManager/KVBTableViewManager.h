@@ -55,11 +55,13 @@ public:
     void insertCellItemsToSectionItemAtIndexesWithRowAnimation(
         CellItems cellItems, const std::shared_ptr<KVBTableViewSectionItemProtocol>& sectionItem,
         const IndexSet& indexes, RowAnimation rowAnimation);
-    // The deleted rows are reported in the order the items are given.
+    // The deleted rows are reported in the order the items are given. The completion runs once
+    // the removal's animation has ended (at once, on the next main-queue turn, when the table is
+    // gone).
     void removeCellItemsFromSectionItemWithRowAnimation(
         const CellItems& cellItems,
         const std::shared_ptr<KVBTableViewSectionItemProtocol>& sectionItem,
-        RowAnimation rowAnimation);
+        RowAnimation rowAnimation, std::function<void()> completion = {});
     void replaceCellItemsAtIndexesWithCellItemsInSectionItemWithRowAnimation(
         const IndexSet& indexes, CellItems cellItems,
         const std::shared_ptr<KVBTableViewSectionItemProtocol>& sectionItem,
@@ -126,7 +128,8 @@ private:
     KVBTableViewCellItemProtocol& cellAt(const platform::IndexPath& indexPath) const;
     // Runs `change` of the lists, and `tableChange` inside one table update when the table lives.
     void update(const std::function<void()>& change,
-                const std::function<void(platform::TableView&)>& tableChange);
+                const std::function<void(platform::TableView&)>& tableChange,
+                std::function<void()> completion = {});
 
     std::weak_ptr<platform::TableView> tableView_;
     SectionItems sectionItems_;

@@ -36,10 +36,21 @@ bool AudioPlayer::prepareToPlay() {
     return true;
 }
 
+namespace {
+
+int totalPlays = 0;
+
+} // namespace
+
 bool AudioPlayer::play() {
     prepared_ = true;
     ++playCount_;
+    ++totalPlays;
     return true;
+}
+
+int AudioPlayer::totalPlayCount() {
+    return totalPlays;
 }
 
 } // namespace platform

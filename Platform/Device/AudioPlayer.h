@@ -24,6 +24,8 @@ public:
     bool isPrepared() const { return prepared_; }
     bool play();
     int playCount() const { return playCount_; }
+    // Plays of every player of the process, for a front end that shows what would have sounded.
+    static int totalPlayCount();
 
 private:
     explicit AudioPlayer(URL url) : url_(std::move(url)) {}

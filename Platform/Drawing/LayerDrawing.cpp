@@ -22,7 +22,7 @@ bool isFinite(std::initializer_list<double> values) {
 // geometry cannot be drawn (not finite, or a transform that collapses the plane).
 bool enterLayer(cairo_t* context, const Layer& layer) {
     const Rect& b = layer.bounds();
-    const AffineTransform& t = layer.affineTransform();
+    const AffineTransform t = layer.presentationTransform();
     const Point p = layer.position();
     if (!isFinite({b.origin.x, b.origin.y, b.size.width, b.size.height, p.x, p.y, t.a, t.b, t.c,
                    t.d, t.tx, t.ty}) ||

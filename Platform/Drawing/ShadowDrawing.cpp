@@ -1,6 +1,7 @@
 #include "Platform/Drawing/ShadowDrawing.h"
 
 #include "Platform/Drawing/DrawingPrimitives.h"
+#include "Platform/Drawing/ShadowCache.h"
 #include "Platform/UI/Layer.h"
 
 #include <cairo.h>
@@ -52,34 +53,19 @@ void blur(cairo_surface_t* surface, double sigma) {
     cairo_surface_mark_dirty(surface);
 }
 
-} // namespace
+// Larger shadows (a whole list's content casting one) are not kept.
+constexpr double kMaxKeptPixels = 2e6;
 
-void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
-                         const std::function<void(cairo_t*)>& shape) {
-    const Color color = layer.shadowColor().value_or(Color::clearColor());
-    const double opacity = std::clamp(layer.shadowOpacity(), 0.0, 1.0);
-    if (opacity <= 0 || color.alpha <= 0) return;
+struct PixelBox {
+    int left;
+    int top;
+    int width;
+    int height;
+};
 
-    // The device pixels the shadow can reach, within the pixels being drawn.
-    const Rect b = layer.bounds();
-    const double reach = 3 * std::max(0.0, layer.shadowRadius()) + 2;
-    double x1 = b.minX() - reach + std::min(0.0, layer.shadowOffset().width);
-    double y1 = b.minY() - reach + std::min(0.0, layer.shadowOffset().height);
-    double x2 = b.maxX() + reach + std::max(0.0, layer.shadowOffset().width);
-    double y2 = b.maxY() + reach + std::max(0.0, layer.shadowOffset().height);
-    if (layer.shadowPath()) {
-        const Rect path = layer.shadowPath()->bounds();
-        x1 = std::min(x1, path.minX() - reach + std::min(0.0, layer.shadowOffset().width));
-        y1 = std::min(y1, path.minY() - reach + std::min(0.0, layer.shadowOffset().height));
-        x2 = std::max(x2, path.maxX() + reach + std::max(0.0, layer.shadowOffset().width));
-        y2 = std::max(y2, path.maxY() + reach + std::max(0.0, layer.shadowOffset().height));
-    }
-    cairo_save(context);
-    cairo_rectangle(context, x1, y1, x2 - x1, y2 - y1);
-    cairo_clip(context);
-    double ex1, ey1, ex2, ey2;
-    cairo_clip_extents(context, &ex1, &ey1, &ex2, &ey2);
-    double corners[4][2] = {{ex1, ey1}, {ex2, ey1}, {ex1, ey2}, {ex2, ey2}};
+// The device pixels that cover a rectangle in user space.
+PixelBox deviceBox(cairo_t* context, double x1, double y1, double x2, double y2) {
+    double corners[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
     double dx1 = HUGE_VAL, dy1 = HUGE_VAL, dx2 = -HUGE_VAL, dy2 = -HUGE_VAL;
     for (auto& corner : corners) {
         cairo_user_to_device(context, &corner[0], &corner[1]);
@@ -90,33 +76,87 @@ void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
     }
     const int left = static_cast<int>(std::floor(dx1));
     const int top = static_cast<int>(std::floor(dy1));
-    const int width = static_cast<int>(std::ceil(dx2)) - left;
-    const int height = static_cast<int>(std::ceil(dy2)) - top;
-    if (width <= 0 || height <= 0) {
+    return {left, top, static_cast<int>(std::ceil(dx2)) - left,
+            static_cast<int>(std::ceil(dy2)) - top};
+}
+
+} // namespace
+
+void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
+                         const std::function<void(cairo_t*)>& shape) {
+    const Color color = layer.shadowColor().value_or(Color::clearColor());
+    const double opacity = std::clamp(layer.shadowOpacity(), 0.0, 1.0);
+    if (opacity <= 0 || color.alpha <= 0) return;
+
+    // The layer's points the shadow can reach.
+    const Rect b = layer.bounds();
+    const Size offset = layer.shadowOffset();
+    const double reach = 3 * std::max(0.0, layer.shadowRadius()) + 2;
+    double x1 = b.minX() - reach + std::min(0.0, offset.width);
+    double y1 = b.minY() - reach + std::min(0.0, offset.height);
+    double x2 = b.maxX() + reach + std::max(0.0, offset.width);
+    double y2 = b.maxY() + reach + std::max(0.0, offset.height);
+    if (layer.shadowPath()) {
+        const Rect path = layer.shadowPath()->bounds();
+        x1 = std::min(x1, path.minX() - reach + std::min(0.0, offset.width));
+        y1 = std::min(y1, path.minY() - reach + std::min(0.0, offset.height));
+        x2 = std::max(x2, path.maxX() + reach + std::max(0.0, offset.width));
+        y2 = std::max(y2, path.maxY() + reach + std::max(0.0, offset.height));
+    }
+    cairo_save(context);
+    cairo_rectangle(context, x1, y1, x2 - x1, y2 - y1);
+    // The whole shadow is blurred once and kept, unless it is too large to keep: then only the
+    // part within the pixels being drawn.
+    double ex1 = x1, ey1 = y1, ex2 = x2, ey2 = y2;
+    const PixelBox whole = deviceBox(context, ex1, ey1, ex2, ey2);
+    const bool keep = whole.width > 0 && whole.height > 0 &&
+                      static_cast<double>(whole.width) * whole.height <= kMaxKeptPixels;
+    cairo_clip(context);
+    if (!keep) cairo_clip_extents(context, &ex1, &ey1, &ex2, &ey2);
+    const PixelBox box = keep ? whole : deviceBox(context, ex1, ey1, ex2, ey2);
+    if (box.width <= 0 || box.height <= 0) {
         cairo_restore(context);
         return;
     }
 
-    cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-    cairo_t* shadow = cairo_create(coverage);
     cairo_matrix_t matrix;
     cairo_get_matrix(context, &matrix);
-    matrix.x0 -= left;
-    matrix.y0 -= top;
-    cairo_set_matrix(shadow, &matrix);
-    cairo_translate(shadow, layer.shadowOffset().width, layer.shadowOffset().height);
-    shape(shadow);
-    cairo_destroy(shadow);
-
-    double unit = 1;
-    double zero = 0;
-    cairo_user_to_device_distance(context, &unit, &zero);
-    const double scale = std::hypot(unit, zero);
-    blur(coverage, std::max(0.0, layer.shadowRadius()) * scale / 2);
+    matrix.x0 -= box.left;
+    matrix.y0 -= box.top;
+    ShadowCache::Key key{&layer,
+                         b.size,
+                         layer.shadowRadius(),
+                         offset,
+                         layer.shadowPath(),
+                         layer.cornerRadius(),
+                         layer.backgroundColor().has_value(),
+                         matrix.xx,
+                         matrix.yx,
+                         matrix.xy,
+                         matrix.yy,
+                         std::lround(matrix.x0 * 256),
+                         std::lround(matrix.y0 * 256)};
+    cairo_surface_t* coverage = keep ? ShadowCache::shared().find(key) : nullptr;
+    if (coverage) {
+        cairo_surface_reference(coverage);
+    } else {
+        coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, box.width, box.height);
+        cairo_t* shadow = cairo_create(coverage);
+        cairo_set_matrix(shadow, &matrix);
+        cairo_translate(shadow, offset.width, offset.height);
+        shape(shadow);
+        cairo_destroy(shadow);
+        double unit = 1;
+        double zero = 0;
+        cairo_user_to_device_distance(context, &unit, &zero);
+        const double scale = std::hypot(unit, zero);
+        blur(coverage, std::max(0.0, layer.shadowRadius()) * scale / 2);
+        if (keep) ShadowCache::shared().insert(std::move(key), cairo_surface_reference(coverage));
+    }
 
     cairo_identity_matrix(context);
     DrawingPrimitives::setColor(context, color, opacity);
-    cairo_mask_surface(context, coverage, left, top);
+    cairo_mask_surface(context, coverage, box.left, box.top);
     cairo_surface_destroy(coverage);
     cairo_restore(context);
 }

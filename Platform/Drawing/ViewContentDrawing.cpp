@@ -16,6 +16,7 @@
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/PageControl.h"
 #include "Platform/UI/PickerView.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/SegmentedControl.h"
 #include "Platform/UI/Switch.h"
 #include "Platform/UI/TabBar.h"
@@ -24,6 +25,9 @@
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/TextView.h"
+#include "Platform/UI/WebView.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -40,6 +44,26 @@ void drawLabel(cairo_t* context, const Label& label) {
                             {label.font(), label.textColor(), label.textAlignment(), std::nullopt},
                             {b.minX(), b.minY() + (b.height() - layout.size.height) / 2},
                             b.width());
+}
+
+// The fetched page's text, top down inside a margin, scrolled with the page.
+void drawWebPage(cairo_t* context, const WebView& web) {
+    constexpr double kPageMargin = 16;
+    const auto& text = web.pageText();
+    if (!text || text->empty()) return;
+    const Rect b = web.bounds();
+    const double width = std::max(0.0, b.width() - 2 * kPageMargin);
+    Label measure;
+    measure.setNumberOfLines(0);
+    measure.setAttributedText(*text);
+    const double height = measure.sizeThatFits({width, 0}).height;
+    measure.setFrame({0, 0, width, height});
+    const double offset =
+        web.scrollView()->contentOffset().y + web.scrollView()->contentInset().top;
+    TextDrawing::drawLayout(
+        context, measure.textLayout(), *text,
+        {measure.font(), Color::blackColor(), TextAlignment::Natural, std::nullopt},
+        {b.minX() + kPageMargin, b.minY() + kPageMargin - offset}, width);
 }
 
 void drawImageView(cairo_t* context, const ImageView& view) {
@@ -77,6 +101,8 @@ void ViewContentDrawing::drawContent(cairo_t* context, const View& view) {
         ListDrawing::drawCell(context, *cell);
     } else if (auto alert = dynamic_cast<const AlertView*>(&view)) {
         AlertDrawing::draw(context, *alert);
+    } else if (auto web = dynamic_cast<const WebView*>(&view)) {
+        drawWebPage(context, *web);
     }
 }
 

@@ -69,6 +69,7 @@ bool RunLoop::runOneTimer(QVDate now) {
         timers_.erase(it);
     }
     block();
+    ranWork();
     return true;
 }
 
@@ -78,14 +79,24 @@ void RunLoop::runPending() {
         std::lock_guard lock(mutex_);
         batch.swap(blocks_);
     }
-    for (auto& block : batch)
+    for (auto& block : batch) {
         block();
+        ranWork();
+    }
     auto clock = Clock::current();
     if (!clock->isManual()) {
         const QVDate now = clock->now();
         while (runOneTimer(now)) {
         }
     }
+}
+
+void RunLoop::setActivityObserver(std::function<void()> observer) {
+    activityObserver_ = std::move(observer);
+}
+
+void RunLoop::ranWork() {
+    if (activityObserver_) activityObserver_();
 }
 
 bool RunLoop::hasQueuedBlocks() {

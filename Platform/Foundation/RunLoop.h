@@ -37,6 +37,10 @@ public:
     bool runUntil(const std::function<bool()>& condition, double timeoutSeconds);
     // Runs the blocks queued so far (not those they queue) and the timers due now.
     void runPending();
+    // Called on the main thread after each block or timer the loop runs, so a screen that follows
+    // the client's changes draws only when something ran. One observer; none by default.
+    void setActivityObserver(std::function<void()> observer);
+
     // Whether blocks wait for the next turn. Thread-safe.
     bool hasQueuedBlocks();
     // Whether timers wait to fire, so a test can tell that a retry was scheduled. Thread-safe.
@@ -49,6 +53,7 @@ public:
 private:
     RunLoop() = default;
     bool runOneTimer(QVDate now);
+    void ranWork();
     void waitForWork(std::chrono::steady_clock::time_point deadline);
 
     std::mutex mutex_;
@@ -58,6 +63,7 @@ private:
     std::map<TimerToken, QVDate> dueByToken_;
     TimerToken nextToken_ = 1;
     bool stopped_ = false;
+    std::function<void()> activityObserver_;
 };
 
 } // namespace platform

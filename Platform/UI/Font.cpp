@@ -54,7 +54,7 @@ double Font::lineHeight() const {
 
 std::string Font::describe() const {
     return "system " + DumpText::number(pointSize) + " " + weightName(weight) +
-           (italic ? " italic" : "");
+           (italic ? " italic" : "") + (monospacedDigits ? " monospaced-digits" : "");
 }
 
 } // namespace platform

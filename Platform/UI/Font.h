@@ -13,11 +13,16 @@ struct Font {
     double pointSize = 17;
     FontWeight weight = FontWeight::Regular;
     bool italic = false;
+    // A trait only: the stand-in faces already give every digit one advance.
+    bool monospacedDigits = false;
 
     static Font systemFontOfSize(double size, FontWeight weight = FontWeight::Regular) {
         return {size, weight, false};
     }
     static Font boldSystemFontOfSize(double size) { return {size, FontWeight::Bold, false}; }
+    static Font monospacedDigitSystemFontOfSize(double size, FontWeight weight) {
+        return {size, weight, false, true};
+    }
 
     // Whether the bold stand-in file draws this weight.
     bool usesBoldFace() const { return weight >= FontWeight::Semibold; }

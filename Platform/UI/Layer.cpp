@@ -64,10 +64,31 @@ void Layer::addAnimation(LayerAnimation animation, const std::string& key) {
         stopAnimation(std::move(replaced), false);
     }
     recordedAnimations_.emplace_back(key, animation);
-    if (animation.repeatCount == LayerAnimation::kRepeatForever)
+    if (animation.repeatCount == LayerAnimation::kRepeatForever) {
         runningAnimations_.emplace(key, std::move(animation));
-    else
+    } else if (!animation.removedOnCompletion && animation.fillMode == LayerFillMode::Forwards) {
+        auto held = runningAnimations_.emplace(key, std::move(animation)).first;
+        if (auto didStop = std::move(held->second.didStop)) {
+            held->second.didStop = nullptr;
+            DispatchQueue::main()->async([didStop = std::move(didStop)] { didStop(true); });
+        }
+    } else {
         stopAnimation(std::move(animation), true);
+    }
+}
+
+std::optional<double> Layer::presentedValueForKeyPath(const std::string& keyPath) const {
+    for (const auto& [key, animation] : runningAnimations_) {
+        if (animation.keyPath == keyPath &&
+            animation.repeatCount != LayerAnimation::kRepeatForever && animation.toValue)
+            return animation.toValue;
+    }
+    return std::nullopt;
+}
+
+AffineTransform Layer::presentationTransform() const {
+    auto scale = presentedValueForKeyPath("transform.scale");
+    return scale ? transform_.scaled(*scale, *scale) : transform_;
 }
 
 const LayerAnimation* Layer::animationForKey(const std::string& key) const {

@@ -87,12 +87,17 @@ public:
     void removeFromSuperlayer();
 
     // Records the animation under the key (replacing one under the same key) and completes it at
-    // once, unless it repeats forever; then it stays until removed.
+    // once, unless it repeats forever; then it stays until removed. A completed one that is held
+    // (fills forwards, not removed on completion) stays too, its end value presented.
     void addAnimation(LayerAnimation animation, const std::string& key);
     const LayerAnimation* animationForKey(const std::string& key) const;
     std::vector<std::string> animationKeys() const;
     void removeAnimationForKey(const std::string& key);
     void removeAllAnimations();
+    // The end value a held animation of the key path presents, if one does.
+    std::optional<double> presentedValueForKeyPath(const std::string& keyPath) const;
+    // The transform as drawn: the model's, scaled by a held "transform.scale".
+    AffineTransform presentationTransform() const;
     // Every animation ever added, with its key, oldest first.
     const std::vector<std::pair<std::string, LayerAnimation>>& recordedAnimations() const {
         return recordedAnimations_;

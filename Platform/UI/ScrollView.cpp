@@ -106,9 +106,19 @@ bool ScrollView::gestureRecognizerShouldBegin(
         return View::gestureRecognizerShouldBegin(gestureRecognizer);
     const bool horizontal = scrollsHorizontally();
     const bool vertical = scrollsVertically();
-    if (horizontal == vertical) return true;
+    if (horizontal && vertical) return true;
     const Point moved = panRecognizer_->translationInView(nullptr);
-    return std::abs(moved.x) > std::abs(moved.y) ? horizontal : vertical;
+    const bool sideways = std::abs(moved.x) > std::abs(moved.y);
+    if (horizontal || vertical) return sideways ? horizontal : vertical;
+    // Content that fits leaves the drag to an enclosing view that scrolls that way (a short
+    // carousel in a list); alone, the view still takes it and bounces.
+    for (auto view = superview(); view; view = view->superview()) {
+        auto enclosing = std::dynamic_pointer_cast<ScrollView>(view);
+        if (enclosing && enclosing->isScrollEnabled() &&
+            (sideways ? enclosing->scrollsHorizontally() : enclosing->scrollsVertically()))
+            return false;
+    }
+    return true;
 }
 
 void ScrollView::setScrollEnabled(bool enabled) {
@@ -273,6 +283,31 @@ void ScrollView::resetPan() {
     pan_.state_ = ScrollViewPan::State::Possible;
     pan_.translation_ = Point::zero();
     pan_.velocity_ = Point::zero();
+}
+
+bool ScrollView::scrollByWheel(Point delta) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!scrollEnabled_ || tracking_) return false;
+    const Point offset = contentOffset();
+    const Point low = minimumContentOffset();
+    const Point high = maximumContentOffset();
+    Point target = offset;
+    if (scrollsHorizontally() && delta.x != 0)
+        target.x =
+            std::clamp(offset.x + delta.x, std::min(low.x, offset.x), std::max(high.x, offset.x));
+    if (scrollsVertically() && delta.y != 0)
+        target.y =
+            std::clamp(offset.y + delta.y, std::min(low.y, offset.y), std::max(high.y, offset.y));
+    if (target == offset) return false;
+    auto self = weak_from_this().lock();
+    if (decelerating_) {
+        stopMotion();
+        decelerating_ = false;
+        resetPan();
+        if (auto d = delegate()) d->scrollViewDidEndDecelerating(*this);
+    }
+    setContentOffset(target);
+    return true;
 }
 
 bool ScrollView::beginDrag(Point location) {

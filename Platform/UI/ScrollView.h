@@ -124,6 +124,11 @@ public:
     bool beginDrag(Point location);
     void dragBy(Point translation);
     void endDrag(Point velocity);
+    // A turn of a mouse wheel over this view: the content moves by `delta` along the axes it
+    // scrolls, within the range (a deceleration under way ends first, as a drag's would). False,
+    // with nothing moved, when scrolling is disabled, a finger is down, or the content is already
+    // at its end that way, so the wheel can go to an enclosing scroll view.
+    bool scrollByWheel(Point delta);
     // A pinch that ends at `scale`: it may pass the limits while the fingers are down and then
     // settles back within them.
     void pinchToZoomScale(double scale);

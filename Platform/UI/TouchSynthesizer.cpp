@@ -4,6 +4,7 @@
 #include "Platform/Foundation/ManualClock.h"
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Touch.h"
 #include "Platform/UI/TouchSequence.h"
 #include "Platform/UI/Window.h"
@@ -82,6 +83,21 @@ bool TouchSynthesizer::swipeView(const std::shared_ptr<View>& view,
                                  SwipeGestureRecognizerDirection direction, int64_t touches) {
     const Point travel = swipeVector(direction);
     return panView(view, travel, scaled(travel, 1 / (kStepInterval * (kPanSteps + 1))), touches);
+}
+
+bool TouchSynthesizer::scrollWheel(Point point, Point delta) {
+    QV_ASSERT_MAIN_THREAD();
+    auto& stack = WindowStack::shared();
+    if (stack.isIgnoringInteractionEvents()) return false;
+    const auto windows = stack.windows();
+    std::shared_ptr<View> view;
+    for (auto it = windows.rbegin(); it != windows.rend() && !view; ++it)
+        view = (*it)->hitTest(point - (*it)->frame().origin);
+    for (; view; view = view->superview()) {
+        auto scrollView = std::dynamic_pointer_cast<ScrollView>(view);
+        if (scrollView && scrollView->scrollByWheel(delta)) return true;
+    }
+    return false;
 }
 
 bool TouchSynthesizer::touchDown(Point point, int64_t touches, int64_t tapCount) {

@@ -47,6 +47,10 @@ public:
     bool swipeView(const std::shared_ptr<View>& view, SwipeGestureRecognizerDirection direction,
                    int64_t touches = 1);
 
+    // A mouse wheel turned over a point: the innermost scroll view under it that can move that
+    // way takes the turn (`delta` in points of content travel). False when none can.
+    bool scrollWheel(Point point, Point delta);
+
     // Step by step. A touch-down while touching lifts the earlier fingers first.
     bool touchDown(Point point, int64_t touches = 1, int64_t tapCount = 1);
     void touchMove(Point point);

@@ -504,6 +504,8 @@ std::string View::describe() const {
     if (!accessibilityIdentifier_.empty()) text += " id=" + accessibilityIdentifier_;
     if (tag_ != 0) text += " tag=" + std::to_string(tag_);
     if (alpha() != 1) text += " alpha=" + DumpText::number(alpha());
+    if (auto scale = layer()->presentedValueForKeyPath("transform.scale"))
+        text += " scale=" + DumpText::number(*scale);
     if (auto color = backgroundColor()) text += " bg=" + color->hexString();
     if (auto delegate = viewDelegate()) {
         if (auto owner = delegate->viewOwnerDescription(); !owner.empty()) text += " " + owner;

@@ -2,10 +2,14 @@
 
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/QVAssert.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/Net/URLError.h"
+#include "Platform/UI/AttributedString.h"
 #include "Platform/UI/DumpText.h"
+#include "Platform/UI/HTMLConverter.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/WebViewNavigation.h"
+#include "Platform/UI/WebViewPageSource.h"
 #include "Platform/UI/WebViewUIDelegate.h"
 
 namespace platform {
@@ -184,13 +188,55 @@ void WebView::start(Navigation navigation) {
     provisional_ = std::move(navigation);
     if (auto delegate = navigationDelegate())
         delegate->webViewDidStartProvisionalNavigation(self, started);
-    if (!finishesByItself) return;
+    if (!finishesByItself) {
+        fetch(started, provisional_->action.request);
+        return;
+    }
     std::weak_ptr<WebView> weak = self;
     DispatchQueue::main()->async([weak, started] {
         auto view = weak.lock();
         if (view && view->provisional_ && view->provisional_->navigation == started)
             view->finishLoad();
     });
+}
+
+namespace {
+
+std::shared_ptr<WebViewPageSource>& installedPageSource() {
+    static std::shared_ptr<WebViewPageSource> source;
+    return source;
+}
+
+} // namespace
+
+void WebView::setPageSource(std::shared_ptr<WebViewPageSource> source) {
+    QV_ASSERT_MAIN_THREAD();
+    installedPageSource() = std::move(source);
+}
+
+std::shared_ptr<WebViewPageSource> WebView::pageSource() {
+    return installedPageSource();
+}
+
+void WebView::fetch(const std::shared_ptr<WebViewNavigation>& started,
+                    const WebViewRequest& request) {
+    auto source = installedPageSource();
+    const auto scheme = lowercasedASCII(request.url.scheme());
+    if (!source || (scheme != "http" && scheme != "https")) return;
+    std::weak_ptr<WebView> weak = sharedWebView();
+    source->loadRequest(
+        request, [weak, started](std::optional<std::string> html, std::optional<QVError> error) {
+            auto view = weak.lock();
+            if (!view || !view->provisional_ || view->provisional_->navigation != started) return;
+            if (error) {
+                view->failLoad(*error);
+                return;
+            }
+            auto text = HTMLConverter::attributedStringWithHTMLString(html.value_or(""));
+            view->pageText_ = std::make_shared<const AttributedString>(
+                text.value_or(AttributedString(html.value_or(""))));
+            view->finishLoad();
+        });
 }
 
 void WebView::layoutSubviews() {

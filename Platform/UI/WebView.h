@@ -16,8 +16,10 @@
 
 namespace platform {
 
+class AttributedString;
 class ScrollView;
 class WebViewNavigation;
+class WebViewPageSource;
 class WebViewUIDelegate;
 
 // What a web view was asked to load: a request, or an HTML string with its base URL.
@@ -94,6 +96,13 @@ public:
     // Every load call, in order.
     const std::vector<WebViewLoad>& loads() const { return loads_; }
 
+    // Installed by the application: page navigations of every web view then fetch through it and
+    // finish or fail by themselves.
+    static void setPageSource(std::shared_ptr<WebViewPageSource> source);
+    static std::shared_ptr<WebViewPageSource> pageSource();
+    // The text of the page last fetched, as the drawing shows it.
+    const std::shared_ptr<const AttributedString>& pageText() const { return pageText_; }
+
     void layoutSubviews() override;
     std::string describe() const override;
 
@@ -115,12 +124,14 @@ private:
     void decide(const Navigation& navigation);
     void decided(const Navigation& navigation, WebViewNavigationActionPolicy policy);
     void start(Navigation navigation);
+    void fetch(const std::shared_ptr<WebViewNavigation>& started, const WebViewRequest& request);
 
     std::shared_ptr<ScrollView> scrollView_;
     WebViewBackForwardList backForwardList_;
     std::optional<Navigation> provisional_;
     std::optional<URL> url_;
     std::string title_;
+    std::shared_ptr<const AttributedString> pageText_;
     std::vector<WebViewLoad> loads_;
     std::weak_ptr<WebViewNavigationDelegate> navigationDelegate_;
     std::weak_ptr<WebViewUIDelegate> uiDelegate_;

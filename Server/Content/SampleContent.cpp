@@ -17,6 +17,8 @@ namespace server {
 namespace {
 
 constexpr const char* kSite = "https://quovana.example/";
+// A web host of the service that the client opens links to in its own pages.
+constexpr const char* kWebSite = "https://www.quovana.com/";
 
 struct Publication {
     std::string name;
@@ -50,7 +52,7 @@ std::string identifier(const char* prefix, size_t number) {
 std::string paragraphs(const std::vector<std::string>& texts) {
     std::string html;
     for (const auto& text : texts)
-        html += "<p>" + text + "</p>";
+        if (!text.empty()) html += "<p>" + text + "</p>";
     return html;
 }
 
@@ -156,6 +158,8 @@ private:
         SampleRandom random(0x4E455753);
         const auto& firms = SampleDirectory::shared().firms();
         int64_t newest = ServerTime::fromCalendar(2025, 6, 27, 7, 30);
+        std::string previousSlug;
+        std::string previousTitle;
         for (size_t n = 1; n <= 110; ++n) {
             const auto& firm = random.pick(firms);
             const auto& asset = random.pick(kAssetClasses);
@@ -186,10 +190,15 @@ private:
             std::string lede = "Allocators at " + firm.name +
                                " and elsewhere are reviewing their " + asset + " exposure as " +
                                theme + " shapes new mandates.";
-            std::string sourceURL =
-                "https://" + publication.host + "/articles/" + SampleNames::slugOf(title) + "/";
+            // The article is served here: the publishers' hosts are invented.
+            std::string sourceURL = origin_ + SampleContent::kArticlesPath + entry.uniqueID + "/";
             bool isVideo = n % 8 == 0;
-            std::string videoURL = "https://youtube.example/watch?v=qv" + std::to_string(n);
+            std::string videoURL = "https://www.youtube.com/watch?v=qv" + std::to_string(n);
+            std::string links;
+            if (!previousSlug.empty())
+                links = "Read also <a href=\"" + std::string(kWebSite) + previousSlug + "/\">" +
+                        previousTitle + "</a> and the publisher's <a href=\"https://" +
+                        publication.host + "/\">home page</a>.";
 
             nlohmann::json object = base(entry, created);
             object["title"] = title;
@@ -202,18 +211,23 @@ private:
                  "Several trustees said the shift reflects lessons from the last cycle, when " +
                      asset + " valuations lagged public markets by two quarters.",
                  "Consultants expect more of the same next year, with " + theme +
-                     " a recurring theme in manager searches."});
+                     " a recurring theme in manager searches.",
+                 links});
             object["tags"] = tags({SampleNames::slugOf(theme), "asset-allocation"});
             if (isVideo) object["video_link"] = videoURL;
             entry.object = object;
 
-            entry.reference = reference(entry, created, publication.name, lede);
+            // The summary the news page shows carries the links.
+            entry.reference = reference(entry, created, publication.name,
+                                        links.empty() ? lede : lede + " " + links);
             entry.reference["thumbUrl"] = media("thumb", entry.uniqueID);
             entry.reference["headerImageUrl"] = media("banner", entry.uniqueID);
             entry.reference["sourceUrl"] = sourceURL;
             if (isVideo) entry.reference["videoUrl"] = videoURL;
             entry.searchText =
                 platform::lowercasedASCII(title + " " + publication.name + " " + lede);
+            previousSlug = entry.slug;
+            previousTitle = title;
             catalogue_.add(std::move(entry));
         }
     }
@@ -444,6 +458,9 @@ private:
             return ids;
         };
         for (size_t round = 0; round < 12; ++round) {
+            // Every other round's jobs and announcements run past the three rows a section
+            // shows at first.
+            const bool longLists = round % 2 == 1;
             catalogue_.addFeedBlock({"FEATURED_NEWS", take(articles, next[0], 1), {}});
             catalogue_.addFeedBlock({"NEWS", take(articles, next[0], 3), {}});
             catalogue_.addFeedBlock({"EVENT", take(events, next[1], 2), {}});
@@ -451,10 +468,10 @@ private:
             for (size_t i = 0; i < 4; ++i)
                 persons.push_back(people[next[2]++ % people.size()]);
             catalogue_.addFeedBlock({"PROFILE", persons, "People to know"});
-            catalogue_.addFeedBlock({"JOB", take(jobs, next[3], 3), {}});
+            catalogue_.addFeedBlock({"JOB", take(jobs, next[3], longLists ? 5 : 3), {}});
             catalogue_.addFeedBlock({"RANKING", take(rankings, next[4], 1), {}});
             catalogue_.addFeedBlock({"SIMPLE_NEWS", take(articles, next[0], 3), {}});
-            catalogue_.addFeedBlock({"SNH", take(announcements, next[5], 2), {}});
+            catalogue_.addFeedBlock({"SNH", take(announcements, next[5], longLists ? 4 : 2), {}});
             catalogue_.addFeedBlock({"SYNDICATE", take(syndicates, next[6], 1), {}});
             if (round % 3 == 0)
                 catalogue_.addFeedBlock(

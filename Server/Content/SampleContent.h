@@ -12,6 +12,9 @@ namespace server {
 // own generated images under `origin`.
 class SampleContent {
 public:
+    // Where the news items' articles are served: the path, the unique id and "/".
+    static constexpr const char* kArticlesPath = "/articles/";
+
     static ContentCatalogue build(const std::string& origin);
     // "Mar 5 2025, 06:30 PM" in UTC: the event line of a feed reference.
     static std::string eventLine(int64_t microseconds);

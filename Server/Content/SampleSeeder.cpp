@@ -3,18 +3,23 @@
 #include "Server/Content/SampleDirectory.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Core/ServerTime.h"
+#include "Server/Endpoints/ChatJSON.h"
 #include "Server/Endpoints/NotificationFactory.h"
 #include "Server/Security/PasswordHasher.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace server {
 
 namespace {
+
+constexpr size_t kFirstMemberExtraNotifications = 50;
 
 const std::vector<std::string> kLines = {
     "Morning. Did you see the infrastructure allocation numbers?",
@@ -117,10 +122,16 @@ void SampleSeeder::addChats(ServerContext& context) {
             members, time);
         if (chat.isGroup) {
             std::vector<std::string> joined(members.begin() + 1, members.end());
+            // As a group made by a member reads: the joined members whole, not only their ids.
+            ChatJSON json(context, members.front());
+            nlohmann::json joinedMembers = nlohmann::json::array();
+            for (const auto& memberID : joined)
+                joinedMembers.push_back(json.member(memberID));
             context.chats.append(chat.chatID, members.front(), "event",
                                  {{"type", "USERS_JOINED"},
                                   {"title", people[conversation.members.front()].record.firstName +
                                                 " started the group"},
+                                  {"members", joinedMembers},
                                   {"profile_ids", joined}},
                                  time);
         }
@@ -153,6 +164,15 @@ void SampleSeeder::addNotifications(ServerContext& context) {
         };
         for (size_t k = 0; k < 4; ++k)
             list(NotificationFactory::itemUpdated(*news[(index * 3 + k) % news.size()], time));
+        if (index == 1) {
+            // The first member has pages of them, and one that names neither a member nor an
+            // item: its summary stands for the item.
+            for (size_t k = 0; k < kFirstMemberExtraNotifications; ++k)
+                list(NotificationFactory::itemUpdated(*news[(k + 7) % news.size()], time));
+            auto plain = NotificationFactory::itemUpdated(*news.front(), time);
+            plain["content"].erase("item_title");
+            list(plain);
+        }
         list(NotificationFactory::syndicateUpdated(*syndicates[index % syndicates.size()], time));
         for (size_t k = 1; k <= 4; ++k) {
             const auto& viewer = people[(index + k * 2) % (people.size() - 1) + 1].record;
@@ -186,6 +206,20 @@ void SampleSeeder::addStanding(ServerContext& context) {
                                                           {idOf(2), "PROFILE"},
                                                           {"catalogue_0001", "RANKING"}})
         context.bookmarks.add(first, itemID, type);
+    // Enough of every kind for the bookmarks tab to page and filter: a video, jobs, search-and-hire
+    // notices, syndicates, and more events and news.
+    const auto news = context.catalogue.ofType("NEWS");
+    const auto video = std::find_if(news.begin(), news.end(), [](const ContentItem* item) {
+        return item->reference.contains("videoUrl");
+    });
+    if (video != news.end()) context.bookmarks.add(first, (*video)->uniqueID, "NEWS");
+    const std::pair<const char*, size_t> kinds[] = {{"JOB", 6},    {"SNH", 6},   {"SYNDICATE", 6},
+                                                    {"EVENT", 10}, {"NEWS", 20}, {"FIRM", 6}};
+    for (const auto& [type, count] : kinds) {
+        const auto items = context.catalogue.ofType(type);
+        for (size_t index = 0; index < items.size() && index < count; ++index)
+            context.bookmarks.add(first, items[index]->uniqueID, type);
+    }
 }
 
 } // namespace server

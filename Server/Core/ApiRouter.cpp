@@ -1,5 +1,7 @@
 #include "Server/Core/ApiRouter.h"
 
+#include "Server/Compression/ResponseCompression.h"
+
 #include "Server/Core/ApiError.h"
 #include "Server/Core/ApiRequest.h"
 #include "Server/Core/Envelope.h"
@@ -109,6 +111,7 @@ void ApiRouter::dispatch(const httplib::Request& request, const RequestBody& bod
                Envelope::text(Envelope::failure(ApiError::kServerError,
                                                 "Something went wrong on our side.", version)));
     }
+    ResponseCompression::compress(request, response);
 }
 
 } // namespace server

@@ -1,5 +1,6 @@
 #include "Server/Core/SampleServer.h"
 
+#include "Server/Content/SampleContent.h"
 #include "Server/Content/SampleSeeder.h"
 #include "Server/Core/ApiRouter.h"
 #include "Server/Core/GatedHTTPServer.h"
@@ -281,6 +282,15 @@ void SampleServer::registerRoutes() {
             response.set_content("Compressed bodies are taken by the API only.", "text/plain");
             return httplib::Server::HandlerResponse::Handled;
         });
+    http_->Get(std::string(SampleContent::kArticlesPath) + "([A-Za-z0-9_]+)/?",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                   auto page = endpoints_->content.articlePage(request.matches[1]);
+                   if (!page) {
+                       response.status = 404;
+                       return;
+                   }
+                   response.set_content(*page, "text/html; charset=utf-8");
+               });
     // Refusals made before any route ran (a body too large, a malformed multipart body, an
     // unknown path) still answer with the API's envelope.
     http_->set_error_handler(httplib::Server::HandlerWithResponse(

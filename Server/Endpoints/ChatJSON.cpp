@@ -92,14 +92,17 @@ nlohmann::json ChatJSON::entry(const ChatStore::Entry& entry, const ChatStore::C
     nlohmann::json message = {
         {"id", entry.entryID},
         {"chat_id", chat.chatID},
-        {"messageText", entry.body.value("messageText", "")},
+
         {"is_new", entry.senderID != viewerID_ && entry.seq > viewerLastRead},
         {"sendOn", ServerTime::dateText(entry.sent)},
         {"sender",
          {{"profileId", entry.senderID},
           {"displayName", sender ? sender->name() : std::string()},
           {"pictureUrl", sender ? ProfileJSON::avatarURL(*sender, context_.origin) : ""}}}};
-    if (entry.body.contains("local_uuid")) message["local_uuid"] = entry.body["local_uuid"];
+    if (entry.body.contains("messageText")) message["messageText"] = entry.body["messageText"];
+    // Seeded messages had no sending device: their id is their identity on every device.
+    message["local_uuid"] = entry.body.contains("local_uuid") ? entry.body["local_uuid"]
+                                                              : nlohmann::json(entry.entryID);
     if (chat.isGroup) {
         message["recepient"] = {{"groupChatId", chat.chatID}, {"isGroupChat", true}};
     } else {

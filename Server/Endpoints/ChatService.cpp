@@ -14,6 +14,13 @@
 
 namespace server {
 
+namespace {
+
+// The latest entries of a chat searched for a resent message.
+constexpr int64_t kResendWindow = 200;
+
+} // namespace
+
 ChatStore::Chat ChatService::chatOf(const std::string& profileID, const std::string& chatID) {
     auto chat = context_.chats.find(chatID);
     if (!chat ||
@@ -161,10 +168,17 @@ void ChatService::rename(const std::string& profileID, const std::string& chatID
 }
 
 ChatStore::Entry ChatService::send(const std::string& profileID, const std::string& chatID,
-                                   const std::string& localUUID, const std::string& text,
+                                   const std::string& localUUID,
+                                   const std::optional<std::string>& text,
                                    const std::optional<std::string>& objectID) {
     auto chat = chatOf(profileID, chatID);
-    nlohmann::json body = {{"messageText", text}, {"local_uuid", localUUID}};
+    for (const auto& sent : context_.chats.history(chat.chatID, std::nullopt, kResendWindow)) {
+        if (sent.kind == ChatStore::kMessage && sent.senderID == profileID &&
+            sent.body.value("local_uuid", "") == localUUID)
+            return sent;
+    }
+    nlohmann::json body = {{"local_uuid", localUUID}};
+    if (text) body["messageText"] = *text;
     if (objectID) body["message_object"] = *objectID;
     return record(chat, profileID, ChatStore::kMessage, body);
 }

@@ -35,8 +35,10 @@ public:
     void removeMember(const std::string& profileID, const std::string& chatID,
                       const std::string& memberID);
     void rename(const std::string& profileID, const std::string& chatID, const std::string& title);
+    // A message the sender already sent with this local UUID (a resend whose first answer was
+    // lost) is answered with the stored one, neither kept nor published again.
     ChatStore::Entry send(const std::string& profileID, const std::string& chatID,
-                          const std::string& localUUID, const std::string& text,
+                          const std::string& localUUID, const std::optional<std::string>& text,
                           const std::optional<std::string>& objectID);
     // A passing event ("TYPING", "READ", "DELIVERED"), published and not kept.
     void signal(const std::string& profileID, const ChatStore::Chat& chat, const std::string& type,

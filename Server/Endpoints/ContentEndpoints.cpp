@@ -74,6 +74,30 @@ nlohmann::json ContentEndpoints::deepLinkObject(ApiRequest& request, const std::
     throw ApiError::notFound("The linked item");
 }
 
+std::optional<std::string> ContentEndpoints::articlePage(const std::string& uniqueID) const {
+    const auto* item = context_.catalogue.find(uniqueID);
+    if (!item || item->type != "NEWS") return std::nullopt;
+    const auto text = [&](const char* key) {
+        auto value = item->object.find(key);
+        return value != item->object.end() && value->is_string() ? value->get<std::string>()
+                                                                 : std::string();
+    };
+    std::string title;
+    for (char c : item->title) {
+        if (c == '<')
+            title += "&lt;";
+        else if (c == '>')
+            title += "&gt;";
+        else if (c == '&')
+            title += "&amp;";
+        else
+            title += c;
+    }
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
+           "</title></head><body><h1>" + title + "</h1><p><i>" + text("source") + "</i></p>" +
+           text("description") + "</body></html>";
+}
+
 void ContentEndpoints::addRoutes(ApiRouter& router) {
     addPage(router, "news/{}/", "NEWS");
     addPage(router, "events/{}/", "EVENT");

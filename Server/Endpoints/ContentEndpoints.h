@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <optional>
 #include <string>
 
 namespace server {
@@ -17,6 +18,8 @@ class ContentEndpoints {
 public:
     explicit ContentEndpoints(ServerContext& context) : context_(context) {}
     void addRoutes(ApiRouter& router);
+    // The article page of a news item, as its publisher's site would show it; none for another id.
+    std::optional<std::string> articlePage(const std::string& uniqueID) const;
 
 private:
     void addPage(ApiRouter& router, const std::string& pattern, const std::string& type);

@@ -128,8 +128,10 @@ void MessengerEndpoints::addMessageRoutes(ApiRouter& router) {
     router.add("POST", "messenger/publish/", kMember, [this](ApiRequest& request) {
         std::string chatID = request.requiredText("identifier");
         std::string localUUID = request.requiredText("local_uuid");
-        std::string text = request.requiredText("message", kMaximumMessageLength);
+        auto text = request.optionalText("message", kMaximumMessageLength);
         auto objectID = request.optionalText("message_object");
+        // A shared card needs no words.
+        if (!text && !objectID) request.requiredText("message", kMaximumMessageLength);
         if (!TextRules::isIdentifier(chatID)) throw ApiError::notFound("The chat");
         if (localUUID.size() > 64) throw ApiError::invalidParameter("local_uuid", "is too long");
         if (objectID &&

@@ -1,5 +1,7 @@
 #include "App/Console/ConsoleCommandLine.h"
 #include "App/Console/ConsoleFrontEnd.h"
+#include "Platform/Device/Application.h"
+#include "Platform/Device/SystemSound.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
@@ -138,6 +140,9 @@ TEST_F(ConsoleFixture, ExplainsWhatItCannotDo) {
         {"scroll middle", "scroll top or bottom"},
         {"scroll bottom", "nothing in the middle of the screen scrolls"},
         {"tap \"open", "unreadable command"},
+        {"push nothing", "a push is a JSON object"},
+        {"push [1]", "a push is a JSON object"},
+        {"action wave {}", "the actions are bookmark_action and discuss_action"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(run(c.line).find(c.answer), std::string::npos) << c.line;
@@ -155,6 +160,23 @@ TEST_F(ConsoleFixture, HelpListsEveryCommandAndBlankLinesPassUnanswered) {
         EXPECT_TRUE(console.execute(blank));
         EXPECT_EQ(run(blank), "") << '"' << blank << '"';
     }
+}
+
+// The phone itself: what the badge shows and what sounded, after leaving and coming back.
+TEST_F(ConsoleFixture, DeviceControlsShowTheBadgeAndWhatSounded) {
+    auto application = platform::Application::shared();
+    application->simulateLaunch();
+    application->setApplicationIconBadgeNumber(3);
+    platform::SystemSound::removeAllPlayedSounds();
+    platform::SystemSound::playSystemSound(platform::kSystemSoundIDVibrate);
+    EXPECT_EQ(run("background").find("? "), std::string::npos);
+    EXPECT_EQ(application->applicationState(), platform::ApplicationState::Background);
+    const std::string status = run("device");
+    EXPECT_EQ(status.find("badge 3, sounds "), 0u) << status;
+    EXPECT_NE(status.find(", vibrations 1\n"), std::string::npos) << status;
+    run("foreground");
+    EXPECT_EQ(application->applicationState(), platform::ApplicationState::Active);
+    platform::SystemSound::removeAllPlayedSounds();
 }
 
 TEST_F(ConsoleFixture, QuitEndsTheSession) {

@@ -16,7 +16,9 @@
 
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 using nlohmann::json;
 
@@ -71,6 +73,16 @@ struct WebFrontEndTest : testing::Test {
     }
 
     static json point(platform::Rect rect) { return {{"x", rect.midX()}, {"y", rect.midY()}}; }
+
+    // Loads the page, as a browser would, and answers the token written into it.
+    std::string pageToken() {
+        const std::string page = get("/").body;
+        const std::string mark = "const token = \"";
+        const size_t start = page.find(mark);
+        if (start == std::string::npos) return {};
+        const size_t end = page.find('"', start + mark.size());
+        return page.substr(start + mark.size(), end - start - mark.size());
+    }
 };
 
 } // namespace
@@ -78,14 +90,16 @@ struct WebFrontEndTest : testing::Test {
 TEST_F(WebFrontEndTest, ServesThePageTheScreenAndItsDump) {
     const Answer page = get("/");
     EXPECT_EQ(page.status, 200);
-    EXPECT_NE(page.body.find("<img id=\"screen\""), std::string::npos);
+    EXPECT_NE(page.body.find("<canvas id=\"screen\""), std::string::npos);
+    const std::string token = pageToken();
+    ASSERT_EQ(token.size(), 32u);
 
-    const json state = get("/state?after=0").value();
+    const json state = get("/state?after=0&token=" + token).value();
     EXPECT_GE(state["version"].get<int>(), 1);
     EXPECT_NE(state["dump"].get<std::string>().find("text=\"Not tapped\""), std::string::npos);
     EXPECT_EQ(state["width"], 375);
 
-    const Answer png = get("/screen.png");
+    const Answer png = get("/screen.png?token=" + token);
     ASSERT_EQ(png.status, 200);
     const auto image = platform::Image::decode(png.body);
     ASSERT_TRUE(image);
@@ -96,14 +110,15 @@ TEST_F(WebFrontEndTest, ServesThePageTheScreenAndItsDump) {
 }
 
 TEST_F(WebFrontEndTest, ClickTapsAndTheNewScreenComesBack) {
-    const auto before = get("/state?after=0").value()["version"].get<uint64_t>();
+    const std::string token = pageToken();
+    const auto before = get("/state?after=0&token=" + token).value()["version"].get<uint64_t>();
     const json answer = post("/tap", point(webtest::TestScreen::kButton)).value();
     EXPECT_EQ(answer["ok"], true) << answer.dump();
     EXPECT_EQ(screen.screen->taps, 1);
     EXPECT_GT(answer["state"]["version"].get<uint64_t>(), before);
     EXPECT_NE(answer["state"]["dump"].get<std::string>().find("text=\"Tapped\""),
               std::string::npos);
-    const auto image = platform::Image::decode(get("/screen.png").body);
+    const auto image = platform::Image::decode(get("/screen.png?token=" + token).body);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->pixelAt(int(webtest::TestScreen::kPanel.midX() * 2),
                              int(webtest::TestScreen::kPanel.midY() * 2)),
@@ -111,14 +126,16 @@ TEST_F(WebFrontEndTest, ClickTapsAndTheNewScreenComesBack) {
 }
 
 TEST_F(WebFrontEndTest, LongPollWakesOnAChangeMadeInTheClient) {
-    const auto version = get("/state?after=0").value()["version"].get<uint64_t>();
+    const std::string token = pageToken();
+    const auto version = get("/state?after=0&token=" + token).value()["version"].get<uint64_t>();
     auto waiting = std::async(std::launch::async, [&] {
         httplib::Client client("127.0.0.1", web->port());
         client.set_read_timeout(30, 0);
-        auto result = client.Get(("/state?after=" + std::to_string(version)).c_str());
+        auto result =
+            client.Get(("/state?after=" + std::to_string(version) + "&token=" + token).c_str());
         return result ? json::parse(result->body) : json();
     });
-    // The change is the client's own, made on the main loop; the periodic refresh sees it.
+    // The change is the client's own, made on the main loop; the frame after it sees it.
     platform::DispatchQueue::main()->async([&] { screen.screen->label->setText("Changed"); });
     ASSERT_TRUE(qvtest::runMainLoopUntil(
         [&] { return waiting.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
@@ -204,6 +221,173 @@ TEST_F(WebFrontEndTest, ATakenPortIsReportedAndTheRunningFrontEndStillServes) {
     EXPECT_FALSE(WebFrontEnd::start(web->port(), &error));
     EXPECT_EQ(error, "cannot listen on 127.0.0.1 port " + std::to_string(web->port()));
     EXPECT_EQ(get("/").status, 200);
+}
+
+TEST_F(WebFrontEndTest, OtherSitesCannotHoldTheScreenAndInputsStillAnswer) {
+    // Twelve waiting reads, as image tags on another site would start them, then a click.
+    const auto version = std::to_string(
+        get("/state?after=0&token=" + pageToken()).value()["version"].get<uint64_t>());
+    const auto held = [&](const std::string& token) {
+        std::vector<std::future<int>> reads;
+        for (int i = 0; i < 12; ++i) {
+            reads.push_back(std::async(std::launch::async, [&, token] {
+                httplib::Client client("127.0.0.1", web->port());
+                client.set_read_timeout(60, 0);
+                const auto result = client.Get(("/state?after=" + version + token).c_str());
+                return result ? result->status : 0;
+            }));
+        }
+        return reads;
+    };
+    const auto answerQuickly = [&] {
+        return request([&](httplib::Client& client) {
+            // Inputs wait for a free thread of the server: far below a long poll's 20 s.
+            client.set_read_timeout(10, 0);
+            return client.Post("/tap", point(webtest::TestScreen::kButton).dump(),
+                               "application/json");
+        });
+    };
+    for (const std::string token : {"", "&token=0123456789abcdef0123456789abcdef"}) {
+        auto reads = held(token);
+        EXPECT_EQ(answerQuickly().status, 200);
+        for (auto& read : reads)
+            EXPECT_EQ(read.get(), 403);
+    }
+    // The page's own reads: each newer one ends the one before, so at most one waits.
+    auto reads = held("&token=" + pageToken());
+    EXPECT_EQ(answerQuickly().status, 200);
+    for (auto& read : reads) {
+        ASSERT_TRUE(qvtest::runMainLoopUntil(
+            [&] { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        EXPECT_EQ(read.get(), 200);
+    }
+    EXPECT_EQ(get("/screen.png").status, 403);
+    EXPECT_EQ(get("/frames?after=0").status, 403);
+}
+
+TEST_F(WebFrontEndTest, FramesStreamWhatChangedOnTheScreen) {
+    const std::string token = pageToken();
+    std::mutex mutex;
+    std::vector<json> headers;
+    std::vector<std::string> bodies;
+    auto stream = std::async(std::launch::async, [&] {
+        httplib::Client client("127.0.0.1", web->port());
+        client.set_read_timeout(60, 0);
+        std::string pending;
+        client.Get(("/frames?after=0&token=" + token).c_str(), [&](const char* data, size_t size) {
+            pending.append(data, size);
+            for (;;) {
+                if (pending.size() < 4) return true;
+                const uint32_t length = uint8_t(pending[0]) | uint8_t(pending[1]) << 8 |
+                                        uint8_t(pending[2]) << 16 |
+                                        uint32_t(uint8_t(pending[3])) << 24;
+                if (pending.size() < 4 + length) return true;
+                const json header = json::parse(pending.substr(4, length));
+                size_t bytes = 0;
+                for (const auto& patch : header.value("patches", json::array()))
+                    bytes += patch[4].get<size_t>();
+                if (pending.size() < 4 + length + bytes) return true;
+                if (header.contains("version")) {
+                    std::lock_guard lock(mutex);
+                    headers.push_back(header);
+                    bodies.push_back(pending.substr(4 + length, bytes));
+                }
+                pending.erase(0, 4 + length + bytes);
+            }
+        });
+    });
+    // The stream ends with the front end, which must go before the stream's future waits.
+    const struct StopFirst {
+        std::unique_ptr<WebFrontEnd>& web;
+        ~StopFirst() { web.reset(); }
+    } stopFirst{web};
+    const auto messages = [&] {
+        std::lock_guard lock(mutex);
+        return headers.size();
+    };
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return messages() >= 1; }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(headers[0]["patches"],
+                  json::parse("[[0, 0, 750, 1334, " + std::to_string(bodies[0].size()) + "]]"));
+        EXPECT_NE(headers[0]["dump"].get<std::string>().find("Not tapped"), std::string::npos);
+    }
+    const json tapped = post("/tap", point(webtest::TestScreen::kButton)).value();
+    const auto shown = [&] {
+        std::lock_guard lock(mutex);
+        return headers.back()["version"] >= tapped["state"]["version"];
+    };
+    ASSERT_TRUE(qvtest::runMainLoopUntil(shown));
+    std::lock_guard lock(mutex);
+    EXPECT_NE(headers.back()["dump"].get<std::string>().find("text=\"Tapped\""), std::string::npos);
+    // The panel turned green; the list below it was left alone.
+    int lowest = 0;
+    bool green = false;
+    for (size_t frame = 1; frame < headers.size(); ++frame) {
+        size_t offset = 0;
+        for (const auto& patch : headers[frame]["patches"]) {
+            const auto picture = platform::Image::decode(bodies[frame].substr(offset, patch[4]));
+            ASSERT_TRUE(picture);
+            offset += patch[4].get<size_t>();
+            lowest = std::max(lowest, patch[1].get<int>() + patch[3].get<int>());
+            const int x = int(webtest::TestScreen::kPanel.midX() * 2) - patch[0].get<int>();
+            const int y = int(webtest::TestScreen::kPanel.midY() * 2) - patch[1].get<int>();
+            if (x >= 0 && y >= 0 && x < picture->pixelWidth() && y < picture->pixelHeight())
+                green = picture->pixelAt(x, y) == std::array<uint8_t, 4>{0, 255, 0, 255};
+        }
+    }
+    EXPECT_TRUE(green);
+    EXPECT_LE(lowest, int(webtest::TestScreen::kList.minY() * 2));
+}
+
+TEST_F(WebFrontEndTest, ThePointerDragsAListThatGlidesOnAfterTheRelease) {
+    const auto& list = screen.screen->list;
+    const json start = point(webtest::TestScreen::kList);
+    const double x = start["x"];
+    const double y = start["y"];
+    EXPECT_EQ(post("/touch", {{"phase", "down"}, {"x", x}, {"y", y}}).value()["ok"], true);
+    // The list follows each move as it comes, before the finger lifts.
+    for (int step = 1; step <= 5; ++step) {
+        post("/touch", {{"phase", "move"}, {"x", x}, {"y", y - 12 * step}});
+        ASSERT_TRUE(list->isDragging());
+    }
+    EXPECT_GE(list->contentOffset().y, 40);
+    const double released = list->contentOffset().y;
+    EXPECT_EQ(post("/touch", {{"phase", "up"}, {"x", x}, {"y", y - 60}}).value()["ok"], true);
+    EXPECT_TRUE(list->isDecelerating());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !list->isDecelerating(); }));
+    EXPECT_GT(list->contentOffset().y, released + 8);
+
+    // A press held still before it lifts leaves the list where the finger left it.
+    post("/touch", {{"phase", "down"}, {"x", x}, {"y", y}});
+    post("/touch", {{"phase", "move"}, {"x", x}, {"y", y - 20}});
+    const double held = list->contentOffset().y;
+    post("/touch", {{"phase", "up"}, {"x", x}, {"y", y - 20}, {"still", true}});
+    EXPECT_FALSE(list->isDecelerating());
+    EXPECT_EQ(list->contentOffset().y, held);
+    EXPECT_EQ(screen.screen->taps, 0);
+}
+
+TEST_F(WebFrontEndTest, APressAndReleaseIsATapAndTheWheelScrollsTheListUnderThePointer) {
+    const json button = point(webtest::TestScreen::kButton);
+    post("/touch", {{"phase", "down"}, {"x", button["x"]}, {"y", button["y"]}});
+    EXPECT_EQ(screen.screen->taps, 0);
+    post("/touch", {{"phase", "up"}, {"x", button["x"]}, {"y", button["y"]}});
+    EXPECT_EQ(screen.screen->taps, 1);
+    // Held a while before the release, it is still a tap.
+    post("/touch", {{"phase", "down"}, {"x", button["x"]}, {"y", button["y"]}});
+    post("/touch", {{"phase", "up"}, {"x", button["x"]}, {"y", button["y"]}, {"still", true}});
+    EXPECT_EQ(screen.screen->taps, 2);
+
+    json turn = point(webtest::TestScreen::kList);
+    turn["delta"] = {0, 120};
+    EXPECT_EQ(post("/wheel", turn).value()["ok"], true);
+    EXPECT_EQ(screen.screen->list->contentOffset().y, 120);
+    turn = point(webtest::TestScreen::kPanel);
+    turn["delta"] = {0, 120};
+    EXPECT_EQ(post("/wheel", turn).value()["message"], "nothing there scrolls that way");
+    EXPECT_EQ(post("/touch", {{"phase", "sideways"}, {"x", 1}, {"y", 1}}).status, 400);
+    EXPECT_EQ(post("/wheel", {{"x", 1}, {"y", 1}}).status, 400);
 }
 
 TEST(WebFrontEndPort, ReadsDecimalPortsOnly) {

@@ -3,6 +3,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
@@ -11,18 +12,21 @@
 
 namespace webtest {
 
-// A screen whose button turns a blue panel green and says so in a label, with a text field: the
-// world of the browser front end's tests. Points worth a click are given in screen points.
+// A screen whose button turns a blue panel green and says so in a label, with a text field and a
+// short list to scroll: the world of the browser front end's tests. Points worth a click are
+// given in screen points.
 class TestScreen : public platform::ViewController {
 public:
     static constexpr platform::Rect kPanel{20, 420, 335, 100};
     static constexpr platform::Rect kButton{20, 300, 335, 60};
     static constexpr platform::Rect kField{20, 200, 335, 40};
+    static constexpr platform::Rect kList{20, 540, 335, 100};
 
     std::shared_ptr<platform::Label> label;
     std::shared_ptr<platform::Button> button;
     std::shared_ptr<platform::TextField> field;
     std::shared_ptr<platform::View> panel;
+    std::shared_ptr<platform::ScrollView> list;
     int taps = 0;
 
     void viewDidLoad() override {
@@ -48,6 +52,10 @@ public:
         panel = std::make_shared<platform::View>(kPanel);
         panel->setBackgroundColor(platform::Color{0, 0, 1, 1});
         view()->addSubview(panel);
+        list = std::make_shared<platform::ScrollView>(kList);
+        list->setContentSize({kList.width(), 2000});
+        list->setBackgroundColor(platform::Color{1, 1, 0, 1});
+        view()->addSubview(list);
     }
 };
 

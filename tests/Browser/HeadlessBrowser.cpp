@@ -224,18 +224,23 @@ bool HeadlessBrowser::click(double x, double y) {
 
 bool HeadlessBrowser::drag(double fromX, double fromY, double toX, double toY) {
     constexpr int kSteps = 12;
-    const auto event = [this](const char* type, double x, double y) {
-        return call("Input.dispatchMouseEvent",
-                    {{"type", type}, {"x", x}, {"y", y}, {"button", "left"}, {"clickCount", 1}})
-            .has_value();
-    };
-    if (!event("mousePressed", fromX, fromY)) return false;
+    if (!mouse("mousePressed", fromX, fromY)) return false;
     for (int step = 1; step <= kSteps; ++step) {
         const double done = static_cast<double>(step) / kSteps;
-        if (!event("mouseMoved", fromX + (toX - fromX) * done, fromY + (toY - fromY) * done))
+        if (!mouse("mouseMoved", fromX + (toX - fromX) * done, fromY + (toY - fromY) * done))
             return false;
     }
-    return event("mouseReleased", toX, toY);
+    return mouse("mouseReleased", toX, toY);
+}
+
+bool HeadlessBrowser::mouse(const std::string& type, double x, double y) {
+    return call("Input.dispatchMouseEvent", {{"type", type},
+                                             {"x", x},
+                                             {"y", y},
+                                             {"button", "left"},
+                                             {"buttons", type == "mouseReleased" ? 0 : 1},
+                                             {"clickCount", type == "mouseMoved" ? 0 : 1}})
+        .has_value();
 }
 
 bool HeadlessBrowser::type(const std::string& text) {

@@ -33,6 +33,9 @@ public:
     bool click(double x, double y);
     // A left button pressed at one point, moved in small steps to the other and released there.
     bool drag(double fromX, double fromY, double toX, double toY);
+    // One mouse event at a point of the viewport with the left button held (a drag's press,
+    // moves and release): "mousePressed", "mouseMoved", "mouseReleased".
+    bool mouse(const std::string& type, double x, double y);
     // Each character pressed and released on the keyboard, in order.
     bool type(const std::string& text);
     // A key without text of its own: "Enter", "Backspace".

@@ -16,14 +16,11 @@ using webtest::TestScreen;
 
 namespace {
 
-// The colour of a point of the page's picture of the screen, as "r,g,b", read through a canvas.
+// The colour of a point of the page's picture of the screen, as "r,g,b", read from its canvas.
 std::string pixelExpression(platform::Point point) {
-    return "(() => { const img = document.getElementById('screen');"
-           " if (!img.complete || !img.naturalWidth) return '';"
-           " const canvas = document.createElement('canvas');"
-           " canvas.width = img.naturalWidth; canvas.height = img.naturalHeight;"
-           " const context = canvas.getContext('2d'); context.drawImage(img, 0, 0);"
-           " const p = context.getImageData(" +
+    return "(() => { const canvas = document.getElementById('screen');"
+           " if (!canvas.dataset.version) return '';"
+           " const p = canvas.getContext('2d').getImageData(" +
            std::to_string(int(point.x * 2)) + ", " + std::to_string(int(point.y * 2)) +
            ", 1, 1).data; return p[0] + ',' + p[1] + ',' + p[2]; })()";
 }

@@ -54,7 +54,8 @@ BrowserMember::BrowserMember(browsertest::HeadlessBrowser& browser, std::string 
 
 std::string BrowserMember::openThePage() {
     if (!browser_.navigate(address_)) return "the page did not load";
-    if (!browser_.waitFor("document.getElementById('screen').naturalWidth > 0", kStepSeconds))
+    if (!browser_.waitFor("Number(document.getElementById('screen').dataset.version) > 0",
+                          kStepSeconds))
         return "the page never showed the screen";
     return {};
 }
@@ -125,9 +126,8 @@ std::string BrowserMember::scrollUntilImageShows(const std::string& name) {
 }
 
 std::string BrowserMember::waitForThePicture() {
-    // An input's answer gives the page the new screen's version, and so a new picture to load.
-    const std::string loaded =
-        "(s => s.complete && s.naturalWidth > 0)(document.getElementById('screen'))";
+    // The stream paints each frame into the canvas and then marks it with the frame's version.
+    const std::string loaded = "Number(document.getElementById('screen').dataset.version) > 0";
     if (!browser_.waitFor(loaded, kStepSeconds)) return "the page's picture never loaded";
     return {};
 }

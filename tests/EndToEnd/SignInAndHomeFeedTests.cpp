@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -201,18 +202,31 @@ TEST(MemberInTheBrowser, SignsInWithEmailAndPasswordAndReadsTheHomeFeed) {
     if (!problem.empty()) return;
 
     // The tab bar's icon and the video's play button are drawn, as the stored crops show them.
-    const auto page = platform::Image::decode(*picture);
-    ASSERT_TRUE(page);
-    const auto origin = browser->evaluate(
-        "(() => { const r = document.getElementById('screen').getBoundingClientRect();"
-        " return [r.left, r.top, window.devicePixelRatio]; })()");
-    ASSERT_TRUE(origin && origin->is_array() && origin->size() == 3);
-    for (const Crop& crop : kCrops) {
-        const auto frame = endtoend::ScreenTargets::frameOfViewShowingImage(crop.imageName);
-        ASSERT_TRUE(frame) << crop.imageName;
-        EXPECT_EQ(checkCrop(*page, {(*origin)[0].get<double>(), (*origin)[1].get<double>()},
-                            (*origin)[2].get<double>(), *frame, crop, folder),
-                  "")
-            << crop.imageName;
-    }
+    // A drag lets the list glide on after its release, so the crops are taken again until the
+    // list rests and the page shows where it came to.
+    std::map<std::string, std::string> differing;
+    const auto cropsMatch = [&] {
+        differing.clear();
+        const auto shot = browser->screenshot();
+        const auto page = shot ? platform::Image::decode(*shot) : std::nullopt;
+        const auto origin = browser->evaluate(
+            "(() => { const r = document.getElementById('screen').getBoundingClientRect();"
+            " return [r.left, r.top, window.devicePixelRatio]; })()");
+        if (!page || !origin || !origin->is_array() || origin->size() != 3) {
+            differing["page"] = "no picture of the page";
+            return false;
+        }
+        for (const Crop& crop : kCrops) {
+            const auto frame = endtoend::ScreenTargets::frameOfViewShowingImage(crop.imageName);
+            const auto problem =
+                frame ? checkCrop(*page, {(*origin)[0].get<double>(), (*origin)[1].get<double>()},
+                                  (*origin)[2].get<double>(), *frame, crop, folder)
+                      : "not on the screen";
+            if (!problem.empty()) differing[crop.imageName] = problem;
+        }
+        return differing.empty();
+    };
+    EXPECT_TRUE(qvtest::runMainLoopUntil(cropsMatch, 30));
+    for (const auto& [name, difference] : differing)
+        ADD_FAILURE() << name << ": " << difference;
 }

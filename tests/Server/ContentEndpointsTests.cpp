@@ -104,12 +104,13 @@ TEST_F(ContentEndpoints, FeedSearchAndBookmarksAnswerWhatTheirCallersRead) {
          }),
          [](const nlohmann::json& answer, const Outcome&) {
              auto items = QVBookmarksFactory::feedObjectsForItems(answer["items"]);
-             EXPECT_EQ(items.size(), 5u);
+             // The first member has more bookmarks than a page holds.
+             EXPECT_EQ(items.size(), 50u);
              for (const auto& item : items)
                  EXPECT_TRUE(item->bookmarkInfo && item->bookmarkInfo->isBookmarked);
              auto filter = mapped<QVBookmarkType>(answer["filters"][0]);
              EXPECT_TRUE(filter->title && filter->identifier);
-             EXPECT_TRUE(mapped<QVPaging>(answer)->isLastPage());
+             EXPECT_FALSE(mapped<QVPaging>(answer)->isLastPage());
          }},
         {"QVAddBookmarkRequest", row<QVAddBookmarkRequest>([](auto& p) {
              p.type = "EVENT";

@@ -272,6 +272,46 @@ TEST_F(MessengerEndpoints, ALongMessageInAnyScriptGoesThrough) {
     EXPECT_EQ(sent->answer()["message"]["messageText"], text);
 }
 
+// A card goes without words; a resend of one local UUID answers the stored message and publishes
+// nothing more; every message the client reads carries a local UUID.
+TEST_F(MessengerEndpoints, CardsResendsAndLocalUUIDs) {
+    auto liora = signedIn(0);
+    auto chat = liora->perform(
+        row<QVCreateChatRequest>([&](auto& p) { p.userID = member(1).profileID; })(*liora));
+    const std::string chatID = chat->answer()["chat"]["chatId"].get<std::string>();
+    const auto before = publisher->publications().size();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto sent = liora->perform(row<QVSendChatMessageRequest>([&](auto& p) {
+            p.localUUID = "RESEND-1";
+            p.chatID = chatID;
+            p.message = "once";
+        })(*liora));
+        ASSERT_FALSE(sent->error);
+        EXPECT_EQ(sent->answer()["message"]["local_uuid"], "RESEND-1");
+    }
+    EXPECT_EQ(publisher->publications().size(), before + 1);
+    auto history = liora->perform(
+        row<QVChatHistoryRequest>([](auto& p) { p.limit = 50; }, withID(chatID))(*liora));
+    for (const auto& entry : history->answer()["messages"]) {
+        if (!entry.contains("type")) {
+            EXPECT_TRUE(entry["local_uuid"].is_string()) << entry;
+        }
+    }
+
+    auto wordless = liora->perform(row<QVSendChatMessageRequest>([&](auto& p) {
+        p.localUUID = "CARD-1";
+        p.chatID = chatID;
+    })(*liora));
+    EXPECT_TRUE(wordless->error) << "neither words nor a card";
+    auto card = liora->perform(row<QVSendChatMessageRequest>([&](auto& p) {
+        p.localUUID = "CARD-2";
+        p.chatID = chatID;
+        p.messageObjectID = member(2).profileID;
+    })(*liora));
+    ASSERT_FALSE(card->error);
+    EXPECT_FALSE(card->answer()["message"].contains("messageText"));
+}
+
 TEST_F(MessengerEndpoints, AViewedProfileHearsOfItOnceOnItsNotificationsChannel) {
     auto liora = signedIn(0);
     std::string caspian = member(1).profileID;

@@ -17,6 +17,7 @@
 #include "tests/Server/EndpointTable.h"
 #include "tests/Server/ServerTestFixture.h"
 
+#include <map>
 #include <set>
 
 namespace qvtest {
@@ -25,8 +26,10 @@ namespace {
 using Paging = ServerTestFixture;
 
 // Every item of the feed, paged as the feed service pages it: "seq_num" of one answer is sent
-// with the next request, until a page holds no blocks.
-std::vector<std::string> wholeFeed(ClientStack& client, size_t& pages) {
+// with the next request, until a page holds no blocks. The sizes of the blocks of each type go
+// into `blockSizes` when given.
+std::vector<std::string> wholeFeed(ClientStack& client, size_t& pages,
+                                   std::map<std::string, std::set<size_t>>* blockSizes = nullptr) {
     std::vector<std::string> items;
     std::optional<uint64_t> sequence;
     pages = 0;
@@ -45,11 +48,14 @@ std::vector<std::string> wholeFeed(ClientStack& client, size_t& pages) {
         }
         ++pages;
         size_t onPage = 0;
-        for (const auto& block : blocks)
+        for (const auto& block : blocks) {
+            if (blockSizes)
+                (*blockSizes)[block->type.value_or("")].insert(listOf(block->feedObjects()).size());
             for (const auto& object : listOf(block->feedObjects())) {
                 items.push_back(object->uniqueID.value_or(""));
                 ++onPage;
             }
+        }
         // Whole blocks up to the limit: never more than a block beyond it.
         EXPECT_LT(onPage, 50u + 5u);
         uint64_t next = outcome->answer()["seq_num"].get<uint64_t>();
@@ -87,6 +93,16 @@ TEST_F(Paging, TheFeedPagesToItsLastPageAndLeavesOutWhatTheMemberRejected) {
     EXPECT_EQ(theirs.size(), items.size());
 }
 
+// Some rounds' jobs and announcements run past the three rows a feed section shows at first.
+TEST_F(Paging, SomeJobAndSearchBlocksHoldMoreThanThreeItems) {
+    auto client = signedIn(0);
+    size_t pages = 0;
+    std::map<std::string, std::set<size_t>> sizes;
+    wholeFeed(*client, pages, &sizes);
+    EXPECT_EQ(sizes["JOB"], (std::set<size_t>{3, 5}));
+    EXPECT_EQ(sizes["SNH"], (std::set<size_t>{2, 4}));
+}
+
 TEST_F(Paging, NotificationsPageByOffsetUntilAPageIsShort) {
     auto client = signedIn(0);
     std::set<std::string> seen;
@@ -103,8 +119,9 @@ TEST_F(Paging, NotificationsPageByOffsetUntilAPageIsShort) {
         from = BaseObject::objectWithProperties<QVPaging>(outcome->answer())->from;
         if (list.size() < 4) break;
     }
-    EXPECT_EQ(seen.size(), 9u);
-    EXPECT_EQ(from, 9);
+    // Nine of every member's kinds, and the first member's fifty-one more.
+    EXPECT_EQ(seen.size(), 60u);
+    EXPECT_EQ(from, 60);
 }
 
 TEST_F(Paging, ChatHistoryPagesBackToTheFirstMessage) {
@@ -174,9 +191,10 @@ TEST_F(Paging, BookmarksPageByOffsetAndALimitOfZeroMeansAWholePage) {
         p.from = paging->from;
         p.limit = 0;
     })(*client));
+    // A whole page: the first member has more than fifty bookmarks.
     auto items = QVBookmarksFactory::feedObjectsForItems(rest->answer()["items"]);
-    EXPECT_EQ(items.size(), 3u);
-    EXPECT_TRUE(BaseObject::objectWithProperties<QVPaging>(rest->answer())->isLastPage());
+    EXPECT_EQ(items.size(), 50u);
+    EXPECT_FALSE(BaseObject::objectWithProperties<QVPaging>(rest->answer())->isLastPage());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/LoopbackServer.h"
 
 #include "Platform/Foundation/StringUtils.h"
+#include "Server/Compression/ResponseCompression.h"
 #include "tests/support/MainLoop.h"
 
 #include <httplib.h>
@@ -173,10 +174,21 @@ void LoopbackServer::handle(const httplib::Request& in, httplib::Response& out) 
     out.status = answer.status;
     for (const auto& [name, value] : answer.headers)
         out.set_header(name, value);
+    if (answer.cutAfterBytes) {
+        const std::string sent = answer.body.substr(0, *answer.cutAfterBytes);
+        out.set_content_provider(answer.body.size(), answer.contentType,
+                                 [sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset < sent.size())
+                                         sink.write(sent.data() + offset, sent.size() - offset);
+                                     return false;
+                                 });
+        return;
+    }
     if (answer.contentType.empty())
         out.body = answer.body;
     else
         out.set_content(answer.body, answer.contentType);
+    server::ResponseCompression::compress(in, out);
 }
 
 } // namespace qvtest

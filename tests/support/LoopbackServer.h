@@ -68,6 +68,9 @@ public:
         std::string contentType = "application/json";
         std::map<std::string, std::string> headers;
         std::shared_ptr<Gate> gate;
+        // Announces the whole body, sends only its first bytes and drops the connection, as a
+        // network that fails mid-answer does.
+        std::optional<size_t> cutAfterBytes = std::nullopt;
     };
 
     using Handler = std::function<Answer(const Request&)>;

@@ -4,25 +4,41 @@
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Assembly/QVAttachPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
+#include "Classes/Presentation/Modules/BookmarksMain/Assembly/QVBookmarksMainAssembly.h"
+#include "Classes/Presentation/Modules/BookmarksMain/View/QVBookmarksMainViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Assembly/QVConfirmPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/InvestorLevel/Assembly/QVInvestorLevelAssembly.h"
 #include "Classes/Presentation/Modules/Landing/Assembly/QVLandingAssembly.h"
 #include "Classes/Presentation/Modules/LoginEmail/Assembly/QVLoginEmailAssembly.h"
 #include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/Assembly/QVMainNavigationAssembly.h"
 #include "Classes/Presentation/Modules/MainNavigation/View/QVMainNavigationViewController.h"
+#include "Classes/Presentation/Modules/Notifications/Assembly/QVNotificationsAssembly.h"
+#include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewController.h"
 #include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
+
+namespace {
+
+template <class Controller> platform::StoryboardDefinition::SceneFactory applicationScene() {
+    return [](platform::Storyboard&) {
+        return std::static_pointer_cast<platform::ViewController>(std::make_shared<Controller>());
+    };
+}
+
+} // namespace
 
 void QVApplicationStoryboards::registerStoryboards() {
     platform::StoryboardDefinition main(QVApplicationContainer::kMainStoryboardName);
@@ -40,22 +56,20 @@ void QVApplicationStoryboards::registerStoryboards() {
                       return std::static_pointer_cast<platform::ViewController>(
                           QVTabBarViewController::instantiateWithTabsOfStoryboard(storyboard));
                   })
-        .addScene(kFeedMainScene,
-                  [](platform::Storyboard&) {
-                      return std::static_pointer_cast<platform::ViewController>(
-                          std::make_shared<QVFeedMainViewController>());
-                  })
-        .addScene(kReportScene,
-                  [](platform::Storyboard&) {
-                      return std::static_pointer_cast<platform::ViewController>(
-                          std::make_shared<QVReportViewController>());
-                  })
-        .addSegue(kFeedMainScene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
-                  platform::StoryboardSegueKind::Push);
+        .addScene(kFeedMainScene, applicationScene<QVFeedMainViewController>())
+        .addScene(kBookmarksMainScene, applicationScene<QVBookmarksMainViewController>())
+        .addScene(kNotificationsScene, applicationScene<QVNotificationsViewController>())
+        .addScene(kReportScene, applicationScene<QVReportViewController>());
+    for (const char* scene : {kFeedMainScene, kBookmarksMainScene, kNotificationsScene})
+        main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
+                      platform::StoryboardSegueKind::Push);
     QVOnboardingStoryboards::addMainScenes(main);
+    QVContentPagesStoryboards::addMainScenes(
+        main, {kFeedMainScene, kBookmarksMainScene, kNotificationsScene});
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
+    registry.registerStoryboard(QVContentPagesStoryboards::contentPagesStoryboard());
 }
 
 std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies() {
@@ -66,11 +80,16 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVLoginEmailAssembly>(),
                            platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
                            platform::AssemblyClass::of<QVSignUpAssembly>(),
+                           platform::AssemblyClass::of<QVInvestorLevelAssembly>(),
                            platform::AssemblyClass::of<QVTabBarAssembly>(),
+                           platform::AssemblyClass::of<QVBookmarksMainAssembly>(),
+                           platform::AssemblyClass::of<QVNotificationsAssembly>(),
                            platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVReportAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
+    const auto pages = QVContentPagesStoryboards::screenAssemblies();
+    assemblies.insert(assemblies.end(), pages.begin(), pages.end());
     return assemblies;
 }

@@ -13,6 +13,8 @@ public:
     static constexpr const char* kMainNavigationScene = "QVMainNavigationViewController";
     // The feed's tab: the scene the tab bar looks for first.
     static constexpr const char* kFeedMainScene = "FeedMain";
+    static constexpr const char* kBookmarksMainScene = "BookmarksMain";
+    static constexpr const char* kNotificationsScene = "Notifications";
     // The report screen, pushed over the screen whose item is reported.
     static constexpr const char* kReportScene = "Report";
 

@@ -6,6 +6,7 @@
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/View/QVConfirmPhoneNumberViewController.h"
+#include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelViewController.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
@@ -35,10 +36,21 @@ void QVOnboardingStoryboards::addMainScenes(platform::StoryboardDefinition& main
                                                         storyboard.container())
             ->instantiateInitialViewController();
     };
+    auto googleWizard = [](platform::Storyboard& storyboard) {
+        auto container = std::make_shared<QVLoginNavigationController>();
+        container->setViewControllers(
+            {platform::Storyboard::storyboardWithName(kLoginStoryboardName, storyboard.container())
+                 ->instantiateViewControllerWithIdentifier(kSignUpSeniorityScene)},
+            false);
+        return std::static_pointer_cast<platform::ViewController>(container);
+    };
     main.addScene(kLandingScene, onboardingScene<QVLandingViewController>())
         .addScene(kLoginScene, loginStoryboardInitial)
+        .addScene(kGoogleSignUpWizardScene, googleWizard)
         .addSegue(kLandingScene, QVLandingRouter::QVLandingRouterShowEmailLoginSegueIdentifier,
-                  kLoginScene, StoryboardSegueKind::Modal);
+                  kLoginScene, StoryboardSegueKind::Modal)
+        .addSegue(kLandingScene, QVLandingRouter::QVLandingRouterShowGoogleLoginSegueIdentifier,
+                  kGoogleSignUpWizardScene, StoryboardSegueKind::Modal);
     if (main.scene(kTabBarScene)) {
         main.addCustomSegue(kLandingScene,
                             QVLandingRouter::QVLandingRouterShowFeedMainSegueIdentifier,
@@ -95,6 +107,7 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addScene(kLoginEmailScene, onboardingScene<QVLoginEmailViewController>())
         .addScene(kLoginPasswordScene, onboardingScene<QVLoginPasswordViewController>())
         .addScene(kSignUpNameScene, onboardingScene<QVSignUpViewController>())
+        .addScene(kSignUpSeniorityScene, onboardingScene<QVInvestorLevelViewController>())
         .setInitialScene(kLoginScene)
         .addSegue(kLoginEmailScene,
                   QVLoginEmailRouter::QVLoginEmailRouterShowPasswordSegueIdentifier,
@@ -102,6 +115,8 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addSegue(kLoginEmailScene, QVLoginEmailRouter::QVLoginEmailRouterOpenSignUpSegueIdentifier,
                   kSignUpNameScene, StoryboardSegueKind::Push)
         .addUnwindSegue(kSignUpNameScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kSignUpSeniorityScene,
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginEmailScene,
                         QVLoginEmailRouter::QVLoginEmailRouterCloseSegueIdentifier, kLandingScene)

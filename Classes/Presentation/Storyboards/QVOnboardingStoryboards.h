@@ -17,6 +17,9 @@ public:
     static constexpr const char* kLoginPasswordScene = "QVLoginPasswordViewController";
     // Wizard pages carry their step identifier.
     static constexpr const char* kSignUpNameScene = "QVSUW_STEP0200_NAME";
+    static constexpr const char* kSignUpSeniorityScene = "QVSUW_STEP_0300_SENIORITY";
+    // The wizard of a member who joined by Google, from the level step on.
+    static constexpr const char* kGoogleSignUpWizardScene = "GoogleSignUpWizard";
     // The recovery phone screens, in "Main": the attach screen alone (links open it in a
     // navigation of their own) or at the root of a navigation (the account screen's segue), and
     // the confirm screen pushed over it.

@@ -38,6 +38,7 @@ public:
         record(std::string("startListenPushActions") + (store ? " store" : "") +
                (crash ? " crash" : "") + (google ? " google" : ""));
     }
+    void stopListen() override {}
 };
 
 class AppDelegateLaunch : public testing::Test {

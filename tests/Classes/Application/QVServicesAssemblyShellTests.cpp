@@ -53,9 +53,10 @@ TEST_F(ShellRegistry, EachShellDefinitionLivesAsLongAsItsScopeSays) {
         {"applicationSetupService", [&] { return services->applicationSetupService(); },
          Lifetime::Process},
         {"analyticsService", [&] { return services->analyticsService(); }, Lifetime::Process},
+        // Held by the Discuss push-action handler and the chat list storage, both singletons.
         {"linkServiceSingleton", [&] { return services->linkServiceSingleton(); },
-         Lifetime::WhileHeld},
-        {"alertService", [&] { return services->alertService(); }, Lifetime::WhileHeld},
+         Lifetime::Process},
+        {"alertService", [&] { return services->alertService(); }, Lifetime::Process},
         {"logsService", [&] { return services->logsService(); }, Lifetime::WhileHeld},
         {"linkService", [&] { return services->linkService(); }, Lifetime::PerResolution},
         {"applicationStateStorage", [&] { return services->applicationStateStorage(); },

@@ -69,16 +69,54 @@ public:
     void updateCountOfUnreadNotifications(int64_t) override {}
     void increaseCountOfUnreadNotificationsBy(int64_t) override {}
     void decreaseCountOfUnreadNotificationsBy(int64_t) override {}
+    int64_t unreadMessagesCount() const override { return 0; }
+    void updateCountOfUnreadMessages(int64_t) override {}
+    void increaseCountOfUnreadMessagesBy(int64_t) override {}
+    void decreaseCountOfUnreadMessagesBy(int64_t) override {}
     void setup() override { record("setup"); }
     void refreshNotificationsCountFromServer() override { record("refresh"); }
     void reset() override { record("reset"); }
 };
 
-template <class Listener> class RecordingListener final : public Listener, public Recorder {
+// What a listener service offers beyond starting and stopping, answered with nothing.
+template <class Listener> class ListenerSubscriptionStubs : public Listener {};
+
+template <> class ListenerSubscriptionStubs<QVChatListenerService> : public QVChatListenerService {
+public:
+    std::shared_ptr<QVSubscriber> subscribeForMessagesWithHandler(MessageHandler) override {
+        return nullptr;
+    }
+    std::shared_ptr<QVSubscriber> subscribeForEventsWithHandler(EventHandler) override {
+        return nullptr;
+    }
+    std::shared_ptr<QVSubscriber> subscribeForMessagesInChatWithIDHandler(const std::string&,
+                                                                          MessageHandler) override {
+        return nullptr;
+    }
+    std::shared_ptr<QVSubscriber> subscribeForEventsInChatWithIDHandler(const std::string&,
+                                                                        EventHandler) override {
+        return nullptr;
+    }
+};
+
+template <>
+class ListenerSubscriptionStubs<QVPresenceListenerService> : public QVPresenceListenerService {
+public:
+    std::shared_ptr<QVSubscriber>
+    subscribeForUserWithIDWithHandler(const std::optional<std::string>&, Handler) override {
+        return nullptr;
+    }
+};
+
+template <class Listener>
+class RecordingListener final : public ListenerSubscriptionStubs<Listener>, public Recorder {
 public:
     using Recorder::Recorder;
     void startListen() override { record("startListen"); }
     void stopListen() override { record("stopListen"); }
+    void unsubscribe(const std::shared_ptr<QVSubscriber>&) override {}
+    std::vector<std::shared_ptr<QVSubscriber>> subscribers() const override { return {}; }
+    void setSubscribers(std::vector<std::shared_ptr<QVSubscriber>>) override {}
 };
 
 class RecordingNotificationsListener final : public QVNotificationsListenerService,
@@ -96,6 +134,8 @@ public:
     void unsubscribe(const std::shared_ptr<QVSubscriber>&) override {}
     void startListen() override { record("startListen"); }
     void stopListen() override { record("stopListen"); }
+    std::vector<std::shared_ptr<QVSubscriber>> subscribers() const override { return {}; }
+    void setSubscribers(std::vector<std::shared_ptr<QVSubscriber>>) override {}
 };
 
 class RecordingSettingsStorage final : public QVSettingsStorageService, public Recorder {
@@ -189,6 +229,7 @@ class RecordingBookmarkPushActionHandler final : public QVBookmarkPushActionHand
 public:
     using Recorder::Recorder;
     void startListenPushActions() override { record("startListenPushActions"); }
+    void stopListen() override {}
 };
 
 class RecordingDiscussPushActionHandler final : public QVDiscussPushActionHandlerService,
@@ -197,6 +238,8 @@ public:
     using Recorder::Recorder;
     void startListenPushActions() override { record("startListenPushActions"); }
     void handlePendingActions() override { record("handlePendingActions"); }
+    void stopListen() override {}
+    void dropPendingActions() override { record("dropPendingActions"); }
 };
 
 class RecordingStateListener final : public QVApplicationStateListenerService, public Recorder {

@@ -155,3 +155,35 @@ TEST(Color, BuildsFromComponentsAndHex) {
     EXPECT_EQ(Color::blackColor().withAlpha(0.5).hexString(), "#00000080");
     EXPECT_NE(Color::fromWhite(1), Color::fromWhite(0.9999));
 }
+
+// A shrink held at its end value used to be dropped at once, and the button drew at full size.
+TEST(Layer, AHeldAnimationPresentsItsEndValueUntilRemoved) {
+    auto layer = std::make_shared<Layer>();
+    layer->setBounds({0, 0, 56, 56});
+    LayerAnimation shrink;
+    shrink.keyPath = "transform.scale";
+    shrink.toValue = 0.001;
+    shrink.removedOnCompletion = false;
+    shrink.fillMode = platform::LayerFillMode::Forwards;
+    // Shared, as the last run of the held animation may report after the test has ended.
+    auto stopped = std::make_shared<bool>(false);
+    shrink.didStop = [stopped](bool finished) { *stopped = finished; };
+    layer->addAnimation(shrink, "transform.scale");
+    RunLoop::main().runPending();
+    EXPECT_TRUE(*stopped);
+    EXPECT_EQ(layer->presentedValueForKeyPath("transform.scale"), 0.001);
+    EXPECT_DOUBLE_EQ(layer->presentationTransform().a, 0.001);
+    EXPECT_NE(layer->animationForKey("transform.scale"), nullptr);
+
+    LayerAnimation grow = shrink;
+    grow.toValue = 1.0;
+    grow.removedOnCompletion = true;
+    grow.didStop = nullptr;
+    layer->addAnimation(grow, "transform.scale");
+    EXPECT_FALSE(layer->presentedValueForKeyPath("transform.scale"));
+    EXPECT_TRUE(layer->presentationTransform().isIdentity());
+
+    layer->addAnimation(shrink, "transform.scale");
+    layer->removeAnimationForKey("transform.scale");
+    EXPECT_FALSE(layer->presentedValueForKeyPath("transform.scale"));
+}

@@ -238,3 +238,62 @@ TEST_F(ScrollPanTest, NestedScrollViewsGiveTheInnerOneItsAxisFirst) {
     EXPECT_EQ(table->contentOffset(), (Point{0, 220}));
     EXPECT_EQ(outer->contentOffset(), (Point{0, 0}));
 }
+
+TEST_F(ScrollPanTest, AnUpwardDragOnASidewaysCarouselScrollsTheListAroundIt) {
+    // A carousel row in the list: whether its items overflow it or fit, an upward drag that
+    // starts on it moves the list, and a sideways one moves the carousel when it can.
+    const struct {
+        double contentWidth;
+        Point carouselAfterSideways;
+    } cases[] = {{900, {150, 0}}, {375, {0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contentWidth);
+        table->setContentOffset({0, 0});
+        auto carousel = std::make_shared<ScrollView>(Rect{0, 88, 375, 120});
+        carousel->setContentSize({c.contentWidth, 120});
+        table->addSubview(carousel);
+        const Point onCarousel{180, 150};
+        ASSERT_TRUE(finger.pan(onCarousel, onCarousel + Point{0, -120}));
+        EXPECT_EQ(table->contentOffset(), (Point{0, 120}));
+        EXPECT_EQ(carousel->contentOffset(), (Point{0, 0}));
+
+        table->setContentOffset({0, 0});
+        ASSERT_TRUE(finger.pan(onCarousel, onCarousel + Point{-150, 0}));
+        EXPECT_EQ(carousel->contentOffset(), c.carouselAfterSideways);
+        EXPECT_EQ(table->contentOffset(), (Point{0, 0}));
+        carousel->removeFromSuperview();
+    }
+}
+
+TEST_F(ScrollPanTest, TheWheelScrollsTheInnermostViewThatCanMoveThatWay) {
+    auto carousel = std::make_shared<ScrollView>(Rect{0, 88, 375, 120});
+    carousel->setContentSize({900, 120});
+    table->addSubview(carousel);
+    const Point onCarousel{180, 150};
+    // Down the list: the carousel scrolls only sideways, so the list takes it.
+    ASSERT_TRUE(finger.scrollWheel(onCarousel, {0, 100}));
+    EXPECT_EQ(table->contentOffset(), (Point{0, 100}));
+    EXPECT_EQ(journal.back(), "didScroll (0.000000,100.000000)");
+    ASSERT_TRUE(finger.scrollWheel(onCarousel - Point{0, 100}, {80, 0}));
+    EXPECT_EQ(carousel->contentOffset(), (Point{80, 0}));
+    // Turns stop at the ends of the content; past them nothing can move.
+    ASSERT_TRUE(finger.scrollWheel({180, 400}, {0, -500}));
+    EXPECT_EQ(table->contentOffset(), (Point{0, 0}));
+    EXPECT_FALSE(finger.scrollWheel({180, 400}, {0, -10}));
+    ASSERT_TRUE(finger.scrollWheel({180, 400}, {0, 50 * 44}));
+    EXPECT_EQ(table->contentOffset(), table->maximumContentOffset());
+    table->setScrollEnabled(false);
+    EXPECT_FALSE(finger.scrollWheel({180, 400}, {0, -10}));
+}
+
+TEST_F(ScrollPanTest, TheWheelStopsAGlideUnderWay) {
+    ASSERT_TRUE(finger.pan(onRow, onRow + Point{0, -100}, {0, -1500}));
+    ASSERT_TRUE(table->isDecelerating());
+    clock.advance(0.1);
+    const Point gliding = table->contentOffset();
+    ASSERT_TRUE(finger.scrollWheel(onRow, {0, 10}));
+    EXPECT_FALSE(table->isDecelerating());
+    EXPECT_EQ(table->contentOffset(), (gliding + Point{0, 10}));
+    clock.advance(1);
+    EXPECT_EQ(table->contentOffset(), (gliding + Point{0, 10}));
+}

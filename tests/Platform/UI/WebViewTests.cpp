@@ -1,8 +1,10 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/URLError.h"
+#include "Platform/UI/AttributedString.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/WebView.h"
 #include "Platform/UI/WebViewNavigation.h"
+#include "Platform/UI/WebViewPageSource.h"
 #include "Platform/UI/WebViewUIDelegate.h"
 #include "tests/support/MainLoop.h"
 
@@ -19,6 +21,7 @@ using platform::WebViewNavigationAction;
 using platform::WebViewNavigationActionPolicy;
 using platform::WebViewNavigationDelegate;
 using platform::WebViewNavigationType;
+using platform::WebViewPageSource;
 using platform::WebViewRequest;
 using platform::WebViewUIDelegate;
 
@@ -222,6 +225,47 @@ TEST_F(WebViewTest, RunsNoScript) {
     ASSERT_TRUE(error);
     EXPECT_TRUE(
         error->is(platform::kWebViewErrorDomain, platform::kWebViewErrorJavaScriptUnavailable));
+}
+
+// A page source that answers each request when the test says, as the network would.
+class ScriptedPageSource final : public WebViewPageSource {
+public:
+    void loadRequest(const WebViewRequest& request, Completion completion) override {
+        asked.push_back(request.url.absoluteString());
+        pending.push_back(std::move(completion));
+    }
+    std::vector<std::string> asked;
+    std::vector<Completion> pending;
+};
+
+TEST_F(WebViewTest, AnInstalledPageSourceFinishesOrFailsWebPagesByItself) {
+    auto source = std::make_shared<ScriptedPageSource>();
+    WebView::setPageSource(source);
+    webView->loadRequest({*URL::parse("https://site.example/a"), {}});
+    settle(2);
+    ASSERT_EQ(source->asked, std::vector<std::string>{"https://site.example/a"});
+    source->pending.back()("<p>Hello <b>reader</b></p>", std::nullopt);
+    settle(3);
+    EXPECT_EQ(delegate->journal.back(), "finish https://site.example/a");
+    ASSERT_TRUE(webView->pageText());
+    EXPECT_EQ(webView->pageText()->string(), "Hello reader");
+
+    webView->loadRequest({*URL::parse("https://site.example/b"), {}});
+    settle(5);
+    source->pending.back()(std::nullopt, QVError{"NSURLErrorDomain", -1004, {}});
+    settle(6);
+    EXPECT_EQ(delegate->journal.back(), "fail https://site.example/b -1004");
+
+    // An answer for a navigation that was replaced finds nothing to finish.
+    webView->loadRequest({*URL::parse("https://site.example/c"), {}});
+    settle(8);
+    webView->loadRequest({*URL::parse("https://site.example/d"), {}});
+    settle(11);
+    source->pending[2]("<p>late</p>", std::nullopt);
+    platform::RunLoop::main().runPending();
+    EXPECT_TRUE(webView->isLoading());
+    EXPECT_EQ(webView->pageText()->string(), "Hello reader");
+    WebView::setPageSource(nullptr);
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerService.h"
 #include "Classes/BusinessLogic/Services/Cache/QVCacheService.h"
 #include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerService.h"
+#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageService.h"
 #include "Classes/BusinessLogic/Services/DeviceInfo/QVDeviceInfoService.h"
 #include "Classes/BusinessLogic/Services/DeviceInfoSender/QVDeviceInfoSenderService.h"
+#include "Classes/BusinessLogic/Services/DiscussPushActionHandler/QVDiscussPushActionHandlerService.h"
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterService.h"
 #include "Classes/BusinessLogic/Services/NotificationsListener/QVNotificationsListenerService.h"
 #include "Classes/BusinessLogic/Services/NotificationsStorage/QVNotificationsStorageService.h"
@@ -44,6 +46,7 @@ void QVApplicationSetupServiceImplementation::performLogoutActions() {
     if (auto push =
             QVMessagingCollaborator(*this, pushNotificationsService, "pushNotificationsService"))
         push->unregisterFromPushNotifications();
+    if (discussPushActionHandler) discussPushActionHandler->dropPendingActions();
     stopListen(chatListener, "chatListener");
     stopListen(presenceListener, "presenceListener");
     stopListen(statusListenerService, "statusListenerService");
@@ -57,6 +60,10 @@ void QVApplicationSetupServiceImplementation::performLogoutActions() {
     if (auto storage = QVMessagingCollaborator(*this, notificationsStorageService,
                                                "notificationsStorageService"))
         storage->reset();
+    if (chatStorageService) {
+        chatStorageService->stopListenEverything();
+        chatStorageService->reset();
+    }
 }
 
 void QVApplicationSetupServiceImplementation::sendDeviceInfo() {

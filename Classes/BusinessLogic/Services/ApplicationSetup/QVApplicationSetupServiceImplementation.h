@@ -8,7 +8,9 @@
 class QVApplicationStateListenerService;
 class QVCacheService;
 class QVChatListenerService;
+class QVChatStorageService;
 class QVDeviceInfoSenderService;
+class QVDiscussPushActionHandlerService;
 class QVDeviceInfoService;
 class QVNotificationsCounterService;
 class QVNotificationsListenerService;
@@ -38,6 +40,8 @@ public:
     std::shared_ptr<QVNotificationsStorageService> notificationsStorageService;
     // Its last searches are the member's.
     std::shared_ptr<QVSearchService> searchService;
+    std::shared_ptr<QVChatStorageService> chatStorageService;
+    std::shared_ptr<QVDiscussPushActionHandlerService> discussPushActionHandler;
 
     void performLoginActions() override;
     void performLogoutActions() override;

@@ -9,13 +9,17 @@ class QVApplicationStateListenerService;
 class QVApplicationStateStorageService;
 class QVArbitraryRequestService;
 class QVAuthorizationService;
+class QVBookmarkPushActionHandlerService;
 class QVBookmarksService;
 class QVBookmarksStorageService;
 class QVCacheService;
+class QVChatService;
+class QVChatStorageService;
 class QVContentStorageCoordinatorService;
 class QVCountriesService;
 class QVCrashlyticsErrorLogsService;
 class QVDeeplinkDataService;
+class QVDiscussPushActionHandlerService;
 class QVEventService;
 class QVFeedContentService;
 class QVFeedService;
@@ -31,6 +35,7 @@ class QVNotificationsService;
 class QVNotificationsStorageService;
 class QVOpinionService;
 class QVPhoneNumbersService;
+class QVPushNotificationsService;
 class QVRankingService;
 class QVSearchAndHireService;
 class QVSearchDetailsStorageService;
@@ -107,4 +112,11 @@ public:
     virtual std::shared_ptr<QVAnalyticsService> analyticsService() = 0;
     virtual std::shared_ptr<QVCrashlyticsErrorLogsService> crashlyticsErrorLogsService() = 0;
     virtual std::shared_ptr<QVLogsService> logsService() = 0;
+
+    // Messaging.
+    virtual std::shared_ptr<QVChatService> chatService() = 0;
+    virtual std::shared_ptr<QVChatStorageService> chatStorageService() = 0;
+    virtual std::shared_ptr<QVPushNotificationsService> pushNotificationsService() = 0;
+    virtual std::shared_ptr<QVBookmarkPushActionHandlerService> bookmarkPushActionHandler() = 0;
+    virtual std::shared_ptr<QVDiscussPushActionHandlerService> discussPushActionHandler() = 0;
 };

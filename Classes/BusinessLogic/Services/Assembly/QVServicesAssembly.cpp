@@ -61,10 +61,17 @@ void QVServicesAssembly::declare() {
               &QVServicesAssembly::crashlyticsErrorLogsService, &QVServicesAssembly::alertService,
               &QVServicesAssembly::logsService, &QVServicesAssembly::systemInfoService,
               &QVServicesAssembly::deviceInfoService, &QVServicesAssembly::deviceInfoSenderService);
-    // Messaging, as far as the notifications need it.
+    // Messaging.
     accessors(&QVServicesAssembly::messengerConfigurationStorage,
               &QVServicesAssembly::pubNubService, &QVServicesAssembly::notificationsListener,
-              &QVServicesAssembly::notificationsCounter);
+              &QVServicesAssembly::notificationsCounter, &QVServicesAssembly::chatListener,
+              &QVServicesAssembly::presenceListener, &QVServicesAssembly::statusListener,
+              &QVServicesAssembly::chatService, &QVServicesAssembly::chatMessagesSender,
+              &QVServicesAssembly::chatEventsSender, &QVServicesAssembly::chatStorageService,
+              &QVServicesAssembly::pushActionsHandler,
+              &QVServicesAssembly::bookmarkPushActionHandler,
+              &QVServicesAssembly::discussPushActionHandler,
+              &QVServicesAssembly::pushNotificationsService);
 }
 
 std::shared_ptr<QVBaseService> QVServicesAssembly::baseService() {

@@ -20,6 +20,9 @@ class QVDeviceInfoService;
 class QVBaseService;
 class QVCacheService;
 class QVCatalogueService;
+class QVChatEventsSenderService;
+class QVChatListenerService;
+class QVChatMessagesSenderService;
 class QVContactsExportService;
 class QVCountriesService;
 class QVInvestorTypesService;
@@ -28,8 +31,11 @@ class QVMessengerConfigurationStorage;
 class QVNotificationsCounterService;
 class QVNotificationsListenerService;
 class QVPhoneNumbersService;
+class QVPushActionsHandlerService;
+class QVPresenceListenerService;
 class QVPubNubService;
 class QVServerContactsService;
+class QVStatusListenerService;
 class QVTagsService;
 class QVGoogleAuthorizationService;
 class QVContentObjectsFactory;
@@ -118,11 +124,22 @@ public:
     std::shared_ptr<QVDeviceInfoService> deviceInfoService();
     std::shared_ptr<QVDeviceInfoSenderService> deviceInfoSenderService();
 
-    // Messaging, as far as the notifications need it.
+    // Messaging.
     std::shared_ptr<QVMessengerConfigurationStorage> messengerConfigurationStorage();
     std::shared_ptr<QVPubNubService> pubNubService();
     std::shared_ptr<QVNotificationsListenerService> notificationsListener() override;
     std::shared_ptr<QVNotificationsCounterService> notificationsCounter();
+    std::shared_ptr<QVChatListenerService> chatListener();
+    std::shared_ptr<QVPresenceListenerService> presenceListener();
+    std::shared_ptr<QVStatusListenerService> statusListener();
+    std::shared_ptr<QVChatService> chatService() override;
+    std::shared_ptr<QVChatMessagesSenderService> chatMessagesSender();
+    std::shared_ptr<QVChatEventsSenderService> chatEventsSender();
+    std::shared_ptr<QVChatStorageService> chatStorageService() override;
+    std::shared_ptr<QVPushActionsHandlerService> pushActionsHandler();
+    std::shared_ptr<QVBookmarkPushActionHandlerService> bookmarkPushActionHandler() override;
+    std::shared_ptr<QVDiscussPushActionHandlerService> discussPushActionHandler() override;
+    std::shared_ptr<QVPushNotificationsService> pushNotificationsService() override;
 
 protected:
     void declare() override;

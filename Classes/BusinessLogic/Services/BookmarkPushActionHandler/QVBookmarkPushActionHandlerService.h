@@ -8,4 +8,5 @@ public:
 
     // From here on the Bookmark action reaches this handler.
     virtual void startListenPushActions() = 0;
+    virtual void stopListen() = 0;
 };

@@ -9,12 +9,14 @@
 
 // The storage types a screen hands to the content pager.
 enum QVContentStorageType : int32_t {
+    QVContentStorageTypeNone = 0,
     QVContentStorageTypeFeed = 1,
     QVContentStorageTypeBookmarks = 2,
     QVContentStorageTypeSearchMain = 3,
     QVContentStorageTypeSearchDetails = 4,
     QVContentStorageTypeNotifications = 5,
     QVContentStorageTypeGeneric = 7,
+    QVContentStorageTypeGenericList = QVContentStorageTypeGeneric,
 };
 
 // The content storages by storage type, so that the content pager can walk any list it was opened

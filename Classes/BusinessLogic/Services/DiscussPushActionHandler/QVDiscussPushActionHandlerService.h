@@ -8,6 +8,9 @@ public:
 
     // From here on the Discuss action reaches this handler.
     virtual void startListenPushActions() = 0;
+    virtual void stopListen() = 0;
     // A Discuss action kept while nobody was signed in hands its link to the URL router now.
     virtual void handlePendingActions() = 0;
+    // Finishes a held Discuss action unopened: it was picked for the member who signs out.
+    virtual void dropPendingActions() = 0;
 };

@@ -7,6 +7,20 @@
 
 #include <algorithm>
 
+void QVNotificationsCounterServiceImplementation::updateCountOfUnreadMessages(int64_t count) {
+    changeCounts([count](Counts& counts) { counts.messages = count; });
+}
+
+void QVNotificationsCounterServiceImplementation::increaseCountOfUnreadMessagesBy(int64_t count) {
+    changeCounts([count](Counts& counts) { counts.messages += count; });
+}
+
+void QVNotificationsCounterServiceImplementation::decreaseCountOfUnreadMessagesBy(int64_t count) {
+    changeCounts([count](Counts& counts) {
+        counts.messages = std::max<int64_t>(counts.messages - count, 0);
+    });
+}
+
 void QVNotificationsCounterServiceImplementation::updateCountOfUnreadNotifications(int64_t count) {
     changeCounts([count](Counts& counts) { counts.notifications = count; });
 }
@@ -37,12 +51,8 @@ void QVNotificationsCounterServiceImplementation::refreshNotificationsCountFromS
                                   std::optional<QVError> error) {
             auto self = weak.lock();
             if (!self) return;
-            if (error) {
-                platform::DispatchQueue::main()->after(kRefreshRetryDelay, [weak] {
-                    if (auto again = weak.lock()) again->refreshNotificationsCountFromServer();
-                });
-                return;
-            }
+            if (error) return self->scheduleRetry();
+            self->retryBackoff_.reset();
             self->changeCounts([messages, notifications](Counts& counts) {
                 counts.messages = messages;
                 counts.notifications = notifications;
@@ -60,6 +70,36 @@ void QVNotificationsCounterServiceImplementation::reset() {
         counts_ = {};
     }
     if (queue) queue->cancelAllOperations();
+    retryBackoff_.reset();
+}
+
+void QVNotificationsCounterServiceImplementation::updateApplicationBadgeNumber() {
+    changeCounts([](Counts&) {});
+}
+
+void QVNotificationsCounterServiceImplementation::increaseRawBadgeValueBy(int64_t value) {
+    auto application = platform::Application::shared();
+    application->setApplicationIconBadgeNumber(application->applicationIconBadgeNumber() + value);
+}
+
+void QVNotificationsCounterServiceImplementation::decreaseRawBadgeValueBy(int64_t value) {
+    increaseRawBadgeValueBy(-value);
+}
+
+void QVNotificationsCounterServiceImplementation::scheduleRetry() {
+    auto queue = currentQueue();
+    if (!queue || retryFor_.lock() == queue) return;
+    auto delay = retryBackoff_.nextDelay();
+    if (!delay) return;
+    retryFor_ = queue;
+    std::weak_ptr<platform::OperationQueue> weakQueue = queue;
+    platform::DispatchQueue::main()->after(*delay, [weak = weak_from_this(), weakQueue] {
+        auto self = weak.lock();
+        auto madeFor = weakQueue.lock();
+        if (!self || !madeFor) return;
+        if (self->retryFor_.lock() == madeFor) self->retryFor_.reset();
+        if (self->currentQueue() == madeFor) self->refreshNotificationsCountFromServer();
+    });
 }
 
 int64_t QVNotificationsCounterServiceImplementation::unreadMessagesCount() const {

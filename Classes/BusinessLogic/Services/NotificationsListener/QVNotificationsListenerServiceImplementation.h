@@ -27,7 +27,10 @@ public:
     void startListen() override;
     void stopListen() override;
 
-    const std::vector<std::shared_ptr<QVSubscriber>>& subscribers() const { return subscribers_; }
+    std::vector<std::shared_ptr<QVSubscriber>> subscribers() const override { return subscribers_; }
+    void setSubscribers(std::vector<std::shared_ptr<QVSubscriber>> subscribers) override {
+        subscribers_ = std::move(subscribers);
+    }
     bool isListening() const { return !listeners_.empty(); }
 
 private:

@@ -4,12 +4,14 @@
 #include "Classes/BusinessLogic/Models/Messenger/QVPubNubChannel.h"
 #include "Classes/BusinessLogic/Services/MessengerConfigurationStorage/QVMessengerConfigurationStorage.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Platform/Foundation/Console.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/UUID.h"
 #include "Platform/Net/PubSub/PubSubClient.h"
 #include "Platform/Net/PubSub/PubSubConfiguration.h"
 #include "Platform/Net/PubSub/PubSubMessage.h"
 #include "Platform/Net/PubSub/PubSubPresenceEvent.h"
+#include "Platform/Net/PubSub/PubSubStatus.h"
 #include "Platform/Net/URLError.h"
 
 #include <algorithm>
@@ -32,39 +34,65 @@ bool isSignedOut(const QVError& error) {
     return error.is(platform::kURLErrorDomain, platform::kURLErrorCancelled);
 }
 
+// Only the presence group is subscribed with its presence events.
+constexpr const char* kPresenceGroupName = "presence";
+
+std::vector<uint8_t> pushTokenBytes(const std::string& deviceToken) {
+    return std::vector<uint8_t>(deviceToken.begin(), deviceToken.end());
+}
+
 } // namespace
 
 std::shared_ptr<QVPubNubListener>
 QVPubNubServiceImplementation::subscribeToChannelWithNameMessageHandlerPresenceHandler(
     const std::string& name, QVPubNubListener::MessageHandler messageHandler,
     QVPubNubListener::PresenceHandler presenceHandler) {
+    return subscribeWithNameGroupHandlers(name, false, std::move(messageHandler),
+                                          std::move(presenceHandler));
+}
+
+std::shared_ptr<QVPubNubListener>
+QVPubNubServiceImplementation::subscribeToChannelGroupWithNameMessageHandlerPresenceHandler(
+    const std::string& name, QVPubNubListener::MessageHandler messageHandler,
+    QVPubNubListener::PresenceHandler presenceHandler) {
+    return subscribeWithNameGroupHandlers(name, true, std::move(messageHandler),
+                                          std::move(presenceHandler));
+}
+
+std::shared_ptr<QVPubNubListener> QVPubNubServiceImplementation::subscribeWithNameGroupHandlers(
+    const std::string& name, bool group, QVPubNubListener::MessageHandler messageHandler,
+    QVPubNubListener::PresenceHandler presenceHandler) {
     auto listener = std::make_shared<QVPubNubListener>();
     listener->token = platform::UUID::random().UUIDString();
     listener->messageHandler = std::move(messageHandler);
     listener->presenceHandler = std::move(presenceHandler);
     pending_.push_back(listener);
-    subscribeWhenConfigured(name, listener);
+    subscribeWhenConfigured(name, group, listener);
     return listener;
 }
 
 // The settings storage keeps fetching the configuration while it fails; a listener still pending
 // asks again, and so joins the next try, until the configuration comes or it is unsubscribed.
 void QVPubNubServiceImplementation::subscribeWhenConfigured(
-    const std::string& name, const std::shared_ptr<QVPubNubListener>& listener) {
+    const std::string& name, bool group, const std::shared_ptr<QVPubNubListener>& listener) {
     QVRequired(*this, messengerConfigurationStorage, "messengerConfigurationStorage")
         .fetchConfigurationWithCompletion(
-            [weak = weak_from_this(), name,
+            [weak = weak_from_this(), name, group,
              listener](std::shared_ptr<QVMessengerConfiguration> configuration,
                        std::optional<QVError> error) {
                 auto self = weak.lock();
                 if (!self || !self->isPending(listener)) return;
                 if (error && !isSignedOut(*error)) {
-                    self->subscribeWhenConfigured(name, listener);
+                    self->subscribeWhenConfigured(name, group, listener);
                     return;
                 }
                 if (!self->takePending(listener) || !configuration) return;
                 self->setupWithConfigurationIfNeeded(configuration);
-                self->subscribeToChannelWithNameWithListener(name, listener);
+                if (group) {
+                    self->subscribeToChannelGroupWithNameWithListener(name, listener);
+                } else {
+                    self->subscribeToChannelWithNameWithListener(name, listener);
+                }
             });
 }
 
@@ -76,9 +104,60 @@ void QVPubNubServiceImplementation::unsubscribe(const std::shared_ptr<QVPubNubLi
         auto listeners = listenersOf(*channel);
         std::erase(listeners, listener);
         channel->listeners = listeners;
-        if (listeners.empty() && channel->uniqueID && pubNubClient_)
+        if (!listeners.empty() || !channel->uniqueID || !pubNubClient_) continue;
+        if (channel->isGroup()) {
+            pubNubClient_->unsubscribeFromChannelGroups({*channel->uniqueID},
+                                                        channel->name == kPresenceGroupName);
+        } else {
             pubNubClient_->unsubscribeFromChannels({*channel->uniqueID}, false);
+        }
     }
+}
+
+void QVPubNubServiceImplementation::
+    subscribeForPushNotificationsOnChannelWithNameWithDeviceTokenCompletion(
+        const std::string& name, const std::string& deviceToken,
+        std::function<void(bool success)> completion) {
+    QVRequired(*this, messengerConfigurationStorage, "messengerConfigurationStorage")
+        .fetchConfigurationWithCompletion(
+            [weak = weak_from_this(), name, deviceToken, completion = std::move(completion)](
+                std::shared_ptr<QVMessengerConfiguration> configuration, std::optional<QVError>) {
+                auto self = weak.lock();
+                auto finish = [&completion](bool success) {
+                    if (completion) completion(success);
+                };
+                if (!self || !configuration) return finish(false);
+                self->setupWithConfigurationIfNeeded(configuration);
+                auto channel = self->channelWithName(name);
+                if (!channel || !channel->uniqueID) return finish(false);
+                self->pubNubClient_->addPushNotificationsOnChannels(
+                    {*channel->uniqueID}, pushTokenBytes(deviceToken),
+                    platform::PubSubPushType::APNS,
+                    [completion](const platform::PubSubStatus& status) {
+                        if (completion) completion(!status.isError);
+                    });
+            });
+}
+
+void QVPubNubServiceImplementation::
+    unsubscribeFormPushNotificationsOnChannelWithNameWithDeviceToken(
+        const std::string& name, const std::string& deviceToken) {
+    if (configuration_) return removePushNotificationsOnChannelWithName(name, deviceToken);
+    QVRequired(*this, messengerConfigurationStorage, "messengerConfigurationStorage")
+        .fetchConfigurationWithCompletion(
+            [weak = weak_from_this(), name, deviceToken](std::shared_ptr<QVMessengerConfiguration>,
+                                                         std::optional<QVError>) {
+                if (auto self = weak.lock())
+                    self->removePushNotificationsOnChannelWithName(name, deviceToken);
+            });
+}
+
+void QVPubNubServiceImplementation::removePushNotificationsOnChannelWithName(
+    const std::string& name, const std::string& deviceToken) {
+    auto channel = channelWithName(name);
+    if (!channel || !channel->uniqueID || !pubNubClient_) return;
+    pubNubClient_->removePushNotificationsFromChannels(
+        {*channel->uniqueID}, pushTokenBytes(deviceToken), platform::PubSubPushType::APNS, {});
 }
 
 void QVPubNubServiceImplementation::resetConfiguration() {
@@ -116,6 +195,11 @@ void QVPubNubServiceImplementation::clientDidReceivePresenceEvent(
     }
 }
 
+void QVPubNubServiceImplementation::clientDidReceiveStatus(platform::PubSubClient&,
+                                                           const platform::PubSubStatus& status) {
+    platform::Console::log("[PUBNUB RECEIVED STATUS] " + status.description());
+}
+
 void QVPubNubServiceImplementation::setupWithConfigurationIfNeeded(
     const std::shared_ptr<QVMessengerConfiguration>& configuration) {
     if (configuration_) return;
@@ -125,7 +209,6 @@ void QVPubNubServiceImplementation::setupWithConfigurationIfNeeded(
     if (const char* value = std::getenv(kOriginEnvironmentVariable)) setting = value;
     client.origin = originWithConfiguredOriginSetting(configuration->origin, setting);
     client.subscribeKey = configuration->subscribeKey.value_or("");
-    client.publishKey = configuration->publishKey.value_or("");
     client.authKey = configuration->apiKey.value_or("");
     client.uuid = configuration->uuid.value_or("");
     client.presenceHeartbeatValue = kPresenceHeartbeatValue;
@@ -168,6 +251,17 @@ void QVPubNubServiceImplementation::subscribeToChannelWithNameWithListener(
 bool QVPubNubServiceImplementation::isPending(
     const std::shared_ptr<QVPubNubListener>& listener) const {
     return std::find(pending_.begin(), pending_.end(), listener) != pending_.end();
+}
+
+void QVPubNubServiceImplementation::subscribeToChannelGroupWithNameWithListener(
+    const std::string& name, const std::shared_ptr<QVPubNubListener>& listener) {
+    auto channel = channelWithName(name);
+    if (!channel || !channel->uniqueID) return;
+    channel->group = true;
+    pubNubClient_->subscribeToChannelGroups({*channel->uniqueID}, name == kPresenceGroupName);
+    auto listeners = listenersOf(*channel);
+    listeners.push_back(listener);
+    channel->listeners = std::move(listeners);
 }
 
 bool QVPubNubServiceImplementation::takePending(const std::shared_ptr<QVPubNubListener>& listener) {

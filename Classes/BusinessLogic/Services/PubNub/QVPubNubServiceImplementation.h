@@ -36,7 +36,15 @@ public:
     std::shared_ptr<QVPubNubListener> subscribeToChannelWithNameMessageHandlerPresenceHandler(
         const std::string& name, QVPubNubListener::MessageHandler messageHandler,
         QVPubNubListener::PresenceHandler presenceHandler) override;
+    std::shared_ptr<QVPubNubListener> subscribeToChannelGroupWithNameMessageHandlerPresenceHandler(
+        const std::string& name, QVPubNubListener::MessageHandler messageHandler,
+        QVPubNubListener::PresenceHandler presenceHandler) override;
     void unsubscribe(const std::shared_ptr<QVPubNubListener>& listener) override;
+    void subscribeForPushNotificationsOnChannelWithNameWithDeviceTokenCompletion(
+        const std::string& name, const std::string& deviceToken,
+        std::function<void(bool success)> completion) override;
+    void unsubscribeFormPushNotificationsOnChannelWithNameWithDeviceToken(
+        const std::string& name, const std::string& deviceToken) override;
     void resetConfiguration() override;
 
     // The setting when it is an http or https URL, else the configured origin when it is one,
@@ -54,18 +62,29 @@ public:
                                  const platform::PubSubMessage& message) override;
     void clientDidReceivePresenceEvent(platform::PubSubClient& client,
                                        const platform::PubSubPresenceEvent& event) override;
+    void clientDidReceiveStatus(platform::PubSubClient& client,
+                                const platform::PubSubStatus& status) override;
 
 private:
     void
     setupWithConfigurationIfNeeded(const std::shared_ptr<QVMessengerConfiguration>& configuration);
     std::shared_ptr<QVPubNubChannel> channelWithName(const std::string& name) const;
     std::shared_ptr<QVPubNubChannel> channelWithUniqueID(const std::string& uniqueID) const;
+    std::shared_ptr<QVPubNubListener>
+    subscribeWithNameGroupHandlers(const std::string& name, bool group,
+                                   QVPubNubListener::MessageHandler messageHandler,
+                                   QVPubNubListener::PresenceHandler presenceHandler);
     void subscribeToChannelWithNameWithListener(const std::string& name,
                                                 const std::shared_ptr<QVPubNubListener>& listener);
+    void
+    subscribeToChannelGroupWithNameWithListener(const std::string& name,
+                                                const std::shared_ptr<QVPubNubListener>& listener);
+    void removePushNotificationsOnChannelWithName(const std::string& name,
+                                                  const std::string& deviceToken);
     // Takes the listener out of those waiting for a configuration; false when it was not there.
     bool takePending(const std::shared_ptr<QVPubNubListener>& listener);
     bool isPending(const std::shared_ptr<QVPubNubListener>& listener) const;
-    void subscribeWhenConfigured(const std::string& name,
+    void subscribeWhenConfigured(const std::string& name, bool group,
                                  const std::shared_ptr<QVPubNubListener>& listener);
 
     std::shared_ptr<QVMessengerConfiguration> configuration_;

@@ -19,6 +19,9 @@ public:
 
     virtual ~QVPushNotificationsService() = default;
 
+    // The platform's answer.
+    virtual bool isRegisteredForPushNotifications() const { return false; }
+
     // Every delivered push reaches the handler until the listener is unsubscribed.
     virtual std::shared_ptr<QVPushNotificationsListener>
     addPushNotificationsWithHandler(Handler handler) = 0;
@@ -46,6 +49,6 @@ public:
     virtual void enablePushNotificationsReceiving() = 0;
     // Removes the token's subscription on "notifications", if there is one.
     virtual void disablePushNotificationsReceiving() = 0;
-    // Disables receiving, forgets the platform registration and drops the token.
+    // Disables receiving, forgets the platform registration, drops the token and the held push.
     virtual void unregisterFromPushNotifications() = 0;
 };

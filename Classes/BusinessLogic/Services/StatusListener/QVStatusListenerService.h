@@ -1,12 +1,6 @@
 #pragma once
 
-// The status changes of chats and members that arrive in real time.
-class QVStatusListenerService {
-public:
-    virtual ~QVStatusListenerService() = default;
+#include "Classes/BusinessLogic/Services/PubNubListener/QVListener.h"
 
-    // Subscribes to the channel group "status" unless it already listens.
-    virtual void startListen() = 0;
-    // Ends every subscription it keeps and forgets its subscribers.
-    virtual void stopListen() = 0;
-};
+// Listens on the channel group "status" and only writes what arrives to the console.
+class QVStatusListenerService : public QVListener {};

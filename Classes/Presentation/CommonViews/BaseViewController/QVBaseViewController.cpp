@@ -7,7 +7,7 @@
 #include "Classes/Presentation/Categories/VideoPlayerViewController+QVAdditions.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVNoConnectionSnackBar.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
-#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
+#include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
 #include "Kit/KVBExtensions/KVBClassName.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Kit/KVBSnacks/KVBSnacksWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
+#include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
 #include "Platform/Container/ProtocolInjectable.h"
 
 #include <cstdint>

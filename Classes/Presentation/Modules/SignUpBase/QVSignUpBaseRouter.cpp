@@ -1,7 +1,7 @@
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
 
 #include "Classes/Presentation/Modules/Landing/Presenter/QVLandingModuleInput.h"
-#include "Classes/Presentation/Modules/SignUpBase/QVSignupSkipModuleInput.h"
+#include "Classes/Presentation/Modules/SignUpBase/Presenter/QVSignupSkipModuleInput.h"
 #include "Classes/Presentation/Routes/QVModuleOpener.h"
 #include "Platform/Navigation/TransitionHandler.h"
 #include "Platform/UI/NavigationController.h"

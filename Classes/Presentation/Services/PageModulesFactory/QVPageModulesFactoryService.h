@@ -14,4 +14,6 @@ public:
     // placeholder page; an object of a kind no page shows gives none.
     virtual std::shared_ptr<QVFeedContentModule>
     moduleForObject(const std::shared_ptr<QVBaseObject>& object) = 0;
+    // Whether moduleForObject would build a page for the object, without building it.
+    virtual bool canBuildModuleForObject(const std::shared_ptr<QVBaseObject>& object) = 0;
 };

@@ -1,7 +1,6 @@
 #include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
-#include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Classes/Presentation/Protocols/QVFeedContentModule.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVContentPagesPagingPlaceholderAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVEventAssembly.h"
@@ -12,6 +11,7 @@
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVRankingAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVSyndicateContentAssembly.h"
 #include "Platform/Container/DemangledName.h"
+#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Navigation/ModuleFactory.h"
 #include "Platform/Navigation/ViewControllerTransitionHandler.h"
 #include "Platform/UI/ViewController.h"
@@ -34,43 +34,49 @@ bool isOneOf(const std::optional<std::string>& type,
 
 } // namespace
 
-std::shared_ptr<QVFeedContentModule> QVPageModulesFactoryServiceImplementation::moduleForObject(
-    const std::shared_ptr<QVBaseObject>& object) {
-    if (!object) {
-        return moduleFromFactory(
-            QVRequired(*this, pagingPlaceholderAssembly, "pagingPlaceholderAssembly")
-                .factoryContentPagesPagingPlaceholderModule());
-    }
+std::shared_ptr<platform::ModuleFactory>
+QVPageModulesFactoryServiceImplementation::factoryForObject(
+    const std::shared_ptr<QVBaseObject>& object) const {
+    if (!object)
+        return pagingPlaceholderAssembly
+                   ? pagingPlaceholderAssembly->factoryContentPagesPagingPlaceholderModule()
+                   : nullptr;
     const auto& type = object->type;
     if (isOneOf(type, {"NEWS", "SIMPLE_NEWS", "FEATURED_NEWS", "VIDEO_NEWS"}))
-        return moduleFromFactory(
-            QVRequired(*this, newsAssembly, "newsAssembly").factoryFeedNewsContentModule());
+        return newsAssembly ? newsAssembly->factoryFeedNewsContentModule() : nullptr;
     if (isOneOf(type, {"RANKING"}))
-        return moduleFromFactory(
-            QVRequired(*this, rankingAssembly, "rankingAssembly").factoryRankingModule());
+        return rankingAssembly ? rankingAssembly->factoryRankingModule() : nullptr;
     if (isOneOf(type, {"EVENT"}))
-        return moduleFromFactory(
-            QVRequired(*this, eventAssembly, "eventAssembly").factoryEventModule());
+        return eventAssembly ? eventAssembly->factoryEventModule() : nullptr;
     if (isOneOf(type, {"PROFILE"}))
-        return moduleFromFactory(
-            QVRequired(*this, profileAssembly, "profileAssembly").factoryProfileContentModule());
+        return profileAssembly ? profileAssembly->factoryProfileContentModule() : nullptr;
     if (isOneOf(type, {"JOB", "SNH"}))
-        return moduleFromFactory(
-            QVRequired(*this, jobAssembly, "jobAssembly").factoryJobContentModule());
+        return jobAssembly ? jobAssembly->factoryJobContentModule() : nullptr;
     if (isOneOf(type, {"SYNDICATE"}))
-        return moduleFromFactory(QVRequired(*this, syndicateAssembly, "syndicateAssembly")
-                                     .factorySyndicateContentModule());
+        return syndicateAssembly ? syndicateAssembly->factorySyndicateContentModule() : nullptr;
     if (isOneOf(type, {"FIRM"}))
-        return moduleFromFactory(
-            QVRequired(*this, firmAssembly, "firmAssembly").factoryFirmContentModule());
+        return firmAssembly ? firmAssembly->factoryFirmContentModule() : nullptr;
     return nullptr;
+}
+
+std::shared_ptr<QVFeedContentModule> QVPageModulesFactoryServiceImplementation::moduleForObject(
+    const std::shared_ptr<QVBaseObject>& object) {
+    return moduleFromFactory(factoryForObject(object));
+}
+
+bool QVPageModulesFactoryServiceImplementation::canBuildModuleForObject(
+    const std::shared_ptr<QVBaseObject>& object) {
+    return factoryForObject(object) != nullptr;
 }
 
 std::shared_ptr<QVFeedContentModule> QVPageModulesFactoryServiceImplementation::moduleFromFactory(
     const std::shared_ptr<platform::ModuleFactory>& factory) {
     if (!factory) return nullptr;
-    auto input = platform::ViewControllerTransitionHandler::moduleInputOf(
-        factory->instantiateModuleTransitionHandler());
+    auto controller = factory->instantiateModuleTransitionHandler();
+    auto input = platform::ViewControllerTransitionHandler::moduleInputOf(controller);
+    // The module holds its page weakly: the page lives until the caller's turn ends, for the
+    // caller to take it from the module.
+    platform::DispatchQueue::main()->async([controller] {});
     auto module = std::dynamic_pointer_cast<QVFeedContentModule>(input);
     if (!module) {
         std::string name = "(none)";

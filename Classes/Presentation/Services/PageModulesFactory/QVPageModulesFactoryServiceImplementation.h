@@ -16,7 +16,8 @@ namespace platform {
 class ModuleFactory;
 }
 
-// Chooses the page assembly by the object's type word, matched exactly.
+// Chooses the page assembly by the object's type word, matched exactly. A kind whose assembly is
+// not there (its pages are not built yet) has no page.
 class QVPageModulesFactoryServiceImplementation final : public QVPageModulesFactoryService {
 public:
     std::shared_ptr<QVEventAssembly> eventAssembly;
@@ -30,8 +31,12 @@ public:
 
     std::shared_ptr<QVFeedContentModule>
     moduleForObject(const std::shared_ptr<QVBaseObject>& object) override;
+    bool canBuildModuleForObject(const std::shared_ptr<QVBaseObject>& object) override;
 
 private:
+    // The factory of the object's page, none when no page shows it.
+    std::shared_ptr<platform::ModuleFactory>
+    factoryForObject(const std::shared_ptr<QVBaseObject>& object) const;
     // A module input that is no content page is reported on the console and gives none.
     static std::shared_ptr<QVFeedContentModule>
     moduleFromFactory(const std::shared_ptr<platform::ModuleFactory>& factory);

@@ -3,7 +3,7 @@
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVFakeNavigationBarView.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationBarPreferences.h"
-#include "Classes/Presentation/Modules/ContentPages/QVFeedContentBaseViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBaseViewController.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationItem.h"
@@ -26,7 +26,7 @@ public:
     std::string screenName() override { return "Plain"; }
 };
 
-class ContentPage : public QVFeedContentBaseViewController, public QVNavigationBarPreferences {
+class ContentPage : public QVFeedContentBaseViewController {
 public:
     std::string screenName() override { return "Content"; }
     std::optional<double> preferredNavigationBarAlpha() const override { return 0.25; }

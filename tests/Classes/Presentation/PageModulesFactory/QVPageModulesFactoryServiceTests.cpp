@@ -30,8 +30,11 @@ public:
     void fetchCachedContent() override {}
     void fetchFreshContent() override {}
     void setContentRenderingAllowed(bool) override {}
-    std::shared_ptr<platform::View> view() const override { return nullptr; }
-    void setView(std::shared_ptr<platform::View>) override {}
+    QVFeedContentModuleState moduleState() const override {
+        return QVFeedContentModuleStateInitial;
+    }
+    std::shared_ptr<QVFeedContentPage> view() const override { return nullptr; }
+    void setView(std::weak_ptr<QVFeedContentPage>) override {}
 
     const std::string page;
 };
@@ -189,15 +192,15 @@ TEST_F(QVPageModulesFactoryServiceTest, AModuleThatIsNoContentPageIsReportedAndG
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST_F(QVPageModulesFactoryServiceTest, AMissingAssemblyIsNamed) {
+// A kind whose pages are not built has no page, and the pager is told so before it asks.
+TEST_F(QVPageModulesFactoryServiceTest, AKindWithoutItsAssemblyHasNoPage) {
     factory.rankingAssembly = nullptr;
-    try {
-        factory.moduleForObject(objectOfType("RANKING"));
-        FAIL() << "no exception";
-    } catch (const std::exception& exception) {
-        EXPECT_NE(std::string(exception.what()).find("rankingAssembly"), std::string::npos)
-            << exception.what();
-    }
+    factory.pagingPlaceholderAssembly = nullptr;
+    EXPECT_EQ(pageFor(objectOfType("RANKING")), "none");
+    EXPECT_FALSE(factory.canBuildModuleForObject(objectOfType("RANKING")));
+    EXPECT_EQ(pageFor(nullptr), "none");
+    EXPECT_TRUE(factory.canBuildModuleForObject(objectOfType("NEWS")));
+    EXPECT_FALSE(factory.canBuildModuleForObject(objectOfType("PROMO")));
 }
 
 } // namespace

@@ -44,43 +44,66 @@
 
 namespace {
 
+// The ways out of the base router whose screens are not built yet, and the screens that take them.
+const std::vector<std::string> kBaseWaysNotBuilt = {
+    "show_chat",        "show_chats", "show_manage_interests_module",
+    "show_preferences", "Chats:Chat", "SyndicateQuestionnaire:"};
+const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications"};
+const std::vector<std::string> kPageScenes = {
+    "Main/QVContentPagesViewController",
+    "Main/QVFeedNewsContentViewController",
+    "Main/QVContentPagesPagingPlaceholderViewController",
+    "ContentPages/QVContentPagesViewController",
+    "ContentPages/QVFeedNewsContentViewController",
+    "ContentPages/QVContentPagesPagingPlaceholderViewController"};
+
 // Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
 // does nothing and logs a line until its screen lands; then it must leave this list.
-const std::set<std::string> kNotYetBuilt = {
-    "Main/FeedMain -> show_content",
-    "Main/FeedMain -> show_chat",
-    "Main/FeedMain -> show_chats",
-    "Main/FeedMain -> show_manage_interests_module",
-    "Main/FeedMain -> show_preferences",
-    "Main/FeedMain -> show_search",
-    "Main/FeedMain -> close_feed",
-    "Main/FeedMain -> Chats:Chat",
-    "Main/FeedMain -> SyndicateQuestionnaire:",
-    "Main/QVTabBarViewController -> show_content",
-    "Main/QVTabBarViewController -> show_chat",
-    "Main/QVTabBarViewController -> show_chats",
-    "Main/QVTabBarViewController -> show_report",
-    "Main/QVTabBarViewController -> show_manage_interests_module",
-    "Main/QVTabBarViewController -> show_preferences",
-    "Main/QVTabBarViewController -> show_debug_options",
-    "Main/QVTabBarViewController -> Chats:Chat",
-    "Main/QVTabBarViewController -> SyndicateQuestionnaire:",
-    "Main/QVTabBarViewController -> ContentPages:",
-    "Main/QVTabBarViewController -> Search:",
-    "Main/QVTabBarViewController -> Main:AccountEdit",
-    "Main/QVLandingViewController -> show_google_login_wizard",
-    "Main/QVLandingViewController -> show_webview_module",
-    "Main/ConfirmPhoneNumber -> unwind_to_account_module",
-};
+std::set<std::string> notYetBuilt() {
+    std::set<std::string> all = {
+        "Main/FeedMain -> show_chat",
+        "Main/FeedMain -> show_chats",
+        "Main/FeedMain -> show_manage_interests_module",
+        "Main/FeedMain -> show_preferences",
+        "Main/FeedMain -> show_search",
+        "Main/FeedMain -> close_feed",
+        "Main/FeedMain -> Chats:Chat",
+        "Main/FeedMain -> SyndicateQuestionnaire:",
+        "Main/QVTabBarViewController -> show_content",
+        "Main/QVTabBarViewController -> show_chat",
+        "Main/QVTabBarViewController -> show_chats",
+        "Main/QVTabBarViewController -> show_report",
+        "Main/QVTabBarViewController -> show_manage_interests_module",
+        "Main/QVTabBarViewController -> show_preferences",
+        "Main/QVTabBarViewController -> show_debug_options",
+        "Main/QVTabBarViewController -> Chats:Chat",
+        "Main/QVTabBarViewController -> SyndicateQuestionnaire:",
+        "Main/QVTabBarViewController -> Search:",
+        "Main/QVTabBarViewController -> Main:AccountEdit",
+        "Main/QVLandingViewController -> show_webview_module",
+        "Main/ConfirmPhoneNumber -> unwind_to_account_module",
+    };
+    for (const auto& scene : kListScenes)
+        for (const auto& way : kBaseWaysNotBuilt)
+            all.insert(scene + " -> " + way);
+    for (const auto& scene : kPageScenes) {
+        for (const auto& way : kBaseWaysNotBuilt)
+            all.insert(scene + " -> " + way);
+        all.insert(scene + " -> show_report");
+    }
+    return all;
+}
+const std::set<std::string> kNotYetBuilt = notYetBuilt();
 
 // The ways out of every scene of the application's storyboards: its router's, none for the
 // containers and the screens that only close. A scene missing here fails the test, so a new screen
 // brings its routes along.
 std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
-    return {
+    std::map<std::string, std::vector<QVRouteDestination>> all = {
         {"Main/QVMainNavigationViewController", {}},
         {"Main/QVLandingViewController", QVLandingRouter::destinations()},
         {"Main/QVLoginNavigationController", {}},
+        {"Main/GoogleSignUpWizard", {}},
         {"Main/QVTabBarViewController", QVTabBarRouter::destinations()},
         {"Main/FeedMain", QVFeedMainRouter::destinations()},
         {"Main/Report", {}},
@@ -91,7 +114,14 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVLoginEmailViewController", QVLoginEmailRouter::destinations()},
         {"Login/QVLoginPasswordViewController", QVLoginPasswordRouter::destinations()},
         {"Login/QVSUW_STEP0200_NAME", QVSignUpBaseRouter::destinations()},
+        {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
     };
+    // The list screens and the content pages take the base router's ways.
+    for (const auto& scene : kListScenes)
+        all[scene] = QVBaseRouter::destinations();
+    for (const auto& scene : kPageScenes)
+        all[scene] = QVBaseRouter::destinations();
+    return all;
 }
 
 std::string routeName(const QVRouteDestination& route) {
@@ -220,7 +250,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     auto news = std::make_shared<QVFeedNewsSimple>();
     news->uniqueID = "n1";
     const std::pair<const char*, std::function<void()>> notBuilt[] = {
-        {"show_content", [&] { router->showNews(news); }},
         {"show_search", [&] { router->showSearch(); }},
         {"show_chats", [&] { router->showChatsWithFeedObject(news); }},
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},

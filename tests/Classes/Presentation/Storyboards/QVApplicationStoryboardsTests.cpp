@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/View/QVConfirmPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelViewController.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
@@ -112,6 +113,12 @@ TEST_F(ApplicationRoot, TheOnboardingAndPhoneScenesComeOutInjected) {
         {QVOnboardingStoryboards::kLoginStoryboardName, QVOnboardingStoryboards::kSignUpNameScene,
          [&](const Controller& c) {
              return injected(std::dynamic_pointer_cast<QVSignUpViewController>(c));
+         }},
+        {QVOnboardingStoryboards::kLoginStoryboardName,
+         QVOnboardingStoryboards::kSignUpSeniorityScene,
+         [&](const Controller& c) {
+             auto level = std::dynamic_pointer_cast<QVInvestorLevelViewController>(c);
+             return injected(level) && level->dataDisplayManager && level->moduleInput;
          }},
         {QVOnboardingStoryboards::kMainStoryboardName,
          QVOnboardingStoryboards::kAttachPhoneNumberScene,

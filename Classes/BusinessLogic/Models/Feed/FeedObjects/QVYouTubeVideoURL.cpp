@@ -1,7 +1,8 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVYouTubeVideoURL.h"
 
+#include "Classes/BusinessLogic/Services/Validators/QVYoutubeVideoLinkValidator.h"
+
 bool QVIsYouTubeVideoURL(const platform::OptionalURL& videoURL) {
     if (!videoURL || videoURL->absoluteString().empty()) return false;
-    const auto& host = videoURL->host();
-    return host.find("youtube") != std::string::npos || host.find("youtu.be") != std::string::npos;
+    return !QVYoutubeVideoLinkValidator().validateText(videoURL->absoluteString());
 }

@@ -4,6 +4,6 @@
 
 #include <optional>
 
-// True when the link plays as a YouTube video: a non-empty URL whose host contains "youtube" or
-// the short-link domain "youtu.be" (case-sensitive).
+// True when the link plays as a YouTube video: a non-empty URL that the video-link validator
+// passes, so that a play button is shown only for a link that then plays.
 bool QVIsYouTubeVideoURL(const platform::OptionalURL& videoURL);

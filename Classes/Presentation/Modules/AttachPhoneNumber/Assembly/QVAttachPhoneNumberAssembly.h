@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -17,8 +16,7 @@ class QVServices;
 
 // Wires the attach screen around the view controller its storyboard scene makes, on the
 // registry's phone numbers and countries services.
-class QVAttachPhoneNumberAssembly final : public platform::Assembly,
-                                          public platform::InitialAssembly {
+class QVAttachPhoneNumberAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVAttachPhoneNumberViewController> viewAttachPhoneNumberModule();
     std::shared_ptr<QVAttachPhoneNumberInteractor> interactorAttachPhoneNumberModule();

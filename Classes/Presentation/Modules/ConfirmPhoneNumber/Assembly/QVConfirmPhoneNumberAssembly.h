@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -14,8 +13,7 @@ class QVServices;
 
 // Wires the confirm screen around the view controller its storyboard scene makes, on the
 // registry's phone numbers service.
-class QVConfirmPhoneNumberAssembly final : public platform::Assembly,
-                                           public platform::InitialAssembly {
+class QVConfirmPhoneNumberAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVConfirmPhoneNumberViewController> viewConfirmPhoneNumberModule();
     std::shared_ptr<QVConfirmPhoneNumberInteractor> interactorConfirmPhoneNumberModule();

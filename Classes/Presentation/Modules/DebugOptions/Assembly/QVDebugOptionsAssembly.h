@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -16,7 +15,7 @@ class QVServices;
 
 // Wires the debug options screen the tab bar's segue "show_debug_options" opens; debug builds
 // only.
-class QVDebugOptionsAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVDebugOptionsAssembly final : public QVScreenAssembly {
 public:
     const std::shared_ptr<QVServices>& services() const { return services_; }
 

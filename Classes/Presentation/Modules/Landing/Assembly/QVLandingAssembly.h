@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -12,7 +11,7 @@ class QVLandingViewController;
 class QVServices;
 
 // Wires the landing module around the view controller its storyboard scene makes.
-class QVLandingAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVLandingAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVLandingViewController> viewLandingModule();
     std::shared_ptr<QVLandingPresenter> presenterLandingModule();

@@ -2,7 +2,7 @@
 
 #include "Classes/Presentation/Modules/LoginEmail/Presenter/QVLoginEmailModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
-#include "Classes/Presentation/Modules/WebViewContent/QVWebViewContentModuleInput.h"
+#include "Classes/Presentation/Modules/WebViewContent/Presenter/QVWebViewContentModuleInput.h"
 #include "Classes/Presentation/Routes/QVModuleOpener.h"
 
 void QVLandingRouter::openFeedModuleAnimated(bool animated) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class QVLoginEmailViewController;
 class QVServices;
 
 // Wires the e-mail page around the view controller its storyboard scene makes.
-class QVLoginEmailAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVLoginEmailAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVLoginEmailViewController> viewLoginEmailModule();
     std::shared_ptr<QVLoginEmailInteractor> interactorLoginEmailModule();

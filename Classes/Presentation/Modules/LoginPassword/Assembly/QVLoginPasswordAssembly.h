@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class QVRegexValidator;
 class QVServices;
 
 // Wires the password page around the view controller its storyboard scene makes.
-class QVLoginPasswordAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVLoginPasswordAssembly final : public QVScreenAssembly {
 public:
     // Any password that is not empty may be tried: members may hold passwords older than the
     // sign-up rule.

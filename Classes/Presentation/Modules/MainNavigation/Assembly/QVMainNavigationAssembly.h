@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -12,7 +11,7 @@ class QVMainNavigationViewController;
 class QVServices;
 
 // Wires the root navigation module of the controller the "Main" storyboard makes at launch.
-class QVMainNavigationAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVMainNavigationAssembly final : public QVScreenAssembly {
 public:
     const std::shared_ptr<QVServices>& servicesAssembly() const { return servicesAssembly_; }
 

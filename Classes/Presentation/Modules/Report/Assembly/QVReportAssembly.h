@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class QVReportViewController;
 class QVServices;
 
 // Builds the report module around the screen the storyboard makes for "show_report".
-class QVReportAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVReportAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVServices> services;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Presentation/Modules/Report/Interactor/QVReportInteractorOutput.h"
-#include "Classes/Presentation/Modules/Report/QVReportModuleInput.h"
+#include "Classes/Presentation/Modules/Report/Presenter/QVReportModuleInput.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewOutput.h"
 
 #include <memory>

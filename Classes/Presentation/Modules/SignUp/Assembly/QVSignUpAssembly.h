@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class QVSignUpRouter;
 class QVSignUpViewController;
 
 // Wires the name step around the view controller its storyboard scene makes.
-class QVSignUpAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVSignUpAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVSignUpViewController> viewSignUpModule();
     std::shared_ptr<QVSignUpInteractor> interactorSignUpModule();

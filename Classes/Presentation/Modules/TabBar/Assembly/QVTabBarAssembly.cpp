@@ -24,8 +24,7 @@ std::shared_ptr<QVTabBarViewController> QVTabBarAssembly::viewTabBarModule() {
 }
 
 // The link service is the application's one router, which the launch, the URL handler and the
-// push actions feed. The chat storage, the push service and the Discuss action handler join once
-// the messaging services define them.
+// push actions feed.
 std::shared_ptr<QVTabBarInteractor> QVTabBarAssembly::interactorTabBarModule() {
     return define<QVTabBarInteractor>(
         "interactorTabBarModule",
@@ -38,8 +37,18 @@ std::shared_ptr<QVTabBarInteractor> QVTabBarAssembly::interactorTabBarModule() {
           [this](auto& i) { i.sessionStorage = servicesAssembly_->sessionStorage(); }},
          {"accountService",
           [this](auto& i) { i.accountService = servicesAssembly_->accountService(); }},
-         {"settingsStorageService", [this](auto& i) {
+         {"settingsStorageService",
+          [this](auto& i) {
               i.settingsStorageService = servicesAssembly_->settingsStorageService();
+          }},
+         {"chatStorageService",
+          [this](auto& i) { i.chatStorageService = servicesAssembly_->chatStorageService(); }},
+         {"pushNotificationsService",
+          [this](auto& i) {
+              i.pushNotificationsService = servicesAssembly_->pushNotificationsService();
+          }},
+         {"discussPushActionHandler", [this](auto& i) {
+              i.discussPushActionHandler = servicesAssembly_->discussPushActionHandler();
           }}});
 }
 

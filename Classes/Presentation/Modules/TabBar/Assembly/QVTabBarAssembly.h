@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -14,7 +13,7 @@ class QVTabBarViewController;
 
 // Wires one tab bar module per view controller the storyboard makes: its presenter, interactor,
 // router and banner manager, on the registry's shared services.
-class QVTabBarAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVTabBarAssembly final : public QVScreenAssembly {
 public:
     const std::shared_ptr<QVServices>& servicesAssembly() const { return servicesAssembly_; }
 

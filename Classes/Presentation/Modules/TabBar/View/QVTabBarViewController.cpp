@@ -4,7 +4,7 @@
 #include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
 #include "Classes/Presentation/CommonViews/FeedImageView/QVPhotosListView.h"
 #include "Classes/Presentation/Modules/Base/QVModalDismissal.h"
-#include "Classes/Presentation/Modules/ChatsContacts/QVChatsContactsModuleInput.h"
+#include "Classes/Presentation/Modules/ChatsContacts/Presenter/QVChatsContactsModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/View/PushNotificationsPopup/QVPushNotificationsPopup.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVNotificationsDisplayManager.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewOutput.h"

@@ -46,7 +46,19 @@ public:
         QVPubNubListener::PresenceHandler) override {
         return std::make_shared<QVPubNubListener>();
     }
+    std::shared_ptr<QVPubNubListener> subscribeToChannelGroupWithNameMessageHandlerPresenceHandler(
+        const std::string&, QVPubNubListener::MessageHandler,
+        QVPubNubListener::PresenceHandler) override {
+        return std::make_shared<QVPubNubListener>();
+    }
     void unsubscribe(const std::shared_ptr<QVPubNubListener>&) override {}
+    void subscribeForPushNotificationsOnChannelWithNameWithDeviceTokenCompletion(
+        const std::string&, const std::string&, std::function<void(bool)> completion) override {
+        if (completion) completion(false);
+    }
+    void
+    unsubscribeFormPushNotificationsOnChannelWithNameWithDeviceToken(const std::string&,
+                                                                     const std::string&) override {}
     void resetConfiguration() override { journal_->record("messenger reset"); }
 
 private:

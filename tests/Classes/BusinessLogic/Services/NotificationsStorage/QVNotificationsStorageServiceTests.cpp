@@ -31,6 +31,10 @@ public:
     void decreaseCountOfUnreadNotificationsBy(int64_t value) override {
         count = std::max<int64_t>(0, count - value);
     }
+    int64_t unreadMessagesCount() const override { return 0; }
+    void updateCountOfUnreadMessages(int64_t) override {}
+    void increaseCountOfUnreadMessagesBy(int64_t) override {}
+    void decreaseCountOfUnreadMessagesBy(int64_t) override {}
     void setup() override {}
     void refreshNotificationsCountFromServer() override {}
     void reset() override {}
@@ -58,6 +62,8 @@ public:
         std::lock_guard lock(mutex_);
         handlers_.erase(subscriber);
     }
+    std::vector<std::shared_ptr<QVSubscriber>> subscribers() const override { return {}; }
+    void setSubscribers(std::vector<std::shared_ptr<QVSubscriber>>) override {}
 
     // Returns once every handler ran on the delivering thread.
     void deliverFromAnotherThread(const Notifications& notifications) {

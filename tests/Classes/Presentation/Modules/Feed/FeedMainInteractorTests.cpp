@@ -84,22 +84,27 @@ public:
         subscriber->handler = [handler](const std::any& object) {
             handler(std::any_cast<std::vector<std::shared_ptr<QVNotification>>>(object));
         };
-        subscribers.push_back(subscriber);
+        subscribers_.push_back(subscriber);
         return subscriber;
     }
     void unsubscribe(const std::shared_ptr<QVSubscriber>& subscriber) override {
-        subscribers.erase(std::remove(subscribers.begin(), subscribers.end(), subscriber),
-                          subscribers.end());
+        subscribers_.erase(std::remove(subscribers_.begin(), subscribers_.end(), subscriber),
+                           subscribers_.end());
     }
     void startListen() override {}
-    void stopListen() override { subscribers.clear(); }
+    void stopListen() override { subscribers_.clear(); }
+    std::vector<std::shared_ptr<QVSubscriber>> subscribers() const override { return subscribers_; }
+    void setSubscribers(std::vector<std::shared_ptr<QVSubscriber>> subscribers) override {
+        subscribers_ = std::move(subscribers);
+    }
 
     void deliver(const std::vector<std::shared_ptr<QVNotification>>& notifications) {
-        for (const auto& subscriber : std::vector(subscribers))
+        for (const auto& subscriber : std::vector(subscribers_))
             subscriber->handler(notifications);
     }
 
-    std::vector<std::shared_ptr<QVSubscriber>> subscribers;
+private:
+    std::vector<std::shared_ptr<QVSubscriber>> subscribers_;
 };
 
 class FeedMainInteractorTest : public testing::Test {
@@ -163,15 +168,15 @@ TEST_F(FeedMainInteractorTest, LinkPatternsAreRegisteredOnce) {
 TEST_F(FeedMainInteractorTest, EverySubscriptionEndsWithTheModule) {
     interactor->listenForFeedNotifications();
     interactor->listenForFeedNotifications();
-    EXPECT_EQ(listener->subscribers.size(), 2u);
-    EXPECT_EQ(interactor->notificationsSubscriber(), listener->subscribers.back());
+    EXPECT_EQ(listener->subscribers().size(), 2u);
+    EXPECT_EQ(interactor->notificationsSubscriber(), listener->subscribers().back());
 
     listener->deliver({std::make_shared<QVNotification>()});
     presentationtest::drainMainQueue();
     EXPECT_EQ(output->results, (std::vector<std::string>{"notices:1", "notices:1"}));
 
     interactor->stopListeningForFeedNotifications();
-    EXPECT_TRUE(listener->subscribers.empty());
+    EXPECT_TRUE(listener->subscribers().empty());
     EXPECT_EQ(interactor->notificationsSubscriber(), nullptr);
 }
 

@@ -173,11 +173,11 @@ TEST(FeedNotificationsRow, AddedCardsComeFirstAndEveryCardReportsItsOwnNotice) {
                                    const std::shared_ptr<QVNotification>& notice) {
         heard.push_back(std::string(action ? "action:" : "noAction:") + idOf(notice));
     };
-    using Card = QVFeedNotificationsSubmoduleBaseCollectionViewCellItem;
-    const auto old = std::dynamic_pointer_cast<Card>(row->sectionItem->cellItems()[0]);
+    using NoticeCardItem = QVFeedNotificationsSubmoduleBaseCollectionViewCellItem;
+    const auto old = std::dynamic_pointer_cast<NoticeCardItem>(row->sectionItem->cellItems()[0]);
     old->object = std::make_shared<QVNotification>();
     old->object->uniqueID = "old";
-    auto added = std::make_shared<Card>();
+    auto added = std::make_shared<NoticeCardItem>();
     added->object = std::make_shared<QVNotification>();
     added->object->uniqueID = "added";
     row->dataDisplayManager->insertCollectionViewCellItemsToSectionItem({added}, row->sectionItem);
@@ -185,7 +185,7 @@ TEST(FeedNotificationsRow, AddedCardsComeFirstAndEveryCardReportsItsOwnNotice) {
     EXPECT_EQ(row->sectionItem->cellItems()[0], added);
     EXPECT_EQ(row->sectionItem->cellItems()[1], old);
     for (const auto& item : row->sectionItem->cellItems()) {
-        auto card = std::dynamic_pointer_cast<Card>(item);
+        auto card = std::dynamic_pointer_cast<NoticeCardItem>(item);
         ASSERT_TRUE(card->itemDidSelectBlock);
         ASSERT_TRUE(card->itemDidSelectActionBlock);
         card->itemDidSelectBlock(*cell->collectionView(), platform::IndexPath{0, 0});

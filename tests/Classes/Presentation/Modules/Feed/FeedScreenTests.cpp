@@ -11,7 +11,9 @@
 #include "Classes/BusinessLogic/Services/GenericStorage/QVGenericStorageService.h"
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/BaseTableViewCell/QVFeedBlockPlateTableViewCell.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
+#include "Classes/Presentation/CommonViews/ContentSummaryViews/QVPlateView.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsInteractor.h"
@@ -33,6 +35,11 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleInput.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleOutput.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/View/Cells/QVFeedShowMoreTableViewCell.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/View/Cells/QVJobsSearchAndHiresTableViewCell.h"
+#include "Classes/Presentation/Modules/People/Submodule/View/Cells/QVPeopleCollectionViewCell.h"
+#include "Classes/Presentation/Modules/People/View/Cells/QVPeopleBaseTableViewCell.h"
+#include "Classes/Presentation/Modules/People/View/Cells/QVPeopleBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleOutput.h"
@@ -110,6 +117,10 @@ public:
     }
     void configureModule() override {}
     std::shared_ptr<KVBTableViewSectionItem> sectionItem() const override { return section_; }
+    std::shared_ptr<KVBTableViewSectionItem> sectionItemWithJobCellItemsFromObjects(
+        const std::vector<std::shared_ptr<QVFeedObject>>&) override {
+        return nullptr;
+    }
     std::shared_ptr<KVBTableViewSectionItem>
     sectionItemWithBlock(const std::shared_ptr<QVFeedBlock>& block) override {
         CellItems shown;
@@ -596,7 +607,7 @@ TEST_F(FeedScreenTest, EveryRowActionOfEveryBlockKindIsAnsweredByTheFeed) {
         {"downvote", [](Actionable& row) { row.downvoteActionHandler(); },
          [&](const std::string& id) { return !rowOf(id); }},
     };
-    for (const std::string kind : {"NEWS", "FEATURED_NEWS", "EVENT", "RANKING"}) {
+    for (const std::string kind : {"NEWS", "FEATURED_NEWS", "EVENT", "RANKING", "JOB", "SNH"}) {
         SCOPED_TRACE(kind);
         serveFeed({{"", feedPage({block(kind, {"a_" + kind, "b_" + kind})}, 10)}});
         open();
@@ -652,6 +663,147 @@ TEST_F(FeedScreenTest, AJobLeavesItsOwnSectionRebuiltByItsOwnModule) {
     EXPECT_TRUE(showsSections({"n1", "j1,j2,j3", "k1,k3"}));
     secondJobs->tapShowMore();
     EXPECT_TRUE(showsSections({"n1", "j1,j2,j3", "k1,k3,k4"}));
+}
+
+// A people block, configured as the recommended people's section, shows its title on a plate
+// over 192 x 256 cards; the carousel comes back where it was left once its cell was reused, and a
+// card opens the pager with its person.
+TEST_F(FeedScreenTest, APeopleBlockShowsItsCarouselAndACardOpensThePager) {
+    auto people = block("PROFILE", {"p1", "p2", "p3", "p4"});
+    people["title"] = "People to know";
+    serveFeed(
+        {{"", feedPage({people, block("NEWS", {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"", "n1,n2,n3,n4,n5,n6,n7"}));
+    auto counted = std::make_shared<presentationtest::RecordingAnalyticsService>();
+    auto counting = std::make_shared<QVAnalyticsInteractor>();
+    counting->analyticsService = counted;
+    presenter()->analyticsOutput = counting;
+    auto& table = *screen->tableView;
+    table.layoutIfNeeded();
+    auto plate = std::dynamic_pointer_cast<QVFeedBlockPlateTableViewCell>(
+        table.cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(1, 0)));
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->plateView()->title(), "People to know");
+    auto carouselCell = [&] {
+        return std::dynamic_pointer_cast<QVPeopleBaseTableViewCell>(
+            table.cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(3, 0)));
+    };
+    auto carousel = carouselCell();
+    ASSERT_TRUE(carousel);
+    carousel->collectionView->layoutIfNeeded();
+    auto card = std::dynamic_pointer_cast<QVPeopleCollectionViewCell>(
+        carousel->collectionView->cellForItemAtIndexPath(
+            platform::IndexPath::indexPathForItemInSection(1, 0)));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->frame().size.width, 192);
+    EXPECT_EQ(card->frame().size.height, 256);
+
+    carousel->collectionView->setContentOffset({150, 0});
+    scrollToEnd();
+    table.setContentOffset({0, 0});
+    table.layoutIfNeeded();
+    carousel = carouselCell();
+    ASSERT_TRUE(carousel);
+    EXPECT_EQ(carousel->collectionView->contentOffset().x, 150);
+
+    carousel->collectionView->setContentOffset({0, 0});
+    carousel->collectionView->layoutIfNeeded();
+    card = std::dynamic_pointer_cast<QVPeopleCollectionViewCell>(
+        carousel->collectionView->cellForItemAtIndexPath(
+            platform::IndexPath::indexPathForItemInSection(0, 0)));
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(presentationtest::tapVisiblePartOf(card));
+    auto pager = openedInput<routestest::ContentPagesInput>();
+    ASSERT_TRUE(pager);
+    EXPECT_EQ(pager->object->uniqueID, "p1");
+    EXPECT_EQ(pager->type, QVContentStorageTypeFeed);
+
+    // The pager resting on a person brings the carousel's row to the top; swipes are counted.
+    backToFeed();
+    auto carouselItem = std::dynamic_pointer_cast<QVPeopleBaseTableViewCellItem>(
+        screen->sectionItems().at(0)->cellItems().at(3));
+    ASSERT_TRUE(carouselItem);
+    carouselItem->swipeRightBlock();
+    carouselItem->swipeLeftBlock();
+    const std::vector<presentationtest::AnalyticsCall> swipes{
+        {"string", 8, "people carousel", {}, ""}, {"string", 7, "people carousel", {}, ""}};
+    ASSERT_GE(counted->calls.size(), 2u);
+    EXPECT_EQ(std::vector(counted->calls.end() - 2, counted->calls.end()), swipes);
+    table.setContentOffset({0, 400});
+    presenter()->moduleContentPagesDidFocusOnObject(nullptr, pager->object);
+    EXPECT_EQ(
+        table.rectForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(3, 0)).minY() -
+            table.contentOffset().y,
+        table.contentInset().top);
+}
+
+// A five-job block under its plate shows three rows and "SHOW 2 MORE", which opens the other two
+// after the third; a downvote rebuilds the section open, and a tap on a row opens the pager.
+TEST_F(FeedScreenTest, AFiveJobBlockOpensInPlaceAndStaysOpenAfterADownvote) {
+    serveFeed(
+        {{"", feedPage({block("JOB", {"j1", "j2", "j3", "j4", "j5"}), block("SNH", {"s1", "s2"})},
+                       10)}});
+    server.route("POST", "/api/v1/data/*", 200, envelope(true), "application/json");
+    open();
+    ASSERT_TRUE(showsSections({"j1,j2,j3", "s1,s2"}));
+    auto& table = *screen->tableView;
+    auto cellAt = [&](int64_t row, int64_t section) {
+        const auto at = platform::IndexPath::indexPathForRowInSection(row, section);
+        table.scrollToRowAtIndexPathAtScrollPositionAnimated(
+            at, platform::TableViewScrollPosition::Middle, false);
+        table.layoutIfNeeded();
+        return table.cellForRowAtIndexPath(at);
+    };
+    auto plate = std::dynamic_pointer_cast<QVFeedBlockPlateTableViewCell>(cellAt(1, 0));
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->plateView()->title(), "5 new jobs");
+    auto snhPlate = std::dynamic_pointer_cast<QVFeedBlockPlateTableViewCell>(cellAt(1, 1));
+    ASSERT_TRUE(snhPlate);
+    EXPECT_EQ(snhPlate->plateView()->title(), "2 new searches and hires");
+    auto showMore = std::dynamic_pointer_cast<QVFeedShowMoreTableViewCell>(cellAt(5, 0));
+    ASSERT_TRUE(showMore);
+    EXPECT_EQ(showMore->loadMoreLabel->text(), "SHOW 2 MORE");
+
+    ASSERT_TRUE(presentationtest::tapVisiblePartOf(showMore));
+    ASSERT_TRUE(showsSections({"j1,j2,j3,j4,j5", "s1,s2"}));
+    auto fourth = std::dynamic_pointer_cast<QVJobsSearchAndHiresTableViewCell>(cellAt(5, 0));
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->titleLabel->text(), "Title j4");
+
+    rowOf("j2")->downvoteActionHandler();
+    ASSERT_TRUE(showsSections({"j1,j3,j4,j5", "s1,s2"}));
+
+    auto job = std::dynamic_pointer_cast<QVJobsSearchAndHiresTableViewCell>(cellAt(3, 0));
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->titleLabel->text(), "Title j3");
+    ASSERT_TRUE(presentationtest::tapVisiblePartOf(job));
+    auto pager = openedInput<routestest::ContentPagesInput>();
+    ASSERT_TRUE(pager);
+    EXPECT_EQ(pager->object->uniqueID, "j3");
+    EXPECT_EQ(pager->type, QVContentStorageTypeFeed);
+}
+
+// A job bookmarked by its swipe button is still bookmarked in the stored feed.
+TEST_F(FeedScreenTest, AJobsBookmarkSurvivesAReload) {
+    server.route(
+        "POST", "/api/v1/bookmarks/", 200,
+        ok({{"obj", {{"bookmarkInfo", {{"bookmark_id", "bm-j1"}, {"is_bookmarked", true}}}}}}),
+        "application/json");
+    serveFeed({{"", feedPage({block("JOB", {"j1", "j2"})}, 10)}});
+    open();
+    ASSERT_TRUE(showsSections({"j1,j2"}));
+    auto row = rowOf("j1");
+    row->bookmarkActionHandler();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        auto info = row->bookmarkObject()->bookmarkInfo;
+        return info && info->bookmarkID == "bm-j1";
+    }));
+    reopenOnTheStoredFeed();
+    ASSERT_TRUE(showsSections({"j1,j2"}));
+    auto info = rowOf("j1")->bookmarkObject()->bookmarkInfo;
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->isBookmarked);
 }
 
 TEST_F(FeedScreenTest, RowActionsOpenTheirScreensWithTheRowsObject) {

@@ -1,8 +1,11 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockEvents.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockFirms.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockJobs.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsBig.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsSimple.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockPeople.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockRankings.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSearchesAndHires.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicate.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicateBanner.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainSubmodulesFactory.h"
@@ -20,6 +23,12 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Assembly/QVFeedSyndicateCarouselBaseTableViewCellItemAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Presenter/QVFeedSyndicateCarouselPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Submodules/FeedSyndicateCarouselCollection/Assembly/QVFeedSyndicateCarouselCollectionAssembly.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Assembly/QVJobsSearchAndHiresAssembly.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresPresenter.h"
+#include "Classes/Presentation/Modules/People/Assembly/QVPeopleAssembly.h"
+#include "Classes/Presentation/Modules/People/Assembly/QVPeopleBaseTableViewCellItemAssembly.h"
+#include "Classes/Presentation/Modules/People/Presenter/QVPeoplePresenter.h"
+#include "Classes/Presentation/Modules/People/Submodule/Assembly/QVPeopleSubmoduleAssembly.h"
 #include "Platform/Container/Container.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +47,10 @@ TEST(FeedSubmodulesFactory, EveryShownBlockKindGetsAFreshModuleOfItsOwnKind) {
          platform::AssemblyClass::of<QVFeedSyndicateCarouselAssembly>(),
          platform::AssemblyClass::of<QVFeedSyndicateCarouselCollectionAssembly>(),
          platform::AssemblyClass::of<QVFeedSyndicateCarouselBaseTableViewCellItemAssembly>(),
+         platform::AssemblyClass::of<QVPeopleAssembly>(),
+         platform::AssemblyClass::of<QVPeopleSubmoduleAssembly>(),
+         platform::AssemblyClass::of<QVPeopleBaseTableViewCellItemAssembly>(),
+         platform::AssemblyClass::of<QVJobsSearchAndHiresAssembly>(),
          platform::AssemblyClass::of<QVFeedMainSubmodulesFactory>()});
     auto factory = container.assembly<QVFeedMainSubmodulesFactory>();
     using Is = std::function<bool(const std::shared_ptr<QVFeedSubmoduleInput>&)>;
@@ -63,6 +76,12 @@ TEST(FeedSubmodulesFactory, EveryShownBlockKindGetsAFreshModuleOfItsOwnKind) {
          is(static_cast<QVFeedSyndicateBannerPresenter*>(nullptr))},
         {"carousel", std::make_shared<QVFeedBlockSyndicate>(),
          is(static_cast<QVFeedSyndicateCarouselPresenter*>(nullptr))},
+        {"people", std::make_shared<QVFeedBlockPeople>(),
+         is(static_cast<QVPeoplePresenter*>(nullptr))},
+        {"jobs", std::make_shared<QVFeedBlockJobs>(),
+         is(static_cast<QVJobsSearchAndHiresPresenter*>(nullptr))},
+        {"searches and hires", std::make_shared<QVFeedBlockSearchesAndHires>(),
+         is(static_cast<QVJobsSearchAndHiresPresenter*>(nullptr))},
     };
     for (const Case& c : cases) {
         auto first = factory->submoduleInputForBlock(c.block);

@@ -2,6 +2,7 @@
 #include "Classes/BusinessLogic/Services/Authorization/QVAuthorizationService.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelViewController.h"
 #include "Classes/Presentation/Modules/Landing/Presenter/QVLandingModuleInput.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
@@ -82,21 +83,29 @@ TEST_F(LandingModuleTest, AGoogleSignInEndsOnItsRoadAndAFailureLeavesLandingUsab
         int httpStatus;
         bool newMember;
         bool opensTabBar;
+        bool opensLevelStep;
         std::vector<std::string> alerts;
     };
     const Case cases[] = {
-        {"existing member", std::nullopt, 200, false, true, {}},
-        // No wizard page for a member who came by Google is in the storyboard yet.
-        {"new member", std::nullopt, 200, true, true, {}},
+        {"existing member", std::nullopt, 200, false, true, false, {}},
+        // A member who came by Google has a name already: the wizard starts at the level.
+        {"new member", std::nullopt, 200, true, false, true, {}},
         {"cancelled by the member",
          QVError{platform::kGoogleSignInErrorDomain, platform::kGoogleSignInCanceledError, {}},
          200,
          false,
          false,
+         false,
          {}},
-        {"server failure", std::nullopt, 500, false, false, {"Failed to sign in with Google: "}},
+        {"server failure",
+         std::nullopt,
+         500,
+         false,
+         false,
+         false,
+         {"Failed to sign in with Google: "}},
         // The errors handler takes a 401 over and signs out; landing only stops waiting.
-        {"session refused", std::nullopt, 401, false, false, {}},
+        {"session refused", std::nullopt, 401, false, false, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,14 +120,16 @@ TEST_F(LandingModuleTest, AGoogleSignInEndsOnItsRoadAndAFailureLeavesLandingUsab
         ASSERT_TRUE(tap(landing->googleButton()));
         EXPECT_TRUE(landing->loaderView()->isAnimating() || !c.kitOutcome);
         ASSERT_TRUE(qvtest::runMainLoopUntil(
-            [&] { return topController() != landing || showsWelcomeState(); }));
+            [&] { return topController() != landing || loginPage() || showsWelcomeState(); }));
         drain();
         auto tabBar = topStandIn();
         EXPECT_EQ(static_cast<bool>(tabBar), c.opensTabBar);
+        EXPECT_EQ(std::dynamic_pointer_cast<QVInvestorLevelViewController>(loginPage()) != nullptr,
+                  c.opensLevelStep);
         if (tabBar) {
             EXPECT_THAT(tabBar->appearances, ElementsAre(true));
             EXPECT_EQ(inputOf<RecordingTabBarInput>(tabBar)->configured, 1);
-        } else {
+        } else if (!c.opensLevelStep) {
             EXPECT_TRUE(showsWelcomeState());
             EXPECT_TRUE(landing->googleButton()->isUserInteractionEnabled());
         }

@@ -2,7 +2,7 @@
 
 #include "Classes/Presentation/Modules/Account/Presenter/QVAccountModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
-#include "Classes/Presentation/Modules/WebViewContent/QVWebViewContentModuleInput.h"
+#include "Classes/Presentation/Modules/WebViewContent/Presenter/QVWebViewContentModuleInput.h"
 #include "Platform/Navigation/ViewControllerTransitionHandler.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/ViewController.h"

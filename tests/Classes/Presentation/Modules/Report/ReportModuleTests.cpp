@@ -2,7 +2,7 @@
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
-#include "Classes/Presentation/Modules/Report/QVReportModuleInput.h"
+#include "Classes/Presentation/Modules/Report/Presenter/QVReportModuleInput.h"
 #include "Classes/Presentation/Modules/Report/QVReportModuleOutput.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"

@@ -70,8 +70,8 @@ private:
     }
 };
 
-// The chat list of the messaging services, which are not built yet: a list the test sets, and
-// the handlers it can call as real-time messages would.
+// The chat list of the messaging services: a list the test sets, and the handlers it can call as
+// real-time messages would.
 class FakeChatStorage final : public QVChatStorageService {
 public:
     std::vector<std::shared_ptr<QVChat>> list;
@@ -96,6 +96,24 @@ public:
     void reset() override;
     void stopListenEverything() override { calls.push_back("stop everything"); }
     void stopListenForFirstChatsPageUpdates() override { firstPageHandlers.clear(); }
+
+    void fetchInitialContentChunkWithCompletion(ContentCompletion) override {}
+    void fetchCurrentContentChunkWithCompletion(ContentCompletion) override {}
+    void fetchNextContentChunkWithCompletion(ContentCompletion) override {}
+    std::optional<ContentObjects> currentContentChunk() const override { return std::nullopt; }
+    size_t indexOfContentObject(const std::shared_ptr<QVBaseObject>&) const override {
+        return kQVContentObjectNotFound;
+    }
+    bool canFetchNextContentChunk() const override { return false; }
+    void fetchAllChatsCachedCompletion(bool, ChatsCompletion) override {}
+    void createChatWithUserIDCompletion(const std::string&, ChatCompletion) override {}
+    void createGroupChatWithTitleUsersIDsCompletion(const std::optional<std::string>&,
+                                                    const std::vector<std::string>&,
+                                                    ChatCompletion) override {}
+    void deleteChat(const std::shared_ptr<QVChat>&) override {}
+    uint64_t unreadCount() const override { return 0; }
+    std::optional<std::string> searchString() const override { return std::nullopt; }
+    void setSearchString(std::optional<std::string>) override {}
 };
 
 // The push service of the messaging services: keeps the listeners, delivers a push the test
@@ -127,6 +145,8 @@ public:
     int pendingHandled = 0;
     void startListenPushActions() override {}
     void handlePendingActions() override { ++pendingHandled; }
+    void stopListen() override {}
+    void dropPendingActions() override {}
 };
 
 // A push as the platform would hand it over.

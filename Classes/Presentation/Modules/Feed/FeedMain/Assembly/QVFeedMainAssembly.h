@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 #include <vector>
@@ -25,7 +24,7 @@ class QVServices;
 
 // Builds the home feed module: resolving its view builds the whole graph once, with the view and
 // the presenter shared by every reference within it for as long as the tab holds the view.
-class QVFeedMainAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVFeedMainAssembly final : public QVScreenAssembly {
 public:
     using SubmoduleInputs = std::vector<std::shared_ptr<QVFeedSubmoduleInput>>;
 

@@ -13,6 +13,10 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Assembly/QVFeedSyndicateCarouselAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Assembly/QVFeedSyndicateCarouselBaseTableViewCellItemAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Submodules/FeedSyndicateCarouselCollection/Assembly/QVFeedSyndicateCarouselCollectionAssembly.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Assembly/QVJobsSearchAndHiresAssembly.h"
+#include "Classes/Presentation/Modules/People/Assembly/QVPeopleAssembly.h"
+#include "Classes/Presentation/Modules/People/Assembly/QVPeopleBaseTableViewCellItemAssembly.h"
+#include "Classes/Presentation/Modules/People/Submodule/Assembly/QVPeopleSubmoduleAssembly.h"
 
 std::vector<platform::AssemblyClass> QVFeedMainModuleAssemblies::all() {
     return {platform::AssemblyClass::of<QVFeedNewsSimpleAssembly>(),
@@ -23,6 +27,10 @@ std::vector<platform::AssemblyClass> QVFeedMainModuleAssemblies::all() {
             platform::AssemblyClass::of<QVFeedSyndicateCarouselAssembly>(),
             platform::AssemblyClass::of<QVFeedSyndicateCarouselCollectionAssembly>(),
             platform::AssemblyClass::of<QVFeedSyndicateCarouselBaseTableViewCellItemAssembly>(),
+            platform::AssemblyClass::of<QVPeopleAssembly>(),
+            platform::AssemblyClass::of<QVPeopleSubmoduleAssembly>(),
+            platform::AssemblyClass::of<QVPeopleBaseTableViewCellItemAssembly>(),
+            platform::AssemblyClass::of<QVJobsSearchAndHiresAssembly>(),
             platform::AssemblyClass::of<QVFeedNotificationsAssembly>(),
             platform::AssemblyClass::of<QVFeedNotificationsSubmoduleAssembly>(),
             platform::AssemblyClass::of<QVFeedNotificationsBaseTableViewCellItemAssembly>(),

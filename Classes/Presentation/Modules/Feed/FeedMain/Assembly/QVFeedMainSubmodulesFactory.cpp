@@ -1,9 +1,12 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainSubmodulesFactory.h"
 
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockEvents.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockJobs.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsBig.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsSimple.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockPeople.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockRankings.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSearchesAndHires.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicate.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicateBanner.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
@@ -19,6 +22,10 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateBanner/Presenter/QVFeedSyndicateBannerPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Assembly/QVFeedSyndicateCarouselAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Presenter/QVFeedSyndicateCarouselPresenter.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Assembly/QVJobsSearchAndHiresAssembly.h"
+#include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresPresenter.h"
+#include "Classes/Presentation/Modules/People/Assembly/QVPeopleAssembly.h"
+#include "Classes/Presentation/Modules/People/Presenter/QVPeoplePresenter.h"
 
 namespace {
 
@@ -38,6 +45,10 @@ const std::vector<QVFeedMainSubmodulesFactory::Case>& QVFeedMainSubmodulesFactor
          &QVFeedMainSubmodulesFactory::feedRankingsSubmodule},
         {&feedMainBlockIs<QVFeedBlockSyndicateBanner>,
          &QVFeedMainSubmodulesFactory::feedSyndicateBannerSubmodule},
+        {&feedMainBlockIs<QVFeedBlockPeople>, &QVFeedMainSubmodulesFactory::feedPeopleSubmodule},
+        {&feedMainBlockIs<QVFeedBlockJobs>, &QVFeedMainSubmodulesFactory::feedJobsSubmodule},
+        {&feedMainBlockIs<QVFeedBlockSearchesAndHires>,
+         &QVFeedMainSubmodulesFactory::feedJobsSubmodule},
         {&feedMainBlockIs<QVFeedBlockSyndicate>,
          &QVFeedMainSubmodulesFactory::feedSyndicateCarouselSubmodule},
     };
@@ -83,6 +94,15 @@ QVFeedMainSubmodulesFactory::feedSyndicateCarouselSubmodule() const {
         .presenterFeedSyndicateCarouselModule();
 }
 
+std::shared_ptr<QVFeedSubmoduleInput> QVFeedMainSubmodulesFactory::feedJobsSubmodule() const {
+    return QVRequired(*this, feedJobsAssembly, "feedJobsAssembly")
+        .presenterJobsSearchAndHiresModule();
+}
+
+std::shared_ptr<QVFeedSubmoduleInput> QVFeedMainSubmodulesFactory::feedPeopleSubmodule() const {
+    return QVRequired(*this, feedPeopleAssembly, "feedPeopleAssembly").presenterPeopleModule();
+}
+
 void QVFeedMainSubmodulesFactory::declare() {
     collaborator(feedNewsSimpleAssembly);
     collaborator(feedNewsBigAssembly);
@@ -90,4 +110,6 @@ void QVFeedMainSubmodulesFactory::declare() {
     collaborator(feedRankingsAssembly);
     collaborator(feedSyndicateBannerAssembly);
     collaborator(feedSyndicateCarouselAssembly);
+    collaborator(feedPeopleAssembly);
+    collaborator(feedJobsAssembly);
 }

@@ -8,6 +8,8 @@
 
 class QVFeedBlock;
 class QVFeedEventsAssembly;
+class QVJobsSearchAndHiresAssembly;
+class QVPeopleAssembly;
 class QVFeedNewsBigAssembly;
 class QVFeedNewsSimpleAssembly;
 class QVFeedRankingsAssembly;
@@ -27,6 +29,8 @@ public:
     std::shared_ptr<QVFeedRankingsAssembly> feedRankingsAssembly;
     std::shared_ptr<QVFeedSyndicateBannerAssembly> feedSyndicateBannerAssembly;
     std::shared_ptr<QVFeedSyndicateCarouselAssembly> feedSyndicateCarouselAssembly;
+    std::shared_ptr<QVPeopleAssembly> feedPeopleAssembly;
+    std::shared_ptr<QVJobsSearchAndHiresAssembly> feedJobsAssembly;
 
     std::shared_ptr<QVFeedSubmoduleInput>
     submoduleInputForBlock(const std::shared_ptr<QVFeedBlock>& block) const;
@@ -47,4 +51,6 @@ private:
     std::shared_ptr<QVFeedSubmoduleInput> feedRankingsSubmodule() const;
     std::shared_ptr<QVFeedSubmoduleInput> feedSyndicateBannerSubmodule() const;
     std::shared_ptr<QVFeedSubmoduleInput> feedSyndicateCarouselSubmodule() const;
+    std::shared_ptr<QVFeedSubmoduleInput> feedPeopleSubmodule() const;
+    std::shared_ptr<QVFeedSubmoduleInput> feedJobsSubmodule() const;
 };

@@ -21,8 +21,8 @@
 #include "Classes/BusinessLogic/Models/States/Feed/QVFeedStreamState.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
-#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
-#include "Classes/Presentation/Modules/ContentPages/QVContentPagesModuleInput.h"
+#include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
+#include "Classes/Presentation/Modules/ContentPages/Presenter/QVContentPagesModuleInput.h"
 #include "Classes/Presentation/Modules/Feed/CommonViews/QVActionSheetAction.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainSubmodulesFactory.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Interactor/QVFeedMainInteractorInput.h"
@@ -33,6 +33,9 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewInput.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleInput.h"
+#include "Classes/Presentation/Modules/People/Presenter/QVPeopleModuleInput.h"
+#include "Classes/Presentation/Modules/People/Submodule/View/Cells/QVPeopleSubmoduleBaseCollectionViewCellItem.h"
+#include "Classes/Presentation/Modules/People/View/Cells/QVPeopleBaseTableViewCellItem.h"
 #include "Kit/KVBCollectionViewManager/Items/KVBCollectionViewSectionItem.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
 #include "Platform/Foundation/LocalizedString.h"
@@ -45,6 +48,7 @@ namespace {
 constexpr const char* kFeedMainUpdateNoticeType = "NMSG_SYS_FEED_UPDATE";
 constexpr const char* kFeedMainNotificationTapTitle = "actionable_notification";
 constexpr const char* kFeedMainSyndicateCarouselTitle = "syndicate carousel";
+constexpr const char* kFeedMainPeopleCarouselTitle = "people carousel";
 constexpr int64_t kFeedMainNotConnectedErrorCode = -1009;
 
 template <class Object>
@@ -67,9 +71,19 @@ bool feedMainSameUniqueID(const std::shared_ptr<QVBaseObject>& a,
     return a && b && a->uniqueID && a->uniqueID == b->uniqueID;
 }
 
-// A carousel row stands for every syndicate on its cards.
+// A carousel row stands for every syndicate or person on its cards.
 bool feedMainCarouselShowsObject(const KVBTableViewCellItemProtocol& cell,
                                  const std::shared_ptr<QVBaseObject>& object) {
+    if (auto people = dynamic_cast<const QVPeopleBaseTableViewCellItem*>(&cell)) {
+        if (!people->sectionItem) return false;
+        const auto& cards = people->sectionItem->cellItems();
+        return std::any_of(cards.begin(), cards.end(), [&](const auto& item) {
+            auto card =
+                std::dynamic_pointer_cast<QVPeopleSubmoduleBaseCollectionViewCellItem>(item);
+            return card && feedMainSameUniqueID(
+                               std::dynamic_pointer_cast<QVBaseObject>(card->object), object);
+        });
+    }
     auto carousel = dynamic_cast<const QVFeedSyndicateCarouselBaseTableViewCellItem*>(&cell);
     if (!carousel || !carousel->sectionItem) return false;
     const auto& cards = carousel->sectionItem->cellItems();
@@ -284,7 +298,11 @@ QVFeedMainPresenter::buildBlockSections() {
         auto input = factory.submoduleInputForBlock(block);
         if (!input) continue;
         input->setModuleOutput(shared_from_this());
-        input->configureModule();
+        // A people module refuses the plain configuration: it needs its section's type.
+        if (auto people = std::dynamic_pointer_cast<QVPeopleModuleInput>(input))
+            people->configureModuleWithType(0);
+        else
+            input->configureModule();
         submoduleInputs->push_back(input);
         if (auto section = input->sectionItemWithBlock(block)) sections.push_back(section);
     }
@@ -545,6 +563,28 @@ void QVFeedMainPresenter::moduleFeedSyndicateCarouselDidTriggerSwipeRightEvent()
 void QVFeedMainPresenter::moduleFeedSyndicateCarouselDidTriggerSwipeLeftEvent() {
     if (analyticsOutput)
         analyticsOutput->sendSwipeLeftActionWithObjectTitleObjectID(kFeedMainSyndicateCarouselTitle,
+                                                                    "");
+}
+
+void QVFeedMainPresenter::modulePeopleDidSelectCollectionViewCellWithObject(
+    const std::shared_ptr<QVPeopleModuleInput>&,
+    const std::shared_ptr<QVPeopleModuleProfile>& person) {
+    if (auto object = std::dynamic_pointer_cast<QVFeedObject>(person))
+        openObjectInContentPager(object);
+}
+
+void QVFeedMainPresenter::modulePeopleDidRequestShowMore(
+    const std::shared_ptr<QVPeopleModuleInput>&) {}
+
+void QVFeedMainPresenter::modulePeopleDidTriggerSwipeRightEvent() {
+    if (analyticsOutput)
+        analyticsOutput->sendSwipeRightActionWithObjectTitleObjectID(kFeedMainPeopleCarouselTitle,
+                                                                     "");
+}
+
+void QVFeedMainPresenter::modulePeopleDidTriggerSwipeLeftEvent() {
+    if (analyticsOutput)
+        analyticsOutput->sendSwipeLeftActionWithObjectTitleObjectID(kFeedMainPeopleCarouselTitle,
                                                                     "");
 }
 

@@ -12,6 +12,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/Presenter/QVFeedSyndicateCarouselModuleOutput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewOutput.h"
 #include "Classes/Presentation/Modules/JobsSearchAndHires/Presenter/QVJobsSearchAndHiresModuleOutput.h"
+#include "Classes/Presentation/Modules/People/Presenter/QVPeopleModuleOutput.h"
 #include "Classes/Presentation/Modules/Report/QVReportModuleOutput.h"
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/QVSyndicateQuestionnaireModuleOutput.h"
 
@@ -45,6 +46,7 @@ class QVFeedMainPresenter final : public QVFeedMainModuleInput,
                                   public QVFeedSyndicateBannerModuleOutput,
                                   public QVFeedSyndicateCarouselModuleOutput,
                                   public QVJobsSearchAndHiresModuleOutput,
+                                  public QVPeopleModuleOutput,
                                   public QVFeedNotificationsModuleOutput,
                                   public QVSyndicateQuestionnaireModuleOutput,
                                   public QVContentPagesModuleOutput,
@@ -151,6 +153,13 @@ public:
         const std::shared_ptr<QVFeedObject>& object) override;
     void moduleFeedSyndicateCarouselDidTriggerSwipeRightEvent() override;
     void moduleFeedSyndicateCarouselDidTriggerSwipeLeftEvent() override;
+    void modulePeopleDidSelectCollectionViewCellWithObject(
+        const std::shared_ptr<QVPeopleModuleInput>& module,
+        const std::shared_ptr<QVPeopleModuleProfile>& person) override;
+    void
+    modulePeopleDidRequestShowMore(const std::shared_ptr<QVPeopleModuleInput>& module) override;
+    void modulePeopleDidTriggerSwipeRightEvent() override;
+    void modulePeopleDidTriggerSwipeLeftEvent() override;
     void moduleJobsSearchAndHiresDidSelectCellWithObject(
         const std::shared_ptr<QVJobsSearchAndHiresModuleInput>& module,
         const std::shared_ptr<QVFeedObject>& object) override;

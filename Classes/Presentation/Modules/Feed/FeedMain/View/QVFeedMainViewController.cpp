@@ -4,7 +4,7 @@
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
-#include "Classes/Presentation/Modules/Analytics/QVAnalyticsModuleInput.h"
+#include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
 #include "Classes/Presentation/Modules/Feed/CommonViews/QVActionSheetAction.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainDataDisplayManager.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewOutput.h"

@@ -172,6 +172,7 @@ TEST(QVFeedObject, JobAndAnnouncementReferencesAnswerTheNewsPageFromTheirOwnFiel
     }
 }
 
+// The play button shows exactly when the video-link validator lets the link play.
 TEST(QVFeedObject, HasVideoOnlyForAYouTubeHost) {
     const std::vector<std::pair<json, bool>> cases = {
         {"https://www.youtube.com/watch?v=x", true},
@@ -179,7 +180,9 @@ TEST(QVFeedObject, HasVideoOnlyForAYouTubeHost) {
         {"https://youtu.be/x", true},
         {"https://vimeo.com/1", false},
         {"https://www.example.com/youtube/x", false},
-        {"https://www.YouTube.com/watch?v=x", false},
+        {"https://www.YouTube.com/watch?v=x", true},
+        {"https://youtube.example/watch?v=x", false},
+        {"https://notyoutube.com/watch?v=x", false},
         {"", false},
         {"/relative/youtube", false},
         {nullptr, false},

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class QVFeedEventsSectionItemsFactory;
 
 // Every resolution of the presenter builds one new, complete events submodule whose view and
 // interactor report to that presenter.
-class QVFeedEventsAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVFeedEventsAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVFeedEventsDataDisplayManager> viewFeedEventsModule();
     std::shared_ptr<QVFeedEventsInteractor> interactorFeedEventsModule();

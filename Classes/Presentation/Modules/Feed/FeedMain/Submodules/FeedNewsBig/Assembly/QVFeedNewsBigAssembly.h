@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class QVFeedNewsBigSectionItemsFactory;
 
 // Every resolution of the presenter builds one new, complete big news submodule whose view and
 // interactor report to that presenter.
-class QVFeedNewsBigAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVFeedNewsBigAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVFeedNewsBigDataDisplayManager> viewFeedNewsBigModule();
     std::shared_ptr<QVFeedNewsBigInteractor> interactorFeedNewsBigModule();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class QVFeedNewsSimpleSectionItemsFactory;
 
 // Every resolution of the presenter builds one new, complete simple news submodule whose view and
 // interactor report to that presenter.
-class QVFeedNewsSimpleAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVFeedNewsSimpleAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVFeedNewsSimpleDataDisplayManager> viewFeedNewsSimpleModule();
     std::shared_ptr<QVFeedNewsSimpleInteractor> interactorFeedNewsSimpleModule();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -16,8 +15,7 @@ class QVServices;
 
 // Builds the feed's notifications strip with its cards; the feed's assembly hands the presenter
 // to the feed, which becomes its module output.
-class QVFeedNotificationsAssembly final : public platform::Assembly,
-                                          public platform::InitialAssembly {
+class QVFeedNotificationsAssembly final : public QVScreenAssembly {
 public:
     const std::shared_ptr<QVFeedNotificationsSubmoduleAssembly>& submoduleAssembly() const {
         return submoduleAssembly_;

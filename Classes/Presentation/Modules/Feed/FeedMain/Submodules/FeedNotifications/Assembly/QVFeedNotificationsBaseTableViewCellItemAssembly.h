@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -9,8 +8,7 @@ class QVFeedNotificationsBaseTableViewCellItem;
 class QVFeedNotificationsBaseTableViewCellItemDataDisplayManager;
 
 // Makes the strip's rows: every call gives a new row with a data display manager of its own.
-class QVFeedNotificationsBaseTableViewCellItemAssembly final : public platform::Assembly,
-                                                               public platform::InitialAssembly {
+class QVFeedNotificationsBaseTableViewCellItemAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVFeedNotificationsBaseTableViewCellItem> cellItemFeedNotificationsModule();
     std::shared_ptr<QVFeedNotificationsBaseTableViewCellItemDataDisplayManager>

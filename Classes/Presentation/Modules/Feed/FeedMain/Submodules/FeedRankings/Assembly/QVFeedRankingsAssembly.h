@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class QVFeedRankingsSectionItemsFactory;
 
 // Every resolution of the presenter builds one new, complete rankings submodule whose view and
 // interactor report to that presenter.
-class QVFeedRankingsAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVFeedRankingsAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVFeedRankingsDataDisplayManager> viewFeedRankingsModule();
     std::shared_ptr<QVFeedRankingsInteractor> interactorFeedRankingsModule();

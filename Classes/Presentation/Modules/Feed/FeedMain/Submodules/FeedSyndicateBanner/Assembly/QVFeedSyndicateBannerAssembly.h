@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -13,8 +12,7 @@ class QVFeedSyndicateBannerSectionItemsFactory;
 
 // Every resolution of the presenter builds one new, complete syndicate banner submodule whose view
 // and interactor report to that presenter.
-class QVFeedSyndicateBannerAssembly final : public platform::Assembly,
-                                            public platform::InitialAssembly {
+class QVFeedSyndicateBannerAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVFeedSyndicateBannerDataDisplayManager> viewFeedSyndicateBannerModule();
     std::shared_ptr<QVFeedSyndicateBannerInteractor> interactorFeedSyndicateBannerModule();

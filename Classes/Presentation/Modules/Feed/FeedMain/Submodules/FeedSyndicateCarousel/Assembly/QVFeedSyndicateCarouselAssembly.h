@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -15,8 +14,7 @@ class QVFeedSyndicateCarouselSectionItemsFactory;
 
 // Every resolution of the presenter builds one new syndicate carousel submodule with its own card
 // submodule, whose presenter reports to this one.
-class QVFeedSyndicateCarouselAssembly final : public platform::Assembly,
-                                              public platform::InitialAssembly {
+class QVFeedSyndicateCarouselAssembly final : public QVScreenAssembly {
 public:
     const std::shared_ptr<QVFeedSyndicateCarouselCollectionAssembly>&
     feedSyndicateCarouselCollectionAssembly() const {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -9,9 +8,7 @@ class QVFeedSyndicateCarouselBaseTableViewCellItem;
 class QVFeedSyndicateCarouselBaseTableViewCellItemDataDisplayManager;
 
 // Makes the carousel rows: every call gives a new row with a data display manager of its own.
-class QVFeedSyndicateCarouselBaseTableViewCellItemAssembly final
-    : public platform::Assembly,
-      public platform::InitialAssembly {
+class QVFeedSyndicateCarouselBaseTableViewCellItemAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVFeedSyndicateCarouselBaseTableViewCellItem>
     cellItemFeedSyndicateCarouselModule();

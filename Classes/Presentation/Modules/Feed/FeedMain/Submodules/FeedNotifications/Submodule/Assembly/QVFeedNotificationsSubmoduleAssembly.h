@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -14,8 +13,7 @@ class QVFeedNotificationsSubmoduleViewInput;
 
 // Builds the cards of the feed's notifications strip; resolved with the strip's presenter, the
 // card presenter reports to that very presenter.
-class QVFeedNotificationsSubmoduleAssembly final : public platform::Assembly,
-                                                   public platform::InitialAssembly {
+class QVFeedNotificationsSubmoduleAssembly final : public QVScreenAssembly {
 public:
     // The strip's assembly, set by the container; released when the container goes.
     const std::shared_ptr<QVFeedNotificationsAssembly>& parentAssembly() const {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -14,8 +13,7 @@ class QVFeedSyndicateCarouselCollectionSectionItemsFactory;
 
 // Builds the cards of a syndicate carousel; resolved with the carousel's presenter, the card
 // presenter reports to that very carousel.
-class QVFeedSyndicateCarouselCollectionAssembly final : public platform::Assembly,
-                                                        public platform::InitialAssembly {
+class QVFeedSyndicateCarouselCollectionAssembly final : public QVScreenAssembly {
 public:
     // The carousel's assembly, set by the container.
     const std::shared_ptr<QVFeedSyndicateCarouselAssembly>& parentAssembly() const {

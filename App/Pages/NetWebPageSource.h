@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/UI/WebViewPageSource.h"
+
+#include <cstddef>
+
+// The in-app browser's pages as a plain GET through the HTTP layer: no headers of the REST API,
+// at most kMaximumPageSize bytes.
+class NetWebPageSource final : public platform::WebViewPageSource {
+public:
+    static constexpr size_t kMaximumPageSize = 4 * 1024 * 1024;
+
+    void loadRequest(const platform::WebViewRequest& request, Completion completion) override;
+};

@@ -1,0 +1,143 @@
+#include "App/Web/FrameDelta.h"
+
+#include "Platform/Drawing/PixelBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+// Rows that look alike elsewhere (blank space, a plain band) say nothing about how far the
+// picture moved.
+constexpr size_t kMaxLookalikes = 4;
+// A move is worth it when it saves at least this many rows of new pixels.
+constexpr int kMinMovedRows = 8;
+// Changed rows this close together are sent as one rectangle.
+constexpr int kBandGap = 4;
+
+class Rows {
+public:
+    Rows(const platform::PixelBuffer& pixels, int left, int right)
+        : pixels_(pixels), left_(left), right_(right) {}
+
+    const uint32_t* row(int y) const { return pixels_.data() + size_t(y) * pixels_.width(); }
+    std::string_view span(int y) const {
+        return {reinterpret_cast<const char*>(row(y) + left_), size_t(right_ - left_) * 4};
+    }
+    size_t hash(int y) const { return std::hash<std::string_view>{}(span(y)); }
+
+private:
+    const platform::PixelBuffer& pixels_;
+    int left_;
+    int right_;
+};
+
+bool sameRow(const platform::PixelBuffer& a, int ya, const platform::PixelBuffer& b, int yb) {
+    return std::memcmp(a.data() + size_t(ya) * a.width(), b.data() + size_t(yb) * b.width(),
+                       size_t(a.width()) * 4) == 0;
+}
+
+// The shift most changed rows agree on, from rows that are unlike their neighbours; 0 for none.
+int likelyShift(const Rows& before, const Rows& after, int height,
+                const std::vector<int>& changed) {
+    std::unordered_map<size_t, std::vector<int>> rowsByHash;
+    for (int y = 0; y < height; ++y) {
+        auto& rows = rowsByHash[before.hash(y)];
+        if (rows.size() <= kMaxLookalikes) rows.push_back(y);
+    }
+    std::map<int, int> votes;
+    for (int y : changed) {
+        const auto found = rowsByHash.find(after.hash(y));
+        if (found == rowsByHash.end() || found->second.size() > kMaxLookalikes) continue;
+        for (int source : found->second) {
+            if (source != y) ++votes[y - source];
+        }
+    }
+    int best = 0;
+    int bestVotes = kMinMovedRows - 1;
+    for (const auto& [shift, count] : votes) {
+        if (count > bestVotes) {
+            best = shift;
+            bestVotes = count;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
+                               const platform::PixelBuffer& after) {
+    FrameDelta delta;
+    const int width = after.width();
+    const int height = after.height();
+    if (width == 0 || height == 0) return delta;
+    if (!before || before->width() != width || before->height() != height) {
+        delta.patches.push_back({0, 0, width, height});
+        return delta;
+    }
+    std::vector<int> changed;
+    int left = width;
+    int right = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* a = before->data() + size_t(y) * width;
+        const uint32_t* b = after.data() + size_t(y) * width;
+        if (std::memcmp(a, b, size_t(width) * 4) == 0) continue;
+        changed.push_back(y);
+        int first = 0;
+        while (a[first] == b[first])
+            ++first;
+        int last = width - 1;
+        while (a[last] == b[last])
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+    }
+    if (changed.empty()) return delta;
+
+    const Rows oldRows(*before, left, right);
+    const Rows newRows(after, left, right);
+    const int shift = likelyShift(oldRows, newRows, height, changed);
+    // Rows the move brings in right; the rest of the changed rows are sent as new pixels.
+    std::vector<char> moved(size_t(height), 0);
+    int firstMoved = height;
+    int lastMoved = -1;
+    if (shift != 0) {
+        for (int y : changed) {
+            const int source = y - shift;
+            if (source < 0 || source >= height || newRows.span(y) != oldRows.span(source)) continue;
+            moved[size_t(y)] = 1;
+            firstMoved = std::min(firstMoved, y);
+            lastMoved = std::max(lastMoved, y);
+        }
+    }
+    std::vector<int> fresh;
+    if (lastMoved - firstMoved + 1 >= kMinMovedRows) {
+        delta.moves.push_back(
+            {{left, firstMoved, right - left, lastMoved - firstMoved + 1}, shift});
+        // Inside the moved band every row arrives from its source, changed or not.
+        for (int y = 0; y < height; ++y) {
+            const int source = y - shift;
+            const bool inBand = y >= firstMoved && y <= lastMoved;
+            const bool arrives = inBand
+                                     ? moved[size_t(y)] || (source >= 0 && source < height &&
+                                                            newRows.span(y) == oldRows.span(source))
+                                     : sameRow(*before, y, after, y);
+            if (!arrives) fresh.push_back(y);
+        }
+    } else {
+        fresh = std::move(changed);
+    }
+    for (size_t i = 0; i < fresh.size();) {
+        size_t j = i;
+        while (j + 1 < fresh.size() && fresh[j + 1] - fresh[j] <= kBandGap)
+            ++j;
+        delta.patches.push_back({left, fresh[i], right - left, fresh[j] - fresh[i] + 1});
+        i = j + 1;
+    }
+    return delta;
+}

@@ -1,0 +1,130 @@
+#include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerServiceImplementation.h"
+
+#include "Classes/BusinessLogic/Factories/QVChatMessagesFactory.h"
+#include "Classes/BusinessLogic/Models/Chat/Events/QVChatEvent.h"
+#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
+#include "Classes/BusinessLogic/Models/Messenger/QVChatListenerSubscriber.h"
+#include "Classes/BusinessLogic/Models/Messenger/QVPubNubListener.h"
+#include "Classes/BusinessLogic/Models/Session/QVSession.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Classes/BusinessLogic/Services/PubNub/QVPubNubService.h"
+#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
+#include "Platform/Foundation/Console.h"
+#include "Platform/Foundation/JSON.h"
+
+namespace {
+
+constexpr const char* kChatListenerGroupName = "messages";
+
+template <class Object, class Handler>
+std::function<void(const std::any&)> chatHandlerOf(Handler handler) {
+    if (!handler) return {};
+    return [handler = std::move(handler)](const std::any& object) {
+        if (auto typed = std::any_cast<std::shared_ptr<Object>>(&object)) handler(*typed);
+    };
+}
+
+} // namespace
+
+void QVChatListenerServiceImplementation::startListen() {
+    startListenWith([weak = weak_from_this()](QVPubNubService& pubNub) {
+        return std::vector<std::shared_ptr<QVPubNubListener>>{
+            pubNub.subscribeToChannelGroupWithNameMessageHandlerPresenceHandler(
+                kChatListenerGroupName,
+                [weak](const std::string& subscription, const nlohmann::json& payload) {
+                    platform::Console::log("[CHAT LISTENER RECEIVED A MESSAGE]\n" + subscription);
+                    if (auto self = weak.lock()) self->didReceivePayload(payload);
+                },
+                nullptr)};
+    });
+}
+
+void QVChatListenerServiceImplementation::stopListen() {
+    stopListening();
+}
+
+void QVChatListenerServiceImplementation::unsubscribe(
+    const std::shared_ptr<QVSubscriber>& subscriber) {
+    removeSubscriber(subscriber);
+}
+
+std::vector<std::shared_ptr<QVSubscriber>>
+QVChatListenerServiceImplementation::subscribers() const {
+    return currentSubscribers();
+}
+
+void QVChatListenerServiceImplementation::setSubscribers(
+    std::vector<std::shared_ptr<QVSubscriber>> subscribers) {
+    replaceSubscribers(std::move(subscribers));
+}
+
+std::shared_ptr<QVSubscriber>
+QVChatListenerServiceImplementation::subscribeForMessagesWithHandler(MessageHandler handler) {
+    return subscriberForChatWithIDTypeHandler(std::nullopt, QVChatListenerSubscriberTypeMessages,
+                                              chatHandlerOf<QVChatMessage>(std::move(handler)));
+}
+
+std::shared_ptr<QVSubscriber>
+QVChatListenerServiceImplementation::subscribeForEventsWithHandler(EventHandler handler) {
+    return subscriberForChatWithIDTypeHandler(std::nullopt, QVChatListenerSubscriberTypeEvents,
+                                              chatHandlerOf<QVChatEvent>(std::move(handler)));
+}
+
+std::shared_ptr<QVSubscriber>
+QVChatListenerServiceImplementation::subscribeForMessagesInChatWithIDHandler(
+    const std::string& chatID, MessageHandler handler) {
+    return subscriberForChatWithIDTypeHandler(chatID, QVChatListenerSubscriberTypeMessages,
+                                              chatHandlerOf<QVChatMessage>(std::move(handler)));
+}
+
+std::shared_ptr<QVSubscriber>
+QVChatListenerServiceImplementation::subscribeForEventsInChatWithIDHandler(
+    const std::string& chatID, EventHandler handler) {
+    return subscriberForChatWithIDTypeHandler(chatID, QVChatListenerSubscriberTypeEvents,
+                                              chatHandlerOf<QVChatEvent>(std::move(handler)));
+}
+
+void QVChatListenerServiceImplementation::didReceivePayload(const nlohmann::json& payload) {
+    if (!payload.is_object()) return;
+    if (payload.contains("type")) {
+        auto event = BaseObject::objectWithProperties<QVChatEvent>(payload);
+        if (!event) return;
+        notifySubscribersWithTypeChatIDAboutObject(QVChatListenerSubscriberTypeEvents,
+                                                   event->chatID, std::any(event));
+        return;
+    }
+    const auto objects = QVChatMessagesFactory::chatMessagesFromObjectsCurrentUserID(
+        nlohmann::json::array({payload}), currentUserID());
+    auto message = objects.empty() ? nullptr : std::dynamic_pointer_cast<QVChatMessage>(objects[0]);
+    if (!message) return;
+    notifySubscribersWithTypeChatIDAboutObject(QVChatListenerSubscriberTypeMessages,
+                                               message->chatID, std::any(message));
+}
+
+std::shared_ptr<QVSubscriber>
+QVChatListenerServiceImplementation::subscriberForChatWithIDTypeHandler(
+    const std::optional<std::string>& chatID, int64_t type,
+    std::function<void(const std::any&)> handler) {
+    auto subscriber = std::make_shared<QVChatListenerSubscriber>();
+    subscriber->type = type;
+    subscriber->chatID = chatID;
+    subscriber->handler = std::move(handler);
+    addSubscriber(subscriber);
+    return subscriber;
+}
+
+void QVChatListenerServiceImplementation::notifySubscribersWithTypeChatIDAboutObject(
+    int64_t type, const std::optional<std::string>& chatID, const std::any& object) {
+    for (const auto& subscriber : currentSubscribers()) {
+        auto chat = std::dynamic_pointer_cast<QVChatListenerSubscriber>(subscriber);
+        if (!chat || !chat->handler || chat->type != type) continue;
+        if (chat->chatID && chat->chatID != chatID) continue;
+        chat->handler(object);
+    }
+}
+
+std::optional<std::string> QVChatListenerServiceImplementation::currentUserID() const {
+    auto session = sessionStorage ? sessionStorage->session() : nullptr;
+    if (!session || !session->user) return std::nullopt;
+    return session->user->uniqueID;
+}

@@ -1,0 +1,519 @@
+#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
+
+#include "Classes/BusinessLogic/Models/Chat/Events/QVChatEvent.h"
+#include "Classes/BusinessLogic/Models/Chat/Events/QVPresenceEvent.h"
+#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
+#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessageSender.h"
+#include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/BusinessLogic/Models/Messenger/QVSubscriber.h"
+#include "Classes/BusinessLogic/Models/Session/QVSession.h"
+#include "Classes/BusinessLogic/Models/State/QVApplicationState.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Classes/BusinessLogic/Services/Alert/QVAlertService.h"
+#include "Classes/BusinessLogic/Services/ApplicationStateStorage/QVApplicationStateStorageService.h"
+#include "Classes/BusinessLogic/Services/Cache/QVCacheService.h"
+#include "Classes/BusinessLogic/Services/Chat/QVChatService.h"
+#include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerService.h"
+#include "Classes/BusinessLogic/Services/ContentStorage/QVContentObjects.h"
+#include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterService.h"
+#include "Classes/BusinessLogic/Services/PresenceListener/QVPresenceListenerService.h"
+#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
+#include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Platform/Foundation/LocalizedString.h"
+#include "Platform/Foundation/StringUtils.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace {
+
+bool sameChat(const std::shared_ptr<QVChat>& a, const std::shared_ptr<QVChat>& b) {
+    if (!a || !b) return false;
+    if (a == b) return true;
+    return a->uniqueID && a->uniqueID == b->uniqueID;
+}
+
+QVContentStorage::ContentObjects contentOf(const QVChatStorageService::Chats& chats) {
+    return QVContentStorage::ContentObjects(chats.begin(), chats.end());
+}
+
+std::string lowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool hasText(const std::optional<std::string>& text) {
+    return text && !text->empty();
+}
+
+} // namespace
+
+void QVChatStorageServiceImplementation::fetchInitialContentChunkWithCompletion(
+    ContentCompletion completion) {
+    fetchAllChatsCachedCompletion(
+        false, [done = std::move(completion).block()](Chats chats, std::optional<QVError> error) {
+            done(contentOf(chats), std::move(error));
+        });
+}
+
+void QVChatStorageServiceImplementation::fetchCurrentContentChunkWithCompletion(
+    ContentCompletion completion) {
+    completion(contentOf(chats_), error_);
+}
+
+void QVChatStorageServiceImplementation::fetchNextContentChunkWithCompletion(
+    ContentCompletion completion) {
+    const auto generation = generation_;
+    const bool searching = hasText(searchString_);
+    fetchPageFrom(pagingID_,
+                  [weak = weak_from_this(), generation, searching,
+                   done = std::move(completion).block()](Chats page, std::optional<QVError> error) {
+                      auto self = weak.lock();
+                      if (!self || self->generation_ != generation)
+                          return done(std::nullopt, QVError());
+                      if (error) return done(std::nullopt, std::move(error));
+                      self->isOnLastPage_ = page.empty();
+                      if (!page.empty() && page.back()->displayTimeMicro)
+                          self->pagingID_ = page.back()->displayTimeMicro;
+                      auto chats = self->chats_;
+                      for (const auto& chat : page) {
+                          if (std::none_of(chats.begin(), chats.end(), [&](const auto& listed) {
+                                  return sameChat(listed, chat);
+                              }))
+                              chats.push_back(chat);
+                      }
+                      self->setChats(std::move(chats));
+                      if (!searching) self->cacheList();
+                      done(contentOf(page), std::nullopt);
+                  });
+}
+
+std::optional<QVContentStorage::ContentObjects>
+QVChatStorageServiceImplementation::currentContentChunk() const {
+    return contentOf(chats_);
+}
+
+size_t QVChatStorageServiceImplementation::indexOfContentObject(
+    const std::shared_ptr<QVBaseObject>& object) const {
+    return QVContentObjects::indexOfObject(contentOf(chats_), object);
+}
+
+void QVChatStorageServiceImplementation::reset() {
+    ++generation_;
+    chats_.clear();
+    searchString_.reset();
+    pagingID_.reset();
+    isOnLastPage_ = false;
+    error_.reset();
+    messageHandler_ = nullptr;
+    chatsUpdatesHandlers_.clear();
+    firstPageHandlers_.clear();
+    waitingForChat_.clear();
+}
+
+void QVChatStorageServiceImplementation::fetchAllChatsCachedCompletion(bool cached,
+                                                                       ChatsCompletion completion) {
+    auto done = std::move(completion).block();
+    const auto generation = generation_;
+    if (cached) {
+        const auto pagesBefore = firstPagesApplied_;
+        QVRequired(*this, cacheService, "cacheService")
+            .fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
+                kChatsCacheListIdentifier, [weak = weak_from_this(), generation, pagesBefore,
+                                            done](std::optional<QVCacheService::Objects> objects) {
+                    auto self = weak.lock();
+                    if (!self || self->generation_ != generation) return;
+                    if (self->firstPagesApplied_ == pagesBefore)
+                        self->setChats(QVContentObjects::objectsOfClass<QVChat>(
+                            objects.value_or(QVCacheService::Objects())));
+                    done(self->chats_, std::nullopt);
+                });
+    }
+    const bool searching = hasText(searchString_);
+    fetchPageFrom(std::nullopt, [weak = weak_from_this(), generation, searching,
+                                 done](Chats page, std::optional<QVError> error) {
+        auto self = weak.lock();
+        if (!self || self->generation_ != generation) return done({}, QVError());
+        self->error_ = error;
+        if (error) return done(self->chats_, std::move(error));
+        self->isOnLastPage_ = false;
+        self->pagingID_ = page.empty() ? std::nullopt : page.back()->displayTimeMicro;
+        ++self->firstPagesApplied_;
+        self->setChats(std::move(page));
+        if (!searching) self->cacheList();
+        self->notifyFirstChatsPageUpdatesSubscribers();
+        done(self->chats_, std::nullopt);
+    });
+}
+
+void QVChatStorageServiceImplementation::fetchPageFrom(const std::optional<std::string>& from,
+                                                       PageCompletion completion) {
+    QVRequired(*this, chatService, "chatService")
+        .fetchChatsWithQueryFromLimitCompletion(
+            searchString_, from, kPageSize,
+            [weak = weak_from_this(), generation = generation_, completion = std::move(completion)](
+                Chats chats, uint64_t unread, std::optional<QVError> error) {
+                auto self = weak.lock();
+                if (self && self->generation_ == generation && !error) {
+                    std::erase(chats, nullptr);
+                    if (self->notificationsCounter)
+                        self->notificationsCounter->updateCountOfUnreadMessages(
+                            static_cast<int64_t>(unread));
+                }
+                completion(std::move(chats), std::move(error));
+            });
+}
+
+void QVChatStorageServiceImplementation::createChatWithUserIDCompletion(const std::string& userID,
+                                                                        ChatCompletion completion) {
+    QVRequired(*this, chatService, "chatService")
+        .createChatWithUserIDCompletion(
+            userID, [weak = weak_from_this(), done = std::move(completion).block()](
+                        std::shared_ptr<QVChat> chat, std::optional<QVError> error) {
+                auto self = weak.lock();
+                if (self && chat && !error) self->insertIntoCachedList(chat);
+                done(std::move(chat), std::move(error));
+            });
+}
+
+void QVChatStorageServiceImplementation::createGroupChatWithTitleUsersIDsCompletion(
+    const std::optional<std::string>& title, const std::vector<std::string>& userIDs,
+    ChatCompletion completion) {
+    QVRequired(*this, chatService, "chatService")
+        .createGroupChatWithTitleUserIDsCompletion(
+            title, userIDs,
+            [weak = weak_from_this(), done = std::move(completion).block()](
+                std::shared_ptr<QVChat> chat, std::optional<QVError> error) {
+                auto self = weak.lock();
+                if (self && chat && !error) self->insertIntoCachedList(chat);
+                done(std::move(chat), std::move(error));
+            });
+}
+
+void QVChatStorageServiceImplementation::listenForFirstChatsPageUpdatesWithHandler(
+    ChatsHandler handler) {
+    if (!handler) return;
+    if (!chats_.empty()) handler(chats_);
+    firstPageHandlers_.push_back(std::move(handler));
+}
+
+void QVChatStorageServiceImplementation::listenForRealTimeChatsUpdatesWithHandler(
+    ChatsHandler handler) {
+    if (handler) chatsUpdatesHandlers_.push_back(std::move(handler));
+    listenForPresenceIfNeeded();
+    listenForEventsIfNeeded();
+}
+
+void QVChatStorageServiceImplementation::listenForMessagesWithHandler(MessageHandler handler) {
+    messageHandler_ = std::move(handler);
+    if (messagesSubscriber_) return;
+    messagesSubscriber_ =
+        QVRequired(*this, chatListenerService, "chatListenerService")
+            .subscribeForMessagesWithHandler(
+                [weak = weak_from_this()](const std::shared_ptr<QVChatMessage>& message) {
+                    if (auto self = weak.lock()) self->didReceiveMessage(message);
+                });
+}
+
+void QVChatStorageServiceImplementation::stopListenEverything() {
+    if (chatListenerService) {
+        if (messagesSubscriber_) chatListenerService->unsubscribe(messagesSubscriber_);
+        if (eventsSubscriber_) chatListenerService->unsubscribe(eventsSubscriber_);
+    }
+    if (presenceListenerService && presenceSubscriber_)
+        presenceListenerService->unsubscribe(presenceSubscriber_);
+    messagesSubscriber_.reset();
+    eventsSubscriber_.reset();
+    presenceSubscriber_.reset();
+}
+
+bool QVChatStorageServiceImplementation::chatWithUniqueIDIsActive(const std::string& chatID) const {
+    auto state = applicationStateStorageService ? applicationStateStorageService->applicationState()
+                                                : nullptr;
+    if (!state) return false;
+    return state->activeModalChatID == chatID || state->activeChatID == chatID;
+}
+
+std::shared_ptr<QVChat>
+QVChatStorageServiceImplementation::chatWithUniqueID(const std::string& chatID) const {
+    for (const auto& chat : chats_) {
+        if (chat->uniqueID == chatID) return chat;
+    }
+    return nullptr;
+}
+
+void QVChatStorageServiceImplementation::deleteChat(const std::shared_ptr<QVChat>& chat) {
+    if (!chat) return;
+    auto& cache = QVRequired(*this, cacheService, "cacheService");
+    cache.removeObjectFromListWithIdentifierObjectCompletionBlock(kChatsCacheListIdentifier, chat,
+                                                                  nullptr);
+    cache.removeObjectFromCacheWithCompletionBlock(chat, nullptr);
+}
+
+uint64_t QVChatStorageServiceImplementation::unreadCount() const {
+    if (!notificationsCounter) return 0;
+    return static_cast<uint64_t>(std::max<int64_t>(notificationsCounter->unreadMessagesCount(), 0));
+}
+
+void QVChatStorageServiceImplementation::didReceiveMessage(
+    const std::shared_ptr<QVChatMessage>& message) {
+    if (!message || !message->chatID) return;
+    const std::string chatID = *message->chatID;
+    if (auto chat = chatWithUniqueID(chatID)) return handleNewMessageInChat(message, chat);
+    auto& waiting = waitingForChat_[chatID];
+    waiting.push_back(message);
+    if (waiting.size() > 1) return;
+    const auto generation = generation_;
+    fetchChatWithUniqueIDCompletion(
+        chatID, [weak = weak_from_this(), chatID, generation](std::shared_ptr<QVChat> chat) {
+            auto self = weak.lock();
+            if (!self || self->generation_ != generation) return;
+            auto found = self->waitingForChat_.find(chatID);
+            if (found == self->waitingForChat_.end()) return;
+            const auto messages = std::move(found->second);
+            self->waitingForChat_.erase(found);
+            if (!chat) return;
+            for (const auto& waited : messages) {
+                // The first message may have listed the chat: later ones go to that copy.
+                auto listed = self->chatWithUniqueID(chatID);
+                self->handleNewMessageInChat(waited, listed ? listed : chat);
+            }
+        });
+}
+
+void QVChatStorageServiceImplementation::handleNewMessageInChat(
+    const std::shared_ptr<QVChatMessage>& message, const std::shared_ptr<QVChat>& chat) {
+    const auto& sender = message->sender;
+    if (chat->lastSender && sender) {
+        chat->lastSender->uniqueID = sender->uniqueID;
+        chat->lastSender->name = sender->name;
+        chat->lastSender->imageURL = sender->imageURL;
+    }
+    chat->displayTime = message->date;
+    if (message->text) {
+        chat->chatDescription = message->text;
+    } else if (message->feedObject) {
+        chat->chatDescription = platform::stringWithFormat(
+            QVLocalizedString("Shared %@: %@"), lowercased(message->feedObject->type.value_or("")),
+            message->feedObject->title.value_or(""));
+    }
+    const bool fromOther = !sender || !sender->uniqueID || sender->uniqueID != currentUserID();
+    if (fromOther && !(chat->uniqueID && chatWithUniqueIDIsActive(*chat->uniqueID))) {
+        ++chat->unreadMessagesCount;
+        if (notificationsCounter) notificationsCounter->increaseCountOfUnreadMessagesBy(1);
+        if (alertService) {
+            alertService->generateChatMessageSoundSignal();
+            alertService->generateChatMessageVibrationSignal();
+        }
+    }
+    auto& cache = QVRequired(*this, cacheService, "cacheService");
+    cache.cacheObjectWithCompletionBlock(chat, nullptr);
+    if (!chats_.empty()) {
+        auto chats = chats_;
+        std::erase_if(chats, [&](const auto& listed) { return sameChat(listed, chat); });
+        chats.insert(chats.begin(), chat);
+        setChats(std::move(chats));
+    }
+    cacheList();
+    if (messageHandler_) messageHandler_(message, chat->isOnline);
+    notifyChatsUpdatesSubscribers();
+}
+
+void QVChatStorageServiceImplementation::didReceiveEvent(
+    const std::shared_ptr<QVChatEvent>& event) {
+    if (!event) return;
+    auto chat = cachedChat(event->chatID);
+    const auto me = currentUserID();
+    auto& cache = QVRequired(*this, cacheService, "cacheService");
+    switch (event->eventType) {
+    case QVChatEventTypeUserJoined: {
+        const auto joined =
+            event->joinedMembers.value_or(std::vector<std::shared_ptr<QVChatMember>>());
+        const bool meJoined = me && std::any_of(joined.begin(), joined.end(), [&](const auto& m) {
+                                  return m && m->uniqueID == me;
+                              });
+        if (meJoined && event->chatID) {
+            fetchChatWithUniqueIDCompletion(
+                *event->chatID, [weak = weak_from_this()](std::shared_ptr<QVChat>) {
+                    if (auto self = weak.lock()) self->fetchCacheAndNotifyChatsUpdatesSubscribers();
+                });
+            return;
+        }
+        if (chat) {
+            auto members = chat->members.value_or(std::vector<std::shared_ptr<QVChatMember>>());
+            for (const auto& member : joined) {
+                if (member && std::none_of(members.begin(), members.end(), [&](const auto& m) {
+                        return m && m->uniqueID == member->uniqueID;
+                    }))
+                    members.push_back(member);
+            }
+            chat->members = std::move(members);
+            cache.cacheObjectWithCompletionBlock(chat, nullptr);
+        }
+        break;
+    }
+    case QVChatEventTypeUserRemoved: {
+        const auto removed = event->profileIDs.value_or(std::vector<std::string>());
+        if (me && std::find(removed.begin(), removed.end(), *me) != removed.end()) {
+            if (chat) deleteChat(chat);
+            if (event->chatID) {
+                std::erase_if(
+                    chats_, [&](const auto& listed) { return listed->uniqueID == event->chatID; });
+            }
+        } else if (chat) {
+            auto members = chat->members.value_or(std::vector<std::shared_ptr<QVChatMember>>());
+            for (const auto& profileID : removed) {
+                auto found = std::find_if(members.begin(), members.end(), [&](const auto& m) {
+                    return m && m->uniqueID == profileID;
+                });
+                if (found != members.end()) members.erase(found);
+            }
+            chat->members = std::move(members);
+            cache.cacheObjectWithCompletionBlock(chat, nullptr);
+        }
+        break;
+    }
+    case QVChatEventTypeTitleChanged:
+        if (chat) {
+            chat->displayName = event->chatTitle;
+            cache.cacheObjectWithCompletionBlock(chat, nullptr);
+        }
+        break;
+    default:
+        return;
+    }
+    fetchCacheAndNotifyChatsUpdatesSubscribers();
+}
+
+void QVChatStorageServiceImplementation::didReceivePresenceEvent(
+    const std::shared_ptr<QVPresenceEvent>& event) {
+    if (!event || !event->userID) return;
+    for (const auto& chat : chats_) {
+        if (chat->recepientProfileID != event->userID) continue;
+        chat->isOnline = event->eventType == QVPresenceEventTypeJoin;
+        fetchCacheAndNotifyChatsUpdatesSubscribers();
+        return;
+    }
+}
+
+void QVChatStorageServiceImplementation::setChats(Chats chats) {
+    std::erase(chats, nullptr);
+    auto concierge = std::find_if(chats.begin(), chats.end(),
+                                  [](const auto& chat) { return chat->isConciergeChat(); });
+    if (concierge == chats.end()) {
+        chats_ = std::move(chats);
+        return;
+    }
+    auto first = *concierge;
+    std::erase_if(chats, [&](const auto& chat) { return sameChat(chat, first); });
+    chats.insert(chats.begin(), first);
+    chats_ = std::move(chats);
+}
+
+void QVChatStorageServiceImplementation::cacheList() {
+    QVRequired(*this, cacheService, "cacheService")
+        .cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(kChatsCacheListIdentifier,
+                                                                        contentOf(chats_), nullptr);
+}
+
+void QVChatStorageServiceImplementation::fetchChatWithUniqueIDCompletion(
+    const std::string& chatID, std::function<void(std::shared_ptr<QVChat>)> completion) {
+    const auto generation = generation_;
+    QVRequired(*this, chatService, "chatService")
+        .fetchChatWithIDCompletion(
+            chatID,
+            [weak = weak_from_this(), chatID, generation, completion = std::move(completion)](
+                std::shared_ptr<QVChat> chat, std::optional<QVError> error) {
+                auto self = weak.lock();
+                if (!self || self->generation_ != generation) return;
+                if (error) chat = nullptr;
+                if (chat) {
+                    if (self->cachedChat(chatID)) {
+                        self->cacheService->cacheObjectWithCompletionBlock(chat, nullptr);
+                    } else {
+                        self->insertIntoCachedList(chat);
+                    }
+                }
+                completion(chat);
+            });
+}
+
+void QVChatStorageServiceImplementation::notifyFirstChatsPageUpdatesSubscribers() {
+    const auto handlers = firstPageHandlers_;
+    for (const auto& handler : handlers)
+        handler(chats_);
+}
+
+void QVChatStorageServiceImplementation::notifyChatsUpdatesSubscribers() {
+    const auto handlers = chatsUpdatesHandlers_;
+    for (const auto& handler : handlers)
+        handler(chats_);
+}
+
+void QVChatStorageServiceImplementation::fetchCacheAndNotifyChatsUpdatesSubscribers() {
+    if (hasText(searchString_)) return notifyChatsUpdatesSubscribers();
+    const auto generation = generation_;
+    QVRequired(*this, cacheService, "cacheService")
+        .fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
+            kChatsCacheListIdentifier,
+            [weak = weak_from_this(), generation](std::optional<QVCacheService::Objects> objects) {
+                auto self = weak.lock();
+                if (!self || self->generation_ != generation) return;
+                self->setChats(QVContentObjects::objectsOfClass<QVChat>(
+                    objects.value_or(QVCacheService::Objects())));
+                self->notifyChatsUpdatesSubscribers();
+            });
+}
+
+void QVChatStorageServiceImplementation::listenForPresenceIfNeeded() {
+    if (presenceSubscriber_) return;
+    presenceSubscriber_ =
+        QVRequired(*this, presenceListenerService, "presenceListenerService")
+            .subscribeForUserWithIDWithHandler(
+                std::nullopt, [weak = weak_from_this()](const std::shared_ptr<QVPresenceEvent>& e) {
+                    if (auto self = weak.lock()) self->didReceivePresenceEvent(e);
+                });
+}
+
+void QVChatStorageServiceImplementation::listenForEventsIfNeeded() {
+    if (eventsSubscriber_) return;
+    eventsSubscriber_ = QVRequired(*this, chatListenerService, "chatListenerService")
+                            .subscribeForEventsWithHandler(
+                                [weak = weak_from_this()](const std::shared_ptr<QVChatEvent>& e) {
+                                    if (auto self = weak.lock()) self->didReceiveEvent(e);
+                                });
+}
+
+std::shared_ptr<QVChat>
+QVChatStorageServiceImplementation::cachedChat(const std::optional<std::string>& chatID) const {
+    if (!chatID || !cacheService) return nullptr;
+    return std::dynamic_pointer_cast<QVChat>(
+        cacheService->cachedObjectWithClassUniqueID(BaseObject::classNameOf<QVChat>(), chatID));
+}
+
+void QVChatStorageServiceImplementation::insertIntoCachedList(const std::shared_ptr<QVChat>& chat) {
+    auto& cache = QVRequired(*this, cacheService, "cacheService");
+    cache.fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
+        kChatsCacheListIdentifier,
+        [weak = weak_from_this(), chat](std::optional<QVCacheService::Objects> objects) {
+            auto self = weak.lock();
+            if (!self) return;
+            auto listed = objects.value_or(QVCacheService::Objects());
+            std::erase_if(listed, [&](const auto& object) {
+                return sameChat(std::dynamic_pointer_cast<QVChat>(object), chat);
+            });
+            listed.insert(listed.begin() + (listed.empty() ? 0 : 1), chat);
+            self->cacheService->cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
+                kChatsCacheListIdentifier, std::move(listed), nullptr);
+        });
+}
+
+std::optional<std::string> QVChatStorageServiceImplementation::currentUserID() const {
+    auto session = sessionStorage ? sessionStorage->session() : nullptr;
+    if (!session || !session->user) return std::nullopt;
+    return session->user->uniqueID;
+}

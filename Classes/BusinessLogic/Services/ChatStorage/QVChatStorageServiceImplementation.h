@@ -1,0 +1,117 @@
+#pragma once
+
+#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageService.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QVAlertService;
+class QVApplicationStateStorageService;
+class QVCacheService;
+class QVChatEvent;
+class QVChatListenerService;
+class QVChatService;
+class QVNotificationsCounterService;
+class QVPresenceEvent;
+class QVPresenceListenerService;
+class QVSessionStorage;
+class QVSubscriber;
+
+// Answers are applied only for the generation that asked: reset() starts a new one, so a page or
+// a chat fetched for the member who signed out never reaches the next. A fresh first page is
+// never replaced by a cached list read before it arrived. Next pages skip chats already listed,
+// and the cursor is the last chat of the page as the server sent it. A chat that is neither
+// listed nor cached is fetched once however many of its messages arrive meanwhile.
+class QVChatStorageServiceImplementation final
+    : public QVChatStorageService,
+      public std::enable_shared_from_this<QVChatStorageServiceImplementation> {
+public:
+    static constexpr const char* kChatsCacheListIdentifier = "chats";
+
+    std::shared_ptr<QVChatService> chatService;
+    std::shared_ptr<QVCacheService> cacheService;
+    std::shared_ptr<QVSessionStorage> sessionStorage;
+    std::shared_ptr<QVAlertService> alertService;
+    std::shared_ptr<QVApplicationStateStorageService> applicationStateStorageService;
+    std::shared_ptr<QVPresenceListenerService> presenceListenerService;
+    std::shared_ptr<QVChatListenerService> chatListenerService;
+    std::shared_ptr<QVNotificationsCounterService> notificationsCounter;
+
+    void fetchInitialContentChunkWithCompletion(ContentCompletion completion) override;
+    void fetchCurrentContentChunkWithCompletion(ContentCompletion completion) override;
+    void fetchNextContentChunkWithCompletion(ContentCompletion completion) override;
+    std::optional<ContentObjects> currentContentChunk() const override;
+    size_t indexOfContentObject(const std::shared_ptr<QVBaseObject>& object) const override;
+    bool canFetchNextContentChunk() const override { return !isOnLastPage_; }
+    void reset() override;
+
+    Chats chats() const override { return chats_; }
+    void fetchAllChatsCachedCompletion(bool cached, ChatsCompletion completion) override;
+    void createChatWithUserIDCompletion(const std::string& userID,
+                                        ChatCompletion completion) override;
+    void createGroupChatWithTitleUsersIDsCompletion(const std::optional<std::string>& title,
+                                                    const std::vector<std::string>& userIDs,
+                                                    ChatCompletion completion) override;
+    void listenForFirstChatsPageUpdatesWithHandler(ChatsHandler handler) override;
+    void stopListenForFirstChatsPageUpdates() override { firstPageHandlers_.clear(); }
+    void listenForRealTimeChatsUpdatesWithHandler(ChatsHandler handler) override;
+    void listenForMessagesWithHandler(MessageHandler handler) override;
+    void stopListenEverything() override;
+    bool chatWithUniqueIDIsActive(const std::string& chatID) const override;
+    std::shared_ptr<QVChat> chatWithUniqueID(const std::string& chatID) const override;
+    void deleteChat(const std::shared_ptr<QVChat>& chat) override;
+    uint64_t unreadCount() const override;
+    std::optional<std::string> searchString() const override { return searchString_; }
+    void setSearchString(std::optional<std::string> searchString) override {
+        searchString_ = std::move(searchString);
+    }
+
+    const std::optional<std::string>& pagingID() const { return pagingID_; }
+
+    // What the listeners hand over.
+    void didReceiveMessage(const std::shared_ptr<QVChatMessage>& message);
+    void didReceiveEvent(const std::shared_ptr<QVChatEvent>& event);
+    void didReceivePresenceEvent(const std::shared_ptr<QVPresenceEvent>& event);
+
+private:
+    using PageCompletion = std::function<void(Chats page, std::optional<QVError> error)>;
+
+    // The list with the first concierge chat, and every chat equal to it, moved to the front.
+    void setChats(Chats chats);
+    void fetchPageFrom(const std::optional<std::string>& from, PageCompletion completion);
+    void cacheList();
+    void fetchChatWithUniqueIDCompletion(const std::string& chatID,
+                                         std::function<void(std::shared_ptr<QVChat>)> completion);
+    void handleNewMessageInChat(const std::shared_ptr<QVChatMessage>& message,
+                                const std::shared_ptr<QVChat>& chat);
+    void notifyFirstChatsPageUpdatesSubscribers();
+    void notifyChatsUpdatesSubscribers();
+    // While a search text is set the list shows its results, which the cache does not hold.
+    void fetchCacheAndNotifyChatsUpdatesSubscribers();
+    void listenForPresenceIfNeeded();
+    void listenForEventsIfNeeded();
+    std::shared_ptr<QVChat> cachedChat(const std::optional<std::string>& chatID) const;
+    void insertIntoCachedList(const std::shared_ptr<QVChat>& chat);
+    std::optional<std::string> currentUserID() const;
+
+    Chats chats_;
+    std::optional<std::string> searchString_;
+    std::optional<std::string> pagingID_;
+    bool isOnLastPage_ = false;
+    std::optional<QVError> error_;
+    uint64_t generation_ = 0;
+    // Counts the first pages applied, so a cached list read before one is dropped.
+    uint64_t firstPagesApplied_ = 0;
+    std::shared_ptr<QVSubscriber> messagesSubscriber_;
+    MessageHandler messageHandler_;
+    std::vector<ChatsHandler> chatsUpdatesHandlers_;
+    std::vector<ChatsHandler> firstPageHandlers_;
+    std::shared_ptr<QVSubscriber> presenceSubscriber_;
+    std::shared_ptr<QVSubscriber> eventsSubscriber_;
+    // Messages waiting for the fetch of a chat that is neither listed nor cached.
+    std::map<std::string, std::vector<std::shared_ptr<QVChatMessage>>> waitingForChat_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+
+#include <memory>
+#include <string>
+
+class QVFeedObject;
+
+// A bookmarked member: round photo, name over headline; 112 points high.
+class QVBookmarksPeopleTableViewCellItem final : public QVActionableTableViewCellItem {
+public:
+    static constexpr double kHeight = 112;
+
+    std::shared_ptr<QVFeedObject> object;
+
+    std::string cellReuseIdentifier() const;
+
+    std::shared_ptr<QVBaseObject> bookmarkObject() const override;
+    double heightForTableView(platform::TableView& tableView) override;
+    std::shared_ptr<platform::TableViewCell>
+    cellForTableView(platform::TableView& tableView) override;
+    void registerCellForTableView(platform::TableView& tableView) override;
+    void configureCell(const std::shared_ptr<platform::TableViewCell>& cell) override;
+};

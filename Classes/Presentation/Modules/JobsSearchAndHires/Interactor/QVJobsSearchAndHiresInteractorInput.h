@@ -1,0 +1,7 @@
+#pragma once
+
+// The jobs section asks nothing of services: its interactor has no operations.
+class QVJobsSearchAndHiresInteractorInput {
+public:
+    virtual ~QVJobsSearchAndHiresInteractorInput() = default;
+};

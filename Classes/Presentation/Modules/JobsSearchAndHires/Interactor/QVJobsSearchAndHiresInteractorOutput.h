@@ -1,0 +1,6 @@
+#pragma once
+
+class QVJobsSearchAndHiresInteractorOutput {
+public:
+    virtual ~QVJobsSearchAndHiresInteractorOutput() = default;
+};

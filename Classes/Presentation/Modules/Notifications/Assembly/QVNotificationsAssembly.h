@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Container/Assembly.h"
+#include "Platform/Container/InitialAssembly.h"
+
+#include <memory>
+
+class QVAnalytics;
+class QVNotificationsCellItemsFactory;
+class QVNotificationsDataDisplayManager;
+class QVNotificationsInteractor;
+class QVNotificationsPresenter;
+class QVNotificationsRouter;
+class QVNotificationsSectionItemsFactory;
+class QVNotificationsState;
+class QVNotificationsViewController;
+class QVServices;
+
+// Builds the notifications tab around the screen the tab bar's storyboard makes.
+class QVNotificationsAssembly final : public platform::Assembly, public platform::InitialAssembly {
+public:
+    std::shared_ptr<QVServices> services;
+    std::shared_ptr<QVAnalytics> analytics;
+
+    std::shared_ptr<QVNotificationsViewController> viewNotificationsModule();
+    std::shared_ptr<QVNotificationsInteractor> interactorNotificationsModule();
+    std::shared_ptr<QVNotificationsPresenter> presenterNotificationsModule();
+    std::shared_ptr<QVNotificationsRouter> routerNotificationsModule();
+    std::shared_ptr<QVNotificationsDataDisplayManager> dataDisplayManagerNotificationsModule();
+    std::shared_ptr<QVNotificationsSectionItemsFactory> sectionItemsFactoryNotificationsModule();
+    std::shared_ptr<QVNotificationsCellItemsFactory> cellItemsFactoryNotificationsModule();
+    std::shared_ptr<QVNotificationsState> notificationsState();
+
+protected:
+    void declare() override;
+};

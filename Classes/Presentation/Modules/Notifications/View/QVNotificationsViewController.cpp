@@ -1,0 +1,169 @@
+#include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewController.h"
+
+#include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
+#include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
+#include "Classes/Presentation/Modules/Notifications/View/QVNotificationsDataDisplayManager.h"
+#include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewOutput.h"
+#include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
+#include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
+#include "Platform/Foundation/LocalizedString.h"
+#include "Platform/UI/NavigationItem.h"
+#include "Platform/UI/TabBarController.h"
+#include "Platform/UI/TabBarItem.h"
+#include "Platform/UI/TableView.h"
+
+#include <algorithm>
+
+namespace {
+
+std::optional<platform::Image> notificationsOriginalImage(std::string_view name) {
+    auto image = platform::Image::imageNamed(name);
+    if (image) return image->imageWithRenderingMode(platform::ImageRenderingMode::AlwaysOriginal);
+    return image;
+}
+
+} // namespace
+
+QVNotificationsViewController::QVNotificationsViewController() {
+    auto item = tabBarItem();
+    item->setTitle(QVLocalizedString("Notifications"));
+    item->setImageInsets({2, 0, -2, 0});
+    setBadgeVisible(false);
+}
+
+void QVNotificationsViewController::viewDidLoad() {
+    QVBaseViewController::viewDidLoad();
+    tableView = std::make_shared<platform::TableView>(view()->bounds());
+    tableView->setBackgroundColor(platform::Color::clearColor());
+    tableView->setTableFooterView(std::make_shared<platform::View>());
+    tableView->setSeparatorStyle(platform::TableViewSeparatorStyle::None);
+    view()->addSubview(tableView);
+    auto self = std::static_pointer_cast<QVNotificationsViewController>(sharedController());
+    if (dataDisplayManager) dataDisplayManager->tableViewManagerScrollDelegate = self;
+    std::weak_ptr<QVNotificationsViewController> weak = self;
+    RefreshControls::addPullToRefreshWithActionHandler(*tableView, [weak] {
+        if (auto screen = weak.lock(); screen && screen->output)
+            screen->output->didTriggerPullToRefreshEvent();
+    });
+    RefreshControls::addInfiniteScrollingWithActionHandler(*tableView, [weak] {
+        if (auto screen = weak.lock(); screen && screen->output)
+            screen->output->didTriggerInfiniteScrollEvent();
+    });
+    placeholderImage = platform::Image::imageNamed("iconNotificationEmpty");
+    placeholderTitle = QVLocalizedString("No notifications yet");
+    if (output) output->didTriggerViewReadyEvent();
+}
+
+void QVNotificationsViewController::viewWillAppear(bool animated) {
+    QVBaseViewController::viewWillAppear(animated);
+    if (auto tabs = tabBarController()) {
+        auto item = tabs->navigationItem();
+        item->setTitleView(nullptr);
+        item->setTitle(QVLocalizedString("Notifications"));
+        item->setLeftBarButtonItem(nullptr);
+        item->setRightBarButtonItem(nullptr);
+    }
+    if (output) output->didTriggerViewWillAppearEvent();
+}
+
+void QVNotificationsViewController::viewWillDisappear(bool animated) {
+    QVBaseViewController::viewWillDisappear(animated);
+    if (output) output->didTriggerViewWillDisappearEvent();
+}
+
+void QVNotificationsViewController::viewDidLayoutSubviews() {
+    QVBaseViewController::viewDidLayoutSubviews();
+    if (!tableView) return;
+    const platform::Rect bounds = view()->bounds();
+    const double top = topLayoutGuide().length;
+    const double bottom = bottomLayoutGuide().length;
+    tableView->setFrame(
+        {0, top, bounds.size.width, std::max(0.0, bounds.size.height - top - bottom)});
+}
+
+void QVNotificationsViewController::scrollContentToTopAnimated(bool animated) {
+    if (!tableView || tableView->numberOfSections() == 0 ||
+        tableView->numberOfRowsInSection(0) == 0)
+        return;
+    tableView->scrollToRowAtIndexPathAtScrollPositionAnimated(
+        platform::IndexPath::indexPathForRowInSection(0, 0), platform::TableViewScrollPosition::Top,
+        animated);
+}
+
+void QVNotificationsViewController::scrollViewWillBeginDragging(platform::ScrollView& scrollView) {
+    if (!output) return;
+    if (ScrollDirection::verticalScrollDirection(scrollView) == 0)
+        output->didTriggerSwipeDownEvent();
+    else
+        output->didTriggerSwipeUpEvent();
+}
+
+void QVNotificationsViewController::didTriggerRetryButton() {
+    if (output) output->didTriggerRetryEvent();
+}
+
+void QVNotificationsViewController::triggerPullToRefresh() {
+    QVBaseViewController::triggerPullToRefresh();
+    if (tableView) RefreshControls::triggerPullToRefresh(*tableView);
+}
+
+void QVNotificationsViewController::endPullToRefreshAnimation() {
+    if (!tableView) return;
+    if (auto control = RefreshControls::pullToRefreshControl(*tableView)) control->endLoading();
+}
+
+void QVNotificationsViewController::endInfiniteScrollAnimation() {
+    if (!tableView) return;
+    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
+        control->endLoading();
+}
+
+void QVNotificationsViewController::enableInfiniteScrolling(bool enabled) {
+    if (!tableView) return;
+    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
+        control->setEnabled(enabled);
+}
+
+// The unread mark is a variant of the tab's images, drawn in its own colours.
+void QVNotificationsViewController::setBadgeVisible(bool visible) {
+    badgeVisible_ = visible;
+    auto item = tabBarItem();
+    item->setImage(
+        notificationsOriginalImage(visible ? "iconTabNotificationsBadge" : "iconTabNotifications"));
+    item->setSelectedImage(notificationsOriginalImage(visible ? "iconTabNotificationsActiveBadge"
+                                                              : "iconTabNotificationsActive"));
+}
+
+void QVNotificationsViewController::reloadTableView() {
+    if (tableView) tableView->reloadData();
+}
+
+bool QVNotificationsViewController::hasObjects() {
+    return dataDisplayManager && dataDisplayManager->hasObjects();
+}
+
+void QVNotificationsViewController::displayObjects(const Notifications& objects) {
+    if (!dataDisplayManager || !tableView) return;
+    dataDisplayManager->displayObjectsInTableView(objects, tableView);
+    tableView->layoutIfNeeded();
+}
+
+void QVNotificationsViewController::prependObjects(const Notifications& objects) {
+    if (dataDisplayManager) dataDisplayManager->prependObjects(objects);
+}
+
+void QVNotificationsViewController::appendObjects(const Notifications& objects) {
+    if (dataDisplayManager) dataDisplayManager->appendObjects(objects);
+}
+
+void QVNotificationsViewController::scrollToObjectAtScrollPosition(
+    const std::shared_ptr<QVBaseObject>& object, platform::TableViewScrollPosition position) {
+    if (dataDisplayManager) dataDisplayManager->scrollToObjectAtScrollPosition(object, position);
+}
+
+// Behind the clear table, so a pull still refreshes an empty list.
+void QVNotificationsViewController::showPlaceholder() {
+    QVBaseViewController::showPlaceholder();
+    if (emptyPlaceholderView() && tableView)
+        view()->insertSubviewBelowSubview(emptyPlaceholderView(), tableView);
+}

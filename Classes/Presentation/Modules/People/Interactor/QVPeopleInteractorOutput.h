@@ -1,0 +1,6 @@
+#pragma once
+
+class QVPeopleInteractorOutput {
+public:
+    virtual ~QVPeopleInteractorOutput() = default;
+};

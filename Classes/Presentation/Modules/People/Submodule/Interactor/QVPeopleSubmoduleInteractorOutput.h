@@ -1,0 +1,6 @@
+#pragma once
+
+class QVPeopleSubmoduleInteractorOutput {
+public:
+    virtual ~QVPeopleSubmoduleInteractorOutput() = default;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/Container/Assembly.h"
+#include "Platform/Container/InitialAssembly.h"
+
+#include <memory>
+
+class QVContentPagesPagingPlaceholderAssembly;
+class QVFeedNewsContentAssembly;
+class QVPageModulesFactoryServiceImplementation;
+
+// The page-module factory on the page assemblies that are built; a kind whose assembly is not
+// among them has no page.
+class QVPageModulesFactoryAssembly final : public platform::Assembly,
+                                           public platform::InitialAssembly {
+public:
+    std::shared_ptr<QVFeedNewsContentAssembly> newsAssembly;
+    std::shared_ptr<QVContentPagesPagingPlaceholderAssembly> pagingPlaceholderAssembly;
+
+    std::shared_ptr<QVPageModulesFactoryServiceImplementation> pageModulesFactory();
+
+protected:
+    void declare() override;
+};

@@ -1,0 +1,61 @@
+#include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
+
+#include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
+#include "Classes/Presentation/Modules/ContentPages/Assembly/QVContentPagesAssembly.h"
+#include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
+#include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/Assembly/QVContentPagesPagingPlaceholderModuleAssembly.h"
+#include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/View/QVContentPagesPagingPlaceholderViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Assembly/QVFeedNewsContentModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewController.h"
+#include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
+#include "Platform/Navigation/Storyboard.h"
+#include "Platform/Navigation/StoryboardDefinition.h"
+
+namespace {
+
+template <class Controller> platform::StoryboardDefinition::SceneFactory contentScene() {
+    return [](platform::Storyboard&) {
+        return std::static_pointer_cast<platform::ViewController>(std::make_shared<Controller>());
+    };
+}
+
+void addPagerScenes(platform::StoryboardDefinition& storyboard) {
+    using Scenes = QVContentPagesStoryboards;
+    storyboard.addScene(Scenes::kContentPagesScene, contentScene<QVContentPagesViewController>())
+        .addScene(Scenes::kPagingPlaceholderScene,
+                  contentScene<QVContentPagesPagingPlaceholderViewController>())
+        .addScene(Scenes::kFeedNewsContentScene, contentScene<QVFeedNewsContentViewController>());
+    std::vector<std::string> sources = Scenes::pageScenes();
+    sources.push_back(Scenes::kContentPagesScene);
+    for (const auto& source : sources)
+        storyboard.addSegue(source, QVBaseRouter::kShowContentSegueIdentifier,
+                            Scenes::kContentPagesScene, platform::StoryboardSegueKind::Push);
+}
+
+} // namespace
+
+std::vector<std::string> QVContentPagesStoryboards::pageScenes() {
+    return {kPagingPlaceholderScene, kFeedNewsContentScene};
+}
+
+void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& main,
+                                              const std::vector<std::string>& sources) {
+    addPagerScenes(main);
+    for (const auto& source : sources)
+        main.addSegue(source, QVBaseRouter::kShowContentSegueIdentifier, kContentPagesScene,
+                      platform::StoryboardSegueKind::Push);
+}
+
+platform::StoryboardDefinition QVContentPagesStoryboards::contentPagesStoryboard() {
+    platform::StoryboardDefinition pages(kContentPagesStoryboardName);
+    addPagerScenes(pages);
+    pages.setInitialScene(kContentPagesScene);
+    return pages;
+}
+
+std::vector<platform::AssemblyClass> QVContentPagesStoryboards::screenAssemblies() {
+    return {platform::AssemblyClass::of<QVContentPagesPagingPlaceholderModuleAssembly>(),
+            platform::AssemblyClass::of<QVFeedNewsContentModuleAssembly>(),
+            platform::AssemblyClass::of<QVPageModulesFactoryAssembly>(),
+            platform::AssemblyClass::of<QVContentPagesAssembly>()};
+}

@@ -1,0 +1,142 @@
+#include "App/Web/FrameDelta.h"
+#include "App/Web/FrameMessage.h"
+#include "Platform/Drawing/PixelBuffer.h"
+#include "Platform/Foundation/JSON.h"
+#include "Platform/UI/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using platform::PixelBuffer;
+
+namespace {
+
+constexpr int kWidth = 750;
+constexpr int kHeight = 1334;
+
+// A list's worth of rows that all differ: row `y` of the content, opaque.
+uint32_t contentPixel(int x, int y) {
+    return 0xff000000u | (static_cast<uint32_t>(y * 2654435761u) ^ static_cast<uint32_t>(x / 50));
+}
+
+// A screen: a fixed bar at the top and bottom, and between them a list scrolled by `offset` rows,
+// with a plain band every so often (rows alike, as a list's white gaps are).
+PixelBuffer screen(int offset) {
+    PixelBuffer pixels(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        const bool bar = y < 128 || y >= kHeight - 98;
+        const int row = y + offset;
+        for (int x = 0; x < kWidth; ++x) {
+            uint32_t& word = pixels.data()[size_t(y) * kWidth + x];
+            if (bar)
+                word = 0xff202020u;
+            else if (row % 300 < 20)
+                word = 0xffffffffu;
+            else
+                word = contentPixel(x, row);
+        }
+    }
+    return pixels;
+}
+
+// What a page showing `before` shows after it applies the delta, as the page's script does:
+// the moves within its picture, then the new pixels.
+PixelBuffer applied(const PixelBuffer& before, const FrameDelta& delta, const PixelBuffer& after) {
+    PixelBuffer shown = before;
+    for (const auto& move : delta.moves) {
+        const PixelBuffer source = shown;
+        for (int y = move.area.y; y < move.area.y + move.area.height; ++y)
+            std::memcpy(shown.data() + size_t(y) * kWidth + move.area.x,
+                        source.data() + size_t(y - move.by) * kWidth + move.area.x,
+                        size_t(move.area.width) * 4);
+    }
+    for (const auto& patch : delta.patches) {
+        for (int y = patch.y; y < patch.y + patch.height; ++y)
+            std::memcpy(shown.data() + size_t(y) * kWidth + patch.x,
+                        after.data() + size_t(y) * kWidth + patch.x, size_t(patch.width) * 4);
+    }
+    return shown;
+}
+
+int patchedRows(const FrameDelta& delta) {
+    int rows = 0;
+    for (const auto& patch : delta.patches)
+        rows += patch.height;
+    return rows;
+}
+
+} // namespace
+
+TEST(FrameDelta, NothingForAnEqualPictureAndAllForAFirstOne) {
+    const PixelBuffer shown = screen(0);
+    EXPECT_TRUE(FrameDelta::between(&shown, screen(0)).empty());
+    const FrameDelta first = FrameDelta::between(nullptr, shown);
+    EXPECT_TRUE(first.moves.empty());
+    EXPECT_EQ(first.patches, (std::vector<FrameDelta::Rect>{{0, 0, kWidth, kHeight}}));
+    const PixelBuffer smaller(10, 10);
+    EXPECT_EQ(FrameDelta::between(&smaller, shown).patches, first.patches);
+}
+
+TEST(FrameDelta, AChangedRectangleIsSentAlone) {
+    const PixelBuffer before = screen(0);
+    PixelBuffer after = before;
+    for (int y = 840; y < 1040; ++y)
+        for (int x = 40; x < 710; ++x)
+            after.data()[size_t(y) * kWidth + x] = 0xff00ff00u;
+    const FrameDelta delta = FrameDelta::between(&before, after);
+    EXPECT_TRUE(delta.moves.empty());
+    EXPECT_EQ(delta.patches, (std::vector<FrameDelta::Rect>{{40, 840, 670, 200}}));
+    EXPECT_EQ(applied(before, delta, after), after);
+}
+
+TEST(FrameDelta, AScrolledListMovesAndOnlyTheRowsItBringsInAreNew) {
+    const struct {
+        int from;
+        int to;
+    } scrolls[] = {{0, 40}, {40, 0}, {1000, 1003}, {500, 700}, {0, 1}};
+    for (const auto& scroll : scrolls) {
+        SCOPED_TRACE(std::to_string(scroll.from) + " to " + std::to_string(scroll.to));
+        const PixelBuffer before = screen(scroll.from);
+        const PixelBuffer after = screen(scroll.to);
+        const FrameDelta delta = FrameDelta::between(&before, after);
+        ASSERT_EQ(delta.moves.size(), 1u);
+        EXPECT_EQ(delta.moves[0].by, scroll.from - scroll.to);
+        EXPECT_LE(patchedRows(delta), std::abs(scroll.to - scroll.from) + 8);
+        EXPECT_EQ(applied(before, delta, after), after);
+    }
+}
+
+TEST(FrameDelta, TheMessageCarriesTheHeaderAndThePatchesAsPNG) {
+    const PixelBuffer before = screen(0);
+    PixelBuffer after = screen(10);
+    after.data()[size_t(50) * kWidth + 30] = 0xff0000ffu;
+    const FrameDelta delta = FrameDelta::between(&before, after);
+    const std::string message =
+        FrameMessage::encode(7, {375, 667}, std::string("dump"), delta, after);
+    ASSERT_GE(message.size(), 4u);
+    const uint32_t length = uint8_t(message[0]) | uint8_t(message[1]) << 8 |
+                            uint8_t(message[2]) << 16 | uint32_t(uint8_t(message[3])) << 24;
+    const auto header = nlohmann::json::parse(message.substr(4, length));
+    EXPECT_EQ(header["version"], 7);
+    EXPECT_EQ(header["width"], 375);
+    EXPECT_EQ(header["pixelWidth"], kWidth);
+    EXPECT_EQ(header["dump"], "dump");
+    ASSERT_EQ(header["moves"].size(), 1u);
+    EXPECT_EQ(header["moves"][0][4], -10);
+    size_t offset = 4 + length;
+    for (const auto& patch : header["patches"]) {
+        const size_t bytes = patch[4];
+        const auto picture = platform::Image::decode(message.substr(offset, bytes));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->pixelWidth(), patch[2].get<int>());
+        EXPECT_EQ(picture->pixelHeight(), patch[3].get<int>());
+        const int x = patch[0];
+        const int y = patch[1];
+        if (y <= 50 && 50 < y + patch[3].get<int>() && x <= 30 && 30 < x + patch[2].get<int>()) {
+            EXPECT_EQ(picture->pixelAt(30 - x, 50 - y), (std::array<uint8_t, 4>{0, 0, 255, 255}));
+        }
+        offset += bytes;
+    }
+    EXPECT_EQ(offset, message.size());
+}

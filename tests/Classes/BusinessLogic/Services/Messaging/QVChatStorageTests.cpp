@@ -1,0 +1,215 @@
+#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
+#include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/BusinessLogic/Models/State/QVApplicationState.h"
+#include "Classes/BusinessLogic/Services/Alert/QVAlertService.h"
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupService.h"
+#include "Classes/BusinessLogic/Services/ApplicationStateStorage/QVApplicationStateStorageService.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerService.h"
+#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
+#include "Platform/Device/Application.h"
+#include "Platform/Foundation/JSON.h"
+#include "tests/Classes/BusinessLogic/Services/Messaging/MessagingTestFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qvtest {
+namespace {
+
+class RecordingAlerts final : public QVAlertService {
+public:
+    void generateChatMessageVibrationSignal() override { signals.push_back("vibration"); }
+    void generateChatMessageSoundSignal() override { signals.push_back("sound"); }
+    std::vector<std::string> signals;
+};
+
+nlohmann::json chatJSON(const std::string& id, const std::string& micro,
+                        const std::string& partner = "") {
+    nlohmann::json chat = {{"chatId", id}, {"displayTimeMicro", micro}};
+    if (!partner.empty()) chat["recepientProfileId"] = partner;
+    return chat;
+}
+
+nlohmann::json messageJSON(const std::string& chatID, const std::string& sender,
+                           const std::string& text) {
+    return {{"id", "m-" + text},
+            {"local_uuid", "L-" + text},
+            {"chat_id", chatID},
+            {"messageText", text},
+            {"sender", {{"profileId", sender}}}};
+}
+
+std::vector<std::string> idsOf(const QVChatStorageService::Chats& chats) {
+    std::vector<std::string> ids;
+    for (const auto& chat : chats)
+        ids.push_back(chat->uniqueID.value_or("?"));
+    return ids;
+}
+
+class QVChatStorageTest : public MessagingTest {
+protected:
+    QVChatStorageTest() {
+        pubsub->addChannelsToGroup("cg-messages-101", {"chat-c1", "chat-c2", "chat-c9"});
+        storage->alertService = alerts;
+        platform::Application::shared()->setApplicationIconBadgeNumber(0);
+        counter->setup();
+    }
+    ~QVChatStorageTest() override {
+        storage->stopListenEverything();
+        storage->reset();
+        chatListener->stopListen();
+        counter->reset();
+        applicationState()->activeChatID.reset();
+    }
+
+    std::shared_ptr<QVApplicationState> applicationState() {
+        return services->applicationStateStorage()->applicationState();
+    }
+    void servePage(const std::vector<nlohmann::json>& page, const std::string& from = "") {
+        const auto chats = nlohmann::json(page);
+        server.route("GET", "/api/v1/messenger/list2/", [chats, from](const auto& request) {
+            LoopbackServer::Answer answer;
+            answer.body = envelope(
+                true, {{"chats", request.param("from") == from ? chats : nlohmann::json::array()},
+                       {"newMessages", 7}});
+            return answer;
+        });
+    }
+    QVChatStorageService::Chats loadFirstPage() {
+        auto page = delivery<QVChatStorageService::Chats>();
+        storage->fetchAllChatsCachedCompletion(false, record(page));
+        EXPECT_TRUE(waitFor(page));
+        return page->result();
+    }
+
+    std::shared_ptr<QVServicesAssembly> assembly =
+        std::static_pointer_cast<QVServicesAssembly>(services);
+    std::shared_ptr<QVChatStorageServiceImplementation> storage =
+        std::dynamic_pointer_cast<QVChatStorageServiceImplementation>(
+            assembly->chatStorageService());
+    std::shared_ptr<QVChatListenerService> chatListener = assembly->chatListener();
+    std::shared_ptr<QVNotificationsCounterServiceImplementation> counter =
+        std::dynamic_pointer_cast<QVNotificationsCounterServiceImplementation>(
+            assembly->notificationsCounter());
+    std::shared_ptr<RecordingAlerts> alerts = std::make_shared<RecordingAlerts>();
+};
+
+// Another member's message moves its chat behind the concierge chat, and raises its count, the
+// badge, the sound and the vibration once, and not while the chat is open; listening twice still
+// handles each message once.
+TEST_F(QVChatStorageTest, ALiveMessageMovesItsChatBehindTheConcierge) {
+    servePage(
+        {chatJSON("c1", "30"), chatJSON("cc", "20", "prof_qvconcierge"), chatJSON("c2", "10")});
+    EXPECT_EQ(idsOf(loadFirstPage()), (std::vector<std::string>{"cc", "c1", "c2"}));
+    EXPECT_EQ(storage->pagingID(), "10");
+    ASSERT_TRUE(runMainLoopUntil([&] { return counter->unreadMessagesCount() == 7; }));
+
+    chatListener->startListen();
+    std::vector<std::string> handled;
+    int updates = 0;
+    storage->listenForRealTimeChatsUpdatesWithHandler([&](const auto&) { ++updates; });
+    storage->listenForMessagesWithHandler([&](const auto&, bool) { ADD_FAILURE(); });
+    storage->listenForMessagesWithHandler(
+        [&](const auto& message, bool) { handled.push_back(*message->text); });
+    ASSERT_TRUE(waitForLongPollOn("cg-messages-101"));
+
+    pubsub->publish("chat-c2", messageJSON("c2", "202", "hello"));
+    ASSERT_TRUE(runMainLoopUntil([&] { return handled.size() == 1; }));
+    EXPECT_EQ(idsOf(storage->chats()), (std::vector<std::string>{"cc", "c2", "c1"}));
+    EXPECT_EQ(storage->chatWithUniqueID("c2")->unreadMessagesCount, 1);
+    EXPECT_EQ(storage->chatWithUniqueID("c2")->chatDescription, "hello");
+    EXPECT_EQ(alerts->signals, (std::vector<std::string>{"sound", "vibration"}));
+    ASSERT_TRUE(runMainLoopUntil([&] { return counter->unreadMessagesCount() == 8; }));
+    ASSERT_TRUE(runMainLoopUntil(
+        [&] { return platform::Application::shared()->applicationIconBadgeNumber() == 8; }));
+    EXPECT_EQ(updates, 1);
+
+    applicationState()->activeChatID = "c1";
+    pubsub->publish("chat-c1", messageJSON("c1", "202", "seen"));
+    pubsub->publish("chat-c2", messageJSON("c2", "101", "mine"));
+    ASSERT_TRUE(runMainLoopUntil([&] { return handled.size() == 3; }));
+    EXPECT_EQ(handled, (std::vector<std::string>{"hello", "seen", "mine"}));
+    EXPECT_EQ(idsOf(storage->chats()), (std::vector<std::string>{"cc", "c2", "c1"}));
+    EXPECT_EQ(storage->chatWithUniqueID("c1")->unreadMessagesCount, 0);
+    EXPECT_EQ(storage->chatWithUniqueID("c2")->unreadMessagesCount, 1);
+    EXPECT_EQ(alerts->signals.size(), 2u) << "the open chat and my own message make no sound";
+    settle();
+    EXPECT_EQ(counter->unreadMessagesCount(), 8);
+}
+
+// Messages of a chat the list does not hold fetch it once, then are handled in order.
+TEST_F(QVChatStorageTest, AnUnknownChatIsFetchedOnceForABurst) {
+    servePage({chatJSON("c1", "30")});
+    loadFirstPage();
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    LoopbackServer::Answer detail;
+    detail.gate = gate;
+    detail.body = ok({{"chat", chatJSON("c9", "40")}});
+    server.route("GET", "/api/v1/messenger/detail/c9/", detail);
+    std::vector<std::string> handled;
+    storage->listenForMessagesWithHandler(
+        [&](const auto& message, bool) { handled.push_back(*message->text); });
+    for (const auto* text : {"one", "two", "three"})
+        storage->didReceiveMessage(
+            BaseObject::objectWithProperties<QVChatMessage>(messageJSON("c9", "202", text)));
+    gate->open();
+    ASSERT_TRUE(runMainLoopUntil([&] { return handled.size() == 3; }));
+    EXPECT_EQ(handled, (std::vector<std::string>{"one", "two", "three"}));
+    size_t fetches = 0;
+    for (const auto& request : server.requests())
+        fetches += request.path == "/api/v1/messenger/detail/c9/";
+    EXPECT_EQ(fetches, 1u);
+    EXPECT_EQ(idsOf(storage->chats()), (std::vector<std::string>{"c9", "c1"}));
+    EXPECT_EQ(storage->chatWithUniqueID("c9")->unreadMessagesCount, 3);
+}
+
+// Next pages skip chats already listed; the cursor is the page's last chat as the server sent
+// it, even when that is the concierge chat that moves to the front; an empty page ends paging.
+TEST_F(QVChatStorageTest, PagingSkipsDuplicatesAndKeepsTheServersCursor) {
+    servePage({chatJSON("c1", "30"), chatJSON("c2", "20")});
+    loadFirstPage();
+    servePage(
+        {chatJSON("c2", "20"), chatJSON("c3", "15"), chatJSON("cc", "12", "prof_qvconcierge")},
+        "20");
+    auto next = delivery<std::optional<QVContentStorage::ContentObjects>>();
+    storage->fetchNextContentChunkWithCompletion(record(next));
+    ASSERT_TRUE(waitFor(next));
+    ASSERT_TRUE(next->result());
+    EXPECT_EQ(next->result()->size(), 3u) << "the page as the server sent it";
+    EXPECT_EQ(idsOf(storage->chats()), (std::vector<std::string>{"cc", "c1", "c2", "c3"}));
+    EXPECT_EQ(storage->pagingID(), "12");
+    EXPECT_TRUE(storage->canFetchNextContentChunk());
+
+    auto last = delivery<std::optional<QVContentStorage::ContentObjects>>();
+    storage->fetchNextContentChunkWithCompletion(record(last));
+    ASSERT_TRUE(waitFor(last));
+    EXPECT_EQ(server.lastRequest()->param("from"), "12");
+    EXPECT_FALSE(storage->canFetchNextContentChunk());
+}
+
+// Sign-out forgets the list, the search text and the cursor; a page still under way then finds
+// nobody.
+TEST_F(QVChatStorageTest, SignOutForgetsTheListAndDropsLateAnswers) {
+    servePage({chatJSON("c1", "30")});
+    storage->setSearchString("ann");
+    loadFirstPage();
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    LoopbackServer::Answer late;
+    late.gate = gate;
+    late.body = ok({{"chats", nlohmann::json::array({chatJSON("old", "1")})}, {"newMessages", 3}});
+    server.route("GET", "/api/v1/messenger/list2/", late);
+    auto page = delivery<QVChatStorageService::Chats>();
+    storage->fetchAllChatsCachedCompletion(false, record(page));
+    assembly->applicationSetupService()->performLogoutActions();
+    gate->open();
+    ASSERT_TRUE(waitFor(page));
+    settle();
+    EXPECT_TRUE(storage->chats().empty());
+    EXPECT_FALSE(storage->searchString());
+    EXPECT_FALSE(storage->pagingID());
+    EXPECT_EQ(counter->unreadMessagesCount(), 0);
+}
+
+} // namespace
+} // namespace qvtest

@@ -1,0 +1,261 @@
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
+#include "Classes/BusinessLogic/Models/FeedContent/News/QVNews.h"
+#include "Classes/BusinessLogic/Models/States/FeedNewsContent/QVFeedNewsContentState.h"
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
+#include "Classes/Presentation/CommonViews/TwoPageView/QVTwoPageView.h"
+#include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerView.h"
+#include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/CommonCellitems/QVEventInfoTableViewCell.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Presenter/QVFeedNewsContentPresenter.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/Cells/QVFeedNewsContentShowMoreTableViewCell.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentDataDisplayManager.h"
+#include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewController.h"
+#include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarPresenter.h"
+#include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterInput.h"
+#include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
+#include "Classes/QVApplicationContainer.h"
+#include "Kit/KVBPageViewController/KVBPageViewController.h"
+#include "Kit/KVBPullToRefresh/KVBLoaderView.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewCellItem.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
+#include "Kit/KVBTableViewManager/KVBTableViewManager.h"
+#include "Platform/Device/Application.h"
+#include "Platform/Navigation/Storyboard.h"
+#include "Platform/UI/BarButtonItem.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/Layer.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/WebView.h"
+#include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ContentPagerScenario = contentpagestest::ContentPagesFixture;
+
+std::shared_ptr<QVFeedNewsContentViewController>
+newsPage(const std::shared_ptr<platform::ViewController>& page) {
+    return std::dynamic_pointer_cast<QVFeedNewsContentViewController>(page);
+}
+
+std::shared_ptr<QVFeedNewsContentPresenter>
+newsPresenter(const std::shared_ptr<QVFeedNewsContentViewController>& page) {
+    return page ? std::dynamic_pointer_cast<QVFeedNewsContentPresenter>(page->output) : nullptr;
+}
+
+// The unique id of the full news the page shows, once it came.
+std::optional<std::string>
+shownNewsID(const std::shared_ptr<QVFeedNewsContentViewController>& page) {
+    auto presenter = newsPresenter(page);
+    return presenter && presenter->bookmarkObject ? presenter->bookmarkObject->uniqueID
+                                                  : std::nullopt;
+}
+
+// The feed's tap used to end the client: the storyboard had no "show_content".
+TEST_F(ContentPagerScenario, AFeedRowOpensItsNewsPageWhoseArticleLoadsBelowThePreview) {
+    openFeed();
+    const auto ids = feedObjectIDs();
+    ASSERT_FALSE(ids.empty());
+    ASSERT_TRUE(tapFeedRow(ids.front()));
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = newsPage(currentPage());
+        return page && shownNewsID(page) == ids.front() && !page->tableView()->isHidden();
+    })) << "no news page with the tapped item";
+    EXPECT_EQ(page->module()->moduleState(), QVFeedContentModuleStateFreshContentRendered);
+
+    // The dissolve that reveals the preview ends on the next turn.
+    presentationtest::drainMainQueue();
+    std::shared_ptr<platform::TableViewCell> showMore;
+    for (const auto& cell : page->tableView()->visibleCells())
+        if (std::dynamic_pointer_cast<QVFeedNewsContentShowMoreTableViewCell>(cell))
+            showMore = cell;
+    ASSERT_TRUE(showMore) << "no \"READ FULL ARTICLE\" row";
+    ASSERT_TRUE(touches.tapView(showMore));
+    ASSERT_TRUE(waitFor([&] { return page->isShowingWebView(); }));
+    auto web = page->webViewContainer()->webView();
+    ASSERT_FALSE(web->loads().empty());
+    const auto article = web->loads().back().request.url;
+    EXPECT_EQ(article.host(), "127.0.0.1") << article.absoluteString();
+    EXPECT_TRUE(web->finishLoad("Article"));
+    presentationtest::drainMainQueue();
+    EXPECT_FALSE(page->webViewContainer()->loaderView()->isAnimating());
+
+    back();
+    EXPECT_EQ(window->navigation->topViewController(), feed);
+}
+
+TEST_F(ContentPagerScenario, ABookmarkSetOnThePageShowsOnTheFeedRowAfterBack) {
+    openFeed();
+    const auto id = feedObjectIDs().front();
+    const auto bookmarked = [this, id] {
+        for (const auto& section : feed->sectionItems())
+            for (const auto& cell : section->cellItems())
+                if (auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cell);
+                    row && row->bookmarkObject() && row->bookmarkObject()->uniqueID == id &&
+                    row->bookmarkObject()->bookmarkInfo)
+                    return std::optional(row->bookmarkObject()->bookmarkInfo->isBookmarked);
+        return std::optional<bool>();
+    };
+    const auto before = bookmarked();
+    ASSERT_TRUE(before.has_value());
+    ASSERT_TRUE(tapFeedRow(id));
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = newsPage(currentPage());
+        return page && shownNewsID(page) == id && page->bookmarkItem();
+    }));
+    page->bookmarkItem()->sendAction();
+    ASSERT_TRUE(waitFor([&] { return bookmarked() == !*before; }));
+    back();
+    EXPECT_EQ(bookmarked(), !*before);
+}
+
+// A flick shorter than the gesture's delay used to leave the chat button shrunk for good.
+TEST_F(ContentPagerScenario, AQuickVerticalFlickShrinksTheChatButtonAndItGrowsBack) {
+    openFeed();
+    ASSERT_TRUE(tapFeedRow(feedObjectIDs().front()));
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = newsPage(currentPage());
+        return page && page->chatButtonVisible;
+    }));
+    auto scale = [&] {
+        return page->chatButton()->layer()->presentedValueForKeyPath("transform.scale");
+    };
+    EXPECT_FALSE(scale().has_value());
+    presentationtest::drainMainQueue();
+    touches.touchDown({200, 400});
+    touches.touchMove({200, 380});
+    EXPECT_EQ(scale(), QVFeedContentBaseViewController::kChatButtonHiddenScale);
+    touches.touchUp();
+    EXPECT_TRUE(waitFor([&] { return !scale().has_value(); })) << "the button stays shrunk";
+}
+
+// The summary of every news item but the first links to the item before it on the service's web
+// host, and to its publisher's site.
+TEST_F(ContentPagerScenario, ASummaryLinkOpensItsItemInANewPagerAndAnOutsideLinkGoesToTheSystem) {
+    openFeed();
+    std::string id;
+    for (const auto& candidate : feedObjectIDs())
+        if (candidate.starts_with("news_") && candidate != "news_0001") {
+            id = candidate;
+            break;
+        }
+    ASSERT_FALSE(id.empty());
+    const auto linked = "news_" +
+                        std::string(4 - std::to_string(std::stoi(id.substr(5)) - 1).size(), '0') +
+                        std::to_string(std::stoi(id.substr(5)) - 1);
+    ASSERT_TRUE(tapFeedRow(id));
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = newsPage(currentPage());
+        return page && shownNewsID(page) == id && !page->tableView()->isHidden();
+    }));
+    presentationtest::drainMainQueue();
+    auto summary = [&]() -> std::shared_ptr<platform::Label> {
+        for (const auto& cell : page->tableView()->visibleCells())
+            if (auto html = std::dynamic_pointer_cast<QVEventInfoTableViewCell>(cell))
+                return html->infoLabel();
+        return nullptr;
+    };
+    ASSERT_TRUE(summary());
+    const auto firstPager = pager();
+
+    ASSERT_TRUE(tapLinkInLabel(
+        summary(), [](const platform::URL& url) { return url.host() != "www.quovana.com"; }));
+    presentationtest::drainMainQueue();
+    const auto& opened = platform::Application::shared()->requestedURLs();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_NE(opened.back().host(), "www.quovana.com");
+    EXPECT_EQ(pager(), firstPager);
+
+    ASSERT_TRUE(tapLinkInLabel(
+        summary(), [](const platform::URL& url) { return url.host() == "www.quovana.com"; }));
+    std::shared_ptr<QVFeedNewsContentViewController> linkedPage;
+    ASSERT_TRUE(waitFor([&] {
+        linkedPage = pager() != firstPager ? newsPage(currentPage()) : nullptr;
+        return linkedPage && shownNewsID(linkedPage) == linked;
+    })) << "the link's item did not open in a new pager";
+    EXPECT_FALSE(pages()->scrollView()->isScrollEnabled());
+    EXPECT_EQ(pages()->numberOfPages(), 1u);
+    back();
+    EXPECT_EQ(pager(), firstPager);
+}
+
+// Paging sideways from the feed's last item asks the server once for the next page of the feed,
+// appends it when the pages rest and shows its first item.
+TEST_F(ContentPagerScenario, SwipingPastTheLastFeedItemLoadsTheNextChunkOfTheFeed) {
+    openFeed();
+    const auto ids = feedObjectIDs();
+    std::string last;
+    for (const auto& id : ids)
+        if (id.starts_with("news_")) last = id;
+    ASSERT_FALSE(last.empty());
+    ASSERT_TRUE(tapFeedRow(last));
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = newsPage(currentPage());
+        return page && shownNewsID(page) == last;
+    }));
+    presentationtest::drainMainQueue();
+    const auto before = pages()->numberOfPages();
+    // Every news item of the feed's first page has a page, then the loader page stands last.
+    for (int swipe = 0; swipe < 40 && pages()->currentIndex() + 1 < pages()->numberOfPages();
+         ++swipe) {
+        const auto index = pages()->currentIndex();
+        swipePages(true);
+        if (pages()->currentIndex() == index) break;
+    }
+    ASSERT_TRUE(waitFor([&] { return pages()->numberOfPages() > before; }))
+        << "the next chunk did not come";
+    presentationtest::drainMainQueue();
+    EXPECT_TRUE(newsPage(currentPage()) != nullptr) << "the pager rests on the loader page";
+    back();
+    EXPECT_EQ(window->navigation->topViewController(), feed);
+}
+
+// A deep link names its item by slug: the tab bar opens one page of it, which the server
+// resolves.
+TEST_F(ContentPagerScenario, ADeepLinkBySlugOpensOnePageOfItsItem) {
+    openFeed();
+    std::shared_ptr<QVBaseObject> news;
+    for (const auto& section : feed->sectionItems())
+        for (const auto& cell : section->cellItems())
+            if (auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cell);
+                !news && row && row->bookmarkObject() && row->bookmarkObject()->slug &&
+                row->bookmarkObject()->uniqueID.value_or("").starts_with("news_"))
+                news = row->bookmarkObject();
+    ASSERT_TRUE(news);
+    auto tabs = std::dynamic_pointer_cast<QVTabBarViewController>(
+        platform::Storyboard::storyboardWithName(QVApplicationContainer::kMainStoryboardName)
+            ->instantiateViewControllerWithIdentifier(QVOnboardingStoryboards::kTabBarScene));
+    ASSERT_TRUE(tabs);
+    window = std::make_unique<presentationtest::NavigationWindow>(
+        tabs, std::make_shared<QVNavigationController>());
+    auto presenter = std::dynamic_pointer_cast<QVTabBarPresenter>(tabs->output);
+    ASSERT_TRUE(presenter && presenter->router);
+    presenter->router->presentNewsContentWithSlug(*news->slug);
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(
+            tabs->presentedViewController());
+        auto opened = navigation ? std::dynamic_pointer_cast<QVContentPagesViewController>(
+                                       navigation->topViewController())
+                                 : nullptr;
+        auto view = opened ? opened->pageViewController() : nullptr;
+        page = view ? newsPage(view->currentState()->viewController) : nullptr;
+        return page && shownNewsID(page) == news->uniqueID;
+    })) << "the slug did not open its item";
+    tabs->dismissViewControllerAnimated(false);
+    presentationtest::drainMainQueue();
+}
+
+} // namespace

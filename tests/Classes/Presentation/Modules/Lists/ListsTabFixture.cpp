@@ -1,0 +1,148 @@
+#include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
+
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorage.h"
+#include "Classes/Presentation/Categories/UIAlertController+Window.h"
+#include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeableTableViewCell.h"
+#include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVTableViewCellScrollView.h"
+#include "Classes/Presentation/Modules/TabBar/Interactor/QVTabBarInteractor.h"
+#include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
+#include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
+#include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
+#include "Kit/KVBSnacks/KVBSnacks.h"
+#include "Platform/Device/Application.h"
+#include "Platform/Navigation/Storyboard.h"
+#include "Platform/Navigation/StoryboardRegistry.h"
+#include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertController.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/TabBar.h"
+#include "Platform/UI/TabBarButton.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TouchSynthesizer.h"
+
+namespace liststest {
+
+ListsTabFixture::ListsTabFixture()
+    : ContentServicesTest(QVApplicationStoryboards::screenAssemblies()) {
+    KVBSnacks::setSnackBarsQueueEnabled(false);
+    auto& registry = platform::StoryboardRegistry::shared();
+    registry.removeAll();
+    QVApplicationStoryboards::registerStoryboards();
+    registry.setContainer(std::shared_ptr<platform::Container>(container.get(), [](auto*) {}));
+}
+
+ListsTabFixture::~ListsTabFixture() {
+    drain();
+    for (const auto& alert : platform::AlertController::presentedAlerts())
+        AlertWindow::hide(alert);
+    for (int i = 0; i < 10 && KVBSnacks::sharedInstance()->snacksWindow(); ++i) {
+        KVBSnacks::hideActiveSnackBar();
+        drain();
+    }
+    while (platform::Application::shared()->isIgnoringInteractionEvents())
+        platform::Application::shared()->endIgnoringInteractionEvents();
+    window.reset();
+    tabBar.reset();
+    drain();
+    platform::StoryboardRegistry::shared().removeAll();
+}
+
+void ListsTabFixture::showTabBar() {
+    server.route("GET", "/api/v1/stream/summary/", 500, envelope(false));
+    // The member answered the push prompt at an earlier sign-in.
+    services->persistentStorage()->setObjectForKey(
+        true, QVTabBarInteractor::kPushNotificationsPermissionsKey);
+    auto storyboard =
+        platform::Storyboard::storyboardWithName(QVOnboardingStoryboards::kMainStoryboardName);
+    tabBar = std::dynamic_pointer_cast<QVTabBarViewController>(
+        storyboard->instantiateViewControllerWithIdentifier(QVOnboardingStoryboards::kTabBarScene));
+    ASSERT_TRUE(tabBar);
+    window = std::make_unique<presentationtest::NavigationWindow>(tabBar);
+    // As landing opens it after sign-in.
+    if (auto input = std::dynamic_pointer_cast<QVTabBarModuleInput>(tabBar->moduleInput))
+        input->configureModule();
+    drain();
+}
+
+void ListsTabFixture::tapTab(size_t index) {
+    const auto& buttons = tabBar->tabBar()->itemViews();
+    ASSERT_LT(index, buttons.size());
+    ASSERT_TRUE(tap(buttons[index]));
+    drain();
+}
+
+bool ListsTabFixture::tap(const std::shared_ptr<platform::View>& view) {
+    // Bars place their items at layout: the finger aims at where the member sees the view.
+    if (window) window->window->layoutIfNeeded();
+    const platform::Rect bounds = view->bounds();
+    // A finger of its own for each tap, lifted after the screen had a turn to answer its touch.
+    platform::TouchSynthesizer finger;
+    const bool tapped = finger.touchDown(view->convertPointToView(
+        {bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2},
+        nullptr));
+    drain();
+    if (tapped) finger.touchUp();
+    drain();
+    return tapped;
+}
+
+std::shared_ptr<platform::AlertController> ListsTabFixture::shownSheet() const {
+    auto alerts = platform::AlertController::presentedAlerts();
+    return alerts.empty() ? nullptr : alerts.back();
+}
+
+std::vector<std::string> ListsTabFixture::sheetTitles() const {
+    qvtest::runMainLoopUntil([&] { return shownSheet() != nullptr; });
+    std::vector<std::string> titles;
+    if (auto sheet = shownSheet()) {
+        for (const auto& action : sheet->actions())
+            titles.push_back(action->title().value_or(""));
+    }
+    return titles;
+}
+
+bool ListsTabFixture::tapSheetAction(const std::string& title) {
+    qvtest::runMainLoopUntil([&] {
+        auto sheet = shownSheet();
+        return sheet && !sheet->isBeingPresented();
+    });
+    auto sheet = shownSheet();
+    const bool tapped = sheet && sheet->tapActionWithTitle(title);
+    drain();
+    return tapped;
+}
+
+std::shared_ptr<platform::ViewController> ListsTabFixture::topController() const {
+    return window ? window->navigation->topViewController() : nullptr;
+}
+
+std::string ListsTabFixture::topScene() const {
+    auto top = topController();
+    return top ? top->restorationIdentifier() : "";
+}
+
+bool ListsTabFixture::tapSwipeButton(const std::shared_ptr<platform::TableView>& table, int64_t row,
+                                     int64_t tag) {
+    table->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<QVSwipeableTableViewCell>(
+        table->cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(row, 0)));
+    if (!cell) return false;
+    // The finger drags the row's content sideways; the row's own scroller takes the drag.
+    const bool right = tag < 200;
+    auto scroll = cell->scrollView();
+    if (!scroll->beginDrag({cell->bounds().size.width / 2, cell->bounds().size.height / 2}))
+        return false;
+    for (int step = 0; step < 10; ++step)
+        scroll->dragBy({right ? -25.0 : 25.0, 0});
+    scroll->endDrag({0, 0});
+    qvtest::runMainLoopUntil([&] { return !scroll->isDecelerating(); });
+    drain();
+    const auto& buttons = right ? cell->rightButtons() : cell->leftButtons();
+    for (const auto& button : buttons) {
+        if (button->tag() == tag) return tap(button);
+    }
+    return false;
+}
+
+} // namespace liststest
