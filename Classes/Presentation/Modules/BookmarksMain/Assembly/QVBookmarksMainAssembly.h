@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -17,7 +16,7 @@ class QVServices;
 
 // Builds the bookmarks tab around the screen the tab bar's storyboard makes: one view controller,
 // presenter, interactor, router, display manager, factory and state per resolution.
-class QVBookmarksMainAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVBookmarksMainAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVServices> services;
     std::shared_ptr<QVAnalytics> analytics;

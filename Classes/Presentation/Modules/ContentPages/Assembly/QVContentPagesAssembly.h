@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -15,7 +14,7 @@ class QVPageModulesFactoryAssembly;
 class QVServices;
 
 // Builds the content pager around the scene the storyboards make for it; every pager is new.
-class QVContentPagesAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVContentPagesAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVServices> services;
     std::shared_ptr<QVPageModulesFactoryAssembly> pageModulesFactoryAssembly;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVContentPagesPagingPlaceholderAssembly.h"
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
 
 #include <memory>
 
@@ -17,8 +16,7 @@ class StoryboardModuleFactory;
 
 // Builds the paging page around the scene "Main" makes for it; every module is new.
 class QVContentPagesPagingPlaceholderModuleAssembly final
-    : public platform::Assembly,
-      public platform::InitialAssembly,
+    : public QVScreenAssembly,
       public QVContentPagesPagingPlaceholderAssembly {
 public:
     static constexpr const char* kRestorationId = "QVContentPagesPagingPlaceholderViewController";

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -15,7 +14,7 @@ class QVInvestorLevelViewController;
 class QVServices;
 
 // Wires the level chooser around the view controller its storyboard scene makes.
-class QVInvestorLevelAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVInvestorLevelAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVInvestorLevelViewController> viewInvestorLevelModule();
     std::shared_ptr<QVInvestorLevelInteractor> interactorInvestorLevelModule();

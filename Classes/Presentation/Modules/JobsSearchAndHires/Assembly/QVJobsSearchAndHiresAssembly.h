@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -12,8 +11,7 @@ class QVJobsSearchAndHiresSectionItemsFactory;
 
 // Every resolution of the presenter builds one new, complete jobs section module whose view and
 // interactor report to that presenter.
-class QVJobsSearchAndHiresAssembly final : public platform::Assembly,
-                                           public platform::InitialAssembly {
+class QVJobsSearchAndHiresAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVJobsSearchAndHiresDataDisplayManager> viewJobsSearchAndHiresModule();
     std::shared_ptr<QVJobsSearchAndHiresInteractor> interactorJobsSearchAndHiresModule();

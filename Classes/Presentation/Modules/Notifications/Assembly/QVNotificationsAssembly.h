@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -17,7 +16,7 @@ class QVNotificationsViewController;
 class QVServices;
 
 // Builds the notifications tab around the screen the tab bar's storyboard makes.
-class QVNotificationsAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVNotificationsAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVServices> services;
     std::shared_ptr<QVAnalytics> analytics;

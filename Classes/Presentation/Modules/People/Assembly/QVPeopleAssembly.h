@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -15,7 +14,7 @@ class QVPeopleSubmoduleAssembly;
 
 // Every resolution of the presenter builds one new people section module with its own card
 // submodule, whose presenter reports to this one.
-class QVPeopleAssembly final : public platform::Assembly, public platform::InitialAssembly {
+class QVPeopleAssembly final : public QVScreenAssembly {
 public:
     const std::shared_ptr<QVPeopleSubmoduleAssembly>& submoduleAssembly() const {
         return submoduleAssembly_;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -9,8 +8,7 @@ class QVPeopleBaseTableViewCellItem;
 class QVPeopleBaseTableViewCellItemDataDisplayManager;
 
 // Every carousel row comes with a display manager of its own.
-class QVPeopleBaseTableViewCellItemAssembly final : public platform::Assembly,
-                                                    public platform::InitialAssembly {
+class QVPeopleBaseTableViewCellItemAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVPeopleBaseTableViewCellItem> cellItemPeopleModule();
     std::shared_ptr<QVPeopleBaseTableViewCellItemDataDisplayManager>

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVFeedNewsContentAssembly.h"
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
 
 #include <memory>
 
@@ -22,8 +21,7 @@ class StoryboardModuleFactory;
 }
 
 // Builds the news page around the scene "Main" makes for it; every module is new.
-class QVFeedNewsContentModuleAssembly final : public platform::Assembly,
-                                              public platform::InitialAssembly,
+class QVFeedNewsContentModuleAssembly final : public QVScreenAssembly,
                                               public QVFeedNewsContentAssembly {
 public:
     static constexpr const char* kRestorationId = "QVFeedNewsContentViewController";

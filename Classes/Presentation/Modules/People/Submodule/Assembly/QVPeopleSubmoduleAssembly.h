@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Platform/Container/Assembly.h"
-#include "Platform/Container/InitialAssembly.h"
+#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
 
 #include <memory>
 
@@ -14,8 +13,7 @@ class QVPeopleSubmoduleSectionItemsFactory;
 
 // Builds the cards of a people carousel; resolved with the people section's presenter, the card
 // presenter reports to that very section.
-class QVPeopleSubmoduleAssembly final : public platform::Assembly,
-                                        public platform::InitialAssembly {
+class QVPeopleSubmoduleAssembly final : public QVScreenAssembly {
 public:
     // The people section's assembly, set by the container.
     const std::shared_ptr<QVPeopleAssembly>& parentAssembly() const { return parentAssembly_; }
