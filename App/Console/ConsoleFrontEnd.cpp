@@ -13,7 +13,9 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/TabBarButton.h"
 #include "Platform/UI/TabBarController.h"
+#include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/TextInput.h"
 #include "Platform/UI/TouchSynthesizer.h"
@@ -39,6 +41,10 @@ bool showsText(const View& view, const std::string& text) {
     if (auto label = dynamic_cast<const platform::Label*>(&view)) return label->text() == text;
     if (auto button = dynamic_cast<const platform::Button*>(&view)) {
         return button->currentTitle() == text;
+    }
+    if (auto tab = dynamic_cast<const platform::TabBarButton*>(&view)) {
+        auto item = tab->item();
+        return item && item->title() == text;
     }
     if (auto field = dynamic_cast<const platform::TextField*>(&view)) {
         return field->text() == text || (field->text().empty() && field->placeholder() == text);

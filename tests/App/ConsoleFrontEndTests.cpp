@@ -10,6 +10,8 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/ScrollViewDelegate.h"
+#include "Platform/UI/TabBarController.h"
+#include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
@@ -110,6 +112,19 @@ TEST_F(ConsoleFixture, TapsTypesAndPrintsTheScreenAfterEachCommand) {
 
     run("tap Next");
     EXPECT_EQ(screen->taps, 1);
+}
+
+TEST_F(ConsoleFixture, TapsATabByItsTitle) {
+    auto tabs = std::make_shared<platform::TabBarController>();
+    auto first = std::make_shared<platform::ViewController>();
+    first->setTabBarItem(platform::TabBarItem::createWithTitle("Home", std::nullopt, std::nullopt));
+    auto second = std::make_shared<platform::ViewController>();
+    second->setTabBarItem(
+        platform::TabBarItem::createWithTitle("Bookmarks", std::nullopt, std::nullopt));
+    tabs->setViewControllers({first, second});
+    window->setRootViewController(tabs);
+    run("tap Bookmarks");
+    EXPECT_EQ(tabs->selectedViewController(), second);
 }
 
 TEST_F(ConsoleFixture, BackLeavesAPushedScreen) {
