@@ -19,19 +19,36 @@ namespace {
 
 using Test = std::function<bool(const platform::View&)>;
 
+platform::Rect inWindow(const platform::View& view) {
+    return view.convertRectToView(view.bounds(), nullptr);
+}
+
+// Whether a member sees the view: wholly inside what its clipping ancestors show, and not covered
+// where a finger would land on it (a cell scrolled under the tab bar is neither).
+bool inSight(platform::View& view, const platform::Rect& visible, platform::Window& window) {
+    const auto frame = inWindow(view);
+    if (!visible.contains(frame)) return false;
+    const auto hit = window.hitTest(frame.center());
+    return hit && (hit.get() == &view || view.isDescendantOfView(hit.get()) ||
+                   hit->isDescendantOfView(&view));
+}
+
 std::shared_ptr<platform::View> frontMost(const std::shared_ptr<platform::View>& view,
+                                          platform::Rect visible, platform::Window& window,
                                           const Test& test) {
     if (view->isHidden() || view->alpha() <= 0) return nullptr;
+    if (view->clipsToBounds()) visible = visible.intersection(inWindow(*view));
+    if (visible.isEmpty()) return nullptr;
     for (const auto& subview : std::views::reverse(view->subviews())) {
-        if (auto found = frontMost(subview, test)) return found;
+        if (auto found = frontMost(subview, visible, window, test)) return found;
     }
-    return test(*view) ? view : nullptr;
+    return test(*view) && inSight(*view, visible, window) ? view : nullptr;
 }
 
 std::optional<platform::Rect> frameOfFrontMost(const Test& test) {
     for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
-        if (auto view = frontMost(window, test)) {
-            const auto frame = view->convertRectToView(view->bounds(), nullptr);
+        if (auto view = frontMost(window, window->bounds(), *window, test)) {
+            const auto frame = inWindow(*view);
             const auto origin = window->frame().origin;
             return platform::Rect{origin.x + frame.minX(), origin.y + frame.minY(), frame.width(),
                                   frame.height()};
