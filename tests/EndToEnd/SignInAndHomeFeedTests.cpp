@@ -218,11 +218,11 @@ TEST(MemberInTheBrowser, SignsInWithEmailAndPasswordAndReadsTheHomeFeed) {
         }
         for (const Crop& crop : kCrops) {
             const auto frame = endtoend::ScreenTargets::frameOfViewShowingImage(crop.imageName);
-            const auto problem =
+            const auto mismatch =
                 frame ? checkCrop(*page, {(*origin)[0].get<double>(), (*origin)[1].get<double>()},
                                   (*origin)[2].get<double>(), *frame, crop, folder)
                       : "not on the screen";
-            if (!problem.empty()) differing[crop.imageName] = problem;
+            if (!mismatch.empty()) differing[crop.imageName] = mismatch;
         }
         return differing.empty();
     };
