@@ -100,13 +100,17 @@ bool somethingMoves() {
 }
 
 // The scroll view a finger in the middle of the screen would move.
+// The nearest scroll view under the screen's centre that moves up and down: a row's sideways
+// swipe view holds the finger first, but "scroll" means the list.
 std::shared_ptr<platform::ScrollView> scrollViewAtTheCentre() {
     auto window = platform::WindowStack::shared().keyWindow();
     if (!window) return nullptr;
     const platform::Rect frame = window->frame();
     for (auto view = window->hitTest({frame.width() / 2, frame.height() / 2}); view;
          view = view->superview()) {
-        if (auto scrollView = std::dynamic_pointer_cast<platform::ScrollView>(view))
+        auto scrollView = std::dynamic_pointer_cast<platform::ScrollView>(view);
+        if (scrollView &&
+            scrollView->maximumContentOffset().y > scrollView->minimumContentOffset().y)
             return scrollView;
     }
     return nullptr;

@@ -235,10 +235,12 @@ TEST_F(ConsoleFixture, AlertsShowAndTakeTapsOnTheirActionTitles) {
 
 namespace {
 
-// A list taller than the screen that counts the scrolls it is told about.
+// A list taller than the screen that counts the scrolls it is told about, with a row that swipes
+// sideways across the middle of the screen, as the feed's rows do.
 class ListScreen : public platform::ViewController, public platform::ScrollViewDelegate {
 public:
     std::shared_ptr<platform::ScrollView> list;
+    std::shared_ptr<platform::ScrollView> row;
     double lowestOffset = 0;
 
     void viewDidLoad() override {
@@ -246,6 +248,9 @@ public:
         list->setContentSize({375, 3000});
         list->setDelegate(std::static_pointer_cast<ListScreen>(sharedController()));
         view()->addSubview(list);
+        row = std::make_shared<platform::ScrollView>(platform::Rect{0, 250, 375, 200});
+        row->setContentSize({615, 200});
+        list->addSubview(row);
     }
     void scrollViewDidScroll(platform::ScrollView& scrollView) override {
         lowestOffset = std::min(lowestOffset, scrollView.contentOffset().y);
@@ -269,6 +274,7 @@ TEST_F(ConsoleFixture, DragsAndScrollsMoveTheListUnderTheMiddleOfTheScreen) {
 
     auto dump = run("scroll bottom");
     EXPECT_EQ(list->list->contentOffset(), list->list->maximumContentOffset());
+    EXPECT_EQ(list->row->contentOffset(), platform::Point{}) << "the row is not the list";
     EXPECT_NE(dump.find("offset=(0," +
                         std::to_string(static_cast<int>(list->list->maximumContentOffset().y))),
               std::string::npos)
