@@ -64,12 +64,21 @@ void QVTagCloudSubmoduleBaseCollectionViewCell::setSelected(bool selected) {
     contentView()->setBackgroundColor(platform::Color::clearColor());
     layer.setBorderColor(ApplicationColors::qv_warmGrayTagColor());
     label->setTextColor(platform::Color::blackColor());
-    contentView()->setAlpha(isHighlighted() ? 1 : kRestingAlpha);
+    updateAlpha();
 }
 
 void QVTagCloudSubmoduleBaseCollectionViewCell::setHighlighted(bool highlighted) {
     platform::CollectionViewCell::setHighlighted(highlighted);
-    contentView()->setAlpha(highlighted || isSelected() ? 1 : kRestingAlpha);
+    updateAlpha();
+}
+
+void QVTagCloudSubmoduleBaseCollectionViewCell::setMutual(bool mutual) {
+    mutual_ = mutual;
+    updateAlpha();
+}
+
+void QVTagCloudSubmoduleBaseCollectionViewCell::updateAlpha() {
+    contentView()->setAlpha(isHighlighted() || isSelected() || mutual_ ? 1 : kRestingAlpha);
 }
 
 void QVTagCloudSubmoduleBaseCollectionViewCell::layoutSubviews() {

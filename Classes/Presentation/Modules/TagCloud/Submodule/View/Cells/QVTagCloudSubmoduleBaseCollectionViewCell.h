@@ -26,8 +26,17 @@ public:
 
     std::string text() const;
     void setText(const std::string& text);
+    // A mutual tag is drawn highlighted. Kept apart from the touch highlight, which the
+    // collection view clears whenever it places the chip.
+    bool isMutual() const { return mutual_; }
+    void setMutual(bool mutual);
 
     void setSelected(bool selected) override;
     void setHighlighted(bool highlighted) override;
     void layoutSubviews() override;
+
+private:
+    void updateAlpha();
+
+    bool mutual_ = false;
 };

@@ -40,6 +40,7 @@ void QVTagCloudSubmoduleBaseCollectionViewCellItem::configureCellAtIndexPath(
     auto chip = std::dynamic_pointer_cast<QVTagCloudSubmoduleBaseCollectionViewCell>(cell);
     if (!chip) return;
     chip->setText(object ? object->getName().value_or("") : "");
+    chip->setMutual(object && object->isMutual());
     chip->setHighlighted(object && object->isMutual());
     chip->setSelected(object && object->isSelected());
 }
