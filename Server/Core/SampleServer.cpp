@@ -293,7 +293,7 @@ void SampleServer::registerRoutes() {
                    }
                    response.set_content(*page, "text/html; charset=utf-8");
                });
-    endpoints_->questionnaire.addRoutes(*http_);
+    endpoints_->questionnaire.addRoutes(*http_, origin);
     // Refusals made before any route ran (a body too large, a malformed multipart body, an
     // unknown path) still answer with the API's envelope.
     http_->set_error_handler(httplib::Server::HandlerWithResponse(

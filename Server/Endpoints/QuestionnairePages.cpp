@@ -15,8 +15,8 @@ std::string page(const std::string& title, const std::string& body) {
            "</title></head><body><h1>" + title + "</h1>" + body + "</body></html>";
 }
 
-std::string loginAltLink() {
-    return std::string("<p><a href=\"") + QuestionnairePages::kLoginAltPath +
+std::string loginAltLink(const std::string& origin) {
+    return "<p><a href=\"" + origin + QuestionnairePages::kLoginAltPath +
            "\">Not you? Sign in with another account</a></p>";
 }
 
@@ -27,7 +27,8 @@ std::string QuestionnairePages::firstStep() const {
                 "<p>Step 1 of 2. Syndicates are open to accredited investors: confirm that you "
                 "invest on behalf of an institution or meet the professional investor test.</p>"
                 "<p><a href=\"" +
-                    std::string(kStep2Path) + "\">I confirm, continue</a></p>" + loginAltLink());
+                    origin_ + kStep2Path + "\">I confirm, continue</a></p>" +
+                    loginAltLink(origin_));
 }
 
 std::optional<std::string> QuestionnairePages::lastStep(const std::string& authorization) {
@@ -42,11 +43,12 @@ std::optional<std::string> QuestionnairePages::lastStep(const std::string& autho
     return page("Accreditation questionnaire",
                 "<p>Step 2 of 2. Thank you: you are now accredited and may ask for access to "
                 "syndicates.</p><p><a href=\"" +
-                    std::string(kSyndicatesPath) + "\">Back to syndicates</a></p>" +
-                    loginAltLink());
+                    origin_ + kSyndicatesPath + "\">Back to syndicates</a></p>" +
+                    loginAltLink(origin_));
 }
 
-void QuestionnairePages::addRoutes(httplib::Server& http) {
+void QuestionnairePages::addRoutes(httplib::Server& http, const std::string& origin) {
+    origin_ = origin;
     http.Get(kStep1Path, [this](const httplib::Request&, httplib::Response& response) {
         response.set_content(firstStep(), kHTMLType);
     });
@@ -54,9 +56,9 @@ void QuestionnairePages::addRoutes(httplib::Server& http) {
         auto done = lastStep(request.get_header_value("Authorization"));
         if (!done) {
             response.status = 401;
-            response.set_content(
-                page("Sign in", "<p>Sign in to answer the questionnaire.</p>" + loginAltLink()),
-                kHTMLType);
+            response.set_content(page("Sign in", "<p>Sign in to answer the questionnaire.</p>" +
+                                                     loginAltLink(origin_)),
+                                 kHTMLType);
             return;
         }
         response.set_content(*done, kHTMLType);

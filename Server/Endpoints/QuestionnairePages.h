@@ -22,7 +22,9 @@ public:
     static constexpr const char* kLoginAltPath = "/account/login-alt";
 
     explicit QuestionnairePages(ServerContext& context) : context_(context) {}
-    void addRoutes(httplib::Server& http);
+    // Links are written whole on `origin`, the server's own address, as a browser needs no
+    // base to follow them.
+    void addRoutes(httplib::Server& http, const std::string& origin);
 
     std::string firstStep() const;
     // Accredits the member of the session; none without a valid session.
@@ -30,6 +32,7 @@ public:
 
 private:
     ServerContext& context_;
+    std::string origin_;
 };
 
 } // namespace server

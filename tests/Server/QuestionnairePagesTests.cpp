@@ -40,9 +40,11 @@ TEST_F(QuestionnairePages, TheLastStepAccreditsTheMemberOfTheSession) {
 
     auto first = page("/mobile/popup/syndicate-questionnaire/step1/");
     EXPECT_EQ(first.statusCode, 200);
-    EXPECT_NE(first.body.find("href=\"/mobile/popup/syndicate-questionnaire/step2/\""),
-              std::string::npos);
-    EXPECT_NE(first.body.find("href=\"/account/login-alt\""), std::string::npos);
+    const std::string origin = sampleServer->origin();
+    EXPECT_NE(
+        first.body.find("href=\"" + origin + "/mobile/popup/syndicate-questionnaire/step2/\""),
+        std::string::npos);
+    EXPECT_NE(first.body.find("href=\"" + origin + "/account/login-alt\""), std::string::npos);
 
     EXPECT_EQ(page("/mobile/popup/syndicate-questionnaire/step2/").statusCode, 401);
     EXPECT_EQ(page("/mobile/popup/syndicate-questionnaire/step2/", "not-a-session").statusCode,
@@ -51,7 +53,7 @@ TEST_F(QuestionnairePages, TheLastStepAccreditsTheMemberOfTheSession) {
 
     auto last = page("/mobile/popup/syndicate-questionnaire/step2/", bertil->token());
     EXPECT_EQ(last.statusCode, 200);
-    EXPECT_NE(last.body.find("href=\"/syndicates\""), std::string::npos);
+    EXPECT_NE(last.body.find("href=\"" + origin + "/syndicates\""), std::string::npos);
     EXPECT_EQ(statusCode(send(HTTPMethod::POST, access, "", bertil->token())), "SUCCESS");
     EXPECT_EQ(page("/syndicates").statusCode, 200);
     EXPECT_EQ(page("/account/login-alt").statusCode, 200);
