@@ -7,6 +7,7 @@
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/ManualClock.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
@@ -20,6 +21,7 @@
 #include "Platform/UI/TextInput.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/ViewController.h"
+#include "Platform/UI/WebView.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 
@@ -30,6 +32,7 @@
 #include <optional>
 #include <ostream>
 #include <ranges>
+#include <utility>
 
 using platform::View;
 using platform::ViewController;
@@ -59,6 +62,24 @@ std::shared_ptr<View> findView(const std::shared_ptr<View>& view, const std::str
         if (auto found = findView(subview, text)) return found;
     }
     return showsText(*view, text) ? view : nullptr;
+}
+
+// A link of a fetched page that reads `text`, in the front-most visible web view that has one.
+std::optional<std::pair<std::shared_ptr<platform::WebView>, platform::URL>>
+findPageLink(const std::shared_ptr<View>& view, const std::string& text) {
+    if (view->isHidden()) return std::nullopt;
+    for (const auto& subview : std::views::reverse(view->subviews())) {
+        if (auto found = findPageLink(subview, text)) return found;
+    }
+    auto web = std::dynamic_pointer_cast<platform::WebView>(view);
+    if (!web || !web->pageText()) return std::nullopt;
+    const auto& page = *web->pageText();
+    for (const auto& run : page.runs()) {
+        if (run.attributes.link && platform::substringWithUTF16Range(
+                                       page.string(), run.range.location, run.range.length) == text)
+            return std::make_pair(web, *run.attributes.link);
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<ViewController> topController(std::shared_ptr<ViewController> controller) {
@@ -257,6 +278,14 @@ std::string ConsoleFrontEnd::tap(const std::string& target) {
     for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
         if (auto view = findView(window, target)) {
             return touches_->tapView(view) ? std::string() : "the tap was not taken";
+        }
+    }
+    // The text of a fetched page is drawn, not laid out in views: its links are found by text
+    // and followed as the member's tap on them would be.
+    for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
+        if (auto link = findPageLink(window, target)) {
+            link->first->simulateLinkTap(link->second);
+            return {};
         }
     }
     return "nothing on screen shows \"" + target + "\"";

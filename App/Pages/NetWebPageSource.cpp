@@ -14,6 +14,11 @@ void NetWebPageSource::loadRequest(const platform::WebViewRequest& request, Comp
     get.method = platform::HTTPMethod::GET;
     get.url = request.url.absoluteString();
     get.maximumResponseSize = kMaximumPageSize;
+    // Only what the page's owner put on the request, never the REST API's own headers. A request
+    // with headers goes nowhere a redirect points, so they stay with the host they were meant for.
+    for (const auto& [name, value] : request.headers)
+        get.headers[name] = value;
+    get.followsRedirects = request.headers.empty();
     auto task = std::make_shared<platform::HTTPTask>(
         std::move(get),
         [completion = std::move(completion)](const platform::HTTPResponse& response,

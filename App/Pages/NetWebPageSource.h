@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-// The in-app browser's pages as a plain GET through the HTTP layer: no headers of the REST API,
-// at most kMaximumPageSize bytes.
+// The in-app browser's pages as a plain GET through the HTTP layer with the request's own header
+// fields and none of the REST API's, at most kMaximumPageSize bytes.
 class NetWebPageSource final : public platform::WebViewPageSource {
 public:
     static constexpr size_t kMaximumPageSize = 4 * 1024 * 1024;

@@ -48,7 +48,7 @@ void drawLabel(cairo_t* context, const Label& label) {
 
 // The fetched page's text, top down inside a margin, scrolled with the page.
 void drawWebPage(cairo_t* context, const WebView& web) {
-    constexpr double kPageMargin = 16;
+    constexpr double kPageMargin = WebView::kPageMargin;
     const auto& text = web.pageText();
     if (!text || text->empty()) return;
     const Rect b = web.bounds();

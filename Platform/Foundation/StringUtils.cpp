@@ -228,6 +228,10 @@ std::string uppercaseString(std::string_view text) {
     return utf8String(icuString(text).toUpper(icu::Locale::getRoot()));
 }
 
+std::string capitalizedString(std::string_view text) {
+    return utf8String(icuString(text).toTitle(nullptr, icu::Locale::getRoot()));
+}
+
 char lowercasedASCII(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }

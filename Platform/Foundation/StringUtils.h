@@ -15,6 +15,8 @@ std::string trimmingWhitespaceAndNewlines(std::string_view text);
 // Full Unicode case mapping, independent of the current locale (as the platform's plain forms).
 std::string lowercaseString(std::string_view text);
 std::string uppercaseString(std::string_view text);
+// The first letter of every word in upper case, every other letter in lower case.
+std::string capitalizedString(std::string_view text);
 // Maps A-Z and a-z only, leaving every other byte alone whatever the locale: for protocol words
 // (schemes, header names, media types, methods, region codes), which are ASCII by definition.
 char lowercasedASCII(char c);

@@ -7,7 +7,9 @@
 #include "Platform/UI/AttributedString.h"
 #include "Platform/UI/DumpText.h"
 #include "Platform/UI/HTMLConverter.h"
+#include "Platform/UI/Label.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/WebViewNavigation.h"
 #include "Platform/UI/WebViewPageSource.h"
 #include "Platform/UI/WebViewUIDelegate.h"
@@ -241,6 +243,31 @@ void WebView::fetch(const std::shared_ptr<WebViewNavigation>& started,
 
 void WebView::layoutSubviews() {
     scrollView_->setFrame(bounds());
+    if (linkTapInstalled_) return;
+    linkTapInstalled_ = true;
+    auto tap = std::make_shared<TapGestureRecognizer>();
+    std::weak_ptr<WebView> weak = sharedWebView();
+    tap->addTarget(sharedWebView(),
+                   "linkTapped:", [weak](const std::shared_ptr<GestureRecognizer>& recognizer) {
+                       auto view = weak.lock();
+                       if (!view) return;
+                       if (auto link = view->linkAtPoint(recognizer->locationInView(view)))
+                           view->simulateLinkTap(*link);
+                   });
+    scrollView_->addGestureRecognizer(tap);
+}
+
+std::optional<URL> WebView::linkAtPoint(Point point) const {
+    if (!pageText_ || pageText_->empty()) return std::nullopt;
+    const Rect b = bounds();
+    const double width = std::max(0.0, b.width() - 2 * kPageMargin);
+    Label measure;
+    measure.setNumberOfLines(0);
+    measure.setAttributedText(*pageText_);
+    measure.setFrame({0, 0, width, measure.sizeThatFits({width, 0}).height});
+    const double offset = scrollView_->contentOffset().y + scrollView_->contentInset().top;
+    return measure.linkAtPoint(
+        {point.x - b.minX() - kPageMargin, point.y - b.minY() - kPageMargin + offset});
 }
 
 std::shared_ptr<WebView> WebView::sharedWebView() {

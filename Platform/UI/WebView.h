@@ -100,8 +100,12 @@ public:
     // finish or fail by themselves.
     static void setPageSource(std::shared_ptr<WebViewPageSource> source);
     static std::shared_ptr<WebViewPageSource> pageSource();
-    // The text of the page last fetched, as the drawing shows it.
+    // The text of the page last fetched, as the drawing shows it: inside kPageMargin, scrolled
+    // with the page. A tap on one of its links follows the link (a link-activated navigation).
     const std::shared_ptr<const AttributedString>& pageText() const { return pageText_; }
+    static constexpr double kPageMargin = 16;
+    // The link of the drawn page under a point of the web view; none off the links.
+    std::optional<URL> linkAtPoint(Point point) const;
 
     void layoutSubviews() override;
     std::string describe() const override;
@@ -136,6 +140,8 @@ private:
     std::weak_ptr<WebViewNavigationDelegate> navigationDelegate_;
     std::weak_ptr<WebViewUIDelegate> uiDelegate_;
     bool allowsBackForwardGestures_ = false;
+    // The page's link taps; installed once the view is shared, which it is by its first layout.
+    bool linkTapInstalled_ = false;
     uint64_t generation_ = 0;
     uint64_t nextNavigationIdentifier_ = 1;
 };

@@ -16,6 +16,7 @@
 #include "Server/Endpoints/MessengerEndpoints.h"
 #include "Server/Endpoints/NotificationEndpoints.h"
 #include "Server/Endpoints/ProfileEndpoints.h"
+#include "Server/Endpoints/QuestionnairePages.h"
 #include "Server/Endpoints/SearchEndpoints.h"
 #include "Server/Endpoints/SettingsEndpoints.h"
 #include "Server/Endpoints/WizardEndpoints.h"
@@ -73,7 +74,7 @@ struct SampleServer::Endpoints {
     explicit Endpoints(ServerContext& context)
         : auth(context), wizard(context), settings(context), profile(context), contacts(context),
           feed(context), search(context), bookmarks(context), content(context),
-          notifications(context), messenger(context), media(context) {}
+          notifications(context), messenger(context), media(context), questionnaire(context) {}
 
     AuthEndpoints auth;
     WizardEndpoints wizard;
@@ -88,6 +89,7 @@ struct SampleServer::Endpoints {
     NotificationEndpoints notifications;
     MessengerEndpoints messenger;
     MediaEndpoints media;
+    QuestionnairePages questionnaire;
 };
 
 bool SampleServer::readBody(const httplib::Request& request, const httplib::ContentReader& reader,
@@ -291,6 +293,7 @@ void SampleServer::registerRoutes() {
                    }
                    response.set_content(*page, "text/html; charset=utf-8");
                });
+    endpoints_->questionnaire.addRoutes(*http_, origin);
     // Refusals made before any route ran (a body too large, a malformed multipart body, an
     // unknown path) still answer with the API's envelope.
     http_->set_error_handler(httplib::Server::HandlerWithResponse(

@@ -14,7 +14,11 @@
 #include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/ViewController.h"
+#include "Platform/UI/WebView.h"
+#include "Platform/UI/WebViewNavigationDelegate.h"
+#include "Platform/UI/WebViewPageSource.h"
 #include "Platform/UI/Window.h"
+#include "tests/support/MainLoop.h"
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +129,41 @@ TEST_F(ConsoleFixture, TapsATabByItsTitle) {
     window->setRootViewController(tabs);
     run("tap Bookmarks");
     EXPECT_EQ(tabs->selectedViewController(), second);
+}
+
+// A fetched page's links are drawn, not views: the console finds one by its text and follows it
+// as a link the member activated.
+TEST_F(ConsoleFixture, TapsALinkOfAFetchedPageByItsText) {
+    struct Page final : platform::WebViewPageSource {
+        void loadRequest(const platform::WebViewRequest&, Completion completion) override {
+            completion("<p>Done. <a href=\"https://site.example/syndicates\">Back to "
+                       "syndicates</a></p>",
+                       std::nullopt);
+        }
+    };
+    struct Decisions final : platform::WebViewNavigationDelegate {
+        std::vector<std::string> seen;
+        void webViewDecidePolicyForNavigationActionDecisionHandler(
+            const std::shared_ptr<platform::WebView>&,
+            const platform::WebViewNavigationAction& action,
+            const DecisionHandler& decisionHandler) override {
+            seen.push_back(std::to_string(static_cast<int>(action.navigationType)) + " " +
+                           action.request.url.absoluteString());
+            decisionHandler(platform::WebViewNavigationActionPolicy::Allow);
+        }
+    };
+    platform::WebView::setPageSource(std::make_shared<Page>());
+    auto web = std::make_shared<platform::WebView>(screen->view()->bounds());
+    screen->view()->addSubview(web);
+    auto decisions = std::make_shared<Decisions>();
+    web->setNavigationDelegate(decisions);
+    web->loadRequest({*platform::URL::parse("https://site.example/questionnaire/"), {}});
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !web->isLoading() && web->pageText(); }));
+    decisions->seen.clear();
+    run("tap \"Back to syndicates\"");
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !decisions->seen.empty(); }));
+    EXPECT_EQ(decisions->seen.front(), "0 https://site.example/syndicates");
+    platform::WebView::setPageSource(nullptr);
 }
 
 TEST_F(ConsoleFixture, BackLeavesAPushedScreen) {

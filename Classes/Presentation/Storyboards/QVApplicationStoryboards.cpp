@@ -21,8 +21,11 @@
 #include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
+#include "Classes/Presentation/Modules/SyndicateQuestionnaire/Assembly/QVSyndicateQuestionnaireAssembly.h"
+#include "Classes/Presentation/Modules/SyndicateQuestionnaire/View/QVSyndicateQuestionnaireViewController.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Routes/QVSyndicateQuestionnaireModuleFactory.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Classes/QVApplicationContainer.h"
@@ -70,6 +73,13 @@ void QVApplicationStoryboards::registerStoryboards() {
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
     registry.registerStoryboard(QVContentPagesStoryboards::contentPagesStoryboard());
+    platform::StoryboardDefinition questionnaire(
+        QVSyndicateQuestionnaireModuleFactory::kStoryboardName);
+    questionnaire
+        .addScene(kSyndicateQuestionnaireScene,
+                  applicationScene<QVSyndicateQuestionnaireViewController>())
+        .setInitialScene(kSyndicateQuestionnaireScene);
+    registry.registerStoryboard(std::move(questionnaire));
 }
 
 std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies() {
@@ -86,7 +96,8 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVNotificationsAssembly>(),
                            platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
-                           platform::AssemblyClass::of<QVReportAssembly>()};
+                           platform::AssemblyClass::of<QVReportAssembly>(),
+                           platform::AssemblyClass::of<QVSyndicateQuestionnaireAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
     const auto pages = QVContentPagesStoryboards::screenAssemblies();

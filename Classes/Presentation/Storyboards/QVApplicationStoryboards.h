@@ -17,6 +17,8 @@ public:
     static constexpr const char* kNotificationsScene = "Notifications";
     // The report screen, pushed over the screen whose item is reported.
     static constexpr const char* kReportScene = "Report";
+    // The accreditation questionnaire, the initial scene of its own storyboard.
+    static constexpr const char* kSyndicateQuestionnaireScene = "SyndicateQuestionnaire";
 
     // Registers every storyboard; call before the application's delegate is set.
     static void registerStoryboards();

@@ -2,10 +2,12 @@
 #include "Platform/Net/URLError.h"
 #include "Platform/UI/AttributedString.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/WebView.h"
 #include "Platform/UI/WebViewNavigation.h"
 #include "Platform/UI/WebViewPageSource.h"
 #include "Platform/UI/WebViewUIDelegate.h"
+#include "Platform/UI/Window.h"
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +267,37 @@ TEST_F(WebViewTest, AnInstalledPageSourceFinishesOrFailsWebPagesByItself) {
     platform::RunLoop::main().runPending();
     EXPECT_TRUE(webView->isLoading());
     EXPECT_EQ(webView->pageText()->string(), "Hello reader");
+    WebView::setPageSource(nullptr);
+}
+
+// A tap on a link of the drawn page follows it as a link the member activated; a tap beside the
+// links does nothing.
+TEST_F(WebViewTest, ATapOnALinkOfTheDrawnPageFollowsIt) {
+    auto source = std::make_shared<ScriptedPageSource>();
+    WebView::setPageSource(source);
+    auto window = std::make_shared<platform::Window>(platform::Rect{0, 0, 320, 480});
+    webView->setFrame(window->bounds());
+    window->addSubview(webView);
+    window->makeKeyAndVisible();
+    webView->loadRequest({*URL::parse("https://site.example/questionnaire/"), {}});
+    settle(2);
+    source->pending.back()("<p><a href=\"https://site.example/syndicates\">Syndicates</a></p>",
+                           std::nullopt);
+    settle(3);
+    webView->layoutIfNeeded();
+    const platform::Point onLink{WebView::kPageMargin + 10, WebView::kPageMargin + 8};
+    ASSERT_TRUE(webView->pageText());
+    ASSERT_TRUE(webView->linkAtPoint(onLink));
+    EXPECT_EQ(webView->linkAtPoint(onLink)->absoluteString(), "https://site.example/syndicates");
+    const size_t before = delegate->journal.size();
+    platform::TouchSynthesizer finger;
+    ASSERT_TRUE(finger.tapAtPoint({200, 300}));
+    platform::RunLoop::main().runPending();
+    EXPECT_EQ(delegate->journal.size(), before);
+    ASSERT_TRUE(finger.tapAtPoint(onLink));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return delegate->journal.size() > before; }));
+    EXPECT_EQ(delegate->journal[before], "decide 0 https://site.example/syndicates");
+    window->setHidden(true);
     WebView::setPageSource(nullptr);
 }
 

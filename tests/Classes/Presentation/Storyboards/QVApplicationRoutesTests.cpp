@@ -11,6 +11,7 @@
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
+#include "Classes/Presentation/Modules/SyndicateQuestionnaire/View/QVSyndicateQuestionnaireViewController.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouter.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Classes/Presentation/Routes/QVRouteDestination.h"
@@ -46,8 +47,7 @@ namespace {
 
 // The ways out of the base router whose screens are not built yet, and the screens that take them.
 const std::vector<std::string> kBaseWaysNotBuilt = {
-    "show_chat",        "show_chats", "show_manage_interests_module",
-    "show_preferences", "Chats:Chat", "SyndicateQuestionnaire:"};
+    "show_chat", "show_chats", "show_manage_interests_module", "show_preferences", "Chats:Chat"};
 const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications"};
 const std::vector<std::string> kPageScenes = {
     "Main/QVContentPagesViewController",
@@ -68,7 +68,6 @@ std::set<std::string> notYetBuilt() {
         "Main/FeedMain -> show_search",
         "Main/FeedMain -> close_feed",
         "Main/FeedMain -> Chats:Chat",
-        "Main/FeedMain -> SyndicateQuestionnaire:",
         "Main/QVTabBarViewController -> show_content",
         "Main/QVTabBarViewController -> show_chat",
         "Main/QVTabBarViewController -> show_chats",
@@ -77,7 +76,6 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> show_preferences",
         "Main/QVTabBarViewController -> show_debug_options",
         "Main/QVTabBarViewController -> Chats:Chat",
-        "Main/QVTabBarViewController -> SyndicateQuestionnaire:",
         "Main/QVTabBarViewController -> Search:",
         "Main/QVTabBarViewController -> Main:AccountEdit",
         "Main/QVLandingViewController -> show_webview_module",
@@ -107,6 +105,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/QVTabBarViewController", QVTabBarRouter::destinations()},
         {"Main/FeedMain", QVFeedMainRouter::destinations()},
         {"Main/Report", {}},
+        {"SyndicateQuestionnaire/SyndicateQuestionnaire", {}},
         {"Main/AttachPhoneNumber", QVAttachPhoneNumberRouter::destinations()},
         {"Main/AttachPhoneNumberNavigation", {}},
         {"Main/ConfirmPhoneNumber", QVConfirmPhoneNumberRouter::destinations()},
@@ -254,7 +253,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
         {"show_chats", [&] { router->showChatsWithFeedObject(news); }},
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
         {"show_preferences", [&] { router->showPreferences(); }},
-        {"SyndicateQuestionnaire", [&] { router->showSyndicateQuestionnaireWithOutput(nullptr); }},
         {"Chats", [&] { router->showChatAnimatedCompletion(nullptr, false, {}); }},
     };
     for (const auto& [destination, route] : notBuilt) {
@@ -273,6 +271,17 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     qvtest::runMainQueueUntilEmpty();
     EXPECT_TRUE(std::dynamic_pointer_cast<QVReportViewController>(root->topViewController()))
         << "the report screen is not on top";
+
+    router->showSyndicateQuestionnaireWithOutput(nullptr);
+    std::shared_ptr<platform::ViewController> presented;
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        presented = feed->presentedViewController();
+        return presented != nullptr;
+    }));
+    auto questionnaire = std::dynamic_pointer_cast<platform::NavigationController>(presented);
+    ASSERT_TRUE(questionnaire);
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVSyndicateQuestionnaireViewController>(
+        questionnaire->viewControllers().front()));
     unsetenv(QVAPIConfig::kBaseURLEnvironmentVariable);
 }
 

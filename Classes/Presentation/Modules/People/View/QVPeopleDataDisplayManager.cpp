@@ -1,5 +1,6 @@
 #include "Classes/Presentation/Modules/People/View/QVPeopleDataDisplayManager.h"
 
+#include "Classes/Presentation/Modules/People/View/Cells/QVPeopleArrowHeaderTableViewCellItem.h"
 #include "Classes/Presentation/Modules/People/View/Cells/QVPeopleBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/People/View/QVPeopleViewOutput.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
@@ -10,6 +11,13 @@ void QVPeopleDataDisplayManager::setupEventsHandlingForSectionItems(
     for (const auto& sectionItem : sectionItems) {
         if (!sectionItem) continue;
         for (const auto& cellItem : sectionItem->cellItems()) {
+            if (auto header =
+                    std::dynamic_pointer_cast<QVPeopleArrowHeaderTableViewCellItem>(cellItem)) {
+                header->itemDidPressArrowButtonBlock = [self] {
+                    if (auto receiver = self->output.lock()) receiver->viewDidPressArrowButton();
+                };
+                continue;
+            }
             auto carousel = std::dynamic_pointer_cast<QVPeopleBaseTableViewCellItem>(cellItem);
             if (!carousel) continue;
             carousel->swipeRightBlock = [self] {

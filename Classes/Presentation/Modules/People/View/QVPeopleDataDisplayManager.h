@@ -6,7 +6,8 @@
 
 class QVPeopleViewOutput;
 
-// Wires the carousel rows' swipe reports; no row of a people section reports a selection.
+// Wires the carousel rows' swipe reports and an arrow header's press; no row of a people section
+// reports a selection.
 class QVPeopleDataDisplayManager final
     : public QVPeopleViewInput,
       public std::enable_shared_from_this<QVPeopleDataDisplayManager> {

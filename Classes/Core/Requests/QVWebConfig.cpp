@@ -1,0 +1,32 @@
+#include "Classes/Core/Requests/QVWebConfig.h"
+
+#include "Classes/Core/Requests/QVAPIConfig.h"
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONParser.h"
+#include "Platform/Foundation/URL.h"
+
+#include <cstdlib>
+
+std::string QVWebConfig::baseURLString() {
+    std::optional<std::string> environmentValue;
+    if (const char* value = std::getenv(QVAPIConfig::kBaseURLEnvironmentVariable))
+        environmentValue = value;
+    return baseURLString(environmentValue, QVAPIConfig::configFile());
+}
+
+std::string QVWebConfig::baseURLString(const std::optional<std::string>& apiEnvironmentValue,
+                                       const std::filesystem::path& configFile) {
+    if (apiEnvironmentValue && !apiEnvironmentValue->empty()) {
+        const auto api = platform::URL::parse(*apiEnvironmentValue);
+        const auto root = api && !api->host().empty() ? api->resolve("/") : std::nullopt;
+        return root ? root->absoluteString() : std::string();
+    }
+    auto text = platform::FileManager::readAll(configFile);
+    if (!text) return {};
+    auto config = platform::parseJSON(*text);
+    if (!config || !config->is_object()) return {};
+    auto value = config->find(kQVWebBaseURLString);
+    if (value == config->end() || !value->is_string()) return {};
+    return value->get<std::string>();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class QVDocumentsInteractorOutput {
+public:
+    virtual ~QVDocumentsInteractorOutput() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class QVInfoInteractorOutput {
+public:
+    virtual ~QVInfoInteractorOutput() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class QVSyndicateQuestionnaireInteractorOutput {
+public:
+    virtual ~QVSyndicateQuestionnaireInteractorOutput() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class QVTagCloudInteractorOutput {
+public:
+    virtual ~QVTagCloudInteractorOutput() = default;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// The chip submodule asks nothing of services: its interactor has no operations.
+class QVTagCloudSubmoduleInteractorInput {
+public:
+    virtual ~QVTagCloudSubmoduleInteractorInput() = default;
+};

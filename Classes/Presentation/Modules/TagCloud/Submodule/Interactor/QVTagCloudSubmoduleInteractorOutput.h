@@ -1,0 +1,6 @@
+#pragma once
+
+class QVTagCloudSubmoduleInteractorOutput {
+public:
+    virtual ~QVTagCloudSubmoduleInteractorOutput() = default;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class KVBTableViewSectionItem;
+
+class QVTagCloudViewInput {
+public:
+    virtual ~QVTagCloudViewInput() = default;
+
+    virtual void setupInitialState() = 0;
+    virtual void setupEventsHandlingForSectionItems(
+        const std::vector<std::shared_ptr<KVBTableViewSectionItem>>& sectionItems) = 0;
+};
