@@ -10,6 +10,8 @@
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
+#include "Classes/Presentation/Modules/SearchMain/Router/QVSearchMainRouter.h"
+#include "Classes/Presentation/Modules/SearchMain/View/QVSearchMainViewController.h"
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouter.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
@@ -48,7 +50,8 @@ namespace {
 const std::vector<std::string> kBaseWaysNotBuilt = {
     "show_chat",        "show_chats", "show_manage_interests_module",
     "show_preferences", "Chats:Chat", "SyndicateQuestionnaire:"};
-const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications"};
+const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications",
+                                              "Main/SearchMain", "Main/SearchDetails"};
 const std::vector<std::string> kPageScenes = {
     "Main/QVContentPagesViewController",
     "Main/QVFeedNewsContentViewController",
@@ -65,7 +68,6 @@ std::set<std::string> notYetBuilt() {
         "Main/FeedMain -> show_chats",
         "Main/FeedMain -> show_manage_interests_module",
         "Main/FeedMain -> show_preferences",
-        "Main/FeedMain -> show_search",
         "Main/FeedMain -> close_feed",
         "Main/FeedMain -> Chats:Chat",
         "Main/FeedMain -> SyndicateQuestionnaire:",
@@ -82,6 +84,7 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> Main:AccountEdit",
         "Main/QVLandingViewController -> show_webview_module",
         "Main/ConfirmPhoneNumber -> unwind_to_account_module",
+        "Main/SearchMain -> close_to_chat",
     };
     for (const auto& scene : kListScenes)
         for (const auto& way : kBaseWaysNotBuilt)
@@ -121,6 +124,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         all[scene] = QVBaseRouter::destinations();
     for (const auto& scene : kPageScenes)
         all[scene] = QVBaseRouter::destinations();
+    all["Main/SearchMain"] = QVSearchMainRouter::destinations();
     return all;
 }
 
@@ -221,8 +225,8 @@ TEST_F(ApplicationRoutes, EveryRouteOfEveryScreenReachesARegisteredInjectedScene
 }
 
 // The feed's ways out on the application's own storyboards and assemblies, against a loopback
-// server: the report screen opens over the tab bar; every way whose screen is not built yet opens
-// nothing and logs one line, and the client goes on.
+// server: the report and search screens open over the tab bar; every way whose screen is not built
+// yet opens nothing and logs one line, and the client goes on.
 TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     qvtest::LoopbackServer server;
     setenv(QVAPIConfig::kBaseURLEnvironmentVariable, (server.baseURL() + "api/v1/").c_str(), 1);
@@ -250,7 +254,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     auto news = std::make_shared<QVFeedNewsSimple>();
     news->uniqueID = "n1";
     const std::pair<const char*, std::function<void()>> notBuilt[] = {
-        {"show_search", [&] { router->showSearch(); }},
         {"show_chats", [&] { router->showChatsWithFeedObject(news); }},
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
         {"show_preferences", [&] { router->showPreferences(); }},
@@ -273,6 +276,10 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     qvtest::runMainQueueUntilEmpty();
     EXPECT_TRUE(std::dynamic_pointer_cast<QVReportViewController>(root->topViewController()))
         << "the report screen is not on top";
+    router->showSearch();
+    qvtest::runMainQueueUntilEmpty();
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVSearchMainViewController>(root->topViewController()))
+        << "the magnifier does not open search";
     unsetenv(QVAPIConfig::kBaseURLEnvironmentVariable);
 }
 
