@@ -272,9 +272,11 @@ TEST_F(SearchScreenTest, AnAnswerForAnEarlierTermIsDroppedEvenWhenTheNewerSearch
     type("b");
     pressSearch();
     ASSERT_TRUE(waitForRequests(kSearchPath, 2));
-    gates["ab"]->open();
-    ASSERT_TRUE(waitForAnswers(kSearchPath, 1));
+    // The earlier term is answered while the newer one still runs; then the newer one fails.
     gates["a"]->open();
+    ASSERT_TRUE(waitForAnswers(kSearchPath, 1));
+    EXPECT_TRUE(resultIDs().empty());
+    gates["ab"]->open();
     ASSERT_TRUE(waitForAnswers(kSearchPath, 2));
     EXPECT_TRUE(resultIDs().empty()) << "the list shows another term's results";
     EXPECT_FALSE(indicatorRuns());
