@@ -11,7 +11,8 @@ void QVSearchEventTableViewCellItem::registerCellForTableView(platform::TableVie
         cellReuseIdentifier());
 }
 
-// The second load replaces the plain row's: only its answer decides the overlay.
+// The second load replaces the plain row's: only its answer decides the overlay. The loader may
+// hold the completion past the cell's life, off the main thread: it holds the cell weakly.
 void QVSearchEventTableViewCellItem::configureCell(
     const std::shared_ptr<platform::TableViewCell>& cell) {
     QVSearchOtherTableViewCellItem::configureCell(cell);
@@ -19,7 +20,8 @@ void QVSearchEventTableViewCellItem::configureCell(
     if (!row) return;
     row->photoView->setImageWithURL(
         searchObject ? searchObject->getSearchImageURL().optional() : std::nullopt, std::nullopt, 0,
-        [row](std::optional<platform::Image> image, auto, auto, const auto&) {
-            row->overlayView->setHidden(!image);
+        [weak = std::weak_ptr<QVSearchEventTableViewCell>(row)](
+            std::optional<platform::Image> image, auto, auto, const auto&) {
+            if (auto shown = weak.lock()) shown->overlayView->setHidden(!image);
         });
 }
