@@ -8,7 +8,10 @@
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewSwipeToDelete.h"
+#include "Platform/UI/TouchSynthesizer.h"
 #include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
 
 #include <gtest/gtest.h>
@@ -220,3 +223,26 @@ TEST(NotificationRowText, NameActionAndItemFollowTheirRules) {
 }
 
 } // namespace
+
+TEST_F(NotificationsTabTest, AFingerDraggingANoticeLeftShowsDeleteAndItsTapDeletesIt) {
+    serveNotices({notice("n1", "news_0001"), notice("n2", "news_0002")});
+    openTab();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rowCount() == 2; }));
+    auto table = screen->tableView;
+    table->layoutIfNeeded();
+    const auto row = table->rectForRowAtIndexPath({0, 1});
+    platform::TouchSynthesizer finger;
+    ASSERT_TRUE(finger.pan(table->convertPointToView({row.midX() + 60, row.midY()}, nullptr),
+                           table->convertPointToView({row.midX() - 90, row.midY()}, nullptr)));
+    drain();
+    const auto& swipe = table->swipeToDelete();
+    ASSERT_TRUE(swipe && swipe->shownIndexPath() == (platform::IndexPath{0, 1}))
+        << "no Delete button after the drag";
+    EXPECT_TRUE(requestsOf("DELETE").empty()) << "showing Delete deletes nothing";
+    ASSERT_TRUE(tap(swipe->deleteButton()));
+    EXPECT_EQ(rowCount(), 1u);
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] {
+        const auto deletes = requestsOf("DELETE");
+        return !deletes.empty() && deletes.back() == "/api/v1/notifications/n2/";
+    }));
+}
