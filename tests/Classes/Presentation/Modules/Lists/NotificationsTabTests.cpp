@@ -1,5 +1,7 @@
 #include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotificationContent.h"
+#include "Classes/Presentation/Modules/Analytics/QVAnalyticsInteractor.h"
+#include "Classes/Presentation/Modules/Notifications/Presenter/QVNotificationsPresenter.h"
 #include "Classes/Presentation/Modules/Notifications/View/Cells/QVNotificationProfileLink.h"
 #include "Classes/Presentation/Modules/Notifications/View/Cells/QVNotificationsBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Notifications/View/Cells/QVNotificationsTableViewCell.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -245,4 +248,26 @@ TEST_F(NotificationsTabTest, AFingerDraggingANoticeLeftShowsDeleteAndItsTapDelet
         const auto deletes = requestsOf("DELETE");
         return !deletes.empty() && deletes.back() == "/api/v1/notifications/n2/";
     }));
+}
+
+TEST_F(NotificationsTabTest, OpeningANoticeReportsTheTapOnAListItemWithItsID) {
+    serveNotices({notice("n1", "news_0001"), notice("n2", "news_0002")});
+    openTab();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rowCount() == 2; }));
+    auto presenter = std::dynamic_pointer_cast<QVNotificationsPresenter>(screen->output);
+    ASSERT_TRUE(presenter);
+    auto recorded = std::make_shared<presentationtest::RecordingAnalyticsService>();
+    auto reporter = std::make_shared<QVAnalyticsInteractor>();
+    reporter->analyticsService = recorded;
+    presenter->analyticsOutput = reporter;
+    screen->tableView->layoutIfNeeded();
+    auto cell = screen->tableView->cellForRowAtIndexPath(
+        platform::IndexPath::indexPathForRowInSection(1, 0));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(tap(cell));
+    const presentationtest::AnalyticsCall tapped{"string", QVUIActionTypeTapListItem,
+                                                 "notification", std::nullopt, "n2"};
+    EXPECT_NE(std::find(recorded->calls.begin(), recorded->calls.end(), tapped),
+              recorded->calls.end())
+        << "the tap on the notice was not reported with its id";
 }
