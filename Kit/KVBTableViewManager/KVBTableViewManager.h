@@ -89,6 +89,7 @@ public:
                                                                 int64_t section) override;
     std::optional<std::string> tableViewTitleForFooterInSection(platform::TableView& tableView,
                                                                 int64_t section) override;
+    bool implementsCommitEditingStyle() const override { return true; }
     bool tableViewCanEditRowAtIndexPath(platform::TableView& tableView,
                                         const platform::IndexPath& indexPath) override;
     // Only the delete style: the row goes (automatic animation), then its item hears it.

@@ -61,6 +61,11 @@ void BarButtonItem::setEnabled(bool enabled) {
     refreshView();
 }
 
+void BarButtonItem::setAccessibilityIdentifier(std::string identifier) {
+    accessibilityIdentifier_ = std::move(identifier);
+    refreshView();
+}
+
 void BarButtonItem::setCustomView(std::shared_ptr<View> customView) {
     customView_ = std::move(customView);
     refreshView();

@@ -48,6 +48,9 @@ public:
     void setEnabled(bool enabled);
     const std::shared_ptr<View>& customView() const { return customView_; }
     void setCustomView(std::shared_ptr<View> customView);
+    // Given to the bar's button for the item, so a front end can find an image-only button.
+    const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+    void setAccessibilityIdentifier(std::string identifier);
     void setTarget(const std::shared_ptr<void>& target);
     void setAction(Action action);
 
@@ -71,6 +74,7 @@ private:
     BarButtonItemStyle style_ = BarButtonItemStyle::Plain;
     bool enabled_ = true;
     std::shared_ptr<View> customView_;
+    std::string accessibilityIdentifier_;
     std::weak_ptr<void> target_;
     bool hasTarget_ = false;
     Action action_;

@@ -5,9 +5,11 @@
 #include "Platform/UI/InconsistencyException.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/ListUpdateMapping.h"
+#include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
+#include "Platform/UI/TableViewSwipeToDelete.h"
 #include "Platform/UI/Touch.h"
 
 #include <algorithm>
@@ -44,6 +46,7 @@ void TableView::setDelegate(std::weak_ptr<TableViewDelegate> delegate) {
 }
 
 void TableView::invalidateData() {
+    if (swipeToDelete_) swipeToDelete_->hide();
     discardAllCells();
     selection_.clear();
     loaded_ = false;
@@ -314,6 +317,8 @@ void TableView::performBatchUpdates(const std::function<void()>& updates,
 
 void TableView::applyUpdates(std::vector<TableViewUpdate> updates, bool reload) {
     auto self = weak_from_this().lock();
+    // The rows move: an open Delete button would name another row.
+    if (swipeToDelete_) swipeToDelete_->hide();
     const std::vector<int64_t> oldCounts = geometry_.rowCounts();
     const std::vector<int64_t> newCounts = askRowCounts();
     std::vector<ListUpdateItem> items;
@@ -551,8 +556,17 @@ bool TableView::tapRowAtIndexPath(const IndexPath& indexPath) {
 
 void TableView::touchesEnded(const Touches& touches) {
     if (touches.size() != 1) return;
+    // A tap beside an open Delete button only closes it.
+    if (swipeToDelete_ && swipeToDelete_->hide()) return;
     const Point point = touches.front()->locationInView(sharedView());
     if (auto indexPath = indexPathForRowAtPoint(point)) tapRowAtIndexPath(*indexPath);
+}
+
+bool TableView::gestureRecognizerShouldBegin(
+    const std::shared_ptr<GestureRecognizer>& gestureRecognizer) {
+    if (swipeToDelete_ && gestureRecognizer == swipeToDelete_->panGestureRecognizer())
+        return swipeToDelete_->shouldBegin();
+    return ScrollView::gestureRecognizerShouldBegin(gestureRecognizer);
 }
 
 bool TableView::swipeToDeleteRowAtIndexPath(const IndexPath& indexPath) {
@@ -568,6 +582,10 @@ bool TableView::swipeToDeleteRowAtIndexPath(const IndexPath& indexPath) {
 
 void TableView::layoutSubviews() {
     auto self = weak_from_this().lock();
+    if (!swipeToDelete_) {
+        swipeToDelete_ = TableViewSwipeToDelete::createForTable(*this);
+        addGestureRecognizer(swipeToDelete_->panGestureRecognizer());
+    }
     ensureLoaded();
     const Rect b = bounds();
     const double width = b.size.width;
@@ -585,6 +603,7 @@ void TableView::layoutSubviews() {
     layoutCells(b.minY(), b.maxY(), width);
     layoutSupplementary(b.minY(), b.maxY(), width);
     orderSubviews();
+    swipeToDelete_->layout();
 }
 
 void TableView::layoutCells(double top, double bottom, double width) {

@@ -28,6 +28,7 @@ namespace platform {
 class TableViewCell;
 class TableViewDataSource;
 class TableViewDelegate;
+class TableViewSwipeToDelete;
 
 // A vertical list of sections of rows. The data source is asked for counts and heights when the
 // data is (re)loaded, and for cells only when rows come on screen during layout: only visible
@@ -166,6 +167,8 @@ public:
     bool tapRowAtIndexPath(const IndexPath& indexPath);
     // A swipe-to-delete confirmed on a row: commits the delete style when the row can be edited.
     bool swipeToDeleteRowAtIndexPath(const IndexPath& indexPath);
+    // The left drag on a row that shows its Delete button; made at the first layout.
+    const std::shared_ptr<TableViewSwipeToDelete>& swipeToDelete() const { return swipeToDelete_; }
 
     void layoutSubviews() override;
     std::string describe() const override;
@@ -174,6 +177,8 @@ public:
     void touchesMoved(const Touches&) override {}
     void touchesEnded(const Touches& touches) override;
     void touchesCancelled(const Touches&) override {}
+    bool gestureRecognizerShouldBegin(
+        const std::shared_ptr<GestureRecognizer>& gestureRecognizer) override;
 
 private:
     void invalidateData();
@@ -213,6 +218,7 @@ private:
     bool allowsMultipleSelection_ = false;
     bool allowsSelectionDuringEditing_ = false;
     bool editing_ = false;
+    std::shared_ptr<TableViewSwipeToDelete> swipeToDelete_;
 
     std::map<std::string, CellFactory> registrations_;
     ReuseQueue<TableViewCell> reuseQueue_;

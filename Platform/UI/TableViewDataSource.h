@@ -41,6 +41,8 @@ public:
                                                 [[maybe_unused]] const IndexPath& indexPath) {
         return true;
     }
+    // Whether the data source commits edits: only then does a left drag offer Delete.
+    virtual bool implementsCommitEditingStyle() const { return false; }
     virtual void
     tableViewCommitEditingStyleForRowAtIndexPath([[maybe_unused]] TableView& tableView,
                                                  [[maybe_unused]] TableViewCellEditingStyle style,

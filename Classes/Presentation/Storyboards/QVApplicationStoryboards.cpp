@@ -9,6 +9,7 @@
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Assembly/QVConfirmPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/InvestorLevel/Assembly/QVInvestorLevelAssembly.h"
 #include "Classes/Presentation/Modules/Landing/Assembly/QVLandingAssembly.h"
@@ -20,6 +21,14 @@
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewController.h"
 #include "Classes/Presentation/Modules/Report/Assembly/QVReportAssembly.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
+#include "Classes/Presentation/Modules/SearchDetails/Assembly/QVSearchDetailsAssembly.h"
+#include "Classes/Presentation/Modules/SearchDetails/View/QVSearchDetailsViewController.h"
+#include "Classes/Presentation/Modules/SearchMain/Assembly/QVSearchMainAssembly.h"
+#include "Classes/Presentation/Modules/SearchMain/Router/QVSearchMainRouter.h"
+#include "Classes/Presentation/Modules/SearchMain/Submodules/SearchAutocomplete/Assembly/QVSearchAutocompleteAssembly.h"
+#include "Classes/Presentation/Modules/SearchMain/Submodules/SearchLastSearches/Assembly/QVSearchLastSearchesAssembly.h"
+#include "Classes/Presentation/Modules/SearchMain/Submodules/SearchOther/Assembly/QVSearchOtherAssembly.h"
+#include "Classes/Presentation/Modules/SearchMain/View/QVSearchMainViewController.h"
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/Assembly/QVSyndicateQuestionnaireAssembly.h"
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/View/QVSyndicateQuestionnaireViewController.h"
@@ -66,9 +75,11 @@ void QVApplicationStoryboards::registerStoryboards() {
     for (const char* scene : {kFeedMainScene, kBookmarksMainScene, kNotificationsScene})
         main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                       platform::StoryboardSegueKind::Push);
+    addSearchScenes(main);
     QVOnboardingStoryboards::addMainScenes(main);
-    QVContentPagesStoryboards::addMainScenes(
-        main, {kFeedMainScene, kBookmarksMainScene, kNotificationsScene});
+    QVContentPagesStoryboards::addMainScenes(main, {kFeedMainScene, kBookmarksMainScene,
+                                                    kNotificationsScene, kSearchMainScene,
+                                                    kSearchDetailsScene});
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
@@ -80,6 +91,23 @@ void QVApplicationStoryboards::registerStoryboards() {
                   applicationScene<QVSyndicateQuestionnaireViewController>())
         .setInitialScene(kSyndicateQuestionnaireScene);
     registry.registerStoryboard(std::move(questionnaire));
+}
+
+void QVApplicationStoryboards::addSearchScenes(platform::StoryboardDefinition& main) {
+    using platform::StoryboardSegueKind;
+    main.addScene(kSearchMainScene, applicationScene<QVSearchMainViewController>())
+        .addScene(kSearchDetailsScene, applicationScene<QVSearchDetailsViewController>())
+        .addSegue(kFeedMainScene, QVFeedMainRouter::kShowSearchSegueIdentifier, kSearchMainScene,
+                  StoryboardSegueKind::Push)
+        .addSegue(kSearchMainScene,
+                  QVSearchMainRouter::QVSearchMainShowAllSearchesContentSegueIdentifier,
+                  kSearchDetailsScene, StoryboardSegueKind::Push)
+        .addUnwindSegue(kSearchMainScene,
+                        QVSearchMainRouter::QVSearchMainRouterCloseSearchSegueIdentifier,
+                        kFeedMainScene);
+    for (const char* scene : {kSearchMainScene, kSearchDetailsScene})
+        main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
+                      StoryboardSegueKind::Push);
 }
 
 std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies() {
@@ -97,7 +125,12 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVReportAssembly>(),
-                           platform::AssemblyClass::of<QVSyndicateQuestionnaireAssembly>()};
+                           platform::AssemblyClass::of<QVSyndicateQuestionnaireAssembly>(),
+                           platform::AssemblyClass::of<QVSearchMainAssembly>(),
+                           platform::AssemblyClass::of<QVSearchLastSearchesAssembly>(),
+                           platform::AssemblyClass::of<QVSearchAutocompleteAssembly>(),
+                           platform::AssemblyClass::of<QVSearchOtherAssembly>(),
+                           platform::AssemblyClass::of<QVSearchDetailsAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
     const auto pages = QVContentPagesStoryboards::screenAssemblies();

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace platform {
+class StoryboardDefinition;
+}
+
 // The storyboards of the application, as a designer would have drawn them: "Main", whose initial
 // scene the window shows at launch (the root navigation with landing at its root), with the tab
 // bar shell and its tab screens, and the storyboards the screens lead to; and the assemblies of
@@ -19,9 +23,15 @@ public:
     static constexpr const char* kReportScene = "Report";
     // The accreditation questionnaire, the initial scene of its own storyboard.
     static constexpr const char* kSyndicateQuestionnaireScene = "SyndicateQuestionnaire";
+    // Search, pushed over the feed, and the show-all screen of one of its result blocks.
+    static constexpr const char* kSearchMainScene = "SearchMain";
+    static constexpr const char* kSearchDetailsScene = "SearchDetails";
 
     // Registers every storyboard; call before the application's delegate is set.
     static void registerStoryboards();
     // Activated with the application's own assemblies, so the scenes come out injected.
     static std::vector<platform::AssemblyClass> screenAssemblies();
+
+private:
+    static void addSearchScenes(platform::StoryboardDefinition& main);
 };

@@ -10,6 +10,8 @@
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
+#include "Classes/Presentation/Modules/SearchMain/Router/QVSearchMainRouter.h"
+#include "Classes/Presentation/Modules/SearchMain/View/QVSearchMainViewController.h"
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/View/QVSyndicateQuestionnaireViewController.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouter.h"
@@ -26,6 +28,7 @@
 #include "Platform/Navigation/StoryboardRegistry.h"
 #include "Platform/Navigation/ViewControllerTransitionHandler.h"
 #include "Platform/SDK/CrashReporter.h"
+#include "Platform/Storage/Keychain.h"
 #include "Platform/Storage/ManagedObjectStore.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ViewController.h"
@@ -48,7 +51,8 @@ namespace {
 // The ways out of the base router whose screens are not built yet, and the screens that take them.
 const std::vector<std::string> kBaseWaysNotBuilt = {
     "show_chat", "show_chats", "show_manage_interests_module", "show_preferences", "Chats:Chat"};
-const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications"};
+const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications",
+                                              "Main/SearchMain", "Main/SearchDetails"};
 const std::vector<std::string> kPageScenes = {
     "Main/QVContentPagesViewController",
     "Main/QVFeedNewsContentViewController",
@@ -65,7 +69,6 @@ std::set<std::string> notYetBuilt() {
         "Main/FeedMain -> show_chats",
         "Main/FeedMain -> show_manage_interests_module",
         "Main/FeedMain -> show_preferences",
-        "Main/FeedMain -> show_search",
         "Main/FeedMain -> close_feed",
         "Main/FeedMain -> Chats:Chat",
         "Main/QVTabBarViewController -> show_content",
@@ -80,6 +83,7 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> Main:AccountEdit",
         "Main/QVLandingViewController -> show_webview_module",
         "Main/ConfirmPhoneNumber -> unwind_to_account_module",
+        "Main/SearchMain -> close_to_chat",
     };
     for (const auto& scene : kListScenes)
         for (const auto& way : kBaseWaysNotBuilt)
@@ -120,6 +124,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         all[scene] = QVBaseRouter::destinations();
     for (const auto& scene : kPageScenes)
         all[scene] = QVBaseRouter::destinations();
+    all["Main/SearchMain"] = QVSearchMainRouter::destinations();
     return all;
 }
 
@@ -127,10 +132,13 @@ std::string routeName(const QVRouteDestination& route) {
     return route.isSegue() ? route.segue : route.storyboard + ":" + route.scene.value_or("");
 }
 
-// The process as `quovana` starts it: the storyboards registered, then the delegate set.
+// The process as `quovana` starts it on a device where nobody is signed in (a sign-in test
+// before this one keeps its session in the shared keychain): the storyboards registered, then
+// the delegate set.
 class ApplicationRoutes : public testing::Test {
 protected:
     ApplicationRoutes() {
+        EXPECT_FALSE(platform::Keychain::defaultKeychain()->removeAll());
         platform::Application::shared()->reset();
         QVApplicationStoryboards::registerStoryboards();
         QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
@@ -220,8 +228,8 @@ TEST_F(ApplicationRoutes, EveryRouteOfEveryScreenReachesARegisteredInjectedScene
 }
 
 // The feed's ways out on the application's own storyboards and assemblies, against a loopback
-// server: the report screen opens over the tab bar; every way whose screen is not built yet opens
-// nothing and logs one line, and the client goes on.
+// server: the report and search screens open over the tab bar; every way whose screen is not built
+// yet opens nothing and logs one line, and the client goes on.
 TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     qvtest::LoopbackServer server;
     setenv(QVAPIConfig::kBaseURLEnvironmentVariable, (server.baseURL() + "api/v1/").c_str(), 1);
@@ -249,7 +257,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     auto news = std::make_shared<QVFeedNewsSimple>();
     news->uniqueID = "n1";
     const std::pair<const char*, std::function<void()>> notBuilt[] = {
-        {"show_search", [&] { router->showSearch(); }},
         {"show_chats", [&] { router->showChatsWithFeedObject(news); }},
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
         {"show_preferences", [&] { router->showPreferences(); }},
@@ -271,6 +278,10 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     qvtest::runMainQueueUntilEmpty();
     EXPECT_TRUE(std::dynamic_pointer_cast<QVReportViewController>(root->topViewController()))
         << "the report screen is not on top";
+    router->showSearch();
+    qvtest::runMainQueueUntilEmpty();
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVSearchMainViewController>(root->topViewController()))
+        << "the magnifier does not open search";
 
     router->showSyndicateQuestionnaireWithOutput(nullptr);
     std::shared_ptr<platform::ViewController> presented;

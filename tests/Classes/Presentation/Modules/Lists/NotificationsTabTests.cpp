@@ -1,5 +1,7 @@
 #include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotificationContent.h"
+#include "Classes/Presentation/Modules/Analytics/QVAnalyticsInteractor.h"
+#include "Classes/Presentation/Modules/Notifications/Presenter/QVNotificationsPresenter.h"
 #include "Classes/Presentation/Modules/Notifications/View/Cells/QVNotificationProfileLink.h"
 #include "Classes/Presentation/Modules/Notifications/View/Cells/QVNotificationsBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Notifications/View/Cells/QVNotificationsTableViewCell.h"
@@ -8,11 +10,15 @@
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewSwipeToDelete.h"
+#include "Platform/UI/TouchSynthesizer.h"
 #include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -220,3 +226,48 @@ TEST(NotificationRowText, NameActionAndItemFollowTheirRules) {
 }
 
 } // namespace
+
+TEST_F(NotificationsTabTest, AFingerDraggingANoticeLeftShowsDeleteAndItsTapDeletesIt) {
+    serveNotices({notice("n1", "news_0001"), notice("n2", "news_0002")});
+    openTab();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rowCount() == 2; }));
+    auto table = screen->tableView;
+    table->layoutIfNeeded();
+    const auto row = table->rectForRowAtIndexPath({0, 1});
+    platform::TouchSynthesizer finger;
+    ASSERT_TRUE(finger.pan(table->convertPointToView({row.midX() + 60, row.midY()}, nullptr),
+                           table->convertPointToView({row.midX() - 90, row.midY()}, nullptr)));
+    drain();
+    const auto& swipe = table->swipeToDelete();
+    ASSERT_TRUE(swipe && swipe->shownIndexPath() == (platform::IndexPath{0, 1}))
+        << "no Delete button after the drag";
+    EXPECT_TRUE(requestsOf("DELETE").empty()) << "showing Delete deletes nothing";
+    ASSERT_TRUE(tap(swipe->deleteButton()));
+    EXPECT_EQ(rowCount(), 1u);
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] {
+        const auto deletes = requestsOf("DELETE");
+        return !deletes.empty() && deletes.back() == "/api/v1/notifications/n2/";
+    }));
+}
+
+TEST_F(NotificationsTabTest, OpeningANoticeReportsTheTapOnAListItemWithItsID) {
+    serveNotices({notice("n1", "news_0001"), notice("n2", "news_0002")});
+    openTab();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rowCount() == 2; }));
+    auto presenter = std::dynamic_pointer_cast<QVNotificationsPresenter>(screen->output);
+    ASSERT_TRUE(presenter);
+    auto recorded = std::make_shared<presentationtest::RecordingAnalyticsService>();
+    auto reporter = std::make_shared<QVAnalyticsInteractor>();
+    reporter->analyticsService = recorded;
+    presenter->analyticsOutput = reporter;
+    screen->tableView->layoutIfNeeded();
+    auto cell = screen->tableView->cellForRowAtIndexPath(
+        platform::IndexPath::indexPathForRowInSection(1, 0));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(tap(cell));
+    const presentationtest::AnalyticsCall tapped{"string", QVUIActionTypeTapListItem,
+                                                 "notification", std::nullopt, "n2"};
+    EXPECT_NE(std::find(recorded->calls.begin(), recorded->calls.end(), tapped),
+              recorded->calls.end())
+        << "the tap on the notice was not reported with its id";
+}

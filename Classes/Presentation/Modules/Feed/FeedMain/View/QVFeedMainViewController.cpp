@@ -103,12 +103,14 @@ void QVFeedMainViewController::viewWillAppear(bool animated) {
         item->setTitleView(logo);
         item->setTitle(std::nullopt);
         item->setLeftBarButtonItem(nullptr);
-        item->setRightBarButtonItem(platform::BarButtonItem::createWithImage(
+        auto search = platform::BarButtonItem::createWithImage(
             platform::Image::imageNamed("iconNavSearch"), platform::BarButtonItemStyle::Plain,
             sharedController(),
             platform::BarButtonItem::actionOf(
                 std::static_pointer_cast<QVFeedMainViewController>(sharedController()),
-                &QVFeedMainViewController::searchButtonPressed)));
+                &QVFeedMainViewController::searchButtonPressed));
+        search->setAccessibilityIdentifier("Search");
+        item->setRightBarButtonItem(search);
     }
     if (output) output->didTriggerViewWillAppearEvent();
 }

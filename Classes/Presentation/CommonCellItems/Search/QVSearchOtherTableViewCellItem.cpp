@@ -1,0 +1,37 @@
+#include "Classes/Presentation/CommonCellItems/Search/QVSearchOtherTableViewCellItem.h"
+
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
+#include "Classes/Presentation/CommonCellItems/Search/QVSearchOtherTableViewCell.h"
+#include "Classes/Presentation/CommonViews/FeedImageView/QVFeedImageView.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/TableView.h"
+
+double QVSearchOtherTableViewCellItem::heightForTableView(platform::TableView&) {
+    return kHeight;
+}
+
+std::shared_ptr<platform::TableViewCell>
+QVSearchOtherTableViewCellItem::cellForTableView(platform::TableView& tableView) {
+    return tableView.dequeueReusableCellWithIdentifier(cellReuseIdentifier());
+}
+
+void QVSearchOtherTableViewCellItem::registerCellForTableView(platform::TableView& tableView) {
+    tableView.registerClassForCellReuseIdentifier<QVSearchOtherTableViewCell>(
+        cellReuseIdentifier());
+}
+
+void QVSearchOtherTableViewCellItem::configureCell(
+    const std::shared_ptr<platform::TableViewCell>& cell) {
+    auto row = std::dynamic_pointer_cast<QVSearchOtherTableViewCell>(cell);
+    if (!row) return;
+    row->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    row->titleLabel->setText(searchObject ? searchObject->getSearchTitle().value_or("") : "");
+    row->subtitleLabel->setText(searchObject ? searchObject->getSearchDescription().value_or("")
+                                             : "");
+    row->photoView->setBackgroundColor(ApplicationColors::qv_imagePlaceholderColor());
+    row->photoView->setImageWithURL(searchObject ? searchObject->getSearchImageURL().optional()
+                                                 : std::nullopt);
+    row->setSeparatorHidden(false);
+    row->setNeedsLayout();
+}

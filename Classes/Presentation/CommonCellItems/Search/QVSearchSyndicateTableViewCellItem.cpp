@@ -1,0 +1,27 @@
+#include "Classes/Presentation/CommonCellItems/Search/QVSearchSyndicateTableViewCellItem.h"
+
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/Presentation/CommonCellItems/Search/QVSearchSyndicateTableViewCell.h"
+#include "Classes/Presentation/CommonViews/FeedImageView/QVFeedImageView.h"
+#include "Platform/UI/ImageView.h"
+#include "Platform/UI/TableView.h"
+
+void QVSearchSyndicateTableViewCellItem::registerCellForTableView(platform::TableView& tableView) {
+    tableView.registerClassForCellReuseIdentifier<QVSearchSyndicateTableViewCell>(
+        cellReuseIdentifier());
+}
+
+// The second load replaces the plain row's: only its answer decides the overlay. The loader may
+// hold the completion past the cell's life, off the main thread: it holds the cell weakly.
+void QVSearchSyndicateTableViewCellItem::configureCell(
+    const std::shared_ptr<platform::TableViewCell>& cell) {
+    QVSearchOtherTableViewCellItem::configureCell(cell);
+    auto row = std::dynamic_pointer_cast<QVSearchSyndicateTableViewCell>(cell);
+    if (!row) return;
+    row->photoView->setImageWithURL(
+        searchObject ? searchObject->getSearchImageURL().optional() : std::nullopt, std::nullopt, 0,
+        [weak = std::weak_ptr<QVSearchSyndicateTableViewCell>(row)](
+            std::optional<platform::Image> image, auto, auto, const auto&) {
+            if (auto shown = weak.lock()) shown->overlayView->setHidden(!image);
+        });
+}

@@ -1,0 +1,124 @@
+#include "Platform/UI/Button.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/TableViewDataSource.h"
+#include "Platform/UI/TableViewSwipeToDelete.h"
+#include "Platform/UI/TouchSynthesizer.h"
+#include "tests/Platform/UI/ScreenWindow.h"
+#include "tests/support/ManualClockScope.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::IndexPath;
+using platform::Point;
+using platform::TableView;
+
+// Rows "0".."n-1"; the row `locked` cannot be edited; commits are recorded and carried out.
+class SwipeRows final : public platform::TableViewDataSource {
+public:
+    int64_t rows = 6;
+    int64_t locked = -1;
+    bool commits = true;
+    std::vector<std::string> journal;
+
+    int64_t tableViewNumberOfRowsInSection(TableView&, int64_t) override { return rows; }
+    std::shared_ptr<platform::TableViewCell>
+    tableViewCellForRowAtIndexPath(TableView& table, const IndexPath& path) override {
+        auto cell = table.dequeueReusableCellWithIdentifierForIndexPath("Row", path);
+        cell->textLabel()->setText(std::to_string(path.row));
+        return cell;
+    }
+    bool implementsCommitEditingStyle() const override { return commits; }
+    bool tableViewCanEditRowAtIndexPath(TableView&, const IndexPath& path) override {
+        return path.row != locked;
+    }
+    void tableViewCommitEditingStyleForRowAtIndexPath(TableView& table,
+                                                      platform::TableViewCellEditingStyle,
+                                                      const IndexPath& path) override {
+        journal.push_back("delete " + std::to_string(path.row));
+        --rows;
+        table.deleteRowsAtIndexPathsWithRowAnimation({path},
+                                                     platform::TableViewRowAnimation::Automatic);
+    }
+};
+
+class TableViewSwipeToDeleteTest : public testing::Test {
+protected:
+    TableViewSwipeToDeleteTest() {
+        table->registerClassForCellReuseIdentifier<platform::TableViewCell>("Row");
+        table->setDataSource(rows);
+        screen.window->layoutIfNeeded();
+        table->layoutIfNeeded();
+    }
+
+    // A finger drags across row `row` by `dx` points.
+    bool drag(int64_t row, double dx) {
+        const auto rect = table->rectForRowAtIndexPath({0, row});
+        const Point from{rect.midX() + 60, rect.midY()};
+        return finger.pan(table->convertPointToView(from, nullptr),
+                          table->convertPointToView({from.x + dx, from.y}, nullptr));
+    }
+    bool deleteShown() const {
+        const auto& button = table->swipeToDelete()->deleteButton();
+        return !button->isHidden() && button->superview() == table;
+    }
+
+    qvtest::ManualClockScope clock;
+    qvtest::ScreenWindow screen;
+    std::shared_ptr<SwipeRows> rows = std::make_shared<SwipeRows>();
+    std::shared_ptr<TableView> table = screen.add<TableView>(platform::Rect{0, 0, 375, 667});
+    platform::TouchSynthesizer finger;
+};
+
+} // namespace
+
+TEST_F(TableViewSwipeToDeleteTest, ALeftDragShowsDeleteAtTheRowsEndAndItsTapDeletesTheRow) {
+    ASSERT_TRUE(drag(2, -150));
+    ASSERT_TRUE(deleteShown());
+    EXPECT_EQ(table->swipeToDelete()->shownIndexPath(), (IndexPath{0, 2}));
+    const auto row = table->rectForRowAtIndexPath({0, 2});
+    const auto button = table->swipeToDelete()->deleteButton()->frame();
+    EXPECT_EQ(button.maxX(), row.maxX());
+    EXPECT_EQ(button.minY(), row.minY());
+    EXPECT_EQ(button.height(), row.height());
+    EXPECT_TRUE(rows->journal.empty()) << "showing Delete deletes nothing";
+    ASSERT_TRUE(finger.tapView(table->swipeToDelete()->deleteButton()));
+    EXPECT_EQ(rows->journal, (std::vector<std::string>{"delete 2"}));
+    EXPECT_EQ(table->numberOfRowsInSection(0), 5);
+    EXPECT_FALSE(deleteShown());
+}
+
+TEST_F(TableViewSwipeToDeleteTest, ATapBesideTheButtonOnlyClosesIt) {
+    ASSERT_TRUE(drag(1, -150));
+    ASSERT_TRUE(deleteShown());
+    auto cell = table->cellForRowAtIndexPath({0, 4});
+    ASSERT_TRUE(finger.tapView(cell));
+    EXPECT_FALSE(deleteShown());
+    EXPECT_FALSE(table->indexPathForSelectedRow()) << "the closing tap selected a row";
+    EXPECT_TRUE(rows->journal.empty());
+}
+
+TEST_F(TableViewSwipeToDeleteTest, DragsThatDoNotAskForDeleteShowNothing) {
+    struct Case {
+        const char* name;
+        int64_t row;
+        double dx;
+        int64_t locked;
+        bool commits;
+    };
+    for (const Case& c : {Case{"rightwards", 1, 150, -1, true}, Case{"too short", 1, -30, -1, true},
+                          Case{"a row that cannot be edited", 1, -150, 1, true},
+                          Case{"a list that deletes nothing", 1, -150, -1, false}}) {
+        SCOPED_TRACE(c.name);
+        rows->locked = c.locked;
+        rows->commits = c.commits;
+        drag(c.row, c.dx);
+        EXPECT_FALSE(deleteShown());
+        EXPECT_TRUE(rows->journal.empty());
+    }
+}
