@@ -5,6 +5,8 @@
 #include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/Assembly/QVContentPagesPagingPlaceholderModuleAssembly.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/View/QVContentPagesPagingPlaceholderViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Event/Assembly/QVEventModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/Event/View/QVEventViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Assembly/QVFeedNewsContentModuleAssembly.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewController.h"
 #include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
@@ -24,7 +26,8 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
     storyboard.addScene(Scenes::kContentPagesScene, contentScene<QVContentPagesViewController>())
         .addScene(Scenes::kPagingPlaceholderScene,
                   contentScene<QVContentPagesPagingPlaceholderViewController>())
-        .addScene(Scenes::kFeedNewsContentScene, contentScene<QVFeedNewsContentViewController>());
+        .addScene(Scenes::kFeedNewsContentScene, contentScene<QVFeedNewsContentViewController>())
+        .addScene(Scenes::kEventScene, contentScene<QVEventViewController>());
     std::vector<std::string> sources = Scenes::pageScenes();
     sources.push_back(Scenes::kContentPagesScene);
     for (const auto& source : sources)
@@ -35,7 +38,7 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
 } // namespace
 
 std::vector<std::string> QVContentPagesStoryboards::pageScenes() {
-    return {kPagingPlaceholderScene, kFeedNewsContentScene};
+    return {kPagingPlaceholderScene, kFeedNewsContentScene, kEventScene};
 }
 
 void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& main,
@@ -56,6 +59,7 @@ platform::StoryboardDefinition QVContentPagesStoryboards::contentPagesStoryboard
 std::vector<platform::AssemblyClass> QVContentPagesStoryboards::screenAssemblies() {
     return {platform::AssemblyClass::of<QVContentPagesPagingPlaceholderModuleAssembly>(),
             platform::AssemblyClass::of<QVFeedNewsContentModuleAssembly>(),
+            platform::AssemblyClass::of<QVEventModuleAssembly>(),
             platform::AssemblyClass::of<QVPageModulesFactoryAssembly>(),
             platform::AssemblyClass::of<QVContentPagesAssembly>()};
 }

@@ -55,7 +55,9 @@ const std::vector<std::string> kPageScenes = {
     "Main/QVContentPagesPagingPlaceholderViewController",
     "ContentPages/QVContentPagesViewController",
     "ContentPages/QVFeedNewsContentViewController",
-    "ContentPages/QVContentPagesPagingPlaceholderViewController"};
+    "ContentPages/QVContentPagesPagingPlaceholderViewController",
+    "Main/QVEventViewController",
+    "ContentPages/QVEventViewController"};
 
 // Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
 // does nothing and logs a line until its screen lands; then it must leave this list.
