@@ -23,6 +23,8 @@
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Modules/WebViewContent/Assembly/QVWebViewContentAssembly.h"
+#include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Classes/QVApplicationContainer.h"
@@ -59,7 +61,8 @@ void QVApplicationStoryboards::registerStoryboards() {
         .addScene(kFeedMainScene, applicationScene<QVFeedMainViewController>())
         .addScene(kBookmarksMainScene, applicationScene<QVBookmarksMainViewController>())
         .addScene(kNotificationsScene, applicationScene<QVNotificationsViewController>())
-        .addScene(kReportScene, applicationScene<QVReportViewController>());
+        .addScene(kReportScene, applicationScene<QVReportViewController>())
+        .addScene(kWebViewContentScene, applicationScene<QVWebViewContentViewController>());
     for (const char* scene : {kFeedMainScene, kBookmarksMainScene, kNotificationsScene})
         main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                       platform::StoryboardSegueKind::Push);
@@ -86,7 +89,8 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVNotificationsAssembly>(),
                            platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
-                           platform::AssemblyClass::of<QVReportAssembly>()};
+                           platform::AssemblyClass::of<QVReportAssembly>(),
+                           platform::AssemblyClass::of<QVWebViewContentAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
     const auto pages = QVContentPagesStoryboards::screenAssemblies();

@@ -17,6 +17,7 @@ public:
     static constexpr const char* kNotificationsScene = "Notifications";
     // The report screen, pushed over the screen whose item is reported.
     static constexpr const char* kReportScene = "Report";
+    static constexpr const char* kWebViewContentScene = "QVWebViewContentViewController";
 
     // Registers every storyboard; call before the application's delegate is set.
     static void registerStoryboards();

@@ -13,6 +13,7 @@
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouter.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Modules/WebViewContent/Router/QVWebViewContentRouter.h"
 #include "Classes/Presentation/Routes/QVRouteDestination.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
@@ -82,7 +83,6 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> SyndicateQuestionnaire:",
         "Main/QVTabBarViewController -> Search:",
         "Main/QVTabBarViewController -> Main:AccountEdit",
-        "Main/QVLandingViewController -> show_webview_module",
         "Main/ConfirmPhoneNumber -> unwind_to_account_module",
     };
     for (const auto& scene : kListScenes)
@@ -109,6 +109,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/QVTabBarViewController", QVTabBarRouter::destinations()},
         {"Main/FeedMain", QVFeedMainRouter::destinations()},
         {"Main/Report", {}},
+        {"Main/QVWebViewContentViewController", QVWebViewContentRouter::destinations()},
         {"Main/AttachPhoneNumber", QVAttachPhoneNumberRouter::destinations()},
         {"Main/AttachPhoneNumberNavigation", {}},
         {"Main/ConfirmPhoneNumber", QVConfirmPhoneNumberRouter::destinations()},
