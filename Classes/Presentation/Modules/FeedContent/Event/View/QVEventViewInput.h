@@ -3,8 +3,8 @@
 #include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewInput.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPage.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentTableLoading.h"
-#include "Platform/Foundation/QVDate.h"
 #include "Platform/Foundation/OptionalURL.h"
+#include "Platform/Foundation/QVDate.h"
 
 #include <memory>
 #include <optional>
