@@ -6,6 +6,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/JobContent/Router/QVJobContentRouter.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
@@ -58,7 +59,9 @@ const std::vector<std::string> kPageScenes = {
     "ContentPages/QVFeedNewsContentViewController",
     "ContentPages/QVContentPagesPagingPlaceholderViewController",
     "Main/QVEventViewController",
-    "ContentPages/QVEventViewController"};
+    "ContentPages/QVEventViewController",
+    "Main/QVJobContentViewController",
+    "ContentPages/QVJobContentViewController"};
 
 // Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
 // does nothing and logs a line until its screen lands; then it must leave this list.
@@ -110,6 +113,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/FeedMain", QVFeedMainRouter::destinations()},
         {"Main/Report", {}},
         {"Main/QVWebViewContentViewController", QVWebViewContentRouter::destinations()},
+        {"ContentPages/QVWebViewContentViewController", QVWebViewContentRouter::destinations()},
         {"Main/AttachPhoneNumber", QVAttachPhoneNumberRouter::destinations()},
         {"Main/AttachPhoneNumberNavigation", {}},
         {"Main/ConfirmPhoneNumber", QVConfirmPhoneNumberRouter::destinations()},
@@ -124,6 +128,9 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         all[scene] = QVBaseRouter::destinations();
     for (const auto& scene : kPageScenes)
         all[scene] = QVBaseRouter::destinations();
+    for (const char* scene :
+         {"Main/QVJobContentViewController", "ContentPages/QVJobContentViewController"})
+        all[scene] = QVJobContentRouter::destinations();
     return all;
 }
 

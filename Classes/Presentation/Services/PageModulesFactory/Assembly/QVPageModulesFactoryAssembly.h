@@ -7,6 +7,7 @@
 
 class QVContentPagesPagingPlaceholderAssembly;
 class QVEventAssembly;
+class QVJobContentAssembly;
 class QVFeedNewsContentAssembly;
 class QVPageModulesFactoryServiceImplementation;
 
@@ -18,6 +19,7 @@ public:
     std::shared_ptr<QVFeedNewsContentAssembly> newsAssembly;
     std::shared_ptr<QVContentPagesPagingPlaceholderAssembly> pagingPlaceholderAssembly;
     std::shared_ptr<QVEventAssembly> eventAssembly;
+    std::shared_ptr<QVJobContentAssembly> jobAssembly;
 
     std::shared_ptr<QVPageModulesFactoryServiceImplementation> pageModulesFactory();
 
