@@ -7,7 +7,7 @@
 namespace {
 
 // The platform's code for an address of a scheme it does not load.
-constexpr int64_t kUnsupportedURLCode = -1002;
+constexpr int64_t kWebPageUnsupportedURLCode = -1002;
 
 } // namespace
 
@@ -35,7 +35,7 @@ void QVWebViewContentPresenter::loadSource() {
         std::weak_ptr<QVWebViewContentPresenter> weak =
             std::static_pointer_cast<QVWebViewContentPresenter>(shared_from_this());
         screen->showConnectionErrorWithRetryBlock(
-            QVError("NSURLErrorDomain", kUnsupportedURLCode,
+            QVError("NSURLErrorDomain", kWebPageUnsupportedURLCode,
                     {{"NSLocalizedDescription", "unsupported URL"}}),
             [weak] {
                 if (auto self = weak.lock()) self->loadSource();

@@ -50,7 +50,7 @@ requestCell(const std::shared_ptr<QVEventViewController>& page) {
 }
 
 // The text of the one alert on screen, once there is one; the alert is closed with its button.
-std::optional<std::string> takeAlertMessage() {
+std::optional<std::string> takeEventPageAlertMessage() {
     const auto alerts = platform::AlertController::presentedAlerts();
     if (alerts.empty() || alerts.front()->isBeingPresented()) return std::nullopt;
     auto alert = alerts.front();
@@ -133,7 +133,7 @@ protected:
 
     std::string waitForAlert() {
         std::optional<std::string> message;
-        waitFor([&] { return (message = takeAlertMessage()).has_value(); });
+        waitFor([&] { return (message = takeEventPageAlertMessage()).has_value(); });
         return message.value_or("(no alert)");
     }
 };

@@ -46,14 +46,14 @@ jobPresenterOf(const std::shared_ptr<QVJobContentViewController>& page) {
 }
 
 template <class Cell>
-std::shared_ptr<Cell> visibleCell(const std::shared_ptr<QVJobContentViewController>& page) {
+std::shared_ptr<Cell> visibleJobPageCell(const std::shared_ptr<QVJobContentViewController>& page) {
     if (!page || page->tableView()->isHidden()) return nullptr;
     for (const auto& cell : page->tableView()->visibleCells())
         if (auto row = std::dynamic_pointer_cast<Cell>(cell)) return row;
     return nullptr;
 }
 
-std::optional<std::string> takeAlertMessage(const std::string& button) {
+std::optional<std::string> takeJobPageAlertMessage(const std::string& button) {
     const auto alerts = platform::AlertController::presentedAlerts();
     if (alerts.empty() || alerts.front()->isBeingPresented()) return std::nullopt;
     const auto message = alerts.front()->message().value_or("");
@@ -89,7 +89,7 @@ protected:
                 auto presenter = jobPresenterOf(page);
                 auto content = presenter ? presenter->jobContent() : nullptr;
                 return content && content->getUniqueID() == id && content->getDesc() &&
-                       visibleCell<QVJobContentButtonTableViewCell>(page) &&
+                       visibleJobPageCell<QVJobContentButtonTableViewCell>(page) &&
                        page->loadingOverlayView()->isHidden();
             });
             presentationtest::drainMainQueue();
@@ -100,7 +100,7 @@ protected:
 
     std::string waitForAlert(const std::string& button) {
         std::optional<std::string> message;
-        waitFor([&] { return (message = takeAlertMessage(button)).has_value(); });
+        waitFor([&] { return (message = takeJobPageAlertMessage(button)).has_value(); });
         return message.value_or("(no alert)");
     }
 
@@ -119,7 +119,7 @@ TEST_F(JobPage, ApplyAsksForConfirmationAndTheServerRecordsTheApplication) {
     auto page = openFirst("job_");
     ASSERT_TRUE(page) << "no job in the feed";
     EXPECT_EQ(page->title(), "JOB");
-    auto button = visibleCell<QVJobContentButtonTableViewCell>(page);
+    auto button = visibleJobPageCell<QVJobContentButtonTableViewCell>(page);
     ASSERT_EQ(button->button()->titleLabel()->text(), "APPLY");
     const auto id = *jobPresenterOf(page)->jobContent()->getUniqueID();
 
@@ -128,12 +128,13 @@ TEST_F(JobPage, ApplyAsksForConfirmationAndTheServerRecordsTheApplication) {
     presentationtest::drainMainQueue();
     EXPECT_FALSE(sampleServer->context().responses.state(firstMemberProfileID(), id));
 
-    ASSERT_TRUE(touches.tapView(visibleCell<QVJobContentButtonTableViewCell>(page)->button()));
+    ASSERT_TRUE(
+        touches.tapView(visibleJobPageCell<QVJobContentButtonTableViewCell>(page)->button()));
     EXPECT_EQ(waitForAlert("Apply"), "Do you realy want to apply this job?");
     EXPECT_EQ(waitForAlert("OK"), "Job applied successfully! Check your email.");
     EXPECT_EQ(sampleServer->context().responses.state(firstMemberProfileID(), id), "APPLIED");
     EXPECT_TRUE(waitFor([&] {
-        auto cell = visibleCell<QVJobContentButtonTableViewCell>(page);
+        auto cell = visibleJobPageCell<QVJobContentButtonTableViewCell>(page);
         return cell && !cell->button()->isLoading();
     }));
 }
@@ -147,11 +148,12 @@ TEST_F(JobPage, ACancelledApplicationStopsTheSpinner) {
     ASSERT_TRUE(interactor);
     auto cancelling = std::make_shared<CancellingJobService>();
     interactor->jobService = cancelling;
-    ASSERT_TRUE(touches.tapView(visibleCell<QVJobContentButtonTableViewCell>(page)->button()));
+    ASSERT_TRUE(
+        touches.tapView(visibleJobPageCell<QVJobContentButtonTableViewCell>(page)->button()));
     ASSERT_EQ(waitForAlert("Apply"), "Do you realy want to apply this job?");
     presentationtest::drainMainQueue();
     EXPECT_EQ(cancelling->sent.size(), 1u);
-    auto cell = visibleCell<QVJobContentButtonTableViewCell>(page);
+    auto cell = visibleJobPageCell<QVJobContentButtonTableViewCell>(page);
     ASSERT_TRUE(cell);
     EXPECT_FALSE(cell->button()->isLoading());
     EXPECT_FALSE(KVBSnacks::sharedInstance()->snacksWindow());
@@ -161,7 +163,7 @@ TEST_F(JobPage, ACancelledApplicationStopsTheSpinner) {
 TEST_F(JobPage, TheFirmLinkOpensNothingWhileThereIsNoFirmPage) {
     auto page = openFirst("job_");
     ASSERT_TRUE(page);
-    auto info = visibleCell<QVJobContentMainInfoTableViewCell>(page);
+    auto info = visibleJobPageCell<QVJobContentMainInfoTableViewCell>(page);
     ASSERT_TRUE(info);
     ASSERT_FALSE(info->firmButton()->titleLabel()->text().empty());
     const auto shown = pager();
@@ -178,7 +180,7 @@ TEST_F(JobPage, ViewRFPOpensTheNoticeInTheWebPageAndExportsItsAddress) {
     auto content = jobPresenterOf(page)->jobContent();
     const auto title = page->title().value_or("");
     EXPECT_TRUE(title == "SEARCH" || title == "HIRE" || title == "TERMINATION") << title;
-    auto button = visibleCell<QVJobContentButtonTableViewCell>(page);
+    auto button = visibleJobPageCell<QVJobContentButtonTableViewCell>(page);
     EXPECT_EQ(button->button()->titleLabel()->text(),
               title == "SEARCH" ? "VIEW RFP" : "VIEW ANNOUNCEMENT");
     const auto source = content->getSourceURL();

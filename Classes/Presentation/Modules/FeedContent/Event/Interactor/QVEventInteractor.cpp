@@ -7,14 +7,16 @@
 
 namespace {
 
-using Message = std::optional<std::string>;
-using Success = void (QVEventInteractorOutput::*)(const Message&);
-using Failure = void (QVEventInteractorOutput::*)(const QVError&, const Message&);
+using EventActionMessage = std::optional<std::string>;
+using EventActionSuccess = void (QVEventInteractorOutput::*)(const EventActionMessage&);
+using EventActionFailure = void (QVEventInteractorOutput::*)(const QVError&,
+                                                             const EventActionMessage&);
 
 // Holds the interactor until the answer came.
-QVCompletion<Message> actionAnswer(std::shared_ptr<QVEventInteractor> self, Success success,
-                                   Failure failure) {
-    return [self, success, failure](Message message, std::optional<QVError> error) {
+QVCompletion<EventActionMessage> eventActionAnswer(std::shared_ptr<QVEventInteractor> self,
+                                                   EventActionSuccess success,
+                                                   EventActionFailure failure) {
+    return [self, success, failure](EventActionMessage message, std::optional<QVError> error) {
         auto out = std::dynamic_pointer_cast<QVEventInteractorOutput>(self->output());
         if (!out) return;
         if (error)
@@ -43,24 +45,26 @@ void QVEventInteractor::fetchEventWithUniqueID(const std::string& uniqueID) {
 void QVEventInteractor::requestEventInviteWithUniqueID(const std::string& uniqueID) {
     QVRequired(*this, eventService, "eventService")
         .requestInvitationWithUniqueIDCompletion(
-            uniqueID,
-            actionAnswer(std::static_pointer_cast<QVEventInteractor>(shared_from_this()),
-                         &QVEventInteractorOutput::didRequestInvitationWithMessage,
-                         &QVEventInteractorOutput::didFailToRequestInvitationWithErrorMessage));
+            uniqueID, eventActionAnswer(
+                          std::static_pointer_cast<QVEventInteractor>(shared_from_this()),
+                          &QVEventInteractorOutput::didRequestInvitationWithMessage,
+                          &QVEventInteractorOutput::didFailToRequestInvitationWithErrorMessage));
 }
 
 void QVEventInteractor::requestEventRSVPWithUniqueID(const std::string& uniqueID) {
     QVRequired(*this, eventService, "eventService")
         .rsvpWithUniqueIDCompletion(
-            uniqueID, actionAnswer(std::static_pointer_cast<QVEventInteractor>(shared_from_this()),
-                                   &QVEventInteractorOutput::didRequestRSVPWithMessage,
-                                   &QVEventInteractorOutput::didFailToRequestRSVPWithErrorMessage));
+            uniqueID,
+            eventActionAnswer(std::static_pointer_cast<QVEventInteractor>(shared_from_this()),
+                              &QVEventInteractorOutput::didRequestRSVPWithMessage,
+                              &QVEventInteractorOutput::didFailToRequestRSVPWithErrorMessage));
 }
 
 void QVEventInteractor::cancelEventRSVPWithUniqueID(const std::string& uniqueID) {
     QVRequired(*this, eventService, "eventService")
         .cancelRSVPWithUniqueIDCompletion(
-            uniqueID, actionAnswer(std::static_pointer_cast<QVEventInteractor>(shared_from_this()),
-                                   &QVEventInteractorOutput::didCancelRSVPWithMessage,
-                                   &QVEventInteractorOutput::didFailToCancelRSVPWithErrorMessage));
+            uniqueID,
+            eventActionAnswer(std::static_pointer_cast<QVEventInteractor>(shared_from_this()),
+                              &QVEventInteractorOutput::didCancelRSVPWithMessage,
+                              &QVEventInteractorOutput::didFailToCancelRSVPWithErrorMessage));
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::shared_ptr<QVJobContentInteractorOutput> jobOutput(const QVJobContentInteractor& self) {
+std::shared_ptr<QVJobContentInteractorOutput> jobContentOutput(const QVJobContentInteractor& self) {
     return std::dynamic_pointer_cast<QVJobContentInteractorOutput>(self.output());
 }
 
@@ -20,7 +20,7 @@ void QVJobContentInteractor::fetchJobWithID(const std::string& uniqueID) {
     QVRequired(*this, jobService, "jobService")
         .jobWithIDCompletion(uniqueID,
                              [self](std::shared_ptr<QVJob> job, std::optional<QVError> error) {
-                                 auto out = jobOutput(*self);
+                                 auto out = jobContentOutput(*self);
                                  if (!out) return;
                                  if (error)
                                      out->didReceiveError(*error);
@@ -35,7 +35,7 @@ void QVJobContentInteractor::fetchSearchAndHireWithID(const std::string& uniqueI
         .searchAndHireWithIDCompletion(
             uniqueID,
             [self](std::shared_ptr<QVSearchAndHire> searchAndHire, std::optional<QVError> error) {
-                auto out = jobOutput(*self);
+                auto out = jobContentOutput(*self);
                 if (!out) return;
                 if (error)
                     out->didReceiveError(*error);
@@ -48,7 +48,7 @@ void QVJobContentInteractor::applyJobWithID(const std::string& uniqueID) {
     auto self = std::static_pointer_cast<QVJobContentInteractor>(shared_from_this());
     QVRequired(*this, jobService, "jobService")
         .applyJobWithIDCompletion(uniqueID, [self](std::optional<QVError> error) {
-            auto out = jobOutput(*self);
+            auto out = jobContentOutput(*self);
             if (!out) return;
             if (error)
                 out->didFailToApplyJobWithError(*error);

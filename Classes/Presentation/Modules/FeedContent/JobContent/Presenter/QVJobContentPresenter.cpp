@@ -32,11 +32,11 @@ std::shared_ptr<QVBaseObject> jobContentOf(const std::shared_ptr<QVBaseObject>& 
     return announcement;
 }
 
-bool isJob(const std::shared_ptr<QVBaseObject>& object) {
+bool isJobObject(const std::shared_ptr<QVBaseObject>& object) {
     return std::dynamic_pointer_cast<QVJob>(object) || std::dynamic_pointer_cast<QVFeedJob>(object);
 }
 
-bool isSearchAndHire(const std::shared_ptr<QVBaseObject>& object) {
+bool isSearchAndHireObject(const std::shared_ptr<QVBaseObject>& object) {
     return std::dynamic_pointer_cast<QVSearchAndHire>(object) ||
            std::dynamic_pointer_cast<QVFeedSearchAndHire>(object);
 }
@@ -109,10 +109,10 @@ void QVJobContentPresenter::updateTitle() {
 void QVJobContentPresenter::fetchCachedContent() {
     QVFeedContentBasePresenter::fetchCachedContent();
     auto held = heldObject();
-    if (isJob(held))
+    if (isJobObject(held))
         requiredInteractor().fetchCachedObjectWithClassUniqueID(BaseObject::classNameOf<QVJob>(),
                                                                 held->uniqueID);
-    else if (isSearchAndHire(held))
+    else if (isSearchAndHireObject(held))
         requiredInteractor().fetchCachedObjectWithClassUniqueID(
             BaseObject::classNameOf<QVSearchAndHire>(), held->uniqueID);
     auto content = jobContent();
@@ -145,9 +145,9 @@ void QVJobContentPresenter::fetchFreshContent() {
     auto held = heldObject();
     auto jobs = std::dynamic_pointer_cast<QVJobContentInteractorInput>(interactor);
     if (!held || !held->uniqueID || !jobs) return;
-    if (isJob(held))
+    if (isJobObject(held))
         jobs->fetchJobWithID(*held->uniqueID);
-    else if (isSearchAndHire(held))
+    else if (isSearchAndHireObject(held))
         jobs->fetchSearchAndHireWithID(*held->uniqueID);
 }
 

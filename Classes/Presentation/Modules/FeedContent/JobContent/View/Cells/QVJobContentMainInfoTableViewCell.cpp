@@ -9,7 +9,7 @@
 namespace {
 
 // The view's fitting size within the room, each side capped at the room's.
-platform::Size fittingSize(const platform::View& view, platform::Size room) {
+platform::Size jobInfoFittingSize(const platform::View& view, platform::Size room) {
     const auto fits = view.sizeThatFits(room);
     return {std::min(fits.width, room.width), std::min(fits.height, room.height)};
 }
@@ -50,13 +50,13 @@ void QVJobContentMainInfoTableViewCell::layoutSubviews() {
                               std::max(0.0, content.size.width - margins.left - margins.right),
                               std::max(0.0, content.size.height - margins.top - margins.bottom)});
     const auto room = containerView_->bounds().size;
-    const auto title = fittingSize(*titleLabel_, room);
+    const auto title = jobInfoFittingSize(*titleLabel_, room);
     titleLabel_->setFrame({0, 0, title.width, title.height});
-    const auto firm = fittingSize(*firmButton_, room);
+    const auto firm = jobInfoFittingSize(*firmButton_, room);
     const double firmTop =
         titleLabel_->frame().maxY() + (firmButton_->titleLabel()->text().empty() ? 0 : kGap);
     firmButton_->setFrame({0, firmTop, firm.width, firm.height});
-    const auto location = fittingSize(*locationLabel_, room);
+    const auto location = jobInfoFittingSize(*locationLabel_, room);
     const double locationTop =
         firmButton_->frame().maxY() + (locationLabel_->text().empty() ? 0 : kGap);
     locationLabel_->setFrame({0, locationTop, location.width, location.height});
