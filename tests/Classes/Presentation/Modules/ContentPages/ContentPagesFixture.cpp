@@ -126,6 +126,14 @@ void ContentPagesFixture::openFeed() {
     ASSERT_TRUE(waitFor([this] { return !feedObjectIDs().empty(); })) << "the feed shows no rows";
 }
 
+bool ContentPagesFixture::waitForFeedRowsOf(const std::string& prefix) {
+    return waitFor([&] {
+        for (const auto& id : feedObjectIDs())
+            if (id.starts_with(prefix)) return true;
+        return false;
+    });
+}
+
 std::vector<std::string> ContentPagesFixture::feedObjectIDs() const {
     std::vector<std::string> ids;
     if (!feed) return ids;

@@ -100,6 +100,7 @@ protected:
     // Opens the feed's events one after another until one offers the action.
     std::shared_ptr<QVEventViewController> openEventWithAction(int32_t actionType) {
         openFeed();
+        waitForFeedRowsOf("event_");
         for (const auto& id : feedObjectIDs()) {
             if (!id.starts_with("event_")) continue;
             if (!tapFeedRow(id)) continue;

@@ -81,6 +81,7 @@ protected:
     // Opens the feed row of the first item whose id has the prefix and waits for its rows.
     std::shared_ptr<QVJobContentViewController> openFirst(const std::string& prefix) {
         openFeed();
+        waitForFeedRowsOf(prefix);
         for (const auto& id : feedObjectIDs()) {
             if (!id.starts_with(prefix) || !tapFeedRow(id)) continue;
             std::shared_ptr<QVJobContentViewController> page;
