@@ -8,7 +8,7 @@ class KVBTableViewSectionItemProtocol;
 class QVEventInfoSectionsDisplay;
 class QVEventViewOutput;
 namespace platform {
-class IndexPath;
+struct IndexPath;
 class TableView;
 } // namespace platform
 
