@@ -329,8 +329,8 @@ private:
             nlohmann::json object = base(entry, created);
             object["title"] = title;
             object["description"] = description;
-            object["source_link"] =
-                "https://dispatch.example/notices/" + SampleNames::slugOf(title) + "/";
+            // The notice is served here: the dispatch's host is invented.
+            object["source_link"] = origin_ + SampleContent::kArticlesPath + entry.uniqueID + "/";
             object["mandate_size"] = mandate;
             object["announcement_published_date"] = ServerTime::dateText(created).substr(0, 10);
             object["plan"] = firmSummary(firm);

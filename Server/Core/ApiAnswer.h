@@ -20,9 +20,16 @@ struct ApiAnswer {
         answer.code = std::move(code);
         return answer;
     }
+    // A success with a text the client shows the member.
+    static ApiAnswer withMessage(nlohmann::json payload, std::string text) {
+        ApiAnswer answer(std::move(payload));
+        answer.message = std::move(text);
+        return answer;
+    }
 
     nlohmann::json payload;
     std::string code;
+    std::string message;
 };
 
 } // namespace server

@@ -100,7 +100,8 @@ void ApiRouter::dispatch(const httplib::Request& request, const RequestBody& bod
         }
         ApiAnswer result = route->handler(apiRequest);
         answer(response, 200,
-               Envelope::text(Envelope::success(std::move(result.payload), result.code, version)));
+               Envelope::text(Envelope::success(std::move(result.payload), result.code, version,
+                                                result.message)));
     } catch (const ApiError& error) {
         answer(response, error.httpStatus(),
                Envelope::text(Envelope::failure(error.code(), error.what(), version)));

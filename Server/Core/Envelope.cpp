@@ -14,9 +14,9 @@ nlohmann::json Envelope::version(const std::string& clientVersion) {
 }
 
 nlohmann::json Envelope::success(nlohmann::json payload, const std::string& code,
-                                 const std::string& clientVersion) {
+                                 const std::string& clientVersion, const std::string& message) {
     nlohmann::json answer = payload.is_object() ? std::move(payload) : nlohmann::json::object();
-    answer["status"] = {{"isSuccess", true}, {"code", code}, {"message", ""}};
+    answer["status"] = {{"isSuccess", true}, {"code", code}, {"message", message}};
     answer["version"] = version(clientVersion);
     return answer;
 }

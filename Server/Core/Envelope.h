@@ -14,7 +14,8 @@ public:
 
     // Takes the payload over: an answer is built once and never copied.
     static nlohmann::json success(nlohmann::json payload, const std::string& code,
-                                  const std::string& clientVersion);
+                                  const std::string& clientVersion,
+                                  const std::string& message = {});
     static nlohmann::json failure(const std::string& code, const std::string& message,
                                   const std::string& clientVersion);
     // The answer's text; bytes that are not UTF-8 are replaced, so no stored text can make an

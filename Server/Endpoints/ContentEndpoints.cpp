@@ -76,7 +76,7 @@ nlohmann::json ContentEndpoints::deepLinkObject(ApiRequest& request, const std::
 
 std::optional<std::string> ContentEndpoints::articlePage(const std::string& uniqueID) const {
     const auto* item = context_.catalogue.find(uniqueID);
-    if (!item || item->type != "NEWS") return std::nullopt;
+    if (!item || (item->type != "NEWS" && item->type != "SNH")) return std::nullopt;
     const auto text = [&](const char* key) {
         auto value = item->object.find(key);
         return value != item->object.end() && value->is_string() ? value->get<std::string>()
@@ -161,7 +161,8 @@ void ContentEndpoints::addEventAnswers(ApiRouter& router) {
         if (!event.object.value("is_premium", false))
             throw ApiError("NOT_INVITE_ONLY", "This event is open to every member.");
         context_.responses.setState(request.profileID(), event.uniqueID, "PENDING");
-        return ApiAnswer();
+        return ApiAnswer::withMessage(nlohmann::json::object(),
+                                      "Your request was sent. The organisers will let you know.");
     });
     router.add("POST", "events/{}/rsvp/", kMember, [this](ApiRequest& request) {
         const auto& event = item(request.pathValue(0), "EVENT");
@@ -169,7 +170,7 @@ void ContentEndpoints::addEventAnswers(ApiRouter& router) {
         if (action == "REQUEST_INVITE" || action == "PENDING")
             throw ApiError("INVITATION_REQUIRED", "This event is by invitation only.");
         context_.responses.setState(request.profileID(), event.uniqueID, "CANCEL");
-        return ApiAnswer();
+        return ApiAnswer::withMessage(nlohmann::json::object(), "See you there!");
     });
     router.add("POST", "events/{}/cancel/", kMember, [this](ApiRequest& request) {
         const auto& event = item(request.pathValue(0), "EVENT");
@@ -177,7 +178,7 @@ void ContentEndpoints::addEventAnswers(ApiRouter& router) {
         if (action != "CANCEL")
             throw ApiError("NOT_ATTENDING", "You have not said you will attend this event.");
         context_.responses.setState(request.profileID(), event.uniqueID, "RSVP");
-        return ApiAnswer();
+        return ApiAnswer::withMessage(nlohmann::json::object(), "Your RSVP is cancelled.");
     });
 }
 

@@ -34,6 +34,8 @@
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/View/QVSyndicateQuestionnaireViewController.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Modules/WebViewContent/Assembly/QVWebViewContentAssembly.h"
+#include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
 #include "Classes/Presentation/Routes/QVSyndicateQuestionnaireModuleFactory.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
@@ -71,7 +73,8 @@ void QVApplicationStoryboards::registerStoryboards() {
         .addScene(kFeedMainScene, applicationScene<QVFeedMainViewController>())
         .addScene(kBookmarksMainScene, applicationScene<QVBookmarksMainViewController>())
         .addScene(kNotificationsScene, applicationScene<QVNotificationsViewController>())
-        .addScene(kReportScene, applicationScene<QVReportViewController>());
+        .addScene(kReportScene, applicationScene<QVReportViewController>())
+        .addScene(kWebViewContentScene, applicationScene<QVWebViewContentViewController>());
     for (const char* scene : {kFeedMainScene, kBookmarksMainScene, kNotificationsScene})
         main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                       platform::StoryboardSegueKind::Push);
@@ -130,7 +133,8 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVSearchLastSearchesAssembly>(),
                            platform::AssemblyClass::of<QVSearchAutocompleteAssembly>(),
                            platform::AssemblyClass::of<QVSearchOtherAssembly>(),
-                           platform::AssemblyClass::of<QVSearchDetailsAssembly>()};
+                           platform::AssemblyClass::of<QVSearchDetailsAssembly>(),
+                           platform::AssemblyClass::of<QVWebViewContentAssembly>()};
     const auto feed = QVFeedMainModuleAssemblies::all();
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
     const auto pages = QVContentPagesStoryboards::screenAssemblies();

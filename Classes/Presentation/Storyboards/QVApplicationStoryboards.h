@@ -26,6 +26,7 @@ public:
     // Search, pushed over the feed, and the show-all screen of one of its result blocks.
     static constexpr const char* kSearchMainScene = "SearchMain";
     static constexpr const char* kSearchDetailsScene = "SearchDetails";
+    static constexpr const char* kWebViewContentScene = "QVWebViewContentViewController";
 
     // Registers every storyboard; call before the application's delegate is set.
     static void registerStoryboards();

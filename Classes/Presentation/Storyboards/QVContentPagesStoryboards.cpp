@@ -5,9 +5,16 @@
 #include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/Assembly/QVContentPagesPagingPlaceholderModuleAssembly.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/View/QVContentPagesPagingPlaceholderViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Event/Assembly/QVEventModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/Event/View/QVEventViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Assembly/QVFeedNewsContentModuleAssembly.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/JobContent/Assembly/QVJobContentModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/JobContent/Router/QVJobContentRouter.h"
+#include "Classes/Presentation/Modules/FeedContent/JobContent/View/QVJobContentViewController.h"
+#include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
 #include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
+#include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 
@@ -24,7 +31,12 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
     storyboard.addScene(Scenes::kContentPagesScene, contentScene<QVContentPagesViewController>())
         .addScene(Scenes::kPagingPlaceholderScene,
                   contentScene<QVContentPagesPagingPlaceholderViewController>())
-        .addScene(Scenes::kFeedNewsContentScene, contentScene<QVFeedNewsContentViewController>());
+        .addScene(Scenes::kFeedNewsContentScene, contentScene<QVFeedNewsContentViewController>())
+        .addScene(Scenes::kEventScene, contentScene<QVEventViewController>())
+        .addScene(Scenes::kJobContentScene, contentScene<QVJobContentViewController>())
+        .addSegue(Scenes::kJobContentScene, QVJobContentRouter::kShowWebViewSegueIdentifier,
+                  QVApplicationStoryboards::kWebViewContentScene,
+                  platform::StoryboardSegueKind::Push);
     std::vector<std::string> sources = Scenes::pageScenes();
     sources.push_back(Scenes::kContentPagesScene);
     for (const auto& source : sources)
@@ -35,7 +47,7 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
 } // namespace
 
 std::vector<std::string> QVContentPagesStoryboards::pageScenes() {
-    return {kPagingPlaceholderScene, kFeedNewsContentScene};
+    return {kPagingPlaceholderScene, kFeedNewsContentScene, kEventScene, kJobContentScene};
 }
 
 void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& main,
@@ -48,6 +60,8 @@ void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& ma
 
 platform::StoryboardDefinition QVContentPagesStoryboards::contentPagesStoryboard() {
     platform::StoryboardDefinition pages(kContentPagesStoryboardName);
+    pages.addScene(QVApplicationStoryboards::kWebViewContentScene,
+                   contentScene<QVWebViewContentViewController>());
     addPagerScenes(pages);
     pages.setInitialScene(kContentPagesScene);
     return pages;
@@ -56,6 +70,8 @@ platform::StoryboardDefinition QVContentPagesStoryboards::contentPagesStoryboard
 std::vector<platform::AssemblyClass> QVContentPagesStoryboards::screenAssemblies() {
     return {platform::AssemblyClass::of<QVContentPagesPagingPlaceholderModuleAssembly>(),
             platform::AssemblyClass::of<QVFeedNewsContentModuleAssembly>(),
+            platform::AssemblyClass::of<QVEventModuleAssembly>(),
+            platform::AssemblyClass::of<QVJobContentModuleAssembly>(),
             platform::AssemblyClass::of<QVPageModulesFactoryAssembly>(),
             platform::AssemblyClass::of<QVContentPagesAssembly>()};
 }

@@ -1,5 +1,7 @@
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 
+#include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
+
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
@@ -51,6 +53,9 @@ void QVOnboardingStoryboards::addMainScenes(platform::StoryboardDefinition& main
                   kLoginScene, StoryboardSegueKind::Modal)
         .addSegue(kLandingScene, QVLandingRouter::QVLandingRouterShowGoogleLoginSegueIdentifier,
                   kGoogleSignUpWizardScene, StoryboardSegueKind::Modal);
+    if (main.scene(QVApplicationStoryboards::kWebViewContentScene))
+        main.addSegue(kLandingScene, QVLandingRouter::QVLandingRouterShowWebViewSegueIdentifier,
+                      QVApplicationStoryboards::kWebViewContentScene, StoryboardSegueKind::Push);
     if (main.scene(kTabBarScene)) {
         main.addCustomSegue(kLandingScene,
                             QVLandingRouter::QVLandingRouterShowFeedMainSegueIdentifier,

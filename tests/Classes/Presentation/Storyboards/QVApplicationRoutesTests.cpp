@@ -6,6 +6,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/JobContent/Router/QVJobContentRouter.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
@@ -16,6 +17,7 @@
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/View/QVSyndicateQuestionnaireViewController.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouter.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Modules/WebViewContent/Router/QVWebViewContentRouter.h"
 #include "Classes/Presentation/Routes/QVRouteDestination.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
@@ -59,7 +61,11 @@ const std::vector<std::string> kPageScenes = {
     "Main/QVContentPagesPagingPlaceholderViewController",
     "ContentPages/QVContentPagesViewController",
     "ContentPages/QVFeedNewsContentViewController",
-    "ContentPages/QVContentPagesPagingPlaceholderViewController"};
+    "ContentPages/QVContentPagesPagingPlaceholderViewController",
+    "Main/QVEventViewController",
+    "ContentPages/QVEventViewController",
+    "Main/QVJobContentViewController",
+    "ContentPages/QVJobContentViewController"};
 
 // Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
 // does nothing and logs a line until its screen lands; then it must leave this list.
@@ -81,7 +87,6 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> Chats:Chat",
         "Main/QVTabBarViewController -> Search:",
         "Main/QVTabBarViewController -> Main:AccountEdit",
-        "Main/QVLandingViewController -> show_webview_module",
         "Main/ConfirmPhoneNumber -> unwind_to_account_module",
         "Main/SearchMain -> close_to_chat",
     };
@@ -110,6 +115,8 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/FeedMain", QVFeedMainRouter::destinations()},
         {"Main/Report", {}},
         {"SyndicateQuestionnaire/SyndicateQuestionnaire", {}},
+        {"Main/QVWebViewContentViewController", QVWebViewContentRouter::destinations()},
+        {"ContentPages/QVWebViewContentViewController", QVWebViewContentRouter::destinations()},
         {"Main/AttachPhoneNumber", QVAttachPhoneNumberRouter::destinations()},
         {"Main/AttachPhoneNumberNavigation", {}},
         {"Main/ConfirmPhoneNumber", QVConfirmPhoneNumberRouter::destinations()},
@@ -125,6 +132,9 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
     for (const auto& scene : kPageScenes)
         all[scene] = QVBaseRouter::destinations();
     all["Main/SearchMain"] = QVSearchMainRouter::destinations();
+    for (const char* scene :
+         {"Main/QVJobContentViewController", "ContentPages/QVJobContentViewController"})
+        all[scene] = QVJobContentRouter::destinations();
     return all;
 }
 

@@ -1,12 +1,16 @@
 #include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
 
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVContentPagesPagingPlaceholderAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVEventAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVFeedNewsContentAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVJobContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 void QVPageModulesFactoryAssembly::declare() {
     collaborator(newsAssembly);
     collaborator(pagingPlaceholderAssembly);
+    collaborator(eventAssembly);
+    collaborator(jobAssembly);
     accessors(&QVPageModulesFactoryAssembly::pageModulesFactory);
 }
 
@@ -15,7 +19,8 @@ QVPageModulesFactoryAssembly::pageModulesFactory() {
     return define<QVPageModulesFactoryServiceImplementation>(
         "pageModulesFactory",
         {{"newsAssembly", [this](auto& factory) { factory.newsAssembly = newsAssembly; }},
-         {"pagingPlaceholderAssembly", [this](auto& factory) {
-              factory.pagingPlaceholderAssembly = pagingPlaceholderAssembly;
-          }}});
+         {"pagingPlaceholderAssembly",
+          [this](auto& factory) { factory.pagingPlaceholderAssembly = pagingPlaceholderAssembly; }},
+         {"eventAssembly", [this](auto& factory) { factory.eventAssembly = eventAssembly; }},
+         {"jobAssembly", [this](auto& factory) { factory.jobAssembly = jobAssembly; }}});
 }

@@ -6,6 +6,8 @@
 #include <memory>
 
 class QVContentPagesPagingPlaceholderAssembly;
+class QVEventAssembly;
+class QVJobContentAssembly;
 class QVFeedNewsContentAssembly;
 class QVPageModulesFactoryServiceImplementation;
 
@@ -16,6 +18,8 @@ class QVPageModulesFactoryAssembly final : public platform::Assembly,
 public:
     std::shared_ptr<QVFeedNewsContentAssembly> newsAssembly;
     std::shared_ptr<QVContentPagesPagingPlaceholderAssembly> pagingPlaceholderAssembly;
+    std::shared_ptr<QVEventAssembly> eventAssembly;
+    std::shared_ptr<QVJobContentAssembly> jobAssembly;
 
     std::shared_ptr<QVPageModulesFactoryServiceImplementation> pageModulesFactory();
 

@@ -3,7 +3,9 @@
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/Authorization/QVAuthorizationService.h"
+#include "Classes/BusinessLogic/Services/Keychain/QVKeychainService.h"
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
@@ -92,6 +94,10 @@ ContentPagesFixture::~ContentPagesFixture() {
     }
     presentationtest::closePresentedAlerts();
     qvtest::runMainQueueUntilEmpty();
+    // A later test of the program would otherwise start signed in as this member.
+    if (auto error = services->keychainService()->removeObjectForKey(
+            QVSessionStorageImplementation::kSessionKey))
+        ADD_FAILURE() << "the session stays in the keychain";
     services.reset();
     qvtest::runMainQueueUntilEmpty();
     platform::Application::shared()->reset();
@@ -118,6 +124,14 @@ void ContentPagesFixture::openFeed() {
     window = std::make_unique<presentationtest::NavigationWindow>(
         feed, std::make_shared<QVNavigationController>());
     ASSERT_TRUE(waitFor([this] { return !feedObjectIDs().empty(); })) << "the feed shows no rows";
+}
+
+bool ContentPagesFixture::waitForFeedRowsOf(const std::string& prefix) {
+    return waitFor([&] {
+        for (const auto& id : feedObjectIDs())
+            if (id.starts_with(prefix)) return true;
+        return false;
+    });
 }
 
 std::vector<std::string> ContentPagesFixture::feedObjectIDs() const {

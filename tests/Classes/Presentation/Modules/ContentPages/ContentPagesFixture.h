@@ -39,6 +39,9 @@ protected:
     void openFeed();
     // Taps the feed row whose object has the id; false when no such row is on screen.
     bool tapFeedRow(const std::string& uniqueID);
+    // Waits for the server's rows: the cache may first show another test's feed. False when no
+    // row's id has the prefix.
+    bool waitForFeedRowsOf(const std::string& prefix);
     // The unique ids of the feed's rows in order.
     std::vector<std::string> feedObjectIDs() const;
     // The pager on top of the stack, once it is there.

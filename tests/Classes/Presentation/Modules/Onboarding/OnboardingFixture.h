@@ -45,6 +45,9 @@ public:
 
 class RecordingWebPageInput final : public QVWebViewContentModuleInput {
 public:
+    void configureModuleWithSourceURL(const platform::URL& url) override {
+        pages.emplace_back(url.absoluteString(), std::string(url.host()));
+    }
     void configureModuleWithSourceURLTitle(const platform::URL& url,
                                            const std::string& title) override {
         pages.emplace_back(url.absoluteString(), title);
