@@ -90,7 +90,11 @@ std::shared_ptr<QVApplicationSetupService> QVServicesAssembly::applicationSetupS
           [this](auto& s) { s.settingsStorageService = settingsStorageService(); }},
          {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }},
          {"searchService", [this](auto& s) { s.searchService = searchService(); }},
-         {"chatStorageService", [this](auto& s) { s.chatStorageService = chatStorageService(); }}});
+         {"chatStorageService", [this](auto& s) { s.chatStorageService = chatStorageService(); }},
+         {"pushNotificationsService",
+          [this](auto& s) { s.pushNotificationsService = pushNotificationsService(); }},
+         {"discussPushActionHandler",
+          [this](auto& s) { s.discussPushActionHandler = discussPushActionHandler(); }}});
 }
 
 // Its inherited analyticsService stays empty: holding itself, it would never be released.
