@@ -1,3 +1,4 @@
+#include "Classes/BusinessLogic/Services/Alert/QVAlertServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
@@ -82,6 +83,10 @@ TEST_F(QVServicesAssemblyMessagingTest, TheMessagingServicesReachTheirUsers) {
     EXPECT_EQ(setup->pushNotificationsService, services->pushNotificationsService());
     EXPECT_EQ(setup->discussPushActionHandler, services->discussPushActionHandler());
     EXPECT_EQ(setup->chatStorageService, services->chatStorageService());
+    auto alerts = std::dynamic_pointer_cast<QVAlertServiceImplementation>(services->alertService());
+    ASSERT_TRUE(alerts);
+    EXPECT_EQ(alerts->settingsStorageService, services->settingsStorageService())
+        << "the message sound asks the settings whether to play";
     auto chat =
         std::dynamic_pointer_cast<QVChatListenerServiceImplementation>(services->chatListener());
     ASSERT_TRUE(chat);
