@@ -7,7 +7,6 @@
 #include "Classes/BusinessLogic/Services/PushNotifications/QVPushNotificationsService.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
-#include "Classes/Core/Utils/QVRequired/QVMessagingCollaborator.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Platform/Foundation/Console.h"
 #include "Platform/SDK/CrashReporter.h"
@@ -21,9 +20,8 @@ bool QVApplicationConfigurator::configureApplicationWithLaunchOptions(
     configureGoogleServices();
     startListenPushActions();
     QVRequired(*this, linkService, "linkService").handleURL(launchOptions.url);
-    if (auto push =
-            QVMessagingCollaborator(*this, pushNotificationsService, "pushNotificationsService"))
-        push->handlePushNotification(launchOptions.remoteNotification);
+    QVRequired(*this, pushNotificationsService, "pushNotificationsService")
+        .handlePushNotification(launchOptions.remoteNotification);
     QVRequired(*this, applicationStateListener, "applicationStateListener").configurate();
     QVReachability::startMonitoring();
     return true;
@@ -51,10 +49,8 @@ void QVApplicationConfigurator::configureGoogleServices() {
 }
 
 void QVApplicationConfigurator::startListenPushActions() {
-    if (auto bookmark =
-            QVMessagingCollaborator(*this, bookmarkPushActionHandler, "bookmarkPushActionHandler"))
-        bookmark->startListenPushActions();
-    if (auto discuss =
-            QVMessagingCollaborator(*this, discussPushActionHandler, "discussPushActionHandler"))
-        discuss->startListenPushActions();
+    QVRequired(*this, bookmarkPushActionHandler, "bookmarkPushActionHandler")
+        .startListenPushActions();
+    QVRequired(*this, discussPushActionHandler, "discussPushActionHandler")
+        .startListenPushActions();
 }

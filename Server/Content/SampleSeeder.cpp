@@ -20,6 +20,8 @@ namespace server {
 namespace {
 
 constexpr size_t kFirstMemberExtraNotifications = 50;
+// Working groups of the first member beyond the conversations below, so the chat list pages.
+constexpr size_t kFirstMemberWorkingGroups = 54;
 
 const std::vector<std::string> kLines = {
     "Morning. Did you see the infrastructure allocation numbers?",
@@ -49,7 +51,7 @@ struct Conversation {
 };
 
 const std::vector<Conversation> kConversations = {
-    {{1, 2}, nullptr, 40},       {{1, 3}, nullptr, 10},
+    {{1, 2}, nullptr, 150},      {{1, 3}, nullptr, 10},
     {{2, 5}, nullptr, 6},        {{3, 6}, nullptr, 8},
     {{4, 1}, nullptr, 5},        {{1, 2, 3, 6, 9}, "Infrastructure club", 22},
     {{4, 1, 7}, "Deal team", 9},
@@ -97,6 +99,8 @@ void SampleSeeder::writeSignInSheet(const ServerContext& context) {
 }
 
 void SampleSeeder::addChats(ServerContext& context) {
+    // Older than every other chat, so the chats the member uses most stay on the first page.
+    addWorkingGroups(context, ServerTime::fromCalendar(2025, 5, 1, 8));
     const auto& people = SampleDirectory::shared().people();
     int64_t time = ServerTime::fromCalendar(2025, 6, 2, 8);
     for (size_t index = 1; index < people.size() && people[index].record.hasAccount; ++index) {
@@ -147,6 +151,31 @@ void SampleSeeder::addChats(ServerContext& context) {
         for (const auto& member : members)
             context.chats.markRead(chat.chatID, member, lastSeq - 2);
         time += 5 * 3600000000ll;
+    }
+}
+
+void SampleSeeder::addWorkingGroups(ServerContext& context, int64_t time) {
+    std::vector<size_t> others;
+    const auto& people = SampleDirectory::shared().people();
+    for (size_t index = 2; index < people.size() && people[index].record.hasAccount; ++index)
+        others.push_back(index);
+    if (others.size() < 2) return;
+    for (size_t n = 0; n < kFirstMemberWorkingGroups; ++n) {
+        const std::vector<std::string> members = {idOf(1), idOf(others[n % others.size()]),
+                                                  idOf(others[(n + 1) % others.size()])};
+        auto chat =
+            context.chats.create(true, "Working group " + std::to_string(n + 1), members, time);
+        int64_t lastSeq = 0;
+        for (size_t k = 0; k < 3; ++k) {
+            time += 11 * 60000000ll;
+            lastSeq = context.chats
+                          .append(chat.chatID, members[(n + k) % members.size()], "message",
+                                  {{"messageText", kLines[(n * 3 + k) % kLines.size()]}}, time)
+                          .seq;
+        }
+        for (const auto& member : members)
+            context.chats.markRead(chat.chatID, member, lastSeq);
+        time += 3600000000ll;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace server {
 
 // The file in the data folder that lists the sample members who can sign in, one
@@ -18,6 +20,7 @@ public:
 private:
     static void addMembers(ServerContext& context);
     static void addChats(ServerContext& context);
+    static void addWorkingGroups(ServerContext& context, int64_t time);
     static void addNotifications(ServerContext& context);
     static void addStanding(ServerContext& context);
     static void writeSignInSheet(const ServerContext& context);

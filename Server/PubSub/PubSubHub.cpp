@@ -111,6 +111,9 @@ void PubSubHub::leavePresence(const std::string& uuid, const std::vector<std::st
 }
 
 void PubSubHub::revoke(const std::string& authKey) {
+    // The session is over: its device gets the member's pushes no more, although its own removal
+    // now comes too late to be allowed.
+    push_.removeDevicesOfSession(authKey);
     grants_.erase(authKey);
     changed_.notify_all();
 }

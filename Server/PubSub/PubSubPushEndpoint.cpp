@@ -59,7 +59,7 @@ PubSubHTTPAnswer PubSubPushEndpoint::handle(const PubSubHTTPRequest& request) {
         return answered({1, "Removed Device"});
     }
     if (add.empty() && remove.empty()) return answered(registry.channels(device));
-    registry.modify(device, add, remove, owner);
+    registry.modify(device, add, remove, owner, request.param("auth"));
     return answered({1, "Modified Channels"});
 }
 

@@ -16,7 +16,8 @@ bool PubSubPushRegistry::mayChange(const PubSubPushRegistration& device,
 
 void PubSubPushRegistry::modify(const PubSubPushRegistration& device,
                                 const std::vector<std::string>& add,
-                                const std::vector<std::string>& remove, const std::string& owner) {
+                                const std::vector<std::string>& remove, const std::string& owner,
+                                const std::string& session) {
     const Key key = keyOf(device);
     auto [it, inserted] = devices_.try_emplace(key, device);
     auto& channels = it->second.channels;
@@ -27,10 +28,8 @@ void PubSubPushRegistry::modify(const PubSubPushRegistration& device,
     for (const auto& channel : remove)
         channels.erase(channel);
     channels.insert(add.begin(), add.end());
-    if (channels.empty()) {
-        devices_.erase(it);
-        owners_.erase(key);
-    }
+    if (!add.empty() && !session.empty()) sessions_[key] = session;
+    if (channels.empty()) removeDevice(device);
 }
 
 std::vector<std::string> PubSubPushRegistry::channels(const PubSubPushRegistration& device) const {
@@ -42,6 +41,19 @@ std::vector<std::string> PubSubPushRegistry::channels(const PubSubPushRegistrati
 void PubSubPushRegistry::removeDevice(const PubSubPushRegistration& device) {
     devices_.erase(keyOf(device));
     owners_.erase(keyOf(device));
+    sessions_.erase(keyOf(device));
+}
+
+void PubSubPushRegistry::removeDevicesOfSession(const std::string& session) {
+    for (auto it = sessions_.begin(); it != sessions_.end();) {
+        if (it->second != session) {
+            ++it;
+            continue;
+        }
+        devices_.erase(it->first);
+        owners_.erase(it->first);
+        it = sessions_.erase(it);
+    }
 }
 
 std::vector<PubSubPushRegistration> PubSubPushRegistry::registrations() const {

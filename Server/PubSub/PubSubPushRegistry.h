@@ -23,11 +23,15 @@ public:
     // own. An empty owner may change any.
     bool mayChange(const PubSubPushRegistration& device, const std::string& owner) const;
     // `device` names the token, type and (apns2) environment and topic; its channels are ignored.
-    // Removals apply first. A device registered anew belongs to `owner`.
+    // Removals apply first. A device registered anew belongs to `owner`; `session`, the auth key
+    // that last added channels, is remembered so the session's end can remove them.
     void modify(const PubSubPushRegistration& device, const std::vector<std::string>& add,
-                const std::vector<std::string>& remove, const std::string& owner = {});
+                const std::vector<std::string>& remove, const std::string& owner = {},
+                const std::string& session = {});
     std::vector<std::string> channels(const PubSubPushRegistration& device) const;
     void removeDevice(const PubSubPushRegistration& device);
+    // Every device whose channels that auth key last added.
+    void removeDevicesOfSession(const std::string& session);
     std::vector<PubSubPushRegistration> registrations() const;
 
     // Hands the message's "pn_apns" part to APNs devices and its "pn_fcm" (or "pn_gcm") part to
@@ -42,6 +46,7 @@ private:
     size_t deliveriesKept_;
     std::map<Key, PubSubPushRegistration> devices_;
     std::map<Key, std::string> owners_;
+    std::map<Key, std::string> sessions_;
     std::deque<PubSubPushDelivery> deliveries_;
 };
 

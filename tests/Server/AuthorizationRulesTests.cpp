@@ -138,7 +138,7 @@ TEST_F(AuthorizationRules, AMemberReachesNoOtherMembersChatsOrNotifications) {
                                          "", liora->token())
                                         .body)["messages"]
                   .size(),
-              40u);
+              50u);
 }
 
 } // namespace

@@ -333,5 +333,43 @@ TEST_F(MessengerEndpoints, AViewedProfileHearsOfItOnceOnItsNotificationsChannel)
         QVNotificationsFactory::feedNotificationsFromObjects(nlohmann::json(notices)).empty());
 }
 
+// The first member's chat list fills more than one page, and the longest conversation pages back
+// through 150 messages.
+TEST_F(MessengerEndpoints, TheFirstMemberHasPagesOfChatsAndALongConversation) {
+    auto client = signedIn(0);
+    auto payloadOf = [&](const std::string& path) {
+        auto body = nlohmann::json::parse(
+            send(platform::HTTPMethod::GET, path, "", client->token()).body, nullptr, false);
+        return body.contains("payload") ? body["payload"] : body;
+    };
+    std::vector<nlohmann::json> chats;
+    std::string from;
+    for (int page = 0; page < 5; ++page) {
+        auto answer =
+            payloadOf("messenger/list2/?limit=50" + (from.empty() ? "" : "&from=" + from));
+        if (answer["chats"].empty()) break;
+        for (const auto& chat : answer["chats"])
+            chats.push_back(chat);
+        from = chats.back().value("displayTimeMicro", "");
+    }
+    EXPECT_EQ(chats.size(), 60u);
+    std::string longest;
+    for (const auto& chat : chats) {
+        if (chat.value("recepientProfileId", "") == member(1).profileID)
+            longest = chat.value("chatId", "");
+    }
+    ASSERT_FALSE(longest.empty());
+    size_t messages = 0;
+    std::string cursor;
+    for (int page = 0; page < 10; ++page) {
+        auto answer = payloadOf("messenger/history/" + longest + "/?limit=50" +
+                                (cursor.empty() ? "" : "&timestamp=" + cursor));
+        if (answer["messages"].empty()) break;
+        messages += answer["messages"].size();
+        cursor = answer.value("last_timestamp", "");
+    }
+    EXPECT_EQ(messages, 150u);
+}
+
 } // namespace
 } // namespace qvtest

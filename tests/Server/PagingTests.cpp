@@ -136,7 +136,7 @@ TEST_F(Paging, ChatHistoryPagesBackToTheFirstMessage) {
     std::vector<size_t> sizes;
     std::vector<std::string> ids;
     std::optional<std::string> cursor;
-    for (int page = 0; page < 10; ++page) {
+    for (int page = 0; page < 12; ++page) {
         auto outcome = client->perform(row<QVChatHistoryRequest>(
             [&](auto& p) {
                 p.pageID = cursor;
@@ -150,8 +150,10 @@ TEST_F(Paging, ChatHistoryPagesBackToTheFirstMessage) {
         cursor = outcome->answer()["last_timestamp"].get<std::string>();
         if (messages.empty()) break;
     }
-    EXPECT_EQ(sizes, (std::vector<size_t>{15, 15, 10, 0}));
-    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 40u);
+    std::vector<size_t> expected(10, 15);
+    expected.push_back(0);
+    EXPECT_EQ(sizes, expected);
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 150u);
 }
 
 TEST_F(Paging, TheChatListPagesByDisplayTimeUntilAPageIsEmpty) {
@@ -159,7 +161,7 @@ TEST_F(Paging, TheChatListPagesByDisplayTimeUntilAPageIsEmpty) {
     std::vector<std::string> ids;
     std::optional<std::string> cursor;
     size_t pages = 0;
-    for (; pages < 10; ++pages) {
+    for (; pages < 30; ++pages) {
         auto outcome = client->perform(row<QVChatsRequest>([&](auto& p) {
             p.from = cursor;
             p.limit = 3;
@@ -172,8 +174,7 @@ TEST_F(Paging, TheChatListPagesByDisplayTimeUntilAPageIsEmpty) {
             cursor = chat->displayTimeMicro;
         }
     }
-    auto all = client->perform(row<QVChatsRequest>([](auto& p) { p.limit = 50; })(*client));
-    EXPECT_EQ(ids.size(), all->answer()["chats"].size());
+    EXPECT_EQ(ids.size(), 60u);
     EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
     EXPECT_EQ(pages, (ids.size() + 2) / 3);
 }

@@ -24,8 +24,8 @@ class PubSubOwnership : public ServerTestFixture {
 protected:
     PubSubOwnership() : ServerTestFixture(Publishing::Service) {}
 
-    PubSubMember pubSubMember(size_t index) {
-        auto stack = signedIn(index, "member-" + std::to_string(index));
+    PubSubMember pubSubMember(size_t index, const std::string& device = "member") {
+        auto stack = signedIn(index, device + "-" + std::to_string(index));
         PubSubMember member{stack->token(), stack->profileID(), "", "", ""};
         auto answer = nlohmann::json::parse(
             send(HTTPMethod::GET, "messenger/config/", "", member.token).body, nullptr, false);
@@ -122,6 +122,27 @@ TEST_F(PubSubOwnership, SigningOutEndsTheHeldPollsOfTheSessionsKeyAtOnce) {
     EXPECT_EQ(poll.status(std::chrono::seconds(10)), 403);
     EXPECT_EQ(poll.readToClose(std::chrono::seconds(10)).find("after the sign-out"),
               std::string::npos);
+}
+
+// The device's own removal comes after the sign-out revoked its key, so the sign-out drops the
+// push registrations of that session itself; the member's other sessions keep theirs.
+TEST_F(PubSubOwnership, SigningOutDropsTheSessionsPushRegistrations) {
+    const auto phone = pubSubMember(0, "phone");
+    const auto tablet = pubSubMember(0, "tablet");
+    ASSERT_NE(phone.authKey, tablet.authKey);
+    const std::string channel = server::ChannelNames::notifications(phone.profileID);
+    const std::string push = "/v1/push/sub-key/" + phone.subscribeKey + "/devices/";
+    ASSERT_EQ(status(push + "phone-token?type=apns&add=" + channel + "&auth=" + phone.authKey),
+              200);
+    ASSERT_EQ(status(push + "tablet-token?type=apns&add=" + channel + "&auth=" + tablet.authKey),
+              200);
+
+    send(HTTPMethod::GET, "logout/", "", phone.token);
+    EXPECT_EQ(status(push + "phone-token/remove?type=apns&auth=" + phone.authKey), 403);
+    std::vector<std::string> tokens;
+    for (const auto& registration : sampleServer->pubSub().pushRegistrations())
+        tokens.push_back(registration.token);
+    EXPECT_EQ(tokens, std::vector<std::string>{"tablet-token"});
 }
 
 } // namespace

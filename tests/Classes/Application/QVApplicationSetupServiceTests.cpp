@@ -1,5 +1,6 @@
 #include "Classes/BusinessLogic/Models/Device/QVDeviceInfo.h"
 #include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/DeviceInfo/QVDeviceInfoService.h"
 #include "Classes/Core/Utils/QVRequired/QVMissingCollaboratorException.h"
 #include "Platform/Foundation/ApplicationFolders.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,27 +29,31 @@ public:
 
 class ApplicationSetupService : public testing::Test {
 protected:
-    ApplicationSetupService() {
-        service.applicationStateListener = std::make_shared<RecordingStateListener>(log, "state");
-        service.notificationsCounter =
+    ApplicationSetupService() { equip(service); }
+
+    void equip(QVApplicationSetupServiceImplementation& setup) {
+        setup.applicationStateListener = std::make_shared<RecordingStateListener>(log, "state");
+        setup.notificationsCounter =
             std::make_shared<RecordingNotificationsCounter>(log, "counter");
-        service.chatListener =
+        setup.chatListener =
             std::make_shared<RecordingListener<QVChatListenerService>>(log, "chat");
-        service.presenceListener =
+        setup.presenceListener =
             std::make_shared<RecordingListener<QVPresenceListenerService>>(log, "presence");
-        service.statusListenerService =
+        setup.statusListenerService =
             std::make_shared<RecordingListener<QVStatusListenerService>>(log, "status");
-        service.notificationsListenerService =
+        setup.notificationsListenerService =
             std::make_shared<RecordingNotificationsListener>(log, "notifications");
-        service.pushNotificationsService =
+        setup.pushNotificationsService =
             std::make_shared<RecordingPushNotificationsService>(log, "push");
-        service.settingsStorageService =
-            std::make_shared<RecordingSettingsStorage>(log, "settings");
-        service.deviceInfoService = std::make_shared<NamedDevice>();
-        service.deviceInfoSender = std::make_shared<RecordingDeviceInfoSender>(log, "sender");
-        service.cacheService = std::make_shared<RecordingCacheService>(log, "cache");
-        service.notificationsStorageService =
+        setup.settingsStorageService = std::make_shared<RecordingSettingsStorage>(log, "settings");
+        setup.deviceInfoService = std::make_shared<NamedDevice>();
+        setup.deviceInfoSender = std::make_shared<RecordingDeviceInfoSender>(log, "sender");
+        setup.cacheService = std::make_shared<RecordingCacheService>(log, "cache");
+        setup.notificationsStorageService =
             std::make_shared<RecordingNotificationsStorage>(log, "notificationsStorage");
+        setup.discussPushActionHandler =
+            std::make_shared<RecordingDiscussPushActionHandler>(log, "discuss");
+        setup.chatStorageService = chats;
     }
 
     std::vector<std::string> takeLog() { return std::exchange(*log, {}); }
@@ -71,6 +77,7 @@ protected:
             "state.becomeUnauthorized",
             "sender.stopSendingDeviceInfo",
             "push.unregisterFromPushNotifications",
+            "discuss.dropPendingActions",
             "chat.stopListen",
             "presence.stopListen",
             "status.stopListen",
@@ -83,6 +90,8 @@ protected:
     }
 
     CallLog log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<QVChatStorageServiceImplementation> chats =
+        std::make_shared<QVChatStorageServiceImplementation>();
     QVApplicationSetupServiceImplementation service;
 };
 
@@ -111,21 +120,41 @@ TEST_F(ApplicationSetupService, LogoutRemovesTheCookiesFolderAndGoesOnWithoutOne
     EXPECT_EQ(takeLog(), logoutActions());
 }
 
-// Messaging services not defined yet are skipped; every other collaborator must be there.
-TEST_F(ApplicationSetupService, AbsentMessagingServicesAreSkippedButTheOthersAreRequired) {
-    service.chatListener.reset();
-    service.pushNotificationsService.reset();
-    service.performLoginActions();
+// Every collaborator must be there, the messaging services too: a missing one fails with its name
+// instead of leaving the next member the last one's pushes or listeners.
+TEST_F(ApplicationSetupService, EveryCollaboratorIsRequired) {
+    chats->setSearchString("ann");
     service.performLogoutActions();
-    auto calls = takeLog();
-    EXPECT_EQ(std::ranges::count(calls, "chat.startListen"), 0);
-    EXPECT_EQ(std::ranges::count(calls, "cache.removeAllCachedObjects"), 1);
-    EXPECT_EQ(calls.back(), "notificationsStorage.reset");
-
-    service.cacheService.reset();
-    EXPECT_THROW(service.performLogoutActions(), QVMissingCollaboratorException);
-    service.applicationStateListener.reset();
-    EXPECT_THROW(service.performLoginActions(), QVMissingCollaboratorException);
+    EXPECT_FALSE(chats->searchString()) << "the chat list is emptied at sign-out";
+    const struct {
+        const char* name;
+        std::function<void(QVApplicationSetupServiceImplementation&)> remove;
+        bool atLogin;
+    } cases[] = {
+        {"notificationsCounter", [](auto& s) { s.notificationsCounter.reset(); }, true},
+        {"chatListener", [](auto& s) { s.chatListener.reset(); }, true},
+        {"presenceListener", [](auto& s) { s.presenceListener.reset(); }, true},
+        {"statusListenerService", [](auto& s) { s.statusListenerService.reset(); }, true},
+        {"notificationsListenerService", [](auto& s) { s.notificationsListenerService.reset(); },
+         true},
+        {"pushNotificationsService", [](auto& s) { s.pushNotificationsService.reset(); }, false},
+        {"discussPushActionHandler", [](auto& s) { s.discussPushActionHandler.reset(); }, false},
+        {"chatStorageService", [](auto& s) { s.chatStorageService.reset(); }, false},
+        {"cacheService", [](auto& s) { s.cacheService.reset(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QVApplicationSetupServiceImplementation broken;
+        equip(broken);
+        c.remove(broken);
+        std::string failure;
+        try {
+            c.atLogin ? broken.performLoginActions() : broken.performLogoutActions();
+        } catch (const QVMissingCollaboratorException& e) {
+            failure = e.what();
+        }
+        EXPECT_NE(failure.find(std::string("has no ") + c.name), std::string::npos) << failure;
+    }
 }
 
 } // namespace

@@ -25,11 +25,9 @@
 void QVApplicationSetupServiceImplementation::performLoginActions() {
     QVRequired(*this, applicationStateListener, "applicationStateListener")
         .applicationBecomeAuthorized();
-    if (auto counter =
-            QVMessagingCollaborator(*this, notificationsCounter, "notificationsCounter")) {
-        counter->setup();
-        counter->refreshNotificationsCountFromServer();
-    }
+    auto& counter = QVRequired(*this, notificationsCounter, "notificationsCounter");
+    counter.setup();
+    counter.refreshNotificationsCountFromServer();
     startListen(chatListener, "chatListener");
     startListen(presenceListener, "presenceListener");
     startListen(statusListenerService, "statusListenerService");
@@ -43,10 +41,9 @@ void QVApplicationSetupServiceImplementation::performLogoutActions() {
     QVRequired(*this, applicationStateListener, "applicationStateListener")
         .applicationBecomeUnauthorized();
     QVRequired(*this, deviceInfoSender, "deviceInfoSender").stopSendingDeviceInfo();
-    if (auto push =
-            QVMessagingCollaborator(*this, pushNotificationsService, "pushNotificationsService"))
-        push->unregisterFromPushNotifications();
-    if (discussPushActionHandler) discussPushActionHandler->dropPendingActions();
+    QVRequired(*this, pushNotificationsService, "pushNotificationsService")
+        .unregisterFromPushNotifications();
+    QVRequired(*this, discussPushActionHandler, "discussPushActionHandler").dropPendingActions();
     stopListen(chatListener, "chatListener");
     stopListen(presenceListener, "presenceListener");
     stopListen(statusListenerService, "statusListenerService");
@@ -55,15 +52,11 @@ void QVApplicationSetupServiceImplementation::performLogoutActions() {
     if (searchService) searchService->removeLastSearches();
     QVRequired(*this, cacheService, "cacheService").removeAllCachedObjects();
     clearCookies();
-    if (auto counter = QVMessagingCollaborator(*this, notificationsCounter, "notificationsCounter"))
-        counter->reset();
-    if (auto storage = QVMessagingCollaborator(*this, notificationsStorageService,
-                                               "notificationsStorageService"))
-        storage->reset();
-    if (chatStorageService) {
-        chatStorageService->stopListenEverything();
-        chatStorageService->reset();
-    }
+    QVRequired(*this, notificationsCounter, "notificationsCounter").reset();
+    if (notificationsStorageService) notificationsStorageService->reset();
+    auto& chats = QVRequired(*this, chatStorageService, "chatStorageService");
+    chats.stopListenEverything();
+    chats.reset();
 }
 
 void QVApplicationSetupServiceImplementation::sendDeviceInfo() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupService.h"
-#include "Classes/Core/Utils/QVRequired/QVMessagingCollaborator.h"
+#include "Classes/Core/Utils/QVRequired/QVRequired.h"
 
 #include <memory>
 
@@ -52,10 +52,10 @@ private:
     static void clearCookies();
     template <class Listener>
     void startListen(const std::shared_ptr<Listener>& listener, const char* name) const {
-        if (auto present = QVMessagingCollaborator(*this, listener, name)) present->startListen();
+        QVRequired(*this, listener, name).startListen();
     }
     template <class Listener>
     void stopListen(const std::shared_ptr<Listener>& listener, const char* name) const {
-        if (auto present = QVMessagingCollaborator(*this, listener, name)) present->stopListen();
+        QVRequired(*this, listener, name).stopListen();
     }
 };

@@ -6,7 +6,6 @@
 #include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorage.h"
 #include "Classes/BusinessLogic/Services/PushNotifications/QVPushNotificationsService.h"
 #include "Classes/Core/Utils/QVLogger/QVLogger.h"
-#include "Classes/Core/Utils/QVRequired/QVMessagingCollaborator.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -25,12 +24,12 @@ QVApplicationState& QVApplicationStateListenerServiceImplementation::state() con
     return QVRequired(*this, storage, "applicationState");
 }
 
-QVPushNotificationsService* QVApplicationStateListenerServiceImplementation::push() const {
-    return QVMessagingCollaborator(*this, pushNotificationsService, "pushNotificationsService");
+QVPushNotificationsService& QVApplicationStateListenerServiceImplementation::push() const {
+    return QVRequired(*this, pushNotificationsService, "pushNotificationsService");
 }
 
-QVNotificationsCounterService* QVApplicationStateListenerServiceImplementation::counter() const {
-    return QVMessagingCollaborator(*this, notificationsCounter, "notificationsCounter");
+QVNotificationsCounterService& QVApplicationStateListenerServiceImplementation::counter() const {
+    return QVRequired(*this, notificationsCounter, "notificationsCounter");
 }
 
 void QVApplicationStateListenerServiceImplementation::configurate() {
@@ -80,8 +79,8 @@ void QVApplicationStateListenerServiceImplementation::applicationDidBecomeActive
     breadcrumb(__func__, __LINE__);
     logger()->logEventWithName("App did become active");
     if (!state().authorized) return;
-    if (auto counting = counter()) counting->refreshNotificationsCountFromServer();
-    if (auto pushes = push()) pushes->disablePushNotificationsReceiving();
+    counter().refreshNotificationsCountFromServer();
+    push().disablePushNotificationsReceiving();
 }
 
 void QVApplicationStateListenerServiceImplementation::applicationWillTerminate() {
@@ -96,38 +95,36 @@ void QVApplicationStateListenerServiceImplementation::enablePushNotificationsRec
     const bool accepted =
         permission && ((permission->is_boolean() && permission->get<bool>()) ||
                        (permission->is_number() && permission->get<double>() != 0));
-    if (auto pushes = push(); accepted && pushes) pushes->enablePushNotificationsReceiving();
+    if (accepted) push().enablePushNotificationsReceiving();
 }
 
 void QVApplicationStateListenerServiceImplementation::
     applicationDidRegisterForRemoteNotificationsWithDeviceToken(const std::string& deviceToken) {
-    if (auto pushes = push()) pushes->handlePushRegistrationWithToken(deviceToken);
+    push().handlePushRegistrationWithToken(deviceToken);
 }
 
 void QVApplicationStateListenerServiceImplementation::
     applicationDidFailToRegisterForRemoteNotificationsWithError(const QVError& error) {
-    if (auto pushes = push()) pushes->handlePushRegistrationFailureWithError(error);
+    push().handlePushRegistrationFailureWithError(error);
 }
 
 void QVApplicationStateListenerServiceImplementation::applicationDidReceiveRemoteNotification(
     const nlohmann::json& userInfo) {
-    if (auto pushes = push())
-        pushes->handlePushNotification(std::make_shared<const nlohmann::json>(userInfo));
+    push().handlePushNotification(std::make_shared<const nlohmann::json>(userInfo));
 }
 
 void QVApplicationStateListenerServiceImplementation::
     applicationHandleActionWithIdentifierForRemoteNotificationCompletionHandler(
         const std::string& identifier, const nlohmann::json& userInfo,
         std::function<void()> completionHandler) {
-    if (auto pushes = push())
-        pushes->handleActionWithIdentifierForRemoteNotificationCompletionHandler(
-            identifier, userInfo, std::move(completionHandler));
+    push().handleActionWithIdentifierForRemoteNotificationCompletionHandler(
+        identifier, userInfo, std::move(completionHandler));
 }
 
 void QVApplicationStateListenerServiceImplementation::applicationBecomeAuthorized() {
     state().authorized = true;
-    if (auto counting = counter()) counting->refreshNotificationsCountFromServer();
-    if (auto pushes = push()) pushes->handlePendingPushNotifications();
+    counter().refreshNotificationsCountFromServer();
+    push().handlePendingPushNotifications();
 }
 
 void QVApplicationStateListenerServiceImplementation::applicationBecomeUnauthorized() {

@@ -64,8 +64,8 @@ private:
     // "<handler> line <n> $ <handler>" into the crash reporter's log.
     static void breadcrumb(const char* handler, int line);
     QVApplicationState& state() const;
-    QVPushNotificationsService* push() const;
-    QVNotificationsCounterService* counter() const;
+    QVPushNotificationsService& push() const;
+    QVNotificationsCounterService& counter() const;
 
     std::shared_ptr<QVLogger> logger_;
     // Each ends its observation when the listener goes.

@@ -10,6 +10,8 @@
 #include "Classes/BusinessLogic/Services/ChatEventsSender/QVChatEventsSenderServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ChatMessagesSender/QVChatMessagesSenderServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceAssembly.h"
+#include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceFactoryImplementation.h"
 #include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/DeviceInfo/QVDeviceInfoServiceImplementation.h"
@@ -88,7 +90,11 @@ std::shared_ptr<QVApplicationSetupService> QVServicesAssembly::applicationSetupS
           [this](auto& s) { s.settingsStorageService = settingsStorageService(); }},
          {"cacheService", [this](auto& s) { s.cacheService = cacheService(); }},
          {"searchService", [this](auto& s) { s.searchService = searchService(); }},
-         {"chatStorageService", [this](auto& s) { s.chatStorageService = chatStorageService(); }}});
+         {"chatStorageService", [this](auto& s) { s.chatStorageService = chatStorageService(); }},
+         {"pushNotificationsService",
+          [this](auto& s) { s.pushNotificationsService = pushNotificationsService(); }},
+         {"discussPushActionHandler",
+          [this](auto& s) { s.discussPushActionHandler = discussPushActionHandler(); }}});
 }
 
 // Its inherited analyticsService stays empty: holding itself, it would never be released.
@@ -106,7 +112,11 @@ std::shared_ptr<QVCrashlyticsErrorLogsService> QVServicesAssembly::crashlyticsEr
 }
 
 std::shared_ptr<QVAlertService> QVServicesAssembly::alertService() {
-    return define<QVAlertServiceImplementation>("alertService", Scope::WeakSingleton);
+    return define<QVAlertServiceImplementation>("alertService", Scope::WeakSingleton,
+                                                {{"settingsStorageService", [this](auto& s) {
+                                                      s.settingsStorageService =
+                                                          settingsStorageService();
+                                                  }}});
 }
 
 std::shared_ptr<QVLogsService> QVServicesAssembly::logsService() {
@@ -237,4 +247,13 @@ std::shared_ptr<QVPushNotificationsService> QVServicesAssembly::pushNotification
          {"applicationStateStorage",
           [this](auto& s) { s.applicationStateStorage = applicationStateStorage(); }},
          {"pushActionsHandler", [this](auto& s) { s.pushActionsHandler = pushActionsHandler(); }}});
+}
+
+std::shared_ptr<QVChatMessagesStorageServiceFactory>
+QVServicesAssembly::chatMessagesStorageServiceFactory() {
+    return define<QVChatMessagesStorageServiceFactoryImplementation>(
+        "chatMessagesStorageServiceFactory", Scope::Singleton,
+        {{"chatMessagesStorageServiceAssembly", [this](auto& f) {
+              f.chatMessagesStorageServiceAssembly = chatMessagesStorageServiceAssembly;
+          }}});
 }

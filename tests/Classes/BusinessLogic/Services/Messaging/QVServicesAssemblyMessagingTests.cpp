@@ -1,12 +1,16 @@
+#include "Classes/BusinessLogic/Services/Alert/QVAlertServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/Authorization/QVAuthorizationServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceAssembly.h"
+#include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceFactoryImplementation.h"
 #include "Classes/BusinessLogic/Services/MessengerConfigurationStorage/QVMessengerConfigurationStorageImplementation.h"
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/NotificationsListener/QVNotificationsListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
+#include "Classes/QVAppDelegate.h"
 #include "Platform/Container/Container.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +80,13 @@ TEST_F(QVServicesAssemblyMessagingTest, TheMessagingServicesReachTheirUsers) {
     EXPECT_EQ(setup->chatListener, services->chatListener());
     EXPECT_EQ(setup->presenceListener, services->presenceListener());
     EXPECT_EQ(setup->statusListenerService, services->statusListener());
+    EXPECT_EQ(setup->pushNotificationsService, services->pushNotificationsService());
+    EXPECT_EQ(setup->discussPushActionHandler, services->discussPushActionHandler());
+    EXPECT_EQ(setup->chatStorageService, services->chatStorageService());
+    auto alerts = std::dynamic_pointer_cast<QVAlertServiceImplementation>(services->alertService());
+    ASSERT_TRUE(alerts);
+    EXPECT_EQ(alerts->settingsStorageService, services->settingsStorageService())
+        << "the message sound asks the settings whether to play";
     auto chat =
         std::dynamic_pointer_cast<QVChatListenerServiceImplementation>(services->chatListener());
     ASSERT_TRUE(chat);
@@ -88,6 +99,20 @@ TEST_F(QVServicesAssemblyMessagingTest, TheMessagingServicesReachTheirUsers) {
     EXPECT_EQ(state->chatListenerService, services->chatListener());
     EXPECT_EQ(state->presenceListenerService, services->presenceListener());
     EXPECT_EQ(state->statusListenerService, services->statusListener());
+}
+
+// The application's own containers load the message storages' assembly; the factory builds on it.
+TEST(QVServicesAssemblyMessagingStorages, TheFactoryBuildsOnTheStoragesAssembly) {
+    platform::Container container{QVAppDelegate::initialAssemblies()};
+    auto services = container.assembly<QVServicesAssembly>();
+    auto factory = std::dynamic_pointer_cast<QVChatMessagesStorageServiceFactoryImplementation>(
+        services->chatMessagesStorageServiceFactory());
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(factory, services->chatMessagesStorageServiceFactory());
+    EXPECT_EQ(factory->chatMessagesStorageServiceAssembly,
+              container.assembly<QVChatMessagesStorageServiceAssembly>());
+    EXPECT_EQ(services->chatMessagesStorageServiceAssembly,
+              container.assembly<QVChatMessagesStorageServiceAssembly>());
 }
 
 } // namespace
