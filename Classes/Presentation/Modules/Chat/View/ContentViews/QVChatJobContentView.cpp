@@ -1,0 +1,48 @@
+#include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatJobContentView.h"
+
+#include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatContentViewStyle.h"
+#include "Platform/UI/ImageView.h"
+#include "Platform/UI/Label.h"
+
+using namespace QVChatContentViewStyle;
+
+QVChatJobContentView::QVChatJobContentView(const platform::Rect& frame)
+    : QVChatBaseContentView(frame), titleLabel_(QVChatContentViewStyle::titleLabel(1)),
+      locationLabel_(lineLabel()), arrowImageView_(QVChatContentViewStyle::arrowImageView()) {
+    addSubview(titleLabel_);
+    addSubview(locationLabel_);
+    addSubview(arrowImageView_);
+    titleLabel_->setText("Job title");
+    locationLabel_->setText("Somewhere");
+}
+
+std::string QVChatJobContentView::title() const {
+    return titleLabel_->text();
+}
+
+void QVChatJobContentView::setTitle(const std::optional<std::string>& title) {
+    titleLabel_->setText(title.value_or(""));
+    setNeedsLayout();
+}
+
+std::string QVChatJobContentView::location() const {
+    return locationLabel_->text();
+}
+
+void QVChatJobContentView::setLocation(const std::optional<std::string>& location) {
+    locationLabel_->setText(location.value_or(""));
+    setNeedsLayout();
+}
+
+platform::Size QVChatJobContentView::sizeThatFits(platform::Size size) const {
+    return {size.width, kHeight};
+}
+
+void QVChatJobContentView::layoutSubviews() {
+    QVChatBaseContentView::layoutSubviews();
+    layoutArrow(*arrowImageView_, bounds());
+    const double width = arrowImageView_->frame().origin.x - 2 * kTextLeft;
+    titleLabel_->setFrame({kTextLeft, kTitleTop, width, kTitleHeight});
+    locationLabel_->setFrame(
+        {kTextLeft, titleLabel_->frame().maxY() + kLineGap, width, kLineHeight});
+}
