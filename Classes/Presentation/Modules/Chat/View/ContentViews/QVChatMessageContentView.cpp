@@ -2,6 +2,7 @@
 
 #include "Platform/UI/DataDetectorTypes.h"
 #include "Platform/UI/Layer.h"
+#include "Platform/UI/TextMeasurer.h"
 #include "Platform/UI/TextView.h"
 
 QVChatMessageContentView::QVChatMessageContentView(const platform::Rect& frame)
@@ -27,16 +28,7 @@ platform::Font QVChatMessageContentView::textFont() {
 
 platform::Size QVChatMessageContentView::sizeWithTextContrainedToWidth(const std::string& text,
                                                                        double width) {
-    static const auto measure = [] {
-        auto view = std::make_shared<platform::TextView>();
-        view->textContainer().lineFragmentPadding = 0;
-        view->setTextContainerInset({0, 0, 0, 0});
-        view->setEditable(false);
-        view->setFont(textFont());
-        return view;
-    }();
-    measure->setText(text);
-    return measure->sizeThatFits({width, 0});
+    return platform::TextMeasurer::sizeOfString(text, textFont(), width);
 }
 
 std::string QVChatMessageContentView::text() const {
@@ -63,8 +55,9 @@ void QVChatMessageContentView::setLinkColor(const platform::Color& color) {
     textView_->setTintColor(color);
 }
 
+// The text's own bounding size, so a short message gets a short bubble.
 platform::Size QVChatMessageContentView::sizeThatFits(platform::Size size) const {
-    return textView_->sizeThatFits(size);
+    return sizeWithTextContrainedToWidth(text(), size.width);
 }
 
 void QVChatMessageContentView::layoutSubviews() {
