@@ -5,16 +5,16 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 
-using namespace QVChatContentViewStyle;
+namespace cardStyle = QVChatContentViewStyle;
 
 namespace {
 constexpr double kImageWidth = 60;
 }
 
 QVChatEventContentView::QVChatEventContentView(const platform::Rect& frame)
-    : QVChatBaseContentView(frame), titleLabel_(QVChatContentViewStyle::titleLabel(2)),
-      dateLabel_(lineLabel()), locationLabel_(lineLabel()),
-      imageView_(QVChatContentViewStyle::imageView()) {
+    : QVChatBaseContentView(frame), titleLabel_(cardStyle::titleLabel(2)),
+      dateLabel_(cardStyle::lineLabel()), locationLabel_(cardStyle::lineLabel()),
+      imageView_(cardStyle::imageView()) {
     addSubview(titleLabel_);
     addSubview(dateLabel_);
     addSubview(locationLabel_);
@@ -64,9 +64,11 @@ void QVChatEventContentView::layoutSubviews() {
     QVChatBaseContentView::layoutSubviews();
     const platform::Size card = bounds().size;
     imageView_->setFrame({card.width - kImageWidth, 0, kImageWidth, card.height});
-    const double width = imageView_->frame().origin.x - 2 * kTextLeft;
-    layoutFittedTitle(*titleLabel_, width);
-    dateLabel_->setFrame({kTextLeft, titleLabel_->frame().maxY() + kLineGap, width, kLineHeight});
-    locationLabel_->setFrame(
-        {kTextLeft, dateLabel_->frame().maxY() + kLineGap, width, kLineHeight});
+    const double width = imageView_->frame().origin.x - 2 * cardStyle::kTextLeft;
+    cardStyle::layoutFittedTitle(*titleLabel_, width);
+    dateLabel_->setFrame({cardStyle::kTextLeft, titleLabel_->frame().maxY() + cardStyle::kLineGap,
+                          width, cardStyle::kLineHeight});
+    locationLabel_->setFrame({cardStyle::kTextLeft,
+                              dateLabel_->frame().maxY() + cardStyle::kLineGap, width,
+                              cardStyle::kLineHeight});
 }

@@ -5,12 +5,12 @@
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 
-using namespace QVChatContentViewStyle;
+namespace cardStyle = QVChatContentViewStyle;
 
 QVChatFirmContentView::QVChatFirmContentView(const platform::Rect& frame)
-    : QVChatBaseContentView(frame), titleLabel_(QVChatContentViewStyle::titleLabel(1)),
-      locationLabel_(lineLabel()), imageView_(QVChatContentViewStyle::imageView()),
-      arrowImageView_(QVChatContentViewStyle::arrowImageView()) {
+    : QVChatBaseContentView(frame), titleLabel_(cardStyle::titleLabel(1)),
+      locationLabel_(cardStyle::lineLabel()), imageView_(cardStyle::imageView()),
+      arrowImageView_(cardStyle::arrowImageView()) {
     addSubview(titleLabel_);
     addSubview(locationLabel_);
     addSubview(imageView_);
@@ -49,10 +49,14 @@ platform::Size QVChatFirmContentView::sizeThatFits(platform::Size size) const {
 void QVChatFirmContentView::layoutSubviews() {
     QVChatBaseContentView::layoutSubviews();
     const platform::Size card = bounds().size;
-    layoutArrow(*arrowImageView_, bounds());
-    imageView_->setFrame({kTextLeft, (card.height - kIconSize) / 2, kIconSize, kIconSize});
-    const double width = arrowImageView_->frame().origin.x - kIconTextLeft - kTextLeft;
-    titleLabel_->setFrame({kIconTextLeft, kTitleTop, width, kTitleHeight});
-    locationLabel_->setFrame(
-        {kIconTextLeft, titleLabel_->frame().maxY() + kLineGap, width, kLineHeight});
+    cardStyle::layoutArrow(*arrowImageView_, bounds());
+    imageView_->setFrame({cardStyle::kTextLeft, (card.height - cardStyle::kIconSize) / 2,
+                          cardStyle::kIconSize, cardStyle::kIconSize});
+    const double width =
+        arrowImageView_->frame().origin.x - cardStyle::kIconTextLeft - cardStyle::kTextLeft;
+    titleLabel_->setFrame(
+        {cardStyle::kIconTextLeft, cardStyle::kTitleTop, width, cardStyle::kTitleHeight});
+    locationLabel_->setFrame({cardStyle::kIconTextLeft,
+                              titleLabel_->frame().maxY() + cardStyle::kLineGap, width,
+                              cardStyle::kLineHeight});
 }

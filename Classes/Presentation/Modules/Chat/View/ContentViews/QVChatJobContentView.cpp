@@ -4,11 +4,11 @@
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 
-using namespace QVChatContentViewStyle;
+namespace cardStyle = QVChatContentViewStyle;
 
 QVChatJobContentView::QVChatJobContentView(const platform::Rect& frame)
-    : QVChatBaseContentView(frame), titleLabel_(QVChatContentViewStyle::titleLabel(1)),
-      locationLabel_(lineLabel()), arrowImageView_(QVChatContentViewStyle::arrowImageView()) {
+    : QVChatBaseContentView(frame), titleLabel_(cardStyle::titleLabel(1)),
+      locationLabel_(cardStyle::lineLabel()), arrowImageView_(cardStyle::arrowImageView()) {
     addSubview(titleLabel_);
     addSubview(locationLabel_);
     addSubview(arrowImageView_);
@@ -40,9 +40,11 @@ platform::Size QVChatJobContentView::sizeThatFits(platform::Size size) const {
 
 void QVChatJobContentView::layoutSubviews() {
     QVChatBaseContentView::layoutSubviews();
-    layoutArrow(*arrowImageView_, bounds());
-    const double width = arrowImageView_->frame().origin.x - 2 * kTextLeft;
-    titleLabel_->setFrame({kTextLeft, kTitleTop, width, kTitleHeight});
-    locationLabel_->setFrame(
-        {kTextLeft, titleLabel_->frame().maxY() + kLineGap, width, kLineHeight});
+    cardStyle::layoutArrow(*arrowImageView_, bounds());
+    const double width = arrowImageView_->frame().origin.x - 2 * cardStyle::kTextLeft;
+    titleLabel_->setFrame(
+        {cardStyle::kTextLeft, cardStyle::kTitleTop, width, cardStyle::kTitleHeight});
+    locationLabel_->setFrame({cardStyle::kTextLeft,
+                              titleLabel_->frame().maxY() + cardStyle::kLineGap, width,
+                              cardStyle::kLineHeight});
 }

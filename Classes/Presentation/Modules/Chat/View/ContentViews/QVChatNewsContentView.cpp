@@ -5,11 +5,11 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 
-using namespace QVChatContentViewStyle;
+namespace cardStyle = QVChatContentViewStyle;
 
 QVChatNewsContentView::QVChatNewsContentView(const platform::Rect& frame)
-    : QVChatBaseContentView(frame), titleLabel_(QVChatContentViewStyle::titleLabel(1)),
-      websiteLabel_(lineLabel()), imageView_(QVChatContentViewStyle::imageView()) {
+    : QVChatBaseContentView(frame), titleLabel_(cardStyle::titleLabel(1)),
+      websiteLabel_(cardStyle::lineLabel()), imageView_(cardStyle::imageView()) {
     addSubview(titleLabel_);
     addSubview(websiteLabel_);
     addSubview(imageView_);
@@ -48,8 +48,10 @@ void QVChatNewsContentView::layoutSubviews() {
     QVChatBaseContentView::layoutSubviews();
     const platform::Size card = bounds().size;
     imageView_->setFrame({card.width - card.height, 0, card.height, card.height});
-    const double width = imageView_->frame().origin.x - 2 * kTextLeft;
-    titleLabel_->setFrame({kTextLeft, kTitleTop, width, kTitleHeight});
-    websiteLabel_->setFrame(
-        {kTextLeft, titleLabel_->frame().maxY() + kLineGap, width, kLineHeight});
+    const double width = imageView_->frame().origin.x - 2 * cardStyle::kTextLeft;
+    titleLabel_->setFrame(
+        {cardStyle::kTextLeft, cardStyle::kTitleTop, width, cardStyle::kTitleHeight});
+    websiteLabel_->setFrame({cardStyle::kTextLeft,
+                             titleLabel_->frame().maxY() + cardStyle::kLineGap, width,
+                             cardStyle::kLineHeight});
 }

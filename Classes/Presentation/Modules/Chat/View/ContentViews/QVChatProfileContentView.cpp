@@ -7,12 +7,12 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Layer.h"
 
-using namespace QVChatContentViewStyle;
+namespace cardStyle = QVChatContentViewStyle;
 
 QVChatProfileContentView::QVChatProfileContentView(const platform::Rect& frame)
-    : QVChatBaseContentView(frame), nameLabel_(titleLabel(1)),
-      professionalHeadlineLabel_(lineLabel()), imageView_(QVChatContentViewStyle::imageView()),
-      arrowImageView_(QVChatContentViewStyle::arrowImageView()) {
+    : QVChatBaseContentView(frame), nameLabel_(cardStyle::titleLabel(1)),
+      professionalHeadlineLabel_(cardStyle::lineLabel()), imageView_(cardStyle::imageView()),
+      arrowImageView_(cardStyle::arrowImageView()) {
     addSubview(nameLabel_);
     addSubview(professionalHeadlineLabel_);
     addSubview(imageView_);
@@ -51,15 +51,19 @@ platform::Size QVChatProfileContentView::sizeThatFits(platform::Size size) const
 void QVChatProfileContentView::layoutSubviews() {
     QVChatBaseContentView::layoutSubviews();
     const platform::Size card = bounds().size;
-    layoutArrow(*arrowImageView_, bounds());
-    imageView_->setFrame({kTextLeft, (card.height - kIconSize) / 2, kIconSize, kIconSize});
-    imageView_->layer()->setCornerRadius(kIconSize / 2);
-    const double width = arrowImageView_->frame().origin.x - kIconTextLeft - kTextLeft;
+    cardStyle::layoutArrow(*arrowImageView_, bounds());
+    imageView_->setFrame({cardStyle::kTextLeft, (card.height - cardStyle::kIconSize) / 2,
+                          cardStyle::kIconSize, cardStyle::kIconSize});
+    imageView_->layer()->setCornerRadius(cardStyle::kIconSize / 2);
+    const double width =
+        arrowImageView_->frame().origin.x - cardStyle::kIconTextLeft - cardStyle::kTextLeft;
     if (professionalHeadlineLabel_->text().empty()) {
-        nameLabel_->setFrame({kIconTextLeft, 0, width, card.height});
+        nameLabel_->setFrame({cardStyle::kIconTextLeft, 0, width, card.height});
         return;
     }
-    nameLabel_->setFrame({kIconTextLeft, kTitleTop, width, kTitleHeight});
-    professionalHeadlineLabel_->setFrame(
-        {kIconTextLeft, nameLabel_->frame().maxY() + kLineGap, width, kLineHeight});
+    nameLabel_->setFrame(
+        {cardStyle::kIconTextLeft, cardStyle::kTitleTop, width, cardStyle::kTitleHeight});
+    professionalHeadlineLabel_->setFrame({cardStyle::kIconTextLeft,
+                                          nameLabel_->frame().maxY() + cardStyle::kLineGap, width,
+                                          cardStyle::kLineHeight});
 }

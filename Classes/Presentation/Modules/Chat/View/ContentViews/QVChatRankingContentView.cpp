@@ -5,15 +5,15 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 
-using namespace QVChatContentViewStyle;
+namespace cardStyle = QVChatContentViewStyle;
 
 namespace {
 constexpr double kRankingImageWidth = 64;
 }
 
 QVChatRankingContentView::QVChatRankingContentView(const platform::Rect& frame)
-    : QVChatBaseContentView(frame), titleLabel_(QVChatContentViewStyle::titleLabel(2)),
-      yearLabel_(lineLabel()), imageView_(QVChatContentViewStyle::imageView()) {
+    : QVChatBaseContentView(frame), titleLabel_(cardStyle::titleLabel(2)),
+      yearLabel_(cardStyle::lineLabel()), imageView_(cardStyle::imageView()) {
     addSubview(titleLabel_);
     addSubview(yearLabel_);
     addSubview(imageView_);
@@ -52,7 +52,8 @@ void QVChatRankingContentView::layoutSubviews() {
     QVChatBaseContentView::layoutSubviews();
     const platform::Size card = bounds().size;
     imageView_->setFrame({card.width - kRankingImageWidth, 0, kRankingImageWidth, card.height});
-    const double width = imageView_->frame().origin.x - 2 * kTextLeft;
-    layoutFittedTitle(*titleLabel_, width);
-    yearLabel_->setFrame({kTextLeft, titleLabel_->frame().maxY() + kLineGap, width, kLineHeight});
+    const double width = imageView_->frame().origin.x - 2 * cardStyle::kTextLeft;
+    cardStyle::layoutFittedTitle(*titleLabel_, width);
+    yearLabel_->setFrame({cardStyle::kTextLeft, titleLabel_->frame().maxY() + cardStyle::kLineGap,
+                          width, cardStyle::kLineHeight});
 }

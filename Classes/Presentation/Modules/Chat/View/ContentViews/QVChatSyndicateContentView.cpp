@@ -8,7 +8,7 @@
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 
-using namespace QVChatContentViewStyle;
+namespace cardStyle = QVChatContentViewStyle;
 
 namespace {
 constexpr double kEmblemSize = 40;
@@ -16,7 +16,7 @@ constexpr double kPlateGap = 4;
 } // namespace
 
 QVChatSyndicateContentView::QVChatSyndicateContentView(const platform::Rect& frame)
-    : QVChatBaseContentView(frame), titleLabel_(QVChatContentViewStyle::titleLabel(2)),
+    : QVChatBaseContentView(frame), titleLabel_(cardStyle::titleLabel(2)),
       statusView_(std::make_shared<QVPlateView>()),
       imageView_(std::make_shared<platform::ImageView>(
           platform::Image::imageNamed("iconBannerSyndicate"))) {
@@ -57,10 +57,11 @@ void QVChatSyndicateContentView::layoutSubviews() {
     QVChatBaseContentView::layoutSubviews();
     const platform::Size card = bounds().size;
     imageView_->setBounds({0, 0, kEmblemSize, kEmblemSize});
-    imageView_->setCenter({card.width - kEmblemSize / 2 - kTextLeft, card.height / 2});
-    layoutFittedTitle(*titleLabel_, imageView_->frame().origin.x - 2 * kTextLeft);
+    imageView_->setCenter({card.width - kEmblemSize / 2 - cardStyle::kTextLeft, card.height / 2});
+    cardStyle::layoutFittedTitle(*titleLabel_,
+                                 imageView_->frame().origin.x - 2 * cardStyle::kTextLeft);
     statusView_->sizeToFit();
     const platform::Size plate = statusView_->bounds().size;
     statusView_->setFrame(
-        {kTextLeft, titleLabel_->frame().maxY() + kPlateGap, plate.width, plate.height});
+        {cardStyle::kTextLeft, titleLabel_->frame().maxY() + kPlateGap, plate.width, plate.height});
 }
