@@ -5,10 +5,12 @@
 #include "Classes/BusinessLogic/QVApplicationURLHandler.h"
 #include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerService.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceAssembly.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 
 std::vector<platform::AssemblyClass> QVAppDelegate::initialAssemblies() {
     return {platform::AssemblyClass::of<QVServicesAssembly>(),
+            platform::AssemblyClass::of<QVChatMessagesStorageServiceAssembly>(),
             platform::AssemblyClass::of<QVAppDelegateAssembly>()};
 }
 

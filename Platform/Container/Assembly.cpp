@@ -36,6 +36,13 @@ std::shared_ptr<Assembly> Assembly::uniqueOf(const Active& active, std::type_ind
                              demangledName(type) + " (" + names + "); exactly one must be");
 }
 
+std::shared_ptr<Assembly> Assembly::optionalOf(const Active& active, std::type_index type,
+                                               bool (*is)(const Assembly& assembly)) {
+    if (std::none_of(active.begin(), active.end(), [is](const auto& a) { return is(*a); }))
+        return nullptr;
+    return uniqueOf(active, type, is);
+}
+
 const std::shared_ptr<Assembly>& Assembly::collaboratorOf(const Active& active, Found& found,
                                                           std::type_index type,
                                                           bool (*is)(const Assembly& assembly)) {

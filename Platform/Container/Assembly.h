@@ -55,6 +55,10 @@ protected:
     template <class T> void collaborator(std::shared_ptr<T>& property) {
         collaborators_.push_back({&property, &fillCollaborator<T>, &resetCollaborator<T>});
     }
+    // Like collaborator(), but left empty when no active assembly is a T.
+    template <class T> void optionalCollaborator(std::shared_ptr<T>& property) {
+        collaborators_.push_back({&property, &fillOptionalCollaborator<T>, &resetCollaborator<T>});
+    }
 
     template <class... Accessors> void accessors(Accessors... list) {
         (accessorCalls_.push_back(AccessorCall(list)), ...);
@@ -119,6 +123,11 @@ private:
         *static_cast<std::shared_ptr<T>*>(property) =
             std::dynamic_pointer_cast<T>(collaboratorOf(active, found, typeid(T), &isA<T>));
     }
+    template <class T>
+    static void fillOptionalCollaborator(void* property, const Active& active, Found&) {
+        *static_cast<std::shared_ptr<T>*>(property) =
+            std::dynamic_pointer_cast<T>(optionalOf(active, typeid(T), &isA<T>));
+    }
     template <class T> static void resetCollaborator(void* property) {
         static_cast<std::shared_ptr<T>*>(property)->reset();
     }
@@ -154,6 +163,9 @@ private:
     }
     static std::shared_ptr<Assembly> uniqueOf(const Active& active, std::type_index type,
                                               bool (*is)(const Assembly& assembly));
+    // None when no active assembly is of the type; several fail as in uniqueOf.
+    static std::shared_ptr<Assembly> optionalOf(const Active& active, std::type_index type,
+                                                bool (*is)(const Assembly& assembly));
     // uniqueOf, looked for once per type: many assemblies name the same collaborators.
     static const std::shared_ptr<Assembly>& collaboratorOf(const Active& active, Found& found,
                                                            std::type_index type,

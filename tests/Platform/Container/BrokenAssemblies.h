@@ -30,6 +30,18 @@ protected:
     }
 };
 
+// Not broken: a collaborator it can do without.
+class WithOptionalCollaborator : public Base {
+public:
+    std::shared_ptr<sample::SampleServices> services;
+
+protected:
+    void declare() override {
+        optionalCollaborator(services);
+        accessors(&Base::node);
+    }
+};
+
 class DuplicateKey : public Base {
 public:
     std::shared_ptr<Node> other() { return define<Node>("node"); }

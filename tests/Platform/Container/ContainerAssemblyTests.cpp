@@ -72,6 +72,18 @@ TEST(ContainerAssemblies, MistakesInAssembliesFailTheLoadWithAClearMessage) {
     }
 }
 
+TEST(ContainerAssemblies, AnOptionalCollaboratorIsFilledOnlyWhenActive) {
+    {
+        Container alone({AssemblyClass::of<broken::WithOptionalCollaborator>()});
+        EXPECT_EQ(alone.assembly<broken::WithOptionalCollaborator>()->services, nullptr);
+    }
+    Container both({AssemblyClass::of<broken::WithOptionalCollaborator>(),
+                    AssemblyClass::of<sample::SampleAssembly>(),
+                    AssemblyClass::of<sample::ScreenAssembly>()});
+    EXPECT_EQ(both.assembly<broken::WithOptionalCollaborator>()->services,
+              both.assembly<sample::SampleServices>());
+}
+
 TEST(ContainerAssemblies, UndeclaredAccessorFailsWhenCalled) {
     Container container({AssemblyClass::of<broken::Undeclared>()});
     auto assembly = container.assembly<broken::Undeclared>();

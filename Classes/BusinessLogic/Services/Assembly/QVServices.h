@@ -13,6 +13,7 @@ class QVBookmarkPushActionHandlerService;
 class QVBookmarksService;
 class QVBookmarksStorageService;
 class QVCacheService;
+class QVChatMessagesStorageServiceFactory;
 class QVChatService;
 class QVChatStorageService;
 class QVContentStorageCoordinatorService;
@@ -119,4 +120,6 @@ public:
     virtual std::shared_ptr<QVPushNotificationsService> pushNotificationsService() = 0;
     virtual std::shared_ptr<QVBookmarkPushActionHandlerService> bookmarkPushActionHandler() = 0;
     virtual std::shared_ptr<QVDiscussPushActionHandlerService> discussPushActionHandler() = 0;
+    virtual std::shared_ptr<QVChatMessagesStorageServiceFactory>
+    chatMessagesStorageServiceFactory() = 0;
 };

@@ -10,6 +10,8 @@
 #include "Classes/BusinessLogic/Services/ChatEventsSender/QVChatEventsSenderServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/ChatMessagesSender/QVChatMessagesSenderServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceAssembly.h"
+#include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceFactoryImplementation.h"
 #include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/DeviceInfo/QVDeviceInfoServiceImplementation.h"
@@ -237,4 +239,13 @@ std::shared_ptr<QVPushNotificationsService> QVServicesAssembly::pushNotification
          {"applicationStateStorage",
           [this](auto& s) { s.applicationStateStorage = applicationStateStorage(); }},
          {"pushActionsHandler", [this](auto& s) { s.pushActionsHandler = pushActionsHandler(); }}});
+}
+
+std::shared_ptr<QVChatMessagesStorageServiceFactory>
+QVServicesAssembly::chatMessagesStorageServiceFactory() {
+    return define<QVChatMessagesStorageServiceFactoryImplementation>(
+        "chatMessagesStorageServiceFactory", Scope::Singleton,
+        {{"chatMessagesStorageServiceAssembly", [this](auto& f) {
+              f.chatMessagesStorageServiceAssembly = chatMessagesStorageServiceAssembly;
+          }}});
 }

@@ -6,6 +6,7 @@
 #include "Classes/BusinessLogic/Requests/Validators/QVResponseValidator.h"
 #include "Classes/BusinessLogic/Requests/Validators/QVVersionCheckerImplementation.h"
 #include "Classes/BusinessLogic/Services/ArbitraryRequest/QVArbitraryRequestServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceAssembly.h"
 #include "Classes/BusinessLogic/Services/DeAuthorization/QVDeAuthorizationServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/Keychain/QVKeychainServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorageImplementation.h"
@@ -18,6 +19,7 @@ using platform::Scope;
 // +Content, +Shell), which compiles apart from the others.
 
 void QVServicesAssembly::declare() {
+    optionalCollaborator(chatMessagesStorageServiceAssembly);
     accessors(&QVServicesAssembly::baseService, &QVServicesAssembly::requestCreator,
               &QVServicesAssembly::requestErrorsHandler, &QVServicesAssembly::responseValidator,
               &QVServicesAssembly::versionChecker, &QVServicesAssembly::deAuthorizationService,
@@ -71,7 +73,8 @@ void QVServicesAssembly::declare() {
               &QVServicesAssembly::pushActionsHandler,
               &QVServicesAssembly::bookmarkPushActionHandler,
               &QVServicesAssembly::discussPushActionHandler,
-              &QVServicesAssembly::pushNotificationsService);
+              &QVServicesAssembly::pushNotificationsService,
+              &QVServicesAssembly::chatMessagesStorageServiceFactory);
 }
 
 std::shared_ptr<QVBaseService> QVServicesAssembly::baseService() {

@@ -22,6 +22,7 @@ class QVCacheService;
 class QVCatalogueService;
 class QVChatEventsSenderService;
 class QVChatListenerService;
+class QVChatMessagesStorageServiceAssembly;
 class QVChatMessagesSenderService;
 class QVContactsExportService;
 class QVCountriesService;
@@ -50,6 +51,9 @@ class QVServicesAssembly final : public platform::Assembly,
                                  public platform::InitialAssembly,
                                  public QVServices {
 public:
+    // Builds the message storages; absent from a container that does not load it.
+    std::shared_ptr<QVChatMessagesStorageServiceAssembly> chatMessagesStorageServiceAssembly;
+
     // The parent of every service that calls the REST server; never resolved on its own.
     std::shared_ptr<QVBaseService> baseService();
     std::shared_ptr<QVRequestCreator> requestCreator();
@@ -140,6 +144,8 @@ public:
     std::shared_ptr<QVBookmarkPushActionHandlerService> bookmarkPushActionHandler() override;
     std::shared_ptr<QVDiscussPushActionHandlerService> discussPushActionHandler() override;
     std::shared_ptr<QVPushNotificationsService> pushNotificationsService() override;
+    std::shared_ptr<QVChatMessagesStorageServiceFactory>
+    chatMessagesStorageServiceFactory() override;
 
 protected:
     void declare() override;

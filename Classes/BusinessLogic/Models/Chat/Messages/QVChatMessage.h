@@ -29,7 +29,8 @@ enum QVChatMessageStatus : int32_t {
 
 // One chat message; `uniqueID` is the server's identifier ("id"). Its cache identity is
 // `localUUID`, the identifier the sending device gave it, so a sender finds its own message when
-// the server echoes it. Type and status are kept by the client, in its cache only.
+// the server echoes it; a message without one is kept under the server's id, so such messages
+// do not all share one key. Type and status are kept by the client, in its cache only.
 class QVChatMessage : public QVModel<QVChatMessage, QVBaseObject> {
 public:
     std::optional<std::string> localUUID;
@@ -48,5 +49,7 @@ public:
 
     static const ObjectMapping& objectMapping();
 
-    std::optional<std::string> cacheUniqueID() const override { return localUUID; }
+    std::optional<std::string> cacheUniqueID() const override {
+        return localUUID && !localUUID->empty() ? localUUID : uniqueID;
+    }
 };

@@ -9,7 +9,8 @@
 
 namespace qvtest {
 
-MessagingTest::MessagingTest() {
+MessagingTest::MessagingTest(std::vector<platform::AssemblyClass> assemblies)
+    : ContentServicesTest(std::move(assemblies)) {
     qvserver::PubSubServerOptions options;
     options.subscribeKey = kSubscribeKey;
     options.publishKey = "pub-c-server-only";

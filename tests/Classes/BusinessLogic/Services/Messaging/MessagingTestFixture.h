@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QVPubNubServiceImplementation;
 
@@ -17,7 +18,8 @@ class MessagingTest : public ContentServicesTest {
 protected:
     static constexpr const char* kSubscribeKey = "sub-c-messaging";
 
-    MessagingTest();
+    // With `assemblies` loaded beside the registry.
+    explicit MessagingTest(std::vector<platform::AssemblyClass> assemblies = {});
     ~MessagingTest() override;
 
     // Member `member`'s keys and channels: "notifications-<member>", and the groups
