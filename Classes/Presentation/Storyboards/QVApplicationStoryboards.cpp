@@ -23,6 +23,7 @@
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Storyboards/QVChatsStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Classes/QVApplicationContainer.h"
@@ -70,6 +71,7 @@ void QVApplicationStoryboards::registerStoryboards() {
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
     registry.registerStoryboard(QVContentPagesStoryboards::contentPagesStoryboard());
+    registry.registerStoryboard(QVChatsStoryboards::chatsStoryboard());
 }
 
 std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies() {
@@ -91,5 +93,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
     const auto pages = QVContentPagesStoryboards::screenAssemblies();
     assemblies.insert(assemblies.end(), pages.begin(), pages.end());
+    const auto chats = QVChatsStoryboards::screenAssemblies();
+    assemblies.insert(assemblies.end(), chats.begin(), chats.end());
     return assemblies;
 }

@@ -2,6 +2,7 @@
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
+#include "Classes/Presentation/Modules/Chat/Router/QVChatRouter.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
@@ -45,9 +46,9 @@
 namespace {
 
 // The ways out of the base router whose screens are not built yet, and the screens that take them.
-const std::vector<std::string> kBaseWaysNotBuilt = {
-    "show_chat",        "show_chats", "show_manage_interests_module",
-    "show_preferences", "Chats:Chat", "SyndicateQuestionnaire:"};
+const std::vector<std::string> kBaseWaysNotBuilt = {"show_chat", "show_chats",
+                                                    "show_manage_interests_module",
+                                                    "show_preferences", "SyndicateQuestionnaire:"};
 const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications"};
 const std::vector<std::string> kPageScenes = {
     "Main/QVContentPagesViewController",
@@ -67,7 +68,6 @@ std::set<std::string> notYetBuilt() {
         "Main/FeedMain -> show_preferences",
         "Main/FeedMain -> show_search",
         "Main/FeedMain -> close_feed",
-        "Main/FeedMain -> Chats:Chat",
         "Main/FeedMain -> SyndicateQuestionnaire:",
         "Main/QVTabBarViewController -> show_content",
         "Main/QVTabBarViewController -> show_chat",
@@ -76,12 +76,20 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> show_manage_interests_module",
         "Main/QVTabBarViewController -> show_preferences",
         "Main/QVTabBarViewController -> show_debug_options",
-        "Main/QVTabBarViewController -> Chats:Chat",
         "Main/QVTabBarViewController -> SyndicateQuestionnaire:",
         "Main/QVTabBarViewController -> Search:",
         "Main/QVTabBarViewController -> Main:AccountEdit",
         "Main/QVLandingViewController -> show_webview_module",
         "Main/ConfirmPhoneNumber -> unwind_to_account_module",
+        "Chats/Chat -> show_content",
+        "Chats/Chat -> show_chats",
+        "Chats/Chat -> show_report",
+        "Chats/Chat -> show_manage_interests_module",
+        "Chats/Chat -> show_preferences",
+        "Chats/Chat -> SyndicateQuestionnaire:",
+        "Chats/Chat -> show_search",
+        "Chats/Chat -> show_settings",
+        "Chats/Chat -> show_chats_users",
     };
     for (const auto& scene : kListScenes)
         for (const auto& way : kBaseWaysNotBuilt)
@@ -115,6 +123,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVLoginPasswordViewController", QVLoginPasswordRouter::destinations()},
         {"Login/QVSUW_STEP0200_NAME", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
+        {"Chats/Chat", QVChatRouter::destinations()},
     };
     // The list screens and the content pages take the base router's ways.
     for (const auto& scene : kListScenes)
@@ -255,7 +264,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
         {"show_preferences", [&] { router->showPreferences(); }},
         {"SyndicateQuestionnaire", [&] { router->showSyndicateQuestionnaireWithOutput(nullptr); }},
-        {"Chats", [&] { router->showChatAnimatedCompletion(nullptr, false, {}); }},
     };
     for (const auto& [destination, route] : notBuilt) {
         SCOPED_TRACE(destination);

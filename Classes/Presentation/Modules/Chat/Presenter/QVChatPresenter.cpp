@@ -160,7 +160,7 @@ void QVChatPresenter::didFetchChat(const std::shared_ptr<QVChat>& chat) {
     }
     interactor->fetchTypingEventTimeInterval();
     if (state->viewLoaded && screen) {
-        screen->setTitle(chat->displayName);
+        screen->setChatTitle(chat->displayName);
         updateStatus();
         interactor->chatWithUniqueIDBecomeActiveModally(chat->uniqueID.value_or(""),
                                                         state->openedModally);
@@ -194,7 +194,7 @@ void QVChatPresenter::didTriggerViewWillAppearEvent() {
     state->viewLoaded = true;
     auto screen = view.lock();
     if (!state->chat || !screen) return;
-    screen->setTitle(state->chat->displayName);
+    screen->setChatTitle(state->chat->displayName);
     updateStatus();
     screen->setMessageText(state->messageText);
     showMessageContent();
@@ -226,7 +226,8 @@ void QVChatPresenter::didTriggerReverseInfiniteScrollEventInitially(bool initial
 }
 
 void QVChatPresenter::didTriggerContentSearchEvent() {
-    router->openSearch();
+    router->openSearchWithOutput(
+        std::static_pointer_cast<QVSearchMainModuleOutput>(shared_from_this()));
 }
 
 void QVChatPresenter::didTriggerRemoveMessageContentEvent() {
@@ -351,7 +352,7 @@ void QVChatPresenter::stopTypingTimer() {
 
 void QVChatPresenter::titleUpdated() {
     if (auto screen = view.lock(); screen && state->chat)
-        screen->setTitle(state->chat->displayName);
+        screen->setChatTitle(state->chat->displayName);
 }
 
 void QVChatPresenter::statusUpdated() {

@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Modules/Chat/Interactor/QVChatInteractorOutput.h"
 #include "Classes/Presentation/Modules/Chat/Presenter/QVChatModuleInput.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewOutput.h"
+#include "Classes/Presentation/Modules/SearchMain/QVSearchMainModuleOutput.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ class QVChatViewInput;
 class QVChatPresenter final : public QVChatModuleInput,
                               public QVChatViewOutput,
                               public QVChatInteractorOutput,
+                              public QVSearchMainModuleOutput,
                               public std::enable_shared_from_this<QVChatPresenter> {
 public:
     ~QVChatPresenter() override;
@@ -90,7 +92,7 @@ public:
     void didFetchTypingEventInterval(double interval) override;
 
     // Picked in the content search.
-    void didSelectContentObject(const std::shared_ptr<QVBaseObject>& content);
+    void didSelectContentObject(const std::shared_ptr<QVBaseObject>& content) override;
 
     // The typing notice's removal timer, while one is pending.
     const std::shared_ptr<platform::Timer>& typingTimer() const { return timer_; }

@@ -7,6 +7,7 @@
 class QVChat;
 class QVFeedObject;
 class QVFeedPeople;
+class QVSearchMainModuleOutput;
 
 // Where the conversation leads.
 class QVChatRouterInput {
@@ -14,7 +15,7 @@ public:
     virtual ~QVChatRouterInput() = default;
 
     virtual void closeChatAnimated(bool animated) = 0;
-    virtual void openSearch() = 0;
+    virtual void openSearchWithOutput(const std::shared_ptr<QVSearchMainModuleOutput>& output) = 0;
     virtual void showSettingsModuleForChat(const std::shared_ptr<QVChat>& chat) = 0;
     virtual void openChatsUsersWithSelectedUserID(const std::optional<std::string>& userID) = 0;
     virtual void openChat(const std::shared_ptr<QVChat>& chat) = 0;

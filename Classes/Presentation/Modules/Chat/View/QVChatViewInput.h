@@ -11,7 +11,7 @@ class QVBaseObject;
 class QVFeedObject;
 
 // What the conversation presenter tells its view.
-class QVChatViewInput : public QVBaseViewInput {
+class QVChatViewInput : public virtual QVBaseViewInput {
 public:
     using Objects = std::vector<std::shared_ptr<QVBaseObject>>;
 
@@ -20,7 +20,8 @@ public:
     virtual void showCloseButton() = 0;
     virtual void showLoading() = 0;
     virtual void finishLoading() = 0;
-    virtual void setTitle(const std::optional<std::string>& title) = 0;
+    // The title view's first line (the controller's own title is the navigation title).
+    virtual void setChatTitle(const std::optional<std::string>& title) = 0;
     virtual void setSubtitle(const std::string& subtitle) = 0;
     virtual void setMessageText(const std::optional<std::string>& text) = 0;
     // Answers whether the bar shows a card for the object: only a card it shows may be sent.

@@ -121,7 +121,7 @@ public:
     void showCloseButton() override {}
     void showLoading() override { journal.push_back("loading"); }
     void finishLoading() override { journal.push_back("loaded"); }
-    void setTitle(const std::optional<std::string>&) override {}
+    void setChatTitle(const std::optional<std::string>&) override {}
     void setSubtitle(const std::string& text) override { subtitle = text; }
     void setMessageText(const std::optional<std::string>&) override {}
     bool setMessageContent(const std::shared_ptr<QVFeedObject>& object) override {
@@ -155,7 +155,7 @@ public:
 class ChatRouterRecorder final : public QVChatRouterInput {
 public:
     void closeChatAnimated(bool) override {}
-    void openSearch() override {}
+    void openSearchWithOutput(const std::shared_ptr<QVSearchMainModuleOutput>&) override {}
     void showSettingsModuleForChat(const std::shared_ptr<QVChat>&) override {}
     void openChatsUsersWithSelectedUserID(const std::optional<std::string>&) override {}
     void openChat(const std::shared_ptr<QVChat>&) override {}
