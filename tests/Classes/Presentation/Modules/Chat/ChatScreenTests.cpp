@@ -38,13 +38,19 @@ nlohmann::json chatScreenEntry(const std::string& text, const std::string& sende
 class ChatScreenTest : public liststest::ListsTabFixture {
 protected:
     void openChat() {
+        serveChat();
+        showTabBar();
+        presentChat();
+    }
+    void serveChat() {
         nlohmann::json newestFirst = nlohmann::json::array();
         for (int minute = 3; minute >= 1; --minute)
             newestFirst.push_back(
                 chatScreenEntry("hello " + std::to_string(minute), "202", minute));
         server.route("GET", "/api/v1/messenger/history/c1/", 200, ok({{"messages", newestFirst}}));
         server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
-        showTabBar();
+    }
+    void presentChat() {
         auto chat = std::make_shared<QVChat>();
         chat->uniqueID = "c1";
         chat->displayName = "Caspian Aldermere";
@@ -70,6 +76,35 @@ protected:
                 texts.push_back(text->text());
         }
         return texts;
+    }
+
+    void type(const std::string& text) {
+        auto bar = screen->chatInputView;
+        if (!bar->textView()->isFirstResponder()) {
+            ASSERT_TRUE(tap(bar->textView()));
+        }
+        for (char c : text)
+            bar->textView()->insertText(std::string(1, c));
+    }
+    std::shared_ptr<QVChatBaseTableViewCell> lastBubble() {
+        screen->tableView->layoutIfNeeded();
+        std::shared_ptr<QVChatBaseTableViewCell> last;
+        double bottom = -1;
+        for (const auto& cell : screen->tableView->visibleCells()) {
+            auto bubble = std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell);
+            if (bubble && bubble->frame().origin.y > bottom) {
+                bottom = bubble->frame().origin.y;
+                last = bubble;
+            }
+        }
+        return last;
+    }
+    size_t publishedCount(const std::string& text) const {
+        size_t count = 0;
+        for (const auto& request : server.requests())
+            count +=
+                request.path == "/api/v1/messenger/publish/" && request.param("message") == text;
+        return count;
     }
 
     std::shared_ptr<QVChatViewController> screen;
@@ -104,4 +139,43 @@ TEST_F(ChatScreenTest, TheBannersChatShowsItsHistoryAndSendsWhatIsTyped) {
         const auto texts = rowTexts();
         return !texts.empty() && texts.back() == "hi there";
     }));
+}
+
+TEST_F(ChatScreenTest, AFailedMessageShowsItsMarkAndATapSendsItAgain) {
+    openChat();
+    server.route("POST", "/api/v1/messenger/publish/", 500, "{}");
+    type("fails first");
+    ASSERT_TRUE(tap(screen->chatInputView->sendButton()));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        auto bubble = lastBubble();
+        return bubble && bubble->status() == QVChatMessageCellStatusError;
+    }));
+    EXPECT_EQ(publishedCount("fails first"), 1u);
+    server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
+    // The keyboard goes down first, so the row is in view above the bar.
+    screen->endEditing();
+    drain();
+    auto failed = lastBubble();
+    ASSERT_TRUE(failed);
+    const platform::Rect shown = failed->convertRectToView(failed->bounds(), nullptr);
+    ASSERT_LT(shown.maxY(),
+              screen->chatInputView->convertRectToView(screen->chatInputView->bounds(), nullptr)
+                      .origin.y +
+                  1)
+        << shown.maxY();
+    ASSERT_TRUE(tap(failed->messageStatusContainer()));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return publishedCount("fails first") == 2; }));
+    EXPECT_EQ(rowTexts().back(), "fails first");
+}
+
+TEST_F(ChatScreenTest, TheUnsentTextWaitsInTheBarWhenTheChatOpensAgain) {
+    openChat();
+    type("for later");
+    tabBar->dismissViewControllerAnimated(false);
+    drain();
+    screen.reset();
+    presentChat();
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return screen->chatInputView->textView()->text() == "for later"; }));
+    EXPECT_TRUE(screen->chatInputView->sendButton()->isEnabled());
 }
