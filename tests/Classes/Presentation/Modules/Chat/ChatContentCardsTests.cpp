@@ -96,7 +96,8 @@ TEST_F(ChatContentCardsTest, TheFactoryMakesTheCardOfTheTypeWordOrNone) {
             continue;
         }
         ASSERT_TRUE(view);
-        EXPECT_EQ(typeid(*view), *c.card);
+        const QVChatBaseContentView& card = *view;
+        EXPECT_EQ(typeid(card), *c.card);
         EXPECT_FALSE(view->loaderView());
     }
     EXPECT_FALSE(factory.contentViewWithObject(nullptr));

@@ -76,8 +76,10 @@ std::shared_ptr<QVChatEvent> chatRowsEvent(QVDate date, std::string title) {
 
 std::vector<std::string> chatRowsClasses(const QVChatCellItemsFactory::CellItems& items) {
     std::vector<std::string> names;
-    for (const auto& item : items)
-        names.push_back(typeid(*item).name());
+    for (const auto& item : items) {
+        const KVBTableViewCellItem& row = *item;
+        names.push_back(typeid(row).name());
+    }
     return names;
 }
 
@@ -269,7 +271,8 @@ TEST_F(ChatRowsTest, HeightsComeFromTheCellClassAndTheFlags) {
         c.item->object = chatRowsMessage(1, "text never counts in a card", "EVENT");
         c.item->shouldShowStatus = c.status;
         c.item->shouldShowSender = c.sender;
-        EXPECT_EQ(c.item->heightForTableView(*table), c.height) << typeid(*c.item).name();
+        const QVChatBaseTableViewCellItem& row = *c.item;
+        EXPECT_EQ(c.item->heightForTableView(*table), c.height) << typeid(row).name();
     }
     const std::string text = "A message long enough to wrap onto a second line in the bubble";
     const double textHeight =
