@@ -271,8 +271,10 @@ void QVChatPresenter::didSelectProfile(const std::shared_ptr<QVChatMessage>& mes
 }
 
 void QVChatPresenter::didSelectMessage(const std::shared_ptr<QVChatMessage>& message) {
-    if (message && message->messageStatus == QVChatMessageStatusError)
-        interactor->reSendMessage(message);
+    // Resending removes the message's row, which may own the caller's copy.
+    const auto selected = message;
+    if (selected && selected->messageStatus == QVChatMessageStatusError)
+        interactor->reSendMessage(selected);
     else if (auto screen = view.lock())
         screen->endEditing();
 }
@@ -433,8 +435,9 @@ void QVChatPresenter::didStartSendingMessage(const std::shared_ptr<QVChatMessage
 void QVChatPresenter::didStartResendingMessage(const std::shared_ptr<QVChatMessage>& message) {
     auto screen = view.lock();
     if (!screen) return;
-    screen->removeObjects({message});
-    appendObjects({message});
+    const auto resent = message;
+    screen->removeObjects({resent});
+    appendObjects({resent});
     screen->scrollToBottomAnimated(true);
 }
 

@@ -153,10 +153,13 @@ QVChatCellItemsFactory::CellItems
 QVChatCellItemsFactory::cellItemsForMessage(const std::shared_ptr<QVChatMessage>& message,
                                             Direction direction) {
     const std::weak_ptr<QVChatCellItemsFactory> weakSelf = weak_from_this();
+    // A selection may remove its own row, and this block with it: nothing captured is read after
+    // the call.
     const auto select = [weakSelf, message](platform::TableView&, const platform::IndexPath&) {
         auto self = weakSelf.lock();
+        const auto selected = message;
         if (!self) return;
-        if (auto target = self->output.lock()) target->didSelectCellWithObject(message);
+        if (auto target = self->output.lock()) target->didSelectCellWithObject(selected);
     };
     const auto profile = [weakSelf](const std::shared_ptr<QVChatMessage>& object) {
         auto self = weakSelf.lock();

@@ -97,10 +97,15 @@ void QVChatBaseTableViewCellItem::configureCell(
     cell->setDelegate(std::static_pointer_cast<QVChatBaseTableViewCellDelegate>(self));
 }
 
+// The blocks may drop this row: they run on copies.
 void QVChatBaseTableViewCellItem::chatContentViewDidRequestContent(QVChatBaseContentView&) {
-    if (didRequestContentBlock) didRequestContentBlock(object);
+    if (!didRequestContentBlock) return;
+    const auto block = didRequestContentBlock;
+    block(std::shared_ptr<QVChatMessage>(object));
 }
 
 void QVChatBaseTableViewCellItem::chatTableViewCellDidRequestProfile(QVChatBaseTableViewCell&) {
-    if (didRequestProfileBlock) didRequestProfileBlock(object);
+    if (!didRequestProfileBlock) return;
+    const auto block = didRequestProfileBlock;
+    block(std::shared_ptr<QVChatMessage>(object));
 }
