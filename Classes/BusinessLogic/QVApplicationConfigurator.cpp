@@ -8,10 +8,12 @@
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Platform/Device/Application.h"
 #include "Platform/Foundation/Console.h"
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/SDK/GoogleSignInConfiguration.h"
 #include "Platform/Storage/ManagedObjectStore.h"
+#include "Platform/UI/TextView.h"
 
 bool QVApplicationConfigurator::configureApplicationWithLaunchOptions(
     platform::Application&, const platform::LaunchOptions& launchOptions) {
@@ -24,6 +26,9 @@ bool QVApplicationConfigurator::configureApplicationWithLaunchOptions(
         .handlePushNotification(launchOptions.remoteNotification);
     QVRequired(*this, applicationStateListener, "applicationStateListener").configurate();
     QVReachability::startMonitoring();
+    // Links in texts (a chat message's web, mail and phone addresses) open in their applications.
+    platform::TextView::setLinkOpener(
+        [](const platform::URL& url) { platform::Application::shared()->openURL(url); });
     return true;
 }
 

@@ -37,6 +37,7 @@
 #include "Classes/Presentation/Modules/WebViewContent/Assembly/QVWebViewContentAssembly.h"
 #include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
 #include "Classes/Presentation/Routes/QVSyndicateQuestionnaireModuleFactory.h"
+#include "Classes/Presentation/Storyboards/QVChatsStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Classes/QVApplicationContainer.h"
@@ -111,6 +112,7 @@ void QVApplicationStoryboards::addSearchScenes(platform::StoryboardDefinition& m
     for (const char* scene : {kSearchMainScene, kSearchDetailsScene})
         main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                       StoryboardSegueKind::Push);
+    registry.registerStoryboard(QVChatsStoryboards::chatsStoryboard());
 }
 
 std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies() {
@@ -139,5 +141,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
     const auto pages = QVContentPagesStoryboards::screenAssemblies();
     assemblies.insert(assemblies.end(), pages.begin(), pages.end());
+    const auto chats = QVChatsStoryboards::screenAssemblies();
+    assemblies.insert(assemblies.end(), chats.begin(), chats.end());
     return assemblies;
 }

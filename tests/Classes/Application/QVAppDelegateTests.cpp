@@ -12,6 +12,9 @@
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/SDK/GoogleSignInConfiguration.h"
 #include "Platform/Storage/ManagedObjectStore.h"
+#include "Platform/UI/DataDetectorTypes.h"
+#include "Platform/UI/TextView.h"
+#include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 #include "tests/Classes/Application/ShellRecorders.h"
@@ -124,6 +127,27 @@ TEST_F(AppDelegateLaunch, TheLaunchSequenceRunsInItsOrder) {
         EXPECT_TRUE(platform::ReachabilityMonitor::shared()->isMonitoring());
         EXPECT_EQ(platform::ManagedObjectStore::defaultStorePath()->filename(), "Quovana.sqlite");
     }
+}
+
+TEST_F(AppDelegateLaunch, ALinkTappedInATextOpensThroughTheApplication) {
+    platform::Application::shared()->reset();
+    platform::Application::shared()->setDelegate(delegate);
+    ASSERT_TRUE(platform::Application::shared()->simulateLaunch({}));
+    auto window = std::make_shared<platform::Window>(platform::Rect{0, 0, 375, 667});
+    auto text = std::make_shared<platform::TextView>(platform::Rect{0, 0, 375, 100});
+    text->setEditable(false);
+    text->setDataDetectorTypes(platform::DataDetectorTypes::All);
+    text->setText("https://quovana.example/a");
+    window->addSubview(text);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    platform::TouchSynthesizer finger;
+    ASSERT_TRUE(finger.tapAtPoint({20, 14}));
+    ASSERT_EQ(platform::Application::shared()->requestedURLs().size(), 1u);
+    EXPECT_EQ(platform::Application::shared()->requestedURLs()[0].absoluteString(),
+              "https://quovana.example/a");
+    window->setHidden(true);
+    platform::TextView::setLinkOpener({});
 }
 
 TEST_F(AppDelegateLaunch, AFailedGoogleConfigurationIsOnlyWrittenToTheConsole) {

@@ -2,6 +2,7 @@
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
+#include "Classes/Presentation/Modules/Chat/Router/QVChatRouter.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
@@ -55,6 +56,10 @@ const std::vector<std::string> kBaseWaysNotBuilt = {
     "show_chat", "show_chats", "show_manage_interests_module", "show_preferences", "Chats:Chat"};
 const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications",
                                               "Main/SearchMain", "Main/SearchDetails"};
+const std::vector<std::string> kBaseWaysNotBuilt = {"show_chat", "show_chats",
+                                                    "show_manage_interests_module",
+                                                    "show_preferences", "SyndicateQuestionnaire:"};
+const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications"};
 const std::vector<std::string> kPageScenes = {
     "Main/QVContentPagesViewController",
     "Main/QVFeedNewsContentViewController",
@@ -77,6 +82,7 @@ std::set<std::string> notYetBuilt() {
         "Main/FeedMain -> show_preferences",
         "Main/FeedMain -> close_feed",
         "Main/FeedMain -> Chats:Chat",
+        "Main/FeedMain -> SyndicateQuestionnaire:",
         "Main/QVTabBarViewController -> show_content",
         "Main/QVTabBarViewController -> show_chat",
         "Main/QVTabBarViewController -> show_chats",
@@ -85,10 +91,20 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> show_preferences",
         "Main/QVTabBarViewController -> show_debug_options",
         "Main/QVTabBarViewController -> Chats:Chat",
+        "Main/QVTabBarViewController -> SyndicateQuestionnaire:",
         "Main/QVTabBarViewController -> Search:",
         "Main/QVTabBarViewController -> Main:AccountEdit",
         "Main/ConfirmPhoneNumber -> unwind_to_account_module",
         "Main/SearchMain -> close_to_chat",
+        "Chats/Chat -> show_content",
+        "Chats/Chat -> show_chats",
+        "Chats/Chat -> show_report",
+        "Chats/Chat -> show_manage_interests_module",
+        "Chats/Chat -> show_preferences",
+        "Chats/Chat -> SyndicateQuestionnaire:",
+        "Chats/Chat -> show_search",
+        "Chats/Chat -> show_settings",
+        "Chats/Chat -> show_chats_users",
     };
     for (const auto& scene : kListScenes)
         for (const auto& way : kBaseWaysNotBuilt)
@@ -125,6 +141,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVLoginPasswordViewController", QVLoginPasswordRouter::destinations()},
         {"Login/QVSUW_STEP0200_NAME", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
+        {"Chats/Chat", QVChatRouter::destinations()},
     };
     // The list screens and the content pages take the base router's ways.
     for (const auto& scene : kListScenes)
@@ -271,6 +288,7 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
         {"show_preferences", [&] { router->showPreferences(); }},
         {"Chats", [&] { router->showChatAnimatedCompletion(nullptr, false, {}); }},
+        {"SyndicateQuestionnaire", [&] { router->showSyndicateQuestionnaireWithOutput(nullptr); }},
     };
     for (const auto& [destination, route] : notBuilt) {
         SCOPED_TRACE(destination);

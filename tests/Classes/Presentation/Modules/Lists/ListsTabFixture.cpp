@@ -1,6 +1,7 @@
 #include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
 
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceAssembly.h"
 #include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorage.h"
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeableTableViewCell.h"
@@ -23,8 +24,18 @@
 
 namespace liststest {
 
-ListsTabFixture::ListsTabFixture()
-    : ContentServicesTest(QVApplicationStoryboards::screenAssemblies()) {
+namespace {
+
+// As the application's delegate loads them: the screens and the chats' message storages.
+std::vector<platform::AssemblyClass> listsTabAssemblies() {
+    auto assemblies = QVApplicationStoryboards::screenAssemblies();
+    assemblies.push_back(platform::AssemblyClass::of<QVChatMessagesStorageServiceAssembly>());
+    return assemblies;
+}
+
+} // namespace
+
+ListsTabFixture::ListsTabFixture() : ContentServicesTest(listsTabAssemblies()) {
     KVBSnacks::setSnackBarsQueueEnabled(false);
     auto& registry = platform::StoryboardRegistry::shared();
     registry.removeAll();

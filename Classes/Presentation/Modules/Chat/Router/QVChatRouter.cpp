@@ -1,0 +1,51 @@
+#include "Classes/Presentation/Modules/Chat/Router/QVChatRouter.h"
+
+#include "Classes/Presentation/Modules/Chat/Presenter/QVChatModuleInput.h"
+#include "Classes/Presentation/Modules/SearchMain/QVSearchMainModuleOutput.h"
+#include "Classes/Presentation/Routes/QVModuleOpener.h"
+#include "Platform/Navigation/TransitionHandler.h"
+
+std::vector<QVRouteDestination> QVChatRouter::destinations() {
+    auto all = QVBaseRouter::destinations();
+    for (const char* segue :
+         {QVChatRouterShowSearchSegueIdentifier, QVChatRouterShowSettingsSegueIdentifier,
+          QVChatRouterShowChatsUsersSegueIdentifier})
+        all.push_back(QVRouteDestination::bySegue(segue));
+    return all;
+}
+
+void QVChatRouter::closeChatAnimated(bool animated) {
+    if (auto handler = transitionHandler()) handler->closeCurrentModule(animated);
+}
+
+void QVChatRouter::openSearchWithOutput(const std::shared_ptr<QVSearchMainModuleOutput>& output) {
+    QVModuleOpener::performSegue(transitionHandler(), QVChatRouterShowSearchSegueIdentifier,
+                                 [output](const std::shared_ptr<platform::ModuleInput>&) {
+                                     return std::static_pointer_cast<platform::ModuleOutput>(
+                                         output);
+                                 });
+}
+
+void QVChatRouter::showSettingsModuleForChat(const std::shared_ptr<QVChat>&) {
+    QVModuleOpener::performSegue(transitionHandler(), QVChatRouterShowSettingsSegueIdentifier);
+}
+
+void QVChatRouter::openChatsUsersWithSelectedUserID(const std::optional<std::string>&) {
+    QVModuleOpener::performSegue(transitionHandler(), QVChatRouterShowChatsUsersSegueIdentifier);
+}
+
+void QVChatRouter::openChat(const std::shared_ptr<QVChat>& chat) {
+    QVModuleOpener::performSegue<QVChatModuleInput>(
+        transitionHandler(), QVChatRouterShowChatSegueIdentifier,
+        [chat](const std::shared_ptr<QVChatModuleInput>& input) {
+            input->configureModuleWithChatModally(chat, true);
+        });
+}
+
+void QVChatRouter::showPeople(const std::shared_ptr<QVFeedPeople>& people) {
+    QVBaseRouter::showPeople(people);
+}
+
+void QVChatRouter::showFeedObject(const std::shared_ptr<QVFeedObject>& feedObject) {
+    QVBaseRouter::showFeedObject(feedObject);
+}

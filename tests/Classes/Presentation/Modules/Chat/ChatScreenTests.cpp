@@ -1,0 +1,181 @@
+#include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
+#include "Classes/Presentation/Modules/Chat/View/Cells/QVChatBaseTableViewCell.h"
+#include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
+#include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatTitleView.h"
+#include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatMessageContentView.h"
+#include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
+#include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarPresenter.h"
+#include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterInput.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TouchSynthesizer.h"
+#include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+nlohmann::json chatScreenEntry(const std::string& text, const std::string& sender, int minute) {
+    char sent[32];
+    std::snprintf(sent, sizeof sent, "2026-01-01T10:%02d:00Z", minute);
+    return {{"id", "m-" + text},
+            {"chat_id", "c1"},
+            {"messageText", text},
+            {"sendOn", sent},
+            {"sender", {{"profileId", sender}, {"name", "Caspian"}}}};
+}
+
+// The conversation as the new-message banner opens it, on the application's storyboards and
+// assemblies against the loopback server.
+class ChatScreenTest : public liststest::ListsTabFixture {
+protected:
+    void openChat() {
+        serveChat();
+        showTabBar();
+        presentChat();
+    }
+    void serveChat() {
+        nlohmann::json newestFirst = nlohmann::json::array();
+        for (int minute = 3; minute >= 1; --minute)
+            newestFirst.push_back(
+                chatScreenEntry("hello " + std::to_string(minute), "202", minute));
+        server.route("GET", "/api/v1/messenger/history/c1/", 200, ok({{"messages", newestFirst}}));
+        server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
+    }
+    void presentChat() {
+        auto chat = std::make_shared<QVChat>();
+        chat->uniqueID = "c1";
+        chat->displayName = "Caspian Aldermere";
+        auto presenter = std::dynamic_pointer_cast<QVTabBarPresenter>(tabBar->output);
+        ASSERT_TRUE(presenter);
+        presenter->router->showChatAnimatedCompletion(chat, false, {});
+        drain();
+        auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(
+            tabBar->presentedViewController());
+        ASSERT_TRUE(navigation);
+        screen = std::dynamic_pointer_cast<QVChatViewController>(navigation->topViewController());
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rowTexts().size() == 3; }));
+    }
+    std::vector<std::string> rowTexts() {
+        std::vector<std::string> texts;
+        screen->tableView->layoutIfNeeded();
+        for (const auto& cell : screen->tableView->visibleCells()) {
+            auto bubble = std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell);
+            if (!bubble) continue;
+            if (auto text = std::dynamic_pointer_cast<QVChatMessageContentView>(
+                    bubble->messageContentView()))
+                texts.push_back(text->text());
+        }
+        return texts;
+    }
+
+    void type(const std::string& text) {
+        auto bar = screen->chatInputView;
+        if (!bar->textView()->isFirstResponder()) {
+            ASSERT_TRUE(tap(bar->textView()));
+        }
+        for (char c : text)
+            bar->textView()->insertText(std::string(1, c));
+    }
+    std::shared_ptr<QVChatBaseTableViewCell> lastBubble() {
+        screen->tableView->layoutIfNeeded();
+        std::shared_ptr<QVChatBaseTableViewCell> last;
+        double bottom = -1;
+        for (const auto& cell : screen->tableView->visibleCells()) {
+            auto bubble = std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell);
+            if (bubble && bubble->frame().origin.y > bottom) {
+                bottom = bubble->frame().origin.y;
+                last = bubble;
+            }
+        }
+        return last;
+    }
+    size_t publishedCount(const std::string& text) const {
+        size_t count = 0;
+        for (const auto& request : server.requests())
+            count +=
+                request.path == "/api/v1/messenger/publish/" && request.param("message") == text;
+        return count;
+    }
+
+    std::shared_ptr<QVChatViewController> screen;
+};
+
+} // namespace
+
+TEST_F(ChatScreenTest, TheBannersChatShowsItsHistoryAndSendsWhatIsTyped) {
+    openChat();
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"hello 1", "hello 2", "hello 3"}));
+    EXPECT_EQ(screen->titleView->title(), "Caspian Aldermere");
+
+    auto bar = screen->chatInputView;
+    ASSERT_TRUE(tap(bar->textView()));
+    for (char c : std::string("  "))
+        bar->textView()->insertText(std::string(1, c));
+    EXPECT_FALSE(bar->sendButton()->isEnabled());
+    for (char c : std::string("hi there"))
+        bar->textView()->insertText(std::string(1, c));
+    ASSERT_TRUE(tap(bar->sendButton()));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        for (const auto& request : server.requests())
+            if (request.path == "/api/v1/messenger/publish/" &&
+                request.param("message") == "hi there")
+                return true;
+        return false;
+    }));
+    drain();
+    EXPECT_EQ(bar->textView()->text(), "");
+    EXPECT_FALSE(bar->sendButton()->isEnabled());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        const auto texts = rowTexts();
+        return !texts.empty() && texts.back() == "hi there";
+    }));
+}
+
+TEST_F(ChatScreenTest, AFailedMessageShowsItsMarkAndATapSendsItAgain) {
+    openChat();
+    server.route("POST", "/api/v1/messenger/publish/", 500, "{}");
+    type("fails first");
+    ASSERT_TRUE(tap(screen->chatInputView->sendButton()));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        auto bubble = lastBubble();
+        return bubble && bubble->status() == QVChatMessageCellStatusError;
+    }));
+    EXPECT_EQ(publishedCount("fails first"), 1u);
+    server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
+    // The keyboard goes down first, so the row is in view above the bar.
+    screen->endEditing();
+    drain();
+    auto failed = lastBubble();
+    ASSERT_TRUE(failed);
+    const platform::Rect shown = failed->convertRectToView(failed->bounds(), nullptr);
+    ASSERT_LT(shown.maxY(),
+              screen->chatInputView->convertRectToView(screen->chatInputView->bounds(), nullptr)
+                      .origin.y +
+                  1)
+        << shown.maxY();
+    ASSERT_TRUE(tap(failed->messageStatusContainer()));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return publishedCount("fails first") == 2; }));
+    EXPECT_EQ(rowTexts().back(), "fails first");
+}
+
+TEST_F(ChatScreenTest, TheUnsentTextWaitsInTheBarWhenTheChatOpensAgain) {
+    openChat();
+    type("for later");
+    tabBar->dismissViewControllerAnimated(false);
+    drain();
+    screen.reset();
+    presentChat();
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return screen->chatInputView->textView()->text() == "for later"; }));
+    EXPECT_TRUE(screen->chatInputView->sendButton()->isEnabled());
+}
