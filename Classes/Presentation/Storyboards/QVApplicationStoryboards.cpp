@@ -1,6 +1,7 @@
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
+#include "Classes/Presentation/Modules/AboutBusiness/Assembly/QVAboutBusinessAssembly.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Assembly/QVAttachPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
@@ -81,6 +82,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
                            platform::AssemblyClass::of<QVSignUpAssembly>(),
                            platform::AssemblyClass::of<QVInvestorLevelAssembly>(),
+                           platform::AssemblyClass::of<QVAboutBusinessAssembly>(),
                            platform::AssemblyClass::of<QVTabBarAssembly>(),
                            platform::AssemblyClass::of<QVBookmarksMainAssembly>(),
                            platform::AssemblyClass::of<QVNotificationsAssembly>(),

@@ -2,6 +2,7 @@
 
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
+#include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessViewController.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
@@ -108,6 +109,7 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addScene(kLoginPasswordScene, onboardingScene<QVLoginPasswordViewController>())
         .addScene(kSignUpNameScene, onboardingScene<QVSignUpViewController>())
         .addScene(kSignUpSeniorityScene, onboardingScene<QVInvestorLevelViewController>())
+        .addScene(kSignUpTitleScene, onboardingScene<QVAboutBusinessViewController>())
         .setInitialScene(kLoginScene)
         .addSegue(kLoginEmailScene,
                   QVLoginEmailRouter::QVLoginEmailRouterShowPasswordSegueIdentifier,
@@ -117,6 +119,8 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addUnwindSegue(kSignUpNameScene,
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kSignUpSeniorityScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kSignUpTitleScene,
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginEmailScene,
                         QVLoginEmailRouter::QVLoginEmailRouterCloseSegueIdentifier, kLandingScene)

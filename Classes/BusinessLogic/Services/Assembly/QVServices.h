@@ -16,6 +16,7 @@ class QVCacheService;
 class QVChatService;
 class QVChatStorageService;
 class QVContentStorageCoordinatorService;
+class QVCatalogueService;
 class QVCountriesService;
 class QVCrashlyticsErrorLogsService;
 class QVDeeplinkDataService;
@@ -73,6 +74,7 @@ public:
     virtual std::shared_ptr<QVKeychainService> keychainService() = 0;
     virtual std::shared_ptr<QVPhoneNumbersService> phoneNumbersService() = 0;
     virtual std::shared_ptr<QVCountriesService> countriesService() = 0;
+    virtual std::shared_ptr<QVCatalogueService> catalogueService() = 0;
 
     // Content services and storages, in the order of their numbers.
     virtual std::shared_ptr<QVFeedService> feedService() = 0;
