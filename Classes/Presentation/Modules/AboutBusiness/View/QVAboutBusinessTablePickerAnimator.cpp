@@ -61,7 +61,10 @@ void QVAboutBusinessTablePickerAnimator::showTablePickerForTextField(
         [weak = weak_from_this(), generation, root = view_, list = tablePickerView_](bool) {
             auto self = weak.lock();
             if (!self || self->generation_ != generation) return;
-            if (auto parent = root.lock()) parent->layoutIfNeeded();
+            if (auto parent = root.lock()) {
+                parent->setNeedsLayout();
+                parent->layoutIfNeeded();
+            }
             platform::View::animate(kListFadeDuration, [list] {
                 if (auto shown = list.lock()) shown->setAlpha(1);
             });

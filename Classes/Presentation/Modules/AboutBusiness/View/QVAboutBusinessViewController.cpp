@@ -24,7 +24,8 @@
 
 namespace {
 
-std::shared_ptr<QVAboutBusinessViewController> aboutBusinessSelf(platform::ViewController& controller) {
+std::shared_ptr<QVAboutBusinessViewController>
+aboutBusinessSelf(platform::ViewController& controller) {
     return std::static_pointer_cast<QVAboutBusinessViewController>(controller.sharedController());
 }
 
@@ -97,7 +98,8 @@ std::shared_ptr<QVTextField> QVAboutBusinessViewController::addField(const char*
     field->setTitle(QVLocalizedString(title));
     field->setClearButtonMode(platform::TextFieldViewMode::WhileEditing);
     field->setAutocorrectionType(platform::TextAutocorrectionType::No);
-    field->addTarget(aboutBusinessSelf(*this), "reportEdit:", &QVAboutBusinessViewController::reportEdit,
+    field->addTarget(aboutBusinessSelf(*this),
+                     "reportEdit:", &QVAboutBusinessViewController::reportEdit,
                      platform::ControlEvents::EditingChanged);
     return field;
 }
@@ -107,7 +109,8 @@ std::shared_ptr<QVRadioButton> QVAboutBusinessViewController::addOption(
     void (QVAboutBusinessViewController::*handler)(const std::shared_ptr<platform::Control>&)) {
     auto button = std::make_shared<QVRadioButton>();
     button->setTitle(QVLocalizedString(title), platform::ControlState::Normal);
-    button->addTarget(aboutBusinessSelf(*this), title, handler, platform::ControlEvents::TouchUpInside);
+    button->addTarget(aboutBusinessSelf(*this), title, handler,
+                      platform::ControlEvents::TouchUpInside);
     scrollView_->addSubview(button);
     return button;
 }

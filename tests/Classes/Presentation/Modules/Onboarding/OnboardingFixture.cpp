@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Models/Session/QVSession.h"
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
+#include "Classes/Presentation/Modules/AboutBusiness/Assembly/QVAboutBusinessAssembly.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Assembly/QVAttachPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Assembly/QVConfirmPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/InvestorLevel/Assembly/QVInvestorLevelAssembly.h"
@@ -44,6 +45,7 @@ std::vector<platform::AssemblyClass> onboardingAssemblies() {
             platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
             platform::AssemblyClass::of<QVSignUpAssembly>(),
             platform::AssemblyClass::of<QVInvestorLevelAssembly>(),
+            platform::AssemblyClass::of<QVAboutBusinessAssembly>(),
             platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
             platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
             platform::AssemblyClass::of<QVValidatorsAssembly>()};
