@@ -8,6 +8,7 @@
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/View/QVConfirmPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelViewController.h"
+#include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewController.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
@@ -110,6 +111,7 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addScene(kSignUpNameScene, onboardingScene<QVSignUpViewController>())
         .addScene(kSignUpSeniorityScene, onboardingScene<QVInvestorLevelViewController>())
         .addScene(kSignUpTitleScene, onboardingScene<QVAboutBusinessViewController>())
+        .addScene(kSignUpInvestorTypeScene, onboardingScene<QVInvestorTypeViewController>())
         .setInitialScene(kLoginScene)
         .addSegue(kLoginEmailScene,
                   QVLoginEmailRouter::QVLoginEmailRouterShowPasswordSegueIdentifier,
@@ -121,6 +123,8 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addUnwindSegue(kSignUpSeniorityScene,
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kSignUpTitleScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kSignUpInvestorTypeScene,
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginEmailScene,
                         QVLoginEmailRouter::QVLoginEmailRouterCloseSegueIdentifier, kLandingScene)

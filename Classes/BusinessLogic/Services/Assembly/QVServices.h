@@ -25,6 +25,7 @@ class QVEventService;
 class QVFeedContentService;
 class QVFeedService;
 class QVFeedStorageService;
+class QVInvestorTypesService;
 class QVFirmService;
 class QVGenericStorageService;
 class QVJobService;
@@ -75,6 +76,7 @@ public:
     virtual std::shared_ptr<QVPhoneNumbersService> phoneNumbersService() = 0;
     virtual std::shared_ptr<QVCountriesService> countriesService() = 0;
     virtual std::shared_ptr<QVCatalogueService> catalogueService() = 0;
+    virtual std::shared_ptr<QVInvestorTypesService> investorTypesService() = 0;
 
     // Content services and storages, in the order of their numbers.
     virtual std::shared_ptr<QVFeedService> feedService() = 0;

@@ -26,7 +26,7 @@
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TextInput.h"
-#include "tests/Classes/Presentation/Modules/Onboarding/OnboardingFixture.h"
+#include "tests/Classes/Presentation/Modules/Onboarding/SignUpWizardFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -35,98 +35,21 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* kNamePath = "/api/v1/wizard/QVSUW_STEP0200_NAME/";
-constexpr const char* kLevelPath = "/api/v1/wizard/QVSUW_STEP_0300_SENIORITY/";
 constexpr const char* kTitlePath = "/api/v1/wizard/QVSUW_STEP_0400_TITLE/";
 constexpr const char* kJobsPath = "/api/v1/catalogue/job-titles/";
 constexpr const char* kFirmsPath = "/api/v1/catalogue/firms/";
 
 // The business step, reached as a new member reaches it: name step, then the level step.
-class AboutBusinessScenarioTest : public OnboardingFixture {
+class AboutBusinessScenarioTest : public SignUpWizardFixture {
 protected:
-    AboutBusinessScenarioTest() {
-        platform::Locale::setCurrentLocaleIdentifier("en_US");
-        std::dynamic_pointer_cast<QVSignupServiceImplementation>(services->signupService())
-            ->applicationSetupService = applicationSetupService;
-    }
-    ~AboutBusinessScenarioTest() override {
-        platform::KeyboardDriver::shared().hide();
-        platform::Locale::setCurrentLocaleIdentifier("");
-    }
-
-    static std::string stepAnswer(const std::string& current,
-                                  const std::optional<std::string>& next,
-                                  const std::vector<std::string>& steps) {
-        nlohmann::json flow = {{"currentStep", current}};
-        if (next) flow["nextStep"] = *next;
-        nlohmann::json answer = {{"wizardWorkFlow", flow}, {"signupSteps", steps}};
-        if (current == "QVSUW_STEP0200_NAME") {
-            answer["wizardData"] = {{"firstName", "Ada"},
-                                    {"lastName", "Lovelace"},
-                                    {"unique_id", "u-9"},
-                                    {"token", "w-7"}};
-        }
-        return envelope(true, answer);
-    }
-
     std::shared_ptr<QVAboutBusinessViewController> businessPage() const {
         return std::dynamic_pointer_cast<QVAboutBusinessViewController>(loginPage());
     }
-    std::shared_ptr<QVLoginNavigationController> wizard() const {
-        auto page = loginPage();
-        return page ? std::dynamic_pointer_cast<QVLoginNavigationController>(
-                          page->navigationController())
-                    : nullptr;
-    }
 
-    // Walks a new address through the name and level steps into the business step; the server's
-    // step list is `steps`.
     std::shared_ptr<QVAboutBusinessViewController>
     openBusinessStep(const std::vector<std::string>& steps) {
-        nlohmann::json email = {{"status", {{"isSuccess", true}, {"code", "SUCCESS_NEWUSER"}}}};
-        server.route("POST", "/api/v1/wizard/QVSUW_STEP0100_EMAIL/", 200, email.dump());
-        server.route("POST", kNamePath, 200,
-                     stepAnswer("QVSUW_STEP0200_NAME", "QVSUW_STEP_0300_SENIORITY", steps));
-        server.route("POST", kLevelPath, 200,
-                     stepAnswer("QVSUW_STEP_0300_SENIORITY", "QVSUW_STEP_0400_TITLE", steps));
-        launch();
-        if (!tap(landing->emailButton())) return nullptr;
-        drain();
-        auto emailPage = std::dynamic_pointer_cast<QVLoginEmailViewController>(loginPage());
-        if (!emailPage || !tap(emailPage->emailTextField())) return nullptr;
-        type("new.member@example.com");
-        tap(emailPage->nextButton());
-        qvtest::runMainLoopUntil([&] {
-            return std::dynamic_pointer_cast<QVSignUpViewController>(loginPage()) != nullptr;
-        });
-        drain();
-        auto namePage = std::dynamic_pointer_cast<QVSignUpViewController>(loginPage());
-        if (!namePage) return nullptr;
-        const char* names[] = {"Ada", "Lovelace", "analytical-1"};
-        auto fields = namePage->textFieldsCollection()->textFields();
-        for (size_t i = 0; i < fields.size(); ++i) {
-            tap(fields[i]);
-            type(names[i]);
-        }
-        tap(namePage->signupButton());
-        qvtest::runMainLoopUntil([&] {
-            return std::dynamic_pointer_cast<QVInvestorLevelViewController>(loginPage()) != nullptr;
-        });
-        drain();
-        auto levels = std::dynamic_pointer_cast<QVInvestorLevelViewController>(loginPage());
-        if (!levels) return nullptr;
-        tap(levels->tableView()->cellForRowAtIndexPath({0, 0}));
-        qvtest::runMainLoopUntil([&] { return businessPage() != nullptr; });
-        drain();
-        return businessPage();
-    }
-
-    // Types through the keyboard into whichever field is being edited, a key at a time.
-    static void type(const std::string& text) {
-        for (char c : text) {
-            if (auto input = platform::TextInput::firstResponderInput())
-                input->insertText(std::string(1, c));
-        }
+        return std::dynamic_pointer_cast<QVAboutBusinessViewController>(
+            walkPastTheLevelStep("QVSUW_STEP_0400_TITLE", steps));
     }
 
     // Waits for the suggestion list to come up with its rows, lifted and faded in.
@@ -145,12 +68,6 @@ protected:
         for (const auto& item : page->tablePickerView()->items())
             titles.push_back(item->title);
         return titles;
-    }
-
-    void closeAlerts() {
-        for (const auto& alert : platform::AlertController::presentedAlerts())
-            alert->tapActionWithTitle("OK");
-        drain();
     }
 
     const std::vector<std::string> kFullSteps = {"QVSUW_STEP0200_NAME", "QVSUW_STEP_0300_SENIORITY",
@@ -374,6 +291,8 @@ TEST_P(AboutBusinessSkipTest, SkipOpensTheStepAfterItOrEndsTheWizard) {
     ASSERT_TRUE(page);
     auto skip = page->navigationItem()->rightBarButtonItem();
     ASSERT_TRUE(skip && skip->customView());
+    // The bar shows the step's items once the push has settled.
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return skip->customView()->window() != nullptr; }));
     ASSERT_TRUE(tap(skip->customView()));
     drain();
     if (GetParam().levelStepNext) {
