@@ -26,6 +26,9 @@
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TextInput.h"
+#include "Platform/UI/TouchSynthesizer.h"
+#include "Platform/UI/Window.h"
+#include "Platform/UI/WindowStack.h"
 #include "tests/Classes/Presentation/Modules/Onboarding/SignUpWizardFixture.h"
 
 #include <gmock/gmock.h>
@@ -292,13 +295,24 @@ TEST_P(AboutBusinessSkipTest, SkipOpensTheStepAfterItOrEndsTheWizard) {
     auto skip = page->navigationItem()->rightBarButtonItem();
     ASSERT_TRUE(skip && skip->customView());
     // The bar shows the step's items once the push has settled.
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return skip->customView()->window() != nullptr; }));
+    const auto skipPoint = platform::TouchSynthesizer::screenPointOfViewCenter(skip->customView());
+    auto hitAtSkip = [&] {
+        auto key = platform::WindowStack::shared().keyWindow();
+        return key ? key->hitTest(skipPoint) : nullptr;
+    };
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        auto hit = hitAtSkip();
+        return hit && hit->isDescendantOfView(skip->customView().get());
+    })) << "over SKIP: "
+        << (hitAtSkip() ? hitAtSkip()->describe() : "nothing");
     ASSERT_TRUE(tap(skip->customView()));
     drain();
     if (GetParam().levelStepNext) {
         ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
             return std::dynamic_pointer_cast<QVInvestorLevelViewController>(loginPage()) != nullptr;
-        }));
+        })) << "on top: "
+            << (loginPage() ? loginPage()->restorationIdentifier() : "none")
+            << (topStandIn() ? ", the tab bar" : "");
     } else {
         ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return topStandIn() != nullptr; }));
     }
