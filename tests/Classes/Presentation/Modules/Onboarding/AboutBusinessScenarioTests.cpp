@@ -283,7 +283,7 @@ TEST_F(AboutBusinessScenarioTest, AFailedPostIsShownAndAHandledRefusalOnlyStopsT
 struct SkipCase {
     const char* name;
     std::vector<std::string> steps;
-    bool levelStepNext;
+    bool typeStepNext;
 };
 
 class AboutBusinessSkipTest : public AboutBusinessScenarioTest,
@@ -307,9 +307,10 @@ TEST_P(AboutBusinessSkipTest, SkipOpensTheStepAfterItOrEndsTheWizard) {
         << (hitAtSkip() ? hitAtSkip()->describe() : "nothing");
     ASSERT_TRUE(tap(skip->customView()));
     drain();
-    if (GetParam().levelStepNext) {
+    if (GetParam().typeStepNext) {
         ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-            return std::dynamic_pointer_cast<QVInvestorLevelViewController>(loginPage()) != nullptr;
+            auto page = loginPage();
+            return page && page->restorationIdentifier() == "QVSUW_STEP_0500_INVESTORTYPE";
         })) << "on top: "
             << (loginPage() ? loginPage()->restorationIdentifier() : "none")
             << (topStandIn() ? ", the tab bar" : "");
@@ -322,9 +323,10 @@ TEST_P(AboutBusinessSkipTest, SkipOpensTheStepAfterItOrEndsTheWizard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, AboutBusinessSkipTest,
-    testing::Values(SkipCase{"Next", {"QVSUW_STEP_0400_TITLE", "QVSUW_STEP_0300_SENIORITY"}, true},
-                    SkipCase{"Last", {"QVSUW_STEP_0300_SENIORITY", "QVSUW_STEP_0400_TITLE"}, false},
-                    SkipCase{"Absent", {"QVSUW_STEP_0300_SENIORITY"}, false}),
+    testing::Values(
+        SkipCase{"Next", {"QVSUW_STEP_0400_TITLE", "QVSUW_STEP_0500_INVESTORTYPE"}, true},
+        SkipCase{"Last", {"QVSUW_STEP_0300_SENIORITY", "QVSUW_STEP_0400_TITLE"}, false},
+        SkipCase{"Absent", {"QVSUW_STEP_0300_SENIORITY"}, false}),
     [](const testing::TestParamInfo<SkipCase>& param) { return std::string(param.param.name); });
 
 TEST_F(AboutBusinessScenarioTest, WithoutARegionTheCountryStaysToBePicked) {
