@@ -309,8 +309,8 @@ TEST_P(AboutBusinessSkipTest, SkipOpensTheStepAfterItOrEndsTheWizard) {
     drain();
     if (GetParam().typeStepNext) {
         ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-            auto page = loginPage();
-            return page && page->restorationIdentifier() == "QVSUW_STEP_0500_INVESTORTYPE";
+            auto top = loginPage();
+            return top && top->restorationIdentifier() == "QVSUW_STEP_0500_INVESTORTYPE";
         })) << "on top: "
             << (loginPage() ? loginPage()->restorationIdentifier() : "none")
             << (topStandIn() ? ", the tab bar" : "");
