@@ -4,9 +4,12 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/PickerViewDataSource.h"
 #include "Platform/UI/PickerViewDelegate.h"
+#include "Platform/UI/Touch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <utility>
 
 namespace platform {
 
@@ -137,6 +140,46 @@ void PickerView::spinComponentToRow(int64_t index, int64_t row) {
     }
     auto self = weak_from_this().lock();
     if (auto d = delegate()) d->pickerViewDidSelectRowInComponent(*this, row, index);
+}
+
+void PickerView::touchesBegan(const Touches& touches) {
+    touchedComponent_.reset();
+    if (touches.empty()) return;
+    ensureLoaded();
+    touchStart_ = touches.front()->locationInView(sharedView());
+    for (size_t i = 0; i < components_.size(); ++i) {
+        const auto& column = components_[i].column;
+        if (!column) continue;
+        const Rect frame = column->frame();
+        if (touchStart_.x >= frame.origin.x && touchStart_.x < frame.origin.x + frame.size.width)
+            touchedComponent_ = static_cast<int64_t>(i);
+    }
+}
+
+void PickerView::touchesMoved(const Touches&) {}
+
+void PickerView::touchesEnded(const Touches& touches) {
+    auto index = std::exchange(touchedComponent_, std::nullopt);
+    Component* c = index ? component(*index) : nullptr;
+    if (!c || c->rows == 0 || touches.empty()) return;
+    const double rowHeight = rowSizeForComponent(*index).height;
+    if (rowHeight <= 0) return;
+    const Point end = touches.front()->locationInView(sharedView());
+    const double travelled = end.y - touchStart_.y;
+    int64_t steps = 0;
+    if (std::abs(travelled) >= rowHeight / 2) {
+        // Dragging down brings the rows above into the middle.
+        steps = -static_cast<int64_t>(std::lround(travelled / rowHeight));
+    } else {
+        const double middle = bounds().size.height / 2;
+        steps = static_cast<int64_t>(std::lround((end.y - middle) / rowHeight));
+    }
+    if (steps == 0) return;
+    spinComponentToRow(*index, std::clamp<int64_t>(c->selected + steps, 0, c->rows - 1));
+}
+
+void PickerView::touchesCancelled(const Touches&) {
+    touchedComponent_.reset();
 }
 
 Size PickerView::sizeThatFits(Size) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Platform/UI/TouchResponder.h"
 #include "Platform/UI/View.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -17,8 +19,10 @@ class PickerViewDelegate;
 // delegate (a view, else a title shown in a label) when the wheel is laid out after its
 // selection or content changed. The counts are asked when first needed (a new data source is
 // asked then) and at once on reload; a selection beyond a reloaded wheel's rows moves to its last
-// row. Main thread only.
-class PickerView : public View {
+// row. A finger turns a wheel as on a device: a drag spins it by the rows it travelled, a tap on a
+// row off the middle spins that row into the middle; either way the delegate hears of the row
+// that rests there. Main thread only.
+class PickerView : public View, public TouchResponder {
 public:
     PickerView();
     explicit PickerView(const Rect& frame);
@@ -47,6 +51,11 @@ public:
     // The member spins a wheel until the row rests in the middle: the delegate hears of it.
     void spinComponentToRow(int64_t component, int64_t row);
 
+    void touchesBegan(const Touches& touches) override;
+    void touchesMoved(const Touches& touches) override;
+    void touchesEnded(const Touches& touches) override;
+    void touchesCancelled(const Touches& touches) override;
+
     // The platform picker's size: 320 by 216 points.
     Size sizeThatFits(Size size) const override;
     void layoutSubviews() override;
@@ -71,6 +80,9 @@ private:
     bool showsSelectionIndicator_ = false;
     bool loaded_ = false;
     std::vector<Component> components_;
+    // The wheel under the finger and where it went down, while a finger is on the picker.
+    std::optional<int64_t> touchedComponent_;
+    Point touchStart_;
 };
 
 } // namespace platform

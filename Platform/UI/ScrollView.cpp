@@ -131,6 +131,29 @@ void ScrollView::setContentOffset(Point offset) {
     setBounds({offset, bounds().size});
 }
 
+namespace {
+
+// The offset along one axis that shows [start, start + length) in a view of `visible` points.
+double revealOffset(double offset, double visible, double start, double length, double lowest,
+                    double highest) {
+    if (start + length > offset + visible) offset = start + length - visible;
+    if (start < offset) offset = start;
+    return std::clamp(offset, lowest, std::max(lowest, highest));
+}
+
+} // namespace
+
+void ScrollView::scrollRectToVisibleAnimated(const Rect& rect, bool animated) {
+    const Size size = bounds().size;
+    const Point offset = contentOffset();
+    const EdgeInsets& inset = contentInset_;
+    const Point target{revealOffset(offset.x, size.width, rect.origin.x, rect.size.width,
+                                    -inset.left, contentSize_.width + inset.right - size.width),
+                       revealOffset(offset.y, size.height, rect.origin.y, rect.size.height,
+                                    -inset.top, contentSize_.height + inset.bottom - size.height)};
+    if (target != offset) setContentOffsetAnimated(target, animated);
+}
+
 void ScrollView::setContentOffsetAnimated(Point offset, bool animated) {
     QV_ASSERT_MAIN_THREAD();
     if (decelerating_) {

@@ -50,6 +50,9 @@ public:
     // Stops a deceleration (without its end callback) and an earlier animation first. An animated
     // change that moves the content calls scrollViewDidEndScrollingAnimation on the next turn.
     void setContentOffsetAnimated(Point offset, bool animated);
+    // Scrolls the least distance that brings the rect (in content coordinates) into view, within
+    // the content and its insets; a rect larger than the view shows its top or left edge.
+    void scrollRectToVisibleAnimated(const Rect& rect, bool animated);
     Size contentSize() const { return contentSize_; }
     void setContentSize(Size size);
     EdgeInsets contentInset() const { return contentInset_; }

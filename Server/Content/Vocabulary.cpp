@@ -125,6 +125,22 @@ std::optional<nlohmann::json> Vocabulary::investorType(const std::string& code) 
     return found;
 }
 
+bool Vocabulary::isInvestorTypeLeaf(const std::string& code) {
+    std::optional<bool> leaf;
+    std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& nodes) {
+        for (const auto& node : nodes) {
+            if (leaf) return;
+            if (node["code"] == code) {
+                leaf = !node.contains("children") || node["children"].empty();
+                return;
+            }
+            if (node.contains("children")) visit(node["children"]);
+        }
+    };
+    visit(investorTypes());
+    return leaf.value_or(false);
+}
+
 const std::vector<std::string>& Vocabulary::jobTitles() {
     static const std::vector<std::string> titles = {
         "Analyst",

@@ -23,6 +23,8 @@ public:
     static const nlohmann::json& investorTypes();
     // The node of that code, without its children.
     static std::optional<nlohmann::json> investorType(const std::string& code);
+    // A type with no types under it; a group (a node with children) is not one.
+    static bool isInvestorTypeLeaf(const std::string& code);
     static const std::vector<std::string>& jobTitles();
     // Every tag slug, in catalogue order.
     static std::vector<std::string> tagSlugs();

@@ -82,6 +82,8 @@ void investorType(ApiRequest& request, MemberRecord& member, nlohmann::json&, Se
     std::string code = request.requiredText("investorType");
     if (!Vocabulary::investorType(code))
         throw ApiError::invalidParameter("investorType", "names an unknown investor type");
+    if (!Vocabulary::isInvestorTypeLeaf(code))
+        throw ApiError::invalidParameter("investorType", "names a group of types, not a type");
     member.investorType = code;
 }
 

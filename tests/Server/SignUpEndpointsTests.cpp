@@ -165,6 +165,19 @@ TEST_F(SignUpEndpoints, AStudentIsLedThroughTheSchoolStep) {
                             p.countryCode = "SE";
                         }),
                         nextStepIs("QVSUW_STEP_0500_INVESTORTYPE")}});
+
+    // A group of types is refused; a type in it is taken.
+    for (const char* group : {"QVIT_ASSET_OWNER", "QVIT_FAMILY_OFFICE", "QVIT_NO_SUCH_TYPE"}) {
+        SCOPED_TRACE(group);
+        auto refused = client->perform(row<QVWizardInvestorTypeRequest>(
+            [&](auto& p) { p.investorTypeCode = group; })(*client));
+        ASSERT_TRUE(refused->error);
+        EXPECT_NE(refused->error->localizedDescription().find("investorType"), std::string::npos);
+    }
+    runCases(*client, {{"QVWizardInvestorTypeRequest of a family office",
+                        row<QVWizardInvestorTypeRequest>(
+                            [](auto& p) { p.investorTypeCode = "QVIT_SINGLE_FAMILY_OFFICE"; }),
+                        nextStepIs("QVSUW_STEP_0600_TAGS")}});
 }
 
 TEST_F(SignUpEndpoints, SignInWithTheGoogleStandInPasswordResetAndSignOut) {

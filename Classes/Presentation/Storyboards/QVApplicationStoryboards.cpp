@@ -1,6 +1,7 @@
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
+#include "Classes/Presentation/Modules/AboutBusiness/Assembly/QVAboutBusinessAssembly.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Assembly/QVAttachPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
@@ -12,6 +13,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/InvestorLevel/Assembly/QVInvestorLevelAssembly.h"
+#include "Classes/Presentation/Modules/InvestorType/Assembly/QVInvestorTypeAssembly.h"
 #include "Classes/Presentation/Modules/Landing/Assembly/QVLandingAssembly.h"
 #include "Classes/Presentation/Modules/LoginEmail/Assembly/QVLoginEmailAssembly.h"
 #include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
@@ -124,6 +126,8 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
                            platform::AssemblyClass::of<QVSignUpAssembly>(),
                            platform::AssemblyClass::of<QVInvestorLevelAssembly>(),
+                           platform::AssemblyClass::of<QVAboutBusinessAssembly>(),
+                           platform::AssemblyClass::of<QVInvestorTypeAssembly>(),
                            platform::AssemblyClass::of<QVTabBarAssembly>(),
                            platform::AssemblyClass::of<QVBookmarksMainAssembly>(),
                            platform::AssemblyClass::of<QVNotificationsAssembly>(),

@@ -4,11 +4,13 @@
 
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
+#include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessViewController.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/View/QVConfirmPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelViewController.h"
+#include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewController.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
@@ -113,6 +115,8 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addScene(kLoginPasswordScene, onboardingScene<QVLoginPasswordViewController>())
         .addScene(kSignUpNameScene, onboardingScene<QVSignUpViewController>())
         .addScene(kSignUpSeniorityScene, onboardingScene<QVInvestorLevelViewController>())
+        .addScene(kSignUpTitleScene, onboardingScene<QVAboutBusinessViewController>())
+        .addScene(kSignUpInvestorTypeScene, onboardingScene<QVInvestorTypeViewController>())
         .setInitialScene(kLoginScene)
         .addSegue(kLoginEmailScene,
                   QVLoginEmailRouter::QVLoginEmailRouterShowPasswordSegueIdentifier,
@@ -122,6 +126,10 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addUnwindSegue(kSignUpNameScene,
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kSignUpSeniorityScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kSignUpTitleScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kSignUpInvestorTypeScene,
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginEmailScene,
                         QVLoginEmailRouter::QVLoginEmailRouterCloseSegueIdentifier, kLandingScene)

@@ -18,6 +18,8 @@ public:
     // Wizard pages carry their step identifier.
     static constexpr const char* kSignUpNameScene = "QVSUW_STEP0200_NAME";
     static constexpr const char* kSignUpSeniorityScene = "QVSUW_STEP_0300_SENIORITY";
+    static constexpr const char* kSignUpTitleScene = "QVSUW_STEP_0400_TITLE";
+    static constexpr const char* kSignUpInvestorTypeScene = "QVSUW_STEP_0500_INVESTORTYPE";
     // The wizard of a member who joined by Google, from the level step on.
     static constexpr const char* kGoogleSignUpWizardScene = "GoogleSignUpWizard";
     // The recovery phone screens, in "Main": the attach screen alone (links open it in a

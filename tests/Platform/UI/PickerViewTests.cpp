@@ -2,6 +2,8 @@
 #include "Platform/UI/PickerView.h"
 #include "Platform/UI/PickerViewDataSource.h"
 #include "Platform/UI/PickerViewDelegate.h"
+#include "Platform/UI/TouchSynthesizer.h"
+#include "tests/Platform/UI/ScreenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -102,4 +104,42 @@ TEST(PickerView, SpinningTellsTheDelegateAndReloadKeepsASelectionInRange) {
     picker->layoutIfNeeded();
     EXPECT_EQ(title(*picker, 3, 0), "0:3");
     EXPECT_EQ(picker->describe(), "PickerView (0,0,320,216) selected=[3/4,-1/0]");
+}
+
+TEST(PickerView, AFingerTurnsTheWheelItTouches) {
+    qvtest::ScreenWindow screen;
+    auto wheels = std::make_shared<Wheels>();
+    auto picker = screen.add<PickerView>(Rect{0, 300, 320, 216});
+    picker->setDataSource(wheels);
+    picker->setDelegate(wheels);
+    picker->selectRowInComponentAnimated(5, 0, false);
+    picker->layoutIfNeeded();
+    platform::TouchSynthesizer finger;
+    // Rows are 32 points high; the middle row's centre is 108 points down the picker.
+    struct Case {
+        const char* name;
+        platform::Point from;
+        platform::Point to;
+        std::vector<std::string> journal;
+        int64_t selected;
+    };
+    const Case cases[] = {
+        {"drag up two rows", {80, 400}, {80, 336}, {"didSelect 7 in 0"}, 7},
+        {"drag down past the top", {80, 336}, {80, 660}, {"didSelect 0 in 0"}, 0},
+        {"tap the row below the middle", {80, 440}, {80, 440}, {"didSelect 1 in 0"}, 1},
+        {"tap the middle row", {80, 408}, {80, 408}, {}, 1},
+        {"a short wobble", {80, 408}, {80, 420}, {}, 1},
+        {"tap on the other wheel", {240, 472}, {240, 472}, {"didSelect 2 in 1"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wheels->journal.clear();
+        ASSERT_TRUE(finger.touchDown(c.from));
+        finger.touchMove(c.to);
+        finger.touchUp();
+        picker->layoutIfNeeded();
+        EXPECT_EQ(wheels->journal, c.journal);
+        EXPECT_EQ(picker->selectedRowInComponent(0), c.selected);
+    }
+    EXPECT_EQ(title(*picker, 1, 0), "0:1");
 }

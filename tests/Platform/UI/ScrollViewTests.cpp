@@ -358,3 +358,31 @@ TEST_F(ScrollFixture, AnOffsetAtRestFollowsTheRangeIntoWhichInsetsChange) {
     EXPECT_EQ(scrollView->contentOffset(), (Point{0, -60}));
     scrollView->endDrag({});
 }
+
+TEST(ScrollViewReveal, ScrollsTheLeastThatShowsTheRect) {
+    struct Case {
+        const char* name;
+        Point start;
+        Rect rect;
+        Point expected;
+    };
+    // A view of 100 x 200 over content of 100 x 1000 with 20 points of inset above.
+    const Case cases[] = {
+        {"already visible", {0, 100}, {0, 150, 100, 40}, {0, 100}},
+        {"below: its bottom edge comes to the view's bottom", {0, 0}, {0, 500, 100, 40}, {0, 340}},
+        {"above: its top edge comes to the view's top", {0, 400}, {0, 100, 100, 40}, {0, 100}},
+        {"taller than the view: its top shows", {0, 0}, {0, 300, 100, 400}, {0, 300}},
+        {"beyond the end stops at the end", {0, 0}, {0, 990, 100, 40}, {0, 800}},
+        {"above the content reaches the inset", {0, 100}, {0, -30, 100, 10}, {0, -20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto scroll = std::make_shared<ScrollView>();
+        scroll->setFrame({0, 0, 100, 200});
+        scroll->setContentSize({100, 1000});
+        scroll->setContentInset({20, 0, 0, 0});
+        scroll->setContentOffset(c.start);
+        scroll->scrollRectToVisibleAnimated(c.rect, false);
+        EXPECT_EQ(scroll->contentOffset(), c.expected);
+    }
+}

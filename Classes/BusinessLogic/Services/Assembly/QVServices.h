@@ -17,6 +17,7 @@ class QVChatMessagesStorageServiceFactory;
 class QVChatService;
 class QVChatStorageService;
 class QVContentStorageCoordinatorService;
+class QVCatalogueService;
 class QVCountriesService;
 class QVCrashlyticsErrorLogsService;
 class QVDeeplinkDataService;
@@ -25,6 +26,7 @@ class QVEventService;
 class QVFeedContentService;
 class QVFeedService;
 class QVFeedStorageService;
+class QVInvestorTypesService;
 class QVFirmService;
 class QVGenericStorageService;
 class QVJobService;
@@ -74,6 +76,8 @@ public:
     virtual std::shared_ptr<QVKeychainService> keychainService() = 0;
     virtual std::shared_ptr<QVPhoneNumbersService> phoneNumbersService() = 0;
     virtual std::shared_ptr<QVCountriesService> countriesService() = 0;
+    virtual std::shared_ptr<QVCatalogueService> catalogueService() = 0;
+    virtual std::shared_ptr<QVInvestorTypesService> investorTypesService() = 0;
 
     // Content services and storages, in the order of their numbers.
     virtual std::shared_ptr<QVFeedService> feedService() = 0;

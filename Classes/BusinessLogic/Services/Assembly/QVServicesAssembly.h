@@ -76,9 +76,9 @@ public:
     std::shared_ptr<QVSettingsService> settingsService() override;
     std::shared_ptr<QVSettingsStorageService> settingsStorageService() override;
     std::shared_ptr<QVServerContactsService> serverContactsService();
-    std::shared_ptr<QVCatalogueService> catalogueService();
+    std::shared_ptr<QVCatalogueService> catalogueService() override;
     std::shared_ptr<QVTagsService> tagsService();
-    std::shared_ptr<QVInvestorTypesService> investorTypesService();
+    std::shared_ptr<QVInvestorTypesService> investorTypesService() override;
     std::shared_ptr<QVPhoneNumbersService> phoneNumbersService() override;
     std::shared_ptr<platform::PhoneNumberUtil> phoneNumberUtil();
     std::shared_ptr<QVCountriesService> countriesService() override;

@@ -124,7 +124,9 @@ void QVPickerView::hide() {
 // while the window goes.
 void QVPickerView::hideWithAnimationBlockCompletionBlock(AnimationBlock animation,
                                                          CompletionBlock completion) {
-    if (!superview()) return;
+    // The picker leaves its window when the slide ends: a second hide meanwhile is one too many.
+    if (!superview() || hiding_) return;
+    hiding_ = true;
     pickerRect = {};
     animationRunning_ = true;
     auto self = std::static_pointer_cast<QVPickerView>(sharedView());
@@ -147,6 +149,7 @@ void QVPickerView::hideWithAnimationBlockCompletionBlock(AnimationBlock animatio
             self->pickerWindow_->setHidden(true);
             self->pickerWindow_.reset();
             self->animationRunning_ = false;
+            self->hiding_ = false;
             if (completion) completion(finished);
         });
 }

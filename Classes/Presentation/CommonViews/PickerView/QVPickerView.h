@@ -14,7 +14,7 @@ class KVBLoaderView;
 // The wheel picker form screens show in place of the keyboard: it presents itself with the
 // owner's accessory bar above it in a window of its own above everything else, slides in and out
 // on a spring, and can cover its wheels with a loading overlay while their rows are fetched. A
-// show while shown and a hide while hidden are ignored. Main thread only.
+// show while shown and a hide while hidden or hiding are ignored. Main thread only.
 class QVPickerView final : public platform::PickerView {
 public:
     using AnimationBlock = std::function<void()>;
@@ -66,4 +66,5 @@ private:
     std::shared_ptr<KVBLoaderView> loaderView_;
     std::shared_ptr<platform::View> inputAccessoryView_;
     bool animationRunning_ = false;
+    bool hiding_ = false;
 };

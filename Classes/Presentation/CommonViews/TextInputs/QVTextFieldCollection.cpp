@@ -87,8 +87,9 @@ void QVTextFieldCollection::layoutSubviews() {
         field->setReturnKeyType(k + 1 == textFields_.size() ? platform::ReturnKeyType::Done
                                                             : platform::ReturnKeyType::Next);
         const platform::Size size = field->sizeThatFits({bounds().size.width, 0});
-        field->setFrame({0, y, size.width, size.height});
-        y = field->frame().maxY() + 1;
+        // A row lifted out of the block for a while keeps the frame its holder gives it.
+        if (field->superview() == contentView_) field->setFrame({0, y, size.width, size.height});
+        y += size.height + 1;
         field->setTitleAreaWidth(0);
         widest = std::max(widest, field->titleAreaWidth());
     }

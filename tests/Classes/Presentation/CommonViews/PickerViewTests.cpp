@@ -142,6 +142,14 @@ TEST_F(PickerViewTest, IgnoresAShowWhileShownAndAHideWhileHidden) {
     EXPECT_EQ(window->frame(), kKeyboard);
     EXPECT_EQ(picker->frame().origin.y, 0);
     EXPECT_EQ(picker->frame().size.height, 216);
+
+    // The keyboard going and the screen going both hide it in one turn: it goes once.
+    picker->hideWithAnimationBlockCompletionBlock({}, [this](bool f) { finishes.push_back(f); });
+    picker->hideWithAnimationBlockCompletionBlock({}, [this](bool f) { finishes.push_back(f); });
+    presentationtest::drainMainQueue();
+    EXPECT_EQ(finishes.size(), 2u);
+    EXPECT_FALSE(picker->pickerWindow());
+    EXPECT_FALSE(picker->superview());
 }
 
 TEST_F(PickerViewTest, CoversItsWheelsWhileLoadingAndWarnsOfALateBar) {

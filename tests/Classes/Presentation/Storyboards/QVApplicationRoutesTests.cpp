@@ -142,6 +142,8 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVSUW_STEP0200_NAME", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
         {"Chats/Chat", QVChatRouter::destinations()},
+        {"Login/QVSUW_STEP_0400_TITLE", QVSignUpBaseRouter::destinations()},
+        {"Login/QVSUW_STEP_0500_INVESTORTYPE", QVSignUpBaseRouter::destinations()},
     };
     // The list screens and the content pages take the base router's ways.
     for (const auto& scene : kListScenes)

@@ -3,9 +3,11 @@
 #include "Classes/BusinessLogic/Models/Session/QVSession.h"
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
+#include "Classes/Presentation/Modules/AboutBusiness/Assembly/QVAboutBusinessAssembly.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Assembly/QVAttachPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Assembly/QVConfirmPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/InvestorLevel/Assembly/QVInvestorLevelAssembly.h"
+#include "Classes/Presentation/Modules/InvestorType/Assembly/QVInvestorTypeAssembly.h"
 #include "Classes/Presentation/Modules/Landing/Assembly/QVLandingAssembly.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/LoginEmail/Assembly/QVLoginEmailAssembly.h"
@@ -44,6 +46,8 @@ std::vector<platform::AssemblyClass> onboardingAssemblies() {
             platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
             platform::AssemblyClass::of<QVSignUpAssembly>(),
             platform::AssemblyClass::of<QVInvestorLevelAssembly>(),
+            platform::AssemblyClass::of<QVAboutBusinessAssembly>(),
+            platform::AssemblyClass::of<QVInvestorTypeAssembly>(),
             platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
             platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
             platform::AssemblyClass::of<QVValidatorsAssembly>()};
