@@ -97,6 +97,7 @@ void QVApplicationStoryboards::registerStoryboards() {
                   applicationScene<QVSyndicateQuestionnaireViewController>())
         .setInitialScene(kSyndicateQuestionnaireScene);
     registry.registerStoryboard(std::move(questionnaire));
+    registry.registerStoryboard(QVChatsStoryboards::chatsStoryboard());
 }
 
 void QVApplicationStoryboards::addSearchScenes(platform::StoryboardDefinition& main) {
@@ -114,7 +115,6 @@ void QVApplicationStoryboards::addSearchScenes(platform::StoryboardDefinition& m
     for (const char* scene : {kSearchMainScene, kSearchDetailsScene})
         main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                       StoryboardSegueKind::Push);
-    registry.registerStoryboard(QVChatsStoryboards::chatsStoryboard());
 }
 
 std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies() {

@@ -53,13 +53,9 @@ namespace {
 
 // The ways out of the base router whose screens are not built yet, and the screens that take them.
 const std::vector<std::string> kBaseWaysNotBuilt = {
-    "show_chat", "show_chats", "show_manage_interests_module", "show_preferences", "Chats:Chat"};
+    "show_chat", "show_chats", "show_manage_interests_module", "show_preferences"};
 const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications",
                                               "Main/SearchMain", "Main/SearchDetails"};
-const std::vector<std::string> kBaseWaysNotBuilt = {"show_chat", "show_chats",
-                                                    "show_manage_interests_module",
-                                                    "show_preferences", "SyndicateQuestionnaire:"};
-const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications"};
 const std::vector<std::string> kPageScenes = {
     "Main/QVContentPagesViewController",
     "Main/QVFeedNewsContentViewController",
@@ -81,8 +77,6 @@ std::set<std::string> notYetBuilt() {
         "Main/FeedMain -> show_manage_interests_module",
         "Main/FeedMain -> show_preferences",
         "Main/FeedMain -> close_feed",
-        "Main/FeedMain -> Chats:Chat",
-        "Main/FeedMain -> SyndicateQuestionnaire:",
         "Main/QVTabBarViewController -> show_content",
         "Main/QVTabBarViewController -> show_chat",
         "Main/QVTabBarViewController -> show_chats",
@@ -90,8 +84,6 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> show_manage_interests_module",
         "Main/QVTabBarViewController -> show_preferences",
         "Main/QVTabBarViewController -> show_debug_options",
-        "Main/QVTabBarViewController -> Chats:Chat",
-        "Main/QVTabBarViewController -> SyndicateQuestionnaire:",
         "Main/QVTabBarViewController -> Search:",
         "Main/QVTabBarViewController -> Main:AccountEdit",
         "Main/ConfirmPhoneNumber -> unwind_to_account_module",
@@ -101,7 +93,6 @@ std::set<std::string> notYetBuilt() {
         "Chats/Chat -> show_report",
         "Chats/Chat -> show_manage_interests_module",
         "Chats/Chat -> show_preferences",
-        "Chats/Chat -> SyndicateQuestionnaire:",
         "Chats/Chat -> show_search",
         "Chats/Chat -> show_settings",
         "Chats/Chat -> show_chats_users",
@@ -289,8 +280,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
         {"show_chats", [&] { router->showChatsWithFeedObject(news); }},
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
         {"show_preferences", [&] { router->showPreferences(); }},
-        {"Chats", [&] { router->showChatAnimatedCompletion(nullptr, false, {}); }},
-        {"SyndicateQuestionnaire", [&] { router->showSyndicateQuestionnaireWithOutput(nullptr); }},
     };
     for (const auto& [destination, route] : notBuilt) {
         SCOPED_TRACE(destination);

@@ -16,6 +16,7 @@
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
+#include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/TableView.h"
 #include "Server/Content/SampleSeeder.h"
