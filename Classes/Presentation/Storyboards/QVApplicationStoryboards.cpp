@@ -25,6 +25,7 @@
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
+#include "Classes/Presentation/Storyboards/QVSettingsStoryboards.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -63,9 +64,11 @@ void QVApplicationStoryboards::registerStoryboards() {
     for (const char* scene : {kFeedMainScene, kBookmarksMainScene, kNotificationsScene})
         main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                       platform::StoryboardSegueKind::Push);
+    QVSettingsStoryboards::addMainScenes(main);
     QVOnboardingStoryboards::addMainScenes(main);
-    QVContentPagesStoryboards::addMainScenes(
-        main, {kFeedMainScene, kBookmarksMainScene, kNotificationsScene});
+    QVContentPagesStoryboards::addMainScenes(main, {kFeedMainScene, kBookmarksMainScene,
+                                                    kNotificationsScene,
+                                                    QVOnboardingStoryboards::kAccountScene});
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
@@ -91,5 +94,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
     assemblies.insert(assemblies.end(), feed.begin(), feed.end());
     const auto pages = QVContentPagesStoryboards::screenAssemblies();
     assemblies.insert(assemblies.end(), pages.begin(), pages.end());
+    const auto settings = QVSettingsStoryboards::screenAssemblies();
+    assemblies.insert(assemblies.end(), settings.begin(), settings.end());
     return assemblies;
 }

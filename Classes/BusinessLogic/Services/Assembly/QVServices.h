@@ -5,6 +5,7 @@
 class QVAccountService;
 class QVAlertService;
 class QVAnalyticsService;
+class QVCatalogueService;
 class QVApplicationStateListenerService;
 class QVApplicationStateStorageService;
 class QVArbitraryRequestService;
@@ -73,6 +74,7 @@ public:
     virtual std::shared_ptr<QVKeychainService> keychainService() = 0;
     virtual std::shared_ptr<QVPhoneNumbersService> phoneNumbersService() = 0;
     virtual std::shared_ptr<QVCountriesService> countriesService() = 0;
+    virtual std::shared_ptr<QVCatalogueService> catalogueService() = 0;
 
     // Content services and storages, in the order of their numbers.
     virtual std::shared_ptr<QVFeedService> feedService() = 0;

@@ -72,7 +72,7 @@ public:
     std::shared_ptr<QVSettingsService> settingsService() override;
     std::shared_ptr<QVSettingsStorageService> settingsStorageService() override;
     std::shared_ptr<QVServerContactsService> serverContactsService();
-    std::shared_ptr<QVCatalogueService> catalogueService();
+    std::shared_ptr<QVCatalogueService> catalogueService() override;
     std::shared_ptr<QVTagsService> tagsService();
     std::shared_ptr<QVInvestorTypesService> investorTypesService();
     std::shared_ptr<QVPhoneNumbersService> phoneNumbersService() override;

@@ -1,6 +1,8 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Classes/Presentation/Modules/Account/Router/QVAccountRouter.h"
+#include "Classes/Presentation/Modules/AccountEdit/Router/QVAccountEditRouter.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
@@ -79,13 +81,16 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> Chats:Chat",
         "Main/QVTabBarViewController -> SyndicateQuestionnaire:",
         "Main/QVTabBarViewController -> Search:",
-        "Main/QVTabBarViewController -> Main:AccountEdit",
         "Main/QVLandingViewController -> show_webview_module",
-        "Main/ConfirmPhoneNumber -> unwind_to_account_module",
+        "Main/Account -> show_webview_module",
+        "Main/Account -> show_report",
+        "Main/AccountEdit -> show_investor_type",
     };
     for (const auto& scene : kListScenes)
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
+    for (const auto& way : kBaseWaysNotBuilt)
+        all.insert("Main/Account -> " + way);
     for (const auto& scene : kPageScenes) {
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
@@ -110,6 +115,11 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/AttachPhoneNumber", QVAttachPhoneNumberRouter::destinations()},
         {"Main/AttachPhoneNumberNavigation", {}},
         {"Main/ConfirmPhoneNumber", QVConfirmPhoneNumberRouter::destinations()},
+        {"Main/Account", QVAccountRouter::destinations()},
+        {"Main/AccountEdit", QVAccountEditRouter::destinations()},
+        {"Main/AccountEditInvestorLevel", {}},
+        {"Main/ChangePassword", {}},
+        {"Main/ChangePasswordNavigation", {}},
         {"Login/QVLoginNavigationController", {}},
         {"Login/QVLoginEmailViewController", QVLoginEmailRouter::destinations()},
         {"Login/QVLoginPasswordViewController", QVLoginPasswordRouter::destinations()},
