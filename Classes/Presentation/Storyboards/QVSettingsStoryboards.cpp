@@ -8,9 +8,13 @@
 #include "Classes/Presentation/Modules/AccountEdit/Assembly/QVAccountEditAssembly.h"
 #include "Classes/Presentation/Modules/AccountEdit/Router/QVAccountEditRouter.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/QVAccountEditViewController.h"
+#include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
 #include "Classes/Presentation/Modules/ChangePassword/Assembly/QVChangePasswordAssembly.h"
 #include "Classes/Presentation/Modules/ChangePassword/View/QVChangePasswordViewController.h"
+#include "Classes/Presentation/Modules/Preferences/Assembly/QVPreferencesAssembly.h"
+#include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
 #include "Classes/Presentation/Routes/QVRoutesAssembly.h"
+#include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -53,7 +57,15 @@ void QVSettingsStoryboards::addMainScenes(platform::StoryboardDefinition& main) 
                     QVNavigationController>(
                     storyboard.instantiateViewControllerWithIdentifier(kChangePasswordScene)));
         });
+    main.addScene(kPreferencesScene, settingsScene<QVPreferencesViewController>());
+    if (main.scene(QVApplicationStoryboards::kFeedMainScene))
+        main.addSegue(QVApplicationStoryboards::kFeedMainScene,
+                      QVBaseRouter::kShowPreferencesSegueIdentifier, kPreferencesScene,
+                      StoryboardSegueKind::Push);
     main.addScene(QVOnboardingStoryboards::kAccountScene, settingsScene<QVAccountViewController>())
+        .addSegue(QVOnboardingStoryboards::kAccountScene,
+                  QVBaseRouter::kShowPreferencesSegueIdentifier, kPreferencesScene,
+                  StoryboardSegueKind::Push)
         .addSegue(QVOnboardingStoryboards::kAccountScene,
                   QVAccountRouter::QVAccountRouterShowChangePasswordSegueIdentifier,
                   kChangePasswordNavigationScene, StoryboardSegueKind::Modal)
@@ -69,5 +81,6 @@ std::vector<platform::AssemblyClass> QVSettingsStoryboards::screenAssemblies() {
     return {platform::AssemblyClass::of<QVRoutesAssembly>(),
             platform::AssemblyClass::of<QVAccountAssembly>(),
             platform::AssemblyClass::of<QVAccountEditAssembly>(),
-            platform::AssemblyClass::of<QVChangePasswordAssembly>()};
+            platform::AssemblyClass::of<QVChangePasswordAssembly>(),
+            platform::AssemblyClass::of<QVPreferencesAssembly>()};
 }

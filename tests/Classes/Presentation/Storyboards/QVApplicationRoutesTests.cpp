@@ -11,6 +11,7 @@
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
+#include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouter.h"
@@ -66,7 +67,6 @@ std::set<std::string> notYetBuilt() {
         "Main/FeedMain -> show_chat",
         "Main/FeedMain -> show_chats",
         "Main/FeedMain -> show_manage_interests_module",
-        "Main/FeedMain -> show_preferences",
         "Main/FeedMain -> show_search",
         "Main/FeedMain -> close_feed",
         "Main/FeedMain -> Chats:Chat",
@@ -90,7 +90,7 @@ std::set<std::string> notYetBuilt() {
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
     for (const auto& way : kBaseWaysNotBuilt)
-        all.insert("Main/Account -> " + way);
+        if (way != "show_preferences") all.insert("Main/Account -> " + way);
     for (const auto& scene : kPageScenes) {
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
@@ -120,6 +120,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/AccountEditInvestorLevel", {}},
         {"Main/ChangePassword", {}},
         {"Main/ChangePasswordNavigation", {}},
+        {"Main/Preferences", {}},
         {"Login/QVLoginNavigationController", {}},
         {"Login/QVLoginEmailViewController", QVLoginEmailRouter::destinations()},
         {"Login/QVLoginPasswordViewController", QVLoginPasswordRouter::destinations()},
@@ -263,7 +264,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
         {"show_search", [&] { router->showSearch(); }},
         {"show_chats", [&] { router->showChatsWithFeedObject(news); }},
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
-        {"show_preferences", [&] { router->showPreferences(); }},
         {"SyndicateQuestionnaire", [&] { router->showSyndicateQuestionnaireWithOutput(nullptr); }},
         {"Chats", [&] { router->showChatAnimatedCompletion(nullptr, false, {}); }},
     };
@@ -278,6 +278,13 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
         EXPECT_FALSE(tabBar->presentedViewController());
     }
     platform::Console::observers().removeObserver(token);
+
+    router->showPreferences();
+    qvtest::runMainQueueUntilEmpty();
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVPreferencesViewController>(root->topViewController()))
+        << "the feed's More does not open the preferences";
+    root->popViewControllerAnimated(false);
+    qvtest::runMainQueueUntilEmpty();
 
     router->showReportModuleForObjectModuleOutput(news, nullptr);
     qvtest::runMainQueueUntilEmpty();

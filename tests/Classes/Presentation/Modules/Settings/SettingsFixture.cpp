@@ -40,6 +40,8 @@
 #include "tests/support/MainLoop.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -101,6 +103,10 @@ bool SettingsFixture::signInAgain() {
 SettingsFixture::~SettingsFixture() {
     platform::KeyboardDriver::shared().hide();
     window.reset();
+    for (int i = 0; i < 10 && KVBSnacks::sharedInstance()->snacksWindow(); ++i) {
+        KVBSnacks::hideActiveSnackBar();
+        presentationtest::drainMainQueue();
+    }
     if (mainWindow) mainWindow->setHidden(true);
     mainWindow.reset();
     mainNavigation.reset();
