@@ -15,6 +15,7 @@
 #include "Classes/Presentation/Storyboards/QVSettingsStoryboards.h"
 #include "Kit/KVBPickerViewManager/KVBPickerViewComponentItemProtocol.h"
 #include "Kit/KVBPickerViewManager/KVBPickerViewManager.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Image.h"
@@ -23,6 +24,7 @@
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/PickerView.h"
 #include "Platform/UI/TableView.h"
+#include "Server/Content/SampleDirectory.h"
 #include "tests/Classes/Presentation/Modules/Settings/SettingsFixture.h"
 #include "tests/support/MainLoop.h"
 
@@ -138,6 +140,28 @@ TEST_F(ProfileEditorScenarioTest, DoneSendsTheEditsAndTheMemberCarriesThem) {
     EXPECT_EQ(saved->professionalHeadline, "Chief Cartographer");
     EXPECT_EQ(saved->imageURL, before) << "no picture in memory: no avatar sent";
     EXPECT_EQ(handed->firstName, saved->firstName) << "the session's member was refilled";
+}
+
+TEST_F(ProfileEditorScenarioTest, ACompanyIsTheFirmOfThatNameOrNone) {
+    const auto& firms = server::SampleDirectory::shared().firms();
+    ASSERT_GE(firms.size(), 2u);
+    auto user = member();
+    const auto& other = firms[0].firmID == user->companyUniqueID ? firms[1] : firms[0];
+    struct Case {
+        std::string typed;
+        std::optional<std::string> firm;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"Another Co", std::nullopt, "Another Co"},
+                          Case{platform::lowercasedASCII(other.name), other.firmID, other.name}}) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(openEditor());
+        retype(kCompanyRow, c.typed);
+        ASSERT_TRUE(pressDone());
+        ASSERT_TRUE(waitFor([&] { return !onTop(); }));
+        EXPECT_EQ(member()->companyUniqueID, c.firm);
+        EXPECT_EQ(member()->companyName, c.shown);
+    }
 }
 
 TEST_F(ProfileEditorScenarioTest, APictureHeldInMemoryIsSentWithTheUpdate) {
