@@ -114,6 +114,11 @@ TEST_F(PreferencesScenarioTest, AChoiceOpensThePickerOnItsValueAndTwoQuickTurnsK
     EXPECT_EQ(screen->tableView()->contentInset().bottom,
               QVPreferencesViewController::kPickerHeight);
 
+    // A notice left by what ran before would hide the one under test.
+    for (int i = 0; i < 10 && snackShown(); ++i) {
+        KVBSnacks::hideActiveSnackBar();
+        presentationtest::drainMainQueue();
+    }
     // Two turns in a row: the first change is cancelled by the second.
     wheel->selectRowInComponentAnimated(0, 0, false);
     wheel->delegate()->pickerViewDidSelectRowInComponent(*wheel, 0, 0);
