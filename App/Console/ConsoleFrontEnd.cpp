@@ -9,6 +9,7 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/AlertController.h"
+#include "Platform/UI/BarButton.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
@@ -43,7 +44,11 @@ bool showsText(const View& view, const std::string& text) {
     if (view.accessibilityIdentifier() == text) return true;
     if (auto label = dynamic_cast<const platform::Label*>(&view)) return label->text() == text;
     if (auto button = dynamic_cast<const platform::Button*>(&view)) {
-        return button->currentTitle() == text;
+        if (button->currentTitle() == text) return true;
+        // A bar's image button answers to its image's name.
+        auto image =
+            dynamic_cast<const platform::BarButton*>(&view) ? button->currentImage() : std::nullopt;
+        return image && image->name() == text;
     }
     if (auto tab = dynamic_cast<const platform::TabBarButton*>(&view)) {
         auto item = tab->item();

@@ -1,5 +1,7 @@
 #include "Server/Endpoints/ProfileEndpoints.h"
 
+#include "Platform/Foundation/StringUtils.h"
+
 #include "Server/Content/CountryNames.h"
 #include "Server/Content/SampleDirectory.h"
 #include "Server/Content/Vocabulary.h"
@@ -113,7 +115,17 @@ void ProfileEndpoints::updateProfile(ApiRequest& request) {
     if (auto headline = request.optionalText("professional_headline", 200))
         member->headline = headline;
     if (auto summary = request.optionalText("summary", 4000)) member->summary = summary;
-    if (auto firm = request.optionalText("firm", 200)) member->companyName = firm;
+    if (auto firm = request.optionalText("firm", 200)) {
+        // The firm goes by its name, as in the wizard: a name no firm has keeps no firm's page.
+        member->companyName = firm;
+        member->firmID.reset();
+        for (const auto& known : SampleDirectory::shared().firms()) {
+            if (platform::lowercasedASCII(known.name) == platform::lowercasedASCII(*firm)) {
+                member->firmID = known.firmID;
+                member->companyName = known.name;
+            }
+        }
+    }
     if (auto country = request.optionalText("country")) {
         if (!CountryNames::isKnown(*country))
             throw ApiError::invalidParameter("country", "must be a country code");

@@ -20,6 +20,8 @@ public:
         std::string defaultValue;
         // A choice's values and their names.
         std::vector<std::pair<std::string, std::string>> choices;
+        // The sentence the client shows on the setting's row.
+        std::string description;
     };
 
     struct Section {

@@ -42,6 +42,7 @@
 #include "Classes/Presentation/Storyboards/QVChatsStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
+#include "Classes/Presentation/Storyboards/QVSettingsStoryboards.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -82,10 +83,11 @@ void QVApplicationStoryboards::registerStoryboards() {
         main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                       platform::StoryboardSegueKind::Push);
     addSearchScenes(main);
+    QVSettingsStoryboards::addMainScenes(main);
     QVOnboardingStoryboards::addMainScenes(main);
-    QVContentPagesStoryboards::addMainScenes(main, {kFeedMainScene, kBookmarksMainScene,
-                                                    kNotificationsScene, kSearchMainScene,
-                                                    kSearchDetailsScene});
+    QVContentPagesStoryboards::addMainScenes(
+        main, {kFeedMainScene, kBookmarksMainScene, kNotificationsScene, kSearchMainScene,
+               kSearchDetailsScene, QVOnboardingStoryboards::kAccountScene});
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
@@ -147,5 +149,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
     assemblies.insert(assemblies.end(), pages.begin(), pages.end());
     const auto chats = QVChatsStoryboards::screenAssemblies();
     assemblies.insert(assemblies.end(), chats.begin(), chats.end());
+    const auto settings = QVSettingsStoryboards::screenAssemblies();
+    assemblies.insert(assemblies.end(), settings.begin(), settings.end());
     return assemblies;
 }

@@ -124,6 +124,9 @@ void QVAccountServiceImplementation::updateUserWithCompletion(
                     auto member = session ? session->user : nullptr;
                     if (member) {
                         if (auto stored = storedProfile(answer, readBackError)) {
+                            // A company that is no firm any more comes back without one.
+                            member->companyUniqueID.reset();
+                            member->companyLogoURL.reset();
                             member->fillWithProperties(*stored);
                         } else {
                             applyEdits(*member, *user);

@@ -5,6 +5,7 @@
 class QVAccountService;
 class QVAlertService;
 class QVAnalyticsService;
+class QVCatalogueService;
 class QVApplicationStateListenerService;
 class QVApplicationStateStorageService;
 class QVArbitraryRequestService;

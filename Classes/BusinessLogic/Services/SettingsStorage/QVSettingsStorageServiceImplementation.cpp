@@ -176,6 +176,7 @@ void QVSettingsStorageServiceImplementation::fetchSettings(SettingsBlock done,
                 return;
             }
             self->settings_ = sortedSettings(sections);
+            self->settingsFresh_ = true;
             QVCacheService::Objects objects(sections.begin(), sections.end());
             QVRequired(*self, self->cacheService, "cacheService")
                 .cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
@@ -194,6 +195,10 @@ void QVSettingsStorageServiceImplementation::fetchCachedSettingsListWithCompleti
                 auto self = weak.lock();
                 if (!self || generation != self->generation_) {
                     done(std::nullopt, signedOutError());
+                    return;
+                }
+                if (self->settingsFresh_) {
+                    done(self->settings_, std::nullopt);
                     return;
                 }
                 if (!objects) {
@@ -299,6 +304,7 @@ bool QVSettingsStorageServiceImplementation::settingWithCodeEnabled(const std::s
 void QVSettingsStorageServiceImplementation::resetConfiguration() {
     setConfiguration(nullptr);
     settings_.reset();
+    settingsFresh_ = false;
     ++generation_;
     pendingChanges_.clear();
     configurationBackoff_.reset();

@@ -82,6 +82,8 @@ private:
 
     std::shared_ptr<QVConfiguration> configuration_;
     std::optional<Sections> settings_;
+    // The held list came from the server: a cached read no longer replaces it.
+    bool settingsFresh_ = false;
     std::vector<ConfigurationBlock> configurationWaiters_;
     bool fetchingConfiguration_ = false;
     QVBackoff configurationBackoff_{kFirstRetryDelay, kLongestRetryDelay, kConfigurationRetries};

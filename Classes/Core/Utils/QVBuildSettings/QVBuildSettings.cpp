@@ -74,3 +74,7 @@ std::vector<std::string> QVBuildSettings::webHosts() {
 std::string QVBuildSettings::applicationURLScheme() {
     return stringIn(bundledConfig(), kQVApplicationURLScheme);
 }
+
+std::string QVBuildSettings::supportEmail() {
+    return stringIn(bundledConfig(), kQVSupportEmail);
+}

@@ -1,6 +1,8 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Classes/Presentation/Modules/Account/Router/QVAccountRouter.h"
+#include "Classes/Presentation/Modules/AccountEdit/Router/QVAccountEditRouter.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/Chat/Router/QVChatRouter.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
@@ -11,6 +13,7 @@
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
+#include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SearchMain/Router/QVSearchMainRouter.h"
 #include "Classes/Presentation/Modules/SearchMain/View/QVSearchMainViewController.h"
@@ -75,7 +78,6 @@ std::set<std::string> notYetBuilt() {
         "Main/FeedMain -> show_chat",
         "Main/FeedMain -> show_chats",
         "Main/FeedMain -> show_manage_interests_module",
-        "Main/FeedMain -> show_preferences",
         "Main/FeedMain -> close_feed",
         "Main/QVTabBarViewController -> show_content",
         "Main/QVTabBarViewController -> show_chat",
@@ -85,8 +87,6 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> show_preferences",
         "Main/QVTabBarViewController -> show_debug_options",
         "Main/QVTabBarViewController -> Search:",
-        "Main/QVTabBarViewController -> Main:AccountEdit",
-        "Main/ConfirmPhoneNumber -> unwind_to_account_module",
         "Main/SearchMain -> close_to_chat",
         "Chats/Chat -> show_content",
         "Chats/Chat -> show_chats",
@@ -96,10 +96,15 @@ std::set<std::string> notYetBuilt() {
         "Chats/Chat -> show_search",
         "Chats/Chat -> show_settings",
         "Chats/Chat -> show_chats_users",
+        "Main/Account -> show_webview_module",
+        "Main/Account -> show_report",
+        "Main/AccountEdit -> show_investor_type",
     };
     for (const auto& scene : kListScenes)
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
+    for (const auto& way : kBaseWaysNotBuilt)
+        if (way != "show_preferences") all.insert("Main/Account -> " + way);
     for (const auto& scene : kPageScenes) {
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
@@ -127,6 +132,12 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/AttachPhoneNumber", QVAttachPhoneNumberRouter::destinations()},
         {"Main/AttachPhoneNumberNavigation", {}},
         {"Main/ConfirmPhoneNumber", QVConfirmPhoneNumberRouter::destinations()},
+        {"Main/Account", QVAccountRouter::destinations()},
+        {"Main/AccountEdit", QVAccountEditRouter::destinations()},
+        {"Main/AccountEditInvestorLevel", {}},
+        {"Main/ChangePassword", {}},
+        {"Main/ChangePasswordNavigation", {}},
+        {"Main/Preferences", {}},
         {"Login/QVLoginNavigationController", {}},
         {"Login/QVLoginEmailViewController", QVLoginEmailRouter::destinations()},
         {"Login/QVLoginPasswordViewController", QVLoginPasswordRouter::destinations()},
@@ -279,7 +290,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     const std::pair<const char*, std::function<void()>> notBuilt[] = {
         {"show_chats", [&] { router->showChatsWithFeedObject(news); }},
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
-        {"show_preferences", [&] { router->showPreferences(); }},
     };
     for (const auto& [destination, route] : notBuilt) {
         SCOPED_TRACE(destination);
@@ -292,6 +302,13 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
         EXPECT_FALSE(tabBar->presentedViewController());
     }
     platform::Console::observers().removeObserver(token);
+
+    router->showPreferences();
+    qvtest::runMainQueueUntilEmpty();
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVPreferencesViewController>(root->topViewController()))
+        << "the feed's More does not open the preferences";
+    root->popViewControllerAnimated(false);
+    qvtest::runMainQueueUntilEmpty();
 
     router->showReportModuleForObjectModuleOutput(news, nullptr);
     qvtest::runMainQueueUntilEmpty();

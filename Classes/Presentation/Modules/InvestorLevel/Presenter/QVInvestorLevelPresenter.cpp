@@ -6,6 +6,7 @@
 #include "Classes/Presentation/Modules/InvestorLevel/Presenter/QVInvestorLevelModuleOutput.h"
 #include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelSectionItemsFactory.h"
 #include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelViewInput.h"
+#include "Platform/Navigation/ModuleOutput.h"
 #include "Platform/Net/URLError.h"
 
 std::vector<std::shared_ptr<QVInvestorLevel>> QVInvestorLevelPresenter::fixedInvestorLevels() {
@@ -43,6 +44,11 @@ void QVInvestorLevelPresenter::didTriggerViewReadyEvent() {
     if (!investorLevels) configureModule();
     shown->displaySectionItems(QVRequired(*this, sectionItemsFactory, "sectionItemsFactory")
                                    .sectionItemsWithInvestorLevels(*investorLevels));
+}
+
+void QVInvestorLevelPresenter::setModuleOutput(
+    const std::shared_ptr<platform::ModuleOutput>& output) {
+    moduleOutput = std::dynamic_pointer_cast<QVInvestorLevelModuleOutput>(output);
 }
 
 void QVInvestorLevelPresenter::didTriggerViewAppearEvent() {

@@ -31,6 +31,8 @@ public:
     static std::vector<std::shared_ptr<QVInvestorLevel>> fixedInvestorLevels();
 
     void configureModule() override;
+    // The profile editor's presenter, found by a cast; any other output leaves the wizard's way.
+    void setModuleOutput(const std::shared_ptr<platform::ModuleOutput>& output) override;
     void configureModuleWithInvestorLevels(
         std::vector<std::shared_ptr<QVInvestorLevel>> levels) override;
 

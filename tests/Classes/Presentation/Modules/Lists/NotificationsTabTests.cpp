@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         screen = notificationsScreen();
         ASSERT_TRUE(screen) << "the tab bar has no notifications tab";
-        tapTab(tabBar->viewControllers().size() - 1);
+        const auto& tabs = tabBar->viewControllers();
+        tapTab(static_cast<size_t>(std::find(tabs.begin(), tabs.end(), screen) - tabs.begin()));
         ASSERT_EQ(tabBar->selectedViewController(), screen);
     }
     size_t rowCount() const {

@@ -1,5 +1,6 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Search/QVSearchTerm.h"
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupService.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/Search/QVSearchService.h"
 #include "Classes/Presentation/CommonCellItems/Search/QVSearchBaseTableViewCellItem.h"
@@ -27,6 +28,7 @@
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/SearchBar.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TextField.h"
 #include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
 

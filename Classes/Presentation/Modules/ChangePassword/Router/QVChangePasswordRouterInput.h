@@ -1,0 +1,8 @@
+#pragma once
+
+class QVChangePasswordRouterInput {
+public:
+    virtual ~QVChangePasswordRouterInput() = default;
+
+    virtual void closeModule() = 0;
+};

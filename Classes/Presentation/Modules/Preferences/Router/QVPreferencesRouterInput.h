@@ -1,0 +1,8 @@
+#pragma once
+
+class QVPreferencesRouterInput {
+public:
+    virtual ~QVPreferencesRouterInput() = default;
+
+    virtual void close() = 0;
+};

@@ -1,0 +1,210 @@
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
+#include "Classes/Presentation/Modules/Account/Router/QVAccountRouter.h"
+#include "Classes/Presentation/Modules/Account/View/Cells/QVAccountBaseTableViewCell.h"
+#include "Classes/Presentation/Modules/Account/View/Cells/QVAccountProfileTableViewCell.h"
+#include "Classes/Presentation/Modules/Account/View/QVAccountViewController.h"
+#include "Classes/Presentation/Modules/AccountEdit/View/QVAccountEditViewController.h"
+#include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
+#include "Classes/Presentation/Modules/ChangePassword/View/QVChangePasswordViewController.h"
+#include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
+#include "Platform/Device/Application.h"
+#include "Platform/Foundation/Console.h"
+#include "Platform/Foundation/URL.h"
+#include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertController.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/ImageView.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Server/Core/SampleServer.h"
+#include "tests/Classes/Presentation/Modules/Settings/SettingsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class AccountScenarioTest : public settingstest::SettingsFixture {
+protected:
+    std::shared_ptr<QVAccountViewController> openAccount() {
+        account = std::dynamic_pointer_cast<QVAccountViewController>(openSettingsTab());
+        return account;
+    }
+    // The tab shown again, as after a visit elsewhere.
+    void reappear() {
+        account->viewWillAppear(false);
+        presentationtest::drainMainQueue();
+    }
+    std::shared_ptr<QVAccountBaseTableViewCell> row(const std::string& title) {
+        return std::dynamic_pointer_cast<QVAccountBaseTableViewCell>(
+            rowTitled(account->tableView(), title));
+    }
+    // The lines the client logs while `action` runs.
+    std::vector<std::string> logged(const std::function<void()>& action) {
+        std::vector<std::string> lines;
+        auto token = platform::Console::observers().addObserver(
+            [&lines](const std::string& line) { lines.push_back(line); });
+        action();
+        platform::Console::observers().removeObserver(token);
+        return lines;
+    }
+    size_t uploadedLogs() const {
+        const auto logs = folder / "server" / "uploads" / "logs";
+        if (!std::filesystem::exists(logs)) return 0;
+        size_t count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(logs))
+            ++count;
+        return count;
+    }
+
+    std::shared_ptr<QVAccountViewController> account;
+};
+
+TEST_F(AccountScenarioTest, TheSettingsTabShowsTheMemberAndTheVersion) {
+    ASSERT_TRUE(openAccount());
+    auto user = member();
+    auto header = std::dynamic_pointer_cast<QVAccountProfileTableViewCell>(
+        account->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(header) << "the member's header leads the list";
+    EXPECT_EQ(header->nameLabel()->text(),
+              user->firstName.value_or("") + " " + user->lastName.value_or(""));
+    EXPECT_EQ(header->firmButton()->currentTitle(), user->companyName);
+    EXPECT_EQ(account->appVersionLabel()->text().rfind("Quovana ", 0), 0u);
+    for (const char* title :
+         {"Edit profile", "Manage interests", "Preferences", "Change password", "About",
+          "Terms of use", "Privacy policy", "Leave Feedback", "Log out"})
+        EXPECT_TRUE(rowTitled(account->tableView(), title)) << title;
+}
+
+TEST_F(AccountScenarioTest, ThePhoneRowFollowsTheStoredNumber) {
+    ASSERT_TRUE(openAccount());
+    struct Case {
+        std::optional<std::string> stored;
+        const char* title;
+        const char* shown;
+    };
+    for (const Case& c : {Case{std::nullopt, "Add phone number", ""},
+                          Case{"+447911123456", "Phone number", "+44 7911 123456"},
+                          Case{"12345", "Phone number", ""}}) {
+        SCOPED_TRACE(c.stored.value_or("none"));
+        member()->phoneNumber = c.stored;
+        reappear();
+        auto phone = row(c.title);
+        ASSERT_TRUE(phone);
+        EXPECT_EQ(phone->detailTextLabel()->text(), c.shown);
+        EXPECT_EQ(phone->arrowImageView()->isHidden(), std::string(c.shown) != "")
+            << "a number takes the arrow's place";
+    }
+
+    ASSERT_TRUE(tap(row("Phone number")));
+    auto sheets = platform::AlertController::presentedAlerts();
+    ASSERT_FALSE(sheets.empty()) << "a stored number is confirmed first";
+    ASSERT_TRUE(sheets.back()->tapActionWithTitle("Change phone number"));
+    presentationtest::drainMainQueue();
+    auto presented = std::dynamic_pointer_cast<platform::NavigationController>(
+        topController()->presentedViewController());
+    ASSERT_TRUE(presented);
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVAttachPhoneNumberViewController>(
+        presented->topViewController()));
+}
+
+TEST_F(AccountScenarioTest, EachRowOpensItsScreenOrAsksForTheOneStillToCome) {
+    ASSERT_TRUE(openAccount());
+    ASSERT_TRUE(tapRowTitled(account->tableView(), "Edit profile"));
+    ASSERT_TRUE(waitFor([&] {
+        return std::dynamic_pointer_cast<QVAccountEditViewController>(topController()) != nullptr;
+    }));
+    mainNavigation->popViewControllerAnimated(false);
+    presentationtest::drainMainQueue();
+    ASSERT_TRUE(tapRowTitled(account->tableView(), "Change password"));
+    auto presented = std::dynamic_pointer_cast<platform::NavigationController>(
+        topController()->presentedViewController());
+    ASSERT_TRUE(presented);
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<QVChangePasswordViewController>(presented->topViewController()));
+    topController()->dismissViewControllerAnimated(false);
+    presentationtest::drainMainQueue();
+
+    struct Case {
+        const char* row;
+        const char* segue;
+    };
+    for (const Case& c :
+         {Case{"Manage interests", "show_manage_interests_module"},
+          Case{"Preferences", "show_preferences"}, Case{"About", "show_webview_module"},
+          Case{"Terms of use", "show_webview_module"},
+          Case{"Privacy policy", "show_webview_module"}}) {
+        SCOPED_TRACE(c.row);
+        auto top = topController();
+        const auto lines = logged([&] { ASSERT_TRUE(tapRowTitled(account->tableView(), c.row)); });
+        if (topController() != top) {
+            EXPECT_TRUE(lines.empty());
+            mainNavigation->popViewControllerAnimated(false);
+            presentationtest::drainMainQueue();
+            continue;
+        }
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], std::string("No screen yet for segue '") + c.segue + "' from Account")
+            << testing::PrintToString(lines);
+    }
+}
+
+TEST_F(AccountScenarioTest, ThePagesAreHttpsOnTheServicesHost) {
+    for (const auto& address :
+         {QVAccountRouter::aboutURLString(), QVAccountRouter::termsOfServiceURLString(),
+          QVAccountRouter::privacyPolicyURLString()}) {
+        auto url = platform::URL::parse(address);
+        ASSERT_TRUE(url) << address;
+        EXPECT_EQ(url->scheme(), "https");
+        EXPECT_EQ(url->host(), "www.quovana.com");
+    }
+    EXPECT_EQ(QVAccountRouter::aboutURLString(), "https://www.quovana.com/mobile/popup/about/");
+}
+
+TEST_F(AccountScenarioTest, FeedbackOpensOneEscapedMailAndUploadsTheLog) {
+    ASSERT_TRUE(openAccount());
+    const auto before = platform::Application::shared()->requestedURLs().size();
+    ASSERT_TRUE(tapRowTitled(account->tableView(), "Leave Feedback"));
+    const auto& requested = platform::Application::shared()->requestedURLs();
+    ASSERT_EQ(requested.size(), before + 1) << "one mail link";
+    const std::string link = requested.back().absoluteString();
+    EXPECT_EQ(requested.back().scheme(), "mailto");
+    EXPECT_EQ(link.rfind("mailto:support@quovana.com?subject=iOS%20App%20Feedback&body=", 0), 0u)
+        << link;
+    EXPECT_EQ(link.find('\n'), std::string::npos);
+    EXPECT_NE(link.find("iOS%20Version%3A"), std::string::npos) << link;
+    ASSERT_TRUE(waitFor([&] { return uploadedLogs() == 1; })) << "one log upload";
+
+    // A body with the query's own characters cannot add a header of its own.
+    const auto crafted =
+        QVAccountRouter::feedbackMailURLString("a&cc=x@y", "b?bcc=z@w#frag+plus=1");
+    EXPECT_EQ(crafted.find("&cc="), std::string::npos);
+    EXPECT_EQ(crafted.find("bcc="), std::string::npos);
+    EXPECT_EQ(crafted.find('#'), std::string::npos);
+    const auto subject = crafted.find("?subject=") + 9;
+    const auto body = crafted.find("&body=");
+    EXPECT_EQ(platform::URL::percentDecode(crafted.substr(subject, body - subject)), "a&cc=x@y");
+    EXPECT_EQ(platform::URL::percentDecode(crafted.substr(body + 6)), "b?bcc=z@w#frag+plus=1");
+}
+
+TEST_F(AccountScenarioTest, LogOutReturnsToLandingAndEndsTheSession) {
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        if (offline && !signInAgain()) FAIL() << "the member did not sign in again";
+        ASSERT_TRUE(openAccount());
+        if (offline) sampleServer->stop();
+        ASSERT_TRUE(tapRowTitled(account->tableView(), "Log out"));
+        ASSERT_TRUE(waitFor([&] {
+            return std::dynamic_pointer_cast<QVLandingViewController>(topController()) != nullptr;
+        })) << "the tab bar is left for landing";
+        EXPECT_FALSE(services->sessionStorage()->session());
+        EXPECT_EQ(account->loadingOverlayView()->alpha(), 0);
+    }
+}
+
+} // namespace
