@@ -31,6 +31,7 @@ void BarButton::update() {
     setTitle(item->title(), ControlState::Normal);
     setImage(item->image(), ControlState::Normal);
     setEnabled(item->isEnabled());
+    setAccessibilityIdentifier(item->accessibilityIdentifier());
     sizeToFit();
 }
 

@@ -45,6 +45,11 @@ public:
     BarButtonItemStyle style() const { return style_; }
     void setStyle(BarButtonItemStyle style);
     bool isEnabled() const { return enabled_; }
+    // Given to the button the bar shows, so a front end can find an item that has only an image.
+    const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+    void setAccessibilityIdentifier(std::string identifier) {
+        accessibilityIdentifier_ = std::move(identifier);
+    }
     void setEnabled(bool enabled);
     const std::shared_ptr<View>& customView() const { return customView_; }
     void setCustomView(std::shared_ptr<View> customView);
@@ -70,6 +75,7 @@ private:
     std::optional<Image> image_;
     BarButtonItemStyle style_ = BarButtonItemStyle::Plain;
     bool enabled_ = true;
+    std::string accessibilityIdentifier_;
     std::shared_ptr<View> customView_;
     std::weak_ptr<void> target_;
     bool hasTarget_ = false;

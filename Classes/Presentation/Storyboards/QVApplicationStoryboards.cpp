@@ -1,11 +1,14 @@
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Assembly/QVAttachPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
 #include "Classes/Presentation/Modules/BookmarksMain/Assembly/QVBookmarksMainAssembly.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/QVBookmarksMainViewController.h"
+#include "Classes/Presentation/Modules/ChatsContacts/Assembly/QVChatsContactsAssembly.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Assembly/QVConfirmPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
@@ -59,13 +62,23 @@ void QVApplicationStoryboards::registerStoryboards() {
         .addScene(kFeedMainScene, applicationScene<QVFeedMainViewController>())
         .addScene(kBookmarksMainScene, applicationScene<QVBookmarksMainViewController>())
         .addScene(kNotificationsScene, applicationScene<QVNotificationsViewController>())
-        .addScene(kReportScene, applicationScene<QVReportViewController>());
+        .addScene(kReportScene, applicationScene<QVReportViewController>())
+        .addScene(kChatsContactsScene, applicationScene<QVChatsContactsViewController>())
+        .addScene(kChatsContactsModalScene, [](platform::Storyboard& storyboard) {
+            return std::static_pointer_cast<platform::ViewController>(
+                platform::NavigationController::createWithRootViewController<
+                    QVNavigationController>(
+                    storyboard.instantiateViewControllerWithIdentifier(kChatsContactsScene)));
+        });
+    for (const char* scene : {kFeedMainScene, QVOnboardingStoryboards::kTabBarScene})
+        main.addSegue(scene, QVBaseRouter::kShowChatsSegueIdentifier, kChatsContactsModalScene,
+                      platform::StoryboardSegueKind::Modal);
     for (const char* scene : {kFeedMainScene, kBookmarksMainScene, kNotificationsScene})
         main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                       platform::StoryboardSegueKind::Push);
     QVOnboardingStoryboards::addMainScenes(main);
     QVContentPagesStoryboards::addMainScenes(
-        main, {kFeedMainScene, kBookmarksMainScene, kNotificationsScene});
+        main, {kFeedMainScene, kBookmarksMainScene, kNotificationsScene, kChatsContactsScene});
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
@@ -84,6 +97,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVTabBarAssembly>(),
                            platform::AssemblyClass::of<QVBookmarksMainAssembly>(),
                            platform::AssemblyClass::of<QVNotificationsAssembly>(),
+                           platform::AssemblyClass::of<QVChatsContactsAssembly>(),
                            platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVReportAssembly>()};

@@ -2,6 +2,8 @@
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
+#include "Classes/Presentation/Modules/ChatsContacts/Router/QVChatsContactsRouter.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
@@ -62,7 +64,6 @@ const std::vector<std::string> kPageScenes = {
 std::set<std::string> notYetBuilt() {
     std::set<std::string> all = {
         "Main/FeedMain -> show_chat",
-        "Main/FeedMain -> show_chats",
         "Main/FeedMain -> show_manage_interests_module",
         "Main/FeedMain -> show_preferences",
         "Main/FeedMain -> show_search",
@@ -71,7 +72,6 @@ std::set<std::string> notYetBuilt() {
         "Main/FeedMain -> SyndicateQuestionnaire:",
         "Main/QVTabBarViewController -> show_content",
         "Main/QVTabBarViewController -> show_chat",
-        "Main/QVTabBarViewController -> show_chats",
         "Main/QVTabBarViewController -> show_report",
         "Main/QVTabBarViewController -> show_manage_interests_module",
         "Main/QVTabBarViewController -> show_preferences",
@@ -82,7 +82,11 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> Main:AccountEdit",
         "Main/QVLandingViewController -> show_webview_module",
         "Main/ConfirmPhoneNumber -> unwind_to_account_module",
+        "Main/ChatsContacts -> show_chat_without_animation",
+        "Main/ChatsContacts -> show_report",
     };
+    for (const auto& way : kBaseWaysNotBuilt)
+        all.insert(std::string("Main/ChatsContacts -> ") + way);
     for (const auto& scene : kListScenes)
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
@@ -107,6 +111,8 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/QVTabBarViewController", QVTabBarRouter::destinations()},
         {"Main/FeedMain", QVFeedMainRouter::destinations()},
         {"Main/Report", {}},
+        {"Main/ChatsContacts", QVChatsContactsRouter::destinations()},
+        {"Main/ChatsContactsModal", {}},
         {"Main/AttachPhoneNumber", QVAttachPhoneNumberRouter::destinations()},
         {"Main/AttachPhoneNumberNavigation", {}},
         {"Main/ConfirmPhoneNumber", QVConfirmPhoneNumberRouter::destinations()},
@@ -251,7 +257,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     news->uniqueID = "n1";
     const std::pair<const char*, std::function<void()>> notBuilt[] = {
         {"show_search", [&] { router->showSearch(); }},
-        {"show_chats", [&] { router->showChatsWithFeedObject(news); }},
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
         {"show_preferences", [&] { router->showPreferences(); }},
         {"SyndicateQuestionnaire", [&] { router->showSyndicateQuestionnaireWithOutput(nullptr); }},
@@ -268,6 +273,19 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
         EXPECT_FALSE(tabBar->presentedViewController());
     }
     platform::Console::observers().removeObserver(token);
+
+    // The chat action opens "Share with" over the tab bar.
+    router->showChatsWithFeedObject(news);
+    qvtest::runMainQueueUntilEmpty();
+    std::shared_ptr<platform::ViewController> shared = feed->presentedViewController();
+    if (!shared) shared = tabBar->presentedViewController();
+    if (!shared) shared = root->presentedViewController();
+    auto sharing = std::dynamic_pointer_cast<platform::NavigationController>(shared);
+    ASSERT_TRUE(sharing) << "no share screen was presented";
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<QVChatsContactsViewController>(sharing->topViewController()));
+    sharing->dismissViewControllerAnimated(false);
+    qvtest::runMainQueueUntilEmpty();
 
     router->showReportModuleForObjectModuleOutput(news, nullptr);
     qvtest::runMainQueueUntilEmpty();
