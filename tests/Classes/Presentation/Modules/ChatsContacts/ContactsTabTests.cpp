@@ -382,4 +382,20 @@ TEST_F(ContactsTabTest, SearchDropsTheAnswersOfAnOlderText) {
     settleLists();
 }
 
+// The tab follows the live chat list while it lives, and leaves no handler behind when it goes.
+TEST_F(ContactsTabTest, TheLiveListHandlerGoesWithTheScreen) {
+    serveChats({chat("a", "Bertil Sandquell")});
+    const size_t before = storage()->chatsUpdatesHandlersCount();
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(storage()->chatsUpdatesHandlersCount(), before + 1);
+    std::weak_ptr<QVChatsContactsViewController> gone = screen;
+    screen.reset();
+    window.reset();
+    tabBar.reset();
+    drain();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(storage()->chatsUpdatesHandlersCount(), before);
+}
+
 } // namespace
