@@ -106,7 +106,11 @@ std::shared_ptr<QVCrashlyticsErrorLogsService> QVServicesAssembly::crashlyticsEr
 }
 
 std::shared_ptr<QVAlertService> QVServicesAssembly::alertService() {
-    return define<QVAlertServiceImplementation>("alertService", Scope::WeakSingleton);
+    return define<QVAlertServiceImplementation>("alertService", Scope::WeakSingleton,
+                                                {{"settingsStorageService", [this](auto& s) {
+                                                      s.settingsStorageService =
+                                                          settingsStorageService();
+                                                  }}});
 }
 
 std::shared_ptr<QVLogsService> QVServicesAssembly::logsService() {

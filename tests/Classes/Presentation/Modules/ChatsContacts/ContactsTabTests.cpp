@@ -398,4 +398,31 @@ TEST_F(ContactsTabTest, TheLiveListHandlerGoesWithTheScreen) {
     EXPECT_EQ(storage()->chatsUpdatesHandlersCount(), before);
 }
 
+// A live message from another member tints its row and marks the tab.
+TEST_F(ContactsTabTest, ALiveMessageTintsItsRowAndShowsTheBadge) {
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(screen->isBadgeVisible());
+    auto message = std::make_shared<QVChatMessage>();
+    message->uniqueID = "m1";
+    message->chatID = "b";
+    message->text = "hello";
+    auto sender = std::make_shared<QVChatMessageSender>();
+    sender->uniqueID = "prof_b";
+    message->sender = sender;
+    storage()->didReceiveMessage(message);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return screen->isBadgeVisible();
+    }));
+    auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(
+        screen->chatsDataDisplayManager->tableViewManager()
+            ->sectionItems()
+            .front()
+            ->cellItems()[static_cast<size_t>(rowOfChat("Caspian Aldermere"))]);
+    EXPECT_EQ(row->object->unreadMessagesCount, 1);
+    EXPECT_NE(row->cellColor(), platform::Color::whiteColor());
+}
+
 } // namespace
