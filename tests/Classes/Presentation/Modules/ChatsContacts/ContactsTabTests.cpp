@@ -364,13 +364,22 @@ TEST_F(ContactsTabTest, SearchDropsTheAnswersOfAnOlderText) {
         drain();
         return chatNames() == std::vector<std::string>{"Odalys Firthwood"};
     }));
+    auto contactRows = [&] {
+        auto contacts = screen->contactsDataDisplayManager->tableViewManager();
+        return contacts ? contacts->sectionItems().front()->cellItems().size() : 0;
+    };
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return contactRows() == 1;
+    }));
+    // The answers for "Od" come last, and change nothing.
     gate->open();
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return server.requestCount() > 0 && !loading(screen->contactsTableView()); }));
     settle();
     drain();
     EXPECT_EQ(chatNames(), std::vector<std::string>{"Odalys Firthwood"});
-    auto contacts = screen->contactsDataDisplayManager->tableViewManager();
-    ASSERT_TRUE(contacts);
-    ASSERT_EQ(contacts->sectionItems().front()->cellItems().size(), 1u);
+    EXPECT_EQ(contactRows(), 1u);
 
     // Another screen leaves its own text on the shared list; this screen's next page keeps its own.
     storage()->setSearchString(std::string("zz"));
