@@ -385,9 +385,16 @@ TEST_F(ContactsTabTest, SearchDropsTheAnswersOfAnOlderText) {
     storage()->setSearchString(std::string("zz"));
     const size_t before = requestsTo(kChatsPath).size();
     screen->output->didTriggerChatsInfiniteScrollEvent();
-    ASSERT_TRUE(
-        qvtest::runMainLoopUntil([&] { return requestsTo(kChatsPath).size() == before + 1; }));
-    EXPECT_EQ(requestsTo(kChatsPath).back().param("q"), "Oda");
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        const auto all = requestsTo(kChatsPath);
+        for (size_t index = before; index < all.size(); ++index) {
+            if (all[index].param("from").size() > 0) return true;
+        }
+        return false;
+    }));
+    const auto all = requestsTo(kChatsPath);
+    for (size_t index = before; index < all.size(); ++index)
+        EXPECT_NE(all[index].param("q"), "zz");
     settleLists();
 }
 

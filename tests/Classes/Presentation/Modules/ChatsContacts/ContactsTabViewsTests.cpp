@@ -244,7 +244,9 @@ TEST(ContactsChatRow, ShowsPreviewAgeCountAndTintAsTheChatAndModeSay) {
         item.configureCell(cell);
         cell->layoutIfNeeded();
         EXPECT_EQ(cell->subtitleLabel()->text(), c.subtitle);
-        EXPECT_EQ(item.cellColor() != platform::Color::whiteColor(), c.tinted);
+        EXPECT_EQ(item.cellColor(), c.tinted ? platform::Color::fromRGB(242, 248, 253)
+                                             : platform::Color::whiteColor());
+        EXPECT_EQ(cell->contentView()->backgroundColor(), item.cellColor());
         EXPECT_EQ(cell->countView()->label()->text(), c.count);
         EXPECT_EQ(cell->checkBoxHidden, !c.usersMode);
         EXPECT_EQ(cell->dateLabel()->text().empty(), c.usersMode);

@@ -23,7 +23,7 @@ const char* QVChatTableViewCellItem::cellReuseIdentifier() {
 
 platform::Color QVChatTableViewCellItem::cellColor() const {
     if (object && object->unreadMessagesCount > 0 && !isUserModeEnabled)
-        return platform::Color::fromRGB(242 / 255.0, 248 / 255.0, 253 / 255.0);
+        return platform::Color::fromRGB(242, 248, 253);
     return platform::Color::whiteColor();
 }
 

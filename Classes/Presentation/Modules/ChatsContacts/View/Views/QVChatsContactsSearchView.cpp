@@ -26,8 +26,7 @@ QVChatsContactsSearchView::QVChatsContactsSearchView(const platform::Rect& frame
     cancelButton_->setHidden(true);
     Frame::setHeight(*cancelButton_, 50);
     addSubview(cancelButton_);
-    bottomLineView_->setBackgroundColor(
-        platform::Color::fromRGB(178 / 255.0, 178 / 255.0, 178 / 255.0));
+    bottomLineView_->setBackgroundColor(platform::Color::fromRGB(178, 178, 178));
     addSubview(bottomLineView_);
 }
 
