@@ -420,6 +420,10 @@ TEST_F(ContactsTabTest, ALiveMessageTintsItsRowAndShowsTheBadge) {
     openTab();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(screen->isBadgeVisible());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return storage()->chatWithUniqueID("b") && chatNames().size() == 2;
+    }));
     auto message = std::make_shared<QVChatMessage>();
     message->uniqueID = "m1";
     message->chatID = "b";
