@@ -15,6 +15,7 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/SegmentedControl.h"
 #include "Platform/UI/TabBarButton.h"
 #include "Platform/UI/TabBarController.h"
 #include "Platform/UI/TabBarItem.h"
@@ -53,6 +54,11 @@ bool showsText(const View& view, const std::string& text) {
     if (auto tab = dynamic_cast<const platform::TabBarButton*>(&view)) {
         auto item = tab->item();
         return item && item->title() == text;
+    }
+    if (auto segments = dynamic_cast<const platform::SegmentedControl*>(&view)) {
+        for (size_t index = 0; index < segments->numberOfSegments(); ++index) {
+            if (segments->titleForSegmentAtIndex(index) == text) return true;
+        }
     }
     if (auto field = dynamic_cast<const platform::TextField*>(&view)) {
         return field->text() == text || (field->text().empty() && field->placeholder() == text);
@@ -282,6 +288,20 @@ std::string ConsoleFrontEnd::tap(const std::string& target) {
     if (!alerts.empty() && alerts.front()->tapActionWithTitle(target)) return {};
     for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
         if (auto view = findView(window, target)) {
+            // A segment is tapped at its own middle, the control's segments being equally wide.
+            if (auto segments = std::dynamic_pointer_cast<platform::SegmentedControl>(view)) {
+                const size_t count = segments->numberOfSegments();
+                size_t index = 0;
+                while (index < count && segments->titleForSegmentAtIndex(index) != target)
+                    ++index;
+                const platform::Rect bounds = segments->bounds();
+                const double width = bounds.size.width / static_cast<double>(count);
+                const platform::Point point = segments->convertPointToView(
+                    {bounds.origin.x + width * (static_cast<double>(index) + 0.5),
+                     bounds.origin.y + bounds.size.height / 2},
+                    nullptr);
+                return touches_->tapAtPoint(point) ? std::string() : "the tap was not taken";
+            }
             return touches_->tapView(view) ? std::string() : "the tap was not taken";
         }
     }

@@ -19,8 +19,6 @@ namespace platform {
 
 namespace {
 
-// The platform's duration for showing and hiding the bar.
-constexpr double kBarAnimationDuration = 0.2;
 // An edge swipe completes its pop when the finger, carried on at its release velocity for this
 // long, would be past the middle of the view.
 constexpr double kSwipeProjectionSeconds = 0.25;
@@ -397,7 +395,7 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated) {
         }
     };
     if (animated)
-        View::animate(kBarAnimationDuration, apply);
+        View::animate(UINavigationControllerHideShowBarDuration, apply);
     else
         apply();
 }

@@ -11,6 +11,9 @@
 
 namespace platform {
 
+// The platform's duration for showing and hiding the bar.
+inline constexpr double UINavigationControllerHideShowBarDuration = 0.2;
+
 class GestureRecognizer;
 class InteractivePopGestureRecognizer;
 class NavigationBar;

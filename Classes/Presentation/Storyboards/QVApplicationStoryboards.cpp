@@ -1,12 +1,15 @@
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 
 #include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/Modules/AboutBusiness/Assembly/QVAboutBusinessAssembly.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Assembly/QVAttachPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
 #include "Classes/Presentation/Modules/BookmarksMain/Assembly/QVBookmarksMainAssembly.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/QVBookmarksMainViewController.h"
+#include "Classes/Presentation/Modules/ChatsContacts/Assembly/QVChatsContactsAssembly.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Assembly/QVConfirmPhoneNumberAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainAssembly.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
@@ -78,7 +81,17 @@ void QVApplicationStoryboards::registerStoryboards() {
         .addScene(kBookmarksMainScene, applicationScene<QVBookmarksMainViewController>())
         .addScene(kNotificationsScene, applicationScene<QVNotificationsViewController>())
         .addScene(kReportScene, applicationScene<QVReportViewController>())
-        .addScene(kWebViewContentScene, applicationScene<QVWebViewContentViewController>());
+        .addScene(kWebViewContentScene, applicationScene<QVWebViewContentViewController>())
+        .addScene(kChatsContactsScene, applicationScene<QVChatsContactsViewController>())
+        .addScene(kChatsContactsModalScene, [](platform::Storyboard& storyboard) {
+            return std::static_pointer_cast<platform::ViewController>(
+                platform::NavigationController::createWithRootViewController<
+                    QVNavigationController>(
+                    storyboard.instantiateViewControllerWithIdentifier(kChatsContactsScene)));
+        });
+    for (const char* scene : {kFeedMainScene, QVOnboardingStoryboards::kTabBarScene})
+        main.addSegue(scene, QVBaseRouter::kShowChatsSegueIdentifier, kChatsContactsModalScene,
+                      platform::StoryboardSegueKind::Modal);
     for (const char* scene : {kFeedMainScene, kBookmarksMainScene, kNotificationsScene})
         main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                       platform::StoryboardSegueKind::Push);
@@ -87,7 +100,7 @@ void QVApplicationStoryboards::registerStoryboards() {
     QVOnboardingStoryboards::addMainScenes(main);
     QVContentPagesStoryboards::addMainScenes(
         main, {kFeedMainScene, kBookmarksMainScene, kNotificationsScene, kSearchMainScene,
-               kSearchDetailsScene, QVOnboardingStoryboards::kAccountScene});
+               kSearchDetailsScene, QVOnboardingStoryboards::kAccountScene, kChatsContactsScene});
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
@@ -133,6 +146,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
                            platform::AssemblyClass::of<QVTabBarAssembly>(),
                            platform::AssemblyClass::of<QVBookmarksMainAssembly>(),
                            platform::AssemblyClass::of<QVNotificationsAssembly>(),
+                           platform::AssemblyClass::of<QVChatsContactsAssembly>(),
                            platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
                            platform::AssemblyClass::of<QVReportAssembly>(),

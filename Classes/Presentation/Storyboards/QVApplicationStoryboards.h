@@ -19,6 +19,9 @@ public:
     static constexpr const char* kFeedMainScene = "FeedMain";
     static constexpr const char* kBookmarksMainScene = "BookmarksMain";
     static constexpr const char* kNotificationsScene = "Notifications";
+    static constexpr const char* kChatsContactsScene = "ChatsContacts";
+    // The contacts tab in a navigation of its own, opened to share an item into a chat.
+    static constexpr const char* kChatsContactsModalScene = "ChatsContactsModal";
     // The report screen, pushed over the screen whose item is reported.
     static constexpr const char* kReportScene = "Report";
     // The accreditation questionnaire, the initial scene of its own storyboard.

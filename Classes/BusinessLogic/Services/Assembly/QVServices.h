@@ -3,6 +3,7 @@
 #include <memory>
 
 class QVAccountService;
+class QVAddressBookServicesManager;
 class QVAlertService;
 class QVAnalyticsService;
 class QVCatalogueService;
@@ -33,6 +34,7 @@ class QVGenericStorageService;
 class QVJobService;
 class QVLinkService;
 class QVLogsService;
+class QVMessengerConfigurationStorage;
 class QVNewsService;
 class QVNotificationsListenerService;
 class QVNotificationsService;
@@ -45,6 +47,7 @@ class QVSearchAndHireService;
 class QVSearchDetailsStorageService;
 class QVSearchMainStorageService;
 class QVSearchService;
+class QVServerContactsService;
 class QVShareInfoService;
 class QVSyndicateService;
 class QVSystemInfoService;
@@ -127,4 +130,9 @@ public:
     virtual std::shared_ptr<QVDiscussPushActionHandlerService> discussPushActionHandler() = 0;
     virtual std::shared_ptr<QVChatMessagesStorageServiceFactory>
     chatMessagesStorageServiceFactory() = 0;
+    virtual std::shared_ptr<QVMessengerConfigurationStorage> messengerConfigurationStorage() = 0;
+
+    // Contacts.
+    virtual std::shared_ptr<QVServerContactsService> serverContactsService() = 0;
+    virtual std::shared_ptr<QVAddressBookServicesManager> addressBookServicesManager() = 0;
 };

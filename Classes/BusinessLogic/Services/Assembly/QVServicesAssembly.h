@@ -75,14 +75,14 @@ public:
     std::shared_ptr<QVAccountService> accountService() override;
     std::shared_ptr<QVSettingsService> settingsService() override;
     std::shared_ptr<QVSettingsStorageService> settingsStorageService() override;
-    std::shared_ptr<QVServerContactsService> serverContactsService();
+    std::shared_ptr<QVServerContactsService> serverContactsService() override;
     std::shared_ptr<QVCatalogueService> catalogueService() override;
     std::shared_ptr<QVTagsService> tagsService();
     std::shared_ptr<QVInvestorTypesService> investorTypesService() override;
     std::shared_ptr<QVPhoneNumbersService> phoneNumbersService() override;
     std::shared_ptr<platform::PhoneNumberUtil> phoneNumberUtil();
     std::shared_ptr<QVCountriesService> countriesService() override;
-    std::shared_ptr<QVAddressBookServicesManager> addressBookServicesManager();
+    std::shared_ptr<QVAddressBookServicesManager> addressBookServicesManager() override;
     std::shared_ptr<QVContactsExportService> contactsExportService();
     std::shared_ptr<QVAddressBookImportService> addressBookImportService();
     std::shared_ptr<QVAddressBookSerializationService> addressBookSerializationService();
@@ -129,7 +129,7 @@ public:
     std::shared_ptr<QVDeviceInfoSenderService> deviceInfoSenderService();
 
     // Messaging.
-    std::shared_ptr<QVMessengerConfigurationStorage> messengerConfigurationStorage();
+    std::shared_ptr<QVMessengerConfigurationStorage> messengerConfigurationStorage() override;
     std::shared_ptr<QVPubNubService> pubNubService();
     std::shared_ptr<QVNotificationsListenerService> notificationsListener() override;
     std::shared_ptr<QVNotificationsCounterService> notificationsCounter();

@@ -32,6 +32,10 @@ public:
     // With `cached`, the completion runs first with the cached list, unless a fresh first page
     // came before it, then with the first page.
     virtual void fetchAllChatsCachedCompletion(bool cached, ChatsCompletion completion) = 0;
+    // The cached list alone (the list in memory once a fresh first page came), answered once.
+    virtual void fetchCachedChatsWithCompletion(ChatsCompletion completion) {
+        completion(chats(), std::nullopt);
+    }
     virtual void createChatWithUserIDCompletion(const std::string& userID,
                                                 ChatCompletion completion) = 0;
     virtual void createGroupChatWithTitleUsersIDsCompletion(const std::optional<std::string>& title,
@@ -42,6 +46,13 @@ public:
     virtual void stopListenForFirstChatsPageUpdates() = 0;
     // An empty handler only starts following presence and chat events.
     virtual void listenForRealTimeChatsUpdatesWithHandler(ChatsHandler handler) = 0;
+    // As above, for a screen that goes before the storage: the handler stays until removed with
+    // the token returned, or until reset().
+    virtual uint64_t listenForRemovableRealTimeChatsUpdatesWithHandler(ChatsHandler handler) {
+        listenForRealTimeChatsUpdatesWithHandler(std::move(handler));
+        return 0;
+    }
+    virtual void stopListenForRealTimeChatsUpdatesWithToken([[maybe_unused]] uint64_t token) {}
     // Every incoming message, the member's own included, once its chat is updated; the flag is
     // the chat's online state. A second call replaces the first: each message is handled once.
     virtual void listenForMessagesWithHandler(MessageHandler handler) = 0;

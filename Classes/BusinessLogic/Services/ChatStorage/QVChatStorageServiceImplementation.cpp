@@ -111,6 +111,7 @@ void QVChatStorageServiceImplementation::reset() {
     error_.reset();
     messageHandler_ = nullptr;
     chatsUpdatesHandlers_.clear();
+    removableChatsUpdatesHandlers_.clear();
     firstPageHandlers_.clear();
     waitingForChat_.clear();
 }
@@ -119,20 +120,7 @@ void QVChatStorageServiceImplementation::fetchAllChatsCachedCompletion(bool cach
                                                                        ChatsCompletion completion) {
     auto done = std::move(completion).block();
     const auto generation = generation_;
-    if (cached) {
-        const auto pagesBefore = firstPagesApplied_;
-        QVRequired(*this, cacheService, "cacheService")
-            .fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
-                kChatsCacheListIdentifier, [weak = weak_from_this(), generation, pagesBefore,
-                                            done](std::optional<QVCacheService::Objects> objects) {
-                    auto self = weak.lock();
-                    if (!self || self->generation_ != generation) return;
-                    if (self->firstPagesApplied_ == pagesBefore)
-                        self->setChats(QVContentObjects::objectsOfClass<QVChat>(
-                            objects.value_or(QVCacheService::Objects())));
-                    done(self->chats_, std::nullopt);
-                });
-    }
+    if (cached) readCachedChats(done);
     const bool searching = hasText(searchString_);
     fetchPageFrom(std::nullopt, [weak = weak_from_this(), generation, searching,
                                  done](Chats page, std::optional<QVError> error) {
@@ -148,6 +136,28 @@ void QVChatStorageServiceImplementation::fetchAllChatsCachedCompletion(bool cach
         self->notifyFirstChatsPageUpdatesSubscribers();
         done(self->chats_, std::nullopt);
     });
+}
+
+void QVChatStorageServiceImplementation::fetchCachedChatsWithCompletion(
+    ChatsCompletion completion) {
+    readCachedChats(std::move(completion).block());
+}
+
+void QVChatStorageServiceImplementation::readCachedChats(
+    const std::function<void(Chats, std::optional<QVError>)>& done) {
+    const auto generation = generation_;
+    const auto pagesBefore = firstPagesApplied_;
+    QVRequired(*this, cacheService, "cacheService")
+        .fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
+            kChatsCacheListIdentifier, [weak = weak_from_this(), generation, pagesBefore,
+                                        done](std::optional<QVCacheService::Objects> objects) {
+                auto self = weak.lock();
+                if (!self || self->generation_ != generation) return;
+                if (self->firstPagesApplied_ == pagesBefore)
+                    self->setChats(QVContentObjects::objectsOfClass<QVChat>(
+                        objects.value_or(QVCacheService::Objects())));
+                done(self->chats_, std::nullopt);
+            });
 }
 
 void QVChatStorageServiceImplementation::fetchPageFrom(const std::optional<std::string>& from,
@@ -206,6 +216,15 @@ void QVChatStorageServiceImplementation::listenForRealTimeChatsUpdatesWithHandle
     if (handler) chatsUpdatesHandlers_.push_back(std::move(handler));
     listenForPresenceIfNeeded();
     listenForEventsIfNeeded();
+}
+
+uint64_t QVChatStorageServiceImplementation::listenForRemovableRealTimeChatsUpdatesWithHandler(
+    ChatsHandler handler) {
+    const uint64_t token = ++lastHandlerToken_;
+    if (handler) removableChatsUpdatesHandlers_.emplace(token, std::move(handler));
+    listenForPresenceIfNeeded();
+    listenForEventsIfNeeded();
+    return token;
 }
 
 void QVChatStorageServiceImplementation::listenForMessagesWithHandler(MessageHandler handler) {
@@ -449,7 +468,9 @@ void QVChatStorageServiceImplementation::notifyFirstChatsPageUpdatesSubscribers(
 }
 
 void QVChatStorageServiceImplementation::notifyChatsUpdatesSubscribers() {
-    const auto handlers = chatsUpdatesHandlers_;
+    auto handlers = chatsUpdatesHandlers_;
+    for (const auto& [token, handler] : removableChatsUpdatesHandlers_)
+        handlers.push_back(handler);
     for (const auto& handler : handlers)
         handler(chats_);
 }

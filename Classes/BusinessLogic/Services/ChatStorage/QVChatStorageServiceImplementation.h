@@ -51,6 +51,7 @@ public:
 
     Chats chats() const override { return chats_; }
     void fetchAllChatsCachedCompletion(bool cached, ChatsCompletion completion) override;
+    void fetchCachedChatsWithCompletion(ChatsCompletion completion) override;
     void createChatWithUserIDCompletion(const std::string& userID,
                                         ChatCompletion completion) override;
     void createGroupChatWithTitleUsersIDsCompletion(const std::optional<std::string>& title,
@@ -59,6 +60,13 @@ public:
     void listenForFirstChatsPageUpdatesWithHandler(ChatsHandler handler) override;
     void stopListenForFirstChatsPageUpdates() override { firstPageHandlers_.clear(); }
     void listenForRealTimeChatsUpdatesWithHandler(ChatsHandler handler) override;
+    uint64_t listenForRemovableRealTimeChatsUpdatesWithHandler(ChatsHandler handler) override;
+    void stopListenForRealTimeChatsUpdatesWithToken(uint64_t token) override {
+        removableChatsUpdatesHandlers_.erase(token);
+    }
+    size_t chatsUpdatesHandlersCount() const {
+        return chatsUpdatesHandlers_.size() + removableChatsUpdatesHandlers_.size();
+    }
     void listenForMessagesWithHandler(MessageHandler handler) override;
     void stopListenEverything() override;
     bool chatWithUniqueIDIsActive(const std::string& chatID) const override;
@@ -83,6 +91,8 @@ private:
     // The list with the first concierge chat, and every chat equal to it, moved to the front.
     void setChats(Chats chats);
     void fetchPageFrom(const std::optional<std::string>& from, PageCompletion completion);
+    // The cache's list, unless a fresh first page came meanwhile (then the list in memory).
+    void readCachedChats(const std::function<void(Chats, std::optional<QVError>)>& done);
     void cacheList();
     void fetchChatWithUniqueIDCompletion(const std::string& chatID,
                                          std::function<void(std::shared_ptr<QVChat>)> completion);
@@ -109,6 +119,8 @@ private:
     std::shared_ptr<QVSubscriber> messagesSubscriber_;
     MessageHandler messageHandler_;
     std::vector<ChatsHandler> chatsUpdatesHandlers_;
+    std::map<uint64_t, ChatsHandler> removableChatsUpdatesHandlers_;
+    uint64_t lastHandlerToken_ = 0;
     std::vector<ChatsHandler> firstPageHandlers_;
     std::shared_ptr<QVSubscriber> presenceSubscriber_;
     std::shared_ptr<QVSubscriber> eventsSubscriber_;

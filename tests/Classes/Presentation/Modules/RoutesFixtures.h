@@ -96,6 +96,7 @@ public:
     std::shared_ptr<QVFeedObject> feedObject;
 
     void configureModule() override { note("chats tab"); }
+    void configureModuleAfterLeavingChat() override { note("chats after leaving"); }
     void configureModuleWithContentObjectModally(const std::shared_ptr<QVBaseObject>& object,
                                                  bool modally) override;
     void configureModuleWithFeedObjectModally(const std::shared_ptr<QVFeedObject>& object,

@@ -5,6 +5,8 @@
 #include "Classes/Presentation/Modules/AccountEdit/Router/QVAccountEditRouter.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/Chat/Router/QVChatRouter.h"
+#include "Classes/Presentation/Modules/ChatsContacts/Router/QVChatsContactsRouter.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
@@ -76,12 +78,10 @@ const std::vector<std::string> kPageScenes = {
 std::set<std::string> notYetBuilt() {
     std::set<std::string> all = {
         "Main/FeedMain -> show_chat",
-        "Main/FeedMain -> show_chats",
         "Main/FeedMain -> show_manage_interests_module",
         "Main/FeedMain -> close_feed",
         "Main/QVTabBarViewController -> show_content",
         "Main/QVTabBarViewController -> show_chat",
-        "Main/QVTabBarViewController -> show_chats",
         "Main/QVTabBarViewController -> show_report",
         "Main/QVTabBarViewController -> show_manage_interests_module",
         "Main/QVTabBarViewController -> show_preferences",
@@ -99,7 +99,11 @@ std::set<std::string> notYetBuilt() {
         "Main/Account -> show_webview_module",
         "Main/Account -> show_report",
         "Main/AccountEdit -> show_investor_type",
+        "Main/ChatsContacts -> show_chat_without_animation",
+        "Main/ChatsContacts -> show_report",
     };
+    for (const auto& way : kBaseWaysNotBuilt)
+        all.insert(std::string("Main/ChatsContacts -> ") + way);
     for (const auto& scene : kListScenes)
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
@@ -129,6 +133,8 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"SyndicateQuestionnaire/SyndicateQuestionnaire", {}},
         {"Main/QVWebViewContentViewController", QVWebViewContentRouter::destinations()},
         {"ContentPages/QVWebViewContentViewController", QVWebViewContentRouter::destinations()},
+        {"Main/ChatsContacts", QVChatsContactsRouter::destinations()},
+        {"Main/ChatsContactsModal", {}},
         {"Main/AttachPhoneNumber", QVAttachPhoneNumberRouter::destinations()},
         {"Main/AttachPhoneNumberNavigation", {}},
         {"Main/ConfirmPhoneNumber", QVConfirmPhoneNumberRouter::destinations()},
@@ -288,7 +294,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     auto news = std::make_shared<QVFeedNewsSimple>();
     news->uniqueID = "n1";
     const std::pair<const char*, std::function<void()>> notBuilt[] = {
-        {"show_chats", [&] { router->showChatsWithFeedObject(news); }},
         {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
     };
     for (const auto& [destination, route] : notBuilt) {
@@ -308,6 +313,17 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     EXPECT_TRUE(std::dynamic_pointer_cast<QVPreferencesViewController>(root->topViewController()))
         << "the feed's More does not open the preferences";
     root->popViewControllerAnimated(false);
+    // The chat action opens "Share with" over the tab bar.
+    router->showChatsWithFeedObject(news);
+    qvtest::runMainQueueUntilEmpty();
+    std::shared_ptr<platform::ViewController> shared = feed->presentedViewController();
+    if (!shared) shared = tabBar->presentedViewController();
+    if (!shared) shared = root->presentedViewController();
+    auto sharing = std::dynamic_pointer_cast<platform::NavigationController>(shared);
+    ASSERT_TRUE(sharing) << "no share screen was presented";
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<QVChatsContactsViewController>(sharing->topViewController()));
+    sharing->dismissViewControllerAnimated(false);
     qvtest::runMainQueueUntilEmpty();
 
     router->showReportModuleForObjectModuleOutput(news, nullptr);

@@ -18,4 +18,6 @@ public:
     virtual void
     configureModuleWithFeedObjectModally(const std::shared_ptr<QVFeedObject>& feedObject,
                                          bool modally) = 0;
+    // Back from a group the member left: the chat list again, cached first.
+    virtual void configureModuleAfterLeavingChat() = 0;
 };

@@ -4,6 +4,7 @@
 #include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceAssembly.h"
 #include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorage.h"
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeableTableViewCell.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVTableViewCellScrollView.h"
 #include "Classes/Presentation/Modules/TabBar/Interactor/QVTabBarInteractor.h"
@@ -59,7 +60,7 @@ ListsTabFixture::~ListsTabFixture() {
     platform::StoryboardRegistry::shared().removeAll();
 }
 
-void ListsTabFixture::showTabBar() {
+void ListsTabFixture::showTabBar(bool applicationNavigation) {
     server.route("GET", "/api/v1/stream/summary/", 500, envelope(false));
     // The member answered the push prompt at an earlier sign-in.
     services->persistentStorage()->setObjectForKey(
@@ -69,7 +70,9 @@ void ListsTabFixture::showTabBar() {
     tabBar = std::dynamic_pointer_cast<QVTabBarViewController>(
         storyboard->instantiateViewControllerWithIdentifier(QVOnboardingStoryboards::kTabBarScene));
     ASSERT_TRUE(tabBar);
-    window = std::make_unique<presentationtest::NavigationWindow>(tabBar);
+    window = applicationNavigation ? std::make_unique<presentationtest::NavigationWindow>(
+                                         tabBar, std::make_shared<QVNavigationController>())
+                                   : std::make_unique<presentationtest::NavigationWindow>(tabBar);
     // As landing opens it after sign-in.
     if (auto input = std::dynamic_pointer_cast<QVTabBarModuleInput>(tabBar->moduleInput))
         input->configureModule();

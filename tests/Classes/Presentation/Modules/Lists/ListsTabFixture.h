@@ -24,8 +24,9 @@ protected:
     ListsTabFixture();
     ~ListsTabFixture() override;
 
-    // Shows the tab bar; the feed's requests fail quietly.
-    void showTabBar();
+    // Shows the tab bar; the feed's requests fail quietly. A screen that dresses the
+    // application's navigation (its fake bar) asks for the application's navigation class.
+    void showTabBar(bool applicationNavigation = false);
     // Taps the tab bar's button of the tab.
     void tapTab(size_t index);
     void drain() { presentationtest::drainMainQueue(); }

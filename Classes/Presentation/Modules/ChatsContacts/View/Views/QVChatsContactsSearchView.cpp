@@ -1,0 +1,46 @@
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsContactsSearchView.h"
+
+#include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
+#include "Classes/Presentation/Categories/UIView+Frame.h"
+#include "Platform/Foundation/LocalizedString.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/SearchBar.h"
+#include "Platform/UI/TextField.h"
+
+QVChatsContactsSearchView::QVChatsContactsSearchView(const platform::Rect& frame)
+    : platform::View(frame), searchBar_(std::make_shared<platform::SearchBar>()),
+      cancelButton_(std::make_shared<platform::Button>()),
+      bottomLineView_(std::make_shared<platform::View>()) {
+    searchBar_->setPlaceholder(QVLocalizedString("Search"));
+    if (auto background = searchBar_->backgroundView()) background->setAlpha(0);
+    searchBar_->searchTextField()->setBackgroundColor(ApplicationColors::qv_black9Color());
+    addSubview(searchBar_);
+    cancelButton_->titleLabel()->setFont(platform::Font::systemFontOfSize(18));
+    cancelButton_->setTitleColor(ApplicationColors::qv_darkSkyBlueColor(),
+                                 platform::ControlState::Normal);
+    cancelButton_->setTitleColor(ApplicationColors::qv_darkSkyBlueColor().withAlpha(0.5),
+                                 platform::ControlState::Highlighted);
+    cancelButton_->setTitle(QVLocalizedString("Cancel"), platform::ControlState::Normal);
+    cancelButton_->sizeToFit();
+    cancelButton_->setHidden(true);
+    Frame::setHeight(*cancelButton_, 50);
+    addSubview(cancelButton_);
+    bottomLineView_->setBackgroundColor(platform::Color::fromRGB(178, 178, 178));
+    addSubview(bottomLineView_);
+}
+
+void QVChatsContactsSearchView::layoutSubviews() {
+    platform::View::layoutSubviews();
+    const platform::Size size = bounds().size;
+    searchBar_->setFrame({8, 15, 0, size.height - 30});
+    Frame::setCenterY(*cancelButton_, size.height / 2);
+    if (cancelButton_->isHidden()) {
+        Frame::setLeft(*cancelButton_, size.width);
+        Frame::setWidth(*searchBar_, size.width - 16);
+    } else {
+        Frame::setRightForFixedWidth(*cancelButton_, size.width - 8);
+        Frame::setRightForFixedLeft(*searchBar_, Frame::left(*cancelButton_));
+    }
+    bottomLineView_->setFrame({0, size.height - 1, size.width, 1});
+}

@@ -1,0 +1,448 @@
+#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
+#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessageSender.h"
+#include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/BusinessLogic/Services/Alert/QVAlertService.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
+#include "Classes/Presentation/Categories/UIView+Frame.h"
+#include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/CellItems/QVChatTableViewCellItem.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVServerContactTableViewCell.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/DataDisplayManager/QVChatsDataDisplayManager.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/DataDisplayManager/QVContactsDataDisplayManager.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewOutput.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsContactsSearchView.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsSwitchView.h"
+#include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
+#include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
+#include "Kit/KVBTableViewManager/KVBTableViewManager.h"
+#include "Platform/Device/AddressBook.h"
+#include "Platform/Device/Application.h"
+#include "Platform/Foundation/Console.h"
+#include "Platform/UI/AlertController.h"
+#include "Platform/UI/BarButton.h"
+#include "Platform/UI/BarButtonItem.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/MessageComposeViewController.h"
+#include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/SearchBar.h"
+#include "Platform/UI/SegmentedControl.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/TextField.h"
+#include "Platform/UI/TouchSynthesizer.h"
+#include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using qvtest::LoopbackServer;
+
+constexpr const char* kChatsPath = "/api/v1/messenger/list2/";
+constexpr const char* kContactsPath = "/api/v1/contacts/";
+constexpr const char* kContactsSearchPath = "/api/v1/contacts/search/";
+constexpr const char* kGroupPath = "/api/v1/messenger/group/";
+constexpr size_t kContactsTab = 2;
+
+nlohmann::json chat(const std::string& id, const std::string& name, int unread = 0,
+                    const std::string& partner = "") {
+    nlohmann::json json = {{"chatId", id},
+                           {"displayName", name},
+                           {"displayTimeMicro", id},
+                           {"newMessageCount", unread},
+                           {"recepientProfileId", partner.empty() ? "prof_" + id : partner}};
+    return json;
+}
+
+std::vector<nlohmann::json> chats(size_t count, const std::string& prefix = "c") {
+    std::vector<nlohmann::json> page;
+    for (size_t index = 0; index < count; ++index)
+        page.push_back(chat(prefix + std::to_string(index), "Member " + std::to_string(index)));
+    return page;
+}
+
+nlohmann::json contact(const std::string& id, const std::string& name, bool member) {
+    nlohmann::json json = {{"contactId", id}, {"displayName", name}, {"description", "+4420" + id}};
+    if (member) json["profileId"] = "prof_" + id;
+    return json;
+}
+
+class SilentAlerts final : public QVAlertService {
+public:
+    void generateChatMessageVibrationSignal() override {}
+    void generateChatMessageSoundSignal() override {}
+};
+
+class ContactsTabTest : public liststest::ListsTabFixture {
+protected:
+    ContactsTabTest() {
+        platform::AddressBook::shared()->scriptAccessStatus(
+            platform::AddressBookAccessStatus::Denied);
+        platform::MessageComposeViewController::setCanSendText(true);
+        platform::MessageComposeViewController::clearSentMessages();
+        serveContacts(
+            {contact("k1", "Odalys Firthwood", true), contact("k2", "Nell Ashby", false)});
+    }
+    ~ContactsTabTest() override {
+        storage()->alertService = nullptr;
+        storage()->stopListenEverything();
+        storage()->reset();
+        platform::AddressBook::shared()->scriptAccessStatus(
+            platform::AddressBookAccessStatus::NotDetermined);
+    }
+
+    std::shared_ptr<QVChatStorageServiceImplementation> storage() { return storage_; }
+    // Pages by "from" (the last chat's cursor) and filtered by "q" on the names.
+    void serveChats(std::vector<nlohmann::json> all, size_t pageSize = 50,
+                    std::shared_ptr<LoopbackServer::Gate> gate = nullptr) {
+        server.route("GET", kChatsPath, [all, pageSize, gate](const auto& request) {
+            std::vector<nlohmann::json> matching;
+            const std::string query = request.param("q");
+            for (const auto& item : all) {
+                const std::string name = item.value("displayName", "");
+                if (query.empty() || name.find(query) != std::string::npos)
+                    matching.push_back(item);
+            }
+            size_t start = 0;
+            if (const std::string from = request.param("from"); !from.empty()) {
+                while (start < matching.size() && matching[start]["displayTimeMicro"] != from)
+                    ++start;
+                ++start;
+            }
+            std::vector<nlohmann::json> page;
+            for (size_t index = start; index < matching.size() && page.size() < pageSize; ++index)
+                page.push_back(matching[index]);
+            LoopbackServer::Answer answer;
+            answer.gate = gate;
+            int64_t unread = 0;
+            for (const auto& item : all)
+                unread += item.value("newMessageCount", 0);
+            answer.body = envelope(true, {{"chats", page}, {"newMessages", unread}});
+            return answer;
+        });
+    }
+    void serveContacts(std::vector<nlohmann::json> all) {
+        server.route("GET", kContactsPath, 200,
+                     ok({{"contacts", all},
+                         {"from", all.size()},
+                         {"count", all.size()},
+                         {"invite_text", "Join me on Quovana"}}));
+    }
+    void enableGroups() {
+        server.route("POST", "/api/v1/settings/all-configs/", 200,
+                     ok({{"messenger_config", {{"preferences", {{"isGroupEnabled", true}}}}}}));
+    }
+    void openTab() {
+        showTabBar(true);
+        ASSERT_FALSE(HasFatalFailure());
+        for (const auto& controller : tabBar->viewControllers()) {
+            if (auto tab = std::dynamic_pointer_cast<QVChatsContactsViewController>(controller))
+                screen = tab;
+        }
+        ASSERT_TRUE(screen) << "the tab bar has no contacts tab";
+        tapTab(kContactsTab);
+        settleLists();
+    }
+    // Until no list of the screen is loading.
+    void settleLists() {
+        qvtest::runMainLoopUntil([&] {
+            drain();
+            return !loading(screen->chatsTableView()) && !loading(screen->contactsTableView());
+        });
+        drain();
+    }
+    static bool loading(const std::shared_ptr<platform::TableView>& table) {
+        auto pull = RefreshControls::pullToRefreshControl(*table);
+        auto more = RefreshControls::infiniteScrollingRefreshControl(*table);
+        return (pull && pull->isLoading()) || (more && more->isLoading());
+    }
+    // The names of the chat rows, spacer left out.
+    std::vector<std::string> chatNames() const {
+        std::vector<std::string> names;
+        auto manager = screen->chatsDataDisplayManager->tableViewManager();
+        if (!manager || manager->sectionItems().empty()) return names;
+        for (const auto& item : manager->sectionItems().front()->cellItems()) {
+            if (auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(item))
+                names.push_back(row->object->displayName.value_or(""));
+        }
+        return names;
+    }
+    int64_t rowOfChat(const std::string& name) const {
+        auto manager = screen->chatsDataDisplayManager->tableViewManager();
+        const auto& items = manager->sectionItems().front()->cellItems();
+        for (size_t index = 0; index < items.size(); ++index) {
+            auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(items[index]);
+            if (row && row->object->displayName == name) return static_cast<int64_t>(index);
+        }
+        return -1;
+    }
+    // Taps the row as the member does: scrolled into view, at its centre.
+    bool tapRow(const std::shared_ptr<platform::TableView>& table, int64_t row) {
+        const auto path = platform::IndexPath::indexPathForRowInSection(row, 0);
+        table->scrollToRowAtIndexPathAtScrollPositionAnimated(
+            path, platform::TableViewScrollPosition::Middle, false);
+        table->layoutIfNeeded();
+        auto cell = table->cellForRowAtIndexPath(path);
+        return cell && tap(cell);
+    }
+    bool tapChat(const std::string& name) {
+        return tapRow(screen->chatsTableView(), rowOfChat(name));
+    }
+    // Drags the list to its end, as a finger does, so the next page loads.
+    void scrollToBottom(const std::shared_ptr<platform::TableView>& table) {
+        table->layoutIfNeeded();
+        const double end = std::max(0.0, table->contentSize().height - table->bounds().size.height +
+                                             table->contentInset().bottom);
+        table->setContentOffset({0, end});
+        drain();
+    }
+    // Into the search field, a key at a time, as the keyboard types.
+    void type(const std::string& text) {
+        for (char character : text) {
+            screen->searchView()->searchBar()->searchTextField()->insertText(
+                std::string(1, character));
+            drain();
+        }
+    }
+    // The button the bar shows now for the item of that identifier.
+    bool tapBarButton(const std::string& identifier) {
+        auto bar = window->navigation->navigationBar();
+        bar->layoutIfNeeded();
+        for (const auto& view : bar->subviews()) {
+            auto button = std::dynamic_pointer_cast<platform::BarButton>(view);
+            if (button && !button->isHidden() && button->item() &&
+                button->item()->accessibilityIdentifier() == identifier)
+                return tap(view);
+        }
+        return false;
+    }
+    std::vector<LoopbackServer::Request> requestsTo(const std::string& path) const {
+        std::vector<LoopbackServer::Request> found;
+        for (const auto& request : server.requests()) {
+            if (request.path == path) found.push_back(request);
+        }
+        return found;
+    }
+
+    std::shared_ptr<QVChatsContactsViewController> screen;
+    // Held for the test, so the screen and the test share one list.
+    std::shared_ptr<QVChatStorageServiceImplementation> storage_ =
+        std::dynamic_pointer_cast<QVChatStorageServiceImplementation>(
+            std::static_pointer_cast<QVServicesAssembly>(services)->chatStorageService());
+};
+
+// The tab lists the chats the server gives; with none, the pull-to-refresh stops and the search
+// bar shows, instead of a spinner that never ends.
+TEST_F(ContactsTabTest, AnEmptyChatListEndsTheSpinnerAndShowsTheSearchBar) {
+    serveChats({});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(chatNames().empty());
+    EXPECT_FALSE(loading(screen->chatsTableView()));
+    EXPECT_FALSE(screen->searchView()->searchBar()->isHidden());
+    EXPECT_FALSE(screen->chatsTableView()->isHidden());
+}
+
+// A list the cache holds shows at once; the server's answer replaces it.
+TEST_F(ContactsTabTest, CachedChatsShowFirstThenTheFreshList) {
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
+    auto first = qvtest::delivery<QVChatStorageService::Chats>();
+    storage()->fetchAllChatsCachedCompletion(false, qvtest::record(first));
+    ASSERT_TRUE(waitFor(first));
+    settle();
+    storage()->reset();
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere", 2),
+                chat("c", "Odalys Firthwood")},
+               50, gate);
+    showTabBar(true);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& controller : tabBar->viewControllers())
+        if (auto tab = std::dynamic_pointer_cast<QVChatsContactsViewController>(controller))
+            screen = tab;
+    ASSERT_TRUE(screen);
+    tapTab(kContactsTab);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames().size() == 2;
+    }));
+    gate->open();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames().size() == 3;
+    }));
+    EXPECT_EQ(chatNames(), (std::vector<std::string>{"Bertil Sandquell", "Caspian Aldermere",
+                                                     "Odalys Firthwood"}));
+    auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(
+        screen->chatsDataDisplayManager->tableViewManager()
+            ->sectionItems()
+            .front()
+            ->cellItems()[static_cast<size_t>(rowOfChat("Caspian Aldermere"))]);
+    EXPECT_NE(row->cellColor(), platform::Color::whiteColor());
+}
+
+// A page of 50 leaves room for more, a page of 49 ends the list.
+TEST_F(ContactsTabTest, PagesOfFiftyThenFortyNine) {
+    serveChats(chats(99));
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(chatNames().size(), 50u);
+    auto more = RefreshControls::infiniteScrollingRefreshControl(*screen->chatsTableView());
+    ASSERT_TRUE(more);
+    EXPECT_TRUE(more->enabled());
+    scrollToBottom(screen->chatsTableView());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames().size() == 99;
+    }));
+    EXPECT_EQ(requestsTo(kChatsPath).back().param("from"), "c49");
+    settleLists();
+    scrollToBottom(screen->chatsTableView());
+    settleLists();
+    EXPECT_EQ(chatNames().size(), 99u);
+    EXPECT_FALSE(more->enabled());
+}
+
+// A failed next page stops the bottom spinner too, and the end of the list asks again.
+TEST_F(ContactsTabTest, AFailedNextPageEndsBothSpinnersAndCanBeAskedAgain) {
+    serveChats(chats(50));
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    server.route("GET", kChatsPath, 500, envelope(false));
+    const size_t before = requestsTo(kChatsPath).size();
+    scrollToBottom(screen->chatsTableView());
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return requestsTo(kChatsPath).size() == before + 1; }));
+    settleLists();
+    EXPECT_FALSE(loading(screen->chatsTableView()));
+    EXPECT_EQ(chatNames().size(), 50u);
+    screen->chatsTableView()->setContentOffset({0, 0});
+    drain();
+    scrollToBottom(screen->chatsTableView());
+    EXPECT_TRUE(
+        qvtest::runMainLoopUntil([&] { return requestsTo(kChatsPath).size() == before + 2; }));
+    settleLists();
+}
+
+// The first search text clears the lists; an older search's slow answer never lands in a newer
+// one, for the chats and for the contacts; Cancel brings the whole list back.
+TEST_F(ContactsTabTest, SearchDropsTheAnswersOfAnOlderText) {
+    serveChats({chat("a", "Odalys Firthwood"), chat("b", "Odette Vale"), chat("c", "Bertil")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    server.route("GET", kChatsPath, [gate](const auto& request) {
+        LoopbackServer::Answer answer;
+        if (request.param("q") == "Od") answer.gate = gate;
+        const auto page = request.param("q") == "Od"
+                              ? std::vector<nlohmann::json>{chat("a", "Odalys Firthwood"),
+                                                            chat("b", "Odette Vale")}
+                              : std::vector<nlohmann::json>{chat("a", "Odalys Firthwood")};
+        answer.body = envelope(true, {{"chats", page}, {"newMessages", 0}});
+        return answer;
+    });
+    server.route("GET", kContactsSearchPath, [gate](const auto& request) {
+        LoopbackServer::Answer answer;
+        if (request.param("q") == "Od") answer.gate = gate;
+        answer.body = envelope(
+            true, {{"contacts", {contact("k" + request.param("q"), request.param("q"), true)}},
+                   {"from", 1},
+                   {"count", 1}});
+        return answer;
+    });
+    ASSERT_TRUE(tap(screen->searchView()->searchBar()));
+    EXPECT_TRUE(screen->isSearchModeEnabled());
+    type("Od");
+    type("a");
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames() == std::vector<std::string>{"Odalys Firthwood"};
+    }));
+    auto contactRows = [&] {
+        auto contacts = screen->contactsDataDisplayManager->tableViewManager();
+        return contacts ? contacts->sectionItems().front()->cellItems().size() : 0;
+    };
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return contactRows() == 1;
+    }));
+    // The answers for "Od" come last, and change nothing.
+    gate->open();
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return server.requestCount() > 0 && !loading(screen->contactsTableView()); }));
+    settle();
+    drain();
+    EXPECT_EQ(chatNames(), std::vector<std::string>{"Odalys Firthwood"});
+    EXPECT_EQ(contactRows(), 1u);
+
+    // Another screen leaves its own text on the shared list; this screen's next page keeps its own.
+    storage()->setSearchString(std::string("zz"));
+    const size_t before = requestsTo(kChatsPath).size();
+    screen->output->didTriggerChatsInfiniteScrollEvent();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        const auto all = requestsTo(kChatsPath);
+        for (size_t index = before; index < all.size(); ++index) {
+            if (all[index].param("from").size() > 0) return true;
+        }
+        return false;
+    }));
+    const auto all = requestsTo(kChatsPath);
+    for (size_t index = before; index < all.size(); ++index)
+        EXPECT_NE(all[index].param("q"), "zz");
+    settleLists();
+}
+
+// The tab follows the live chat list while it lives, and leaves no handler behind when it goes.
+TEST_F(ContactsTabTest, TheLiveListHandlerGoesWithTheScreen) {
+    serveChats({chat("a", "Bertil Sandquell")});
+    const size_t before = storage()->chatsUpdatesHandlersCount();
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(storage()->chatsUpdatesHandlersCount(), before + 1);
+    std::weak_ptr<QVChatsContactsViewController> gone = screen;
+    screen.reset();
+    window.reset();
+    tabBar.reset();
+    drain();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(storage()->chatsUpdatesHandlersCount(), before);
+}
+
+// A live message from another member tints its row and marks the tab.
+TEST_F(ContactsTabTest, ALiveMessageTintsItsRowAndShowsTheBadge) {
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(screen->isBadgeVisible());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return storage()->chatWithUniqueID("b") && chatNames().size() == 2;
+    }));
+    auto message = std::make_shared<QVChatMessage>();
+    message->uniqueID = "m1";
+    message->chatID = "b";
+    message->text = "hello";
+    auto sender = std::make_shared<QVChatMessageSender>();
+    sender->uniqueID = "prof_b";
+    message->sender = sender;
+    storage()->didReceiveMessage(message);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return screen->isBadgeVisible();
+    }));
+    auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(
+        screen->chatsDataDisplayManager->tableViewManager()
+            ->sectionItems()
+            .front()
+            ->cellItems()[static_cast<size_t>(rowOfChat("Caspian Aldermere"))]);
+    EXPECT_EQ(row->object->unreadMessagesCount, 1);
+    EXPECT_NE(row->cellColor(), platform::Color::whiteColor());
+}
+
+} // namespace
