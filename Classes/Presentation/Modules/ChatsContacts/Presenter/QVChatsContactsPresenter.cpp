@@ -305,8 +305,14 @@ void QVChatsContactsPresenter::updateBadgeWithChats(const Chats& chats) {
     if (auto shown = screen()) shown->setBadgeVisible(unread);
 }
 
+// The counter follows live messages a moment late: a page answered meanwhile must not hide the
+// mark a listed chat already shows.
 void QVChatsContactsPresenter::updateBadgeWithCount(uint64_t count) {
-    if (auto shown = screen()) shown->setBadgeVisible(count != 0);
+    const auto chats = services().chats();
+    const bool unread = count != 0 || std::any_of(chats.begin(), chats.end(), [](const auto& chat) {
+                            return chat && chat->unreadMessagesCount > 0;
+                        });
+    if (auto shown = screen()) shown->setBadgeVisible(unread);
 }
 
 bool QVChatsContactsPresenter::userWithIDIsCurrentUser(const std::string& userID) {

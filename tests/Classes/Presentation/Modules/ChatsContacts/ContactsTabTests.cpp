@@ -424,6 +424,8 @@ TEST_F(ContactsTabTest, ALiveMessageTintsItsRowAndShowsTheBadge) {
         drain();
         return storage()->chatWithUniqueID("b") && chatNames().size() == 2;
     }));
+    // The server counts the message too, so a page still on its way agrees with it.
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere", 1)});
     auto message = std::make_shared<QVChatMessage>();
     message->uniqueID = "m1";
     message->chatID = "b";
