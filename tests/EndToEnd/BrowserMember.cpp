@@ -26,8 +26,9 @@ constexpr double kListBottom = 618;
 constexpr double kDragStride = 200;
 constexpr int kMostDrags = 90;
 // Where drags start, in turn: a horizontal list in a row keeps a vertical drag that starts on it,
-// and no row is tall enough to cover all three.
-constexpr double kDragStartsUp[] = {kListBottom - 8, kListBottom - 208, kListBottom - 408};
+// and no row is tall enough to cover all three. Upward drags keep clear of the new-messages
+// popover over the tab bar, which a touch opens.
+constexpr double kDragStartsUp[] = {kListBottom - 88, kListBottom - 238, kListBottom - 408};
 constexpr double kDragStartsDown[] = {kListTop + 8, kListTop + 158, kListTop + 308};
 
 template <class Answer>

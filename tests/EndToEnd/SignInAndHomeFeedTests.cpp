@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,7 +102,8 @@ const Crop kCrops[] = {
      "tab-bar-home-icon.png",
      {74, 144, 226, 255},
      [](const platform::Rect& tab) {
-         return platform::Rect{tab.midX() - 16, tab.minY() + 6, 32, 28};
+         // On whole points, so that the crop keeps its size whatever the tabs' width.
+         return platform::Rect{std::floor(tab.midX() - 16), std::floor(tab.minY() + 6), 32, 28};
      }},
     {"iconNewsPlay",
      "news-play-button.png",

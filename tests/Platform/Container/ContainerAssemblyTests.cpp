@@ -82,6 +82,8 @@ TEST(ContainerAssemblies, AnOptionalCollaboratorIsFilledOnlyWhenActive) {
                     AssemblyClass::of<sample::ScreenAssembly>()});
     EXPECT_EQ(both.assembly<broken::WithOptionalCollaborator>()->services,
               both.assembly<sample::SampleServices>());
+    // The sample's analytics service refers to itself; break it as the sample container does.
+    both.assembly<sample::SampleAssembly>()->analyticsService()->analyticsService.reset();
 }
 
 TEST(ContainerAssemblies, UndeclaredAccessorFailsWhenCalled) {
