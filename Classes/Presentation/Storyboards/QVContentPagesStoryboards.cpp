@@ -7,6 +7,11 @@
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/View/QVContentPagesPagingPlaceholderViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Assembly/QVFeedNewsContentModuleAssembly.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/ProfileContent/Assembly/QVProfileContentModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentViewController.h"
+#include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudAssembly.h"
+#include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudBaseTableViewCellItemAssembly.h"
+#include "Classes/Presentation/Modules/TagCloud/Submodule/Assembly/QVTagCloudSubmoduleAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -24,7 +29,8 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
     storyboard.addScene(Scenes::kContentPagesScene, contentScene<QVContentPagesViewController>())
         .addScene(Scenes::kPagingPlaceholderScene,
                   contentScene<QVContentPagesPagingPlaceholderViewController>())
-        .addScene(Scenes::kFeedNewsContentScene, contentScene<QVFeedNewsContentViewController>());
+        .addScene(Scenes::kFeedNewsContentScene, contentScene<QVFeedNewsContentViewController>())
+        .addScene(Scenes::kProfileContentScene, contentScene<QVProfileContentViewController>());
     std::vector<std::string> sources = Scenes::pageScenes();
     sources.push_back(Scenes::kContentPagesScene);
     for (const auto& source : sources)
@@ -35,7 +41,7 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
 } // namespace
 
 std::vector<std::string> QVContentPagesStoryboards::pageScenes() {
-    return {kPagingPlaceholderScene, kFeedNewsContentScene};
+    return {kPagingPlaceholderScene, kFeedNewsContentScene, kProfileContentScene};
 }
 
 void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& main,
@@ -56,6 +62,10 @@ platform::StoryboardDefinition QVContentPagesStoryboards::contentPagesStoryboard
 std::vector<platform::AssemblyClass> QVContentPagesStoryboards::screenAssemblies() {
     return {platform::AssemblyClass::of<QVContentPagesPagingPlaceholderModuleAssembly>(),
             platform::AssemblyClass::of<QVFeedNewsContentModuleAssembly>(),
+            platform::AssemblyClass::of<QVProfileContentModuleAssembly>(),
+            platform::AssemblyClass::of<QVTagCloudAssembly>(),
+            platform::AssemblyClass::of<QVTagCloudSubmoduleAssembly>(),
+            platform::AssemblyClass::of<QVTagCloudBaseTableViewCellItemAssembly>(),
             platform::AssemblyClass::of<QVPageModulesFactoryAssembly>(),
             platform::AssemblyClass::of<QVContentPagesAssembly>()};
 }

@@ -53,9 +53,11 @@ const std::vector<std::string> kPageScenes = {
     "Main/QVContentPagesViewController",
     "Main/QVFeedNewsContentViewController",
     "Main/QVContentPagesPagingPlaceholderViewController",
+    "Main/QVProfileContentViewController",
     "ContentPages/QVContentPagesViewController",
     "ContentPages/QVFeedNewsContentViewController",
-    "ContentPages/QVContentPagesPagingPlaceholderViewController"};
+    "ContentPages/QVContentPagesPagingPlaceholderViewController",
+    "ContentPages/QVProfileContentViewController"};
 
 // Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
 // does nothing and logs a line until its screen lands; then it must leave this list.

@@ -2,11 +2,13 @@
 
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVContentPagesPagingPlaceholderAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVFeedNewsContentAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVProfileContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 void QVPageModulesFactoryAssembly::declare() {
     collaborator(newsAssembly);
     collaborator(pagingPlaceholderAssembly);
+    collaborator(profileAssembly);
     accessors(&QVPageModulesFactoryAssembly::pageModulesFactory);
 }
 
@@ -15,7 +17,8 @@ QVPageModulesFactoryAssembly::pageModulesFactory() {
     return define<QVPageModulesFactoryServiceImplementation>(
         "pageModulesFactory",
         {{"newsAssembly", [this](auto& factory) { factory.newsAssembly = newsAssembly; }},
-         {"pagingPlaceholderAssembly", [this](auto& factory) {
-              factory.pagingPlaceholderAssembly = pagingPlaceholderAssembly;
-          }}});
+         {"pagingPlaceholderAssembly",
+          [this](auto& factory) { factory.pagingPlaceholderAssembly = pagingPlaceholderAssembly; }},
+         {"profileAssembly",
+          [this](auto& factory) { factory.profileAssembly = profileAssembly; }}});
 }

@@ -7,6 +7,7 @@
 
 class QVContentPagesPagingPlaceholderAssembly;
 class QVFeedNewsContentAssembly;
+class QVProfileContentAssembly;
 class QVPageModulesFactoryServiceImplementation;
 
 // The page-module factory on the page assemblies that are built; a kind whose assembly is not
@@ -16,6 +17,7 @@ class QVPageModulesFactoryAssembly final : public platform::Assembly,
 public:
     std::shared_ptr<QVFeedNewsContentAssembly> newsAssembly;
     std::shared_ptr<QVContentPagesPagingPlaceholderAssembly> pagingPlaceholderAssembly;
+    std::shared_ptr<QVProfileContentAssembly> profileAssembly;
 
     std::shared_ptr<QVPageModulesFactoryServiceImplementation> pageModulesFactory();
 
