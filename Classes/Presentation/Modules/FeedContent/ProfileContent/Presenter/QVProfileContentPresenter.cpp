@@ -73,7 +73,12 @@ void QVProfileContentPresenter::configureWithObject(const std::shared_ptr<QVBase
         state_->feedUser = object->compactObject();
         return;
     }
-    configureModuleWithSlug(object->slug.value_or(""));
+    if (object->slug) {
+        configureModuleWithSlug(*object->slug);
+        return;
+    }
+    state_.reset();
+    slug.reset();
 }
 
 void QVProfileContentPresenter::fetchCachedContent() {

@@ -40,6 +40,8 @@ void QVProfileContentUserInfoTableViewCellItem::configureCell(
     row->nameLabel()->setText(user ? user->name() : "");
     row->jobTitleLabel()->setText(user ? user->professionalHeadline.value_or("") : "");
     row->firmButton()->titleLabel()->setText(user ? user->companyName.value_or("") : "");
+    // A firm the member typed in has no page: its name is no link.
+    row->firmButton()->setEnabled(user && !user->companyUniqueID.value_or("").empty());
     row->setSeparatorHidden(true);
     row->setNeedsLayout();
 }
