@@ -10,8 +10,10 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouterInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/ProfileContent/Presenter/QVProfileContentCellItemsFactory.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/Presenter/QVProfileContentPresenter.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/Cells/QVProfileContentActionTableViewCell.h"
+#include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/Cells/QVProfileContentActionTableViewCellItem.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/Cells/QVProfileContentUserInfoTableViewCell.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentDataDisplayManager.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentPlaceholderView.h"
@@ -28,6 +30,7 @@
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -230,6 +233,33 @@ TEST_F(ProfilePage, ANameWithAMissingPartShowsOnlyThePartThere) {
     auto info = visibleCell<QVProfileContentUserInfoTableViewCell>(page);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->nameLabel()->text(), member(2).firstName);
+}
+
+} // namespace
+
+namespace {
+
+// A member whose action is NONE, another word or missing offers no button; the chats do.
+TEST(ProfilePageRows, OnlyAChatActionMakesAnActionRow) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"unique_id": "p", "action": {"type": "NONE", "title": "None"}})", false},
+        {R"({"unique_id": "p", "action": {"type": "SOMETHING_NEW", "title": "New"}})", false},
+        {R"({"unique_id": "p", "action": {"title": "No type"}})", false},
+        {R"({"unique_id": "p"})", false},
+        {R"({"unique_id": "p", "action": {"type": "USER_CHAT", "title": "Message"}})", true},
+        {R"({"unique_id": "p", "action": {"type": "CONCIERGE_CHAT", "title": "Ask"}})", true},
+    };
+    QVProfileContentCellItemsFactory factory;
+    for (const auto& [text, hasButton] : cases) {
+        SCOPED_TRACE(text);
+        QVUser user;
+        user.fillWithProperties(nlohmann::json::parse(text));
+        bool found = false;
+        for (const auto& row : factory.cellItemsForUser(user))
+            found = found || std::dynamic_pointer_cast<QVProfileContentActionTableViewCellItem>(
+                                 row) != nullptr;
+        EXPECT_EQ(found, hasButton);
+    }
 }
 
 } // namespace
