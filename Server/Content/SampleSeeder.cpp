@@ -50,11 +50,13 @@ struct Conversation {
     size_t messages;
 };
 
+// The last three let the members who sign in share contacts, which their profiles show.
 const std::vector<Conversation> kConversations = {
     {{1, 2}, nullptr, 150},      {{1, 3}, nullptr, 10},
     {{2, 5}, nullptr, 6},        {{3, 6}, nullptr, 8},
     {{4, 1}, nullptr, 5},        {{1, 2, 3, 6, 9}, "Infrastructure club", 22},
-    {{4, 1, 7}, "Deal team", 9},
+    {{4, 1, 7}, "Deal team", 9}, {{2, 3}, nullptr, 4},
+    {{2, 4}, nullptr, 3},        {{3, 4}, nullptr, 3},
 };
 
 std::string idOf(size_t index) {

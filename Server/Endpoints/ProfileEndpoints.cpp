@@ -41,7 +41,10 @@ nlohmann::json ProfileEndpoints::profileObject(ServerContext& context, const Mem
     if (!isOwn && member.hasAccount) {
         action = {{"type", "USER_CHAT"}, {"title", "Message"}};
     } else if (!isOwn) {
-        action = {{"type", "CONCIERGE_CHAT"}, {"title", "Ask for an introduction"}};
+        // The introduction goes through the concierge's chat, never one with this member.
+        action = {{"type", "CONCIERGE_CHAT"},
+                  {"title", "Ask for an introduction"},
+                  {"link", SampleDirectory::kConciergeID}};
     }
     object["action"] = action;
 

@@ -12,6 +12,11 @@
 #include "Classes/Presentation/Modules/FeedContent/JobContent/Assembly/QVJobContentModuleAssembly.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/Router/QVJobContentRouter.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/View/QVJobContentViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/ProfileContent/Assembly/QVProfileContentModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentViewController.h"
+#include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudAssembly.h"
+#include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudBaseTableViewCellItemAssembly.h"
+#include "Classes/Presentation/Modules/TagCloud/Submodule/Assembly/QVTagCloudSubmoduleAssembly.h"
 #include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
 #include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
@@ -34,6 +39,7 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
         .addScene(Scenes::kFeedNewsContentScene, contentScene<QVFeedNewsContentViewController>())
         .addScene(Scenes::kEventScene, contentScene<QVEventViewController>())
         .addScene(Scenes::kJobContentScene, contentScene<QVJobContentViewController>())
+        .addScene(Scenes::kProfileContentScene, contentScene<QVProfileContentViewController>())
         .addSegue(Scenes::kJobContentScene, QVJobContentRouter::kShowWebViewSegueIdentifier,
                   QVApplicationStoryboards::kWebViewContentScene,
                   platform::StoryboardSegueKind::Push);
@@ -47,7 +53,8 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
 } // namespace
 
 std::vector<std::string> QVContentPagesStoryboards::pageScenes() {
-    return {kPagingPlaceholderScene, kFeedNewsContentScene, kEventScene, kJobContentScene};
+    return {kPagingPlaceholderScene, kFeedNewsContentScene, kEventScene, kJobContentScene,
+            kProfileContentScene};
 }
 
 void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& main,
@@ -72,6 +79,10 @@ std::vector<platform::AssemblyClass> QVContentPagesStoryboards::screenAssemblies
             platform::AssemblyClass::of<QVFeedNewsContentModuleAssembly>(),
             platform::AssemblyClass::of<QVEventModuleAssembly>(),
             platform::AssemblyClass::of<QVJobContentModuleAssembly>(),
+            platform::AssemblyClass::of<QVProfileContentModuleAssembly>(),
+            platform::AssemblyClass::of<QVTagCloudAssembly>(),
+            platform::AssemblyClass::of<QVTagCloudSubmoduleAssembly>(),
+            platform::AssemblyClass::of<QVTagCloudBaseTableViewCellItemAssembly>(),
             platform::AssemblyClass::of<QVPageModulesFactoryAssembly>(),
             platform::AssemblyClass::of<QVContentPagesAssembly>()};
 }

@@ -21,6 +21,7 @@ public:
     static constexpr const char* kFeedNewsContentScene = "QVFeedNewsContentViewController";
     static constexpr const char* kEventScene = "QVEventViewController";
     static constexpr const char* kJobContentScene = "QVJobContentViewController";
+    static constexpr const char* kProfileContentScene = "QVProfileContentViewController";
 
     // The scenes of the pages, each of which may open a further pager.
     static std::vector<std::string> pageScenes();

@@ -65,13 +65,15 @@ const std::vector<std::string> kPageScenes = {
     "Main/QVContentPagesViewController",
     "Main/QVFeedNewsContentViewController",
     "Main/QVContentPagesPagingPlaceholderViewController",
+    "Main/QVProfileContentViewController",
     "ContentPages/QVContentPagesViewController",
     "ContentPages/QVFeedNewsContentViewController",
     "ContentPages/QVContentPagesPagingPlaceholderViewController",
     "Main/QVEventViewController",
     "ContentPages/QVEventViewController",
     "Main/QVJobContentViewController",
-    "ContentPages/QVJobContentViewController"};
+    "ContentPages/QVJobContentViewController",
+    "ContentPages/QVProfileContentViewController"};
 
 // Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
 // does nothing and logs a line until its screen lands; then it must leave this list.

@@ -4,6 +4,7 @@
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVEventAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVFeedNewsContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVJobContentAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVProfileContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 void QVPageModulesFactoryAssembly::declare() {
@@ -11,6 +12,7 @@ void QVPageModulesFactoryAssembly::declare() {
     collaborator(pagingPlaceholderAssembly);
     collaborator(eventAssembly);
     collaborator(jobAssembly);
+    collaborator(profileAssembly);
     accessors(&QVPageModulesFactoryAssembly::pageModulesFactory);
 }
 
@@ -22,5 +24,7 @@ QVPageModulesFactoryAssembly::pageModulesFactory() {
          {"pagingPlaceholderAssembly",
           [this](auto& factory) { factory.pagingPlaceholderAssembly = pagingPlaceholderAssembly; }},
          {"eventAssembly", [this](auto& factory) { factory.eventAssembly = eventAssembly; }},
-         {"jobAssembly", [this](auto& factory) { factory.jobAssembly = jobAssembly; }}});
+         {"jobAssembly", [this](auto& factory) { factory.jobAssembly = jobAssembly; }},
+         {"profileAssembly",
+          [this](auto& factory) { factory.profileAssembly = profileAssembly; }}});
 }

@@ -9,6 +9,7 @@ class QVContentPagesPagingPlaceholderAssembly;
 class QVEventAssembly;
 class QVJobContentAssembly;
 class QVFeedNewsContentAssembly;
+class QVProfileContentAssembly;
 class QVPageModulesFactoryServiceImplementation;
 
 // The page-module factory on the page assemblies that are built; a kind whose assembly is not
@@ -20,6 +21,7 @@ public:
     std::shared_ptr<QVContentPagesPagingPlaceholderAssembly> pagingPlaceholderAssembly;
     std::shared_ptr<QVEventAssembly> eventAssembly;
     std::shared_ptr<QVJobContentAssembly> jobAssembly;
+    std::shared_ptr<QVProfileContentAssembly> profileAssembly;
 
     std::shared_ptr<QVPageModulesFactoryServiceImplementation> pageModulesFactory();
 
