@@ -69,6 +69,9 @@ void QVApplicationStoryboards::registerStoryboards() {
     QVOnboardingStoryboards::addMainScenes(main);
     QVContentPagesStoryboards::addMainScenes(
         main, {kFeedMainScene, kBookmarksMainScene, kNotificationsScene});
+    main.addSegue(QVContentPagesStoryboards::kFirmContentScene,
+                  QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
+                  platform::StoryboardSegueKind::Push);
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());

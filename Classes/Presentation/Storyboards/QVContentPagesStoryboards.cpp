@@ -7,7 +7,14 @@
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/View/QVContentPagesPagingPlaceholderViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Assembly/QVFeedNewsContentModuleAssembly.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/Assembly/QVFirmContentModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/Router/QVFirmContentRouter.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewController.h"
+#include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudAssembly.h"
+#include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudBaseTableViewCellItemAssembly.h"
+#include "Classes/Presentation/Modules/TagCloud/Submodule/Assembly/QVTagCloudSubmoduleAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
+#include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 
@@ -24,7 +31,8 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
     storyboard.addScene(Scenes::kContentPagesScene, contentScene<QVContentPagesViewController>())
         .addScene(Scenes::kPagingPlaceholderScene,
                   contentScene<QVContentPagesPagingPlaceholderViewController>())
-        .addScene(Scenes::kFeedNewsContentScene, contentScene<QVFeedNewsContentViewController>());
+        .addScene(Scenes::kFeedNewsContentScene, contentScene<QVFeedNewsContentViewController>())
+        .addScene(Scenes::kFirmContentScene, contentScene<QVFirmContentViewController>());
     std::vector<std::string> sources = Scenes::pageScenes();
     sources.push_back(Scenes::kContentPagesScene);
     for (const auto& source : sources)
@@ -35,12 +43,16 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
 } // namespace
 
 std::vector<std::string> QVContentPagesStoryboards::pageScenes() {
-    return {kPagingPlaceholderScene, kFeedNewsContentScene};
+    return {kPagingPlaceholderScene, kFeedNewsContentScene, kFirmContentScene};
 }
 
 void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& main,
                                               const std::vector<std::string>& sources) {
     addPagerScenes(main);
+    if (main.scene(QVOnboardingStoryboards::kWebViewContentScene))
+        main.addSegue(
+            kFirmContentScene, QVFirmContentRouter::QVFirmContentRouterShowWebviewSegueIdentifier,
+            QVOnboardingStoryboards::kWebViewContentScene, platform::StoryboardSegueKind::Push);
     for (const auto& source : sources)
         main.addSegue(source, QVBaseRouter::kShowContentSegueIdentifier, kContentPagesScene,
                       platform::StoryboardSegueKind::Push);
@@ -56,6 +68,11 @@ platform::StoryboardDefinition QVContentPagesStoryboards::contentPagesStoryboard
 std::vector<platform::AssemblyClass> QVContentPagesStoryboards::screenAssemblies() {
     return {platform::AssemblyClass::of<QVContentPagesPagingPlaceholderModuleAssembly>(),
             platform::AssemblyClass::of<QVFeedNewsContentModuleAssembly>(),
+            platform::AssemblyClass::of<QVFirmContentModuleAssembly>(),
+            // The firm page's attributes; the feed has no tag cloud.
+            platform::AssemblyClass::of<QVTagCloudAssembly>(),
+            platform::AssemblyClass::of<QVTagCloudSubmoduleAssembly>(),
+            platform::AssemblyClass::of<QVTagCloudBaseTableViewCellItemAssembly>(),
             platform::AssemblyClass::of<QVPageModulesFactoryAssembly>(),
             platform::AssemblyClass::of<QVContentPagesAssembly>()};
 }

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kPagingPlaceholderScene =
         "QVContentPagesPagingPlaceholderViewController";
     static constexpr const char* kFeedNewsContentScene = "QVFeedNewsContentViewController";
+    static constexpr const char* kFirmContentScene = "QVFirmContentViewController";
 
     // The scenes of the pages, each of which may open a further pager.
     static std::vector<std::string> pageScenes();

@@ -6,6 +6,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/Router/QVFirmContentRouter.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
@@ -56,6 +57,9 @@ const std::vector<std::string> kPageScenes = {
     "ContentPages/QVContentPagesViewController",
     "ContentPages/QVFeedNewsContentViewController",
     "ContentPages/QVContentPagesPagingPlaceholderViewController"};
+// The firm page takes its own router's ways; only "Main" holds the report screen.
+const std::vector<std::string> kFirmScenes = {"Main/QVFirmContentViewController",
+                                              "ContentPages/QVFirmContentViewController"};
 
 // Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
 // does nothing and logs a line until its screen lands; then it must leave this list.
@@ -89,6 +93,12 @@ std::set<std::string> notYetBuilt() {
             all.insert(scene + " -> " + way);
         all.insert(scene + " -> show_report");
     }
+    for (const auto& scene : kFirmScenes) {
+        for (const auto& way : kBaseWaysNotBuilt)
+            all.insert(scene + " -> " + way);
+        all.insert(scene + " -> show_webview");
+    }
+    all.insert("ContentPages/QVFirmContentViewController -> show_report");
     return all;
 }
 const std::set<std::string> kNotYetBuilt = notYetBuilt();
@@ -120,6 +130,8 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         all[scene] = QVBaseRouter::destinations();
     for (const auto& scene : kPageScenes)
         all[scene] = QVBaseRouter::destinations();
+    for (const auto& scene : kFirmScenes)
+        all[scene] = QVFirmContentRouter::destinations();
     return all;
 }
 

@@ -2,10 +2,12 @@
 
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVContentPagesPagingPlaceholderAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVFeedNewsContentAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVFirmContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 void QVPageModulesFactoryAssembly::declare() {
     collaborator(newsAssembly);
+    collaborator(firmAssembly);
     collaborator(pagingPlaceholderAssembly);
     accessors(&QVPageModulesFactoryAssembly::pageModulesFactory);
 }
@@ -15,6 +17,7 @@ QVPageModulesFactoryAssembly::pageModulesFactory() {
     return define<QVPageModulesFactoryServiceImplementation>(
         "pageModulesFactory",
         {{"newsAssembly", [this](auto& factory) { factory.newsAssembly = newsAssembly; }},
+         {"firmAssembly", [this](auto& factory) { factory.firmAssembly = firmAssembly; }},
          {"pagingPlaceholderAssembly", [this](auto& factory) {
               factory.pagingPlaceholderAssembly = pagingPlaceholderAssembly;
           }}});

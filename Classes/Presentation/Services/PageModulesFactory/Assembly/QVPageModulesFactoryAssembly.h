@@ -7,6 +7,7 @@
 
 class QVContentPagesPagingPlaceholderAssembly;
 class QVFeedNewsContentAssembly;
+class QVFirmContentAssembly;
 class QVPageModulesFactoryServiceImplementation;
 
 // The page-module factory on the page assemblies that are built; a kind whose assembly is not
@@ -15,6 +16,7 @@ class QVPageModulesFactoryAssembly final : public platform::Assembly,
                                            public platform::InitialAssembly {
 public:
     std::shared_ptr<QVFeedNewsContentAssembly> newsAssembly;
+    std::shared_ptr<QVFirmContentAssembly> firmAssembly;
     std::shared_ptr<QVContentPagesPagingPlaceholderAssembly> pagingPlaceholderAssembly;
 
     std::shared_ptr<QVPageModulesFactoryServiceImplementation> pageModulesFactory();
