@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class QVError;
 class QVFeedObject;
 class QVFirm;
 
