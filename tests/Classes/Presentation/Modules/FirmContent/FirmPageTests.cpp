@@ -24,15 +24,13 @@ namespace {
 class FirmPage : public contentpagestest::ContentPagesFixture {
 protected:
     // Opens the pager from the feed's first firm row and waits for the firm's sections.
-    // The pager lists the feed's firms among its news: opens the first news item and swipes on
+    // The pager lists the feed's firms among its other items: opens the first item and swipes on
     // to the first firm, then waits for the firm's sections.
     void openFirmFromFeed() {
         openFeed();
-        std::string first;
-        for (const auto& id : feedObjectIDs())
-            if (first.empty() && id.starts_with("news_")) first = id;
-        ASSERT_FALSE(first.empty());
-        ASSERT_TRUE(tapFeedRow(first));
+        const auto ids = feedObjectIDs();
+        ASSERT_FALSE(ids.empty());
+        ASSERT_TRUE(tapFeedRow(ids.front()));
         ASSERT_TRUE(waitFor([&] { return currentPage() != nullptr; }));
         for (int swipe = 0; swipe < 60 && !page; ++swipe) {
             page = std::dynamic_pointer_cast<QVFirmContentViewController>(currentPage());
