@@ -101,6 +101,9 @@ void QVApplicationStoryboards::registerStoryboards() {
     QVContentPagesStoryboards::addMainScenes(
         main, {kFeedMainScene, kBookmarksMainScene, kNotificationsScene, kSearchMainScene,
                kSearchDetailsScene, QVOnboardingStoryboards::kAccountScene, kChatsContactsScene});
+    main.addSegue(QVContentPagesStoryboards::kFirmContentScene,
+                  QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
+                  platform::StoryboardSegueKind::Push);
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());

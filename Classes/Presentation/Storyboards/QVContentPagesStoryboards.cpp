@@ -9,6 +9,9 @@
 #include "Classes/Presentation/Modules/FeedContent/Event/View/QVEventViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Assembly/QVFeedNewsContentModuleAssembly.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/Assembly/QVFirmContentModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/Router/QVFirmContentRouter.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/Assembly/QVJobContentModuleAssembly.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/Router/QVJobContentRouter.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/View/QVJobContentViewController.h"
@@ -20,6 +23,7 @@
 #include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
 #include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
+#include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 
@@ -42,7 +46,8 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
         .addScene(Scenes::kProfileContentScene, contentScene<QVProfileContentViewController>())
         .addSegue(Scenes::kJobContentScene, QVJobContentRouter::kShowWebViewSegueIdentifier,
                   QVApplicationStoryboards::kWebViewContentScene,
-                  platform::StoryboardSegueKind::Push);
+                  platform::StoryboardSegueKind::Push)
+        .addScene(Scenes::kFirmContentScene, contentScene<QVFirmContentViewController>());
     std::vector<std::string> sources = Scenes::pageScenes();
     sources.push_back(Scenes::kContentPagesScene);
     for (const auto& source : sources)
@@ -53,13 +58,17 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
 } // namespace
 
 std::vector<std::string> QVContentPagesStoryboards::pageScenes() {
-    return {kPagingPlaceholderScene, kFeedNewsContentScene, kEventScene, kJobContentScene,
-            kProfileContentScene};
+    return {kPagingPlaceholderScene, kFeedNewsContentScene, kEventScene,
+            kJobContentScene,        kProfileContentScene,  kFirmContentScene};
 }
 
 void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& main,
                                               const std::vector<std::string>& sources) {
     addPagerScenes(main);
+    if (main.scene(QVOnboardingStoryboards::kWebViewContentScene))
+        main.addSegue(
+            kFirmContentScene, QVFirmContentRouter::QVFirmContentRouterShowWebviewSegueIdentifier,
+            QVOnboardingStoryboards::kWebViewContentScene, platform::StoryboardSegueKind::Push);
     for (const auto& source : sources)
         main.addSegue(source, QVBaseRouter::kShowContentSegueIdentifier, kContentPagesScene,
                       platform::StoryboardSegueKind::Push);
@@ -80,6 +89,8 @@ std::vector<platform::AssemblyClass> QVContentPagesStoryboards::screenAssemblies
             platform::AssemblyClass::of<QVEventModuleAssembly>(),
             platform::AssemblyClass::of<QVJobContentModuleAssembly>(),
             platform::AssemblyClass::of<QVProfileContentModuleAssembly>(),
+            platform::AssemblyClass::of<QVFirmContentModuleAssembly>(),
+            // The attributes of the firm and profile pages; the feed has no tag cloud.
             platform::AssemblyClass::of<QVTagCloudAssembly>(),
             platform::AssemblyClass::of<QVTagCloudSubmoduleAssembly>(),
             platform::AssemblyClass::of<QVTagCloudBaseTableViewCellItemAssembly>(),

@@ -11,6 +11,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/Router/QVFirmContentRouter.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/Router/QVJobContentRouter.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
@@ -74,6 +75,9 @@ const std::vector<std::string> kPageScenes = {
     "Main/QVJobContentViewController",
     "ContentPages/QVJobContentViewController",
     "ContentPages/QVProfileContentViewController"};
+// The firm page takes its own router's ways; only "Main" holds the report screen.
+const std::vector<std::string> kFirmScenes = {"Main/QVFirmContentViewController",
+                                              "ContentPages/QVFirmContentViewController"};
 
 // Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
 // does nothing and logs a line until its screen lands; then it must leave this list.
@@ -116,6 +120,12 @@ std::set<std::string> notYetBuilt() {
             all.insert(scene + " -> " + way);
         all.insert(scene + " -> show_report");
     }
+    for (const auto& scene : kFirmScenes) {
+        for (const auto& way : kBaseWaysNotBuilt)
+            all.insert(scene + " -> " + way);
+        all.insert(scene + " -> show_webview");
+    }
+    all.insert("ContentPages/QVFirmContentViewController -> show_report");
     return all;
 }
 const std::set<std::string> kNotYetBuilt = notYetBuilt();
@@ -164,6 +174,8 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
     for (const char* scene :
          {"Main/QVJobContentViewController", "ContentPages/QVJobContentViewController"})
         all[scene] = QVJobContentRouter::destinations();
+    for (const auto& scene : kFirmScenes)
+        all[scene] = QVFirmContentRouter::destinations();
     return all;
 }
 

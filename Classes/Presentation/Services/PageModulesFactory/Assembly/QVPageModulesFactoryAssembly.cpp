@@ -3,12 +3,14 @@
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVContentPagesPagingPlaceholderAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVEventAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVFeedNewsContentAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVFirmContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVJobContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVProfileContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 void QVPageModulesFactoryAssembly::declare() {
     collaborator(newsAssembly);
+    collaborator(firmAssembly);
     collaborator(pagingPlaceholderAssembly);
     collaborator(eventAssembly);
     collaborator(jobAssembly);
@@ -25,6 +27,6 @@ QVPageModulesFactoryAssembly::pageModulesFactory() {
           [this](auto& factory) { factory.pagingPlaceholderAssembly = pagingPlaceholderAssembly; }},
          {"eventAssembly", [this](auto& factory) { factory.eventAssembly = eventAssembly; }},
          {"jobAssembly", [this](auto& factory) { factory.jobAssembly = jobAssembly; }},
-         {"profileAssembly",
-          [this](auto& factory) { factory.profileAssembly = profileAssembly; }}});
+         {"profileAssembly", [this](auto& factory) { factory.profileAssembly = profileAssembly; }},
+         {"firmAssembly", [this](auto& factory) { factory.firmAssembly = firmAssembly; }}});
 }

@@ -10,6 +10,7 @@ class QVEventAssembly;
 class QVJobContentAssembly;
 class QVFeedNewsContentAssembly;
 class QVProfileContentAssembly;
+class QVFirmContentAssembly;
 class QVPageModulesFactoryServiceImplementation;
 
 // The page-module factory on the page assemblies that are built; a kind whose assembly is not
@@ -18,6 +19,7 @@ class QVPageModulesFactoryAssembly final : public platform::Assembly,
                                            public platform::InitialAssembly {
 public:
     std::shared_ptr<QVFeedNewsContentAssembly> newsAssembly;
+    std::shared_ptr<QVFirmContentAssembly> firmAssembly;
     std::shared_ptr<QVContentPagesPagingPlaceholderAssembly> pagingPlaceholderAssembly;
     std::shared_ptr<QVEventAssembly> eventAssembly;
     std::shared_ptr<QVJobContentAssembly> jobAssembly;

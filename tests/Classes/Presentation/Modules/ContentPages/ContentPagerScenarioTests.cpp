@@ -40,6 +40,9 @@ namespace {
 
 using ContentPagerScenario = contentpagestest::ContentPagesFixture;
 
+// A height on a page's header, where no row scrolls sideways.
+constexpr double kAboveCarousels = 120;
+
 std::shared_ptr<QVFeedNewsContentViewController>
 newsPage(const std::shared_ptr<platform::ViewController>& page) {
     return std::dynamic_pointer_cast<QVFeedNewsContentViewController>(page);
@@ -212,6 +215,8 @@ TEST_F(ContentPagerScenario, SwipingPastTheLastFeedItemLoadsTheNextChunkOfTheFee
          ++swipe) {
         const auto index = pages()->currentIndex();
         swipePages(true);
+        // A firm page's team carousel takes a drag across it: drag across its header instead.
+        if (pages()->currentIndex() == index) swipePages(true, kAboveCarousels);
         if (pages()->currentIndex() == index) break;
     }
     ASSERT_TRUE(waitFor([&] { return pages()->numberOfPages() > before; }))

@@ -182,12 +182,12 @@ std::shared_ptr<platform::ViewController> ContentPagesFixture::currentPage() {
     return view ? view->currentState()->viewController : nullptr;
 }
 
-void ContentPagesFixture::swipePages(bool forward) {
+void ContentPagesFixture::swipePages(bool forward, double height) {
     auto view = pages();
     if (!view) return;
     const double from = forward ? 300 : 50;
     const double to = forward ? 50 : 300;
-    touches.pan({from, 400}, {to, 400}, {forward ? -1500.0 : 1500.0, 0});
+    touches.pan({from, height}, {to, height}, {forward ? -1500.0 : 1500.0, 0});
     qvtest::runMainLoopUntil([view] {
         auto& scroll = *view->scrollView();
         return !scroll.isDragging() && !scroll.isDecelerating();

@@ -48,8 +48,8 @@ protected:
     std::shared_ptr<QVContentPagesViewController> pager();
     std::shared_ptr<KVBPageViewController> pages();
     std::shared_ptr<platform::ViewController> currentPage();
-    // A finger drag across the pages, released still or flicked.
-    void swipePages(bool forward);
+    // A finger drag across the pages, released still or flicked, at the height given.
+    void swipePages(bool forward, double height = 400);
     void back();
     // Taps the first link of the label whose address passes `wanted`; false when there is none.
     bool tapLinkInLabel(const std::shared_ptr<platform::Label>& label,
