@@ -23,7 +23,6 @@
 #include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
 #include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
-#include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 
@@ -44,10 +43,14 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
         .addScene(Scenes::kEventScene, contentScene<QVEventViewController>())
         .addScene(Scenes::kJobContentScene, contentScene<QVJobContentViewController>())
         .addScene(Scenes::kProfileContentScene, contentScene<QVProfileContentViewController>())
+        .addScene(Scenes::kFirmContentScene, contentScene<QVFirmContentViewController>())
         .addSegue(Scenes::kJobContentScene, QVJobContentRouter::kShowWebViewSegueIdentifier,
                   QVApplicationStoryboards::kWebViewContentScene,
                   platform::StoryboardSegueKind::Push)
-        .addScene(Scenes::kFirmContentScene, contentScene<QVFirmContentViewController>());
+        .addSegue(Scenes::kFirmContentScene,
+                  QVFirmContentRouter::QVFirmContentRouterShowWebviewSegueIdentifier,
+                  QVApplicationStoryboards::kWebViewContentScene,
+                  platform::StoryboardSegueKind::Push);
     std::vector<std::string> sources = Scenes::pageScenes();
     sources.push_back(Scenes::kContentPagesScene);
     for (const auto& source : sources)
@@ -65,10 +68,6 @@ std::vector<std::string> QVContentPagesStoryboards::pageScenes() {
 void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& main,
                                               const std::vector<std::string>& sources) {
     addPagerScenes(main);
-    if (main.scene(QVOnboardingStoryboards::kWebViewContentScene))
-        main.addSegue(
-            kFirmContentScene, QVFirmContentRouter::QVFirmContentRouterShowWebviewSegueIdentifier,
-            QVOnboardingStoryboards::kWebViewContentScene, platform::StoryboardSegueKind::Push);
     for (const auto& source : sources)
         main.addSegue(source, QVBaseRouter::kShowContentSegueIdentifier, kContentPagesScene,
                       platform::StoryboardSegueKind::Push);

@@ -120,11 +120,9 @@ std::set<std::string> notYetBuilt() {
             all.insert(scene + " -> " + way);
         all.insert(scene + " -> show_report");
     }
-    for (const auto& scene : kFirmScenes) {
+    for (const auto& scene : kFirmScenes)
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
-        all.insert(scene + " -> show_webview");
-    }
     all.insert("ContentPages/QVFirmContentViewController -> show_report");
     return all;
 }

@@ -7,6 +7,7 @@
 #include "Classes/Presentation/CommonViews/TwoPageView/QVTwoPageView.h"
 #include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerView.h"
 #include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
+#include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/View/QVContentPagesPagingPlaceholderViewController.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/CommonCellitems/QVEventInfoTableViewCell.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Presenter/QVFeedNewsContentPresenter.h"
@@ -211,7 +212,8 @@ TEST_F(ContentPagerScenario, SwipingPastTheLastFeedItemLoadsTheNextChunkOfTheFee
     presentationtest::drainMainQueue();
     const auto before = pages()->numberOfPages();
     // Every news item of the feed's first page has a page, then the loader page stands last.
-    for (int swipe = 0; swipe < 40 && pages()->currentIndex() + 1 < pages()->numberOfPages();
+    for (int swipe = 0; swipe < 40 && pages()->numberOfPages() == before &&
+                        pages()->currentIndex() + 1 < pages()->numberOfPages();
          ++swipe) {
         const auto index = pages()->currentIndex();
         swipePages(true);
@@ -222,7 +224,10 @@ TEST_F(ContentPagerScenario, SwipingPastTheLastFeedItemLoadsTheNextChunkOfTheFee
     ASSERT_TRUE(waitFor([&] { return pages()->numberOfPages() > before; }))
         << "the next chunk did not come";
     presentationtest::drainMainQueue();
-    EXPECT_TRUE(newsPage(currentPage()) != nullptr) << "the pager rests on the loader page";
+    EXPECT_GE(pages()->currentIndex() + 1, before) << "the pager left the end of the first chunk";
+    EXPECT_FALSE(
+        std::dynamic_pointer_cast<QVContentPagesPagingPlaceholderViewController>(currentPage()))
+        << "the pager rests on the loader page";
     back();
     EXPECT_EQ(window->navigation->topViewController(), feed);
 }

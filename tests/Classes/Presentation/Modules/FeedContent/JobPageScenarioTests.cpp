@@ -6,6 +6,7 @@
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerView.h"
 #include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/Interactor/QVJobContentInteractor.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/Presenter/QVJobContentPresenter.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/View/Cells/QVJobContentButtonTableViewCell.h"
@@ -160,8 +161,8 @@ TEST_F(JobPage, ACancelledApplicationStopsTheSpinner) {
     EXPECT_FALSE(KVBSnacks::sharedInstance()->snacksWindow());
 }
 
-// The firm's page is not built yet: its link opened a pager that waited on nothing for good.
-TEST_F(JobPage, TheFirmLinkOpensNothingWhileThereIsNoFirmPage) {
+// The firm's name on a job opens the firm's own page in a new pager.
+TEST_F(JobPage, TheFirmLinkOpensTheFirmsPage) {
     auto page = openFirst("job_");
     ASSERT_TRUE(page);
     auto info = visibleJobPageCell<QVJobContentMainInfoTableViewCell>(page);
@@ -169,8 +170,10 @@ TEST_F(JobPage, TheFirmLinkOpensNothingWhileThereIsNoFirmPage) {
     ASSERT_FALSE(info->firmButton()->titleLabel()->text().empty());
     const auto shown = pager();
     ASSERT_TRUE(touches.tapView(info->firmButton()));
-    presentationtest::drainMainQueue();
-    EXPECT_EQ(pager(), shown);
+    EXPECT_TRUE(waitFor([&] {
+        return pager() != shown &&
+               std::dynamic_pointer_cast<QVFirmContentViewController>(currentPage()) != nullptr;
+    }));
 }
 
 // The notice is served by the sample server; the export hands on the configured address even
