@@ -112,9 +112,13 @@ TEST_F(ContentPagerScenario, ABookmarkSetOnThePageShowsOnTheFeedRowAfterBack) {
     ASSERT_TRUE(before.has_value());
     ASSERT_TRUE(tapFeedRow(id));
     std::shared_ptr<QVFeedNewsContentViewController> page;
+    // The page may first show an object without the member's bookmark; the button is pressed
+    // once it shows the state the feed row shows.
+    const std::string shownState = *before ? "iconNavBookmarkFull" : "iconNavBookmarkEmpty";
     ASSERT_TRUE(waitFor([&] {
         page = newsPage(currentPage());
-        return page && shownNewsID(page) == id && page->bookmarkItem();
+        return page && shownNewsID(page) == id && page->bookmarkItem() &&
+               page->bookmarkItem()->image() && page->bookmarkItem()->image()->name() == shownState;
     }));
     page->bookmarkItem()->sendAction();
     ASSERT_TRUE(waitFor([&] { return bookmarked() == !*before; }));

@@ -24,6 +24,7 @@
 #include "Platform/Navigation/StoryboardRegistry.h"
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/Storage/ManagedObjectStore.h"
+#include "Platform/Storage/ObjectCache.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableView.h"
@@ -69,6 +70,9 @@ ContentPagesFixture::ContentPagesFixture() {
     const auto origin = api.substr(0, api.find("/api/v1/"));
     setenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable, origin.c_str(), 1);
 
+    // Each test starts a fresh server, so objects an earlier test cached (its bookmarks, its
+    // answers) would be stale here: start as a fresh install.
+    platform::ObjectCache::shared()->removeAllObjects();
     KVBSnacks::setSnackBarsQueueEnabled(false);
     platform::Application::shared()->reset();
     QVApplicationStoryboards::registerStoryboards();

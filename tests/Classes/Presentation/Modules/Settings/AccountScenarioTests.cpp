@@ -47,8 +47,10 @@ protected:
     // The lines the client logs while `action` runs.
     std::vector<std::string> logged(const std::function<void()>& action) {
         std::vector<std::string> lines;
-        auto token = platform::Console::observers().addObserver(
-            [&lines](const std::string& line) { lines.push_back(line); });
+        auto token = platform::Console::observers().addObserver([&lines](const std::string& line) {
+            // Background work (device info, real-time status) logs at any moment.
+            if (line.starts_with("No screen yet")) lines.push_back(line);
+        });
         action();
         platform::Console::observers().removeObserver(token);
         return lines;
