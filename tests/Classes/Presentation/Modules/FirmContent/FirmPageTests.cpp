@@ -136,8 +136,11 @@ TEST_F(FirmPage, DownvotingOneOfSeveralJobsRemovesItsRowAndTheOnlyJobRemovesTheS
     ASSERT_TRUE(waitFor([&] { return rowsShowing(*job->uniqueID) == 0; }));
     EXPECT_EQ(page->sectionItems().size(), sectionsBefore);
     EXPECT_EQ(jobRowsShown(), 1u);
-    ASSERT_EQ(several->jobs->size(), 1u);
-    EXPECT_NE(several->jobs->front()->uniqueID, job->uniqueID);
+    // A repeated fetch of the same firm may have replaced the object shown since.
+    auto shown = presenter->state()->firm;
+    ASSERT_EQ(shown->uniqueID, several->uniqueID);
+    ASSERT_EQ(shown->jobs->size(), 1u);
+    EXPECT_NE(shown->jobs->front()->uniqueID, job->uniqueID);
 
     auto only = firmWithJobs(1);
     ASSERT_TRUE(only) << "no sample firm with one job";
@@ -146,7 +149,9 @@ TEST_F(FirmPage, DownvotingOneOfSeveralJobsRemovesItsRowAndTheOnlyJobRemovesTheS
     presenter->shouldDownvoteObject(onlyJob);
     ASSERT_TRUE(waitFor([&] { return rowsShowing(*onlyJob->uniqueID) == 0; }));
     EXPECT_EQ(page->sectionItems().size(), sectionsWithJob - 1);
-    EXPECT_TRUE(only->jobs->empty());
+    shown = presenter->state()->firm;
+    ASSERT_EQ(shown->uniqueID, only->uniqueID);
+    EXPECT_TRUE(!shown->jobs || shown->jobs->empty());
 }
 
 TEST_F(FirmPage, AReportedJobLeavesThePageLikeADownvotedOne) {
