@@ -82,6 +82,8 @@ public:
     }
 
     const std::optional<std::string>& pagingID() const { return pagingID_; }
+    // Page requests sent and not answered yet.
+    size_t pagesUnderWay() const { return pagesUnderWay_.size(); }
 
     // What the listeners hand over.
     void didReceiveMessage(const std::shared_ptr<QVChatMessage>& message);

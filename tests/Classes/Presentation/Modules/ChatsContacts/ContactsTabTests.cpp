@@ -148,11 +148,13 @@ protected:
         tapTab(kContactsTab);
         settleLists();
     }
-    // Until no list of the screen is loading.
+    // Until no list of the screen is loading and no chats page is on its way: the tab bar asks
+    // for the chats before the tab shows, and the first answer ends the spinner of both.
     void settleLists() {
         qvtest::runMainLoopUntil([&] {
             drain();
-            return !loading(screen->chatsTableView()) && !loading(screen->contactsTableView());
+            return !loading(screen->chatsTableView()) && !loading(screen->contactsTableView()) &&
+                   storage()->pagesUnderWay() == 0;
         });
         drain();
     }
