@@ -50,6 +50,28 @@ bool hasText(const std::optional<std::string>& text) {
     return text && !text->empty();
 }
 
+void applyMessageToChat(const QVChatMessage& message, QVChat& chat) {
+    const auto& sender = message.sender;
+    if (chat.lastSender && sender) {
+        chat.lastSender->uniqueID = sender->uniqueID;
+        chat.lastSender->name = sender->name;
+        chat.lastSender->imageURL = sender->imageURL;
+    }
+    chat.displayTime = message.date;
+    if (message.text) {
+        chat.chatDescription = message.text;
+    } else if (message.feedObject) {
+        chat.chatDescription = platform::stringWithFormat(
+            QVLocalizedString("Shared %@: %@"), lowercased(message.feedObject->type.value_or("")),
+            message.feedObject->title.value_or(""));
+    }
+}
+
+// The server's answer already shows the message when its chat's time is not older.
+bool answerKnowsMessage(const QVChat& chat, const QVChatMessage& message) {
+    return chat.displayTime && message.date && *chat.displayTime >= *message.date;
+}
+
 } // namespace
 
 void QVChatStorageServiceImplementation::fetchInitialContentChunkWithCompletion(
@@ -114,6 +136,8 @@ void QVChatStorageServiceImplementation::reset() {
     removableChatsUpdatesHandlers_.clear();
     firstPageHandlers_.clear();
     waitingForChat_.clear();
+    pagesUnderWay_.clear();
+    liveMessages_.clear();
 }
 
 void QVChatStorageServiceImplementation::fetchAllChatsCachedCompletion(bool cached,
@@ -162,20 +186,58 @@ void QVChatStorageServiceImplementation::readCachedChats(
 
 void QVChatStorageServiceImplementation::fetchPageFrom(const std::optional<std::string>& from,
                                                        PageCompletion completion) {
+    const uint64_t sequence = liveSequence_;
+    pagesUnderWay_.insert(sequence);
     QVRequired(*this, chatService, "chatService")
         .fetchChatsWithQueryFromLimitCompletion(
             searchString_, from, kPageSize,
-            [weak = weak_from_this(), generation = generation_, completion = std::move(completion)](
-                Chats chats, uint64_t unread, std::optional<QVError> error) {
+            [weak = weak_from_this(), generation = generation_, sequence, firstPage = !from,
+             completion = std::move(completion)](Chats chats, uint64_t unread,
+                                                 std::optional<QVError> error) {
                 auto self = weak.lock();
-                if (self && self->generation_ == generation && !error) {
-                    std::erase(chats, nullptr);
-                    if (self->notificationsCounter)
-                        self->notificationsCounter->updateCountOfUnreadMessages(
-                            static_cast<int64_t>(unread));
+                if (self && self->generation_ == generation) {
+                    self->pagesUnderWay_.erase(self->pagesUnderWay_.find(sequence));
+                    if (!error) {
+                        std::erase(chats, nullptr);
+                        const int64_t unseen =
+                            self->reapplyLiveMessagesSince(sequence, chats, firstPage);
+                        if (self->notificationsCounter)
+                            self->notificationsCounter->updateCountOfUnreadMessages(
+                                static_cast<int64_t>(unread) + unseen);
+                    }
+                    self->forgetLiveMessagesNoPageNeeds();
                 }
                 completion(std::move(chats), std::move(error));
             });
+}
+
+int64_t QVChatStorageServiceImplementation::reapplyLiveMessagesSince(uint64_t sequence, Chats& page,
+                                                                     bool firstPage) const {
+    int64_t unseen = 0;
+    for (const auto& live : liveMessages_) {
+        if (live.sequence <= sequence) continue;
+        auto found = std::find_if(page.begin(), page.end(), [&](const auto& chat) {
+            return chat->uniqueID && chat->uniqueID == live.message->chatID;
+        });
+        if (found != page.end()) {
+            auto chat = *found;
+            if (answerKnowsMessage(*chat, *live.message)) continue;
+            applyMessageToChat(*live.message, *chat);
+            if (live.counted) ++chat->unreadMessagesCount;
+            if (firstPage) {
+                page.erase(found);
+                page.insert(page.begin(), chat);
+            }
+        }
+        if (live.counted) ++unseen;
+    }
+    return unseen;
+}
+
+void QVChatStorageServiceImplementation::forgetLiveMessagesNoPageNeeds() {
+    if (pagesUnderWay_.empty()) return liveMessages_.clear();
+    const uint64_t oldest = *pagesUnderWay_.begin();
+    std::erase_if(liveMessages_, [&](const auto& live) { return live.sequence <= oldest; });
 }
 
 void QVChatStorageServiceImplementation::createChatWithUserIDCompletion(const std::string& userID,
@@ -307,21 +369,12 @@ void QVChatStorageServiceImplementation::didReceiveMessage(
 void QVChatStorageServiceImplementation::handleNewMessageInChat(
     const std::shared_ptr<QVChatMessage>& message, const std::shared_ptr<QVChat>& chat) {
     const auto& sender = message->sender;
-    if (chat->lastSender && sender) {
-        chat->lastSender->uniqueID = sender->uniqueID;
-        chat->lastSender->name = sender->name;
-        chat->lastSender->imageURL = sender->imageURL;
-    }
-    chat->displayTime = message->date;
-    if (message->text) {
-        chat->chatDescription = message->text;
-    } else if (message->feedObject) {
-        chat->chatDescription = platform::stringWithFormat(
-            QVLocalizedString("Shared %@: %@"), lowercased(message->feedObject->type.value_or("")),
-            message->feedObject->title.value_or(""));
-    }
+    applyMessageToChat(*message, *chat);
     const bool fromOther = !sender || !sender->uniqueID || sender->uniqueID != currentUserID();
-    if (fromOther && !(chat->uniqueID && chatWithUniqueIDIsActive(*chat->uniqueID))) {
+    const bool counted =
+        fromOther && !(chat->uniqueID && chatWithUniqueIDIsActive(*chat->uniqueID));
+    if (!pagesUnderWay_.empty()) liveMessages_.push_back({++liveSequence_, message, counted});
+    if (counted) {
         ++chat->unreadMessagesCount;
         if (notificationsCounter) notificationsCounter->increaseCountOfUnreadMessagesBy(1);
         if (alertService) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ class QVSubscriber;
 // a chat fetched for the member who signed out never reaches the next. A fresh first page is
 // never replaced by a cached list read before it arrived. Next pages skip chats already listed,
 // and the cursor is the last chat of the page as the server sent it. A chat that is neither
-// listed nor cached is fetched once however many of its messages arrive meanwhile.
+// listed nor cached is fetched once however many of its messages arrive meanwhile. A live
+// message that arrives while a page is under way is applied again over that page's answer,
+// which the server may have written before it knew the message.
 class QVChatStorageServiceImplementation final
     : public QVChatStorageService,
       public std::enable_shared_from_this<QVChatStorageServiceImplementation> {
@@ -79,6 +82,8 @@ public:
     }
 
     const std::optional<std::string>& pagingID() const { return pagingID_; }
+    // Page requests sent and not answered yet.
+    size_t pagesUnderWay() const { return pagesUnderWay_.size(); }
 
     // What the listeners hand over.
     void didReceiveMessage(const std::shared_ptr<QVChatMessage>& message);
@@ -87,6 +92,13 @@ public:
 
 private:
     using PageCompletion = std::function<void(Chats page, std::optional<QVError> error)>;
+
+    struct LiveMessage {
+        uint64_t sequence = 0;
+        std::shared_ptr<QVChatMessage> message;
+        // It raised the chat's unread count.
+        bool counted = false;
+    };
 
     // The list with the first concierge chat, and every chat equal to it, moved to the front.
     void setChats(Chats chats);
@@ -98,6 +110,11 @@ private:
                                          std::function<void(std::shared_ptr<QVChat>)> completion);
     void handleNewMessageInChat(const std::shared_ptr<QVChatMessage>& message,
                                 const std::shared_ptr<QVChat>& chat);
+    // Applies the live messages that came after the page was asked for and the server's answer
+    // does not show; a first page also gets their chats moved to the front, as they were.
+    // Returns how many of them raised an unread count.
+    int64_t reapplyLiveMessagesSince(uint64_t sequence, Chats& page, bool firstPage) const;
+    void forgetLiveMessagesNoPageNeeds();
     void notifyFirstChatsPageUpdatesSubscribers();
     void notifyChatsUpdatesSubscribers();
     // While a search text is set the list shows its results, which the cache does not hold.
@@ -126,4 +143,9 @@ private:
     std::shared_ptr<QVSubscriber> eventsSubscriber_;
     // Messages waiting for the fetch of a chat that is neither listed nor cached.
     std::map<std::string, std::vector<std::shared_ptr<QVChatMessage>>> waitingForChat_;
+    // The live sequence at the start of each page request under way, and the live messages
+    // handled since the oldest of them.
+    std::multiset<uint64_t> pagesUnderWay_;
+    std::vector<LiveMessage> liveMessages_;
+    uint64_t liveSequence_ = 0;
 };

@@ -6,9 +6,12 @@
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouter.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVNotificationsDisplayManager.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 void QVTabBarAssembly::declare() {
     collaborator(servicesAssembly_);
+    collaborator(pageModulesFactoryAssembly_);
     accessors(&QVTabBarAssembly::viewTabBarModule, &QVTabBarAssembly::interactorTabBarModule,
               &QVTabBarAssembly::presenterTabBarModule, &QVTabBarAssembly::routerTabBarModule,
               &QVTabBarAssembly::notificationsDisplayManager);
@@ -63,7 +66,10 @@ std::shared_ptr<QVTabBarPresenter> QVTabBarAssembly::presenterTabBarModule() {
 std::shared_ptr<QVTabBarRouter> QVTabBarAssembly::routerTabBarModule() {
     return define<QVTabBarRouter>(
         "routerTabBarModule",
-        {{"transitionHandler", [this](auto& r) { r.setTransitionHandler(viewTabBarModule()); }}});
+        {{"transitionHandler", [this](auto& r) { r.setTransitionHandler(viewTabBarModule()); }},
+         {"pageModulesFactory", [this](auto& r) {
+              r.pageModulesFactory = pageModulesFactoryAssembly_->pageModulesFactory();
+          }}});
 }
 
 std::shared_ptr<QVNotificationsDisplayManager> QVTabBarAssembly::notificationsDisplayManager() {

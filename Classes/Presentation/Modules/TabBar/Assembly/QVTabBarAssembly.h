@@ -5,6 +5,7 @@
 #include <memory>
 
 class QVNotificationsDisplayManager;
+class QVPageModulesFactoryAssembly;
 class QVServices;
 class QVTabBarInteractor;
 class QVTabBarPresenter;
@@ -28,4 +29,5 @@ protected:
 
 private:
     std::shared_ptr<QVServices> servicesAssembly_;
+    std::shared_ptr<QVPageModulesFactoryAssembly> pageModulesFactoryAssembly_;
 };

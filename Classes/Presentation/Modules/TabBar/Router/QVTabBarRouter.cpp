@@ -8,9 +8,12 @@
 #include "Classes/Presentation/Modules/ContentPages/Presenter/QVContentPagesModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterModuleFactory.h"
 #include "Classes/Presentation/Routes/QVModuleOpener.h"
+#include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryService.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ViewController.h"
+
+#include <iostream>
 
 namespace {
 
@@ -50,7 +53,13 @@ void QVTabBarRouter::openModuleFromStoryboardWithNameWithConfigureBlock(const st
         });
 }
 
+// A pager around an object without a page would show nothing but its empty frame.
 void QVTabBarRouter::openContentPagerWithObject(const std::shared_ptr<QVFeedObject>& object) {
+    if (!pageModulesFactory || !pageModulesFactory->canBuildModuleForObject(object)) {
+        std::cerr << "[CONTENT PAGES MODULE ERROR] no page shows the kind "
+                  << object->type.value_or("(none)") << "\n";
+        return;
+    }
     openModuleFromStoryboardWithNameWithConfigureBlock(
         kContentPagesStoryboardName, [object](const Input& input) {
             if (auto pager = std::dynamic_pointer_cast<QVContentPagesModuleInput>(input))

@@ -188,6 +188,68 @@ TEST_F(QVChatStorageTest, PagingSkipsDuplicatesAndKeepsTheServersCursor) {
     EXPECT_FALSE(storage->canFetchNextContentChunk());
 }
 
+// A live message that arrives while the first page is under way survives that page's answer
+// when the server wrote it before the message (older time, older counts), and is not counted twice
+// when the answer already shows it.
+TEST_F(QVChatStorageTest, ALiveMessageSurvivesAPageAskedForBeforeIt) {
+    struct Case {
+        const char* answerTime;
+        int answerUnread;
+        int64_t totalUnread;
+        int64_t expectedChatUnread;
+        int64_t expectedCounter;
+    };
+    const Case cases[] = {
+        {"2026-12-15T10:00:00Z", 0, 7, 1, 8},
+        {"2026-12-15T10:05:00Z", 1, 8, 1, 8},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.answerTime);
+        storage->reset();
+        counter->reset();
+        counter->setup();
+        servePage({chatJSON("c1", "30"), chatJSON("c2", "20")});
+        loadFirstPage();
+        ASSERT_TRUE(runMainLoopUntil([&] { return counter->unreadMessagesCount() == 7; }));
+
+        auto gate = std::make_shared<LoopbackServer::Gate>();
+        auto c2 = chatJSON("c2", "20");
+        c2["displayTime"] = row.answerTime;
+        c2["newMessageCount"] = row.answerUnread;
+        auto answerChats = nlohmann::json::array({chatJSON("c1", "30"), c2});
+        if (row.answerUnread > 0) {
+            c2["description"] = "hello";
+            answerChats = nlohmann::json::array({c2, chatJSON("c1", "30")});
+        }
+        LoopbackServer::Answer held;
+        held.gate = gate;
+        held.body = ok({{"chats", answerChats}, {"newMessages", row.totalUnread}});
+        server.route("GET", "/api/v1/messenger/list2/", held);
+        const size_t asked = server.requests().size();
+        auto page = delivery<QVChatStorageService::Chats>();
+        storage->fetchAllChatsCachedCompletion(false, record(page));
+        ASSERT_TRUE(runMainLoopUntil([&] { return server.requests().size() > asked; }));
+
+        auto message = messageJSON("c2", "202", "hello");
+        message["sendOn"] = "2026-12-15T10:03:00Z";
+        storage->didReceiveMessage(BaseObject::objectWithProperties<QVChatMessage>(message));
+        ASSERT_EQ(storage->chatWithUniqueID("c2")->unreadMessagesCount, 1);
+        gate->open();
+        ASSERT_TRUE(waitFor(page));
+        settle();
+        EXPECT_EQ(idsOf(storage->chats()), (std::vector<std::string>{"c2", "c1"}));
+        EXPECT_EQ(storage->chatWithUniqueID("c2")->unreadMessagesCount, row.expectedChatUnread);
+        EXPECT_EQ(storage->chatWithUniqueID("c2")->chatDescription, "hello");
+        EXPECT_EQ(counter->unreadMessagesCount(), row.expectedCounter);
+
+        // Once no page is under way the next answer is the server's word again.
+        servePage({chatJSON("c1", "30"), chatJSON("c2", "20")});
+        loadFirstPage();
+        EXPECT_EQ(idsOf(storage->chats()), (std::vector<std::string>{"c1", "c2"}));
+        EXPECT_EQ(storage->chatWithUniqueID("c2")->unreadMessagesCount, 0);
+    }
+}
+
 // Sign-out forgets the list, the search text and the cursor; a page still under way then finds
 // nobody.
 TEST_F(QVChatStorageTest, SignOutForgetsTheListAndDropsLateAnswers) {

@@ -1,5 +1,4 @@
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
-#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessageSender.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Services/Alert/QVAlertService.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
@@ -149,11 +148,13 @@ protected:
         tapTab(kContactsTab);
         settleLists();
     }
-    // Until no list of the screen is loading.
+    // Until no list of the screen is loading and no chats page is on its way: the tab bar asks
+    // for the chats before the tab shows, and the first answer ends the spinner of both.
     void settleLists() {
         qvtest::runMainLoopUntil([&] {
             drain();
-            return !loading(screen->chatsTableView()) && !loading(screen->contactsTableView());
+            return !loading(screen->chatsTableView()) && !loading(screen->contactsTableView()) &&
+                   storage()->pagesUnderWay() == 0;
         });
         drain();
     }
@@ -424,16 +425,17 @@ TEST_F(ContactsTabTest, ALiveMessageTintsItsRowAndShowsTheBadge) {
         drain();
         return storage()->chatWithUniqueID("b") && chatNames().size() == 2;
     }));
-    // The server counts the message too, so a page still on its way agrees with it.
-    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere", 1)});
-    auto message = std::make_shared<QVChatMessage>();
-    message->uniqueID = "m1";
-    message->chatID = "b";
-    message->text = "hello";
-    auto sender = std::make_shared<QVChatMessageSender>();
-    sender->uniqueID = "prof_b";
-    message->sender = sender;
-    storage()->didReceiveMessage(message);
+    // From now on the server counts the message too; a page asked for before it may be answered
+    // either way, after the message arrived.
+    auto counted = chat("b", "Caspian Aldermere", 1);
+    counted["displayTime"] = "2026-12-15T10:00:00Z";
+    serveChats({chat("a", "Bertil Sandquell"), counted});
+    const nlohmann::json message = {{"id", "m1"},
+                                    {"chat_id", "b"},
+                                    {"messageText", "hello"},
+                                    {"sendOn", "2026-12-15T10:00:00Z"},
+                                    {"sender", {{"profileId", "prof_b"}}}};
+    storage()->didReceiveMessage(BaseObject::objectWithProperties<QVChatMessage>(message));
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
         drain();
         return screen->isBadgeVisible();

@@ -38,6 +38,11 @@ std::vector<platform::AssemblyClass> listsTabAssemblies() {
 
 ListsTabFixture::ListsTabFixture() : ContentServicesTest(listsTabAssemblies()) {
     KVBSnacks::setSnackBarsQueueEnabled(false);
+    // The contacts tab asks for the chats with the tab bar; unanswered, its connection bar would
+    // land over whatever screen is on top, at a moment that depends on the machine's load. A test
+    // that needs chats serves its own.
+    server.route("GET", "/api/v1/messenger/list2/", 200,
+                 ok({{"chats", nlohmann::json::array()}, {"newMessages", 0}}));
     auto& registry = platform::StoryboardRegistry::shared();
     registry.removeAll();
     QVApplicationStoryboards::registerStoryboards();

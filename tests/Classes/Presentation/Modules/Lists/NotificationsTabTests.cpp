@@ -1,5 +1,10 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
 #include "Classes/BusinessLogic/Models/Notifications/QVNotificationContent.h"
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupService.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsInteractor.h"
 #include "Classes/Presentation/Modules/Notifications/Presenter/QVNotificationsPresenter.h"
 #include "Classes/Presentation/Modules/Notifications/View/Cells/QVNotificationProfileLink.h"
@@ -10,16 +15,21 @@
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Net/HTTPTiming.h"
+#include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewSwipeToDelete.h"
 #include "Platform/UI/TouchSynthesizer.h"
+#include "Server/PubSub/PubSubServer.h"
 #include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -161,6 +171,115 @@ TEST_F(NotificationsTabTest, LeavingBeforeAnyListWasShownMarksNothingRead) {
     settle();
     const auto puts = requestsOf("PUT");
     EXPECT_EQ(std::count(puts.begin(), puts.end(), kNotificationsPath), 0);
+}
+
+// Member "101" signed in, as sign-in leaves the client: listening on the publish/subscribe service
+// on loopback, where the server publishes a notice the moment another member triggers it.
+class NotificationsLiveTest : public NotificationsTabTest {
+protected:
+    static constexpr const char* kLiveChannel = "notifications-101";
+
+    NotificationsLiveTest() {
+        qvserver::PubSubServerOptions options;
+        options.subscribeKey = "sub-c-notices";
+        options.publishKey = "pub-c-server-only";
+        pubsub = std::make_unique<qvserver::PubSubServer>(options);
+        EXPECT_GT(pubsub->start(), 0);
+        pubsub->setAuthKeys({"auth-101"});
+        server.route("POST", "/api/v1/settings/all-configs/", 200,
+                     ok({{"messenger_config",
+                          {{"keys",
+                            {{"subscribeKey", "sub-c-notices"},
+                             {"publishKey", "pub-c-server-only"},
+                             {"apiKey", "auth-101"},
+                             {"uuid", "101-device"},
+                             {"origin", pubsub->origin()}}},
+                           {"channels",
+                            {{"notifications", kLiveChannel},
+                             {"messages", "cg-messages-101"},
+                             {"presence", "cg-presence-101"},
+                             {"status", "cg-status-101"}}}}}}));
+        EXPECT_FALSE(sessionStorage->createCurrentSessionFromResponse(
+            {{"token", "token-101"}, {"profile", {{"first_name", "Ada"}, {"unique_id", "101"}}}}));
+        countAnswersToken_ = platform::HTTPTimingObservers::shared().addObserver(
+            [answers = countAnswers_](const platform::HTTPTiming& timing) {
+                if (timing.url.find(kCountPath) != std::string::npos) ++*answers;
+            });
+        services->applicationSetupService()->performLoginActions();
+    }
+    ~NotificationsLiveTest() override {
+        platform::HTTPTimingObservers::shared().removeObserver(countAnswersToken_);
+        std::dynamic_pointer_cast<QVPubNubServiceImplementation>(services->pubNubService())
+            ->resetConfiguration();
+        pubsub->stop();
+        // The client's heartbeat waits on the main loop's timers.
+        platform::RunLoop::main().cancelAllTimers();
+    }
+
+    // Once the client's long poll waits on the member's notices channel.
+    bool waitForLiveChannel() {
+        return qvtest::runMainLoopUntil([&] {
+            for (const auto& request : pubsub->requests()) {
+                if (request.path.rfind("/v2/subscribe/", 0) == 0 &&
+                    request.path.find(kLiveChannel) != std::string::npos &&
+                    !request.param("tt").empty() && request.param("tt") != "0")
+                    return true;
+            }
+            return false;
+        });
+    }
+    // The tab bar's unread count clears the mark when it lands: it must have landed before a live
+    // notice is looked for. An answer is parsed on a background queue and handed to the main one.
+    bool waitForCountAnswer() {
+        if (!qvtest::runMainLoopUntil([&] { return *countAnswers_ > 0; })) return false;
+        for (int hop = 0; hop < 3; ++hop)
+            settle();
+        return true;
+    }
+    // The related item's title of each row, top first.
+    std::vector<std::string> rowItems() const {
+        std::vector<std::string> items;
+        auto manager = screen->dataDisplayManager->tableViewManager();
+        for (const auto& section :
+             manager ? manager->sectionItems() : KVBTableViewManager::SectionItems{})
+            for (const auto& cell : section->cellItems())
+                if (auto row =
+                        std::dynamic_pointer_cast<QVNotificationsBaseTableViewCellItem>(cell))
+                    items.push_back(row->object && row->object->relatedFeedObject
+                                        ? row->object->relatedFeedObject->title.value_or("")
+                                        : "");
+        return items;
+    }
+
+    std::unique_ptr<qvserver::PubSubServer> pubsub;
+
+private:
+    std::shared_ptr<std::atomic<int>> countAnswers_ = std::make_shared<std::atomic<int>>(0);
+    platform::HTTPTimingObservers::Token countAnswersToken_{};
+};
+
+// A live notice lands on top of the list the member reads, without a mark; on another tab it
+// marks the notifications tab, and it is on top when the member comes back.
+TEST_F(NotificationsLiveTest, ALiveNoticeGoesOnTopAndMarksTheTabOnlyWhileAway) {
+    serveNotices({notice("n1", "news_0001"), notice("n2", "news_0002")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rowCount() == 2; }));
+    ASSERT_TRUE(waitForLiveChannel());
+    ASSERT_TRUE(waitForCountAnswer());
+
+    pubsub->publish(kLiveChannel, notice("n3", "news_0003"));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rowCount() == 3; }));
+    EXPECT_EQ(rowItems(), (std::vector<std::string>{"news_0003", "news_0001", "news_0002"}));
+    EXPECT_FALSE(screen->isBadgeVisible()) << "the open tab shows no mark";
+
+    tapTab(QVTabBarViewController::kFeedTabIndex);
+    settle();
+    EXPECT_FALSE(screen->isBadgeVisible());
+    pubsub->publish(kLiveChannel, notice("n4", "news_0004"));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return screen->isBadgeVisible(); }))
+        << "a notice that came while away marks the tab";
+    EXPECT_EQ(rowItems().front(), "news_0004");
 }
 
 // A notice's link names a member only when it is one of our profile links with a plain id.

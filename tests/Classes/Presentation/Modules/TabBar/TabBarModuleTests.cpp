@@ -2,7 +2,9 @@
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/LinkService/QVLinkService.h"
 #include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorage.h"
+#include "Classes/BusinessLogic/Services/Validators/QVValidatorsAssembly.h"
 #include "Classes/Presentation/Modules/Account/Presenter/QVAccountModuleInput.h"
+#include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Presenter/QVAttachPhoneNumberModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/Interactor/QVTabBarInteractor.h"
@@ -12,6 +14,7 @@
 #include "Classes/Presentation/Modules/TabBar/View/QVNotificationsDisplayManager.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Classes/Presentation/Routes/QVRoutesAssembly.h"
+#include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Kit/JDWPopoverView/JDWPopoverView.h"
 #include "Platform/Container/Container.h"
 #include "Platform/Foundation/JSON.h"
@@ -151,10 +154,21 @@ protected:
         return services()->linkServiceSingleton()->handleURL(platform::URL::parse(link));
     }
 
-    std::shared_ptr<platform::Container> container = std::make_shared<platform::Container>(
-        std::vector<platform::AssemblyClass>{platform::AssemblyClass::of<QVServicesAssembly>(),
-                                             platform::AssemblyClass::of<QVTabBarAssembly>(),
-                                             platform::AssemblyClass::of<QVRoutesAssembly>()});
+    // The tab bar asks the application's page-module factory which kinds have a page.
+    static std::vector<platform::AssemblyClass> tabBarAssemblies() {
+        std::vector<platform::AssemblyClass> assemblies{
+            platform::AssemblyClass::of<QVServicesAssembly>(),
+            platform::AssemblyClass::of<QVTabBarAssembly>(),
+            platform::AssemblyClass::of<QVRoutesAssembly>(),
+            platform::AssemblyClass::of<QVAnalyticsAssembly>(),
+            platform::AssemblyClass::of<QVValidatorsAssembly>()};
+        for (const auto& pages : QVContentPagesStoryboards::screenAssemblies())
+            assemblies.push_back(pages);
+        return assemblies;
+    }
+
+    std::shared_ptr<platform::Container> container =
+        std::make_shared<platform::Container>(tabBarAssemblies());
     std::shared_ptr<platform::Storyboard> main;
     std::shared_ptr<QVTabBarViewController> tabBar;
 };
@@ -215,6 +229,27 @@ TEST_F(TabBarModuleTest, AURLOpenedByThePlatformOpensItsPageOverTheTabBar) {
     EXPECT_EQ(object->uniqueID, "news_1");
     EXPECT_EQ(pager->index, 0);
     EXPECT_EQ(pager->type, 0) << "a page opened by a link pages nowhere";
+}
+
+// A link to a kind without a page used to open a pager with nothing in it; it opens nothing and
+// says why, and a link to a kind with a page still opens its pager.
+TEST_F(TabBarModuleTest, ALinkToAKindWithoutAPageOpensNoPager) {
+    presentationtest::NavigationWindow window(main->instantiateInitialViewController());
+    openTabBar(window);
+    for (const char* link :
+         {"quovana:///PROFILE/prof_1", "quovana:///FIRM/firm_1", "quovana:///RANKING/catalogue_1",
+          "quovana:///SYNDICATE/syndicate_1"}) {
+        SCOPED_TRACE(link);
+        testing::internal::CaptureStderr();
+        follow(link);
+        qvtest::runMainQueueUntilEmpty();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(tabBar->presentedViewController(), nullptr);
+        EXPECT_NE(said.find("no page shows the kind"), std::string::npos) << said;
+    }
+    ASSERT_TRUE(follow("quovana:///JOB/job_1"));
+    EXPECT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return presentedInput<routestest::ContentPagesInput>() != nullptr; }));
 }
 
 TEST_F(TabBarModuleTest, ALinkArrivingDuringADismissalOpensOnceItEnds) {
