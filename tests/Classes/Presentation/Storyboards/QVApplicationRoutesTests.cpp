@@ -152,6 +152,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Chats/Chat", QVChatRouter::destinations()},
         {"Login/QVSUW_STEP_0400_TITLE", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0500_INVESTORTYPE", QVSignUpBaseRouter::destinations()},
+        {"Main/QVImagePickerViewController", {}},
     };
     // The list screens and the content pages take the base router's ways.
     for (const auto& scene : kListScenes)

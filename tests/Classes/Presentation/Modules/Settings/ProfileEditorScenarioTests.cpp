@@ -4,8 +4,10 @@
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
 #include "Classes/Presentation/Modules/AccountEdit/Presenter/QVAccountEditModuleInput.h"
+#include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditPhotoTableViewCell.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditSelectTableViewCell.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditTextFieldTableViewCell.h"
+#include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVEditAccountImageView.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVEditAccountTextField.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/CountryPicker/QVCountryPickerViewCellItem.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/QVAccountEditDataDisplayManager.h"
@@ -26,10 +28,15 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Server/Content/SampleDirectory.h"
+#include "tests/Classes/Presentation/Modules/PhotoPickerSteps.h"
 #include "tests/Classes/Presentation/Modules/Settings/SettingsFixture.h"
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -178,6 +185,45 @@ TEST_F(ProfileEditorScenarioTest, APictureHeldInMemoryIsSentWithTheUpdate) {
     EXPECT_FALSE(alert());
     EXPECT_NE(member()->imageURL, before) << "the avatar part was stored as a new picture";
     EXPECT_EQ(member()->lastName, "Quillfeather");
+}
+
+// The stored upload behind a picture address of the sample server.
+static platform::Image storedEditorPicture(const std::filesystem::path& folder,
+                                           const std::string& address) {
+    const auto name = address.substr(address.find_last_of('/') + 1);
+    std::ifstream file(folder / "server" / "uploads" / "pictures" / name, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    auto picture = platform::Image::decode(bytes);
+    return picture ? *picture : platform::Image::withPixelSize(0, 0);
+}
+
+TEST_F(ProfileEditorScenarioTest, APhotoFromTheLibraryIsCutTo640AndSent) {
+    pickertest::SeededPhotoLibrary library;
+    ASSERT_TRUE(openEditor());
+    const auto before = member()->imageURL;
+    auto photoRow = row<QVAccountEditPhotoTableViewCell>(kPhotoRow);
+    ASSERT_TRUE(photoRow);
+    ASSERT_TRUE(tap(photoRow->photoImageView()));
+    auto picker = pickertest::shownPicker(window->navigation);
+    ASSERT_TRUE(picker) << "the photo picker did not open";
+    EXPECT_EQ(picker->supportedInterfaceOrientations(),
+              platform::InterfaceOrientationMask::Portrait);
+    ASSERT_TRUE(pickertest::confirmPhoto(picker));
+    ASSERT_TRUE(waitFor([&] { return !window->navigation->presentedViewController(); }))
+        << "the picker stays open after its photo";
+    ASSERT_TRUE(waitFor([&] {
+        auto image = row<QVAccountEditPhotoTableViewCell>(kPhotoRow)->photoImageView()->image();
+        return image && image->size() == platform::Size{640, 640};
+    })) << "the row does not show the 640-point cut";
+
+    ASSERT_TRUE(pressDone());
+    ASSERT_TRUE(waitFor([&] { return !onTop(); }));
+    EXPECT_FALSE(alert());
+    const auto after = member()->imageURL;
+    ASSERT_TRUE(after && after != before);
+    const auto stored = storedEditorPicture(folder, after->absoluteString());
+    EXPECT_EQ(stored.pixelWidth(), 640);
+    EXPECT_EQ(stored.pixelHeight(), 640);
 }
 
 TEST_F(ProfileEditorScenarioTest, DoneWithARequiredFieldEmptyAlertsAndSendsNothing) {
