@@ -11,8 +11,6 @@
 #include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
 #include "Classes/Presentation/Modules/ChangePassword/Assembly/QVChangePasswordAssembly.h"
 #include "Classes/Presentation/Modules/ChangePassword/View/QVChangePasswordViewController.h"
-#include "Classes/Presentation/Modules/ImagePicker/Assembly/QVImagePickerAssembly.h"
-#include "Classes/Presentation/Modules/ImagePicker/View/QVImagePickerViewController.h"
 #include "Classes/Presentation/Modules/Preferences/Assembly/QVPreferencesAssembly.h"
 #include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
 #include "Classes/Presentation/Routes/QVRoutesAssembly.h"
@@ -60,10 +58,6 @@ void QVSettingsStoryboards::addMainScenes(platform::StoryboardDefinition& main) 
                     storyboard.instantiateViewControllerWithIdentifier(kChangePasswordScene)));
         });
     main.addScene(kPreferencesScene, settingsScene<QVPreferencesViewController>());
-    main.addScene(QVRoutesAssembly::kImagePickerRestorationId, [](platform::Storyboard&) {
-        return std::static_pointer_cast<platform::ViewController>(
-            KVBImagePickerController::create<QVImagePickerViewController>());
-    });
     if (main.scene(QVApplicationStoryboards::kFeedMainScene))
         main.addSegue(QVApplicationStoryboards::kFeedMainScene,
                       QVBaseRouter::kShowPreferencesSegueIdentifier, kPreferencesScene,
@@ -88,6 +82,5 @@ std::vector<platform::AssemblyClass> QVSettingsStoryboards::screenAssemblies() {
             platform::AssemblyClass::of<QVAccountAssembly>(),
             platform::AssemblyClass::of<QVAccountEditAssembly>(),
             platform::AssemblyClass::of<QVChangePasswordAssembly>(),
-            platform::AssemblyClass::of<QVPreferencesAssembly>(),
-            platform::AssemblyClass::of<QVImagePickerAssembly>()};
+            platform::AssemblyClass::of<QVPreferencesAssembly>()};
 }

@@ -10,8 +10,7 @@ class StoryboardDefinition;
 
 // The Settings tab's screens in "Main": the account screen (the tab itself, added before the
 // onboarding scenes, which add the phone number's ways from it), the profile editor with the
-// investor choosers and the photo picker it opens (the wizard's picture step opens the picker
-// too), the password change, and the preferences, which the feed opens too.
+// investor choosers it opens, the password change, and the preferences, which the feed opens too.
 class QVSettingsStoryboards {
 public:
     static constexpr const char* kAccountEditScene = "AccountEdit";
