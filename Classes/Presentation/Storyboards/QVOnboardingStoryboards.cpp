@@ -5,6 +5,8 @@
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessViewController.h"
+#include "Classes/Presentation/Modules/AboutStudent/Assembly/QVAboutStudentAssembly.h"
+#include "Classes/Presentation/Modules/AboutStudent/View/QVAboutStudentViewController.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
@@ -128,6 +130,7 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addScene(kSignUpTitleScene, onboardingScene<QVAboutBusinessViewController>())
         .addScene(kSignUpInvestorTypeScene, onboardingScene<QVInvestorTypeViewController>())
         .addScene(kSignUpPictureScene, onboardingScene<QVProfileImageViewController>())
+        .addScene(kSignUpEducationScene, onboardingScene<QVAboutStudentViewController>())
         .setInitialScene(kLoginScene)
         .addSegue(kLoginEmailScene,
                   QVLoginEmailRouter::QVLoginEmailRouterShowPasswordSegueIdentifier,
@@ -144,6 +147,8 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kSignUpPictureScene,
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kSignUpEducationScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginEmailScene,
                         QVLoginEmailRouter::QVLoginEmailRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginPasswordScene,
@@ -154,5 +159,6 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
 
 std::vector<platform::AssemblyClass> QVOnboardingStoryboards::screenAssemblies() {
     return {platform::AssemblyClass::of<QVImagePickerAssembly>(),
-            platform::AssemblyClass::of<QVProfileImageAssembly>()};
+            platform::AssemblyClass::of<QVProfileImageAssembly>(),
+            platform::AssemblyClass::of<QVAboutStudentAssembly>()};
 }

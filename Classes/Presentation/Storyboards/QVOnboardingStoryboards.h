@@ -23,6 +23,7 @@ public:
     static constexpr const char* kSignUpNameScene = "QVSUW_STEP0200_NAME";
     static constexpr const char* kSignUpSeniorityScene = "QVSUW_STEP_0300_SENIORITY";
     static constexpr const char* kSignUpTitleScene = "QVSUW_STEP_0400_TITLE";
+    static constexpr const char* kSignUpEducationScene = "QVSUW_STEP_0400_EDUCATION";
     static constexpr const char* kSignUpInvestorTypeScene = "QVSUW_STEP_0500_INVESTORTYPE";
     static constexpr const char* kSignUpPictureScene = "QVSUW_STEP_0700_PICTURE";
     // The wizard of a member who joined by Google, from the level step on.

@@ -154,6 +154,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVSUW_STEP_0500_INVESTORTYPE", QVSignUpBaseRouter::destinations()},
         {"Main/QVImagePickerViewController", {}},
         {"Login/QVSUW_STEP_0700_PICTURE", QVSignUpBaseRouter::destinations()},
+        {"Login/QVSUW_STEP_0400_EDUCATION", QVSignUpBaseRouter::destinations()},
     };
     // The list screens and the content pages take the base router's ways.
     for (const auto& scene : kListScenes)
