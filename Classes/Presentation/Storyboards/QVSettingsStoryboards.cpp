@@ -49,7 +49,12 @@ void QVSettingsStoryboards::addMainScenes(platform::StoryboardDefinition& main) 
                   wizardChooserScene(QVOnboardingStoryboards::kSignUpSeniorityScene))
         .addSegue(kAccountEditScene,
                   QVAccountEditRouter::QVAccountEditRouterShowInvestorLevelSegueIdentifier,
-                  kInvestorLevelChooserScene, StoryboardSegueKind::Modal);
+                  kInvestorLevelChooserScene, StoryboardSegueKind::Modal)
+        .addScene(kInvestorTypeChooserScene,
+                  wizardChooserScene(QVOnboardingStoryboards::kSignUpInvestorTypeScene))
+        .addSegue(kAccountEditScene,
+                  QVAccountEditRouter::QVAccountEditRouterShowInvestorTypeSegueIdentifier,
+                  kInvestorTypeChooserScene, StoryboardSegueKind::Modal);
     main.addScene(kChangePasswordScene, settingsScene<QVChangePasswordViewController>())
         .addScene(kChangePasswordNavigationScene, [](platform::Storyboard& storyboard) {
             return std::static_pointer_cast<platform::ViewController>(

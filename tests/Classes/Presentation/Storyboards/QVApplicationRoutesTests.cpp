@@ -98,7 +98,6 @@ std::set<std::string> notYetBuilt() {
         "Chats/Chat -> show_chats_users",
         "Main/Account -> show_webview_module",
         "Main/Account -> show_report",
-        "Main/AccountEdit -> show_investor_type",
         "Main/ChatsContacts -> show_chat_without_animation",
         "Main/ChatsContacts -> show_report",
     };
@@ -141,6 +140,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/Account", QVAccountRouter::destinations()},
         {"Main/AccountEdit", QVAccountEditRouter::destinations()},
         {"Main/AccountEditInvestorLevel", {}},
+        {"Main/AccountEditInvestorType", {}},
         {"Main/ChangePassword", {}},
         {"Main/ChangePasswordNavigation", {}},
         {"Main/Preferences", {}},

@@ -7,6 +7,7 @@
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Classes/Presentation/Modules/InvestorType/Interactor/QVInvestorTypeInteractorInput.h"
 #include "Classes/Presentation/Modules/InvestorType/Presenter/QVInvestorTypeModuleOutput.h"
+#include "Platform/Navigation/ModuleOutput.h"
 #include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewInput.h"
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouterInput.h"
 #include "Platform/Net/URLError.h"
@@ -114,6 +115,11 @@ void QVInvestorTypePresenter::didTriggerSkipEvent() {
     const auto& step = currentState().step;
     auto next = step ? QVRequired(*this, interactor, "interactor").skipStep(*step) : std::nullopt;
     QVRequired(*this, router, "router").openModuleWithID(next);
+}
+
+void QVInvestorTypePresenter::setModuleOutput(
+    const std::shared_ptr<platform::ModuleOutput>& output) {
+    moduleOutput = std::dynamic_pointer_cast<QVInvestorTypeModuleOutput>(output);
 }
 
 void QVInvestorTypePresenter::didTriggerCancelEvent() {

@@ -14,6 +14,7 @@
 #include "Classes/Presentation/Modules/AccountEdit/View/QVAccountEditViewController.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/SelectView/QVSelectView.h"
 #include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelViewController.h"
+#include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewController.h"
 #include "Classes/Presentation/Storyboards/QVSettingsStoryboards.h"
 #include "Kit/KVBPickerViewManager/KVBPickerViewComponentItemProtocol.h"
 #include "Kit/KVBPickerViewManager/KVBPickerViewManager.h"
@@ -335,6 +336,41 @@ TEST_F(ProfileEditorScenarioTest, AnUnsetLevelIsChosenInTheWizardsChooser) {
     EXPECT_NE(selectValue(kInvestorLevelRow), "N/A");
     EXPECT_FALSE(
         row<QVAccountEditSelectTableViewCell>(kInvestorLevelRow)->selectView()->isEnabled());
+    EXPECT_TRUE(editor->navigationItem()->rightBarButtonItem()) << "the choice is an edit";
+}
+
+// The type chooser hands the leaf back to the editor and closes.
+TEST_F(ProfileEditorScenarioTest, AnUnsetTypeIsChosenDownToALeafInTheWizardsChooser) {
+    auto user = member();
+    user->investorType = nullptr;
+    ASSERT_TRUE(openEditor(user));
+    EXPECT_EQ(selectValue(kInvestorTypeRow), "N/A");
+    ASSERT_TRUE(tap(row<QVAccountEditSelectTableViewCell>(kInvestorTypeRow)->selectView()));
+    std::shared_ptr<QVInvestorTypeViewController> chooser;
+    ASSERT_TRUE(waitFor([&] {
+        auto container = std::dynamic_pointer_cast<platform::NavigationController>(
+            window->navigation->presentedViewController());
+        chooser = container ? std::dynamic_pointer_cast<QVInvestorTypeViewController>(
+                                  container->topViewController())
+                            : nullptr;
+        if (!chooser) return false;
+        chooser->tableView()->layoutIfNeeded();
+        return chooser->tableView()->numberOfRowsInSection(0) > 0;
+    })) << "the chooser comes up in the wizard's container with the server's types";
+    // The first root, then always the first row under the one opened, down to a leaf.
+    int64_t next = 0;
+    for (int depth = 0; depth < 4 && window->navigation->presentedViewController(); ++depth) {
+        auto& table = *chooser->tableView();
+        table.layoutIfNeeded();
+        auto cell = table.cellForRowAtIndexPath({0, next});
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(tap(cell));
+        presentationtest::drainMainQueue();
+        next = 1;
+    }
+    ASSERT_TRUE(waitFor([&] { return !window->navigation->presentedViewController(); }))
+        << "a leaf closes the chooser";
+    EXPECT_NE(selectValue(kInvestorTypeRow), "N/A");
     EXPECT_TRUE(editor->navigationItem()->rightBarButtonItem()) << "the choice is an edit";
 }
 
