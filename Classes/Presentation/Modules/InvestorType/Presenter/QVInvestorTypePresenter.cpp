@@ -7,9 +7,9 @@
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Classes/Presentation/Modules/InvestorType/Interactor/QVInvestorTypeInteractorInput.h"
 #include "Classes/Presentation/Modules/InvestorType/Presenter/QVInvestorTypeModuleOutput.h"
-#include "Platform/Navigation/ModuleOutput.h"
 #include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewInput.h"
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouterInput.h"
+#include "Platform/Navigation/ModuleOutput.h"
 #include "Platform/Net/URLError.h"
 
 namespace {
