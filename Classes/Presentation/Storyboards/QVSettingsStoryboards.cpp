@@ -80,6 +80,11 @@ void QVSettingsStoryboards::addMainScenes(platform::StoryboardDefinition& main) 
         .addUnwindSegue(QVOnboardingStoryboards::kAccountScene,
                         QVAccountRouter::QVAccountRouterShowLandingSegueIdentifier,
                         QVOnboardingStoryboards::kLandingScene);
+    // About, Terms and Privacy open in the web page screen.
+    if (main.scene(QVApplicationStoryboards::kWebViewContentScene))
+        main.addSegue(QVOnboardingStoryboards::kAccountScene,
+                      QVAccountRouter::QVAccountRouterShowWebViewSegueIdentifier,
+                      QVApplicationStoryboards::kWebViewContentScene, StoryboardSegueKind::Push);
 }
 
 std::vector<platform::AssemblyClass> QVSettingsStoryboards::screenAssemblies() {

@@ -96,7 +96,6 @@ std::set<std::string> notYetBuilt() {
         "Chats/Chat -> show_search",
         "Chats/Chat -> show_settings",
         "Chats/Chat -> show_chats_users",
-        "Main/Account -> show_webview_module",
         "Main/Account -> show_report",
         "Main/ChatsContacts -> show_chat_without_animation",
         "Main/ChatsContacts -> show_report",
