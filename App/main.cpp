@@ -8,6 +8,8 @@
 #include "Classes/QVAppDelegate.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Device/ApplicationMain.h"
+#include "Platform/Device/PhotoLibrary.h"
+#include "Platform/Device/SamplePhotoLibrary.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/WebView.h"
@@ -94,6 +96,8 @@ int main(int argc, char** argv) {
     QVRequestTimings::installOnce();
     ImageLoaderOperationLogs::installOnce();
     platform::WebView::setPageSource(std::make_shared<NetWebPageSource>());
+    // The stand-in device has no pictures of its own for the photo picker.
+    platform::SamplePhotoLibrary::seed(platform::PhotoLibrary::shared());
     QVApplicationStoryboards::registerStoryboards();
     QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
     return platform::ApplicationMain(std::make_shared<QVAppDelegate>());

@@ -22,6 +22,10 @@ std::shared_ptr<ViewController> ViewControllerTransitionHandler::viewController(
 
 std::shared_ptr<ModuleInput>
 ViewControllerTransitionHandler::moduleInputOf(const std::shared_ptr<ViewController>& controller) {
+    // A navigation controller that is a module of its own (the photo picker) hands out its own.
+    if (auto* own = dynamic_cast<ViewControllerTransitionHandler*>(controller.get());
+        own && own->moduleInput)
+        return own->moduleInput;
     auto shown = controller;
     if (auto navigation = std::dynamic_pointer_cast<NavigationController>(shown))
         shown = navigation->topViewController();

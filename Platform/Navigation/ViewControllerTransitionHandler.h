@@ -50,8 +50,8 @@ public:
         storyboard_ = std::move(storyboard);
     }
 
-    // The module input a controller hands out: its own, or for a navigation controller that of
-    // its top controller; empty when it has none.
+    // The module input a controller hands out: its own, or for a navigation controller without
+    // one that of its top controller; empty when it has none.
     static std::shared_ptr<ModuleInput>
     moduleInputOf(const std::shared_ptr<ViewController>& controller);
 

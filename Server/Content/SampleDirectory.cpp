@@ -28,6 +28,9 @@ struct MemberSeed {
     size_t firm;
     const char* password;
     bool accredited;
+    // Without them the profile editor offers the wizard's type and level choosers.
+    bool typeAndLevel = true;
+    const char* phoneNumber = nullptr;
 };
 
 // The members with accounts. Their passwords are sample data for trying the client; they are
@@ -37,8 +40,9 @@ const std::vector<MemberSeed> kMembers = {
     {"Caspian", "Aldermere", "Senior Portfolio Manager", 1, "Copper-Meadow-19", true},
     {"Odalys", "Firthwood", "Head of Private Markets", 2, "Quiet-Summit-82", true},
     {"Bertil", "Sandquell", "Research Analyst", 0, "Silver-Orchard-36", false},
-    {"Ines", "Corraway", "Managing Partner", 3, nullptr, true},
-    {"Theron", "Wexmoor", "Head of Real Assets", 4, nullptr, true},
+    {"Ines", "Corraway", "Managing Partner", 3, "Amber-Crossing-58", true, false},
+    {"Theron", "Wexmoor", "Head of Real Assets", 4, "Granite-Harbor-64", true, true,
+     "+14155550123"},
     {"Saoirse", "Pellamont", "Investment Director", 5, nullptr, true},
     {"Radomir", "Ashvale", "Deputy Chief Investment Officer", 6, nullptr, true},
     {"Junia", "Thornquist", "Head of Sustainable Investing", 7, nullptr, true},
@@ -121,6 +125,11 @@ void SampleDirectory::addMembers() {
         member.avatar = MediaPaths::picture("avatar", member.profileID);
         member.investorLevel = seed.accredited ? "QVROLE_0100_EXPERIENCED" : "QVROLE_0200_JUNIOR";
         member.investorType = random.pick(kLeafTypes);
+        if (!seed.typeAndLevel) {
+            member.investorLevel.reset();
+            member.investorType.reset();
+        }
+        if (seed.phoneNumber) member.phoneNumber = seed.phoneNumber;
         member.tags = someTags(random, 4);
         member.accredited = seed.accredited;
         member.hasAccount = true;

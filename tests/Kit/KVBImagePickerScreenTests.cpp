@@ -353,6 +353,22 @@ TEST_F(PickerScreen, DoneCutsTheVisibleSquareAtTheFitWidth) {
     EXPECT_EQ(scene.doneButton(), scene.screen()->saveBarButtonItem());
 }
 
+// A zoomed-in cut covers fewer of the photo's pixels than the fit width: it is scaled up to it,
+// never left smaller.
+TEST_F(PickerScreen, AZoomedCutIsStillFittedToTheFitSize) {
+    PickerScene scene;
+    scene.picker->setFitSize({640, 640});
+    scene.settle();
+    scene.screen()->processOriginalImage(kittest::plainPicture(200, 200), {0.25, 0.25, 0.5, 0.5});
+    scene.waitForResults(1);
+    EXPECT_EQ(scene.results->images.front().size(), (platform::Size{640, 640}));
+
+    // A cut of a wide photo keeps the crop frame's square shape.
+    scene.screen()->processOriginalImage(kittest::plainPicture(300, 200), {0.1, 0, 0.5, 0.75});
+    scene.waitForResults(2);
+    EXPECT_EQ(scene.results->images.back().size(), (platform::Size{640, 640}));
+}
+
 TEST_F(PickerScreen, WithoutAFitSizeThePhotoKeepsItsResolution) {
     PickerScene scene;
     EXPECT_EQ(scene.picker->fitSize(), (platform::Size{0, 0}));

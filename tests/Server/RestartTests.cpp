@@ -106,7 +106,7 @@ TEST_F(Restart, TheSignInSheetListsWhoCanSignInAndOnlyItsOwnerReadsIt) {
             << email;
         ++index;
     }
-    EXPECT_EQ(index, 4u);
+    EXPECT_EQ(index, 6u);
 
     std::stringstream before;
     before << std::ifstream(sheet).rdbuf();

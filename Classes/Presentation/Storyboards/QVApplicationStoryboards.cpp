@@ -168,5 +168,7 @@ std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies(
     assemblies.insert(assemblies.end(), chats.begin(), chats.end());
     const auto settings = QVSettingsStoryboards::screenAssemblies();
     assemblies.insert(assemblies.end(), settings.begin(), settings.end());
+    const auto onboarding = QVOnboardingStoryboards::screenAssemblies();
+    assemblies.insert(assemblies.end(), onboarding.begin(), onboarding.end());
     return assemblies;
 }

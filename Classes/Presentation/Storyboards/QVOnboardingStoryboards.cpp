@@ -5,10 +5,14 @@
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessViewController.h"
+#include "Classes/Presentation/Modules/AboutStudent/Assembly/QVAboutStudentAssembly.h"
+#include "Classes/Presentation/Modules/AboutStudent/View/QVAboutStudentViewController.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/View/QVConfirmPhoneNumberViewController.h"
+#include "Classes/Presentation/Modules/ImagePicker/Assembly/QVImagePickerAssembly.h"
+#include "Classes/Presentation/Modules/ImagePicker/View/QVImagePickerViewController.h"
 #include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelViewController.h"
 #include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewController.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
@@ -17,8 +21,11 @@
 #include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/View/QVLoginPasswordViewController.h"
+#include "Classes/Presentation/Modules/ProfileImage/Assembly/QVProfileImageAssembly.h"
+#include "Classes/Presentation/Modules/ProfileImage/View/QVProfileImageViewController.h"
 #include "Classes/Presentation/Modules/SignUp/View/QVSignUpViewController.h"
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
+#include "Classes/Presentation/Routes/QVRoutesAssembly.h"
 #include "Classes/Presentation/Segues/QVNotAnimatedPushSegue.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -50,6 +57,11 @@ void QVOnboardingStoryboards::addMainScenes(platform::StoryboardDefinition& main
     };
     main.addScene(kLandingScene, onboardingScene<QVLandingViewController>())
         .addScene(kLoginScene, loginStoryboardInitial)
+        .addScene(QVRoutesAssembly::kImagePickerRestorationId,
+                  [](platform::Storyboard&) {
+                      return std::static_pointer_cast<platform::ViewController>(
+                          KVBImagePickerController::create<QVImagePickerViewController>());
+                  })
         .addScene(kGoogleSignUpWizardScene, googleWizard)
         .addSegue(kLandingScene, QVLandingRouter::QVLandingRouterShowEmailLoginSegueIdentifier,
                   kLoginScene, StoryboardSegueKind::Modal)
@@ -117,6 +129,8 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addScene(kSignUpSeniorityScene, onboardingScene<QVInvestorLevelViewController>())
         .addScene(kSignUpTitleScene, onboardingScene<QVAboutBusinessViewController>())
         .addScene(kSignUpInvestorTypeScene, onboardingScene<QVInvestorTypeViewController>())
+        .addScene(kSignUpPictureScene, onboardingScene<QVProfileImageViewController>())
+        .addScene(kSignUpEducationScene, onboardingScene<QVAboutStudentViewController>())
         .setInitialScene(kLoginScene)
         .addSegue(kLoginEmailScene,
                   QVLoginEmailRouter::QVLoginEmailRouterShowPasswordSegueIdentifier,
@@ -131,10 +145,20 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kSignUpInvestorTypeScene,
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kSignUpPictureScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kSignUpEducationScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginEmailScene,
                         QVLoginEmailRouter::QVLoginEmailRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginPasswordScene,
                         QVLoginPasswordRouter::QVLoginPasswordRouterCloseSegueIdentifier,
                         kLandingScene);
     return login;
+}
+
+std::vector<platform::AssemblyClass> QVOnboardingStoryboards::screenAssemblies() {
+    return {platform::AssemblyClass::of<QVImagePickerAssembly>(),
+            platform::AssemblyClass::of<QVProfileImageAssembly>(),
+            platform::AssemblyClass::of<QVAboutStudentAssembly>()};
 }

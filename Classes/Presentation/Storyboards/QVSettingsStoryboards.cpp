@@ -49,7 +49,12 @@ void QVSettingsStoryboards::addMainScenes(platform::StoryboardDefinition& main) 
                   wizardChooserScene(QVOnboardingStoryboards::kSignUpSeniorityScene))
         .addSegue(kAccountEditScene,
                   QVAccountEditRouter::QVAccountEditRouterShowInvestorLevelSegueIdentifier,
-                  kInvestorLevelChooserScene, StoryboardSegueKind::Modal);
+                  kInvestorLevelChooserScene, StoryboardSegueKind::Modal)
+        .addScene(kInvestorTypeChooserScene,
+                  wizardChooserScene(QVOnboardingStoryboards::kSignUpInvestorTypeScene))
+        .addSegue(kAccountEditScene,
+                  QVAccountEditRouter::QVAccountEditRouterShowInvestorTypeSegueIdentifier,
+                  kInvestorTypeChooserScene, StoryboardSegueKind::Modal);
     main.addScene(kChangePasswordScene, settingsScene<QVChangePasswordViewController>())
         .addScene(kChangePasswordNavigationScene, [](platform::Storyboard& storyboard) {
             return std::static_pointer_cast<platform::ViewController>(
@@ -75,6 +80,11 @@ void QVSettingsStoryboards::addMainScenes(platform::StoryboardDefinition& main) 
         .addUnwindSegue(QVOnboardingStoryboards::kAccountScene,
                         QVAccountRouter::QVAccountRouterShowLandingSegueIdentifier,
                         QVOnboardingStoryboards::kLandingScene);
+    // About, Terms and Privacy open in the web page screen.
+    if (main.scene(QVApplicationStoryboards::kWebViewContentScene))
+        main.addSegue(QVOnboardingStoryboards::kAccountScene,
+                      QVAccountRouter::QVAccountRouterShowWebViewSegueIdentifier,
+                      QVApplicationStoryboards::kWebViewContentScene, StoryboardSegueKind::Push);
 }
 
 std::vector<platform::AssemblyClass> QVSettingsStoryboards::screenAssemblies() {

@@ -15,6 +15,7 @@ class QVSettingsStoryboards {
 public:
     static constexpr const char* kAccountEditScene = "AccountEdit";
     static constexpr const char* kInvestorLevelChooserScene = "AccountEditInvestorLevel";
+    static constexpr const char* kInvestorTypeChooserScene = "AccountEditInvestorType";
     static constexpr const char* kChangePasswordScene = "ChangePassword";
     static constexpr const char* kPreferencesScene = "Preferences";
     static constexpr const char* kChangePasswordNavigationScene = "ChangePasswordNavigation";

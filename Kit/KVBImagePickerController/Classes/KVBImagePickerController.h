@@ -17,7 +17,8 @@ public:
     // Subclasses are made the same way, with their own type.
     template <class T = KVBImagePickerController> static std::shared_ptr<T> create() {
         auto controller = std::make_shared<T>();
-        controller->setViewControllers({controller->viewController()}, false);
+        controller->setViewControllers({controller->KVBImagePickerController::viewController()},
+                                       false);
         return controller;
     }
 

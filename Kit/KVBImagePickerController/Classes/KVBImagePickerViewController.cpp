@@ -2,7 +2,6 @@
 
 #include "Kit/KVBImagePickerController/Classes/Categories/UIImage+KVBImagePickerBundle.h"
 #include "Kit/KVBImagePickerController/Classes/Categories/UIImage+KVBImagePickerCrop.h"
-#include "Kit/KVBImagePickerController/Classes/Categories/UIImage+KVBImagePickerResize.h"
 #include "Kit/KVBImagePickerController/Classes/KVBImagePickerViewControllerDelegate.h"
 #include "Kit/KVBImagePickerController/Classes/Views/PhotoViews/PhotoCameraView/ImagePickerPhotoCameraView.h"
 #include "Kit/KVBImagePickerController/Classes/Views/PhotoViews/PhotoCameraView/ImagePickerPhotoCameraViewDelegate.h"
@@ -225,17 +224,19 @@ void KVBImagePickerViewController::processOriginalImage(const platform::Image& i
                                                         const platform::Rect& cropRect) {
     processing_ = true;
     auto self = sharedSelf();
-    const double minDimension = imageSize_.width;
+    const double fitWidth = imageSize_.width;
     platform::DispatchQueue::global(platform::QueuePriority::High)
-        ->async([self, image, cropRect, minDimension]() mutable {
-            std::optional<platform::Image> source = image;
-            if (minDimension > 0)
-                source = KVBImagePickerResize::kvb_imagepicker_resizeImageWithMinDimension(
-                    image, minDimension);
-            std::optional<platform::Image> cropped;
-            if (source)
-                cropped =
-                    KVBImagePickerCrop::kvb_imagepicker_cropWithAbsoluteRect(*source, cropRect);
+        ->async([self, image, cropRect, fitWidth] {
+            // Cut first, then fit: a zoomed-in cut is as wide as the fit width too.
+            std::optional<platform::Image> cropped =
+                KVBImagePickerCrop::kvb_imagepicker_cropWithAbsoluteRect(image, cropRect);
+            const platform::Size whole = image.size();
+            const platform::Rect cut = cropRect.intersection({0, 0, 1, 1});
+            const double cutWidth = cut.width() * whole.width;
+            // The cut's shape comes from the crop frame, not from its whole pixels.
+            if (cropped && fitWidth > 0 && cutWidth > 0)
+                cropped = cropped->resizedToSize(
+                    {fitWidth, fitWidth * cut.height() * whole.height / cutWidth});
             // Moved on, so that the controller is released on the main thread.
             platform::DispatchQueue::main()->async([self = std::move(self), cropped] {
                 self->processing_ = false;

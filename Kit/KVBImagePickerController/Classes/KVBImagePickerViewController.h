@@ -27,9 +27,8 @@ class KVBImagePickerViewControllerDelegate;
 // container, a tab bar along the bottom to switch them, Cancel on the left of the navigation bar
 // and, while the page shows a photo it may take, Done on the right. The library page's title
 // slides the album list down from the top. Done cuts the page's full-size photo to the crop frame
-// (first scaled so that its shorter side is the fit width, when one is set) on a high-priority
-// queue and hands it to the delegate on the main queue; a tap while that runs is ignored. Main
-// thread only.
+// (then scales the cut to the fit width, when one is set) on a high-priority queue and hands it to
+// the delegate on the main queue; a tap while that runs is ignored. Main thread only.
 class KVBImagePickerViewController : public platform::ViewController {
 public:
     static constexpr double kTabBarHeight = 44;

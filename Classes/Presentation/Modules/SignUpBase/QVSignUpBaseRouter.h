@@ -13,7 +13,7 @@ class TransitionHandler;
 // Turns the server's step identifiers into wizard pages: the page of the "Login" storyboard whose
 // restoration identifier is the step, pushed onto the login container. A step without a page, like
 // none, ends the wizard on landing. Holds the page weakly. Main thread only.
-class QVSignUpBaseRouter : public QVSignUpBaseRouterInput {
+class QVSignUpBaseRouter : public virtual QVSignUpBaseRouterInput {
 public:
     static constexpr const char* kLoginStoryboardName = "Login";
     static constexpr const char* QVSignUpBaseRouterCloseSegueIdentifier = "close_signup";

@@ -102,9 +102,7 @@ std::set<std::string> notYetBuilt() {
         "Chats/Chat -> show_search",
         "Chats/Chat -> show_settings",
         "Chats/Chat -> show_chats_users",
-        "Main/Account -> show_webview_module",
         "Main/Account -> show_report",
-        "Main/AccountEdit -> show_investor_type",
         "Main/ChatsContacts -> show_chat_without_animation",
         "Main/ChatsContacts -> show_report",
     };
@@ -151,6 +149,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/Account", QVAccountRouter::destinations()},
         {"Main/AccountEdit", QVAccountEditRouter::destinations()},
         {"Main/AccountEditInvestorLevel", {}},
+        {"Main/AccountEditInvestorType", {}},
         {"Main/ChangePassword", {}},
         {"Main/ChangePasswordNavigation", {}},
         {"Main/Preferences", {}},
@@ -162,6 +161,9 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Chats/Chat", QVChatRouter::destinations()},
         {"Login/QVSUW_STEP_0400_TITLE", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0500_INVESTORTYPE", QVSignUpBaseRouter::destinations()},
+        {"Main/QVImagePickerViewController", {}},
+        {"Login/QVSUW_STEP_0700_PICTURE", QVSignUpBaseRouter::destinations()},
+        {"Login/QVSUW_STEP_0400_EDUCATION", QVSignUpBaseRouter::destinations()},
     };
     // The list screens and the content pages take the base router's ways.
     for (const auto& scene : kListScenes)

@@ -201,7 +201,7 @@ void QVAccountEditPresenter::moduleInvestorLevel(QVInvestorLevelModuleInput&,
 }
 
 void QVAccountEditPresenter::moduleInvestorTypeDidSelectInvestorLevel(
-    const std::shared_ptr<QVInvestorType>& type) {
+    QVInvestorTypeModuleInput&, const std::shared_ptr<QVInvestorType>& type) {
     edited().investorType = type;
     redisplayAndValidate();
 }

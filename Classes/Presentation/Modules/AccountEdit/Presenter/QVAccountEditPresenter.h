@@ -5,6 +5,7 @@
 #include "Classes/Presentation/Modules/AccountEdit/View/QVAccountEditViewOutput.h"
 #include "Classes/Presentation/Modules/ImagePicker/QVImagePickerModuleOutput.h"
 #include "Classes/Presentation/Modules/InvestorLevel/Presenter/QVInvestorLevelModuleOutput.h"
+#include "Classes/Presentation/Modules/InvestorType/Presenter/QVInvestorTypeModuleOutput.h"
 
 #include <memory>
 
@@ -21,6 +22,7 @@ class QVAccountEditPresenter final : public QVAccountEditModuleInput,
                                      public QVAccountEditInteractorOutput,
                                      public QVImagePickerModuleOutput,
                                      public QVInvestorLevelModuleOutput,
+                                     public QVInvestorTypeModuleOutput,
                                      public std::enable_shared_from_this<QVAccountEditPresenter> {
 public:
     std::weak_ptr<QVAccountEditViewInput> view;
@@ -71,8 +73,9 @@ public:
                                          const platform::Image& image) override;
     void moduleInvestorLevel(QVInvestorLevelModuleInput& module,
                              const std::shared_ptr<QVInvestorLevel>& level) override;
-    // The investor type chooser's answer.
-    void moduleInvestorTypeDidSelectInvestorLevel(const std::shared_ptr<QVInvestorType>& type);
+    void
+    moduleInvestorTypeDidSelectInvestorLevel(QVInvestorTypeModuleInput& module,
+                                             const std::shared_ptr<QVInvestorType>& type) override;
 
 private:
     QVUser& edited();

@@ -9,6 +9,7 @@
 #include "Classes/Presentation/Modules/InvestorType/Presenter/QVInvestorTypeModuleOutput.h"
 #include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewInput.h"
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouterInput.h"
+#include "Platform/Navigation/ModuleOutput.h"
 #include "Platform/Net/URLError.h"
 
 namespace {
@@ -114,6 +115,11 @@ void QVInvestorTypePresenter::didTriggerSkipEvent() {
     const auto& step = currentState().step;
     auto next = step ? QVRequired(*this, interactor, "interactor").skipStep(*step) : std::nullopt;
     QVRequired(*this, router, "router").openModuleWithID(next);
+}
+
+void QVInvestorTypePresenter::setModuleOutput(
+    const std::shared_ptr<platform::ModuleOutput>& output) {
+    moduleOutput = std::dynamic_pointer_cast<QVInvestorTypeModuleOutput>(output);
 }
 
 void QVInvestorTypePresenter::didTriggerCancelEvent() {

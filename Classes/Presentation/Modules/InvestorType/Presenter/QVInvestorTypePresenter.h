@@ -27,6 +27,8 @@ public:
     std::shared_ptr<QVInvestorTypeState> state;
 
     void updateStep(const std::string& step) override;
+    // The profile editor's presenter, found by a cast; any other output leaves the wizard's way.
+    void setModuleOutput(const std::shared_ptr<platform::ModuleOutput>& output) override;
 
     void didTriggerViewReadyEvent() override;
     void didTriggerViewWillAppearEvent() override {}

@@ -13,6 +13,7 @@
 #include "Classes/Presentation/Modules/LoginEmail/Assembly/QVLoginEmailAssembly.h"
 #include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
+#include "Classes/Presentation/Routes/QVRoutesAssembly.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Navigation/Storyboard.h"
@@ -41,16 +42,20 @@ template <class Input> platform::StoryboardDefinition::SceneFactory standInWith(
 }
 
 std::vector<platform::AssemblyClass> onboardingAssemblies() {
-    return {platform::AssemblyClass::of<QVLandingAssembly>(),
-            platform::AssemblyClass::of<QVLoginEmailAssembly>(),
-            platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
-            platform::AssemblyClass::of<QVSignUpAssembly>(),
-            platform::AssemblyClass::of<QVInvestorLevelAssembly>(),
-            platform::AssemblyClass::of<QVAboutBusinessAssembly>(),
-            platform::AssemblyClass::of<QVInvestorTypeAssembly>(),
-            platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
-            platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
-            platform::AssemblyClass::of<QVValidatorsAssembly>()};
+    std::vector<platform::AssemblyClass> assemblies = QVOnboardingStoryboards::screenAssemblies();
+    assemblies.push_back(platform::AssemblyClass::of<QVRoutesAssembly>());
+    for (auto assembly : {platform::AssemblyClass::of<QVLandingAssembly>(),
+                          platform::AssemblyClass::of<QVLoginEmailAssembly>(),
+                          platform::AssemblyClass::of<QVLoginPasswordAssembly>(),
+                          platform::AssemblyClass::of<QVSignUpAssembly>(),
+                          platform::AssemblyClass::of<QVInvestorLevelAssembly>(),
+                          platform::AssemblyClass::of<QVAboutBusinessAssembly>(),
+                          platform::AssemblyClass::of<QVInvestorTypeAssembly>(),
+                          platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
+                          platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
+                          platform::AssemblyClass::of<QVValidatorsAssembly>()})
+        assemblies.push_back(assembly);
+    return assemblies;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/ChangePassword/View/QVChangePasswordViewController.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
+#include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
 #include "Platform/Device/Application.h"
 #include "Platform/Foundation/Console.h"
 #include "Platform/Foundation/URL.h"
@@ -144,6 +145,12 @@ TEST_F(AccountScenarioTest, EachRowOpensItsScreenOrAsksForTheOneStillToCome) {
         SCOPED_TRACE(c.row);
         auto top = topController();
         const auto lines = logged([&] { ASSERT_TRUE(tapRowTitled(account->tableView(), c.row)); });
+        if (std::string(c.segue) == "show_webview_module") {
+            ASSERT_TRUE(waitFor([&] {
+                return std::dynamic_pointer_cast<QVWebViewContentViewController>(topController()) !=
+                       nullptr;
+            })) << "the page opens in the web page screen";
+        }
         if (topController() != top) {
             EXPECT_TRUE(lines.empty());
             mainNavigation->popViewControllerAnimated(false);

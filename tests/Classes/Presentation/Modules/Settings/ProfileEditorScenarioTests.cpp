@@ -4,14 +4,17 @@
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
 #include "Classes/Presentation/Modules/AccountEdit/Presenter/QVAccountEditModuleInput.h"
+#include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditPhotoTableViewCell.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditSelectTableViewCell.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditTextFieldTableViewCell.h"
+#include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVEditAccountImageView.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVEditAccountTextField.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/CountryPicker/QVCountryPickerViewCellItem.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/QVAccountEditDataDisplayManager.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/QVAccountEditViewController.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/SelectView/QVSelectView.h"
 #include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelViewController.h"
+#include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewController.h"
 #include "Classes/Presentation/Storyboards/QVSettingsStoryboards.h"
 #include "Kit/KVBPickerViewManager/KVBPickerViewComponentItemProtocol.h"
 #include "Kit/KVBPickerViewManager/KVBPickerViewManager.h"
@@ -26,10 +29,15 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Server/Content/SampleDirectory.h"
+#include "tests/Classes/Presentation/Modules/PhotoPickerSteps.h"
 #include "tests/Classes/Presentation/Modules/Settings/SettingsFixture.h"
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -180,6 +188,45 @@ TEST_F(ProfileEditorScenarioTest, APictureHeldInMemoryIsSentWithTheUpdate) {
     EXPECT_EQ(member()->lastName, "Quillfeather");
 }
 
+// The stored upload behind a picture address of the sample server.
+static platform::Image storedEditorPicture(const std::filesystem::path& folder,
+                                           const std::string& address) {
+    const auto name = address.substr(address.find_last_of('/') + 1);
+    std::ifstream file(folder / "server" / "uploads" / "pictures" / name, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    auto picture = platform::Image::decode(bytes);
+    return picture ? *picture : platform::Image::withPixelSize(0, 0);
+}
+
+TEST_F(ProfileEditorScenarioTest, APhotoFromTheLibraryIsCutTo640AndSent) {
+    pickertest::SeededPhotoLibrary library;
+    ASSERT_TRUE(openEditor());
+    const auto before = member()->imageURL;
+    auto photoRow = row<QVAccountEditPhotoTableViewCell>(kPhotoRow);
+    ASSERT_TRUE(photoRow);
+    ASSERT_TRUE(tap(photoRow->photoImageView()));
+    auto picker = pickertest::shownPicker(window->navigation);
+    ASSERT_TRUE(picker) << "the photo picker did not open";
+    EXPECT_EQ(picker->supportedInterfaceOrientations(),
+              platform::InterfaceOrientationMask::Portrait);
+    ASSERT_TRUE(pickertest::confirmPhoto(picker));
+    ASSERT_TRUE(waitFor([&] { return !window->navigation->presentedViewController(); }))
+        << "the picker stays open after its photo";
+    ASSERT_TRUE(waitFor([&] {
+        auto image = row<QVAccountEditPhotoTableViewCell>(kPhotoRow)->photoImageView()->image();
+        return image && image->size() == platform::Size{640, 640};
+    })) << "the row does not show the 640-point cut";
+
+    ASSERT_TRUE(pressDone());
+    ASSERT_TRUE(waitFor([&] { return !onTop(); }));
+    EXPECT_FALSE(alert());
+    const auto after = member()->imageURL;
+    ASSERT_TRUE(after && after != before);
+    const auto stored = storedEditorPicture(folder, after->absoluteString());
+    EXPECT_EQ(stored.pixelWidth(), 640);
+    EXPECT_EQ(stored.pixelHeight(), 640);
+}
+
 TEST_F(ProfileEditorScenarioTest, DoneWithARequiredFieldEmptyAlertsAndSendsNothing) {
     struct Case {
         EditorRow row;
@@ -289,6 +336,41 @@ TEST_F(ProfileEditorScenarioTest, AnUnsetLevelIsChosenInTheWizardsChooser) {
     EXPECT_NE(selectValue(kInvestorLevelRow), "N/A");
     EXPECT_FALSE(
         row<QVAccountEditSelectTableViewCell>(kInvestorLevelRow)->selectView()->isEnabled());
+    EXPECT_TRUE(editor->navigationItem()->rightBarButtonItem()) << "the choice is an edit";
+}
+
+// The type chooser hands the leaf back to the editor and closes.
+TEST_F(ProfileEditorScenarioTest, AnUnsetTypeIsChosenDownToALeafInTheWizardsChooser) {
+    auto user = member();
+    user->investorType = nullptr;
+    ASSERT_TRUE(openEditor(user));
+    EXPECT_EQ(selectValue(kInvestorTypeRow), "N/A");
+    ASSERT_TRUE(tap(row<QVAccountEditSelectTableViewCell>(kInvestorTypeRow)->selectView()));
+    std::shared_ptr<QVInvestorTypeViewController> chooser;
+    ASSERT_TRUE(waitFor([&] {
+        auto container = std::dynamic_pointer_cast<platform::NavigationController>(
+            window->navigation->presentedViewController());
+        chooser = container ? std::dynamic_pointer_cast<QVInvestorTypeViewController>(
+                                  container->topViewController())
+                            : nullptr;
+        if (!chooser) return false;
+        chooser->tableView()->layoutIfNeeded();
+        return chooser->tableView()->numberOfRowsInSection(0) > 0;
+    })) << "the chooser comes up in the wizard's container with the server's types";
+    // The first root, then always the first row under the one opened, down to a leaf.
+    int64_t next = 0;
+    for (int depth = 0; depth < 4 && window->navigation->presentedViewController(); ++depth) {
+        auto& table = *chooser->tableView();
+        table.layoutIfNeeded();
+        auto cell = table.cellForRowAtIndexPath({0, next});
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(tap(cell));
+        presentationtest::drainMainQueue();
+        next = 1;
+    }
+    ASSERT_TRUE(waitFor([&] { return !window->navigation->presentedViewController(); }))
+        << "a leaf closes the chooser";
+    EXPECT_NE(selectValue(kInvestorTypeRow), "N/A");
     EXPECT_TRUE(editor->navigationItem()->rightBarButtonItem()) << "the choice is an edit";
 }
 

@@ -1,0 +1,289 @@
+#include "Classes/Presentation/Modules/AboutStudent/View/QVAboutStudentViewController.h"
+
+#include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
+#include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollection.h"
+#include "Classes/Presentation/Modules/AboutStudent/View/QVAboutStudentDataDisplayManager.h"
+#include "Classes/Presentation/Modules/AboutStudent/View/QVAboutStudentViewOutput.h"
+#include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/LocalizedString.h"
+#include "Platform/UI/BarButtonItem.h"
+#include "Platform/UI/ImageView.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/NavigationItem.h"
+#include "Platform/UI/ScrollView.h"
+
+namespace {
+
+std::shared_ptr<QVAboutStudentViewController>
+aboutStudentSelf(platform::ViewController& controller) {
+    return std::static_pointer_cast<QVAboutStudentViewController>(controller.sharedController());
+}
+
+} // namespace
+
+void QVAboutStudentViewController::viewDidLoad() {
+    QVBaseViewController::viewDidLoad();
+    buildViews();
+    setAutomaticallyAdjustsScrollViewInsets(false);
+    setupNavigationItems();
+    if (auto container = wizard()) container->setCurrentControllerIndex(1);
+    if (output) output->didTriggerViewReadyEvent();
+}
+
+void QVAboutStudentViewController::buildViews() {
+    auto root = view();
+    auto self = aboutStudentSelf(*this);
+    root->setBackgroundColor(ApplicationColors::qv_grayBackgroundColor());
+
+    scrollView_ = std::make_shared<platform::ScrollView>();
+    scrollView_->setClipsToBounds(false);
+    scrollView_->setDelegate(std::static_pointer_cast<platform::ScrollViewDelegate>(self));
+    root->addSubview(scrollView_);
+
+    logoImageView_ =
+        std::make_shared<platform::ImageView>(platform::Image::imageNamed("imgLogoSmall"));
+    logoImageView_->setContentMode(platform::ContentMode::ScaleAspectFit);
+
+    titleLabel_ = std::make_shared<platform::Label>();
+    titleLabel_->setFont(platform::Font::systemFontOfSize(24, platform::FontWeight::Light));
+    titleLabel_->setTextColor(platform::Color::blackColor());
+    titleLabel_->setTextAlignment(platform::TextAlignment::Center);
+    titleLabel_->setNumberOfLines(2);
+    titleLabel_->setText(QVLocalizedString(kTallTitle));
+    scrollView_->addSubview(titleLabel_);
+
+    textFieldCollection_ = QVTextFieldCollection::create();
+    textFieldCollection_->delegate = std::static_pointer_cast<QVTextFieldCollectionDelegate>(self);
+    scrollView_->addSubview(textFieldCollection_);
+    schoolNameTextField_ = addField("School name");
+    degreeTextField_ = addField("Degree");
+    fieldOfStudyTextField_ = addField("Field");
+    graduationYearTextField_ = addField("Graduation year");
+    graduationYearTextField_->setKeyboardType(platform::KeyboardType::NumberPad);
+    countryTextField_ = textFieldCollection_->addNewTextField();
+    countryTextField_->setText(QVLocalizedString("Select country"));
+    countryTextField_->setTextColor(ApplicationColors::qv_darkSkyBlueColor());
+    countryTextField_->setAutocorrectionType(platform::TextAutocorrectionType::No);
+    auto select =
+        std::make_shared<platform::ImageView>(platform::Image::imageNamed("iconInputSelect"));
+    select->setContentMode(platform::ContentMode::Center);
+    countryTextField_->setRightView(select);
+    countryTextField_->setRightViewMode(platform::TextFieldViewMode::Always);
+    countryTextField_->shouldHideCaret = true;
+    countryTextField_->disableActions = true;
+
+    pickerView_ = std::make_shared<QVPickerView>();
+}
+
+std::shared_ptr<QVTextField> QVAboutStudentViewController::addField(const char* title) {
+    auto field = textFieldCollection_->addNewTextField();
+    field->setTitle(QVLocalizedString(title));
+    field->setAutocorrectionType(platform::TextAutocorrectionType::No);
+    field->addTarget(aboutStudentSelf(*this),
+                     "reportEdit:", &QVAboutStudentViewController::reportEdit,
+                     platform::ControlEvents::EditingChanged);
+    return field;
+}
+
+void QVAboutStudentViewController::setupNavigationItems() {
+    navigationItem()->setTitleView(logoImageView_);
+    navigationItem()->setHidesBackButton(true);
+    navigationItem()->setLeftBarButtonItem(nullptr);
+    auto skip = QVArrowButton::create();
+    skip->titleLabel()->setText(QVLocalizedString("SKIP"));
+    skip->setTintColor(platform::Color::fromWhite(0, 0.5));
+    skip->addTarget(aboutStudentSelf(*this),
+                    "onSkipButtonPressed:", &QVAboutStudentViewController::onSkipButtonPressed,
+                    platform::ControlEvents::TouchUpInside);
+    skip->sizeToFit();
+    navigationItem()->setRightBarButtonItem(platform::BarButtonItem::createWithCustomView(skip));
+}
+
+// Under another navigation controller the wizard's calls have no container to reach.
+QVLoginNavigationController* QVAboutStudentViewController::wizard() {
+    return dynamic_cast<QVLoginNavigationController*>(navigationController().get());
+}
+
+void QVAboutStudentViewController::viewWillAppear(bool animated) {
+    QVBaseViewController::viewWillAppear(animated);
+    if (auto container = wizard()) {
+        container->setShouldShowNavigationToolbar(true);
+        container->setShouldShowNavigationButtons(true);
+    }
+    if (output) output->didTriggerViewAppearEvent();
+}
+
+void QVAboutStudentViewController::viewWillDisappear(bool animated) {
+    QVBaseViewController::viewWillDisappear(animated);
+    if (auto container = wizard()) container->setNavigationBarAlpha(0);
+    pickerView_->hide();
+}
+
+void QVAboutStudentViewController::viewDidLayoutSubviews() {
+    QVBaseViewController::viewDidLayoutSubviews();
+    const auto bounds = view()->bounds();
+    const double width = bounds.size.width;
+    const double height = bounds.size.height;
+    scrollView_->setFrame({0, 0, width, height - bottomScrollInset_});
+
+    const bool tall = height > 0 && width / height < 0.6;
+    titleLabel_->setText(QVLocalizedString(tall ? kTallTitle : kWideTitle));
+    titleLabel_->setFont(
+        platform::Font::systemFontOfSize(tall ? 24 : 16, platform::FontWeight::Light));
+    const double inner = width - 32;
+    titleLabel_->setFrame({16, 72, inner, titleLabel_->sizeThatFits({inner, 0}).height});
+    titleLabel_->setAlpha(1);
+
+    if (const auto& right = countryTextField_->rightView()) right->setBounds({0, 0, 42, 42});
+    const auto fields = textFieldCollection_->sizeThatFits({inner, 0});
+    textFieldCollection_->setBounds({0, 0, fields.width, fields.height});
+    textFieldCollection_->layoutIfNeeded();
+    textFieldCollection_->setFrame(
+        {16, titleLabel_->frame().maxY() + 16, fields.width, fields.height});
+    scrollView_->setContentSize({width, textFieldCollection_->frame().maxY() + 8});
+}
+
+void QVAboutStudentViewController::keyboardWillShowWithFrame(const platform::Rect& frame) {
+    QVBaseViewController::keyboardWillShowWithFrame(frame);
+    keyboardRect_ = frame;
+    bottomScrollInset_ = kKeyboardToolbarHeight + frame.size.height;
+    const auto bounds = view()->bounds();
+    scrollView_->setFrame({0, 0, bounds.size.width, bounds.size.height - bottomScrollInset_});
+    if (auto container = wizard()) {
+        container->setShouldShowNavigationToolbarShadow(scrollView_->contentSize().height >
+                                                        scrollView_->frame().size.height);
+    }
+}
+
+void QVAboutStudentViewController::keyboardWillHide() {
+    QVBaseViewController::keyboardWillHide();
+    pickerView_->hide();
+    bottomScrollInset_ = 0;
+    scrollView_->setFrame(view()->bounds());
+}
+
+void QVAboutStudentViewController::setupInitialState() {
+    setSchoolName("");
+    setDegree("");
+    setFieldOfStudy("");
+    setGraduationYear("");
+    setNextStepEnabled(false);
+}
+
+void QVAboutStudentViewController::setSchoolName(const std::string& schoolName) {
+    schoolNameTextField_->setText(schoolName);
+}
+
+void QVAboutStudentViewController::setDegree(const std::string& degree) {
+    degreeTextField_->setText(degree);
+}
+
+void QVAboutStudentViewController::setFieldOfStudy(const std::string& fieldOfStudy) {
+    fieldOfStudyTextField_->setText(fieldOfStudy);
+}
+
+void QVAboutStudentViewController::setGraduationYear(const std::string& graduationYear) {
+    graduationYearTextField_->setText(graduationYear);
+}
+
+void QVAboutStudentViewController::setCountryName(const std::string& country) {
+    countryTextField_->setText(country);
+}
+
+void QVAboutStudentViewController::setNextStepEnabled(bool enabled) {
+    if (auto container = wizard()) container->setForwardButtonEnabled(enabled);
+}
+
+void QVAboutStudentViewController::showNextStepLoading() {
+    if (auto container = wizard()) container->showToolbarLoading();
+}
+
+void QVAboutStudentViewController::finishNextStepLoading() {
+    if (auto container = wizard()) container->hideToolbarLoading();
+}
+
+void QVAboutStudentViewController::showCountriesListLoading() {
+    pickerView_->showLoading();
+}
+
+void QVAboutStudentViewController::finishCountriesListLoading() {
+    pickerView_->hideLoading();
+}
+
+void QVAboutStudentViewController::endFormEditing() {
+    textFieldCollection_->resignFirstResponder();
+}
+
+void QVAboutStudentViewController::setCurrentCountryIndex(size_t index) {
+    pickerView_->selectRowInComponentAnimated(static_cast<int64_t>(index), 0, false);
+}
+
+void QVAboutStudentViewController::displayCountries(
+    const std::vector<std::shared_ptr<QVCountry>>& countries) {
+    if (dataDisplayManager) dataDisplayManager->displayObjectsInPickerView(countries, pickerView_);
+}
+
+void QVAboutStudentViewController::didTriggerRetryButton() {
+    if (output) output->didRequestRetry();
+}
+
+void QVAboutStudentViewController::textFieldDidBeginEditing(
+    const std::shared_ptr<platform::TextField>& textField) {
+    auto block = textFieldCollection_->frame();
+    scrollView_->scrollRectToVisibleAnimated(
+        {block.origin.x, block.origin.y - 4, block.size.width, block.size.height + 8}, true);
+    if (textField != countryTextField_) {
+        pickerView_->hide();
+        return;
+    }
+    if (output) output->didRequestCountriesList();
+    std::weak_ptr<platform::ViewController> weak = sharedController();
+    platform::DispatchQueue::main()->async([weak] {
+        auto self = std::static_pointer_cast<QVAboutStudentViewController>(weak.lock());
+        if (self && self->countryTextField_->isFirstResponder())
+            self->pickerView_->showInRect(self->keyboardRect_);
+    });
+}
+
+bool QVAboutStudentViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    const std::shared_ptr<platform::TextField>& textField, platform::TextRange,
+    const std::string&) {
+    // The country comes from the wheel only; keys that reach its field change nothing.
+    return textField != countryTextField_;
+}
+
+void QVAboutStudentViewController::loginNavigationControllerDidRequestNextStep(
+    QVLoginNavigationController&) {
+    if (output) output->didRequestNextStep();
+}
+
+void QVAboutStudentViewController::scrollViewDidScroll(platform::ScrollView& scrolled) {
+    auto container = std::dynamic_pointer_cast<QVLoginNavigationController>(navigationController());
+    if (!container) return;
+    const bool belowTop = scrolled.contentOffset().y > 0;
+    platform::View::animate(0.25, [container, belowTop] {
+        if (belowTop && container->navigationBarAlpha() == 0) {
+            container->setNavigationBarAlpha(1);
+        } else if (!belowTop && container->navigationBarAlpha() != 0) {
+            container->setNavigationBarAlpha(0);
+        }
+    });
+}
+
+void QVAboutStudentViewController::reportEdit(const std::shared_ptr<platform::Control>& sender) {
+    if (!output) return;
+    if (sender == schoolNameTextField_) output->didSetSchoolName(schoolNameTextField_->text());
+    if (sender == degreeTextField_) output->didSetDegree(degreeTextField_->text());
+    if (sender == fieldOfStudyTextField_)
+        output->didSetFieldOfStudy(fieldOfStudyTextField_->text());
+    if (sender == graduationYearTextField_)
+        output->didSetGraduationYear(graduationYearTextField_->text());
+}
+
+void QVAboutStudentViewController::onSkipButtonPressed(const std::shared_ptr<platform::Control>&) {
+    if (output) output->didRequestSkip();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class QVImagePickerInteractorInput {
+public:
+    virtual ~QVImagePickerInteractorInput() = default;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class QVImagePickerInteractorOutput {
+public:
+    virtual ~QVImagePickerInteractorOutput() = default;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+class QVImagePickerViewInput {
+public:
+    virtual ~QVImagePickerViewInput() = default;
+
+    virtual void setupInitialState() = 0;
+};

@@ -1,0 +1,116 @@
+#include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
+#include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessViewController.h"
+#include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewController.h"
+#include "Classes/Presentation/Modules/ProfileImage/View/QVProfileImageViewController.h"
+#include "Platform/Foundation/JSON.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "tests/Classes/Presentation/Modules/Onboarding/SignUpWizardFixture.h"
+#include "tests/Classes/Presentation/Modules/PhotoPickerSteps.h"
+
+#include <gmock/gmock.h>
+
+namespace onboardingtest {
+namespace {
+
+constexpr const char* kTitleStep = "QVSUW_STEP_0400_TITLE";
+constexpr const char* kTypeStep = "QVSUW_STEP_0500_INVESTORTYPE";
+constexpr const char* kPictureStep = "QVSUW_STEP_0700_PICTURE";
+
+class SignUpWizardScenarioTest : public SignUpWizardFixture {
+protected:
+    template <class Page> std::shared_ptr<Page> waitForPage() {
+        std::shared_ptr<Page> page;
+        qvtest::runMainLoopUntil([&] {
+            page = std::dynamic_pointer_cast<Page>(loginPage());
+            return page != nullptr;
+        });
+        drain();
+        return page;
+    }
+    size_t postsTo(const std::string& step) const {
+        size_t count = 0;
+        for (const auto& request : server.requests())
+            if (request.method == "POST" && request.path == "/api/v1/wizard/" + step + "/") ++count;
+        return count;
+    }
+
+    const std::vector<std::string> kSteps = {"QVSUW_STEP0200_NAME", "QVSUW_STEP_0300_SENIORITY",
+                                             kTitleStep, kTypeStep, kPictureStep};
+    pickertest::SeededPhotoLibrary library;
+};
+
+// A new member walks name, level, business, type and picture by taps and keys into the tab bar.
+TEST_F(SignUpWizardScenarioTest, ANewMemberWalksEveryStepIntoTheTabBar) {
+    server.route("GET", "/api/v1/catalogue/job-titles/", 200,
+                 envelope(true, {{"job_titles", nlohmann::json::array()}}));
+    server.route("GET", "/api/v1/catalogue/firms/", 200,
+                 envelope(true, {{"firms", nlohmann::json::array()}}));
+    nlohmann::json types = nlohmann::json::array(
+        {{{"display_title", "Asset owner"},
+          {"code", "AO"},
+          {"children", {{{"display_title", "Endowment"}, {"code", "AO-EN"}}}}},
+         {{"display_title", "Consultant"}, {"code", "CO"}}});
+    server.route("GET", "/api/v1/catalogue/investor-types/", 200,
+                 envelope(true, {{"investor_types", types}}));
+    server.route("POST", std::string("/api/v1/wizard/") + kTitleStep + "/", 200,
+                 stepAnswer(kTitleStep, kTypeStep, kSteps));
+    server.route("POST", std::string("/api/v1/wizard/") + kTypeStep + "/", 200,
+                 stepAnswer(kTypeStep, kPictureStep, kSteps));
+    server.route("POST", std::string("/api/v1/wizard/") + kPictureStep + "/", 200,
+                 stepAnswer(kPictureStep, std::nullopt, kSteps));
+
+    auto business = std::dynamic_pointer_cast<QVAboutBusinessViewController>(
+        walkPastTheLevelStep(kTitleStep, kSteps));
+    ASSERT_TRUE(business) << "the level's answer opens the business step";
+    auto steps = wizard();
+    ASSERT_TRUE(steps);
+    ASSERT_TRUE(tap(business->jobTitleTextField()));
+    type("Analyst");
+    ASSERT_TRUE(tap(business->companyTextField()));
+    type("Acme");
+    ASSERT_TRUE(tap(business->countryTextField()));
+    drain();
+    ASSERT_TRUE(steps->forwardButtonEnabled());
+    ASSERT_TRUE(tap(steps->forwardButton()));
+
+    auto typePage = waitForPage<QVInvestorTypeViewController>();
+    ASSERT_TRUE(typePage) << "the business answer opens the type step";
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        typePage->tableView()->layoutIfNeeded();
+        return typePage->tableView()->numberOfRowsInSection(0) == 2;
+    }));
+    ASSERT_TRUE(tap(typePage->tableView()->cellForRowAtIndexPath({0, 0})));
+    drain();
+    typePage->tableView()->layoutIfNeeded();
+    ASSERT_TRUE(tap(typePage->tableView()->cellForRowAtIndexPath({0, 1}))) << "the leaf";
+
+    auto picture = waitForPage<QVProfileImageViewController>();
+    ASSERT_TRUE(picture) << "the type answer opens the picture step";
+    ASSERT_TRUE(tap(picture->profileImageButton()));
+    ASSERT_TRUE(pickertest::confirmPhoto(pickertest::shownPicker(steps)));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !steps->presentedViewController(); }));
+    ASSERT_TRUE(tap(picture->textView()));
+    type("Patient capital.");
+    ASSERT_TRUE(steps->forwardButtonEnabled());
+    ASSERT_TRUE(tap(steps->forwardButton()));
+
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return topStandIn() != nullptr; }))
+        << "the last answer names no step: the wizard ends in the tab bar";
+    EXPECT_EQ(inputOf<RecordingTabBarInput>(topStandIn())->configured, 1);
+    for (const char* step : {kTitleStep, kTypeStep, kPictureStep}) {
+        EXPECT_EQ(postsTo(step), 1u) << step;
+    }
+    for (const auto& request : server.requests()) {
+        if (request.path == std::string("/api/v1/wizard/") + kTypeStep + "/") {
+            EXPECT_EQ(request.param("investorType"), "AO-EN");
+        }
+    }
+}
+
+} // namespace
+} // namespace onboardingtest
