@@ -17,6 +17,9 @@
 #include "Classes/Presentation/Modules/FeedContent/JobContent/View/QVJobContentViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/Assembly/QVProfileContentModuleAssembly.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Ranking/Assembly/QVRankingModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/Ranking/View/QVRankingViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/RankingList/Assembly/QVRankingListAssembly.h"
 #include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudAssembly.h"
 #include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudBaseTableViewCellItemAssembly.h"
 #include "Classes/Presentation/Modules/TagCloud/Submodule/Assembly/QVTagCloudSubmoduleAssembly.h"
@@ -44,6 +47,7 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
         .addScene(Scenes::kJobContentScene, contentScene<QVJobContentViewController>())
         .addScene(Scenes::kProfileContentScene, contentScene<QVProfileContentViewController>())
         .addScene(Scenes::kFirmContentScene, contentScene<QVFirmContentViewController>())
+        .addScene(Scenes::kRankingScene, contentScene<QVRankingViewController>())
         .addSegue(Scenes::kJobContentScene, QVJobContentRouter::kShowWebViewSegueIdentifier,
                   QVApplicationStoryboards::kWebViewContentScene,
                   platform::StoryboardSegueKind::Push)
@@ -61,8 +65,8 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
 } // namespace
 
 std::vector<std::string> QVContentPagesStoryboards::pageScenes() {
-    return {kPagingPlaceholderScene, kFeedNewsContentScene, kEventScene,
-            kJobContentScene,        kProfileContentScene,  kFirmContentScene};
+    return {kPagingPlaceholderScene, kFeedNewsContentScene, kEventScene,  kJobContentScene,
+            kProfileContentScene,    kFirmContentScene,     kRankingScene};
 }
 
 void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& main,
@@ -89,6 +93,8 @@ std::vector<platform::AssemblyClass> QVContentPagesStoryboards::screenAssemblies
             platform::AssemblyClass::of<QVJobContentModuleAssembly>(),
             platform::AssemblyClass::of<QVProfileContentModuleAssembly>(),
             platform::AssemblyClass::of<QVFirmContentModuleAssembly>(),
+            platform::AssemblyClass::of<QVRankingModuleAssembly>(),
+            platform::AssemblyClass::of<QVRankingListAssembly>(),
             // The attributes of the firm and profile pages; the feed has no tag cloud.
             platform::AssemblyClass::of<QVTagCloudAssembly>(),
             platform::AssemblyClass::of<QVTagCloudSubmoduleAssembly>(),

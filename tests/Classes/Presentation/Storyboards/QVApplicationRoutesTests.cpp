@@ -74,7 +74,9 @@ const std::vector<std::string> kPageScenes = {
     "ContentPages/QVEventViewController",
     "Main/QVJobContentViewController",
     "ContentPages/QVJobContentViewController",
-    "ContentPages/QVProfileContentViewController"};
+    "ContentPages/QVProfileContentViewController",
+    "Main/QVRankingViewController",
+    "ContentPages/QVRankingViewController"};
 // The firm page takes its own router's ways; only "Main" holds the report screen.
 const std::vector<std::string> kFirmScenes = {"Main/QVFirmContentViewController",
                                               "ContentPages/QVFirmContentViewController"};

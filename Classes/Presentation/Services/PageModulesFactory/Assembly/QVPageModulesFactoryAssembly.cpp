@@ -6,6 +6,7 @@
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVFirmContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVJobContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVProfileContentAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVRankingAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 void QVPageModulesFactoryAssembly::declare() {
@@ -15,6 +16,7 @@ void QVPageModulesFactoryAssembly::declare() {
     collaborator(eventAssembly);
     collaborator(jobAssembly);
     collaborator(profileAssembly);
+    collaborator(rankingAssembly);
     accessors(&QVPageModulesFactoryAssembly::pageModulesFactory);
 }
 
@@ -28,5 +30,7 @@ QVPageModulesFactoryAssembly::pageModulesFactory() {
          {"eventAssembly", [this](auto& factory) { factory.eventAssembly = eventAssembly; }},
          {"jobAssembly", [this](auto& factory) { factory.jobAssembly = jobAssembly; }},
          {"profileAssembly", [this](auto& factory) { factory.profileAssembly = profileAssembly; }},
-         {"firmAssembly", [this](auto& factory) { factory.firmAssembly = firmAssembly; }}});
+         {"firmAssembly", [this](auto& factory) { factory.firmAssembly = firmAssembly; }},
+         {"rankingAssembly",
+          [this](auto& factory) { factory.rankingAssembly = rankingAssembly; }}});
 }
