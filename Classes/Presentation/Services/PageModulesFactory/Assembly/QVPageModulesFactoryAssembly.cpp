@@ -7,6 +7,7 @@
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVJobContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVProfileContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVRankingAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVSyndicateContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 void QVPageModulesFactoryAssembly::declare() {
@@ -17,6 +18,7 @@ void QVPageModulesFactoryAssembly::declare() {
     collaborator(jobAssembly);
     collaborator(profileAssembly);
     collaborator(rankingAssembly);
+    collaborator(syndicateAssembly);
     accessors(&QVPageModulesFactoryAssembly::pageModulesFactory);
 }
 
@@ -31,6 +33,7 @@ QVPageModulesFactoryAssembly::pageModulesFactory() {
          {"jobAssembly", [this](auto& factory) { factory.jobAssembly = jobAssembly; }},
          {"profileAssembly", [this](auto& factory) { factory.profileAssembly = profileAssembly; }},
          {"firmAssembly", [this](auto& factory) { factory.firmAssembly = firmAssembly; }},
-         {"rankingAssembly",
-          [this](auto& factory) { factory.rankingAssembly = rankingAssembly; }}});
+         {"rankingAssembly", [this](auto& factory) { factory.rankingAssembly = rankingAssembly; }},
+         {"syndicateAssembly",
+          [this](auto& factory) { factory.syndicateAssembly = syndicateAssembly; }}});
 }
