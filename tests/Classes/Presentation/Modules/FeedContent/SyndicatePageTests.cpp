@@ -1,5 +1,6 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicate.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Syndicate/QVSyndicate.h"
+#include "Classes/BusinessLogic/Requests/Validators/QVResponseValidating.h"
 #include "Classes/Presentation/CommonCellItems/QVExpandableTextViewCellItem.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
@@ -14,10 +15,12 @@
 #include "Classes/Presentation/Modules/FeedContent/SyndicateContent/View/QVSyndicateContentDataDisplayManager.h"
 #include "Classes/Presentation/Modules/FeedContent/SyndicateContent/View/QVSyndicateContentPlaceholderView.h"
 #include "Classes/Presentation/Modules/FeedContent/SyndicateContent/View/QVSyndicateContentViewController.h"
+#include "Classes/Presentation/Modules/SyndicateQuestionnaire/View/QVSyndicateQuestionnaireViewController.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/UI/AlertController.h"
+#include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
@@ -137,6 +140,39 @@ TEST_F(SyndicatePage, RequestingAccessTurnsTheButtonToPending) {
         return row && row->title == "PENDING" && !row->loaderEnabled;
     }));
     EXPECT_FALSE(requestRow()->enabled);
+    EXPECT_EQ(presenter->syndicate->accessStatus, QVSyndicateAccessStatusPending);
+}
+
+// The sample server refuses a member who is not accredited by that code; the questionnaire opens
+// and, once it succeeds, the request goes out again.
+TEST_F(SyndicatePage, ANonAccreditedRefusalOpensTheQuestionnaireWhoseSuccessRequestsAgain) {
+    openSyndicateFromFeed();
+    if (HasFatalFailure()) return;
+    presenter->didSelectRequestButton();
+    presenter->didFailToRequestAccessWithError(
+        QVError{QVResponseValidatorErrorDomain,
+                kQVResponseValidatorStatusError,
+                {{QVResponseValidatorErrorCode, QVSyndicateContentPresenter::kNonAccreditedCode}}});
+    std::shared_ptr<QVSyndicateQuestionnaireViewController> questionnaire;
+    ASSERT_TRUE(waitFor([&] {
+        auto shown = std::dynamic_pointer_cast<platform::NavigationController>(
+            page->presentedViewController());
+        questionnaire = shown ? std::dynamic_pointer_cast<QVSyndicateQuestionnaireViewController>(
+                                    shown->topViewController())
+                              : nullptr;
+        return questionnaire != nullptr;
+    })) << "no questionnaire";
+    auto request = requestRow();
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(request->enabled) << "the button stays usable";
+    EXPECT_FALSE(request->loaderEnabled);
+    EXPECT_EQ(request->title, "REQUEST FULL ACCESS");
+
+    presenter->moduleSyndicateQuestionnaireDidFinishWithSuccess();
+    ASSERT_TRUE(waitFor([&] {
+        auto row = requestRow();
+        return row && row->title == "PENDING" && !row->loaderEnabled;
+    }));
     EXPECT_EQ(presenter->syndicate->accessStatus, QVSyndicateAccessStatusPending);
 }
 
