@@ -392,7 +392,8 @@ private:
     void addSyndicates() {
         auto profiles = SampleDirectory::shared().profileOnlyIDs();
         const std::vector<std::string> numerals = {"I", "II", "III", "IV"};
-        const std::vector<std::string> states = {"Open", "Closing soon", "Closed"};
+        // A live deal shows the green plate.
+        const std::vector<std::string> states = {"Live", "Closing soon", "Closed"};
         for (size_t n = 1; n <= 12; ++n) {
             std::string title = capitalized(kThemes[n % kThemes.size()]) + " Co-Investment " +
                                 numerals[n % numerals.size()];
@@ -405,7 +406,10 @@ private:
 
             nlohmann::json object = base(entry, created);
             object["title"] = title;
-            object["summary"] = summary;
+            // The page shows the summary as HTML, with a link to the deal's term sheet.
+            object["summary"] = "<p>" + summary + " See the <a href=\"" + std::string(kSite) +
+                                "documents/" + entry.uniqueID +
+                                "/term-sheet.pdf\">term sheet</a>.</p>";
             object["status"] = status;
             object["target_close_date"] = ServerTime::dateText(created + 90ll * 86400 * 1000000);
             if (status == "Closed")

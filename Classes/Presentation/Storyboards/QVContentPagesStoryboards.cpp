@@ -5,6 +5,7 @@
 #include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/Assembly/QVContentPagesPagingPlaceholderModuleAssembly.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/View/QVContentPagesPagingPlaceholderViewController.h"
+#include "Classes/Presentation/Modules/Documents/Assembly/QVDocumentsAssembly.h"
 #include "Classes/Presentation/Modules/FeedContent/Event/Assembly/QVEventModuleAssembly.h"
 #include "Classes/Presentation/Modules/FeedContent/Event/View/QVEventViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Assembly/QVFeedNewsContentModuleAssembly.h"
@@ -17,6 +18,13 @@
 #include "Classes/Presentation/Modules/FeedContent/JobContent/View/QVJobContentViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/Assembly/QVProfileContentModuleAssembly.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Ranking/Assembly/QVRankingModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/Ranking/View/QVRankingViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/RankingList/Assembly/QVRankingListAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/SyndicateContent/Assembly/QVSyndicateContentModuleAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/SyndicateContent/Router/QVSyndicateContentRouter.h"
+#include "Classes/Presentation/Modules/FeedContent/SyndicateContent/View/QVSyndicateContentViewController.h"
+#include "Classes/Presentation/Modules/Info/Assembly/QVInfoAssembly.h"
 #include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudAssembly.h"
 #include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudBaseTableViewCellItemAssembly.h"
 #include "Classes/Presentation/Modules/TagCloud/Submodule/Assembly/QVTagCloudSubmoduleAssembly.h"
@@ -44,11 +52,17 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
         .addScene(Scenes::kJobContentScene, contentScene<QVJobContentViewController>())
         .addScene(Scenes::kProfileContentScene, contentScene<QVProfileContentViewController>())
         .addScene(Scenes::kFirmContentScene, contentScene<QVFirmContentViewController>())
+        .addScene(Scenes::kRankingScene, contentScene<QVRankingViewController>())
+        .addScene(Scenes::kSyndicateContentScene, contentScene<QVSyndicateContentViewController>())
         .addSegue(Scenes::kJobContentScene, QVJobContentRouter::kShowWebViewSegueIdentifier,
                   QVApplicationStoryboards::kWebViewContentScene,
                   platform::StoryboardSegueKind::Push)
         .addSegue(Scenes::kFirmContentScene,
                   QVFirmContentRouter::QVFirmContentRouterShowWebviewSegueIdentifier,
+                  QVApplicationStoryboards::kWebViewContentScene,
+                  platform::StoryboardSegueKind::Push)
+        .addSegue(Scenes::kSyndicateContentScene,
+                  QVSyndicateContentRouter::QVSyndicateContentRouterShowWebViewSegueIdentifier,
                   QVApplicationStoryboards::kWebViewContentScene,
                   platform::StoryboardSegueKind::Push);
     std::vector<std::string> sources = Scenes::pageScenes();
@@ -61,8 +75,8 @@ void addPagerScenes(platform::StoryboardDefinition& storyboard) {
 } // namespace
 
 std::vector<std::string> QVContentPagesStoryboards::pageScenes() {
-    return {kPagingPlaceholderScene, kFeedNewsContentScene, kEventScene,
-            kJobContentScene,        kProfileContentScene,  kFirmContentScene};
+    return {kPagingPlaceholderScene, kFeedNewsContentScene, kEventScene,   kJobContentScene,
+            kProfileContentScene,    kFirmContentScene,     kRankingScene, kSyndicateContentScene};
 }
 
 void QVContentPagesStoryboards::addMainScenes(platform::StoryboardDefinition& main,
@@ -89,6 +103,12 @@ std::vector<platform::AssemblyClass> QVContentPagesStoryboards::screenAssemblies
             platform::AssemblyClass::of<QVJobContentModuleAssembly>(),
             platform::AssemblyClass::of<QVProfileContentModuleAssembly>(),
             platform::AssemblyClass::of<QVFirmContentModuleAssembly>(),
+            platform::AssemblyClass::of<QVRankingModuleAssembly>(),
+            platform::AssemblyClass::of<QVRankingListAssembly>(),
+            platform::AssemblyClass::of<QVSyndicateContentModuleAssembly>(),
+            // The syndicate page's information and documents.
+            platform::AssemblyClass::of<QVInfoAssembly>(),
+            platform::AssemblyClass::of<QVDocumentsAssembly>(),
             // The attributes of the firm and profile pages; the feed has no tag cloud.
             platform::AssemblyClass::of<QVTagCloudAssembly>(),
             platform::AssemblyClass::of<QVTagCloudSubmoduleAssembly>(),

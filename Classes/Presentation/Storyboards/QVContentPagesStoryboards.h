@@ -23,6 +23,8 @@ public:
     static constexpr const char* kJobContentScene = "QVJobContentViewController";
     static constexpr const char* kProfileContentScene = "QVProfileContentViewController";
     static constexpr const char* kFirmContentScene = "QVFirmContentViewController";
+    static constexpr const char* kRankingScene = "QVRankingViewController";
+    static constexpr const char* kSyndicateContentScene = "QVSyndicateContentViewController";
 
     // The scenes of the pages, each of which may open a further pager.
     static std::vector<std::string> pageScenes();

@@ -13,6 +13,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/Router/QVFirmContentRouter.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/Router/QVJobContentRouter.h"
+#include "Classes/Presentation/Modules/FeedContent/SyndicateContent/Router/QVSyndicateContentRouter.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
@@ -74,10 +75,15 @@ const std::vector<std::string> kPageScenes = {
     "ContentPages/QVEventViewController",
     "Main/QVJobContentViewController",
     "ContentPages/QVJobContentViewController",
-    "ContentPages/QVProfileContentViewController"};
+    "ContentPages/QVProfileContentViewController",
+    "Main/QVRankingViewController",
+    "ContentPages/QVRankingViewController"};
 // The firm page takes its own router's ways; only "Main" holds the report screen.
 const std::vector<std::string> kFirmScenes = {"Main/QVFirmContentViewController",
                                               "ContentPages/QVFirmContentViewController"};
+// The syndicate page takes its own router's ways too.
+const std::vector<std::string> kSyndicateScenes = {"Main/QVSyndicateContentViewController",
+                                                   "ContentPages/QVSyndicateContentViewController"};
 
 // Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
 // does nothing and logs a line until its screen lands; then it must leave this list.
@@ -122,6 +128,11 @@ std::set<std::string> notYetBuilt() {
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
     all.insert("ContentPages/QVFirmContentViewController -> show_report");
+    for (const auto& scene : kSyndicateScenes) {
+        for (const auto& way : kBaseWaysNotBuilt)
+            all.insert(scene + " -> " + way);
+        all.insert(scene + " -> show_report");
+    }
     return all;
 }
 const std::set<std::string> kNotYetBuilt = notYetBuilt();
@@ -176,6 +187,8 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         all[scene] = QVJobContentRouter::destinations();
     for (const auto& scene : kFirmScenes)
         all[scene] = QVFirmContentRouter::destinations();
+    for (const auto& scene : kSyndicateScenes)
+        all[scene] = QVSyndicateContentRouter::destinations();
     return all;
 }
 

@@ -6,6 +6,8 @@
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVFirmContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVJobContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVProfileContentAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVRankingAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVSyndicateContentAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 void QVPageModulesFactoryAssembly::declare() {
@@ -15,6 +17,8 @@ void QVPageModulesFactoryAssembly::declare() {
     collaborator(eventAssembly);
     collaborator(jobAssembly);
     collaborator(profileAssembly);
+    collaborator(rankingAssembly);
+    collaborator(syndicateAssembly);
     accessors(&QVPageModulesFactoryAssembly::pageModulesFactory);
 }
 
@@ -28,5 +32,8 @@ QVPageModulesFactoryAssembly::pageModulesFactory() {
          {"eventAssembly", [this](auto& factory) { factory.eventAssembly = eventAssembly; }},
          {"jobAssembly", [this](auto& factory) { factory.jobAssembly = jobAssembly; }},
          {"profileAssembly", [this](auto& factory) { factory.profileAssembly = profileAssembly; }},
-         {"firmAssembly", [this](auto& factory) { factory.firmAssembly = firmAssembly; }}});
+         {"firmAssembly", [this](auto& factory) { factory.firmAssembly = firmAssembly; }},
+         {"rankingAssembly", [this](auto& factory) { factory.rankingAssembly = rankingAssembly; }},
+         {"syndicateAssembly",
+          [this](auto& factory) { factory.syndicateAssembly = syndicateAssembly; }}});
 }

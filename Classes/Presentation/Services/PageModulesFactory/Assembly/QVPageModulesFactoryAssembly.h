@@ -11,6 +11,8 @@ class QVJobContentAssembly;
 class QVFeedNewsContentAssembly;
 class QVProfileContentAssembly;
 class QVFirmContentAssembly;
+class QVRankingAssembly;
+class QVSyndicateContentAssembly;
 class QVPageModulesFactoryServiceImplementation;
 
 // The page-module factory on the page assemblies that are built; a kind whose assembly is not
@@ -24,6 +26,8 @@ public:
     std::shared_ptr<QVEventAssembly> eventAssembly;
     std::shared_ptr<QVJobContentAssembly> jobAssembly;
     std::shared_ptr<QVProfileContentAssembly> profileAssembly;
+    std::shared_ptr<QVRankingAssembly> rankingAssembly;
+    std::shared_ptr<QVSyndicateContentAssembly> syndicateAssembly;
 
     std::shared_ptr<QVPageModulesFactoryServiceImplementation> pageModulesFactory();
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class QVRankingListInteractorOutput {
+public:
+    virtual ~QVRankingListInteractorOutput() = default;
+};
