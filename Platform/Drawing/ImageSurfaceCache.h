@@ -19,7 +19,7 @@ namespace platform {
 // thread only.
 class ImageSurfaceCache {
 public:
-    static constexpr size_t kMaxBytes = 16 * 1024 * 1024;
+    static constexpr size_t kMaxBytes = 12 * 1024 * 1024;
 
     static ImageSurfaceCache& shared();
 
