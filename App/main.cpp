@@ -17,6 +17,7 @@
 #include <csignal>
 #include <future>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <pthread.h>
 #include <string>
@@ -71,6 +72,14 @@ std::unique_ptr<WebFrontEnd> startWebFrontEnd(const char* portArgument) {
     return web;
 }
 
+// Pictures and their surfaces are large blocks that come and go as a list scrolls. Without a fixed
+// threshold the allocator raises it past a freed picture's size, so the next pictures land in the
+// heap and leave holes there when let go; mapped on their own, they return to the system.
+void keepLargeBlocksMapped() {
+    constexpr int kMappedFromBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +94,7 @@ int main(int argc, char** argv) {
         std::cout << CommandLineOptions::usage();
         return 0;
     }
+    keepLargeBlocksMapped();
     stopOnTerminationSignals();
     std::unique_ptr<WebFrontEnd> web;
     if (options->console) readConsoleCommands();

@@ -39,8 +39,16 @@ ImageSurfaceCache& ImageSurfaceCache::shared() {
 cairo_surface_t* ImageSurfaceCache::surfaceForImage(const Image& image) {
     if (!image.hasPixels()) return nullptr;
     const std::vector<uint8_t>* pixels = &image.pixels();
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (&it->image.pixels() != pixels) continue;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const auto kept = it->pixels.lock();
+        if (!kept) {
+            it = remove(it);
+            continue;
+        }
+        if (kept.get() != pixels) {
+            ++it;
+            continue;
+        }
         entries_.splice(entries_.begin(), entries_, it);
         return entries_.front().surface.get();
     }
@@ -54,16 +62,25 @@ void ImageSurfaceCache::keepSurfaceForImage(const Image& image,
     if (image.hasPixels() && surface) keep(image, std::move(surface));
 }
 
+void ImageSurfaceCache::removeAll() {
+    entries_.clear();
+    bytes_ = 0;
+}
+
 cairo_surface_t* ImageSurfaceCache::keep(const Image& image,
                                          std::shared_ptr<cairo_surface_t> surface) {
     const size_t bytes = image.pixels().size();
-    entries_.push_front({image, std::move(surface), bytes});
+    entries_.push_front({image.weakPixels(), std::move(surface), bytes});
     bytes_ += bytes;
-    while (bytes_ > kMaxBytes && entries_.size() > 1) {
-        bytes_ -= entries_.back().bytes;
-        entries_.pop_back();
-    }
+    while (bytes_ > kMaxBytes && entries_.size() > 1)
+        remove(std::prev(entries_.end()));
     return entries_.front().surface.get();
+}
+
+std::list<ImageSurfaceCache::Entry>::iterator
+ImageSurfaceCache::remove(std::list<Entry>::iterator entry) {
+    bytes_ -= entry->bytes;
+    return entries_.erase(entry);
 }
 
 } // namespace platform

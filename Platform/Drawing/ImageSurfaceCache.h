@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -12,11 +13,13 @@ namespace platform {
 
 // Cairo surfaces of the pictures drawn lately, so a picture on screen is converted to Cairo's
 // premultiplied pixels once rather than on every frame. A picture is known by its pixels, which
-// the entry keeps alive, so a new picture can never take an old one's place. The least recently
-// drawn go first past kMaxBytes. Main thread only.
+// the entry follows without keeping them: a picture nobody holds any more takes its surface with
+// it, and a new picture can never take an old one's place. The least recently drawn go first past
+// kMaxBytes, a few screens of pictures: the decoded pictures themselves are kept elsewhere. Main
+// thread only.
 class ImageSurfaceCache {
 public:
-    static constexpr size_t kMaxBytes = 64 * 1024 * 1024;
+    static constexpr size_t kMaxBytes = 12 * 1024 * 1024;
 
     static ImageSurfaceCache& shared();
 
@@ -26,17 +29,22 @@ public:
     // Keeps a surface already drawn for a picture with pixels (those pixels, premultiplied), so
     // its first use converts nothing.
     void keepSurfaceForImage(const Image& image, std::shared_ptr<cairo_surface_t> surface);
+    // The bytes of the surfaces kept.
+    size_t bytes() const { return bytes_; }
+    void removeAll();
 
 private:
     ImageSurfaceCache() = default;
 
-    cairo_surface_t* keep(const Image& image, std::shared_ptr<cairo_surface_t> surface);
-
     struct Entry {
-        Image image;
+        std::weak_ptr<const std::vector<uint8_t>> pixels;
         std::shared_ptr<cairo_surface_t> surface;
         size_t bytes;
     };
+
+    cairo_surface_t* keep(const Image& image, std::shared_ptr<cairo_surface_t> surface);
+    std::list<Entry>::iterator remove(std::list<Entry>::iterator entry);
+
     std::list<Entry> entries_;
     size_t bytes_ = 0;
 };

@@ -43,6 +43,9 @@ public:
     const std::string& name() const { return name_; }
     bool hasPixels() const { return pixels_ != nullptr; }
     const std::vector<uint8_t>& pixels() const;
+    // The pixels as long as any copy of the picture holds them: what a cache keyed by a picture
+    // keeps without keeping the picture alive.
+    std::weak_ptr<const std::vector<uint8_t>> weakPixels() const { return pixels_; }
     // The stored pixel at (x, y); empty outside the image or without pixels.
     std::optional<std::array<uint8_t, 4>> pixelAt(int x, int y) const;
 

@@ -20,7 +20,7 @@ namespace platform {
 // other keys are refused. Thread-safe.
 class ImageCache {
 public:
-    static constexpr int64_t kMemoryLimitBytes = 64 * 1024 * 1024;
+    static constexpr int64_t kMemoryLimitBytes = 16 * 1024 * 1024;
 
     // Library/Caches/images.
     static std::filesystem::path defaultDirectory();
