@@ -15,6 +15,7 @@
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TextInput.h"
 
 namespace onboardingtest {
