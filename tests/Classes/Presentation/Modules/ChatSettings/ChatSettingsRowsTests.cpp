@@ -25,7 +25,7 @@
 
 namespace {
 
-std::shared_ptr<QVChatMember> chatMember(const std::string& id, const std::string& name) {
+std::shared_ptr<QVChatMember> settingsRowMember(const std::string& id, const std::string& name) {
     auto member = std::make_shared<QVChatMember>();
     member->uniqueID = id;
     member->name = name;
@@ -33,20 +33,20 @@ std::shared_ptr<QVChatMember> chatMember(const std::string& id, const std::strin
 }
 
 // "me" and `others` more.
-std::shared_ptr<QVChat> groupOf(size_t others) {
+std::shared_ptr<QVChat> settingsGroupOf(size_t others) {
     auto chat = std::make_shared<QVChat>();
     chat->uniqueID = "g1";
     chat->displayName = "Deal team";
     chat->isGroupChat = true;
-    std::vector<std::shared_ptr<QVChatMember>> members{chatMember("me", "Liora")};
+    std::vector<std::shared_ptr<QVChatMember>> members{settingsRowMember("me", "Liora")};
     for (size_t index = 0; index < others; ++index)
         members.push_back(
-            chatMember("p" + std::to_string(index), "Member " + std::to_string(index)));
+            settingsRowMember("p" + std::to_string(index), "Member " + std::to_string(index)));
     chat->members = members;
     return chat;
 }
 
-struct Rows {
+struct SettingsRows {
     bool nameEditable = false;
     bool addPerson = false;
     size_t members = 0;
@@ -54,8 +54,8 @@ struct Rows {
     bool nameSectionEmpty = false;
 };
 
-Rows rowsOf(const QVChatSettingsSectionItemsFactory::SectionItems& sections) {
-    Rows rows;
+SettingsRows settingsRowsOf(const QVChatSettingsSectionItemsFactory::SectionItems& sections) {
+    SettingsRows rows;
     rows.nameSectionEmpty = sections.at(0)->cellItems().empty();
     for (const auto& item : sections.at(0)->cellItems()) {
         if (auto name = std::dynamic_pointer_cast<QVAccountEditTextFieldTableViewCellItem>(item))
@@ -82,7 +82,7 @@ TEST(ChatSettingsRows, WhatCanBeEditedFollowsTheSettingTheSizeAndTheMode) {
         size_t others;
         bool editMode;
         bool editButton;
-        Rows rows;
+        SettingsRows rows;
     };
     const Case cases[] = {
         {"groups off", false, 2, false, false, {false, false, 3, 0, false}},
@@ -97,7 +97,7 @@ TEST(ChatSettingsRows, WhatCanBeEditedFollowsTheSettingTheSizeAndTheMode) {
         SCOPED_TRACE(c.name);
         auto presenter = std::make_shared<QVChatSettingsPresenter>();
         presenter->state = std::make_shared<QVChatSettingsState>();
-        presenter->state->chat = groupOf(c.others);
+        presenter->state->chat = settingsGroupOf(c.others);
         presenter->state->messengerConfiguration = std::make_shared<QVMessengerConfiguration>();
         presenter->state->messengerConfiguration->isGroupEnabled = c.groupEnabled;
         EXPECT_EQ(presenter->canShowEditButton(), c.editButton);
@@ -107,7 +107,7 @@ TEST(ChatSettingsRows, WhatCanBeEditedFollowsTheSettingTheSizeAndTheMode) {
         const auto built = sections.sectionItemsForObjectsInChatCurrentUserIDCanEditEditedMode(
             *presenter->state->chat->members, presenter->state->chat, "me",
             c.editMode || c.groupEnabled, c.editMode);
-        const Rows rows = rowsOf(built);
+        const SettingsRows rows = settingsRowsOf(built);
         EXPECT_EQ(rows.nameEditable, c.rows.nameEditable);
         EXPECT_EQ(rows.addPerson, c.rows.addPerson);
         EXPECT_EQ(rows.members, c.rows.members);
@@ -118,7 +118,7 @@ TEST(ChatSettingsRows, WhatCanBeEditedFollowsTheSettingTheSizeAndTheMode) {
 
 TEST(ChatSettingsRows, AMemberWithoutPictureShowsThePlaceholderAndAnyMemberItsName) {
     QVChatSettingsBaseTableViewCellItem item;
-    item.chatMember = chatMember("p1", "Caspian Aldermere");
+    item.chatMember = settingsRowMember("p1", "Caspian Aldermere");
     auto cell = std::make_shared<QVChatSettingsMemberTableViewCell>();
     item.configureCell(cell);
     EXPECT_EQ(cell->titleLabel()->text(), "Caspian Aldermere");
@@ -132,8 +132,8 @@ TEST(ChatSettingsRows, AMemberWithoutPictureShowsThePlaceholderAndAnyMemberItsNa
     EXPECT_TRUE(cell->profilesView()->images().empty());
 }
 
-// Rows are 56 points high and laid out with 16-point margins at any width; a long name stops
-// before the arrow, which steps aside while the row is edited.
+// SettingsRows are 56 points high and laid out with 16-point margins at any width; a long name
+// stops before the arrow, which steps aside while the row is edited.
 TEST(ChatSettingsRows, RowGeometry) {
     struct Case {
         double width;
