@@ -2,6 +2,7 @@
 
 #include "Platform/Drawing/DrawingPrimitives.h"
 #include "Platform/Drawing/TextDrawing.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/PickerView.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
@@ -20,7 +21,9 @@ const Color kSelectedRowColor = Color::fromWhite(0.85);
 const Color kSeparatorColor = Color::fromRGB(200, 199, 204);
 const Color kChevronColor = Color::fromWhite(0.78);
 const Color kPickerLineColor = Color::fromWhite(0.8);
+const Color kDeleteControlColor = Color::fromRGB(255, 59, 48);
 constexpr double kHairline = 0.5;
+constexpr double kDeleteMarkDiameter = 22;
 
 void strokeLines(cairo_t* context, std::initializer_list<Point> points, const Color& color,
                  double width) {
@@ -81,6 +84,18 @@ void drawAccessory(cairo_t* context, const TableViewCell& cell, const View& view
     }
 }
 
+// A red disc with a white bar, centred in the control's left part.
+void drawDeleteControl(cairo_t* context, const Rect& r) {
+    const double radius = kDeleteMarkDiameter / 2;
+    const Point center{r.minX() + r.width() / 2, r.midY()};
+    cairo_new_sub_path(context);
+    cairo_arc(context, center.x, center.y, radius, 0, 2 * std::numbers::pi);
+    DrawingPrimitives::setColor(context, kDeleteControlColor);
+    cairo_fill(context);
+    DrawingPrimitives::fillRect(context, {center.x - radius / 2, center.y - 1, radius, 2},
+                                Color::whiteColor());
+}
+
 } // namespace
 
 void ListDrawing::drawCell(cairo_t* context, const TableViewCell& cell) {
@@ -88,6 +103,8 @@ void ListDrawing::drawCell(cairo_t* context, const TableViewCell& cell) {
         cell.selectionStyle() != TableViewCellSelectionStyle::None &&
         !cell.selectedBackgroundView())
         DrawingPrimitives::fillRect(context, cell.bounds(), kSelectedRowColor);
+    if (cell.showsDeleteControl() && cell.deleteControl())
+        drawDeleteControl(context, cell.deleteControl()->frame());
     if (cell.accessoryView() || cell.accessoryType() == TableViewCellAccessoryType::None) return;
     for (const auto& subview : cell.subviews()) {
         if (subview != cell.contentView() && subview != cell.backgroundView() &&

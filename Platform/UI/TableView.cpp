@@ -82,9 +82,12 @@ void TableView::setEditingAnimated(bool editing, bool animated) {
     QV_ASSERT_MAIN_THREAD();
     if (editing == editing_) return;
     editing_ = editing;
+    if (swipeToDelete_) swipeToDelete_->hide();
     const auto cells = visibleCells_;
-    for (const auto& [path, cell] : cells)
+    for (const auto& [path, cell] : cells) {
         cell->setEditingAnimated(editing, animated);
+        updateDeleteControl(path, *cell);
+    }
     setNeedsLayout();
 }
 
@@ -580,6 +583,19 @@ bool TableView::swipeToDeleteRowAtIndexPath(const IndexPath& indexPath) {
     return true;
 }
 
+void TableView::showDeleteConfirmationForCell(const std::shared_ptr<TableViewCell>& cell) {
+    QV_ASSERT_MAIN_THREAD();
+    const auto indexPath = indexPathForCell(cell);
+    if (!editing_ || !indexPath || !cell->showsDeleteControl() || !swipeToDelete_) return;
+    swipeToDelete_->showForRow(*indexPath);
+}
+
+void TableView::updateDeleteControl(const IndexPath& indexPath, TableViewCell& cell) {
+    auto source = dataSource();
+    cell.setShowsDeleteControl(editing_ && source && source->implementsCommitEditingStyle() &&
+                               source->tableViewCanEditRowAtIndexPath(*this, indexPath));
+}
+
 void TableView::layoutSubviews() {
     auto self = weak_from_this().lock();
     if (!swipeToDelete_) {
@@ -613,6 +629,7 @@ void TableView::layoutCells(double top, double bottom, double width) {
     for (auto it = visibleCells_.begin(); it != visibleCells_.end();) {
         if (wanted.contains(it->first)) {
             it->second->setFrame(geometry_.rectForRow(it->first, width));
+            updateDeleteControl(it->first, *it->second);
             ++it;
         } else {
             leaving.emplace_back(*it);
@@ -634,6 +651,7 @@ void TableView::layoutCells(double top, double bottom, double width) {
         cell->setSelectedAnimated(selection_.contains(path), false);
         cell->setHighlightedAnimated(false, false);
         cell->setEditingAnimated(editing_, false);
+        updateDeleteControl(path, *cell);
         visibleCells_[path] = cell;
         if (cell->superview().get() != this) addSubview(cell);
         if (auto d = delegate()) d->tableViewWillDisplayCellForRowAtIndexPath(*this, cell, path);

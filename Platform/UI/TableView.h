@@ -167,6 +167,9 @@ public:
     bool tapRowAtIndexPath(const IndexPath& indexPath);
     // A swipe-to-delete confirmed on a row: commits the delete style when the row can be edited.
     bool swipeToDeleteRowAtIndexPath(const IndexPath& indexPath);
+    // The Delete button at the row's right end, as the row's delete control asks while editing;
+    // a tap on it commits the delete, a tap elsewhere hides it.
+    void showDeleteConfirmationForCell(const std::shared_ptr<TableViewCell>& cell);
     // The left drag on a row that shows its Delete button; made at the first layout.
     const std::shared_ptr<TableViewSwipeToDelete>& swipeToDelete() const { return swipeToDelete_; }
 
@@ -195,6 +198,8 @@ private:
     void applyUpdates(std::vector<TableViewUpdate> updates, bool reload);
     void discardCell(const IndexPath& indexPath, const std::shared_ptr<TableViewCell>& cell);
     void discardAllCells();
+    // Shown while editing on the rows the data source can delete.
+    void updateDeleteControl(const IndexPath& indexPath, TableViewCell& cell);
     void layoutCells(double top, double bottom, double width);
     void layoutSupplementary(double top, double bottom, double width);
     void orderSubviews();

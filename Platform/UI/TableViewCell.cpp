@@ -1,8 +1,11 @@
 #include "Platform/UI/TableViewCell.h"
 
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Color.h"
+#include "Platform/UI/ControlEvents.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/TableView.h"
 
 #include <algorithm>
 
@@ -168,6 +171,28 @@ void TableViewCell::setEditingAnimated(bool editing, bool) {
     didTransitionToState(state);
 }
 
+void TableViewCell::setShowsDeleteControl(bool shows) {
+    if (shows == showsDeleteControl_) return;
+    showsDeleteControl_ = shows;
+    if (shows && !deleteControl_) {
+        deleteControl_ = std::make_shared<Button>();
+        deleteControl_->setAccessibilityIdentifier(kDeleteControlIdentifier);
+        deleteControl_->addTarget(std::static_pointer_cast<TableViewCell>(sharedView()),
+                                  "deleteControlTapped", &TableViewCell::deleteControlTapped,
+                                  ControlEvents::TouchUpInside);
+    }
+    if (shows)
+        addSubview(deleteControl_);
+    else if (deleteControl_)
+        deleteControl_->removeFromSuperview();
+    setNeedsLayout();
+}
+
+void TableViewCell::deleteControlTapped(const std::shared_ptr<Control>&) {
+    if (auto table = std::dynamic_pointer_cast<TableView>(superview()))
+        table->showDeleteConfirmationForCell(std::static_pointer_cast<TableViewCell>(sharedView()));
+}
+
 void TableViewCell::layoutSubviews() {
     const Rect b = bounds();
     const auto accessory = accessoryView_ ? accessoryView_ : typeAccessoryView_;
@@ -183,7 +208,12 @@ void TableViewCell::layoutSubviews() {
                              accessoryFrameSize.width, accessoryFrameSize.height});
         bringSubviewToFront(accessory);
     }
-    contentView_->setFrame({0, 0, contentWidth, b.size.height});
+    const double editInset = showsDeleteControl_ ? kDeleteControlWidth : 0;
+    contentView_->setFrame({editInset, 0, std::max(0.0, contentWidth - editInset), b.size.height});
+    if (showsDeleteControl_) {
+        deleteControl_->setFrame({0, 0, kDeleteControlWidth, b.size.height});
+        bringSubviewToFront(deleteControl_);
+    }
     if (backgroundView_) backgroundView_->setFrame(b);
     const bool showsSelected = (selected_ || highlighted_) &&
                                selectionStyle_ != TableViewCellSelectionStyle::None &&

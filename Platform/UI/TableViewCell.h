@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class Button;
+class Control;
 class ImageView;
 class Label;
 
@@ -61,6 +63,14 @@ public:
     bool isEditing() const { return editing_; }
     void setEditing(bool editing) { setEditingAnimated(editing, false); }
     virtual void setEditingAnimated(bool editing, bool animated);
+    // The table shows it while it edits a row it can delete: a red mark at the left edge (the
+    // content steps right) whose tap asks the table to offer the row's Delete button.
+    static constexpr double kDeleteControlWidth = 38;
+    static constexpr const char* kDeleteControlIdentifier = "delete-control";
+    bool showsDeleteControl() const { return showsDeleteControl_; }
+    void setShowsDeleteControl(bool shows);
+    // Empty until first shown.
+    const std::shared_ptr<Button>& deleteControl() const { return deleteControl_; }
     virtual void willTransitionToState([[maybe_unused]] uint32_t state) {}
     virtual void didTransitionToState([[maybe_unused]] uint32_t state) {}
 
@@ -75,6 +85,7 @@ private:
     Size accessorySize() const;
     void installAccessory();
     void layoutBuiltInViews(const Rect& content);
+    void deleteControlTapped(const std::shared_ptr<Control>& sender);
 
     TableViewCellStyle style_;
     std::string reuseIdentifier_;
@@ -93,6 +104,8 @@ private:
     bool selected_ = false;
     bool highlighted_ = false;
     bool editing_ = false;
+    bool showsDeleteControl_ = false;
+    std::shared_ptr<Button> deleteControl_;
 };
 
 } // namespace platform

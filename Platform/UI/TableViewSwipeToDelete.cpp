@@ -24,7 +24,7 @@ TableViewSwipeToDelete::TableViewSwipeToDelete(TableView& table)
     : table_(table), pan_(std::make_shared<PanGestureRecognizer>()),
       deleteButton_(std::make_shared<Button>()) {
     pan_->setMaximumNumberOfTouches(1);
-    deleteButton_->setBackgroundColor(Color::fromRGB(1, 59 / 255.0, 48 / 255.0));
+    deleteButton_->setBackgroundColor(Color::fromRGB(255, 59, 48));
     deleteButton_->setTitle(QVLocalizedString("Delete"), ControlState::Normal);
     deleteButton_->setTitleColor(Color::whiteColor(), ControlState::Normal);
     deleteButton_->setHidden(true);
@@ -51,11 +51,8 @@ void TableViewSwipeToDelete::panned(const std::shared_ptr<GestureRecognizer>&) {
         hide();
         return;
     case GestureRecognizerState::Ended:
-        if (dragged_ && pan_->translationInView(nullptr).x <= -kButtonWidth / 2) {
-            shown_ = dragged_;
-            deleteButton_->setHidden(false);
-            layout();
-        }
+        if (dragged_ && pan_->translationInView(nullptr).x <= -kButtonWidth / 2)
+            showForRow(*dragged_);
         dragged_.reset();
         return;
     case GestureRecognizerState::Cancelled:
@@ -66,6 +63,12 @@ void TableViewSwipeToDelete::panned(const std::shared_ptr<GestureRecognizer>&) {
     case GestureRecognizerState::Changed:
         return;
     }
+}
+
+void TableViewSwipeToDelete::showForRow(const IndexPath& indexPath) {
+    shown_ = indexPath;
+    deleteButton_->setHidden(false);
+    layout();
 }
 
 bool TableViewSwipeToDelete::hide() {

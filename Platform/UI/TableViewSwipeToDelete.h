@@ -13,9 +13,10 @@ class GestureRecognizer;
 class PanGestureRecognizer;
 class TableView;
 
-// A table's swipe-to-delete: a finger dragging a row that can be edited to the left shows a red
-// Delete button at the row's right end; a tap on it deletes the row, a tap anywhere else on the
-// table only hides it. Belongs to its table, which it knows by reference. Main thread only.
+// A table's swipe-to-delete: a finger dragging a row that can be edited to the left (or, while
+// the table edits, a tap on the row's delete control) shows a red Delete button at the row's right
+// end; a tap on it deletes the row, a tap anywhere else on the table only hides it. Belongs to its
+// table, which it knows by reference. Main thread only.
 class TableViewSwipeToDelete final : public std::enable_shared_from_this<TableViewSwipeToDelete> {
 public:
     static constexpr double kButtonWidth = 82;
@@ -31,6 +32,8 @@ public:
 
     // Whether a drag that starts now is a leftward one on a row that can be edited.
     bool shouldBegin();
+    // The button on that row, as a drag past half its width leaves it.
+    void showForRow(const IndexPath& indexPath);
     // True when a button was showing.
     bool hide();
     // Keeps the button at its row's right end, in front of the cells.

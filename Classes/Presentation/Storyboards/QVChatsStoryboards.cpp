@@ -4,6 +4,10 @@
 #include "Classes/Presentation/Modules/Chat/Assembly/QVChatAssembly.h"
 #include "Classes/Presentation/Modules/Chat/Router/QVChatRouter.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
+#include "Classes/Presentation/Modules/ChatSettings/Assembly/QVChatSettingsAssembly.h"
+#include "Classes/Presentation/Modules/ChatSettings/Router/QVChatSettingsRouter.h"
+#include "Classes/Presentation/Modules/ChatSettings/View/QVChatSettingsViewController.h"
+#include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 
@@ -16,9 +20,25 @@ platform::StoryboardDefinition QVChatsStoryboards::chatsStoryboard() {
     chats.addSegue(QVBaseRouter::kChatRestorationId,
                    QVChatRouter::QVChatRouterShowChatSegueIdentifier,
                    QVBaseRouter::kChatRestorationId, platform::StoryboardSegueKind::Push);
+    addChatSettingsScene(chats);
     return chats;
 }
 
+void QVChatsStoryboards::addChatSettingsScene(platform::StoryboardDefinition& chats) {
+    chats.addScene(kChatSettingsScene, [](platform::Storyboard&) {
+        return std::static_pointer_cast<platform::ViewController>(
+            std::make_shared<QVChatSettingsViewController>());
+    });
+    chats.addSegue(QVBaseRouter::kChatRestorationId,
+                   QVChatRouter::QVChatRouterShowSettingsSegueIdentifier, kChatSettingsScene,
+                   platform::StoryboardSegueKind::Push);
+    chats.addUnwindSegue(
+        kChatSettingsScene,
+        QVChatSettingsRouter::QVChatSettingsRouterOpenChatsContactsModuleSegueIdentifier,
+        QVApplicationStoryboards::kChatsContactsScene);
+}
+
 std::vector<platform::AssemblyClass> QVChatsStoryboards::screenAssemblies() {
-    return {platform::AssemblyClass::of<QVChatAssembly>()};
+    return {platform::AssemblyClass::of<QVChatAssembly>(),
+            platform::AssemblyClass::of<QVChatSettingsAssembly>()};
 }

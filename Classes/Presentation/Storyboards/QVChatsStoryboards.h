@@ -9,9 +9,15 @@ class StoryboardDefinition;
 }
 
 // The storyboard "Chats": the conversation scene "Chat", which the new-message banner and the
-// other screens open, and its push "show_chat" to another conversation.
+// other screens open, and its push "show_chat" to another conversation; group settings pushed
+// over a group conversation, which return to the contacts tab once the member left.
 class QVChatsStoryboards {
 public:
+    static constexpr const char* kChatSettingsScene = "ChatSettings";
+
     static platform::StoryboardDefinition chatsStoryboard();
     static std::vector<platform::AssemblyClass> screenAssemblies();
+
+private:
+    static void addChatSettingsScene(platform::StoryboardDefinition& chats);
 };

@@ -122,3 +122,72 @@ TEST_F(TableViewSwipeToDeleteTest, DragsThatDoNotAskForDeleteShowNothing) {
         EXPECT_TRUE(rows->journal.empty());
     }
 }
+
+// While the table edits, each row it can delete shows the delete control at its left edge; a tap
+// on it offers the row's Delete button, whose tap deletes the row.
+TEST_F(TableViewSwipeToDeleteTest, InEditingTheDeleteControlOffersDeleteAndItsTapDeletesTheRow) {
+    rows->locked = 1;
+    table->setEditing(true);
+    table->layoutIfNeeded();
+    for (int64_t row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        auto cell = table->cellForRowAtIndexPath({0, row});
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->showsDeleteControl(), row != 1);
+        if (row == 1) continue;
+        EXPECT_EQ(cell->contentView()->frame().minX(), platform::TableViewCell::kDeleteControlWidth)
+            << "the content steps aside for the control";
+    }
+    auto cell = table->cellForRowAtIndexPath({0, 2});
+    ASSERT_TRUE(finger.tapView(cell->deleteControl()));
+    ASSERT_TRUE(deleteShown());
+    EXPECT_EQ(table->swipeToDelete()->shownIndexPath(), (IndexPath{0, 2}));
+    EXPECT_TRUE(rows->journal.empty()) << "the control alone deletes nothing";
+    ASSERT_TRUE(finger.tapView(table->swipeToDelete()->deleteButton()));
+    EXPECT_EQ(rows->journal, (std::vector<std::string>{"delete 2"}));
+    EXPECT_FALSE(deleteShown());
+}
+
+TEST_F(TableViewSwipeToDeleteTest, TheDeleteControlShowsOnlyWhileEditingARowThatCanBeDeleted) {
+    struct Case {
+        const char* name;
+        bool editing;
+        bool commits;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"not editing", false, true, false}, Case{"editing", true, true, true},
+          Case{"a list that deletes nothing", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        rows->commits = c.commits;
+        table->setEditing(c.editing);
+        table->reloadData();
+        table->layoutIfNeeded();
+        auto cell = table->cellForRowAtIndexPath({0, 0});
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->showsDeleteControl(), c.shown);
+        EXPECT_EQ(cell->deleteControl() && cell->deleteControl()->superview() == cell, c.shown);
+    }
+}
+
+TEST_F(TableViewSwipeToDeleteTest, LeavingEditingHidesTheControlsAndAnOpenDelete) {
+    table->setEditing(true);
+    table->layoutIfNeeded();
+    auto cell = table->cellForRowAtIndexPath({0, 3});
+    ASSERT_TRUE(finger.tapView(cell->deleteControl()));
+    ASSERT_TRUE(deleteShown());
+    table->setEditing(false);
+    table->layoutIfNeeded();
+    EXPECT_FALSE(deleteShown());
+    EXPECT_FALSE(cell->showsDeleteControl());
+    EXPECT_EQ(cell->contentView()->frame().minX(), 0);
+    EXPECT_TRUE(rows->journal.empty());
+}
+
+TEST_F(TableViewSwipeToDeleteTest, TheDeleteButtonIsRed) {
+    const auto color = table->swipeToDelete()->deleteButton()->backgroundColor();
+    ASSERT_TRUE(color);
+    EXPECT_DOUBLE_EQ(color->red, 1);
+    EXPECT_NEAR(color->green, 59 / 255.0, 1e-9);
+    EXPECT_NEAR(color->blue, 48 / 255.0, 1e-9);
+}

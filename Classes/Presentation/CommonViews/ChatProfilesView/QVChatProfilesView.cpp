@@ -23,24 +23,40 @@ QVChatProfilesView::QVChatProfilesView() : onlineStatusView_(std::make_shared<pl
 
 void QVChatProfilesView::setImageURLs(std::vector<platform::URL> imageURLs) {
     imageURLs_ = std::move(imageURLs);
+    images_.clear();
+    rebuildPhotoCells(imageURLs_.size(), [this](QVFeedImageView& photo, size_t index) {
+        photo.setImageWithURL(imageURLs_[index], std::nullopt);
+    });
+}
+
+void QVChatProfilesView::setImages(std::vector<platform::Image> images) {
+    images_ = std::move(images);
+    imageURLs_.clear();
+    rebuildPhotoCells(images_.size(), [this](QVFeedImageView& photo, size_t index) {
+        photo.setImage(images_[index]);
+    });
+}
+
+void QVChatProfilesView::rebuildPhotoCells(
+    size_t count, const std::function<void(QVFeedImageView&, size_t)>& fill) {
     for (const auto& photo : photoViews_)
         photo->removeFromSuperview();
     photoViews_.clear();
     if (remainingCountLabel_) remainingCountLabel_->removeFromSuperview();
     remainingCountLabel_.reset();
-    const bool counts = imageURLs_.size() > kMaximumPhotoCells;
-    const size_t photos = counts ? kMaximumPhotoCells - 1 : imageURLs_.size();
+    const bool counts = count > kMaximumPhotoCells;
+    const size_t photos = counts ? kMaximumPhotoCells - 1 : count;
     for (size_t index = 0; index < photos; ++index) {
         auto photo = QVFeedImageView::create();
         photo->setClipsToBounds(true);
         photo->setBackgroundColor(ApplicationColors::qv_imagePlaceholderColor());
-        photo->setImageWithURL(imageURLs_[index], std::nullopt);
+        fill(*photo, index);
         insertSubviewBelowSubview(photo, onlineStatusView_);
         photoViews_.push_back(photo);
     }
     if (counts) {
         remainingCountLabel_ = std::make_shared<platform::Label>();
-        remainingCountLabel_->setText("+" + std::to_string(imageURLs_.size() - photos));
+        remainingCountLabel_->setText("+" + std::to_string(count - photos));
         remainingCountLabel_->setTextAlignment(platform::TextAlignment::Center);
         remainingCountLabel_->setBackgroundColor(ApplicationColors::qv_imagePlaceholderColor());
         remainingCountLabel_->setClipsToBounds(true);

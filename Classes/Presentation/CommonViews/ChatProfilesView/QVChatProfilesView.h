@@ -2,8 +2,11 @@
 
 #include "Platform/Foundation/URL.h"
 #include "Platform/UI/Color.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/View.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +27,9 @@ public:
 
     const std::vector<platform::URL>& imageURLs() const { return imageURLs_; }
     void setImageURLs(std::vector<platform::URL> imageURLs);
+    // Pictures at hand instead of URLs (a placeholder avatar); setting either clears the other.
+    const std::vector<platform::Image>& images() const { return images_; }
+    void setImages(std::vector<platform::Image> images);
     const platform::Color& maskColor() const { return maskColor_; }
     void setMaskColor(const platform::Color& color);
     const std::shared_ptr<platform::View>& onlineStatusView() const { return onlineStatusView_; }
@@ -36,7 +42,10 @@ public:
     void layoutSubviews() override;
 
 private:
+    void rebuildPhotoCells(size_t count, const std::function<void(QVFeedImageView&, size_t)>& fill);
+
     std::vector<platform::URL> imageURLs_;
+    std::vector<platform::Image> images_;
     platform::Color maskColor_ = platform::Color::whiteColor();
     std::vector<std::shared_ptr<QVFeedImageView>> photoViews_;
     std::shared_ptr<platform::Label> remainingCountLabel_;

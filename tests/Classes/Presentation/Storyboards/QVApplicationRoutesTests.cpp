@@ -5,6 +5,7 @@
 #include "Classes/Presentation/Modules/AccountEdit/Router/QVAccountEditRouter.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
 #include "Classes/Presentation/Modules/Chat/Router/QVChatRouter.h"
+#include "Classes/Presentation/Modules/ChatSettings/Router/QVChatSettingsRouter.h"
 #include "Classes/Presentation/Modules/ChatsContacts/Router/QVChatsContactsRouter.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
 #include "Classes/Presentation/Modules/ConfirmPhoneNumber/Router/QVConfirmPhoneNumberRouter.h"
@@ -106,8 +107,14 @@ std::set<std::string> notYetBuilt() {
         "Chats/Chat -> show_manage_interests_module",
         "Chats/Chat -> show_preferences",
         "Chats/Chat -> show_search",
-        "Chats/Chat -> show_settings",
         "Chats/Chat -> show_chats_users",
+        "Chats/ChatSettings -> show_content",
+        "Chats/ChatSettings -> show_chats",
+        "Chats/ChatSettings -> show_chat",
+        "Chats/ChatSettings -> show_report",
+        "Chats/ChatSettings -> show_manage_interests_module",
+        "Chats/ChatSettings -> show_preferences",
+        "Chats/ChatSettings -> show_chats_users",
         "Main/Account -> show_report",
         "Main/ChatsContacts -> show_chat_without_animation",
         "Main/ChatsContacts -> show_report",
@@ -170,6 +177,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVSUW_STEP0200_NAME", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
         {"Chats/Chat", QVChatRouter::destinations()},
+        {"Chats/ChatSettings", QVChatSettingsRouter::destinations()},
         {"Login/QVSUW_STEP_0400_TITLE", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0500_INVESTORTYPE", QVSignUpBaseRouter::destinations()},
         {"Main/QVImagePickerViewController", {}},

@@ -1,6 +1,7 @@
 #include "Classes/Presentation/Modules/Chat/Router/QVChatRouter.h"
 
 #include "Classes/Presentation/Modules/Chat/Presenter/QVChatModuleInput.h"
+#include "Classes/Presentation/Modules/ChatSettings/Presenter/QVChatSettingsModuleInput.h"
 #include "Classes/Presentation/Modules/SearchMain/QVSearchMainModuleOutput.h"
 #include "Classes/Presentation/Routes/QVModuleOpener.h"
 #include "Platform/Navigation/TransitionHandler.h"
@@ -26,8 +27,12 @@ void QVChatRouter::openSearchWithOutput(const std::shared_ptr<QVSearchMainModule
                                  });
 }
 
-void QVChatRouter::showSettingsModuleForChat(const std::shared_ptr<QVChat>&) {
-    QVModuleOpener::performSegue(transitionHandler(), QVChatRouterShowSettingsSegueIdentifier);
+void QVChatRouter::showSettingsModuleForChat(const std::shared_ptr<QVChat>& chat) {
+    QVModuleOpener::performSegue<QVChatSettingsModuleInput>(
+        transitionHandler(), QVChatRouterShowSettingsSegueIdentifier,
+        [chat](const std::shared_ptr<QVChatSettingsModuleInput>& input) {
+            input->configureModuleWithChat(chat);
+        });
 }
 
 void QVChatRouter::openChatsUsersWithSelectedUserID(const std::optional<std::string>&) {

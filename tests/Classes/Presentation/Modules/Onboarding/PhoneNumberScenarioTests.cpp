@@ -2,6 +2,7 @@
 #include "Classes/BusinessLogic/Models/Session/QVSession.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Services/Countries/QVCountriesService.h"
+#include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/PickerAccessoryView/QVPickerAccessoryView.h"

@@ -13,6 +13,7 @@
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/PickerView.h"
 #include "Platform/UI/PickerViewDelegate.h"
 #include "Platform/UI/Switch.h"

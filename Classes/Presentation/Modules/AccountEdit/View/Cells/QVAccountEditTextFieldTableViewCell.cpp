@@ -4,6 +4,7 @@
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditTextFieldTableViewCellDelegate.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVEditAccountTextField.h"
+#include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/ControlEvents.h"
 #include "Platform/UI/Font.h"
 #include "Platform/UI/Label.h"
@@ -60,8 +61,12 @@ void QVAccountEditTextFieldTableViewCell::textFieldDidBeginEditing(
         listener->accountEditTextFieldTableViewCellDidBeginEditing(*this);
 }
 
+// A value of spaces is no value: the return key stays off for it too.
 bool QVAccountEditTextFieldTableViewCell::textFieldShouldReturn(
     const std::shared_ptr<platform::TextField>&) {
+    if (textField_->enablesReturnKeyAutomatically() &&
+        platform::trimmingWhitespaceAndNewlines(textField_->text()).empty())
+        return false;
     textField_->resignFirstResponder();
     if (auto listener = delegate())
         listener->accountEditTextFieldTableViewCellDidTriggerReturnKeyWithValue(*this,
