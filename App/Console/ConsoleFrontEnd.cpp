@@ -28,6 +28,8 @@
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
