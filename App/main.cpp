@@ -1,5 +1,6 @@
 #include "App/CommandLineOptions.h"
 #include "App/Console/ConsoleFrontEnd.h"
+#include "App/Console/DevicePushes.h"
 #include "App/Pages/NetWebPageSource.h"
 #include "App/Web/WebFrontEnd.h"
 #include "Classes/BusinessLogic/Requests/QVRequest+Timings.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     platform::WebView::setPageSource(std::make_shared<NetWebPageSource>());
     // The stand-in device has no pictures of its own for the photo picker.
     platform::SamplePhotoLibrary::seed(platform::PhotoLibrary::shared());
+    // Each data folder is a device of its own to the push gateway.
+    DevicePushes::installDeviceToken();
     QVApplicationStoryboards::registerStoryboards();
     QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
     return platform::ApplicationMain(std::make_shared<QVAppDelegate>());

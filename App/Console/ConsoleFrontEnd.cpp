@@ -2,6 +2,7 @@
 
 #include "App/Console/ConsoleCommandLine.h"
 #include "App/Console/DeviceControls.h"
+#include "App/Console/DevicePushes.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/FileManager.h"
@@ -26,6 +27,8 @@
 #include "Platform/UI/WebView.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -189,6 +192,16 @@ ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& output)
          {0, "background", [](const Arguments&) { return DeviceControls::background(); }}},
         {"foreground",
          {0, "foreground", [](const Arguments&) { return DeviceControls::foreground(); }}},
+        {"resign", {0, "resign", [](const Arguments&) { return DeviceControls::resign(); }}},
+        {"pushes",
+         {0, "pushes",
+          [this](const Arguments&) {
+              std::string problem;
+              const auto pushes = DevicePushes::fetch(problem);
+              if (problem.empty())
+                  output_ << (pushes.empty() ? "no pushes\n" : DevicePushes::listing(pushes));
+              return problem;
+          }}},
         {"device",
          {0, "device",
           [this](const Arguments&) {
@@ -196,11 +209,19 @@ ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& output)
               return std::string();
           }}},
         {"push",
-         {1, "push <JSON object of the push>",
-          [](const Arguments& a) { return DeviceControls::openPush(a[0]); }}},
+         {1, "push <number from pushes, or JSON object of the push>",
+          [](const Arguments& a) {
+              std::string problem;
+              const auto payload = DevicePushes::payloadFor(a[0], problem);
+              return problem.empty() ? DeviceControls::openPush(payload) : problem;
+          }}},
         {"action",
-         {2, "action bookmark_action|discuss_action <JSON object of the push>",
-          [](const Arguments& a) { return DeviceControls::pushAction(a[0], a[1]); }}},
+         {2, "action bookmark_action|discuss_action <number from pushes, or JSON object>",
+          [](const Arguments& a) {
+              std::string problem;
+              const auto payload = DevicePushes::payloadFor(a[1], problem);
+              return problem.empty() ? DeviceControls::pushAction(a[0], payload) : problem;
+          }}},
         {"quit",
          {0, "quit",
           [this](const Arguments&) {

@@ -29,6 +29,10 @@ std::string DeviceControls::foreground() {
     return platform::Application::shared()->simulateBecomeActive() ? std::string() : kNotRunning;
 }
 
+std::string DeviceControls::resign() {
+    return platform::Application::shared()->simulateResignActive() ? std::string() : kNotRunning;
+}
+
 std::string DeviceControls::status() {
     const auto sounds = platform::SystemSound::playedSounds();
     const auto vibrations =

@@ -11,6 +11,8 @@ public:
     // Resigns active and enters the background, as the home button does.
     static std::string background();
     static std::string foreground();
+    // Resigns active without leaving, as an incoming call does; foreground() ends it.
+    static std::string resign();
     // "badge N, sounds N, vibrations N".
     static std::string status();
     // `payload` is the push's JSON object.

@@ -24,6 +24,7 @@ std::optional<std::function<std::string()>> deviceInputFor(const nlohmann::json&
         body.is_object() && body.contains("do") && body["do"].is_string() ? body["do"] : "";
     if (what == "background") return [] { return DeviceControls::background(); };
     if (what == "foreground") return [] { return DeviceControls::foreground(); };
+    if (what == "resign") return [] { return DeviceControls::resign(); };
     if (what == "status") return [] { return std::string(); };
     if (what == "push" || what == "action") {
         auto push = pushText(body);
@@ -36,6 +37,6 @@ std::optional<std::function<std::string()>> deviceInputFor(const nlohmann::json&
             body.contains("identifier") && body["identifier"].is_string() ? body["identifier"] : "";
         return [identifier, text = *push] { return DeviceControls::pushAction(identifier, text); };
     }
-    problem = "the device controls are background, foreground, status, push and action";
+    problem = "the device controls are background, foreground, resign, status, push and action";
     return std::nullopt;
 }

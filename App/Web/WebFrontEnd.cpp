@@ -1,6 +1,7 @@
 #include "App/Web/WebFrontEnd.h"
 
 #include "App/Console/DeviceControls.h"
+#include "App/Console/DevicePushes.h"
 #include "App/Web/FramePacer.h"
 #include "App/Web/PageSessions.h"
 #include "App/Web/ScreenFeed.h"
@@ -244,6 +245,15 @@ void WebFrontEnd::route() {
                    stateJSON(feed->waitForVersionAfter(versionParameter(request), kLongPollSeconds,
                                                        [hold] { return hold->ended(); }),
                              size));
+    });
+    // What the phone's notification centre would list: the pushes sent to this device. Read on
+    // the server's thread, so the main loop runs on meanwhile.
+    server_->get("/pushes", [pages = pages_](const WebRequest& request, WebResponse& response) {
+        if (!pages->knows(parameter(request, "token"))) return refuseForeignPage(response);
+        std::string problem;
+        const auto pushes = DevicePushes::fetch(problem);
+        response.headers.emplace_back("Cache-Control", "no-store");
+        answerJSON(response, {{"ok", problem.empty()}, {"message", problem}, {"pushes", pushes}});
     });
     // The page's one long-lived stream of frames, each what changed since the one before.
     server_->get("/frames", [feed = feed_, pages = pages_](const WebRequest& request,

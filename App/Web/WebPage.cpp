@@ -24,6 +24,7 @@ std::string WebPage::html(const std::string& token) {
   #dump { margin: 12px 0 0; padding: 12px; background: #fff; border: 1px solid #ccc;
           font: 12px monospace; white-space: pre; overflow: auto; max-height: 620px; }
   #problem { color: #b00; min-height: 1.2em; margin: 8px 0 0; }
+  #pushes li { margin: 4px 0; }
 </style>
 </head>
 <body>
@@ -33,11 +34,15 @@ std::string WebPage::html(const std::string& token) {
     <button id="back" type="button">Back</button>
     <button id="background" type="button">Background</button>
     <button id="foreground" type="button">Foreground</button>
+    <button id="resign" type="button">Resign active</button>
     <p id="device"></p>
     <textarea id="push" rows="3" cols="48" placeholder="A push as JSON"></textarea>
     <button id="open-push" type="button">Open push</button>
     <button id="bookmark" type="button">Bookmark</button>
     <button id="discuss" type="button">Discuss</button>
+    <h3>Background</h3>
+    <button id="refresh-pushes" type="button">Pushes sent to this device</button>
+    <ol id="pushes"></ol>
     <p id="problem"></p>
     <pre id="dump"></pre>
   </aside>
@@ -238,16 +243,48 @@ document.addEventListener("keydown", event => {
 });
 
 document.getElementById("back").addEventListener("click", () => send("/back"));
-function device(what, identifier) {
-  let push;
-  if (what === "push" || what === "action") {
+function device(what, identifier, given) {
+  let push = given;
+  if (!push && (what === "push" || what === "action")) {
     try { push = JSON.parse(document.getElementById("push").value); }
     catch (error) { problem.textContent = "The push is not JSON."; return; }
   }
   send("/device", {do: what, identifier: identifier, push: push});
 }
-document.getElementById("background").addEventListener("click", () => device("background"));
+function pushButton(title, action) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.textContent = title;
+  button.addEventListener("click", action);
+  return button;
+}
+async function loadPushes() {
+  try {
+    const answer = await fetch("/pushes?token=" + token);
+    const result = await answer.json();
+    problem.textContent = result.ok ? "" : result.message;
+    const list = document.getElementById("pushes");
+    list.replaceChildren();
+    for (const push of result.pushes || []) {
+      const item = document.createElement("li");
+      const alert = push.aps && typeof push.aps.alert === "string" ? push.aps.alert : "(no text)";
+      item.append(alert + " ",
+                  pushButton("Open", () => device("push", undefined, push)),
+                  pushButton("Bookmark", () => device("action", "bookmark_action", push)),
+                  pushButton("Discuss", () => device("action", "discuss_action", push)));
+      list.append(item);
+    }
+  } catch (error) {
+    problem.textContent = "The client does not answer.";
+  }
+}
+document.getElementById("background").addEventListener("click", () => {
+  device("background");
+  loadPushes();
+});
 document.getElementById("foreground").addEventListener("click", () => device("foreground"));
+document.getElementById("resign").addEventListener("click", () => device("resign"));
+document.getElementById("refresh-pushes").addEventListener("click", loadPushes);
 document.getElementById("open-push").addEventListener("click", () => device("push"));
 document.getElementById("bookmark").addEventListener("click",
                                                     () => device("action", "bookmark_action"));

@@ -21,11 +21,14 @@
 #include "Server/Endpoints/SettingsEndpoints.h"
 #include "Server/Endpoints/WizardEndpoints.h"
 #include "Server/Media/MediaEndpoints.h"
+#include "Server/Messaging/LivePartner.h"
 #include "Server/Messaging/PubSubMessagePublisher.h"
+#include "Server/Messaging/PushInbox.h"
 #include "Server/PubSub/PubSubServer.h"
 #include "Server/Security/SecureRandom.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -203,6 +206,11 @@ void SampleServer::startPubSub() {
     pubSub_->attach(*http_);
     if (!context_->publisher)
         context_->publisher = std::make_shared<PubSubMessagePublisher>(*pubSub_);
+    context_->partner = std::make_shared<LivePartner>(*context_, options_.partner);
+    pubSub_->setPresenceObserver(
+        [partner = std::weak_ptr(context_->partner)](const qvserver::PubSubPresenceChange& change) {
+            if (auto live = partner.lock()) live->presenceChanged(change.channel, change.uuid);
+        });
     ChatService chats(*context_);
     for (const auto& session : context_->sessions.all())
         chats.openChannels(session);
@@ -212,6 +220,7 @@ void SampleServer::stop() {
     if (!thread_.joinable()) return;
     // Held subscribe requests end first, so none keeps a request thread from stopping.
     pubSub_->stop();
+    context_->partner->stop();
     // stop() is ignored until the accept loop runs, unless that loop has already ended.
     while (!http_->is_running() && listening_)
         std::this_thread::yield();
@@ -294,6 +303,16 @@ void SampleServer::registerRoutes() {
                    response.set_content(*page, "text/html; charset=utf-8");
                });
     endpoints_->questionnaire.addRoutes(*http_, origin);
+    http_->Get(std::string(PushInbox::kPath) + "([0-9a-f]+)",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                   const std::string token = request.matches[1];
+                   if (!PushInbox::isToken(token)) {
+                       response.status = 404;
+                       return;
+                   }
+                   response.set_content(PushInbox::of(pubSub_->pushDeliveries(), token).dump(),
+                                        "application/json");
+               });
     // Refusals made before any route ran (a body too large, a malformed multipart body, an
     // unknown path) still answer with the API's envelope.
     http_->set_error_handler(httplib::Server::HandlerWithResponse(

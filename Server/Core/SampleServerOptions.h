@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Server/Messaging/LivePartnerOptions.h"
 #include "Server/Security/PasswordHasher.h"
 
 #include <chrono>
@@ -38,6 +39,8 @@ struct SampleServerOptions {
     // Where chat traffic is published; the server's own publish/subscribe service when none is
     // given.
     std::shared_ptr<MessagePublisher> publisher;
+    // How members who are signed in nowhere answer in their one-to-one chats.
+    LivePartnerOptions partner;
 };
 
 } // namespace server

@@ -21,6 +21,7 @@
 
 namespace server {
 
+class LivePartner;
 class MessagePublisher;
 
 // Everything the endpoints share: the stores over the one database, the content catalogue,
@@ -65,6 +66,8 @@ public:
     const ContentCatalogue catalogue;
     // The options' publisher; the server sets its own service's when they name none.
     std::shared_ptr<MessagePublisher> publisher;
+    // Set by the server once its publisher is known.
+    std::shared_ptr<LivePartner> partner;
 };
 
 } // namespace server

@@ -5,6 +5,8 @@
 #include "Server/Core/TextRules.h"
 #include "Server/Endpoints/MemberView.h"
 #include "Server/Endpoints/ProfileJSON.h"
+#include "Server/Messaging/ChannelNames.h"
+#include "Server/Messaging/MessagePublisher.h"
 
 namespace server {
 
@@ -33,6 +35,14 @@ nlohmann::json ChatJSON::member(const std::string& profileID) {
         member["imageUrl"] = ProfileJSON::avatarURL(*person, context_.origin);
     }
     return member;
+}
+
+bool ChatJSON::isOnline(const ChatStore::Chat& chat) const {
+    // A client uuid starts with its member's id and "-".
+    for (const auto& uuid : context_.publisher->occupants(ChannelNames::chat(chat.chatID)))
+        for (const auto& profileID : chat.members)
+            if (profileID != viewerID_ && uuid.starts_with(profileID + "-")) return true;
+    return false;
 }
 
 std::string ChatJSON::displayName(const ChatStore::Chat& chat) {
@@ -68,7 +78,7 @@ nlohmann::json ChatJSON::chat(const ChatStore::Summary& summary) {
                            {"members", members},
                            {"membersCount", chat.members.size()},
                            {"isGroupChat", chat.isGroup},
-                           {"isOnline", false},
+                           {"isOnline", isOnline(chat)},
                            {"newMessageCount", summary.unreadMessages}};
     if (!chat.isGroup && !recipient.empty()) json["recepientProfileId"] = recipient;
     if (summary.lastMessage) {

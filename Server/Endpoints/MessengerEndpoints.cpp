@@ -10,6 +10,7 @@
 #include "Server/Endpoints/ChatService.h"
 #include "Server/Endpoints/Paging.h"
 #include "Server/Endpoints/SettingsEndpoints.h"
+#include "Server/Messaging/LivePartner.h"
 
 #include <charconv>
 
@@ -141,6 +142,7 @@ void MessengerEndpoints::addMessageRoutes(ApiRouter& router) {
         ChatService service(context_);
         auto entry = service.send(request.profileID(), chatID, localUUID, text, objectID);
         auto chat = service.chatOf(request.profileID(), chatID);
+        context_.partner->messageSent(chat, entry);
         return ApiAnswer(
             {{"message", ChatJSON(context_, request.profileID()).entry(entry, chat, entry.seq)}});
     });

@@ -28,6 +28,13 @@ public:
     virtual void revoke(const std::string& authKey) = 0;
     // The client leaves every channel it is present on, as its own leave would make it.
     virtual void leave(const std::string& clientUUID) = 0;
+    // The server's own client `uuid` is present on the channels until it leaves them.
+    virtual void joinChannels(const std::string& uuid,
+                              const std::vector<std::string>& channels) = 0;
+    virtual void leaveChannels(const std::string& uuid,
+                               const std::vector<std::string>& channels) = 0;
+    // The uuids present on the channel.
+    virtual std::vector<std::string> occupants(const std::string& channel) const = 0;
 };
 
 } // namespace server

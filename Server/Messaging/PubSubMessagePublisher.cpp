@@ -38,4 +38,18 @@ void PubSubMessagePublisher::leave(const std::string& clientUUID) {
     service_.leave(clientUUID);
 }
 
+void PubSubMessagePublisher::joinChannels(const std::string& uuid,
+                                          const std::vector<std::string>& channels) {
+    service_.join(uuid, channels);
+}
+
+void PubSubMessagePublisher::leaveChannels(const std::string& uuid,
+                                           const std::vector<std::string>& channels) {
+    service_.leave(uuid, channels);
+}
+
+std::vector<std::string> PubSubMessagePublisher::occupants(const std::string& channel) const {
+    return service_.occupants(channel);
+}
+
 } // namespace server

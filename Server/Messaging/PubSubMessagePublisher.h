@@ -26,6 +26,9 @@ public:
                       const std::string& memberID) override;
     void revoke(const std::string& authKey) override;
     void leave(const std::string& clientUUID) override;
+    void joinChannels(const std::string& uuid, const std::vector<std::string>& channels) override;
+    void leaveChannels(const std::string& uuid, const std::vector<std::string>& channels) override;
+    std::vector<std::string> occupants(const std::string& channel) const override;
 
 private:
     qvserver::PubSubServer& service_;

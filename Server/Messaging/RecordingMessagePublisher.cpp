@@ -43,6 +43,8 @@ void RecordingMessagePublisher::revoke(const std::string& authKey) {
 void RecordingMessagePublisher::leave(const std::string& clientUUID) {
     std::lock_guard lock(mutex_);
     leftClients_.push_back(clientUUID);
+    for (auto& [channel, uuids] : occupants_)
+        uuids.erase(clientUUID);
 }
 
 std::vector<std::string> RecordingMessagePublisher::leftClients() const {
@@ -66,6 +68,27 @@ std::set<std::string> RecordingMessagePublisher::channelsInGroup(const std::stri
     std::lock_guard lock(mutex_);
     auto found = groups_.find(group);
     return found == groups_.end() ? std::set<std::string>() : found->second;
+}
+
+void RecordingMessagePublisher::joinChannels(const std::string& uuid,
+                                             const std::vector<std::string>& channels) {
+    std::lock_guard lock(mutex_);
+    for (const auto& channel : channels)
+        occupants_[channel].insert(uuid);
+}
+
+void RecordingMessagePublisher::leaveChannels(const std::string& uuid,
+                                              const std::vector<std::string>& channels) {
+    std::lock_guard lock(mutex_);
+    for (const auto& channel : channels)
+        occupants_[channel].erase(uuid);
+}
+
+std::vector<std::string> RecordingMessagePublisher::occupants(const std::string& channel) const {
+    std::lock_guard lock(mutex_);
+    auto found = occupants_.find(channel);
+    if (found == occupants_.end()) return {};
+    return {found->second.begin(), found->second.end()};
 }
 
 } // namespace server

@@ -31,6 +31,9 @@ public:
                       const std::string& memberID) override;
     void revoke(const std::string& authKey) override;
     void leave(const std::string& clientUUID) override;
+    void joinChannels(const std::string& uuid, const std::vector<std::string>& channels) override;
+    void leaveChannels(const std::string& uuid, const std::vector<std::string>& channels) override;
+    std::vector<std::string> occupants(const std::string& channel) const override;
 
     std::vector<Publication> publications() const;
     std::set<std::string> channelsInGroup(const std::string& group) const;
@@ -45,6 +48,8 @@ private:
     std::map<std::string, std::set<std::string>> groups_;
     std::map<std::string, std::vector<std::string>> grants_;
     std::vector<std::string> leftClients_;
+    // channel → uuids present
+    std::map<std::string, std::set<std::string>> occupants_;
 };
 
 } // namespace server

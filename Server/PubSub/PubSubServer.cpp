@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <limits>
 
 namespace qvserver {
 
@@ -213,6 +214,18 @@ void PubSubServer::timeOut(const std::string& uuid) {
 void PubSubServer::leave(const std::string& uuid) {
     auto lock = hub_->lock();
     hub_->leavePresence(uuid, hub_->presence().channelsOf(uuid), {});
+    hub_->notifyPresenceObserver(lock);
+}
+
+void PubSubServer::join(const std::string& uuid, const std::vector<std::string>& channels) {
+    auto lock = hub_->lock();
+    hub_->announcePresence(uuid, channels, {}, std::numeric_limits<uint64_t>::max(), nullptr);
+    hub_->notifyPresenceObserver(lock);
+}
+
+void PubSubServer::leave(const std::string& uuid, const std::vector<std::string>& channels) {
+    auto lock = hub_->lock();
+    hub_->leavePresence(uuid, channels, {});
     hub_->notifyPresenceObserver(lock);
 }
 

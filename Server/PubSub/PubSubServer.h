@@ -81,6 +81,10 @@ public:
     std::vector<std::string> occupants(const std::string& channel) const;
     void timeOut(const std::string& uuid);
     void leave(const std::string& uuid);
+    // The process's own client `uuid` joins the channels and stays until it leaves them (a day at
+    // most, the longest presence time-out).
+    void join(const std::string& uuid, const std::vector<std::string>& channels);
+    void leave(const std::string& uuid, const std::vector<std::string>& channels);
     void expirePresence();
     void setPresenceObserver(std::function<void(const PubSubPresenceChange&)> observer);
 

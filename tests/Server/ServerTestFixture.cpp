@@ -39,6 +39,8 @@ void ServerTestFixture::startServer() {
     options.publisher = publisher;
     // Held subscribe requests answer often, so a client's loop turns quickly.
     options.pubSubHoldSeconds = 2;
+    // Partners who answer by themselves are for the tests that ask for them.
+    options.partner.enabled = false;
     if (adjust_) adjust_(options);
     sampleServer = std::make_unique<server::SampleServer>(options);
     sampleServer->start();
