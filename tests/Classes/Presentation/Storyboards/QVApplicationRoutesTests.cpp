@@ -88,22 +88,20 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> show_debug_options",
         "Main/QVTabBarViewController -> Search:",
         "Main/SearchMain -> close_to_chat",
-        "Chats/Chat -> show_content",
-        "Chats/Chat -> show_chats",
-        "Chats/Chat -> show_report",
-        "Chats/Chat -> show_manage_interests_module",
-        "Chats/Chat -> show_preferences",
-        "Chats/Chat -> show_search",
-        "Chats/Chat -> show_settings",
-        "Chats/Chat -> show_chats_users",
         "Main/Account -> show_webview_module",
         "Main/Account -> show_report",
         "Main/AccountEdit -> show_investor_type",
-        "Main/ChatsContacts -> show_chat_without_animation",
         "Main/ChatsContacts -> show_report",
     };
+    // The conversation scene stands in both storyboards.
+    for (const char* scene : {"Chats/Chat", "Main/Chat"}) {
+        for (const char* way :
+             {"show_content", "show_chats", "show_report", "show_manage_interests_module",
+              "show_preferences", "show_search", "show_settings", "show_chats_users"})
+            all.insert(std::string(scene) + " -> " + way);
+    }
     for (const auto& way : kBaseWaysNotBuilt)
-        all.insert(std::string("Main/ChatsContacts -> ") + way);
+        if (way != "show_chat") all.insert(std::string("Main/ChatsContacts -> ") + way);
     for (const auto& scene : kListScenes)
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
@@ -150,6 +148,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVSUW_STEP0200_NAME", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
         {"Chats/Chat", QVChatRouter::destinations()},
+        {"Main/Chat", QVChatRouter::destinations()},
         {"Login/QVSUW_STEP_0400_TITLE", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0500_INVESTORTYPE", QVSignUpBaseRouter::destinations()},
     };
