@@ -63,6 +63,17 @@ std::string idOf(size_t index) {
     return SampleDirectory::shared().people()[index].record.profileID;
 }
 
+// One shared item of every kind a chat shows as a card, the member's profile among them.
+std::vector<std::string> sampleCards(const ServerContext& context) {
+    std::vector<std::string> cards;
+    for (const char* type : {"NEWS", "EVENT", "JOB", "SNH", "RANKING", "FIRM", "SYNDICATE"}) {
+        const auto items = context.catalogue.ofType(type);
+        if (!items.empty()) cards.push_back(items.front()->uniqueID);
+    }
+    cards.push_back(idOf(3));
+    return cards;
+}
+
 } // namespace
 
 void SampleSeeder::seed(ServerContext& context) {
@@ -118,6 +129,9 @@ void SampleSeeder::addChats(ServerContext& context) {
     }
 
     size_t line = 0;
+    // The newest messages of the first conversation share a card each, every second one.
+    const auto cards = sampleCards(context);
+    bool first = true;
     for (const auto& conversation : kConversations) {
         std::vector<std::string> members;
         for (size_t index : conversation.members)
@@ -144,11 +158,15 @@ void SampleSeeder::addChats(ServerContext& context) {
         int64_t lastSeq = 0;
         for (size_t n = 0; n < conversation.messages; ++n) {
             time += 37 * 60000000ll;
-            auto entry =
-                context.chats.append(chat.chatID, members[n % members.size()], "message",
-                                     {{"messageText", kLines[line++ % kLines.size()]}}, time);
+            nlohmann::json body = {{"messageText", kLines[line++ % kLines.size()]}};
+            const size_t fromEnd = conversation.messages - n;
+            if (first && fromEnd <= 2 * cards.size() && fromEnd % 2 == 0)
+                body["message_object"] = cards[cards.size() - fromEnd / 2];
+            auto entry = context.chats.append(chat.chatID, members[n % members.size()], "message",
+                                              body, time);
             lastSeq = entry.seq;
         }
+        first = false;
         // Each member has read all but the last two messages, so every chat has some news.
         for (const auto& member : members)
             context.chats.markRead(chat.chatID, member, lastSeq - 2);

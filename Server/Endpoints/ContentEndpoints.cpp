@@ -5,10 +5,13 @@
 #include "Server/Core/ApiRouter.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Core/TextRules.h"
+#include "Server/Endpoints/ChatJSON.h"
 #include "Server/Endpoints/MemberView.h"
 #include "Server/Endpoints/ProfileEndpoints.h"
 #include "Server/Endpoints/ProfileJSON.h"
 #include "Server/Store/OpinionStore.h"
+
+#include <algorithm>
 
 namespace server {
 
@@ -71,6 +74,14 @@ nlohmann::json ContentEndpoints::deepLinkObject(ApiRequest& request, const std::
     if (TextRules::isIdentifier(profileID))
         if (auto member = context_.members.find(profileID))
             return ProfileEndpoints::profileObject(context_, view, *member);
+    // A chat answers its own members only; to anyone else it does not exist.
+    if (TextRules::isIdentifier(path)) {
+        auto chat = context_.chats.find(path);
+        if (chat && std::find(chat->members.begin(), chat->members.end(), request.profileID()) !=
+                        chat->members.end())
+            return ChatJSON(context_, request.profileID())
+                .chat(context_.chats.summary(*chat, request.profileID()));
+    }
     throw ApiError::notFound("The linked item");
 }
 

@@ -30,6 +30,7 @@
 #include "tests/Server/ServerTestFixture.h"
 
 #include <algorithm>
+#include <set>
 
 namespace qvtest {
 namespace {
@@ -369,6 +370,53 @@ TEST_F(MessengerEndpoints, TheFirstMemberHasPagesOfChatsAndALongConversation) {
         cursor = answer.value("last_timestamp", "");
     }
     EXPECT_EQ(messages, 150u);
+}
+
+// The newest messages of the longest conversation share one card of every kind a chat draws, and
+// a link to a chat answers that chat to its members only.
+TEST_F(MessengerEndpoints, SeededCardsOfEveryKindAndChatLinksForMembersOnly) {
+    auto liora = signedIn(0);
+    auto bertil = signedIn(3, "bertil");
+    auto payloadOf = [&](platform::HTTPMethod method, const std::string& path,
+                         const std::string& body, const std::string& token) {
+        auto answer = nlohmann::json::parse(send(method, path, body, token).body, nullptr, false);
+        return answer.contains("payload") ? answer["payload"] : answer;
+    };
+    std::string longest;
+    std::string from;
+    for (int page = 0; page < 5 && longest.empty(); ++page) {
+        const auto chats =
+            payloadOf(platform::HTTPMethod::GET,
+                      "messenger/list2/?limit=50" + (from.empty() ? "" : "&from=" + from), "",
+                      liora->token())["chats"];
+        if (chats.empty()) break;
+        for (const auto& chat : chats) {
+            if (chat.value("recepientProfileId", "") == member(1).profileID)
+                longest = chat.value("chatId", "");
+            from = chat.value("displayTimeMicro", "");
+        }
+    }
+    ASSERT_FALSE(longest.empty());
+    std::set<std::string> kinds;
+    const auto history =
+        payloadOf(platform::HTTPMethod::GET, "messenger/history/" + longest + "/?limit=20", "",
+                  liora->token());
+    for (const auto& entry : history["messages"]) {
+        if (entry.contains("messageObject")) kinds.insert(entry["messageObject"].value("type", ""));
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"NEWS", "EVENT", "JOB", "SNH", "RANKING", "PROFILE",
+                                            "FIRM", "SYNDICATE"}));
+
+    const auto linked =
+        payloadOf(platform::HTTPMethod::POST, "data/deeplink/", "url=" + longest, liora->token());
+    ASSERT_TRUE(linked.contains("obj")) << linked;
+    auto chat = mapped<QVChat>(linked["obj"]);
+    EXPECT_EQ(chat->uniqueID.value_or(""), longest);
+    EXPECT_EQ(chat->recepientProfileID.value_or(""), member(1).profileID);
+    const auto outsider =
+        send(platform::HTTPMethod::POST, "data/deeplink/", "url=" + longest, bertil->token());
+    EXPECT_NE(outsider.body.find("NOT_FOUND"), std::string::npos) << outsider.body;
+    EXPECT_EQ(outsider.body.find("chatId"), std::string::npos) << outsider.body;
 }
 
 } // namespace

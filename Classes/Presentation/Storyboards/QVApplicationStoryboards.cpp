@@ -96,6 +96,7 @@ void QVApplicationStoryboards::registerStoryboards() {
         main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                       platform::StoryboardSegueKind::Push);
     addSearchScenes(main);
+    QVChatsStoryboards::addMainScenes(main);
     QVSettingsStoryboards::addMainScenes(main);
     QVOnboardingStoryboards::addMainScenes(main);
     QVContentPagesStoryboards::addMainScenes(

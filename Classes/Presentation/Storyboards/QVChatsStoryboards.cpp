@@ -3,25 +3,42 @@
 #include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
 #include "Classes/Presentation/Modules/Chat/Assembly/QVChatAssembly.h"
 #include "Classes/Presentation/Modules/Chat/Router/QVChatRouter.h"
+#include "Classes/Presentation/Modules/Chat/Router/QVPresentWithoutAnimationSegue.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
 #include "Classes/Presentation/Modules/ChatSettings/Assembly/QVChatSettingsAssembly.h"
 #include "Classes/Presentation/Modules/ChatSettings/Router/QVChatSettingsRouter.h"
 #include "Classes/Presentation/Modules/ChatSettings/View/QVChatSettingsViewController.h"
+#include "Classes/Presentation/Modules/ChatsContacts/Router/QVChatsContactsRouter.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
 
 platform::StoryboardDefinition QVChatsStoryboards::chatsStoryboard() {
     platform::StoryboardDefinition chats(QVBaseRouter::kChatsStoryboardName);
-    chats.addScene(QVBaseRouter::kChatRestorationId, [](platform::Storyboard&) {
+    addChatScenes(chats);
+    return chats;
+}
+
+void QVChatsStoryboards::addChatScenes(platform::StoryboardDefinition& storyboard) {
+    storyboard.addScene(QVBaseRouter::kChatRestorationId, [](platform::Storyboard&) {
         return std::static_pointer_cast<platform::ViewController>(
             std::make_shared<QVChatViewController>());
     });
-    chats.addSegue(QVBaseRouter::kChatRestorationId,
-                   QVChatRouter::QVChatRouterShowChatSegueIdentifier,
-                   QVBaseRouter::kChatRestorationId, platform::StoryboardSegueKind::Push);
-    addChatSettingsScene(chats);
-    return chats;
+    storyboard.addSegue(QVBaseRouter::kChatRestorationId,
+                        QVChatRouter::QVChatRouterShowChatSegueIdentifier,
+                        QVBaseRouter::kChatRestorationId, platform::StoryboardSegueKind::Push);
+    addChatSettingsScene(storyboard);
+}
+
+void QVChatsStoryboards::addMainScenes(platform::StoryboardDefinition& main) {
+    addChatScenes(main);
+    main.addSegue(QVApplicationStoryboards::kChatsContactsScene,
+                  QVChatsContactsRouter::QVChatsContactsRouterShowChatSegueIdentifier,
+                  QVBaseRouter::kChatRestorationId, platform::StoryboardSegueKind::Push);
+    main.addCustomSegue(
+        QVApplicationStoryboards::kChatsContactsScene,
+        QVChatsContactsRouter::QVChatsContactsRouterShowChatWithoutAnimationSegueIdentifier,
+        QVBaseRouter::kChatRestorationId, QVPresentWithoutAnimationSegue::perform);
 }
 
 void QVChatsStoryboards::addChatSettingsScene(platform::StoryboardDefinition& chats) {

@@ -10,14 +10,18 @@ class StoryboardDefinition;
 
 // The storyboard "Chats": the conversation scene "Chat", which the new-message banner and the
 // other screens open, and its push "show_chat" to another conversation; group settings pushed
-// over a group conversation, which return to the contacts tab once the member left.
+// over a group conversation, which return to the contacts tab once the member left. "Main" holds
+// the same scenes; the contacts tab opens the conversation by "show_chat" (pushed) and
+// "show_chat_without_animation" (presented at once).
 class QVChatsStoryboards {
 public:
     static constexpr const char* kChatSettingsScene = "ChatSettings";
 
     static platform::StoryboardDefinition chatsStoryboard();
+    static void addMainScenes(platform::StoryboardDefinition& main);
     static std::vector<platform::AssemblyClass> screenAssemblies();
 
 private:
+    static void addChatScenes(platform::StoryboardDefinition& storyboard);
     static void addChatSettingsScene(platform::StoryboardDefinition& chats);
 };

@@ -1,89 +1,95 @@
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfilesView.h"
 
-#include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
-#include "Classes/Presentation/CommonViews/FeedImageView/QVFeedImageView.h"
-#include "Platform/UI/Label.h"
-#include "Platform/UI/Layer.h"
-#include "Platform/UI/TextAlignment.h"
+#include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatOnlineStatusView.h"
+#include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfileImageCollectionViewCellItem.h"
+#include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfileMoreCollectionViewCellItem.h"
+#include "Kit/KVBCollectionViewManager/Items/KVBCollectionViewSectionItem.h"
+#include "Kit/KVBCollectionViewManager/KVBCollectionViewManager.h"
+#include "Platform/UI/CollectionView.h"
+#include "Platform/UI/CollectionViewFlowLayout.h"
 
-#include <algorithm>
-#include <string>
-
-namespace {
-
-constexpr double kOnlineMarkSide = 10;
-
-} // namespace
-
-QVChatProfilesView::QVChatProfilesView() : onlineStatusView_(std::make_shared<platform::View>()) {
-    onlineStatusView_->setBackgroundColor(maskColor_);
-    onlineStatusView_->layer()->setCornerRadius(kOnlineMarkSide / 2);
+QVChatProfilesView::QVChatProfilesView()
+    : collectionView_(std::make_shared<platform::CollectionView>(
+          platform::Rect{}, std::make_shared<platform::CollectionViewFlowLayout>())),
+      collectionViewManager_(KVBCollectionViewManager::createWithCollectionView(collectionView_)),
+      onlineStatusView_(std::make_shared<QVChatOnlineStatusView>()) {
+    collectionView_->setBackgroundColor(platform::Color::clearColor());
+    collectionView_->setScrollEnabled(false);
+    collectionView_->setUserInteractionEnabled(false);
+    addSubview(collectionView_);
     addSubview(onlineStatusView_);
 }
 
-void QVChatProfilesView::setImageURLs(std::vector<platform::URL> imageURLs) {
+void QVChatProfilesView::setImageURLs(std::vector<std::optional<platform::URL>> imageURLs) {
     imageURLs_ = std::move(imageURLs);
-    images_.clear();
-    rebuildPhotoCells(imageURLs_.size(), [this](QVFeedImageView& photo, size_t index) {
-        photo.setImageWithURL(imageURLs_[index], std::nullopt);
-    });
+    showSlots(SlotSource::URLs);
 }
 
 void QVChatProfilesView::setImages(std::vector<platform::Image> images) {
     images_ = std::move(images);
-    imageURLs_.clear();
-    rebuildPhotoCells(images_.size(), [this](QVFeedImageView& photo, size_t index) {
-        photo.setImage(images_[index]);
-    });
-}
-
-void QVChatProfilesView::rebuildPhotoCells(
-    size_t count, const std::function<void(QVFeedImageView&, size_t)>& fill) {
-    for (const auto& photo : photoViews_)
-        photo->removeFromSuperview();
-    photoViews_.clear();
-    if (remainingCountLabel_) remainingCountLabel_->removeFromSuperview();
-    remainingCountLabel_.reset();
-    const bool counts = count > kMaximumPhotoCells;
-    const size_t photos = counts ? kMaximumPhotoCells - 1 : count;
-    for (size_t index = 0; index < photos; ++index) {
-        auto photo = QVFeedImageView::create();
-        photo->setClipsToBounds(true);
-        photo->setBackgroundColor(ApplicationColors::qv_imagePlaceholderColor());
-        fill(*photo, index);
-        insertSubviewBelowSubview(photo, onlineStatusView_);
-        photoViews_.push_back(photo);
-    }
-    if (counts) {
-        remainingCountLabel_ = std::make_shared<platform::Label>();
-        remainingCountLabel_->setText("+" + std::to_string(count - photos));
-        remainingCountLabel_->setTextAlignment(platform::TextAlignment::Center);
-        remainingCountLabel_->setBackgroundColor(ApplicationColors::qv_imagePlaceholderColor());
-        remainingCountLabel_->setClipsToBounds(true);
-        insertSubviewBelowSubview(remainingCountLabel_, onlineStatusView_);
-    }
-    setNeedsLayout();
+    showSlots(SlotSource::Images);
 }
 
 void QVChatProfilesView::setMaskColor(const platform::Color& color) {
     maskColor_ = color;
     onlineStatusView_->setBackgroundColor(color);
+    for (const auto& section : collectionViewManager_->sectionItems()) {
+        for (const auto& item : section->cellItems()) {
+            if (auto photo =
+                    std::dynamic_pointer_cast<QVChatProfileImageCollectionViewCellItem>(item))
+                photo->maskColor = color;
+        }
+    }
+    collectionView_->reloadData();
+}
+
+void QVChatProfilesView::showSlots(SlotSource source) {
+    collectionViewManager_->setSectionItems({sectionItemWithObjects(source)});
+}
+
+std::shared_ptr<KVBCollectionViewSectionItem>
+QVChatProfilesView::sectionItemWithObjects(SlotSource source) const {
+    auto section = std::make_shared<KVBCollectionViewSectionItem>();
+    const size_t count = source == SlotSource::URLs ? imageURLs_.size() : images_.size();
+    KVBCollectionViewSectionItem::CellItems items;
+    for (size_t index = 0; index < count; ++index) {
+        if (index == kMaximumSlots - 1 && count > kMaximumSlots) {
+            // The last slot counts itself and everyone after it.
+            auto more = std::make_shared<QVChatProfileMoreCollectionViewCellItem>();
+            more->peopleCount = static_cast<int64_t>(count - (kMaximumSlots - 1));
+            items.push_back(more);
+            break;
+        }
+        items.push_back(imageCellItemWithObject(source, index));
+    }
+    section->setCellItems(std::move(items));
+    return section;
+}
+
+std::shared_ptr<QVChatProfileImageCollectionViewCellItem>
+QVChatProfilesView::imageCellItemWithObject(SlotSource source, size_t index) const {
+    auto item = std::make_shared<QVChatProfileImageCollectionViewCellItem>();
+    item->maskColor = maskColor_;
+    if (source == SlotSource::URLs)
+        item->imageURL = imageURLs_[index];
+    else
+        item->image = images_[index];
+    return item;
 }
 
 void QVChatProfilesView::layoutSubviews() {
     platform::View::layoutSubviews();
     const auto size = bounds().size;
-    const double side = std::min(size.width, size.height);
-    std::vector<std::shared_ptr<platform::View>> cells(photoViews_.begin(), photoViews_.end());
-    if (remainingCountLabel_) cells.push_back(remainingCountLabel_);
-    // One cell fills the square; more share it as a two by two grid.
-    const double cellSide = cells.size() <= 1 ? side : side / 2;
-    for (size_t index = 0; index < cells.size(); ++index) {
-        const double x = cells.size() <= 1 ? 0 : static_cast<double>(index % 2) * cellSide;
-        const double y = cells.size() <= 1 ? 0 : static_cast<double>(index / 2) * cellSide;
-        cells[index]->setFrame({x, y, cellSide, cellSide});
-        cells[index]->layer()->setCornerRadius(cellSide / 2);
+    if (collectionView_->frame().size != size) {
+        collectionView_->setFrame({0, 0, size.width, size.height});
+        // Slot sizes follow the stack's size.
+        collectionView_->reloadData();
     }
-    onlineStatusView_->setFrame(
-        {side - kOnlineMarkSide, side - kOnlineMarkSide, kOnlineMarkSide, kOnlineMarkSide});
+    onlineStatusView_->layoutIfNeeded();
+    // The coloured dot's corner meets the stack's corner; its ring reaches beyond.
+    const auto dot = onlineStatusView_->dotView()->frame();
+    const auto ring = onlineStatusView_->frame().size;
+    onlineStatusView_->setFrame({size.width + dot.origin.x - ring.width,
+                                 size.height + dot.origin.y - ring.height, ring.width,
+                                 ring.height});
 }

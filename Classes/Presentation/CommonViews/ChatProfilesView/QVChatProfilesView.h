@@ -5,49 +5,60 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/View.h"
 
-#include <cstddef>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
-class Label;
+class CollectionView;
 }
 
-class QVFeedImageView;
+class KVBCollectionViewManager;
+class KVBCollectionViewSectionItem;
+class QVChatOnlineStatusView;
+class QVChatProfileImageCollectionViewCellItem;
 
-// The avatar of a chat: up to four round photos in a square, the fourth counting the rest when
-// there are more, and an online mark at the bottom right. No photo without a URL. Main thread
-// only.
+// Who is in a chat, in a square: one round photo, or a two by two grid whose fourth slot counts
+// the rest when more than four take part, and an online dot at the bottom right corner. Photos
+// come as URLs (an empty one shows the placeholder) or as images; whichever was set last shows.
+// The mask colour is the colour of the surface under the stack. Taps go to whatever holds it.
+// Main thread only.
 class QVChatProfilesView final : public platform::View {
 public:
-    static constexpr size_t kMaximumPhotoCells = 4;
+    static constexpr size_t kMaximumSlots = 4;
 
     QVChatProfilesView();
 
-    const std::vector<platform::URL>& imageURLs() const { return imageURLs_; }
-    void setImageURLs(std::vector<platform::URL> imageURLs);
-    // Pictures at hand instead of URLs (a placeholder avatar); setting either clears the other.
+    const std::vector<std::optional<platform::URL>>& imageURLs() const { return imageURLs_; }
+    void setImageURLs(std::vector<std::optional<platform::URL>> imageURLs);
     const std::vector<platform::Image>& images() const { return images_; }
     void setImages(std::vector<platform::Image> images);
     const platform::Color& maskColor() const { return maskColor_; }
     void setMaskColor(const platform::Color& color);
-    const std::shared_ptr<platform::View>& onlineStatusView() const { return onlineStatusView_; }
-    const std::vector<std::shared_ptr<QVFeedImageView>>& photoViews() const { return photoViews_; }
-    // The fourth cell when there are more photos than cells; empty otherwise.
-    const std::shared_ptr<platform::Label>& remainingCountLabel() const {
-        return remainingCountLabel_;
+    const std::shared_ptr<QVChatOnlineStatusView>& onlineStatusView() const {
+        return onlineStatusView_;
+    }
+    const std::shared_ptr<platform::CollectionView>& collectionView() const {
+        return collectionView_;
+    }
+    const std::shared_ptr<KVBCollectionViewManager>& collectionViewManager() const {
+        return collectionViewManager_;
     }
 
     void layoutSubviews() override;
 
 private:
-    void rebuildPhotoCells(size_t count, const std::function<void(QVFeedImageView&, size_t)>& fill);
+    enum class SlotSource { URLs, Images };
 
-    std::vector<platform::URL> imageURLs_;
+    void showSlots(SlotSource source);
+    std::shared_ptr<KVBCollectionViewSectionItem> sectionItemWithObjects(SlotSource source) const;
+    std::shared_ptr<QVChatProfileImageCollectionViewCellItem>
+    imageCellItemWithObject(SlotSource source, size_t index) const;
+
+    std::vector<std::optional<platform::URL>> imageURLs_;
     std::vector<platform::Image> images_;
     platform::Color maskColor_ = platform::Color::whiteColor();
-    std::vector<std::shared_ptr<QVFeedImageView>> photoViews_;
-    std::shared_ptr<platform::Label> remainingCountLabel_;
-    std::shared_ptr<platform::View> onlineStatusView_;
+    std::shared_ptr<platform::CollectionView> collectionView_;
+    std::shared_ptr<KVBCollectionViewManager> collectionViewManager_;
+    std::shared_ptr<QVChatOnlineStatusView> onlineStatusView_;
 };

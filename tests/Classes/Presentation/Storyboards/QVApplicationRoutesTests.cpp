@@ -101,26 +101,22 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> show_debug_options",
         "Main/QVTabBarViewController -> Search:",
         "Main/SearchMain -> close_to_chat",
-        "Chats/Chat -> show_content",
-        "Chats/Chat -> show_chats",
-        "Chats/Chat -> show_report",
-        "Chats/Chat -> show_manage_interests_module",
-        "Chats/Chat -> show_preferences",
-        "Chats/Chat -> show_search",
-        "Chats/Chat -> show_chats_users",
-        "Chats/ChatSettings -> show_content",
-        "Chats/ChatSettings -> show_chats",
-        "Chats/ChatSettings -> show_chat",
-        "Chats/ChatSettings -> show_report",
-        "Chats/ChatSettings -> show_manage_interests_module",
-        "Chats/ChatSettings -> show_preferences",
-        "Chats/ChatSettings -> show_chats_users",
         "Main/Account -> show_report",
-        "Main/ChatsContacts -> show_chat_without_animation",
         "Main/ChatsContacts -> show_report",
     };
+    // The conversation and group settings scenes stand in both storyboards.
+    for (const char* storyboard : {"Chats/", "Main/"}) {
+        for (const char* way :
+             {"show_content", "show_chats", "show_report", "show_manage_interests_module",
+              "show_preferences", "show_search", "show_chats_users"})
+            all.insert(std::string(storyboard) + "Chat -> " + way);
+        for (const char* way :
+             {"show_content", "show_chats", "show_chat", "show_report",
+              "show_manage_interests_module", "show_preferences", "show_chats_users"})
+            all.insert(std::string(storyboard) + "ChatSettings -> " + way);
+    }
     for (const auto& way : kBaseWaysNotBuilt)
-        all.insert(std::string("Main/ChatsContacts -> ") + way);
+        if (way != "show_chat") all.insert(std::string("Main/ChatsContacts -> ") + way);
     for (const auto& scene : kListScenes)
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
@@ -178,6 +174,8 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
         {"Chats/Chat", QVChatRouter::destinations()},
         {"Chats/ChatSettings", QVChatSettingsRouter::destinations()},
+        {"Main/Chat", QVChatRouter::destinations()},
+        {"Main/ChatSettings", QVChatSettingsRouter::destinations()},
         {"Login/QVSUW_STEP_0400_TITLE", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0500_INVESTORTYPE", QVSignUpBaseRouter::destinations()},
         {"Main/QVImagePickerViewController", {}},

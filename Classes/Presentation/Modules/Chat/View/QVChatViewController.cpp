@@ -81,11 +81,24 @@ void QVChatViewController::viewDidLayoutSubviews() {
     QVBaseViewController::viewDidLayoutSubviews();
     if (!tableView) return;
     const platform::Size size = view()->bounds().size;
+    const double oldHeight = tableView->bounds().size.height;
     tableView->setFrame(
         {0, 0, size.width, size.height - chatInputViewHeight - chatInputViewBottomInset});
+    keepBottomInViewAfterHeightChange(oldHeight);
     chatInputView->setFrame({0, tableView->frame().maxY(), size.width, chatInputViewHeight});
     loaderView->setFrame(view()->bounds());
     layoutTypingNotice();
+}
+
+// The keyboard and a taller bar take their room from the list's top, not its bottom, so the newest
+// rows stay just above the bar; a list scrolled to the bottom stays at the bottom.
+void QVChatViewController::keepBottomInViewAfterHeightChange(double oldHeight) {
+    const double change = oldHeight - tableView->bounds().size.height;
+    if (change == 0 || oldHeight <= 0) return;
+    const platform::Point lowest = tableView->minimumContentOffset();
+    const platform::Point highest = tableView->maximumContentOffset();
+    const double y = std::clamp(tableView->contentOffset().y + change, lowest.y, highest.y);
+    tableView->setContentOffset({tableView->contentOffset().x, y});
 }
 
 void QVChatViewController::keyboardWillShowWithFrame(const platform::Rect& frame) {

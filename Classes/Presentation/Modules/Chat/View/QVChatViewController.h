@@ -99,4 +99,5 @@ private:
     bool isNearBottom() const;
     void layoutTypingNotice();
     void setBottomInset(double inset);
+    void keepBottomInViewAfterHeightChange(double oldHeight);
 };

@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessageSender.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatOnlineStatusView.h"
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfilesView.h"
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/Button.h"
@@ -40,7 +41,7 @@ QVChatNotificationView::QVChatNotificationView(std::shared_ptr<QVChatMessage> ch
     profilesView_->setMaskColor(platform::Color::whiteColor());
     // A sender without a picture gets an empty avatar rather than no banner.
     const auto& sender = message_ ? message_->sender : nullptr;
-    std::vector<platform::URL> photos;
+    std::vector<std::optional<platform::URL>> photos;
     if (sender && sender->imageURL) photos.push_back(*sender->imageURL);
     profilesView_->setImageURLs(std::move(photos));
     profilesView_->onlineStatusView()->setHidden(true);

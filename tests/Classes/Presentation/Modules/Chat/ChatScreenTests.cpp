@@ -8,6 +8,7 @@
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarPresenter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterInput.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TouchSynthesizer.h"
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,20 +39,21 @@ nlohmann::json chatScreenEntry(const std::string& text, const std::string& sende
 // assemblies against the loopback server.
 class ChatScreenTest : public liststest::ListsTabFixture {
 protected:
-    void openChat() {
-        serveChat();
+    void openChat(int messages = 3) {
+        serveChat(messages);
         showTabBar();
-        presentChat();
+        presentChat(messages);
     }
-    void serveChat() {
+    void serveChat(int messages = 3) {
         nlohmann::json newestFirst = nlohmann::json::array();
-        for (int minute = 3; minute >= 1; --minute)
+        for (int minute = messages; minute >= 1; --minute)
             newestFirst.push_back(
                 chatScreenEntry("hello " + std::to_string(minute), "202", minute));
         server.route("GET", "/api/v1/messenger/history/c1/", 200, ok({{"messages", newestFirst}}));
         server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
     }
-    void presentChat() {
+    // Until the newest of `messages` shows.
+    void presentChat(int messages = 3) {
         auto chat = std::make_shared<QVChat>();
         chat->uniqueID = "c1";
         chat->displayName = "Caspian Aldermere";
@@ -63,7 +66,19 @@ protected:
         ASSERT_TRUE(navigation);
         screen = std::dynamic_pointer_cast<QVChatViewController>(navigation->topViewController());
         ASSERT_TRUE(screen);
-        ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rowTexts().size() == 3; }));
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            const auto texts = rowTexts();
+            return !texts.empty() && texts.back() == "hello " + std::to_string(messages);
+        }));
+    }
+    // The lowest edge of the newest row and the top of the input bar, in the window.
+    std::pair<double, double> newestRowBottomAndBarTop() {
+        drain();
+        auto newest = lastBubble();
+        if (!newest) return {0, -1};
+        const auto bar = screen->chatInputView;
+        return {newest->convertRectToView(newest->bounds(), nullptr).maxY(),
+                bar->convertRectToView(bar->bounds(), nullptr).origin.y};
     }
     std::vector<std::string> rowTexts() {
         std::vector<std::string> texts;
@@ -178,4 +193,36 @@ TEST_F(ChatScreenTest, TheUnsentTextWaitsInTheBarWhenTheChatOpensAgain) {
     ASSERT_TRUE(qvtest::runMainLoopUntil(
         [&] { return screen->chatInputView->textView()->text() == "for later"; }));
     EXPECT_TRUE(screen->chatInputView->sendButton()->isEnabled());
+}
+
+// The keyboard takes its room from the top of the list: the newest row stays just above the bar
+// when the keyboard goes down, when it comes up, and while a message goes out.
+TEST_F(ChatScreenTest, TheNewestRowStaysAboveTheBarWhileTheKeyboardIsUp) {
+    openChat(30);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto justAbove = [](const std::pair<double, double>& rowAndBar) {
+        return rowAndBar.first <= rowAndBar.second + 0.5 && rowAndBar.first > rowAndBar.second - 60;
+    };
+    screen->endEditing();
+    drain();
+    ASSERT_FALSE(platform::KeyboardDriver::shared().isVisible());
+    const auto lowered = newestRowBottomAndBarTop();
+    EXPECT_TRUE(justAbove(lowered)) << lowered.first << " against the bar at " << lowered.second;
+    type("below the fold");
+    ASSERT_FALSE(HasFatalFailure());
+    drain();
+    ASSERT_TRUE(platform::KeyboardDriver::shared().isVisible());
+    const auto raised = newestRowBottomAndBarTop();
+    EXPECT_LT(raised.second, lowered.second) << "the bar did not rise with the keyboard";
+    EXPECT_TRUE(justAbove(raised)) << raised.first << " against the bar at " << raised.second;
+    ASSERT_TRUE(tap(screen->chatInputView->sendButton()));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        const auto texts = rowTexts();
+        return !texts.empty() && texts.back() == "below the fold" &&
+               screen->tableView->contentOffset().y >=
+                   screen->tableView->maximumContentOffset().y - 0.5;
+    }));
+    const auto sent = newestRowBottomAndBarTop();
+    EXPECT_TRUE(justAbove(sent)) << sent.first << " against the bar at " << sent.second;
 }

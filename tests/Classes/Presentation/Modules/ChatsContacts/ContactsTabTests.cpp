@@ -6,6 +6,7 @@
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
+#include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/CellItems/QVChatTableViewCellItem.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVServerContactTableViewCell.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/DataDisplayManager/QVChatsDataDisplayManager.h"
@@ -14,8 +15,10 @@
 #include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewOutput.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsContactsSearchView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsSwitchView.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVContactsPermissionsView.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
+#include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
 #include "Platform/Device/AddressBook.h"
 #include "Platform/Device/Application.h"
@@ -147,6 +150,13 @@ protected:
         ASSERT_TRUE(screen) << "the tab bar has no contacts tab";
         tapTab(kContactsTab);
         settleLists();
+        // The fixture's feed fails, and its connection snack bar lies over the navigation bar.
+        for (int attempt = 0; attempt < 10 && KVBSnacks::sharedInstance()->snacksWindow();
+             ++attempt) {
+            KVBSnacks::hideActiveSnackBar();
+            drain();
+        }
+        ASSERT_FALSE(KVBSnacks::sharedInstance()->snacksWindow());
     }
     // Until no list of the screen is loading and no chats page is on its way: the tab bar asks
     // for the chats before the tab shows, and the first answer ends the spinner of both.
@@ -447,6 +457,87 @@ TEST_F(ContactsTabTest, ALiveMessageTintsItsRowAndShowsTheBadge) {
             ->cellItems()[static_cast<size_t>(rowOfChat("Caspian Aldermere"))]);
     EXPECT_EQ(row->object->unreadMessagesCount, 1);
     EXPECT_NE(row->cellColor(), platform::Color::whiteColor());
+}
+
+// More → "Create group" turns the list into a picker of one-to-one chats; Done with fewer than two
+// ticked only explains, with two it makes the group on the server and opens it.
+TEST_F(ContactsTabTest, MoreCreatesAGroupOfTwoOrMoreAndOpensIt) {
+    enableGroups();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
+                chat("c", "Odalys Firthwood")});
+    server.route("POST", kGroupPath, 200,
+                 ok({{"chat",
+                      {{"chatId", "g1"},
+                       {"displayName", "Bertil, Caspian"},
+                       {"isGroupChat", true},
+                       {"displayTimeMicro", "g1"}}}}));
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tapBarButton("More")) << "no More button in the bar";
+    drain();
+    ASSERT_TRUE(shownSheet()) << "More showed no sheet";
+    ASSERT_TRUE(tapSheetAction("Create group"));
+    drain();
+    ASSERT_TRUE(tapChat("Bertil Sandquell"));
+    drain();
+    ASSERT_TRUE(tapBarButton("Done"));
+    drain();
+    auto alert = shownSheet();
+    ASSERT_TRUE(alert) << "one member ticked: no alert";
+    EXPECT_EQ(alert->message().value_or(""), "Select at least 2 users");
+    EXPECT_TRUE(requestsTo(kGroupPath).empty());
+    ASSERT_TRUE(tapSheetAction("OK"));
+    drain();
+    ASSERT_TRUE(tapChat("Caspian Aldermere"));
+    drain();
+    ASSERT_TRUE(tapBarButton("Done"));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return std::dynamic_pointer_cast<QVChatViewController>(topController()) != nullptr;
+    })) << "the new group did not open";
+    const auto posts = requestsTo(kGroupPath);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_NE(posts.front().body.find("prof_a"), std::string::npos) << posts.front().body;
+    EXPECT_NE(posts.front().body.find("prof_b"), std::string::npos) << posts.front().body;
+    EXPECT_EQ(posts.front().body.find("prof_c"), std::string::npos) << posts.front().body;
+    for (const auto& item :
+         screen->chatsDataDisplayManager->tableViewManager()->sectionItems().front()->cellItems()) {
+        auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(item);
+        EXPECT_FALSE(row && row->isUserModeEnabled);
+    }
+}
+
+// The tab, once chosen, shows its first rows just below the bar, the search field and the
+// address-book panel, in view.
+TEST_F(ContactsTabTest, TheChosenTabShowsItsFirstRowsBelowTheBar) {
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
+                chat("c", "Odalys Firthwood")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(chatNames().size(), 3u);
+    auto table = screen->chatsTableView();
+    table->layoutIfNeeded();
+    const auto inWindow = [](const std::shared_ptr<platform::View>& view) {
+        return view->convertRectToView(view->bounds(), nullptr);
+    };
+    const auto list = inWindow(table);
+    const auto search = inWindow(screen->searchView());
+    const auto bar = inWindow(window->navigation->navigationBar());
+    const auto panel = screen->permissionsView();
+    const bool panelShown = !panel->isHidden() && panel->alpha() > 0;
+    const double above =
+        panelShown ? std::max(search.maxY(), inWindow(panel).maxY()) : search.maxY();
+    EXPECT_LE(table->contentInset().top,
+              bar.maxY() + search.size.height + (panelShown ? panel->bounds().size.height : 0) + 1)
+        << "inset " << table->contentInset().top;
+    EXPECT_NEAR(table->contentOffset().y, -table->contentInset().top, 1);
+    EXPECT_GE(search.origin.y, bar.maxY() - 1);
+    const auto first = table->cellForRowAtIndexPath(
+        platform::IndexPath::indexPathForRowInSection(rowOfChat("Bertil Sandquell"), 0));
+    ASSERT_TRUE(first) << "the first chat's row is not in view";
+    const auto row = inWindow(first);
+    EXPECT_GE(row.origin.y, above - 1);
+    EXPECT_LE(row.maxY(), list.maxY());
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessageSender.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatOnlineStatusView.h"
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfilesView.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVChatNotificationView.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVNotificationsDisplayManager.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewOutput.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/CollectionView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/Window.h"
@@ -122,7 +124,8 @@ TEST_F(ChatBannerTest, TheBannerShowsTheSenderAndTheSharedKindOrTheText) {
         banner.layoutIfNeeded();
         EXPECT_EQ(banner.titleLabel()->text(), "Liora Vantresse");
         EXPECT_EQ(banner.subtitleLabel()->text(), c.subtitle);
-        EXPECT_EQ(banner.profilesView()->photoViews().size(), c.photos);
+        EXPECT_EQ(banner.profilesView()->collectionView()->numberOfItemsInSection(0),
+                  static_cast<int64_t>(c.photos));
         EXPECT_TRUE(banner.profilesView()->onlineStatusView()->isHidden());
         EXPECT_EQ(banner.containerView()->frame().size.height, 40);
         EXPECT_EQ(banner.containerView()->frame().origin.x +

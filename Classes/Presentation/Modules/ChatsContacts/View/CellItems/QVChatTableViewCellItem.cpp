@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
+#include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatOnlineStatusView.h"
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfilesView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVCountView.h"
@@ -72,18 +73,28 @@ void QVChatTableViewCellItem::registerCellForTableView(platform::TableView& tabl
 // Avatars load only through the image loader; the concierge's own picture goes to its chat only.
 void QVChatTableViewCellItem::configureAvatar(QVChatTableViewCell& cell) const {
     auto& stack = *cell.profilesView();
-    std::vector<platform::URL> urls;
     const bool group = object->isGroupChat && !isUserModeEnabled;
-    if (group) {
-        for (const auto& member :
-             object->members.value_or(std::vector<std::shared_ptr<QVChatMember>>{})) {
-            if (member && member->imageURL.optional()) urls.push_back(*member->imageURL.optional());
-        }
-    } else if (object->imageURLs && !object->imageURLs->empty()) {
-        urls.push_back(object->imageURLs->front());
-    }
     stack.onlineStatusView()->setHidden(group);
-    stack.setImageURLs(std::move(urls));
+    stack.onlineStatusView()->setOnline(object->isOnline);
+    if (group) {
+        // A member without a photo keeps his slot, with the placeholder.
+        std::vector<std::optional<platform::URL>> urls;
+        for (const auto& member :
+             object->members.value_or(std::vector<std::shared_ptr<QVChatMember>>{}))
+            urls.push_back(member ? member->imageURL.optional() : std::nullopt);
+        stack.setImageURLs(std::move(urls));
+        return;
+    }
+    if (!isUserModeEnabled && object->isConciergeChat()) {
+        if (auto concierge = platform::Image::imageNamed("imgConsiergeAvatar")) {
+            stack.setImages({*concierge});
+            return;
+        }
+    }
+    // One slot always, with the placeholder when the chat has no photo.
+    std::optional<platform::URL> first;
+    if (object->imageURLs && !object->imageURLs->empty()) first = object->imageURLs->front();
+    stack.setImageURLs({first});
 }
 
 void QVChatTableViewCellItem::configureCell(const std::shared_ptr<platform::TableViewCell>& cell) {
