@@ -1,6 +1,7 @@
 #include "Classes/Presentation/Modules/ChatSettings/View/CellItems/QVChatSettingsBaseTableViewCellItem.h"
 
 #include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
+#include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatOnlineStatusView.h"
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfilesView.h"
 #include "Classes/Presentation/Modules/ChatSettings/View/Cells/QVChatSettingsMemberTableViewCell.h"
 #include "Platform/UI/Image.h"
