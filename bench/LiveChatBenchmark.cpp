@@ -156,7 +156,8 @@ void BM_LiveMessagesReachTheOpenConversation(benchmark::State& state) {
                 for (int seen = appended; (n - first) - (seen - base) >= kLiveChatWindow;
                      seen = appended)
                     appended.wait(seen);
-                const std::string id = "bench-" + std::to_string(n);
+                // Unique in the process: the object cache outlives each run's server.
+                const std::string id = *chat->uniqueID + "-" + std::to_string(n);
                 sampleServer.pubSub().publish(
                     channel, {{"id", id},
                               {"local_uuid", "L-" + id},
