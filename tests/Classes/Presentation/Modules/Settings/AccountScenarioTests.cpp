@@ -152,7 +152,9 @@ TEST_F(AccountScenarioTest, EachRowOpensItsScreenOrAsksForTheOneStillToCome) {
             })) << "the page opens in the web page screen";
         }
         if (topController() != top) {
-            EXPECT_TRUE(lines.empty());
+            // The opened screen may log its own loading; none says a screen is missing.
+            for (const auto& line : lines)
+                EXPECT_EQ(line.rfind("No screen yet", 0), std::string::npos) << line;
             mainNavigation->popViewControllerAnimated(false);
             presentationtest::drainMainQueue();
             continue;
