@@ -1,13 +1,18 @@
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/BusinessLogic/Models/Contacts/QVServerContact.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
 #include "Classes/BusinessLogic/Services/Alert/QVAlertService.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
+#include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
+#include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatNewsContentView.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/CellItems/QVChatTableViewCellItem.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/CellItems/QVContactTableViewCellItem.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVServerContactTableViewCell.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/DataDisplayManager/QVChatsDataDisplayManager.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/DataDisplayManager/QVContactsDataDisplayManager.h"
@@ -16,6 +21,9 @@
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsContactsSearchView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsSwitchView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVContactsPermissionsView.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
@@ -29,6 +37,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/MessageComposeViewController.h"
 #include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/NavigationController.h"
 #include "Platform/UI/SearchBar.h"
 #include "Platform/UI/SegmentedControl.h"
 #include "Platform/UI/TableView.h"
@@ -150,7 +159,10 @@ protected:
         ASSERT_TRUE(screen) << "the tab bar has no contacts tab";
         tapTab(kContactsTab);
         settleLists();
-        // The fixture's feed fails, and its connection snack bar lies over the navigation bar.
+        hideFeedSnackBar();
+    }
+    // The fixture's feed fails, and its connection snack bar lies over the navigation bar.
+    void hideFeedSnackBar() {
         for (int attempt = 0; attempt < 10 && KVBSnacks::sharedInstance()->snacksWindow();
              ++attempt) {
             KVBSnacks::hideActiveSnackBar();
@@ -202,6 +214,17 @@ protected:
         auto cell = table->cellForRowAtIndexPath(path);
         return cell && tap(cell);
     }
+    // Taps the "INVITE" button of the contact's row, scrolled into view.
+    bool tapInvite(const std::string& name) {
+        auto table = screen->contactsTableView();
+        const auto path = platform::IndexPath::indexPathForRowInSection(rowOfContact(name), 0);
+        table->scrollToRowAtIndexPathAtScrollPositionAnimated(
+            path, platform::TableViewScrollPosition::Middle, false);
+        table->layoutIfNeeded();
+        auto cell = std::dynamic_pointer_cast<QVServerContactTableViewCell>(
+            table->cellForRowAtIndexPath(path));
+        return cell && !cell->inviteButton()->isHidden() && tap(cell->inviteButton());
+    }
     bool tapChat(const std::string& name) {
         return tapRow(screen->chatsTableView(), rowOfChat(name));
     }
@@ -221,9 +244,12 @@ protected:
             drain();
         }
     }
-    // The button the bar shows now for the item of that identifier.
-    bool tapBarButton(const std::string& identifier) {
-        auto bar = window->navigation->navigationBar();
+    // The button the bar shows now for the item of that identifier, in the application's
+    // navigation unless another is named.
+    bool tapBarButton(const std::string& identifier,
+                      std::shared_ptr<platform::NavigationController> navigation = nullptr) {
+        if (!navigation) navigation = window->navigation;
+        auto bar = navigation->navigationBar();
         bar->layoutIfNeeded();
         for (const auto& view : bar->subviews()) {
             auto button = std::dynamic_pointer_cast<platform::BarButton>(view);
@@ -232,6 +258,86 @@ protected:
                 return tap(view);
         }
         return false;
+    }
+    // Taps the segment of that title in the bar's switch, at its middle.
+    bool tapSegment(const std::string& title) {
+        auto control = screen->switchView()->segmentedControl();
+        window->window->layoutIfNeeded();
+        const size_t count = control->numberOfSegments();
+        // The bar's switch comes in with an animation that holds touches back.
+        qvtest::runMainLoopUntil(
+            [] { return !platform::Application::shared()->isIgnoringInteractionEvents(); });
+        for (size_t index = 0; index < count; ++index) {
+            if (control->titleForSegmentAtIndex(index) != title) continue;
+            const auto size = control->bounds().size;
+            const double x = size.width * (static_cast<double>(index) + 0.5) / count;
+            platform::TouchSynthesizer finger;
+            const auto at = control->convertPointToView({x, size.height / 2}, nullptr);
+            if (!finger.touchDown(at)) return false;
+            drain();
+            finger.touchUp();
+            drain();
+            return true;
+        }
+        return false;
+    }
+    // The row of the contact of that name in the contacts list, or -1.
+    int64_t rowOfContact(const std::string& name) const {
+        auto contacts = screen->contactsDataDisplayManager->tableViewManager();
+        if (!contacts || contacts->sectionItems().empty()) return -1;
+        const auto& items = contacts->sectionItems().front()->cellItems();
+        for (size_t index = 0; index < items.size(); ++index) {
+            auto row = std::dynamic_pointer_cast<QVContactTableViewCellItem>(items[index]);
+            if (row && row->object && row->object->displayName == name)
+                return static_cast<int64_t>(index);
+        }
+        return -1;
+    }
+    size_t contactRows() const {
+        auto contacts = screen->contactsDataDisplayManager->tableViewManager();
+        return contacts && !contacts->sectionItems().empty()
+                   ? contacts->sectionItems().front()->cellItems().size()
+                   : 0;
+    }
+    // The share screen a feed row's chat action presents over the tab bar.
+    std::shared_ptr<platform::NavigationController> shareFromFeed() {
+        auto feed =
+            std::dynamic_pointer_cast<QVFeedMainViewController>(tabBar->viewControllers().front());
+        auto feedPresenter =
+            feed ? std::dynamic_pointer_cast<QVFeedMainPresenter>(feed->output) : nullptr;
+        if (!feedPresenter) return nullptr;
+        auto news = std::make_shared<QVFeedNewsSimple>();
+        news->uniqueID = "n1";
+        news->type = "NEWS";
+        news->title = "Rates hold steady";
+        feedPresenter->router->showChatsWithFeedObject(news);
+        std::shared_ptr<platform::NavigationController> sharing;
+        qvtest::runMainLoopUntil([&] {
+            drain();
+            for (auto presenter : std::vector<std::shared_ptr<platform::ViewController>>{
+                     feed, tabBar, window->navigation}) {
+                if (auto shown = std::dynamic_pointer_cast<platform::NavigationController>(
+                        presenter->presentedViewController()))
+                    sharing = shown;
+            }
+            return sharing != nullptr;
+        });
+        if (sharing)
+            screen = std::dynamic_pointer_cast<QVChatsContactsViewController>(
+                sharing->topViewController());
+        return screen ? sharing : nullptr;
+    }
+    std::shared_ptr<QVChatViewController>
+    openedChatWithCard(const std::shared_ptr<platform::NavigationController>& sharing) {
+        std::shared_ptr<QVChatViewController> chatScreen;
+        qvtest::runMainLoopUntil([&] {
+            drain();
+            chatScreen =
+                std::dynamic_pointer_cast<QVChatViewController>(sharing->topViewController());
+            return chatScreen && chatScreen->chatInputView &&
+                   chatScreen->chatInputView->messageContentView();
+        });
+        return chatScreen && chatScreen->chatInputView->messageContentView() ? chatScreen : nullptr;
     }
     std::vector<LoopbackServer::Request> requestsTo(const std::string& path) const {
         std::vector<LoopbackServer::Request> found;
@@ -538,6 +644,84 @@ TEST_F(ContactsTabTest, TheChosenTabShowsItsFirstRowsBelowTheBar) {
     const auto row = inWindow(first);
     EXPECT_GE(row.origin.y, above - 1);
     EXPECT_LE(row.maxY(), list.maxY());
+}
+
+// A feed row's chat action opens "Share with" over the tab bar; the chat picked there opens with
+// the item's card in its bar, ready to go.
+TEST_F(ContactsTabTest, SharingAFeedItemOpensThePickedChatWithItsCard) {
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
+    server.route("GET", "/api/v1/messenger/history/b/", 200,
+                 ok({{"messages", nlohmann::json::array()}}));
+    showTabBar(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto sharing = shareFromFeed();
+    ASSERT_TRUE(sharing) << "no share screen";
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames().size() == 2;
+    }));
+    settleLists();
+    ASSERT_TRUE(tapChat("Caspian Aldermere"));
+    auto chatScreen = openedChatWithCard(sharing);
+    ASSERT_TRUE(chatScreen) << "the chat did not open with the card";
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVChatNewsContentView>(
+        chatScreen->chatInputView->messageContentView()));
+}
+
+// An invitation goes into the composer with the contact's number and the server's text, and
+// leaves only when the member sends it; a device that cannot text says so.
+TEST_F(ContactsTabTest, AnInvitationWaitsInTheComposerForTheMember) {
+    // The switch to all contacts shows once the address book may be read.
+    platform::AddressBook::shared()->scriptAccessStatus(platform::AddressBookAccessStatus::Granted);
+    server.route("POST", kContactsPath, 200, ok(nlohmann::json::object()));
+    serveChats({chat("a", "Bertil Sandquell")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tapSegment("All contacts"));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return rowOfContact("Nell Ashby") >= 0 && !screen->contactsTableView()->isHidden();
+    }));
+    settleLists();
+    auto composerOnTop = [&]() -> std::shared_ptr<platform::MessageComposeViewController> {
+        for (std::shared_ptr<platform::ViewController> from :
+             std::vector<std::shared_ptr<platform::ViewController>>{window->navigation, tabBar,
+                                                                    screen}) {
+            while (from && from->presentedViewController())
+                from = from->presentedViewController();
+            if (auto composer =
+                    std::dynamic_pointer_cast<platform::MessageComposeViewController>(from))
+                return composer;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(tapInvite("Nell Ashby"));
+    std::shared_ptr<platform::MessageComposeViewController> composer;
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        composer = composerOnTop();
+        return composer != nullptr;
+    })) << "no composer";
+    EXPECT_EQ(composer->recipients(), std::vector<std::string>{"+4420k2"});
+    EXPECT_EQ(composer->body(), "Join me on Quovana");
+    EXPECT_TRUE(platform::MessageComposeViewController::sentMessages().empty());
+    ASSERT_TRUE(tap(composer->sendButton()));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return composerOnTop() == nullptr;
+    }));
+    ASSERT_EQ(platform::MessageComposeViewController::sentMessages().size(), 1u);
+    EXPECT_EQ(platform::MessageComposeViewController::sentMessages().front().body,
+              "Join me on Quovana");
+
+    platform::MessageComposeViewController::setCanSendText(false);
+    ASSERT_TRUE(tapInvite("Nell Ashby"));
+    auto alert = shownSheet();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().value_or(""), "Messaging is not available");
+    EXPECT_FALSE(composerOnTop());
+    ASSERT_TRUE(tapSheetAction("Ok"));
+    EXPECT_EQ(platform::MessageComposeViewController::sentMessages().size(), 1u);
 }
 
 } // namespace
