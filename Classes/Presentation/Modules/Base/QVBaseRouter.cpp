@@ -21,7 +21,10 @@
 #include "Classes/Presentation/Modules/Report/QVReportModuleOutput.h"
 #include "Classes/Presentation/Routes/QVModuleOpener.h"
 #include "Classes/Presentation/Routes/QVSyndicateQuestionnaireModuleFactory.h"
+#include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryService.h"
 #include "Platform/Navigation/TransitionHandler.h"
+
+#include <iostream>
 
 namespace {
 
@@ -94,8 +97,16 @@ void QVBaseRouter::showContentWithObjectAtIndexWithTypeModuleOutputContentModule
         });
 }
 
+bool QVBaseRouter::hasPageForObject(const std::shared_ptr<QVBaseObject>& object) const {
+    if (!pageModulesFactory || pageModulesFactory->canBuildModuleForObject(object)) return true;
+    std::cerr << "[CONTENT PAGES MODULE ERROR] no page shows the kind "
+              << (object ? object->type.value_or("(none)") : "(none)") << "\n";
+    return false;
+}
+
 void QVBaseRouter::showContentObject(const std::shared_ptr<QVBaseObject>& object,
                                      const Output& contentModuleOutput) {
+    if (!hasPageForObject(object)) return;
     showContentWithObjectAtIndexWithTypeModuleOutputContentModuleOutput(
         object, 0, QVContentStorageTypeNone, nullptr, contentModuleOutput);
 }

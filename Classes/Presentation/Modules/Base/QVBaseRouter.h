@@ -12,6 +12,8 @@ class ModuleInput;
 class TransitionHandler;
 } // namespace platform
 
+class QVPageModulesFactoryService;
+
 // The shared routes, on the module-navigation library. Holds its screen weakly: once the screen
 // is gone every route does nothing. Main thread only.
 class QVBaseRouter : public virtual QVBaseRouterInput {
@@ -28,6 +30,10 @@ public:
 
     // Every way out this router may take, for the route test.
     static std::vector<QVRouteDestination> destinations();
+
+    // Where set, says which kinds have a page: one object of another kind opens no pager, which
+    // would show nothing but its frame.
+    std::shared_ptr<QVPageModulesFactoryService> pageModulesFactory;
 
     std::shared_ptr<platform::TransitionHandler> transitionHandler() const {
         return transitionHandler_.lock();
@@ -84,6 +90,10 @@ public:
         const std::shared_ptr<QVReportModuleOutput>& output) override;
     void showManageInterestsForUser(const std::shared_ptr<QVUser>& user) override;
     void showPreferences() override;
+
+protected:
+    // False, and says why, when the factory knows no page for the object's kind.
+    bool hasPageForObject(const std::shared_ptr<QVBaseObject>& object) const;
 
 private:
     void showContentObject(const std::shared_ptr<QVBaseObject>& object,

@@ -11,10 +11,13 @@
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsDataDisplayManager.h"
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsSectionItemsFactory.h"
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewController.h"
+#include "Classes/Presentation/Services/PageModulesFactory/Assembly/QVPageModulesFactoryAssembly.h"
+#include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryServiceImplementation.h"
 
 void QVNotificationsAssembly::declare() {
     collaborator(services);
     collaborator(analytics);
+    collaborator(pageModulesFactoryAssembly);
     accessors(&QVNotificationsAssembly::viewNotificationsModule,
               &QVNotificationsAssembly::interactorNotificationsModule,
               &QVNotificationsAssembly::presenterNotificationsModule,
@@ -78,11 +81,15 @@ std::shared_ptr<QVNotificationsPresenter> QVNotificationsAssembly::presenterNoti
 
 std::shared_ptr<QVNotificationsRouter> QVNotificationsAssembly::routerNotificationsModule() {
     return define<QVNotificationsRouter>(
-        "routerNotificationsModule", {{"transitionHandler", [this](auto& router) {
-                                           std::shared_ptr<QVNotificationsViewController> screen =
-                                               viewNotificationsModule();
-                                           router.setTransitionHandler(screen);
-                                       }}});
+        "routerNotificationsModule",
+        {{"transitionHandler",
+          [this](auto& router) {
+              std::shared_ptr<QVNotificationsViewController> screen = viewNotificationsModule();
+              router.setTransitionHandler(screen);
+          }},
+         {"pageModulesFactory", [this](auto& router) {
+              router.pageModulesFactory = pageModulesFactoryAssembly->pageModulesFactory();
+          }}});
 }
 
 std::shared_ptr<QVNotificationsDataDisplayManager>

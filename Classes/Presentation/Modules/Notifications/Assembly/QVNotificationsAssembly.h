@@ -13,6 +13,7 @@ class QVNotificationsRouter;
 class QVNotificationsSectionItemsFactory;
 class QVNotificationsState;
 class QVNotificationsViewController;
+class QVPageModulesFactoryAssembly;
 class QVServices;
 
 // Builds the notifications tab around the screen the tab bar's storyboard makes.
@@ -20,6 +21,7 @@ class QVNotificationsAssembly final : public QVScreenAssembly {
 public:
     std::shared_ptr<QVServices> services;
     std::shared_ptr<QVAnalytics> analytics;
+    std::shared_ptr<QVPageModulesFactoryAssembly> pageModulesFactoryAssembly;
 
     std::shared_ptr<QVNotificationsViewController> viewNotificationsModule();
     std::shared_ptr<QVNotificationsInteractor> interactorNotificationsModule();

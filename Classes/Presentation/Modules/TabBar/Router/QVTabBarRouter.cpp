@@ -8,12 +8,9 @@
 #include "Classes/Presentation/Modules/ContentPages/Presenter/QVContentPagesModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterModuleFactory.h"
 #include "Classes/Presentation/Routes/QVModuleOpener.h"
-#include "Classes/Presentation/Services/PageModulesFactory/QVPageModulesFactoryService.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ViewController.h"
-
-#include <iostream>
 
 namespace {
 
@@ -53,13 +50,9 @@ void QVTabBarRouter::openModuleFromStoryboardWithNameWithConfigureBlock(const st
         });
 }
 
-// A pager around an object without a page would show nothing but its empty frame.
+// The assembly always gives the tab bar the factory: a link opens only kinds with a page.
 void QVTabBarRouter::openContentPagerWithObject(const std::shared_ptr<QVFeedObject>& object) {
-    if (!pageModulesFactory || !pageModulesFactory->canBuildModuleForObject(object)) {
-        std::cerr << "[CONTENT PAGES MODULE ERROR] no page shows the kind "
-                  << object->type.value_or("(none)") << "\n";
-        return;
-    }
+    if (!pageModulesFactory || !hasPageForObject(object)) return;
     openModuleFromStoryboardWithNameWithConfigureBlock(
         kContentPagesStoryboardName, [object](const Input& input) {
             if (auto pager = std::dynamic_pointer_cast<QVContentPagesModuleInput>(input))

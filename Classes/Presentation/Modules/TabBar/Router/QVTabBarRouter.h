@@ -14,7 +14,6 @@ class ModuleInput;
 class ViewController;
 } // namespace platform
 
-class QVPageModulesFactoryService;
 class QVTabBarRouterModuleFactory;
 
 // Opens content pages, conversations, search, the profile editor, the phone-number screen and the
@@ -30,9 +29,6 @@ public:
     static constexpr const char* kMainStoryboardName = "Main";
     static constexpr const char* kAccountEditRestorationId = "AccountEdit";
     static constexpr const char* kAttachPhoneNumberRestorationId = "AttachPhoneNumber";
-
-    // Says which kinds have a page: a link to another kind opens nothing.
-    std::shared_ptr<QVPageModulesFactoryService> pageModulesFactory;
 
     // Every way out this router may take, for the route test.
     static std::vector<QVRouteDestination> destinations();

@@ -158,6 +158,21 @@ TEST_F(NotificationsTabTest, ADeletedNoticeStaysGoneAfterLeavingAndLeavingMarksT
     })) << "leaving marks all read in one request";
 }
 
+// The trigger's profile has no page yet: its link used to open a pager with nothing in it. It
+// opens nothing and says why.
+TEST_F(NotificationsTabTest, TheTriggersProfileOpensNoEmptyPager) {
+    serveNotices({notice("n1", "news_0001")});
+    openTab();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rowCount() == 1; }));
+    const auto before = topController();
+    testing::internal::CaptureStderr();
+    screen->output->didSelectProfileWithUniqueID("prof_0003");
+    drain();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(topController(), before);
+    EXPECT_NE(said.find("no page shows the kind PROFILE"), std::string::npos) << said;
+}
+
 // Leaving used to mark everything read even when no list had ever been shown.
 TEST_F(NotificationsTabTest, LeavingBeforeAnyListWasShownMarksNothingRead) {
     server.route("GET", kNotificationsPath, 500, envelope(false));

@@ -303,8 +303,9 @@ TEST_F(SearchScreenTest, TheSearchKeySendsOneRequestForEachPress) {
     ASSERT_TRUE(tap(field()));
     pressSearch();
     ASSERT_TRUE(waitForAnswers(kSearchPath, 2));
+    // The answer may still be on its way through the queues: the rows are what is waited for.
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return resultIDs().size() == 3u; }));
     EXPECT_EQ(requestsTo(kSearchPath), 2u);
-    EXPECT_EQ(resultIDs().size(), 3u);
 }
 
 // A pick while the indicator ran for a pull used to send nothing and leave it turning.
