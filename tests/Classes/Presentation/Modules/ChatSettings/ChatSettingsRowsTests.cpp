@@ -1,6 +1,7 @@
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
 #include "Classes/BusinessLogic/Models/Messenger/QVMessengerConfiguration.h"
+#include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatOnlineStatusView.h"
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfilesView.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/CellItems/QVAccountEditTextFieldTableViewCellItem.h"
 #include "Classes/Presentation/Modules/ChatSettings/Presenter/QVChatSettingsPresenter.h"

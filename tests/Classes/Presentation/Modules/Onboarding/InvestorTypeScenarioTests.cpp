@@ -30,7 +30,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* kTypeStep = "QVSUW_STEP_0500_INVESTORTYPE";
 constexpr const char* kTypePath = "/api/v1/wizard/QVSUW_STEP_0500_INVESTORTYPE/";
 constexpr const char* kTypesPath = "/api/v1/catalogue/investor-types/";
 

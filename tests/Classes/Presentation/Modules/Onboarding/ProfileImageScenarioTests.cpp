@@ -16,7 +16,6 @@
 namespace onboardingtest {
 namespace {
 
-constexpr const char* kPictureStep = "QVSUW_STEP_0700_PICTURE";
 constexpr const char* kPicturePath = "/api/v1/wizard/QVSUW_STEP_0700_PICTURE/";
 
 class ProfileImageScenarioTest : public SignUpWizardFixture {

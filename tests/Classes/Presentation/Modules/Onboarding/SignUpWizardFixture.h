@@ -17,6 +17,8 @@ class SignUpWizardFixture : public OnboardingFixture {
 protected:
     static constexpr const char* kNamePath = "/api/v1/wizard/QVSUW_STEP0200_NAME/";
     static constexpr const char* kLevelPath = "/api/v1/wizard/QVSUW_STEP_0300_SENIORITY/";
+    static constexpr const char* kTypeStep = "QVSUW_STEP_0500_INVESTORTYPE";
+    static constexpr const char* kPictureStep = "QVSUW_STEP_0700_PICTURE";
 
     SignUpWizardFixture();
     ~SignUpWizardFixture() override;

@@ -18,8 +18,6 @@ namespace onboardingtest {
 namespace {
 
 constexpr const char* kTitleStep = "QVSUW_STEP_0400_TITLE";
-constexpr const char* kTypeStep = "QVSUW_STEP_0500_INVESTORTYPE";
-constexpr const char* kPictureStep = "QVSUW_STEP_0700_PICTURE";
 
 class SignUpWizardScenarioTest : public SignUpWizardFixture {
 protected:
