@@ -35,8 +35,6 @@
 
 namespace {
 
-using namespace std::chrono;
-
 constexpr const char* kRankingPrefix = "catalogue_";
 
 class RankingPage : public contentpagestest::ContentPagesFixture {
@@ -152,7 +150,8 @@ TEST_F(RankingPage, AFeedRankingShowsItsHeaderDescriptionAndMembersInOrder) {
     ASSERT_TRUE(headerCell);
     EXPECT_EQ(headerCell->title(), ranking->name.value_or(""));
     ASSERT_TRUE(ranking->publishDate);
-    const year_month_day published{floor<days>(*ranking->publishDate)};
+    const std::chrono::year_month_day published{
+        std::chrono::floor<std::chrono::days>(*ranking->publishDate)};
     EXPECT_EQ(headerCell->yearLabel()->text(), std::to_string(int(published.year())));
     auto third = memberCell(2);
     ASSERT_TRUE(third);
@@ -288,10 +287,10 @@ TEST(RankingHeaderRow, ShowsThePublishYearInUTCAndClearsItWithoutADate) {
         std::string year;
     };
     const std::vector<Case> cases = {
-        {sys_days{2016y / March / 15}, "2016"},
+        {std::chrono::sys_days{std::chrono::year{2016} / 3 / 15}, "2016"},
         {std::nullopt, ""},
-        {sys_days{2024y / December / 31} + 12h, "2024"},
-        {sys_days{2025y / January / 1}, "2025"},
+        {std::chrono::sys_days{std::chrono::year{2024} / 12 / 31} + std::chrono::hours{12}, "2024"},
+        {std::chrono::sys_days{std::chrono::year{2025} / 1 / 1}, "2025"},
     };
     auto cell = std::make_shared<QVRankingHeaderTableViewCell>();
     for (const auto& [published, year] : cases) {
