@@ -95,7 +95,6 @@ std::set<std::string> notYetBuilt() {
         "Chats/Chat -> show_preferences",
         "Chats/Chat -> show_search",
         "Chats/Chat -> show_settings",
-        "Chats/Chat -> show_chats_users",
         "Main/Account -> show_webview_module",
         "Main/Account -> show_report",
         "Main/AccountEdit -> show_investor_type",
@@ -150,6 +149,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVSUW_STEP0200_NAME", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
         {"Chats/Chat", QVChatRouter::destinations()},
+        {"Chats/ChatsUsers", {}},
         {"Login/QVSUW_STEP_0400_TITLE", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0500_INVESTORTYPE", QVSignUpBaseRouter::destinations()},
     };
