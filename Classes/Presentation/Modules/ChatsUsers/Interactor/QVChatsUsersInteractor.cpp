@@ -9,7 +9,7 @@
 namespace {
 
 std::shared_ptr<QVChatsUsersInteractorOutput>
-outputOf(const std::weak_ptr<QVChatsUsersInteractor>& weak) {
+pickerOutputOf(const std::weak_ptr<QVChatsUsersInteractor>& weak) {
     auto self = weak.lock();
     return self ? self->output.lock() : nullptr;
 }
@@ -56,7 +56,7 @@ void QVChatsUsersInteractor::fetchChats() {
     const Query query = chatStorage().searchString();
     auto answer = [weak = weak_from_this(), query](const Chats& list,
                                                    std::optional<QVError> error) {
-        auto out = outputOf(weak);
+        auto out = pickerOutputOf(weak);
         if (!out) return;
         if (error)
             out->didFailToFetchChatsWithError(*error);
@@ -71,7 +71,7 @@ void QVChatsUsersInteractor::fetchNextChats() {
     const Query query = chatStorage().searchString();
     chatStorage().fetchNextContentChunkWithCompletion(
         [weak = weak_from_this(), query](auto page, std::optional<QVError> error) {
-            auto out = outputOf(weak);
+            auto out = pickerOutputOf(weak);
             if (!out) return;
             if (error) return out->didFailToFetchNextChatsWithError(*error);
             Chats chats;
@@ -87,7 +87,7 @@ void QVChatsUsersInteractor::createGroupChatWithTitleUserIDs(
     chatStorage().createGroupChatWithTitleUsersIDsCompletion(
         title, userIDs,
         [weak = weak_from_this()](std::shared_ptr<QVChat> chat, std::optional<QVError> error) {
-            auto out = outputOf(weak);
+            auto out = pickerOutputOf(weak);
             if (!out) return;
             if (error || !chat)
                 out->didFailToCreateGroupChatWithError(error.value_or(QVError()));

@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr size_t kLeastGroupPicks = 2;
+constexpr size_t kLeastPicksForGroup = 2;
 
-bool contains(const std::optional<std::vector<std::string>>& ids,
-              const std::optional<std::string>& id) {
+bool holdsProfileID(const std::optional<std::vector<std::string>>& ids,
+                    const std::optional<std::string>& id) {
     return ids && id && std::find(ids->begin(), ids->end(), *id) != ids->end();
 }
 
-std::optional<std::string> uniqueIDOf(const std::shared_ptr<QVChat>& chat) {
+std::optional<std::string> chatIDOf(const std::shared_ptr<QVChat>& chat) {
     return chat ? chat->uniqueID : std::nullopt;
 }
 
@@ -87,7 +87,7 @@ void QVChatsUsersPresenter::didTriggerApplyEvent() {
         return;
     }
     auto screen = view.lock();
-    if (state->selectedUsers.size() < kLeastGroupPicks) {
+    if (state->selectedUsers.size() < kLeastPicksForGroup) {
         if (screen)
             screen->showInfoAlertWithTitleMessage("", QVLocalizedString("Select at least 2 users"));
         return;
@@ -102,7 +102,7 @@ void QVChatsUsersPresenter::didTriggerRetryEvent() {
 
 void QVChatsUsersPresenter::didSelectObject(const std::shared_ptr<QVChat>& chat) {
     if (!chat) return;
-    if (ArrayPredicate::objectsWithValueForKeyPath(state->selectedUsers, chat->uniqueID, uniqueIDOf)
+    if (ArrayPredicate::objectsWithValueForKeyPath(state->selectedUsers, chat->uniqueID, chatIDOf)
             .empty())
         state->selectedUsers.push_back(chat);
 }
@@ -110,7 +110,7 @@ void QVChatsUsersPresenter::didSelectObject(const std::shared_ptr<QVChat>& chat)
 void QVChatsUsersPresenter::didDeselectObject(const std::shared_ptr<QVChat>& chat) {
     if (!chat) return;
     std::erase_if(state->selectedUsers, [&](const std::shared_ptr<QVChat>& picked) {
-        return uniqueIDOf(picked) == chat->uniqueID;
+        return chatIDOf(picked) == chat->uniqueID;
     });
 }
 
@@ -203,9 +203,9 @@ void QVChatsUsersPresenter::didFailToCreateGroupChatWithError(const QVError& err
 void QVChatsUsersPresenter::applyInitialUsers(const Chats& users) {
     if (users.empty() || state->usersLoaded) return;
     for (const auto& user : users) {
-        if (contains(state->initiallySelectedUsersIDs, user->recepientProfileID))
+        if (holdsProfileID(state->initiallySelectedUsersIDs, user->recepientProfileID))
             state->selectedUsers.push_back(user);
-        if (contains(state->initiallyDisabledUsersIDs, user->recepientProfileID))
+        if (holdsProfileID(state->initiallyDisabledUsersIDs, user->recepientProfileID))
             state->disabledUsers.push_back(user);
     }
     state->usersLoaded = true;

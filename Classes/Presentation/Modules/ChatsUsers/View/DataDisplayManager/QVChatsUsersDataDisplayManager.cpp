@@ -13,18 +13,18 @@
 namespace {
 
 std::shared_ptr<QVChatTableViewCellItem>
-chatRow(const std::shared_ptr<KVBTableViewCellItemProtocol>& item) {
+pickerRow(const std::shared_ptr<KVBTableViewCellItemProtocol>& item) {
     return std::dynamic_pointer_cast<QVChatTableViewCellItem>(item);
 }
 
-bool listed(const QVChatsUsersDataDisplayManager::Chats& chats,
-            const std::shared_ptr<QVChat>& chat) {
+bool listedByIdentifier(const QVChatsUsersDataDisplayManager::Chats& chats,
+                        const std::shared_ptr<QVChat>& chat) {
     return chat && chat->uniqueID && std::any_of(chats.begin(), chats.end(), [&](const auto& one) {
                return one && one->uniqueID == chat->uniqueID;
            });
 }
 
-platform::IndexPath rowAt(size_t index) {
+platform::IndexPath pickerRowPath(size_t index) {
     return platform::IndexPath::indexPathForRowInSection(static_cast<int64_t>(index), 0);
 }
 
@@ -77,11 +77,11 @@ void QVChatsUsersDataDisplayManager::disableObjects(const Chats& chats) {
     auto table = tableViewManager_->tableView();
     const auto& items = sectionItem->cellItems();
     for (size_t index = 0; index < items.size(); ++index) {
-        auto row = chatRow(items[index]);
-        if (!row || !listed(chats, row->object)) continue;
+        auto row = pickerRow(items[index]);
+        if (!row || !listedByIdentifier(chats, row->object)) continue;
         row->isDisabled = true;
         if (table)
-            table->reloadRowsAtIndexPathsWithRowAnimation({rowAt(index)},
+            table->reloadRowsAtIndexPathsWithRowAnimation({pickerRowPath(index)},
                                                           platform::TableViewRowAnimation::None);
     }
 }
@@ -92,10 +92,10 @@ void QVChatsUsersDataDisplayManager::selectObjects(const Chats& chats) {
     if (!sectionItem || !table) return;
     const auto& items = sectionItem->cellItems();
     for (size_t index = 0; index < items.size(); ++index) {
-        auto row = chatRow(items[index]);
-        if (row && listed(chats, row->object))
+        auto row = pickerRow(items[index]);
+        if (row && listedByIdentifier(chats, row->object))
             table->selectRowAtIndexPathAnimatedScrollPosition(
-                rowAt(index), false, platform::TableViewScrollPosition::None);
+                pickerRowPath(index), false, platform::TableViewScrollPosition::None);
     }
 }
 
@@ -103,7 +103,7 @@ QVChatsUsersDataDisplayManager::Chats QVChatsUsersDataDisplayManager::displayedO
     Chats chats;
     if (auto sectionItem = section()) {
         for (const auto& item : sectionItem->cellItems()) {
-            if (auto row = chatRow(item)) chats.push_back(row->object);
+            if (auto row = pickerRow(item)) chats.push_back(row->object);
         }
     }
     return chats;
@@ -118,7 +118,8 @@ QVChatsUsersDataDisplayManager::Chats QVChatsUsersDataDisplayManager::selectedOb
     for (const auto& path : table->indexPathsForSelectedRows()) {
         if (path.section != 0 || path.row < 0 || static_cast<size_t>(path.row) >= items.size())
             continue;
-        if (auto row = chatRow(items[static_cast<size_t>(path.row)])) chats.push_back(row->object);
+        if (auto row = pickerRow(items[static_cast<size_t>(path.row)]))
+            chats.push_back(row->object);
     }
     return chats;
 }
