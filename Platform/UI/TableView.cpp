@@ -562,7 +562,12 @@ void TableView::touchesEnded(const Touches& touches) {
     // A tap beside an open Delete button only closes it.
     if (swipeToDelete_ && swipeToDelete_->hide()) return;
     const Point point = touches.front()->locationInView(sharedView());
-    if (auto indexPath = indexPathForRowAtPoint(point)) tapRowAtIndexPath(*indexPath);
+    auto indexPath = indexPathForRowAtPoint(point);
+    if (!indexPath) return;
+    // As on the device, a tap does not pick a row whose cell takes no touches.
+    if (auto cell = cellForRowAtIndexPath(*indexPath); cell && !cell->isUserInteractionEnabled())
+        return;
+    tapRowAtIndexPath(*indexPath);
 }
 
 bool TableView::gestureRecognizerShouldBegin(

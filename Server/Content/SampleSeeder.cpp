@@ -1,5 +1,6 @@
 #include "Server/Content/SampleSeeder.h"
 
+#include "Platform/Foundation/Digest.h"
 #include "Server/Content/SampleDirectory.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Core/ServerTime.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -80,6 +82,7 @@ void SampleSeeder::seed(ServerContext& context) {
     context.database.transaction([&] {
         addMembers(context);
         addChats(context);
+        addFirstMemberAddressBook(context);
         addNotifications(context);
         addStanding(context);
     });
@@ -114,6 +117,8 @@ void SampleSeeder::writeSignInSheet(const ServerContext& context) {
 void SampleSeeder::addChats(ServerContext& context) {
     // Older than every other chat, so the chats the member uses most stay on the first page.
     addWorkingGroups(context, ServerTime::fromCalendar(2025, 5, 1, 8));
+    // Newer than the working groups, so the first page holds a chat with every member.
+    addFirstMemberPartners(context, ServerTime::fromCalendar(2025, 5, 20, 8));
     const auto& people = SampleDirectory::shared().people();
     int64_t time = ServerTime::fromCalendar(2025, 6, 2, 8);
     for (size_t index = 1; index < people.size() && people[index].record.hasAccount; ++index) {
@@ -197,6 +202,50 @@ void SampleSeeder::addWorkingGroups(ServerContext& context, int64_t time) {
             context.chats.markRead(chat.chatID, member, lastSeq);
         time += 3600000000ll;
     }
+}
+
+// A one-to-one chat of the first member with each member who has an account and no conversation
+// with the first member below, so the users picker lists every one of them.
+void SampleSeeder::addFirstMemberPartners(ServerContext& context, int64_t time) {
+    std::set<size_t> partners;
+    for (const auto& conversation : kConversations) {
+        const auto& members = conversation.members;
+        if (conversation.title || members.size() != 2) continue;
+        if (members[0] == 1) partners.insert(members[1]);
+        if (members[1] == 1) partners.insert(members[0]);
+    }
+    const auto& people = SampleDirectory::shared().people();
+    for (size_t index = 2; index < people.size() && people[index].record.hasAccount; ++index) {
+        if (partners.contains(index)) continue;
+        auto chat = context.chats.create(false, std::nullopt, {idOf(1), idOf(index)}, time);
+        int64_t lastSeq = 0;
+        for (size_t k = 0; k < 2; ++k) {
+            time += 23 * 60000000ll;
+            lastSeq = context.chats
+                          .append(chat.chatID, k == 0 ? idOf(index) : idOf(1), "message",
+                                  {{"messageText", kLines[(index + k) % kLines.size()]}}, time)
+                          .seq;
+        }
+        context.chats.markRead(chat.chatID, idOf(1), lastSeq);
+        context.chats.markRead(chat.chatID, idOf(index), lastSeq);
+        time += 3600000000ll;
+    }
+}
+
+// Two people of the first member's address book who are not members, to invite.
+void SampleSeeder::addFirstMemberAddressBook(ServerContext& context) {
+    const std::vector<std::pair<std::string, std::string>> people = {
+        {"Maren Holloway", "+44 20 7946 0321"}, {"Tobias Renwick", "+1 212 555 0147"}};
+    std::vector<ContactStore::AddressBookContact> contacts;
+    for (const auto& [name, phone] : people) {
+        const std::string hash = platform::Digest::hexDigest(platform::DigestAlgorithm::SHA256,
+                                                             name + "\n" + phone + "\n");
+        contacts.push_back({hash.substr(0, 24), name, phone, std::nullopt});
+    }
+    const std::string fileHash(32, '0');
+    auto approval =
+        context.contacts.approve(idOf(1), fileHash, 1, static_cast<int64_t>(contacts.size()));
+    context.contacts.storeUpload(idOf(1), approval.approvalID, contacts);
 }
 
 void SampleSeeder::addNotifications(ServerContext& context) {

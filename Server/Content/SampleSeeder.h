@@ -21,6 +21,8 @@ private:
     static void addMembers(ServerContext& context);
     static void addChats(ServerContext& context);
     static void addWorkingGroups(ServerContext& context, int64_t time);
+    static void addFirstMemberPartners(ServerContext& context, int64_t time);
+    static void addFirstMemberAddressBook(ServerContext& context);
     static void addNotifications(ServerContext& context);
     static void addStanding(ServerContext& context);
     static void writeSignInSheet(const ServerContext& context);

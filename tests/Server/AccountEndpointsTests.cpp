@@ -47,6 +47,7 @@
 #include "tests/Server/EndpointTable.h"
 #include "tests/Server/ServerTestFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -305,20 +306,20 @@ TEST_F(AccountEndpoints, CatalogueAndContactsRowsAnswerWhatTheirCallersRead) {
          }),
          [](const nlohmann::json& answer, const Outcome&) {
              std::vector<std::string> names;
-             size_t invitable = 0;
+             std::vector<std::string> invitable;
              for (const auto& json : answer["contacts"]) {
                  auto contact = mapped<QVServerContact>(json);
                  EXPECT_NE(contact->profileID, "prof_qvconcierge");
                  names.push_back(contact->displayName.value_or(""));
-                 if (!contact->profileID) {
-                     ++invitable;
-                     EXPECT_EQ(contact->contactDescription, "+15550100999");
-                 }
+                 if (!contact->profileID)
+                     invitable.push_back(contact->contactDescription.value_or(""));
              }
              // The uploaded member is listed once, as a member; the contact without a way to
-             // reach them is dropped.
+             // reach them is dropped. The two of the sample address book stay.
              EXPECT_EQ(std::count(names.begin(), names.end(), "Caspian Aldermere"), 1);
-             EXPECT_EQ(invitable, 1u);
+             std::sort(invitable.begin(), invitable.end());
+             EXPECT_EQ(invitable, (std::vector<std::string>{"+1 212 555 0147", "+15550100999",
+                                                            "+44 20 7946 0321"}));
              EXPECT_TRUE(answer["invite_text"].is_string());
              EXPECT_TRUE(mapped<QVPaging>(answer)->isLastPage());
          }},

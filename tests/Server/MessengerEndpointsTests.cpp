@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace qvtest {
 namespace {
@@ -353,7 +354,16 @@ TEST_F(MessengerEndpoints, TheFirstMemberHasPagesOfChatsAndALongConversation) {
             chats.push_back(chat);
         from = chats.back().value("displayTimeMicro", "");
     }
-    EXPECT_EQ(chats.size(), 60u);
+    EXPECT_EQ(chats.size(), 67u);
+    // The first page holds a one-to-one chat with every other member who has an account.
+    std::set<std::string> partners;
+    for (size_t index = 0; index < 50 && index < chats.size(); ++index) {
+        const auto& chat = chats[index];
+        const std::string partner = chat.value("recepientProfileId", "");
+        if (!chat.value("isGroupChat", false) && partner != "prof_qvconcierge")
+            partners.insert(partner);
+    }
+    EXPECT_EQ(partners.size(), 10u);
     std::string longest;
     for (const auto& chat : chats) {
         if (chat.value("recepientProfileId", "") == member(1).profileID)

@@ -9,6 +9,8 @@
 #include "Classes/Presentation/Modules/ChatSettings/Router/QVChatSettingsRouter.h"
 #include "Classes/Presentation/Modules/ChatSettings/View/QVChatSettingsViewController.h"
 #include "Classes/Presentation/Modules/ChatsContacts/Router/QVChatsContactsRouter.h"
+#include "Classes/Presentation/Modules/ChatsUsers/Assembly/QVChatsUsersAssembly.h"
+#include "Classes/Presentation/Modules/ChatsUsers/View/QVChatsUsersViewController.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/Navigation/StoryboardDefinition.h"
@@ -28,6 +30,7 @@ void QVChatsStoryboards::addChatScenes(platform::StoryboardDefinition& storyboar
                         QVChatRouter::QVChatRouterShowChatSegueIdentifier,
                         QVBaseRouter::kChatRestorationId, platform::StoryboardSegueKind::Push);
     addChatSettingsScene(storyboard);
+    addChatsUsersScene(storyboard);
 }
 
 void QVChatsStoryboards::addMainScenes(platform::StoryboardDefinition& main) {
@@ -55,7 +58,21 @@ void QVChatsStoryboards::addChatSettingsScene(platform::StoryboardDefinition& ch
         QVApplicationStoryboards::kChatsContactsScene);
 }
 
+void QVChatsStoryboards::addChatsUsersScene(platform::StoryboardDefinition& chats) {
+    chats.addScene(kChatsUsersScene, [](platform::Storyboard&) {
+        return std::static_pointer_cast<platform::ViewController>(
+            std::make_shared<QVChatsUsersViewController>());
+    });
+    chats.addSegue(QVBaseRouter::kChatRestorationId,
+                   QVChatRouter::QVChatRouterShowChatsUsersSegueIdentifier, kChatsUsersScene,
+                   platform::StoryboardSegueKind::Push);
+    chats.addSegue(kChatSettingsScene,
+                   QVChatSettingsRouter::QVChatSettingsRouterShowChatsUsersSegueIdentifier,
+                   kChatsUsersScene, platform::StoryboardSegueKind::Push);
+}
+
 std::vector<platform::AssemblyClass> QVChatsStoryboards::screenAssemblies() {
     return {platform::AssemblyClass::of<QVChatAssembly>(),
-            platform::AssemblyClass::of<QVChatSettingsAssembly>()};
+            platform::AssemblyClass::of<QVChatSettingsAssembly>(),
+            platform::AssemblyClass::of<QVChatsUsersAssembly>()};
 }

@@ -10,12 +10,14 @@ class StoryboardDefinition;
 
 // The storyboard "Chats": the conversation scene "Chat", which the new-message banner and the
 // other screens open, and its push "show_chat" to another conversation; group settings pushed
-// over a group conversation, which return to the contacts tab once the member left. "Main" holds
-// the same scenes; the contacts tab opens the conversation by "show_chat" (pushed) and
-// "show_chat_without_animation" (presented at once).
+// over a group conversation, which return to the contacts tab once the member left; the chat
+// users picker, pushed by "show_chats_users" from either. "Main" holds the same scenes; the
+// contacts tab opens the conversation by "show_chat" (pushed) and "show_chat_without_animation"
+// (presented at once).
 class QVChatsStoryboards {
 public:
     static constexpr const char* kChatSettingsScene = "ChatSettings";
+    static constexpr const char* kChatsUsersScene = "ChatsUsers";
 
     static platform::StoryboardDefinition chatsStoryboard();
     static void addMainScenes(platform::StoryboardDefinition& main);
@@ -24,4 +26,5 @@ public:
 private:
     static void addChatScenes(platform::StoryboardDefinition& storyboard);
     static void addChatSettingsScene(platform::StoryboardDefinition& chats);
+    static void addChatsUsersScene(platform::StoryboardDefinition& chats);
 };

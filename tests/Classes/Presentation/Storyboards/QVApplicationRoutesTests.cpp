@@ -106,13 +106,11 @@ std::set<std::string> notYetBuilt() {
     };
     // The conversation and group settings scenes stand in both storyboards.
     for (const char* storyboard : {"Chats/", "Main/"}) {
-        for (const char* way :
-             {"show_content", "show_chats", "show_report", "show_manage_interests_module",
-              "show_preferences", "show_search", "show_chats_users"})
+        for (const char* way : {"show_content", "show_chats", "show_report",
+                                "show_manage_interests_module", "show_preferences", "show_search"})
             all.insert(std::string(storyboard) + "Chat -> " + way);
-        for (const char* way :
-             {"show_content", "show_chats", "show_chat", "show_report",
-              "show_manage_interests_module", "show_preferences", "show_chats_users"})
+        for (const char* way : {"show_content", "show_chats", "show_chat", "show_report",
+                                "show_manage_interests_module", "show_preferences"})
             all.insert(std::string(storyboard) + "ChatSettings -> " + way);
     }
     for (const auto& way : kBaseWaysNotBuilt)
@@ -174,8 +172,10 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
         {"Chats/Chat", QVChatRouter::destinations()},
         {"Chats/ChatSettings", QVChatSettingsRouter::destinations()},
+        {"Chats/ChatsUsers", {}},
         {"Main/Chat", QVChatRouter::destinations()},
         {"Main/ChatSettings", QVChatSettingsRouter::destinations()},
+        {"Main/ChatsUsers", {}},
         {"Login/QVSUW_STEP_0400_TITLE", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0500_INVESTORTYPE", QVSignUpBaseRouter::destinations()},
         {"Main/QVImagePickerViewController", {}},

@@ -53,6 +53,7 @@ std::shared_ptr<QVChatInteractor> QVChatAssembly::interactorChatModule() {
               interactor.feedContentService = services->feedContentService();
               interactor.applicationStateListener = services->applicationStateListener();
               interactor.sessionStorage = services->sessionStorage();
+              interactor.messengerConfigurationStorage = services->messengerConfigurationStorage();
           }}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
+#include "Classes/BusinessLogic/Models/Messenger/QVMessengerConfiguration.h"
 #include "Classes/BusinessLogic/Models/Session/QVSession.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerService.h"
@@ -10,6 +11,7 @@
 #include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageService.h"
 #include "Classes/BusinessLogic/Services/DeeplinkData/QVDeeplinkDataService.h"
 #include "Classes/BusinessLogic/Services/FeedContent/QVFeedContentService.h"
+#include "Classes/BusinessLogic/Services/MessengerConfigurationStorage/QVMessengerConfigurationStorage.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Classes/Core/Categories/NSError+ApplicationErrors.h"
 #include "Classes/Presentation/Modules/Chat/Interactor/QVChatInteractorOutput.h"
@@ -173,6 +175,17 @@ void QVChatInteractor::sendTypingEvent() {
 
 void QVChatInteractor::fetchTypingEventTimeInterval() {
     if (chatMessagesStorageService) chatMessagesStorageService->fetchTypingEventTimeInterval();
+}
+
+void QVChatInteractor::fetchMessengerConfiguration() {
+    if (!messengerConfigurationStorage) return;
+    messengerConfigurationStorage->fetchConfigurationWithCompletion(
+        [weak = weak_from_this()](std::shared_ptr<QVMessengerConfiguration> configuration,
+                                  std::optional<QVError>) {
+            auto self = weak.lock();
+            auto out = self ? self->output.lock() : nullptr;
+            if (out) out->didFetchMessengerConfiguration(configuration);
+        });
 }
 
 void QVChatInteractor::chatWithUniqueIDBecomeActiveModally(const std::string& uniqueID,

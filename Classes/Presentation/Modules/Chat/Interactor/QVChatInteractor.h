@@ -12,6 +12,7 @@ class QVChatMessagesStorageServiceFactory;
 class QVChatStorageService;
 class QVDeeplinkDataService;
 class QVFeedContentService;
+class QVMessengerConfigurationStorage;
 class QVSessionStorage;
 
 // The conversation's way to the services: a delegate of its chat's shared message storage, whose
@@ -31,6 +32,7 @@ public:
     std::shared_ptr<QVFeedContentService> feedContentService;
     std::shared_ptr<QVApplicationStateListenerService> applicationStateListener;
     std::shared_ptr<QVSessionStorage> sessionStorage;
+    std::shared_ptr<QVMessengerConfigurationStorage> messengerConfigurationStorage;
 
     void fetchChatWithUserID(const std::string& userID) override;
     void fetchChatWithSlug(const std::string& slug) override;
@@ -50,6 +52,7 @@ public:
     void fetchChatInput() override;
     void sendTypingEvent() override;
     void fetchTypingEventTimeInterval() override;
+    void fetchMessengerConfiguration() override;
     void chatWithUniqueIDBecomeActiveModally(const std::string& uniqueID, bool modally) override;
     void chatClosedModally(bool modally) override;
     std::string currentUserID() override;

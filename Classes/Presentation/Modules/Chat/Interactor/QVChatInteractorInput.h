@@ -33,6 +33,8 @@ public:
     virtual void fetchChatInput() = 0;
     virtual void sendTypingEvent() = 0;
     virtual void fetchTypingEventTimeInterval() = 0;
+    // Answered through didFetchMessengerConfiguration, with none when it cannot be had.
+    virtual void fetchMessengerConfiguration() = 0;
     virtual void chatWithUniqueIDBecomeActiveModally(const std::string& uniqueID, bool modally) = 0;
     virtual void chatClosedModally(bool modally) = 0;
     // Empty while nobody is signed in.

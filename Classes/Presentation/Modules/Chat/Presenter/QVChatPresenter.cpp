@@ -7,6 +7,7 @@
 #include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedPeople.h"
+#include "Classes/BusinessLogic/Models/Messenger/QVMessengerConfiguration.h"
 #include "Classes/BusinessLogic/Models/States/Chat/QVChatState.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/Modules/Chat/Interactor/QVChatInteractorInput.h"
@@ -96,6 +97,7 @@ void QVChatPresenter::didTriggerViewReadyEvent() {
     if (!screen) return;
     screen->setupInitialState();
     if (state->openedModally && screen->isRootView()) screen->showCloseButton();
+    interactor->fetchMessengerConfiguration();
     if (const auto& chat = state->chat) {
         interactor->configureForChat(chat);
         if (const auto& last = chat->lastMessage) {
@@ -170,6 +172,13 @@ void QVChatPresenter::didFetchChat(const std::shared_ptr<QVChat>& chat) {
     if (screen) screen->finishLoading();
 }
 
+// The add button of a one-to-one chat shows only while group chats are switched on.
+void QVChatPresenter::didFetchMessengerConfiguration(
+    const std::shared_ptr<QVMessengerConfiguration>& configuration) {
+    state->messengerConfiguration = configuration;
+    if (state->viewLoaded) setupNavigation();
+}
+
 void QVChatPresenter::didFailToFetchChatWithError(const QVError& error) {
     auto screen = view.lock();
     if (!screen) return;
@@ -218,7 +227,8 @@ void QVChatPresenter::setupNavigation() {
     if (state->chat && state->chat->isGroupChat)
         screen->setupGroupChatNavigation();
     else
-        screen->setupTetATetChatNavigationWithHiddenAddButton(true);
+        screen->setupTetATetChatNavigationWithHiddenAddButton(
+            !state->messengerConfiguration || !state->messengerConfiguration->isGroupEnabled);
 }
 
 void QVChatPresenter::didTriggerReverseInfiniteScrollEventInitially(bool initially) {
@@ -254,8 +264,15 @@ void QVChatPresenter::didTriggerGroupChatSettingsEvent() {
 }
 
 void QVChatPresenter::didTriggerNewGroupChatEvent() {
-    router->openChatsUsersWithSelectedUserID(state->chat ? state->chat->recepientProfileID
-                                                         : std::nullopt);
+    router->openChatsUsersWithSelectedUserIDOutput(
+        state->chat ? state->chat->recepientProfileID : std::nullopt,
+        std::static_pointer_cast<QVChatsUsersModuleOutput>(shared_from_this()));
+}
+
+void QVChatPresenter::didSelectChatUsersWithIDs(const std::vector<std::string>&) {}
+
+void QVChatPresenter::didCreateGroupChat(const std::shared_ptr<QVChat>& chat) {
+    router->openChat(chat);
 }
 
 void QVChatPresenter::didSelectContent(const std::shared_ptr<QVChatMessage>& message) {

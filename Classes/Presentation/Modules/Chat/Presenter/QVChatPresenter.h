@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Modules/Chat/Interactor/QVChatInteractorOutput.h"
 #include "Classes/Presentation/Modules/Chat/Presenter/QVChatModuleInput.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewOutput.h"
+#include "Classes/Presentation/Modules/ChatsUsers/Presenter/QVChatsUsersModuleOutput.h"
 #include "Classes/Presentation/Modules/SearchMain/QVSearchMainModuleOutput.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ class QVChatPresenter final : public QVChatModuleInput,
                               public QVChatViewOutput,
                               public QVChatInteractorOutput,
                               public QVSearchMainModuleOutput,
+                              public QVChatsUsersModuleOutput,
                               public std::enable_shared_from_this<QVChatPresenter> {
 public:
     ~QVChatPresenter() override;
@@ -70,6 +72,8 @@ public:
     bool canShowSettingsButtonForGroupChat() override;
 
     void didFetchChat(const std::shared_ptr<QVChat>& chat) override;
+    void didFetchMessengerConfiguration(
+        const std::shared_ptr<QVMessengerConfiguration>& configuration) override;
     void didFailToFetchChatWithError(const QVError& error) override;
     void didFetchMessageContentObject(const std::shared_ptr<QVFeedObject>& object) override;
     void didFailToFetchMessageContentObjectWithError(const QVError&) override {}
@@ -93,6 +97,10 @@ public:
 
     // Picked in the content search.
     void didSelectContentObject(const std::shared_ptr<QVBaseObject>& content) override;
+
+    // Users picker output: a new group opens over this chat.
+    void didSelectChatUsersWithIDs(const std::vector<std::string>& ids) override;
+    void didCreateGroupChat(const std::shared_ptr<QVChat>& chat) override;
 
     // The typing notice's removal timer, while one is pending.
     const std::shared_ptr<platform::Timer>& typingTimer() const { return timer_; }

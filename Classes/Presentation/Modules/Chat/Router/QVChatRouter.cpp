@@ -2,8 +2,11 @@
 
 #include "Classes/Presentation/Modules/Chat/Presenter/QVChatModuleInput.h"
 #include "Classes/Presentation/Modules/ChatSettings/Presenter/QVChatSettingsModuleInput.h"
+#include "Classes/Presentation/Modules/ChatsUsers/Presenter/QVChatsUsersModuleInput.h"
+#include "Classes/Presentation/Modules/ChatsUsers/Presenter/QVChatsUsersModuleOutput.h"
 #include "Classes/Presentation/Modules/SearchMain/QVSearchMainModuleOutput.h"
 #include "Classes/Presentation/Routes/QVModuleOpener.h"
+#include "Platform/Foundation/LocalizedString.h"
 #include "Platform/Navigation/TransitionHandler.h"
 
 std::vector<QVRouteDestination> QVChatRouter::destinations() {
@@ -35,8 +38,18 @@ void QVChatRouter::showSettingsModuleForChat(const std::shared_ptr<QVChat>& chat
         });
 }
 
-void QVChatRouter::openChatsUsersWithSelectedUserID(const std::optional<std::string>&) {
-    QVModuleOpener::performSegue(transitionHandler(), QVChatRouterShowChatsUsersSegueIdentifier);
+void QVChatRouter::openChatsUsersWithSelectedUserIDOutput(
+    const std::optional<std::string>& userID,
+    const std::shared_ptr<QVChatsUsersModuleOutput>& output) {
+    QVModuleOpener::performSegue<QVChatsUsersModuleInput>(
+        transitionHandler(), QVChatRouterShowChatsUsersSegueIdentifier,
+        [userID, output](const std::shared_ptr<QVChatsUsersModuleInput>& input) {
+            std::optional<QVChatsUsersModuleInput::IDs> selected;
+            if (userID) selected = QVChatsUsersModuleInput::IDs{*userID};
+            input->configureModuleWithSelectedUsersIDsShouldCreateGroupChatTitle(
+                selected, true, QVLocalizedString("Create group"));
+            return std::static_pointer_cast<platform::ModuleOutput>(output);
+        });
 }
 
 void QVChatRouter::openChat(const std::shared_ptr<QVChat>& chat) {

@@ -19,7 +19,9 @@ public:
     void closeChatAnimated(bool animated) override;
     void openSearchWithOutput(const std::shared_ptr<QVSearchMainModuleOutput>& output) override;
     void showSettingsModuleForChat(const std::shared_ptr<QVChat>& chat) override;
-    void openChatsUsersWithSelectedUserID(const std::optional<std::string>& userID) override;
+    void openChatsUsersWithSelectedUserIDOutput(
+        const std::optional<std::string>& userID,
+        const std::shared_ptr<QVChatsUsersModuleOutput>& output) override;
     void openChat(const std::shared_ptr<QVChat>& chat) override;
     void showPeople(const std::shared_ptr<QVFeedPeople>& people) override;
     void showFeedObject(const std::shared_ptr<QVFeedObject>& feedObject) override;

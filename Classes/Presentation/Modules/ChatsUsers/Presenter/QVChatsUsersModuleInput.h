@@ -6,11 +6,18 @@
 #include <string>
 #include <vector>
 
-// How the chat users picker is opened: the member's one-to-one chats, those whose partner is
-// among the disabled ids shown but not pickable; with the flag, the pick makes a group chat.
+// How the conversation and the group settings open the chat users picker: once, before the
+// screen loads. Each call sets only its own list of profile IDs.
 class QVChatsUsersModuleInput : public platform::ModuleInput {
 public:
+    using IDs = std::vector<std::string>;
+
+    // The people listed but not pickable (the group's members).
     virtual void configureModuleWithDisabledUsersIDsShouldCreateGroupChatTitle(
-        const std::vector<std::string>& disabledUsersIDs, bool shouldCreateGroupChat,
+        const std::optional<IDs>& ids, bool shouldCreateGroupChat,
+        const std::optional<std::string>& title) = 0;
+    // The people picked when the list first shows them.
+    virtual void configureModuleWithSelectedUsersIDsShouldCreateGroupChatTitle(
+        const std::optional<IDs>& ids, bool shouldCreateGroupChat,
         const std::optional<std::string>& title) = 0;
 };

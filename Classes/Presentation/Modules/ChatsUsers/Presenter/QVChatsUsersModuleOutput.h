@@ -8,10 +8,12 @@
 
 class QVChat;
 
-// What the chat users picker reports once it closes: the partners picked (none included), or the
-// group chat it made.
+// What the chat users picker hands back to its opener.
 class QVChatsUsersModuleOutput : public virtual platform::ModuleOutput {
 public:
-    virtual void didSelectChatUsersWithIDs(const std::vector<std::string>& usersIDs) = 0;
+    // Pick mode: the profile IDs in the order they were picked, possibly none, just before the
+    // picker closes.
+    virtual void didSelectChatUsersWithIDs(const std::vector<std::string>& ids) = 0;
+    // Create-group mode: the new group, once the picker was told to close.
     virtual void didCreateGroupChat(const std::shared_ptr<QVChat>& chat) = 0;
 };

@@ -157,7 +157,9 @@ public:
     void closeChatAnimated(bool) override {}
     void openSearchWithOutput(const std::shared_ptr<QVSearchMainModuleOutput>&) override {}
     void showSettingsModuleForChat(const std::shared_ptr<QVChat>&) override {}
-    void openChatsUsersWithSelectedUserID(const std::optional<std::string>&) override {}
+    void openChatsUsersWithSelectedUserIDOutput(
+        const std::optional<std::string>&,
+        const std::shared_ptr<QVChatsUsersModuleOutput>&) override {}
     void openChat(const std::shared_ptr<QVChat>&) override {}
     void showPeople(const std::shared_ptr<QVFeedPeople>&) override {}
     void showFeedObject(const std::shared_ptr<QVFeedObject>&) override {}

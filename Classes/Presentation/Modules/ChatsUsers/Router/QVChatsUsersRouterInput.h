@@ -1,0 +1,8 @@
+#pragma once
+
+class QVChatsUsersRouterInput {
+public:
+    virtual ~QVChatsUsersRouterInput() = default;
+
+    virtual void close() = 0;
+};
