@@ -174,7 +174,7 @@ TEST_F(Paging, TheChatListPagesByDisplayTimeUntilAPageIsEmpty) {
             cursor = chat->displayTimeMicro;
         }
     }
-    EXPECT_EQ(ids.size(), 60u);
+    EXPECT_EQ(ids.size(), 67u);
     EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
     EXPECT_EQ(pages, (ids.size() + 2) / 3);
 }

@@ -22,11 +22,13 @@ QVChatProfilesView::QVChatProfilesView()
 
 void QVChatProfilesView::setImageURLs(std::vector<std::optional<platform::URL>> imageURLs) {
     imageURLs_ = std::move(imageURLs);
+    images_.clear();
     showSlots(SlotSource::URLs);
 }
 
 void QVChatProfilesView::setImages(std::vector<platform::Image> images) {
     images_ = std::move(images);
+    imageURLs_.clear();
     showSlots(SlotSource::Images);
 }
 

@@ -20,7 +20,7 @@ class QVChatProfileImageCollectionViewCellItem;
 
 // Who is in a chat, in a square: one round photo, or a two by two grid whose fourth slot counts
 // the rest when more than four take part, and an online dot at the bottom right corner. Photos
-// come as URLs (an empty one shows the placeholder) or as images; whichever was set last shows.
+// come as URLs (an empty one shows the placeholder) or as images; setting either clears the other.
 // The mask colour is the colour of the surface under the stack. Taps go to whatever holds it.
 // Main thread only.
 class QVChatProfilesView final : public platform::View {

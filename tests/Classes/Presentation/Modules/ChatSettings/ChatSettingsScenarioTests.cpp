@@ -1,5 +1,6 @@
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
+#include "Classes/BusinessLogic/Models/States/ChatsUsers/QVChatsUsersState.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/Chat/QVChatService.h"
@@ -11,9 +12,10 @@
 #include "Classes/Presentation/Modules/ChatSettings/View/Cells/QVChatSettingsAddPersonTableViewCell.h"
 #include "Classes/Presentation/Modules/ChatSettings/View/QVChatSettingsViewController.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
+#include "Classes/Presentation/Modules/ChatsUsers/Presenter/QVChatsUsersPresenter.h"
+#include "Classes/Presentation/Modules/ChatsUsers/View/QVChatsUsersViewController.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
-#include "Platform/Foundation/Console.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
@@ -183,18 +185,28 @@ TEST_F(ChatSettingsScenario, TwoRemovalsInFlightSettleEachTheirOwnMember) {
 
 TEST_F(ChatSettingsScenario, AddPersonAsksForThePickerAndItsPickJoinsTheGroup) {
     ASSERT_TRUE(openDealTeamSettings());
-    std::vector<std::string> lines;
-    auto token = platform::Console::observers().addObserver([&](const std::string& line) {
-        if (line.starts_with("No screen yet")) lines.push_back(line);
-    });
     std::shared_ptr<platform::TableViewCell> addPerson;
     for (const auto& cell : screen->tableView()->visibleCells())
         if (std::dynamic_pointer_cast<QVChatSettingsAddPersonTableViewCell>(cell)) addPerson = cell;
     ASSERT_TRUE(addPerson);
     ASSERT_TRUE(tap(addPerson));
-    platform::Console::observers().removeObserver(token);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines.front().find("show_chats_users"), std::string::npos) << lines.front();
+    std::shared_ptr<QVChatsUsersViewController> picker;
+    ASSERT_TRUE(waitFor([&] {
+        picker = std::dynamic_pointer_cast<QVChatsUsersViewController>(
+            chatNavigation->topViewController());
+        return picker != nullptr;
+    })) << "Add person opens no picker";
+    auto pickerPresenter = std::dynamic_pointer_cast<QVChatsUsersPresenter>(picker->output);
+    ASSERT_TRUE(pickerPresenter && pickerPresenter->state);
+    std::set<std::string> members;
+    for (const auto& member : *chat->members)
+        if (member->uniqueID) members.insert(*member->uniqueID);
+    const auto disabled =
+        pickerPresenter->state->initiallyDisabledUsersIDs.value_or(QVChatsUsersState::IDs{});
+    EXPECT_EQ(std::set<std::string>(disabled.begin(), disabled.end()), members)
+        << "the group's members are not greyed in the picker";
+    chatNavigation->popViewControllerAnimated(false);
+    presentationtest::drainMainQueue();
 
     // The picker answers with the partner of a one-to-one chat who is not in the group.
     std::string newcomer;

@@ -6,6 +6,8 @@
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsInteractor.h"
+#include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentViewController.h"
 #include "Classes/Presentation/Modules/Notifications/Presenter/QVNotificationsPresenter.h"
 #include "Classes/Presentation/Modules/Notifications/View/Cells/QVNotificationProfileLink.h"
 #include "Classes/Presentation/Modules/Notifications/View/Cells/QVNotificationsBaseTableViewCellItem.h"
@@ -14,6 +16,7 @@
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewController.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
+#include "Kit/KVBPageViewController/KVBPageViewController.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -158,19 +161,17 @@ TEST_F(NotificationsTabTest, ADeletedNoticeStaysGoneAfterLeavingAndLeavingMarksT
     })) << "leaving marks all read in one request";
 }
 
-// The trigger's profile has no page yet: its link used to open a pager with nothing in it. It
-// opens nothing and says why.
-TEST_F(NotificationsTabTest, TheTriggersProfileOpensNoEmptyPager) {
+// The trigger's profile used to open a pager with nothing in it; it opens the profile's page.
+TEST_F(NotificationsTabTest, TheTriggersProfileOpensItsPage) {
     serveNotices({notice("n1", "news_0001")});
     openTab();
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rowCount() == 1; }));
-    const auto before = topController();
-    testing::internal::CaptureStderr();
     screen->output->didSelectProfileWithUniqueID("prof_0003");
     drain();
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(topController(), before);
-    EXPECT_NE(said.find("no page shows the kind PROFILE"), std::string::npos) << said;
+    auto pager = std::dynamic_pointer_cast<QVContentPagesViewController>(topController());
+    ASSERT_TRUE(pager) << "no pager opened";
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVProfileContentViewController>(
+        pager->pageViewController()->currentViewController()));
 }
 
 // Leaving used to mark everything read even when no list had ever been shown.

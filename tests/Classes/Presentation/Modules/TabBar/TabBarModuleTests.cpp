@@ -6,6 +6,7 @@
 #include "Classes/Presentation/Modules/Account/Presenter/QVAccountModuleInput.h"
 #include "Classes/Presentation/Modules/Analytics/QVAnalyticsAssembly.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Presenter/QVAttachPhoneNumberModuleInput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Assembly/QVFeedMainModuleAssemblies.h"
 #include "Classes/Presentation/Modules/TabBar/Assembly/QVTabBarAssembly.h"
 #include "Classes/Presentation/Modules/TabBar/Interactor/QVTabBarInteractor.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
@@ -162,6 +163,9 @@ protected:
             platform::AssemblyClass::of<QVRoutesAssembly>(),
             platform::AssemblyClass::of<QVAnalyticsAssembly>(),
             platform::AssemblyClass::of<QVValidatorsAssembly>()};
+        // The pages share the feed's section modules (people, jobs).
+        for (const auto& sections : QVFeedMainModuleAssemblies::all())
+            assemblies.push_back(sections);
         for (const auto& pages : QVContentPagesStoryboards::screenAssemblies())
             assemblies.push_back(pages);
         return assemblies;
@@ -231,25 +235,21 @@ TEST_F(TabBarModuleTest, AURLOpenedByThePlatformOpensItsPageOverTheTabBar) {
     EXPECT_EQ(pager->type, 0) << "a page opened by a link pages nowhere";
 }
 
-// A link to a kind without a page used to open a pager with nothing in it; it opens nothing and
-// says why, and a link to a kind with a page still opens its pager.
-TEST_F(TabBarModuleTest, ALinkToAKindWithoutAPageOpensNoPager) {
+// A link to a kind without a page used to open a pager with nothing in it; the factory is asked
+// first, and every kind a link can name now has its page.
+TEST_F(TabBarModuleTest, ALinkToEveryKindOpensItsPager) {
     presentationtest::NavigationWindow window(main->instantiateInitialViewController());
     openTabBar(window);
     for (const char* link :
          {"quovana:///PROFILE/prof_1", "quovana:///FIRM/firm_1", "quovana:///RANKING/catalogue_1",
-          "quovana:///SYNDICATE/syndicate_1"}) {
+          "quovana:///SYNDICATE/syndicate_1", "quovana:///JOB/job_1"}) {
         SCOPED_TRACE(link);
-        testing::internal::CaptureStderr();
-        follow(link);
+        ASSERT_TRUE(follow(link));
+        EXPECT_TRUE(qvtest::runMainLoopUntil(
+            [&] { return presentedInput<routestest::ContentPagesInput>() != nullptr; }));
+        tabBar->dismissViewControllerAnimated(false);
         qvtest::runMainQueueUntilEmpty();
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(tabBar->presentedViewController(), nullptr);
-        EXPECT_NE(said.find("no page shows the kind"), std::string::npos) << said;
     }
-    ASSERT_TRUE(follow("quovana:///JOB/job_1"));
-    EXPECT_TRUE(qvtest::runMainLoopUntil(
-        [&] { return presentedInput<routestest::ContentPagesInput>() != nullptr; }));
 }
 
 TEST_F(TabBarModuleTest, ALinkArrivingDuringADismissalOpensOnceItEnds) {
