@@ -233,6 +233,12 @@ bool HeadlessBrowser::drag(double fromX, double fromY, double toX, double toY) {
     return mouse("mouseReleased", toX, toY);
 }
 
+bool HeadlessBrowser::wheel(double x, double y, double deltaY) {
+    return call("Input.dispatchMouseEvent",
+                {{"type", "mouseWheel"}, {"x", x}, {"y", y}, {"deltaX", 0}, {"deltaY", deltaY}})
+        .has_value();
+}
+
 bool HeadlessBrowser::mouse(const std::string& type, double x, double y) {
     return call("Input.dispatchMouseEvent", {{"type", type},
                                              {"x", x},

@@ -33,6 +33,8 @@ public:
     bool click(double x, double y);
     // A left button pressed at one point, moved in small steps to the other and released there.
     bool drag(double fromX, double fromY, double toX, double toY);
+    // The mouse wheel turned over a point: the page scrolls by `deltaY` CSS pixels.
+    bool wheel(double x, double y, double deltaY);
     // One mouse event at a point of the viewport with the left button held (a drag's press,
     // moves and release): "mousePressed", "mouseMoved", "mouseReleased".
     bool mouse(const std::string& type, double x, double y);

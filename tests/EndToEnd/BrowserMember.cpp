@@ -22,14 +22,9 @@ constexpr double kStepSeconds = 90;
 // Between the navigation bar and the tab bar of the 375 x 667 point screen.
 constexpr double kListTop = 64;
 constexpr double kListBottom = 618;
-// One drag moves the list by at most this much, so nothing passes by unseen.
-constexpr double kDragStride = 200;
-constexpr int kMostDrags = 90;
-// Where drags start, in turn: a horizontal list in a row keeps a vertical drag that starts on it,
-// and no row is tall enough to cover all three. Upward drags keep clear of the new-messages
-// popover over the tab bar, which a touch opens.
-constexpr double kDragStartsUp[] = {kListBottom - 88, kListBottom - 238, kListBottom - 408};
-constexpr double kDragStartsDown[] = {kListTop + 8, kListTop + 158, kListTop + 308};
+// One turn moves the list by at most this much, so nothing passes by unseen.
+constexpr double kTurnStride = 200;
+constexpr int kMostTurns = 90;
 
 template <class Answer>
 std::optional<Answer> askTheMainQueue(std::function<std::optional<Answer>()> question) {
@@ -113,15 +108,18 @@ std::string BrowserMember::pressReturn() {
 }
 
 std::string BrowserMember::scrollUntilImageShows(const std::string& name) {
-    for (int drag = 0; drag <= kMostDrags; ++drag) {
+    for (int turn = 0; turn <= kMostTurns; ++turn) {
         const auto frame = askTheMainQueue<platform::Rect>(
             [name] { return ScreenTargets::frameOfViewShowingImage(name); });
         if (frame && frame->minY() >= kListTop && frame->maxY() <= kListBottom) return {};
-        // Towards the image once it is in the list, else on down the list.
+        // Towards the image once it is in the list, even under a popover, else on down the list.
+        const auto inList = frame ? frame : askTheMainQueue<platform::Rect>([name] {
+            return ScreenTargets::frameOfViewShowingImageEvenIfCovered(name);
+        });
         const double middle = (kListTop + kListBottom) / 2;
         const double distance =
-            frame ? std::clamp(frame->midY() - middle, -kDragStride, kDragStride) : kDragStride;
-        if (auto problem = dragUp(distance, drag); !problem.empty()) return problem;
+            inList ? std::clamp(inList->midY() - middle, -kTurnStride, kTurnStride) : kTurnStride;
+        if (auto problem = turnWheel(distance); !problem.empty()) return problem;
     }
     return "the list never showed the image " + name;
 }
@@ -150,13 +148,12 @@ std::string BrowserMember::clickAt(double x, double y) {
     return waitForTheClient();
 }
 
-std::string BrowserMember::dragUp(double distance, int turn) {
+std::string BrowserMember::turnWheel(double distance) {
     const auto origin = screenOrigin();
     if (!origin) return "the screen's picture is not placed";
-    const size_t start = static_cast<size_t>(turn) % std::size(kDragStartsUp);
-    const double x = origin->x + 187.5;
-    const double from = origin->y + (distance > 0 ? kDragStartsUp : kDragStartsDown)[start];
-    if (!browser_.drag(x, from, x, from - distance)) return "the drag was not delivered";
+    // A turn moves the list by exactly its distance; a drag's glide could carry a row past unseen.
+    if (!browser_.wheel(origin->x + 187.5, origin->y + (kListTop + kListBottom) / 2, distance))
+        return "the wheel turn was not delivered";
     return waitForTheClient();
 }
 

@@ -37,7 +37,7 @@ public:
     std::string pressReturn();
     // Until the page's picture of the screen has loaded, as the last input left the screen.
     std::string waitForThePicture();
-    // Drags the list in the middle of the screen, as a finger would, until the named image shows
+    // Turns the mouse wheel over the list until the named image shows
     // whole between the navigation bar and the tab bar.
     std::string scrollUntilImageShows(const std::string& name);
 
@@ -45,8 +45,9 @@ private:
     // Where the screen's picture lies in the page, in CSS pixels.
     std::optional<platform::Point> screenOrigin();
     std::string clickAt(double x, double y);
-    // Moves the list up by `distance` points (down when negative), from the `turn`th start.
-    std::string dragUp(double distance, int turn);
+    // Turns the wheel over the middle of the list: it moves up by `distance` points (down when
+    // negative).
+    std::string turnWheel(double distance);
     std::string waitForTheClient();
 
     browsertest::HeadlessBrowser& browser_;

@@ -23,6 +23,10 @@ public:
     // The frame, in screen points, of the front-most such view that shows the named image: an
     // image view, or a tab of the tab bar; empty when none does.
     static std::optional<platform::Rect> frameOfViewShowingImage(const std::string& name);
+    // The same, counting a view that something in front covers at its centre (a popover over a
+    // row): where to scroll the view out from under it.
+    static std::optional<platform::Rect>
+    frameOfViewShowingImageEvenIfCovered(const std::string& name);
 };
 
 } // namespace endtoend

@@ -204,8 +204,8 @@ TEST(MemberInTheBrowser, SignsInWithEmailAndPasswordAndReadsTheHomeFeed) {
     if (!problem.empty()) return;
 
     // The tab bar's icon and the video's play button are drawn, as the stored crops show them.
-    // A drag lets the list glide on after its release, so the crops are taken again until the
-    // list rests and the page shows where it came to.
+    // The page's picture can lag the client's last frame, so the crops are taken again until
+    // the page shows the list where it came to rest.
     std::map<std::string, std::string> differing;
     const auto cropsMatch = [&] {
         differing.clear();

@@ -6,6 +6,7 @@
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerView.h"
 #include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentModuleState.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/Interactor/QVJobContentInteractor.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/Presenter/QVJobContentPresenter.h"
@@ -90,7 +91,10 @@ protected:
                 page = jobPageOf(currentPage());
                 auto presenter = jobPresenterOf(page);
                 auto content = presenter ? presenter->jobContent() : nullptr;
+                // The fresh answer, not only the cached one: a late answer ends a loader the
+                // test started.
                 return content && content->getUniqueID() == id && content->getDesc() &&
+                       presenter->moduleState() == QVFeedContentModuleStateFreshContentRendered &&
                        visibleJobPageCell<QVJobContentButtonTableViewCell>(page) &&
                        page->loadingOverlayView()->isHidden();
             });
