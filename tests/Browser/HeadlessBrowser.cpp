@@ -222,17 +222,6 @@ bool HeadlessBrowser::click(double x, double y) {
     return true;
 }
 
-bool HeadlessBrowser::drag(double fromX, double fromY, double toX, double toY) {
-    constexpr int kSteps = 12;
-    if (!mouse("mousePressed", fromX, fromY)) return false;
-    for (int step = 1; step <= kSteps; ++step) {
-        const double done = static_cast<double>(step) / kSteps;
-        if (!mouse("mouseMoved", fromX + (toX - fromX) * done, fromY + (toY - fromY) * done))
-            return false;
-    }
-    return mouse("mouseReleased", toX, toY);
-}
-
 bool HeadlessBrowser::wheel(double x, double y, double deltaY) {
     return call("Input.dispatchMouseEvent",
                 {{"type", "mouseWheel"}, {"x", x}, {"y", y}, {"deltaX", 0}, {"deltaY", deltaY}})

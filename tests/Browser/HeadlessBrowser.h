@@ -31,8 +31,6 @@ public:
     bool waitFor(const std::string& expression, double seconds);
     // A left click at a point of the page's viewport, in CSS pixels.
     bool click(double x, double y);
-    // A left button pressed at one point, moved in small steps to the other and released there.
-    bool drag(double fromX, double fromY, double toX, double toY);
     // The mouse wheel turned over a point: the page scrolls by `deltaY` CSS pixels.
     bool wheel(double x, double y, double deltaY);
     // One mouse event at a point of the viewport with the left button held (a drag's press,
