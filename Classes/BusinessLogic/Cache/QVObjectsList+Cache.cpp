@@ -1,13 +1,14 @@
 #include "Classes/BusinessLogic/Cache/QVObjectsList+Cache.h"
 
 #include "Classes/BusinessLogic/Cache/QVBaseObject+Cache.h"
-#include "Classes/BusinessLogic/Models/Cache/QVObjectsList.h"
+#include "Classes/BusinessLogic/Cache/QVStoredObjectsList.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Storage/ObjectCache.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
+#include <unordered_map>
 
 namespace QVObjectsListCache {
 
@@ -34,8 +35,8 @@ void onListQueueThenMain(std::function<void()> work, std::function<void()> compl
 
 Members members(const Objects& objects, bool withCopies) {
     Members prepared;
-    // With room for the list's own entry, which store() adds.
-    prepared.reserve(objects.size() + 1);
+    // With room for the list's own entries, which store() adds.
+    prepared.reserve(objects.size() + 2);
     for (const auto& object : objects) {
         if (!object) continue;
         prepared.push_back(
@@ -52,55 +53,83 @@ std::vector<std::string> keysOf(const Members& members) {
     return keys;
 }
 
-std::string listKey(const std::string& identifier) {
-    return QVBaseObjectCache::cacheKeyWithClassUniqueID<QVObjectsList>(identifier);
-}
-
 platform::ObjectCache::Object decode(platform::JSONView archive) {
     return BaseObject::objectWithArchive(archive);
 }
 
-// A stored list object is never changed (a change stores a new one), so any queue may read it.
-std::shared_ptr<QVObjectsList> storedList(const std::string& identifier) {
-    return std::dynamic_pointer_cast<QVObjectsList>(
-        platform::ObjectCache::shared()->objectForKey(listKey(identifier), decode));
+// Lists changed or read lately, so a change need not read the whole list again: each is checked
+// against the stored head before use, so a list replaced or removed elsewhere is read anew.
+constexpr size_t kRecentListsLimit = 8;
+
+struct RecentList {
+    std::shared_ptr<QVStoredObjectsList> list;
+    uint64_t lastUse = 0;
+};
+
+std::unordered_map<std::string, RecentList>& recentLists() {
+    QV_ASSERT_ON_QUEUE(listQueue());
+    static auto* lists = new std::unordered_map<std::string, RecentList>();
+    return *lists;
 }
 
-// The stored keys of the list, or none for a list never stored.
-std::vector<std::string> storedKeys(const std::string& identifier) {
-    auto list = storedList(identifier);
-    return list && list->identifiers ? *list->identifiers : std::vector<std::string>();
+void keepRecent(const std::string& identifier, std::shared_ptr<QVStoredObjectsList> list) {
+    static uint64_t uses = 0;
+    auto& recent = recentLists();
+    recent[identifier] = {std::move(list), ++uses};
+    if (recent.size() <= kRecentListsLimit) return;
+    recent.erase(std::min_element(recent.begin(), recent.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    }));
 }
 
-// Stores the members and then a new list object with the keys: the list object read earlier may
-// be in other hands, so it is never changed in place.
-void store(const std::string& identifier, std::vector<std::string> keys, Members members) {
-    auto list = std::make_shared<QVObjectsList>();
-    list->uniqueID = identifier;
-    list->identifiers = std::move(keys);
-    members.push_back({listKey(identifier), std::move(list)});
+// The list as stored, or none for a list never stored.
+std::shared_ptr<QVStoredObjectsList> storedList(const std::string& identifier) {
+    auto& recent = recentLists();
+    if (auto found = recent.find(identifier);
+        found != recent.end() && found->second.list->isCurrent()) {
+        keepRecent(identifier, found->second.list);
+        return found->second.list;
+    }
+    auto list = QVStoredObjectsList::read(identifier);
+    if (list) {
+        keepRecent(identifier, list);
+    } else {
+        recent.erase(identifier);
+    }
+    return list;
+}
+
+// Stores the members with the entries of the changed list, in one write.
+void store(const std::string& identifier, std::shared_ptr<QVStoredObjectsList> list,
+           Members members, const platform::ObjectCache::Entries& listEntries) {
+    members.insert(members.end(), listEntries.begin(), listEntries.end());
     platform::ObjectCache::shared()->setObjects(members);
+    keepRecent(identifier, std::move(list));
+}
+
+std::shared_ptr<QVStoredObjectsList> storedOrNewList(const std::string& identifier) {
+    auto list = storedList(identifier);
+    return list ? list : std::make_shared<QVStoredObjectsList>(identifier);
 }
 
 // The changes, each on the list queue.
 
 void replace(const std::string& identifier, Members members) {
-    auto keys = keysOf(members);
-    store(identifier, std::move(keys), std::move(members));
+    auto list = std::make_shared<QVStoredObjectsList>(identifier);
+    auto entries = list->replace(keysOf(members));
+    store(identifier, std::move(list), std::move(members), entries);
 }
 
 void append(const std::string& identifier, Members members) {
-    auto keys = storedKeys(identifier);
-    const std::unordered_set<std::string> before(keys.begin(), keys.end());
-    for (const auto& member : members) {
-        if (!before.contains(member.key)) keys.push_back(member.key);
-    }
-    store(identifier, std::move(keys), std::move(members));
+    auto list = storedOrNewList(identifier);
+    auto entries = list->append(keysOf(members));
+    store(identifier, std::move(list), std::move(members), entries);
 }
 
 bool insert(const std::string& identifier, Members members, size_t objectCount,
             const std::set<size_t>& indexes) {
-    auto keys = storedKeys(identifier);
+    auto list = storedOrNewList(identifier);
+    auto keys = list->keys();
     if (members.size() != objectCount || indexes.size() != objectCount) return false;
     // Indexes ascend, so each one only has to fit the list grown by the ones before it.
     size_t placed = 0;
@@ -111,23 +140,24 @@ bool insert(const std::string& identifier, Members members, size_t objectCount,
     auto member = members.begin();
     for (size_t index : indexes)
         keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(index), (member++)->key);
-    store(identifier, std::move(keys), std::move(members));
+    auto entries = list->replace(std::move(keys));
+    store(identifier, std::move(list), std::move(members), entries);
     return true;
 }
 
 void remove(const std::string& identifier, const std::string& key) {
-    auto keys = storedKeys(identifier);
+    auto list = storedOrNewList(identifier);
+    auto keys = list->keys();
     std::erase(keys, key);
-    store(identifier, std::move(keys), {});
+    auto entries = list->replace(std::move(keys));
+    store(identifier, std::move(list), {}, entries);
 }
 
 std::optional<Objects> resolve(const std::string& identifier) {
     auto list = storedList(identifier);
     if (!list) return std::nullopt;
     Objects objects;
-    if (!list->identifiers) return objects;
-    for (auto& object :
-         platform::ObjectCache::shared()->objectsForKeys(*list->identifiers, decode)) {
+    for (auto& object : platform::ObjectCache::shared()->objectsForKeys(list->keys(), decode)) {
         if (auto member = std::dynamic_pointer_cast<QVBaseObject>(std::move(object)))
             objects.push_back(std::move(member));
     }

@@ -6,6 +6,7 @@
 const ObjectMapping& QVObjectsList::objectMapping() {
     using namespace ObjectMappingKinds;
     static const ObjectMapping& mapping = *new ObjectMapping(ObjectMapping::extending(
-        QVBaseObject::objectMapping(), {plain("identifiers", &QVObjectsList::identifiers)}));
+        QVBaseObject::objectMapping(), {plain("identifiers", &QVObjectsList::identifiers),
+                                        plain("chunkCount", &QVObjectsList::chunkCount)}));
     return mapping;
 }

@@ -341,9 +341,7 @@ void QVChatMessagesStorageServiceImplementation::didReceiveMessage(
     }
     if (known) return;
     addToCachedConversation(message);
-    auto messages = state->messages;
-    messages.push_back(message);
-    state->messages = std::move(messages);
+    state->messages.push_back(message);
     if (identity) held_[*identity] = message;
     notifyDelegates([&](Delegate& d) { d.appendObjects({message}); });
     const auto id = chatID();

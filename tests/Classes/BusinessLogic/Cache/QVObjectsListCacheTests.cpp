@@ -1,5 +1,6 @@
 #include "Classes/BusinessLogic/Cache/QVBaseObject+Cache.h"
 #include "Classes/BusinessLogic/Cache/QVObjectsList+Cache.h"
+#include "Classes/BusinessLogic/Cache/QVStoredObjectsList.h"
 #include "Classes/BusinessLogic/Models/Cache/QVObjectsList.h"
 #include "Platform/Foundation/ApplicationFolders.h"
 #include "Platform/Foundation/DispatchQueue.h"
@@ -29,9 +30,22 @@ std::vector<std::string> resolved(const std::string& identifier) {
 }
 
 std::vector<std::string> storedKeys(const std::string& identifier) {
-    auto list = std::dynamic_pointer_cast<QVObjectsList>(
-        QVBaseObjectCache::cachedObjectWithCacheKey("QVObjectsList_" + identifier));
-    return list && list->identifiers ? *list->identifiers : std::vector<std::string>{"nil"};
+    auto list = QVStoredObjectsList::read(identifier);
+    return list ? list->keys() : std::vector<std::string>{"nil"};
+}
+
+// The list's head as a cache of its own reads it from the file.
+std::shared_ptr<QVObjectsList> headOnDisk(const std::string& key) {
+    return std::dynamic_pointer_cast<QVObjectsList>(
+        std::make_shared<platform::ObjectCache>(platform::ApplicationFolders::caches() /
+                                                "ObjectCache.sqlite")
+            ->objectForKey(key, [](platform::JSONView archive) {
+                return BaseObject::objectWithArchive(archive);
+            }));
+}
+
+std::string memberID(int n) {
+    return "m" + std::to_string(n);
 }
 
 using Ids = std::vector<std::string>;
@@ -192,4 +206,146 @@ TEST_F(ObjectsListTest, CallsWithLiveObjectsOffTheMainQueueAreFatalDeathTest) {
         std::thread([this] { lists::addObjectsToListWithIdentifierObjects("feed", {a}); }).join();
     };
     EXPECT_DEATH(offMain(), "Used off the main thread");
+}
+
+// Appends one at a time write the keys in chunks after the head; the head keeps the keys of the
+// last whole write, and the list reads back whole and in order, also from the file alone.
+TEST_F(ObjectsListTest, AppendsGoToChunksAndTheListReadsBackInOrder) {
+    lists::cacheObjectsListWithIdentifierObjects("chat", {a, b});
+    Ids expected = {"A", "B"};
+    for (int n = 0; n < 150; ++n) {
+        lists::addObjectsToListWithIdentifierObjects("chat", {reference(memberID(n))});
+        expected.push_back(memberID(n));
+    }
+    lists::addObjectsToListWithIdentifierObjects("chat", {a, reference(memberID(7))});
+    EXPECT_EQ(resolved("chat"), expected) << "keys held before are not appended again";
+
+    auto head = headOnDisk("QVObjectsList_chat");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->identifiers, (Ids{"QVFeedObject_A", "QVFeedObject_B"}));
+    EXPECT_EQ(head->chunkCount, 3);
+    std::vector<size_t> sizes;
+    for (size_t chunk = 0; chunk < 3; ++chunk) {
+        auto stored = headOnDisk(QVStoredObjectsList::chunkKey("chat", chunk));
+        ASSERT_TRUE(stored && stored->identifiers);
+        sizes.push_back(stored->identifiers->size());
+    }
+    EXPECT_EQ(sizes, (std::vector<size_t>{64, 64, 22}));
+
+    // Another process reads the same file: only what is on disk.
+    platform::ObjectCache::shared()->removeAllObjects();
+    EXPECT_EQ(resolved("chat"), (Ids{"nil"})) << "emptying the cache forgets the list";
+    lists::addObjectsToListWithIdentifierObjects("chat", {c});
+    EXPECT_EQ(resolved("chat"), (Ids{"C"}));
+}
+
+// Removing, inserting and replacing write the list whole again; appends then start new chunks,
+// and no chunk left from the longer list comes back.
+TEST_F(ObjectsListTest, WholeWritesFoldTheChunksIntoTheHead) {
+    Objects members;
+    for (int n = 0; n < 70; ++n)
+        members.push_back(reference(memberID(n)));
+    for (const auto& member : members)
+        lists::addObjectsToListWithIdentifierObjects("chat", {member});
+    lists::removeObjectFromListWithIdentifierObject("chat", members[3]);
+    Ids expected;
+    for (int n = 0; n < 70; ++n) {
+        if (n != 3) expected.push_back(memberID(n));
+    }
+    EXPECT_EQ(resolved("chat"), expected);
+    EXPECT_FALSE(headOnDisk("QVObjectsList_chat")->chunkCount);
+
+    lists::addObjectsToListWithIdentifierObjects("chat", {a});
+    ASSERT_TRUE(lists::insertObjectsToListWithIdentifierObjectsAtIndexes("chat", {b}, {1}));
+    expected.push_back("A");
+    expected.insert(expected.begin() + 1, "B");
+    EXPECT_EQ(resolved("chat"), expected);
+
+    lists::cacheObjectsListWithIdentifierObjects("chat", {c});
+    lists::addObjectsToListWithIdentifierObjects("chat", {a});
+    EXPECT_EQ(resolved("chat"), (Ids{"C", "A"}));
+    EXPECT_EQ(storedKeys("chat"), (Ids{"QVFeedObject_C", "QVFeedObject_A"}));
+}
+
+// A head replaced by other means than the list calls is the list from then on.
+TEST_F(ObjectsListTest, AHeadStoredElsewhereIsReadAnew) {
+    lists::cacheObjectsListWithIdentifierObjects("chat", {a});
+    lists::addObjectsToListWithIdentifierObjects("chat", {b});
+    auto head = std::make_shared<QVObjectsList>();
+    head->uniqueID = "chat";
+    head->identifiers = Ids{"QVFeedObject_C"};
+    QVBaseObjectCache::cacheObject(c);
+    QVBaseObjectCache::cacheObject(head);
+    lists::addObjectsToListWithIdentifierObjects("chat", {a});
+    EXPECT_EQ(resolved("chat"), (Ids{"C", "A"}));
+}
+
+// A missing or short chunk, or a head naming an impossible number of them, loses only the keys
+// it held; the next change writes the list whole.
+TEST_F(ObjectsListTest, DamagedChunksAreSkippedAndTheNextChangeRepairsTheList) {
+    struct Case {
+        std::string name;
+        std::function<void(platform::Database&)> damage;
+        Ids expected;
+    };
+    auto run = [](platform::Database& database, const std::string& sql, const std::string& key) {
+        std::optional<QVError> error;
+        auto statement = database.prepare(sql, error);
+        ASSERT_TRUE(statement) << sql;
+        statement->bindText(1, key);
+        statement->step(error);
+        ASSERT_FALSE(error) << sql;
+    };
+    Ids all = {"A"};
+    for (int n = 0; n < 130; ++n)
+        all.push_back(memberID(n));
+    auto without = [&](int first, int end) {
+        Ids kept = {"A"};
+        for (int n = 0; n < 130; ++n) {
+            if (n < first || n >= end) kept.push_back(memberID(n));
+        }
+        return kept;
+    };
+    for (const auto& [name, damage, expected] :
+         std::vector<Case>{{"missing middle chunk",
+                            [&](platform::Database& database) {
+                                run(database, "DELETE FROM objects WHERE key = ?1",
+                                    QVStoredObjectsList::chunkKey("chat", 1));
+                            },
+                            without(64, 128)},
+                           {"chunk count out of range",
+                            [&](platform::Database& database) {
+                                run(database,
+                                    "UPDATE objects SET value = replace(value, '\"chunkCount\":3', "
+                                    "'\"chunkCount\":-1') WHERE key = ?1",
+                                    "QVObjectsList_chat");
+                            },
+                            Ids{"A"}}}) {
+        platform::ObjectCache::shared()->removeAllObjects();
+        lists::cacheObjectsListWithIdentifierObjects("chat", {a});
+        Objects members;
+        for (int n = 0; n < 130; ++n)
+            members.push_back(reference(memberID(n)));
+        for (const auto& member : members)
+            lists::addObjectsToListWithIdentifierObjects("chat", {member});
+        ASSERT_EQ(resolved("chat"), all) << name;
+        members.clear();
+        std::optional<QVError> error;
+        auto database = platform::Database::open(
+            platform::ApplicationFolders::caches() / "ObjectCache.sqlite", {}, error);
+        ASSERT_TRUE(database);
+        damage(*database);
+        // What a new process would read.
+        auto reread = QVStoredObjectsList::read(
+            "chat", std::make_shared<platform::ObjectCache>(platform::ApplicationFolders::caches() /
+                                                            "ObjectCache.sqlite"));
+        ASSERT_TRUE(reread) << name;
+        EXPECT_EQ(reread->keys().size(), expected.size()) << name;
+        auto repaired = reread->append({"QVFeedObject_B"});
+        ASSERT_EQ(repaired.size(), 1u) << name;
+        auto head = std::dynamic_pointer_cast<QVObjectsList>(repaired.front().object);
+        ASSERT_TRUE(head && head->identifiers) << name;
+        EXPECT_EQ(head->identifiers->size(), expected.size() + 1) << name;
+        EXPECT_FALSE(head->chunkCount) << name;
+    }
 }

@@ -381,6 +381,40 @@ TEST_F(QVChatMessagesStorageTest, AFailedMessageIsKeptAndResent) {
     EXPECT_NE(server.lastRequest()->body.find(*lost->localUUID), std::string::npos);
 }
 
+// A conversation longer than a few pages keeps its cached order through live messages, a resend
+// (which moves the message to the end) and a reopen that merges the newest page.
+TEST_F(QVChatMessagesStorageTest, ALongConversationStaysInOrderInTheCache) {
+    serveHistory({{"", {entryJSON("a", "202", 1)}}});
+    open();
+    server.route("POST", "/api/v1/messenger/publish/", 500, "{}");
+    storage->sendMessageWithTextAndObject("lost", nullptr);
+    ASSERT_TRUE(runMainLoopUntil([&] { return delegate->count("didFailToSendMessageWithError"); }));
+    auto lost = delegate->lastMessage("didStartSendingMessage");
+    std::vector<std::string> expected = {"a"};
+    auto live = [&](int from, int to) {
+        for (int n = from; n < to; ++n) {
+            storage->didReceiveMessage(messageOf(entryJSON("live" + std::to_string(n), "202", n)));
+            expected.push_back("live" + std::to_string(n));
+        }
+    };
+    live(10, 160);
+    server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
+    storage->reSendMessage(lost);
+    ASSERT_TRUE(runMainLoopUntil([&] { return lost->messageStatus == QVChatMessageStatusSent; }));
+    expected.push_back("lost");
+    live(160, 230);
+    EXPECT_EQ(textsOf(cachedConversation()), expected);
+
+    serveHistory({{"", {entryJSON("live228", "202", 228), entryJSON("live229", "202", 229)}}});
+    const auto shown = delegate->count("displayObjects");
+    open();
+    ASSERT_GT(delegate->count("displayObjects"), shown);
+    EXPECT_EQ(textsOf(delegate->lastObjects("displayObjects")), expected)
+        << "the reopened conversation shows the cached one";
+    EXPECT_EQ(textsOf(storage->state->messages), expected);
+    EXPECT_EQ(textsOf(cachedConversation()), expected);
+}
+
 // My own presence says nothing; the chat is online while any other member is.
 TEST_F(QVChatMessagesStorageTest, PresenceFollowsTheOtherMembers) {
     assembly->presenceListener()->startListen();
