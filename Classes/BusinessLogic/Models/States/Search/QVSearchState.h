@@ -15,4 +15,7 @@ public:
     std::optional<std::string> currentText;
     // From a change to a non-empty typed text until a search starts.
     bool showsSuggestions = false;
+    // From a change to an empty text (the last searches show) until a search starts: the answer
+    // of an earlier search no longer belongs on screen.
+    bool showsLastSearches = false;
 };

@@ -167,20 +167,26 @@ void QVAboutBusinessPresenter::didFailToFetchCountriesWithError(const QVError& e
     shown->setNextStepEnabled(false);
 }
 
+// An answer can come after a newer keystroke or a pick changed the field: only the answer for the
+// field's text is shown.
 void QVAboutBusinessPresenter::didLoadFirms(
-    const std::vector<std::shared_ptr<QVFirmAutocompleteObject>>& firms, const std::string&) {
+    const std::vector<std::shared_ptr<QVFirmAutocompleteObject>>& firms, const std::string& title) {
+    if (title != info().company) return;
     if (auto shown = view.lock()) shown->showFirmsPickerWith(firms);
 }
 
-void QVAboutBusinessPresenter::didFailLoadFirmsForTitle(const std::string&, const QVError&) {
+void QVAboutBusinessPresenter::didFailLoadFirmsForTitle(const std::string& title, const QVError&) {
+    if (title != info().company) return;
     if (auto shown = view.lock()) shown->hideFirmsPicker();
 }
 
 void QVAboutBusinessPresenter::didLoadJobs(const std::vector<std::string>& jobs,
-                                           const std::string&) {
+                                           const std::string& title) {
+    if (title != info().jobTitle) return;
     if (auto shown = view.lock()) shown->showJobsPickerWith(jobs);
 }
 
-void QVAboutBusinessPresenter::didFailLoadJobsForTitle(const std::string&, const QVError&) {
+void QVAboutBusinessPresenter::didFailLoadJobsForTitle(const std::string& title, const QVError&) {
+    if (title != info().jobTitle) return;
     if (auto shown = view.lock()) shown->hideJobsPicker();
 }

@@ -40,6 +40,7 @@ void QVSearchMainPresenter::didChangeText(const std::string& text) {
     const bool hasText = !text.empty();
     const bool enteringSuggestions = hasText && !searchState->showsSuggestions;
     searchState->showsSuggestions = hasText;
+    searchState->showsLastSearches = !hasText;
     searchState->currentText = text;
     v->hidePlaceholder();
     v->enablePullToRefresh(hasText);
@@ -67,6 +68,7 @@ void QVSearchMainPresenter::searchPickedTerm(const std::shared_ptr<QVSearchTerm>
 }
 
 void QVSearchMainPresenter::startSearchWithTerm(const std::shared_ptr<QVSearchTerm>& term) {
+    searchState->showsLastSearches = false;
     updateSearchTerm(term);
     if (auto v = screen()) {
         v->displaySectionItems({});
@@ -123,7 +125,7 @@ void QVSearchMainPresenter::didFetchLastSearches(const Terms& lastSearches) {
 void QVSearchMainPresenter::didFetchSearchResults(const Blocks& blocks,
                                                   const std::shared_ptr<QVSearchTerm>& term) {
     auto v = screen();
-    if (!v || searchState->showsSuggestions || term != searchState->searchTerm) return;
+    if (!v || !showsResultsOf(term)) return;
     v->hideInitialStatePlaceholder();
     QVSearchMainViewInput::SectionItems sections;
     for (const auto& block : blocks) {
@@ -138,10 +140,15 @@ void QVSearchMainPresenter::didFetchSearchResults(const Blocks& blocks,
         v->hidePlaceholder();
 }
 
+bool QVSearchMainPresenter::showsResultsOf(const std::shared_ptr<QVSearchTerm>& term) const {
+    return !searchState->showsSuggestions && !searchState->showsLastSearches &&
+           term == searchState->searchTerm;
+}
+
 void QVSearchMainPresenter::didReceiveError(const QVError& error,
                                             const std::shared_ptr<QVSearchTerm>& term) {
     auto v = screen();
-    if (!v || searchState->showsSuggestions || term != searchState->searchTerm) return;
+    if (!v || !showsResultsOf(term)) return;
     v->showCancelButton();
     v->endPullToRefreshAnimation();
     v->showConnectionErrorWithRetryBlock(error, [weak = weak_from_this()] {

@@ -83,6 +83,8 @@ public:
 private:
     std::shared_ptr<QVSearchMainViewInput> screen() const { return view.lock(); }
     bool isChatMode() const { return moduleOutput != nullptr; }
+    // Whether the answer for the term belongs on screen now.
+    bool showsResultsOf(const std::shared_ptr<QVSearchTerm>& term) const;
     void updateSearchTerm(const std::shared_ptr<QVSearchTerm>& term);
     // Starts the term's search with an empty table.
     void startSearchWithTerm(const std::shared_ptr<QVSearchTerm>& term);

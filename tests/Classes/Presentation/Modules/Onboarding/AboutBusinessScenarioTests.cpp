@@ -102,10 +102,13 @@ TEST_F(AboutBusinessScenarioTest, TheMemberTypesPicksAndTicksAndThePostCarriesIt
     ASSERT_TRUE(tap(page->jobTitleTextField()));
     type("a&b=c/..");
     ASSERT_TRUE(waitForSuggestions(page));
-    auto sent = server.lastRequest();
+    // Each keystroke asked; under load the answers and the requests' arrival may come in any
+    // order, so the full text's request is looked for among them.
+    std::optional<qvtest::LoopbackServer::Request> sent;
+    for (const auto& request : server.requests()) {
+        if (request.path == kJobsPath && request.param("q") == "a&b=c/..") sent = request;
+    }
     ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->path, kJobsPath);
-    EXPECT_EQ(sent->param("q"), "a&b=c/..");
     EXPECT_EQ(sent->params.size(), 1u);
     EXPECT_THAT(suggestions(page), ElementsAre("a&b=c/.. analyst", "Associate"));
     // The field rides 8 points under the status bar, bordered, over the list.

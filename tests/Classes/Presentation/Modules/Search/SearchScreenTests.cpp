@@ -368,6 +368,27 @@ TEST_F(SearchScreenTest, ALastSearchRunsAgainAndAResultOpensInThePager) {
     })) << "a result opens in the content pager";
 }
 
+// The member cleared the text before the results came: the last searches stay on screen.
+TEST_F(SearchScreenTest, ResultsAnsweredAfterTheTextWasClearedLeaveTheLastSearches) {
+    Gates gates{{"esg", std::make_shared<LoopbackServer::Gate>()}};
+    serveSuggestions();
+    serveResults(gates);
+    openSearch();
+    type("esg");
+    pressSearch();
+    ASSERT_TRUE(waitForRequests(kSearchPath, 1));
+    ASSERT_TRUE(tap(field()));
+    for (int i = 0; i < 3; ++i) {
+        field()->deleteBackward();
+        drain();
+    }
+    ASSERT_EQ(rowsOf<QVSearchLastSearchesItemTableViewCellItem>().size(), 1u);
+    gates["esg"]->open();
+    ASSERT_TRUE(waitForAnswers(kSearchPath, 1));
+    EXPECT_EQ(rowsOf<QVSearchLastSearchesItemTableViewCellItem>().size(), 1u);
+    EXPECT_TRUE(resultIDs().empty()) << "the late results stay off screen";
+}
+
 TEST_F(SearchScreenTest, LastSearchesAreGoneForTheNextMember) {
     serveSuggestions();
     serveResults();

@@ -1,6 +1,7 @@
 #include "Classes/BusinessLogic/Models/Settings/QVBoolSetting.h"
 #include "Classes/BusinessLogic/Models/Settings/QVSettingsSection.h"
 #include "Classes/BusinessLogic/Models/Settings/QVTextSetting.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/SettingsStorage/QVSettingsStorageService.h"
 #include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
@@ -19,6 +20,7 @@
 #include "Platform/UI/Switch.h"
 #include "Platform/UI/TableView.h"
 #include "Server/Core/SampleServer.h"
+#include "Server/Core/ServerContext.h"
 #include "tests/Classes/Presentation/Modules/Settings/SettingsFixture.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +77,13 @@ TEST_F(PreferencesScenarioTest, ASwitchIsSavedAtOnceAndTheLocalSettingFollows) {
     ASSERT_TRUE(tap(row));
     EXPECT_FALSE(soundRow()->switchView()->isOn()) << "the switch moves before the answer";
     EXPECT_FALSE(soundEnabled());
-    presentationtest::drainMainQueue();
+    // The save is under way; a read that overtook it would find the old value.
+    const auto profileID = member()->uniqueID.value_or("");
+    ASSERT_TRUE(waitFor([&] {
+        const auto values = sampleServer->context().settings.values(profileID);
+        const auto found = values.find("LS-SOUND");
+        return found != values.end() && found->second == "0";
+    })) << "the server keeps the change";
 
     // Read afresh from the server: the change was kept.
     bool fetched = false;
