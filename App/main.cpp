@@ -43,20 +43,25 @@ void stopOnTerminationSignals() {
 }
 
 // Lines are read on a thread of their own and run on the main queue, one after another; the end
-// of the input or "quit" stops the loop.
-void readConsoleCommands() {
+// of the input or "quit" stops the loop. The front end holds views and touches, so the caller (the
+// main thread) owns it: the reader only reaches it from the main queue, and its last reference
+// never goes with the reader thread.
+std::shared_ptr<ConsoleFrontEnd> readConsoleCommands() {
     auto console = std::make_shared<ConsoleFrontEnd>(std::cout);
-    std::thread([console] {
+    std::thread([weak = std::weak_ptr(console)] {
         std::string line;
         while (std::getline(std::cin, line)) {
             auto done = std::make_shared<std::promise<bool>>();
             auto running = done->get_future();
-            platform::DispatchQueue::main()->async(
-                [console, line, done] { done->set_value(console->execute(line)); });
+            platform::DispatchQueue::main()->async([weak, line, done] {
+                auto front = weak.lock();
+                done->set_value(front && front->execute(line));
+            });
             if (!running.get()) break;
         }
         platform::RunLoop::main().stop();
     }).detach();
+    return console;
 }
 
 // Serves the browser front end on the given port (the default without one) and says where.
@@ -98,7 +103,8 @@ int main(int argc, char** argv) {
     keepLargeBlocksMapped();
     stopOnTerminationSignals();
     std::unique_ptr<WebFrontEnd> web;
-    if (options->console) readConsoleCommands();
+    std::shared_ptr<ConsoleFrontEnd> console;
+    if (options->console) console = readConsoleCommands();
     if (options->web) {
         web = startWebFrontEnd(options->webPort ? options->webPort->c_str() : nullptr);
         if (!web) return 1;
