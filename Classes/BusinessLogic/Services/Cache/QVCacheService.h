@@ -12,8 +12,8 @@ class QVBaseObject;
 
 // The one entry to the object cache: single server objects by class name and identifier, and
 // ordered lists of them by list identifier. Every completion is optional and runs on the main
-// queue. Changes of one list run in the order they are issued, each reading, changing and writing
-// the list whole, so no change is lost to another.
+// queue. Changes of one list run in the order they are issued, so no change is lost to another; an
+// append writes only the list's last keys, the other changes write the list whole.
 class QVCacheService {
 public:
     using Object = std::shared_ptr<QVBaseObject>;
