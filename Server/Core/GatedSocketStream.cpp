@@ -1,5 +1,7 @@
 #include "Server/Core/GatedSocketStream.h"
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -11,6 +13,9 @@ namespace {
 
 // Each write waits at most this long for a client that does not read.
 constexpr auto kWriteWait = std::chrono::seconds(5);
+
+// A head line longer than this is taken in several parts.
+constexpr size_t kLineChunk = 1024;
 
 void addressOf(const sockaddr_storage& address, std::string& ip, int& port) {
     char text[INET6_ADDRSTRLEN] = {};
@@ -45,7 +50,7 @@ bool GatedSocketStream::waitFor(short events, std::chrono::steady_clock::time_po
 }
 
 bool GatedSocketStream::is_readable() const {
-    return !failed_ && waitFor(POLLIN, deadline_);
+    return !failed_ && (hasLine() || waitFor(POLLIN, deadline_));
 }
 
 bool GatedSocketStream::is_writable() const {
@@ -53,10 +58,37 @@ bool GatedSocketStream::is_writable() const {
 }
 
 ssize_t GatedSocketStream::read(char* pointer, size_t size) {
-    if (failed_ || bytesLeft_ == 0 || !waitFor(POLLIN, deadline_)) {
-        failed_ = true;
-        return -1;
+    if (failed_) return -1;
+    if (!hasLine()) {
+        if (bytesLeft_ == 0 || !waitFor(POLLIN, deadline_)) {
+            failed_ = true;
+            return -1;
+        }
+        if (size > 1) return readDirect(pointer, size);
+        if (ssize_t count = readLine(); count <= 0) return count;
     }
+    size_t count = std::min(size, line_.size() - lineUsed_);
+    std::copy_n(line_.data() + lineUsed_, count, pointer);
+    lineUsed_ += count;
+    return ssize_t(count);
+}
+
+ssize_t GatedSocketStream::readLine() {
+    char peeked[kLineChunk];
+    ssize_t count = ::recv(socket_, peeked, std::min(sizeof(peeked), bytesLeft_), MSG_PEEK);
+    if (count <= 0) {
+        failed_ = true;
+        return count;
+    }
+    const char* end = std::find(peeked, peeked + count, '\n');
+    line_.resize(end == peeked + count ? size_t(count) : size_t(end - peeked) + 1);
+    lineUsed_ = 0;
+    count = readDirect(line_.data(), line_.size());
+    line_.resize(count > 0 ? size_t(count) : 0);
+    return count;
+}
+
+ssize_t GatedSocketStream::readDirect(char* pointer, size_t size) {
     ssize_t count = ::recv(socket_, pointer, std::min(size, bytesLeft_), 0);
     if (count <= 0) {
         failed_ = true;

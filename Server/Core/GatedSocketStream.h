@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
 
 namespace server {
 
@@ -28,11 +29,18 @@ public:
 
 private:
     bool waitFor(short events, std::chrono::steady_clock::time_point until) const;
+    bool hasLine() const { return lineUsed_ < line_.size(); }
+    ssize_t readLine();
+    ssize_t readDirect(char* pointer, size_t size);
 
     int socket_;
     std::chrono::steady_clock::time_point deadline_;
     size_t bytesLeft_;
     bool failed_ = false;
+    // The head is read one byte at a time; a whole line is taken from the socket at once, never
+    // more, so the next request on the connection stays in the socket.
+    std::string line_;
+    size_t lineUsed_ = 0;
 };
 
 } // namespace server

@@ -160,5 +160,20 @@ TEST_F(HostileClients, AConnectionThatStopsMidRequestIsClosedAtItsDeadline) {
     EXPECT_TRUE(slowBody.closesWithin(3s));
 }
 
+// Requests sent back to back on one connection are each answered: reading one request's head
+// takes nothing of the next.
+TEST_F(HostileClients, RequestsSentTogetherOnOneConnectionAreEachAnswered) {
+    restartServer([](server::SampleServerOptions& options) { options.requestsPerConnection = 10; });
+    RawConnection connection(sampleServer->port());
+    ASSERT_TRUE(connection.send(head("GET", "/api/v1/countries") + "\r\n" +
+                                head("GET", "/api/v1/countries") + "Connection: close\r\n\r\n"));
+    const std::string answers = connection.readToClose(10s);
+    size_t count = 0;
+    for (size_t at = answers.find("HTTP/1.1 "); at != std::string::npos;
+         at = answers.find("HTTP/1.1 ", at + 1))
+        ++count;
+    EXPECT_EQ(count, 2u) << answers.substr(0, 400);
+}
+
 } // namespace
 } // namespace qvtest
