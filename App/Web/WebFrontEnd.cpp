@@ -291,11 +291,11 @@ void WebFrontEnd::route() {
                 refuse(response, 400, problem.empty() ? "the body is not JSON" : problem);
                 return;
             }
-            // A pointer's moves and the wheel come many a second: they are answered at once and
-            // their pictures follow on the frame stream, drawn at the display's pace. Other
-            // inputs answer once the screen they led to is drawn.
-            const bool streamed = request.path == "/wheel" ||
-                                  (request.path == "/touch" && body.value("phase", "") == "move");
+            // The pointer's presses, moves and releases and the wheel come as they happen, many
+            // a second: they are answered once done and their pictures follow on the frame
+            // stream, drawn at the display's pace, so a release is not held up by the picture of
+            // its press. Other inputs answer once the screen they led to is drawn.
+            const bool streamed = request.path == "/wheel" || request.path == "/touch";
             auto done = std::make_shared<std::promise<std::string>>();
             auto answer = done->get_future();
             auto device = std::make_shared<std::string>();

@@ -109,6 +109,26 @@ TEST_F(WebFrontEndTest, ServesThePageTheScreenAndItsDump) {
               (std::array<uint8_t, 4>{0, 0, 255, 255}));
 }
 
+// What a browser accepts does not make the front end spend its time compressing for loopback.
+TEST_F(WebFrontEndTest, AnswersGoOutUncompressedWhateverTheBrowserAccepts) {
+    const httplib::Headers accepts = {{"Accept-Encoding", "gzip, deflate, br, zstd"}};
+    const auto plainAnswer = [&](const std::string& path, const std::string& body) {
+        return request([=](httplib::Client& client) {
+            client.set_decompress(false);
+            return body.empty() ? client.Get(path.c_str(), accepts)
+                                : client.Post(path.c_str(), accepts, body, "application/json");
+        });
+    };
+    const Answer page = plainAnswer("/", "");
+    EXPECT_NE(page.body.find("<canvas id=\"screen\""), std::string::npos);
+    const std::string token = pageToken();
+    const Answer state = plainAnswer("/state?after=0&token=" + token, "");
+    EXPECT_NE(state.value()["dump"].get<std::string>().find("Not tapped"), std::string::npos);
+    const Answer tap = plainAnswer("/tap", point(webtest::TestScreen::kButton).dump());
+    EXPECT_EQ(tap.value()["ok"], true) << tap.body;
+    EXPECT_EQ(plainAnswer("/tap", "{").value()["ok"], false);
+}
+
 TEST_F(WebFrontEndTest, ClickTapsAndTheNewScreenComesBack) {
     const std::string token = pageToken();
     const auto before = get("/state?after=0&token=" + token).value()["version"].get<uint64_t>();
