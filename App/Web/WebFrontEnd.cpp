@@ -310,6 +310,12 @@ void WebFrontEnd::route() {
                     *device = DeviceControls::status();
                     done->set_value(std::move(result));
                 });
+            // A move has nothing to say back: answered once queued, it lets the page send the
+            // next while the main thread draws, and the main queue keeps them in order.
+            if (request.path == "/touch" && body.value("phase", "") == "move") {
+                answerJSON(response, {{"ok", true}, {"message", ""}});
+                return;
+            }
             if (answer.wait_for(timeout) != std::future_status::ready) {
                 refuse(response, 503, "the client is busy");
                 return;

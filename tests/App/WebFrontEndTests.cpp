@@ -366,10 +366,13 @@ TEST_F(WebFrontEndTest, ThePointerDragsAListThatGlidesOnAfterTheRelease) {
     const double x = start["x"];
     const double y = start["y"];
     EXPECT_EQ(post("/touch", {{"phase", "down"}, {"x", x}, {"y", y}}).value()["ok"], true);
-    // The list follows each move as it comes, before the finger lifts.
+    // The list follows each move as it comes, before the finger lifts; a move is answered once
+    // it is queued, so the page sends the next while the client draws.
     for (int step = 1; step <= 5; ++step) {
-        post("/touch", {{"phase", "move"}, {"x", x}, {"y", y - 12 * step}});
-        ASSERT_TRUE(list->isDragging());
+        EXPECT_EQ(post("/touch", {{"phase", "move"}, {"x", x}, {"y", y - 12 * step}}).value()["ok"],
+                  true);
+        ASSERT_TRUE(qvtest::runMainLoopUntil(
+            [&] { return list->isDragging() && list->contentOffset().y >= 12 * step - 20; }));
     }
     EXPECT_GE(list->contentOffset().y, 40);
     const double released = list->contentOffset().y;
@@ -381,6 +384,7 @@ TEST_F(WebFrontEndTest, ThePointerDragsAListThatGlidesOnAfterTheRelease) {
     // A press held still before it lifts leaves the list where the finger left it.
     post("/touch", {{"phase", "down"}, {"x", x}, {"y", y}});
     post("/touch", {{"phase", "move"}, {"x", x}, {"y", y - 20}});
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return list->isDragging(); }));
     const double held = list->contentOffset().y;
     post("/touch", {{"phase", "up"}, {"x", x}, {"y", y - 20}, {"still", true}});
     EXPECT_FALSE(list->isDecelerating());
