@@ -1,6 +1,7 @@
 #include "App/Web/FrameDelta.h"
 #include "App/Web/FrameMessage.h"
 #include "App/Web/WebFrontEnd.h"
+#include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/Button.h"
@@ -20,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -32,10 +35,12 @@
 // The browser front end as a person feels it, in headless Chromium over the DevTools protocol:
 // a feed-like list of cards with shadows, dragged by the mouse (how soon the first moved picture
 // shows after the pointer first moves, pictures a second while it drags, pictures of the glide
-// after the release), a click on a button and a typed character (how soon their result shows).
-// Times are the page's own: from the input event to the canvas being painted. Without Chromium
-// (scripts/setup --browser) the browser benchmarks say so in their label and measure nothing.
-// The client's cost of one frame of a drag, drawing and encoding, is measured on its own.
+// after the release and how long it lasts), a click on a button and a typed character (how soon
+// their result shows). A still screen, which must cost no frame, and the application's loader
+// turning, whose pictures must come at the display's rate. Times are the page's own: from the input
+// event to the canvas being painted. Without Chromium (scripts/setup --browser) the browser
+// benchmarks say so in their label and measure nothing. The client's cost of one frame of a drag,
+// drawing and encoding, is measured on its own.
 
 namespace {
 
@@ -46,6 +51,8 @@ constexpr auto kMoveInterval = std::chrono::milliseconds(16);
 constexpr int kDragMoves = 30;
 constexpr double kDragStep = 8;
 constexpr double kAnswerSeconds = 60;
+// How long a still or animated screen is watched.
+constexpr double kWatchMilliseconds = 1000;
 
 class Cards : public platform::TableViewDataSource, public platform::TableViewDelegate {
 public:
@@ -90,6 +97,7 @@ public:
     std::shared_ptr<platform::Button> button;
     std::shared_ptr<platform::Label> label;
     std::shared_ptr<platform::TextField> field;
+    std::shared_ptr<KVBLoaderView> loader;
     std::shared_ptr<Cards> cards = std::make_shared<Cards>();
 
     void viewDidLoad() override {
@@ -109,6 +117,8 @@ public:
         label = std::make_shared<platform::Label>(platform::Rect{290, 70, 80, 36});
         label->setText("Off");
         view()->addSubview(label);
+        loader = std::make_shared<KVBLoaderView>(platform::Rect{340, 76, 24, 24});
+        view()->addSubview(loader);
         table = std::make_shared<platform::TableView>(platform::Rect{0, 110, 375, 557});
         table->registerClassForCellReuseIdentifier<platform::TableViewCell>("card");
         table->setDataSource(cards);
@@ -132,12 +142,20 @@ struct Screen {
     }
 };
 
-// What the page records: when its picture was painted and when inputs came, on its own clock.
+// What the page records: when it painted a frame (its version, whether it moved a band of the
+// picture, whether its dump showed an awaited text) and when inputs came, on its own clock.
 constexpr const char* kRecorder =
     "(() => { const screen = document.getElementById('screen');"
-    " window.bench = {paints: [], moves: [], downs: [], keys: []};"
-    " new MutationObserver(() => bench.paints.push(performance.now()))"
-    "   .observe(screen, {attributes: true, attributeFilter: ['data-version']});"
+    " if (typeof window.paint !== 'function') return false;"
+    " window.bench = {paints: [], versions: [], movedPaints: [], shown: [], awaited: null,"
+    "   moves: [], downs: [], keys: []};"
+    " const paint = window.paint;"
+    " window.paint = async (header, body) => { await paint(header, body);"
+    "   const now = performance.now(); bench.paints.push(now); bench.versions.push(header.version);"
+    "   if (header.moves.length > 0) bench.movedPaints.push(now);"
+    "   if (bench.awaited && typeof header.dump === 'string' && "
+    "header.dump.includes(bench.awaited))"
+    "     { bench.shown.push(now); bench.awaited = null; } };"
     " screen.addEventListener('pointermove', e => bench.moves.push(e.timeStamp));"
     " screen.addEventListener('pointerdown', e => bench.downs.push(e.timeStamp));"
     " document.addEventListener('keydown', e => bench.keys.push(e.timeStamp));"
@@ -191,7 +209,8 @@ private:
             if (!box || !box->is_array() || box->size() != 2) return false;
             left = (*box)[0];
             top = (*box)[1];
-            return browser.evaluate(kRecorder).has_value();
+            const auto recording = browser.evaluate(kRecorder);
+            return recording && *recording == true;
         });
         if (!opened) {
             problem_ = "the page did not open";
@@ -228,9 +247,48 @@ bool settle(browsertest::HeadlessBrowser& browser, size_t painted) {
                            kAnswerSeconds);
 }
 
+// Until the page painted nothing for a while, whatever it painted before.
+bool quiet(browsertest::HeadlessBrowser& browser) {
+    browser.evaluate("bench.quietFrom = performance.now(); true");
+    return browser.waitFor(
+        "(() => { const p = bench.paints;"
+        " const last = Math.max(bench.quietFrom, p.length ? p[p.length - 1] : 0);"
+        " return performance.now() - last > 300; })()",
+        kAnswerSeconds);
+}
+
 size_t paintCount(browsertest::HeadlessBrowser& browser) {
     const auto count = browser.evaluate("bench.paints.length");
     return count && count->is_number() ? count->get<size_t>() : 0;
+}
+
+// The list from its top dragged up by the mouse and let go to glide: what the page recorded (its
+// paints, moves, versions and paints that moved a band) and when the button came up.
+std::optional<nlohmann::json> dragTheList(Session& session) {
+    session.screen().list->table->setContentOffset({0, 0});
+    return session.drive([&](browsertest::HeadlessBrowser& browser) {
+        // The jump back to the top is painted before the drag starts.
+        quiet(browser);
+        browser.evaluate("bench.paints = []; bench.versions = []; bench.movedPaints = [];"
+                         " bench.moves = []; true");
+        const double x = session.left + 187;
+        double y = session.top + 600;
+        browser.mouse("mousePressed", x, y);
+        auto next = std::chrono::steady_clock::now();
+        for (int move = 0; move < kDragMoves; ++move) {
+            next += kMoveInterval;
+            std::this_thread::sleep_until(next);
+            y -= kDragStep;
+            browser.mouse("mouseMoved", x, y);
+        }
+        browser.mouse("mouseReleased", x, y);
+        const auto released = browser.evaluate("performance.now()");
+        settle(browser, 0);
+        auto marks =
+            browser.evaluate("[bench.paints, bench.moves, bench.versions, bench.movedPaints]");
+        if (marks && released) marks->push_back(*released);
+        return marks;
+    });
 }
 
 void BM_WebDragFollowsThePointer(benchmark::State& state) {
@@ -241,49 +299,50 @@ void BM_WebDragFollowsThePointer(benchmark::State& state) {
         }
         return;
     }
-    double firstFrame = 0, dragFPS = 0, glideFrames = 0;
+    // The session's first drag fills the browser's and the client's caches: it is not measured.
+    dragTheList(session);
+    double firstFrame = 0, dragFPS = 0, clientFPS = 0, moveRate = 0, glideFrames = 0, glideTime = 0;
     for (auto _ : state) {
-        session.screen().list->table->setContentOffset({0, 0});
-        const auto recorded = session.drive([&](browsertest::HeadlessBrowser& browser) {
-            browser.evaluate("bench.paints = []; bench.moves = []; true");
-            const double x = session.left + 187;
-            double y = session.top + 600;
-            browser.mouse("mousePressed", x, y);
-            for (int move = 0; move < kDragMoves; ++move) {
-                std::this_thread::sleep_for(kMoveInterval);
-                y -= kDragStep;
-                browser.mouse("mouseMoved", x, y);
-            }
-            browser.mouse("mouseReleased", x, y);
-            const auto released = browser.evaluate("performance.now()");
-            settle(browser, 0);
-            auto marks = browser.evaluate("[bench.paints, bench.moves]");
-            if (marks && released) marks->push_back(*released);
-            return marks;
-        });
-        if (!recorded || recorded->size() != 3) {
+        const auto recorded = dragTheList(session);
+        if (!recorded || recorded->size() != 5) {
             state.SkipWithError("the page did not answer");
             return;
         }
         const auto paints = numbers((*recorded)[0]);
         const auto moves = numbers((*recorded)[1]);
-        const double released = (*recorded)[2];
+        const auto versions = numbers((*recorded)[2]);
+        const auto movedPaints = numbers((*recorded)[3]);
+        const double released = (*recorded)[4];
         if (moves.empty()) {
             state.SkipWithError("the page saw no move");
             return;
         }
-        firstFrame += firstPaintAfter(paints, moves.front());
+        firstFrame += firstPaintAfter(movedPaints, moves.front());
         const auto during = std::count_if(paints.begin(), paints.end(), [&](double t) {
             return t > moves.front() && t <= released;
         });
-        dragFPS += 1000.0 * double(during) / std::max(1.0, released - moves.front());
+        const double dragTime = std::max(1.0, released - moves.front());
+        moveRate += 1000.0 * double(moves.size()) / dragTime;
+        dragFPS += 1000.0 * double(during) / dragTime;
+        // The client's versions of the screen during the drag, painted or passed over.
+        if (during > 0 && versions.size() == paints.size()) {
+            const auto first = std::upper_bound(paints.begin(), paints.end(), moves.front());
+            const auto firstIndex = size_t(first - paints.begin());
+            const auto lastIndex = firstIndex + size_t(during) - 1;
+            const double before = firstIndex > 0 ? versions[firstIndex - 1] : versions[0] - 1;
+            clientFPS += 1000.0 * (versions[lastIndex] - before) / dragTime;
+        }
         glideFrames += double(
             std::count_if(paints.begin(), paints.end(), [&](double t) { return t > released; }));
+        if (!paints.empty()) glideTime += std::max(0.0, paints.back() - released);
     }
     const double runs = double(state.iterations());
     state.counters["first_frame_ms"] = firstFrame / runs;
     state.counters["drag_fps"] = dragFPS / runs;
+    state.counters["drag_client_fps"] = clientFPS / runs;
+    state.counters["moves_per_s"] = moveRate / runs;
     state.counters["glide_frames"] = glideFrames / runs;
+    state.counters["glide_ms"] = glideTime / runs;
 }
 BENCHMARK(BM_WebDragFollowsThePointer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -312,27 +371,34 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
     double tap = 0, type = 0;
     size_t typed = 0;
     for (auto _ : state) {
+        // The button's result is the label's next text; the press's own picture is not it.
+        const std::string awaited =
+            session.screen().list->label->text() == "On" ? "text=\\\"Off\\\"" : "text=\\\"On\\\"";
         const auto recorded = session.drive([&](browsertest::HeadlessBrowser& browser) {
-            browser.evaluate("bench.paints = []; bench.downs = []; bench.keys = []; true");
+            browser.evaluate(
+                "bench.paints = []; bench.shown = []; bench.downs = []; bench.keys = [];"
+                " bench.awaited = '" +
+                awaited + "'; true");
             browser.click(session.left + button.x, session.top + button.y);
             settle(browser, 0);
             const size_t painted = paintCount(browser);
             browser.type(std::string(1, "abcdefgh"[typed++ % 8]));
             settle(browser, painted);
-            return browser.evaluate("[bench.paints, bench.downs, bench.keys]");
+            return browser.evaluate("[bench.paints, bench.downs, bench.keys, bench.shown]");
         });
-        if (!recorded || recorded->size() != 3) {
+        if (!recorded || recorded->size() != 4) {
             state.SkipWithError("the page did not answer");
             return;
         }
         const auto paints = numbers((*recorded)[0]);
         const auto downs = numbers((*recorded)[1]);
         const auto keys = numbers((*recorded)[2]);
-        if (downs.empty() || keys.empty()) {
-            state.SkipWithError("the page saw no click or key");
+        const auto shown = numbers((*recorded)[3]);
+        if (downs.empty() || keys.empty() || shown.empty()) {
+            state.SkipWithError("the page saw no click or key, or never showed the tap's result");
             return;
         }
-        tap += firstPaintAfter(paints, downs.front());
+        tap += firstPaintAfter(shown, downs.front());
         type += firstPaintAfter(paints, keys.front());
     }
     const double runs = double(state.iterations());
@@ -340,6 +406,86 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
     state.counters["type_ms"] = type / runs;
 }
 BENCHMARK(BM_WebTapAndTypeShow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double processCPUSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The page's paints while it is watched for a while, as times from the start of the watch.
+std::optional<std::vector<double>> watchPaints(Session& session) {
+    const auto recorded = session.drive([](browsertest::HeadlessBrowser& browser) {
+        browser.evaluate("bench.paints = []; bench.from = performance.now(); true");
+        browser.waitFor("performance.now() - bench.from > " + std::to_string(kWatchMilliseconds),
+                        kAnswerSeconds);
+        return browser.evaluate("bench.paints.map(t => t - bench.from)");
+    });
+    if (!recorded) return std::nullopt;
+    return numbers(*recorded);
+}
+
+// A screen where nothing changes: the pictures the page gets and the client's CPU while it is
+// watched (the browser's driver and the servers' threads included).
+void BM_WebStillScreenDrawsNothing(benchmark::State& state) {
+    auto& session = Session::shared();
+    if (!session.ready()) {
+        state.SetLabel(session.problem());
+        for (auto _ : state) {
+        }
+        return;
+    }
+    session.screen().list->table->setContentOffset({0, 0});
+    session.drive([](browsertest::HeadlessBrowser& browser) { return quiet(browser); });
+    double paints = 0, cpu = 0;
+    for (auto _ : state) {
+        const double before = processCPUSeconds();
+        const auto watched = watchPaints(session);
+        cpu += processCPUSeconds() - before;
+        if (!watched) {
+            state.SkipWithError("the page did not answer");
+            return;
+        }
+        paints += double(watched->size());
+    }
+    const double runs = double(state.iterations());
+    state.counters["still_frames"] = paints / runs;
+    state.counters["cpu_ms_per_s"] = 1000 * cpu / runs / (kWatchMilliseconds / 1000);
+}
+BENCHMARK(BM_WebStillScreenDrawsNothing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The loader turning on the display link: its pictures a second in the page.
+void BM_WebAnimationFrames(benchmark::State& state) {
+    auto& session = Session::shared();
+    if (!session.ready()) {
+        state.SetLabel(session.problem());
+        for (auto _ : state) {
+        }
+        return;
+    }
+    auto loader = session.screen().list->loader;
+    double rate = 0;
+    for (auto _ : state) {
+        loader->startAnimating();
+        const auto watched = watchPaints(session);
+        loader->stopAnimating();
+        if (!watched) {
+            state.SkipWithError("the page did not answer");
+            return;
+        }
+        // The first tenth of the watch lets the stream start.
+        const double from = kWatchMilliseconds / 10;
+        const auto counted =
+            std::count_if(watched->begin(), watched->end(), [&](double t) { return t > from; });
+        rate += 1000.0 * double(counted) / (kWatchMilliseconds - from);
+        session.drive([](browsertest::HeadlessBrowser& browser) { return quiet(browser); });
+    }
+    state.counters["animation_fps"] = rate / double(state.iterations());
+}
+BENCHMARK(BM_WebAnimationFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The client's part of one frame of a drag: the list moved by a finger's step, the screen drawn,
 // compared with the last one and what changed encoded.

@@ -3,6 +3,7 @@
 #include "Platform/Drawing/PixelBuffer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@ constexpr size_t kMaxLookalikes = 4;
 constexpr int kMinMovedRows = 8;
 // Changed rows this close together are sent as one rectangle.
 constexpr int kBandGap = 4;
+constexpr size_t kMaxPatches = 4;
 
 class Rows {
 public:
@@ -66,6 +68,24 @@ int likelyShift(const Rows& before, const Rows& after, int height,
         }
     }
     return best;
+}
+
+// Each patch is a picture the page decodes, some milliseconds apiece on a busy machine: past a
+// few, the two bands closest together become one, their rows between sent again.
+void joinNearest(std::vector<FrameDelta::Rect>& bands) {
+    while (bands.size() > kMaxPatches) {
+        size_t nearest = 0;
+        for (size_t i = 1; i + 1 < bands.size(); ++i) {
+            const auto gap = [&](size_t k) {
+                return bands[k + 1].y - (bands[k].y + bands[k].height);
+            };
+            if (gap(i) < gap(nearest)) nearest = i;
+        }
+        FrameDelta::Rect& first = bands[nearest];
+        const FrameDelta::Rect& second = bands[nearest + 1];
+        first.height = second.y + second.height - first.y;
+        bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(nearest) + 1);
+    }
 }
 
 } // namespace
@@ -139,5 +159,6 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
         delta.patches.push_back({left, fresh[i], right - left, fresh[j] - fresh[i] + 1});
         i = j + 1;
     }
+    joinNearest(delta.patches);
     return delta;
 }

@@ -8,8 +8,8 @@ class PixelBuffer;
 
 // What a page showing one picture of the screen repaints to show the next, in pixels: first a
 // band of the old picture moved up or down (a list scrolled under the finger moves most of the
-// screen while little of it is new), then rectangles of new pixels. Nothing when the pictures are
-// equal; the whole picture when there is no old one of the same size.
+// screen while little of it is new), then a few rectangles of new pixels. Nothing when the pictures
+// are equal; the whole picture when there is no old one of the same size.
 struct FrameDelta {
     struct Rect {
         int x = 0;

@@ -4,23 +4,35 @@
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/UI/ScreenDump.h"
 
+#include <atomic>
 #include <chrono>
 
 ScreenFeed::ScreenFeed(FrameMessage::Screen screen) : screen_(screen) {}
 
 void ScreenFeed::refresh() {
     auto dump = std::make_shared<const std::string>(platform::ScreenDump::dump());
-    auto pixels =
-        std::make_shared<const platform::PixelBuffer>(platform::ScreenRenderer::renderScreen());
+    auto pixels = spare_ ? std::move(spare_) : std::make_shared<platform::PixelBuffer>(0, 0);
+    platform::ScreenRenderer::renderScreen(*pixels);
     std::lock_guard lock(mutex_);
     if (!versions_.empty()) {
         const Version& last = versions_.back();
-        if (*last.pixels == *pixels && *last.dump == *dump) return;
+        if (*last.pixels == *pixels && *last.dump == *dump) {
+            spare_ = std::move(pixels);
+            return;
+        }
         if (*last.dump == *dump) dump = last.dump;
     }
     const uint64_t number = versions_.empty() ? 1 : versions_.back().number + 1;
     versions_.push_back({number, std::move(pixels), std::move(dump)});
-    if (versions_.size() > kHeldVersions) versions_.pop_front();
+    if (versions_.size() > kHeldVersions) {
+        // A picture no reader holds any more is drawn over next time: a fresh one costs the
+        // system's zeroed pages, several milliseconds a frame.
+        if (versions_.front().pixels.use_count() == 1) {
+            std::atomic_thread_fence(std::memory_order_acquire);
+            spare_ = std::const_pointer_cast<platform::PixelBuffer>(versions_.front().pixels);
+        }
+        versions_.pop_front();
+    }
     changed_.notify_all();
 }
 

@@ -69,6 +69,8 @@ private:
     };
 
     const FrameMessage::Screen screen_;
+    // Main thread: a picture whose memory the next refresh draws over.
+    std::shared_ptr<platform::PixelBuffer> spare_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     // Oldest first; the last is the latest.

@@ -291,11 +291,11 @@ void WebFrontEnd::route() {
                 refuse(response, 400, problem.empty() ? "the body is not JSON" : problem);
                 return;
             }
-            // A pointer's moves and the wheel come many a second: they are answered at once and
-            // their pictures follow on the frame stream, drawn at the display's pace. Other
-            // inputs answer once the screen they led to is drawn.
-            const bool streamed = request.path == "/wheel" ||
-                                  (request.path == "/touch" && body.value("phase", "") == "move");
+            // The pointer's presses, moves and releases and the wheel come as they happen, many
+            // a second: they are answered once done and their pictures follow on the frame
+            // stream, drawn at the display's pace, so a release is not held up by the picture of
+            // its press. Other inputs answer once the screen they led to is drawn.
+            const bool streamed = request.path == "/wheel" || request.path == "/touch";
             auto done = std::make_shared<std::promise<std::string>>();
             auto answer = done->get_future();
             auto device = std::make_shared<std::string>();
@@ -310,6 +310,12 @@ void WebFrontEnd::route() {
                     *device = DeviceControls::status();
                     done->set_value(std::move(result));
                 });
+            // A move has nothing to say back: answered once queued, it lets the page send the
+            // next while the main thread draws, and the main queue keeps them in order.
+            if (request.path == "/touch" && body.value("phase", "") == "move") {
+                answerJSON(response, {{"ok", true}, {"message", ""}});
+                return;
+            }
             if (answer.wait_for(timeout) != std::future_status::ready) {
                 refuse(response, 503, "the client is busy");
                 return;

@@ -52,6 +52,10 @@ std::string WebPage::html(const std::string& token) {
 const token = "@TOKEN@";
 const screen = document.getElementById("screen");
 const context = screen.getContext("2d");
+// Moves are copied through this canvas: drawing a canvas onto itself copies its whole picture
+// first, which costs a browser without a GPU tens of milliseconds a frame.
+const band = document.createElement("canvas");
+const bandContext = band.getContext("2d");
 const dump = document.getElementById("dump");
 const problem = document.getElementById("problem");
 // The version the picture shows, and the one the dump shows.
@@ -84,8 +88,14 @@ async function paint(header, body) {
   size = [header.width, header.height];
   screen.style.width = header.width + "px";
   screen.style.height = header.height + "px";
-  for (const [x, y, width, height, by] of header.moves)
-    context.drawImage(screen, x, y - by, width, height, x, y, width, height);
+  for (const [x, y, width, height, by] of header.moves) {
+    if (band.width < width || band.height < height) {
+      band.width = Math.max(band.width, width);
+      band.height = Math.max(band.height, height);
+    }
+    bandContext.drawImage(screen, x, y - by, width, height, 0, 0, width, height);
+    context.drawImage(band, 0, 0, width, height, x, y, width, height);
+  }
   for (const [bitmap, x, y] of pictures) {
     context.drawImage(bitmap, x, y);
     bitmap.close();

@@ -2,7 +2,12 @@
 
 #include <sys/socket.h>
 
+#include <memory>
+#include <string>
+
 namespace {
+
+constexpr size_t kRequestsPerConnection = 10000;
 
 WebRequest webRequest(const httplib::Request& request) {
     WebRequest web{request.method,
@@ -22,7 +27,19 @@ void answer(const WebResponse& web, httplib::Response& response) {
     for (const auto& [name, value] : web.headers)
         response.set_header(name, value);
     if (!web.stream) {
-        response.set_content(web.content, web.contentType);
+        // Sent as they are: the library compresses a plain answer of a textual type itself, with
+        // brotli at its slowest setting, tens of milliseconds an answer to save bytes that cost
+        // nothing on loopback; answers it gets from a provider it leaves alone.
+        if (web.content.empty()) {
+            response.set_content(web.content, web.contentType);
+            return;
+        }
+        auto content = std::make_shared<const std::string>(web.content);
+        response.set_content_provider(
+            content->size(), web.contentType,
+            [content](size_t offset, size_t length, httplib::DataSink& sink) {
+                return sink.write(content->data() + offset, length);
+            });
         return;
     }
     response.set_chunked_content_provider(
@@ -47,12 +64,18 @@ httplib::Server::Handler routed(WebServer::Handler handler) {
 } // namespace
 
 // The library's default lets a second server bind a port already served, each then taking a share
-// of the connections; a taken port must fail to bind instead.
+// of the connections; a taken port must fail to bind instead. An answer's headers and body, and
+// a frame's chunk, go out as separate writes: held back until the page acknowledged the one
+// before, each waited for the browser's delayed acknowledgement, some 40 ms.
 HTTPLibWebServer::HTTPLibWebServer() {
     server_.set_socket_options([](socket_t socket) {
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
+    server_.set_tcp_nodelay(true);
+    // A dragging pointer sends sixty moves a second; the library's five requests a connection
+    // would make the page open a new one every few frames.
+    server_.set_keep_alive_max_count(kRequestsPerConnection);
 }
 
 uint16_t HTTPLibWebServer::bind(const std::string& host, uint16_t port) {

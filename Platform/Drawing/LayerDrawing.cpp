@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -18,16 +19,18 @@ bool isFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// Moves the context into the layer's coordinates; false, leaving it as it was, when the layer's
-// geometry cannot be drawn (not finite, or a transform that collapses the plane).
-bool enterLayer(cairo_t* context, const Layer& layer) {
-    const Rect& b = layer.bounds();
+// Moves the context into the layer's coordinates and answers the bounds to draw in them; empty,
+// leaving the context as it was, when the layer's geometry cannot be drawn (not finite, or a
+// transform that collapses the plane). A scrolled layer's content lands on whole pixels, as a
+// device composites it: a list gliding by fractions of a pixel moves its picture unchanged.
+std::optional<Rect> enterLayer(cairo_t* context, const Layer& layer) {
+    Rect b = layer.bounds();
     const AffineTransform t = layer.presentationTransform();
     const Point p = layer.position();
     if (!isFinite({b.origin.x, b.origin.y, b.size.width, b.size.height, p.x, p.y, t.a, t.b, t.c,
                    t.d, t.tx, t.ty}) ||
         t.a * t.d - t.b * t.c == 0) {
-        return false;
+        return std::nullopt;
     }
     cairo_translate(context, p.x, p.y);
     if (!t.isIdentity()) {
@@ -35,8 +38,14 @@ bool enterLayer(cairo_t* context, const Layer& layer) {
         cairo_matrix_init(&matrix, t.a, t.b, t.c, t.d, t.tx, t.ty);
         cairo_transform(context, &matrix);
     }
+    cairo_matrix_t device;
+    cairo_get_matrix(context, &device);
+    if (device.xy == 0 && device.yx == 0) {
+        b.origin.x = std::round(b.origin.x * device.xx) / device.xx;
+        b.origin.y = std::round(b.origin.y * device.yy) / device.yy;
+    }
     cairo_translate(context, -b.size.width / 2 - b.origin.x, -b.size.height / 2 - b.origin.y);
-    return true;
+    return b;
 }
 
 cairo_line_cap_t lineCap(ShapeLayer::LineCap cap) {
@@ -143,11 +152,12 @@ void drawShape(cairo_t* context, const ShapeLayer& shape) {
 void LayerDrawing::draw(cairo_t* context, const Layer& layer, const Content& content) {
     if (layer.isHidden() || !(layer.opacity() > 0)) return;
     cairo_save(context);
-    if (!enterLayer(context, layer)) {
+    const auto entered = enterLayer(context, layer);
+    if (!entered) {
         cairo_restore(context);
         return;
     }
-    const Rect bounds = layer.bounds();
+    const Rect bounds = *entered;
     const double radius = layer.cornerRadius();
     const double opacity = std::min(1.0, layer.opacity());
     if (layer.masksToBounds()) {

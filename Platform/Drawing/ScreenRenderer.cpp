@@ -41,12 +41,20 @@ std::string currentTime() {
 } // namespace
 
 PixelBuffer ScreenRenderer::renderScreen() {
+    PixelBuffer buffer(0, 0);
+    renderScreen(buffer);
+    return buffer;
+}
+
+void ScreenRenderer::renderScreen(PixelBuffer& buffer) {
     QV_ASSERT_MAIN_THREAD();
     WindowStack::shared().layoutVisibleWindows();
     const auto screen = Screen::mainScreen();
     const Rect bounds = screen->bounds();
     const double scale = screen->scale();
-    PixelBuffer buffer(pixels(bounds.width(), scale), pixels(bounds.height(), scale));
+    const int width = pixels(bounds.width(), scale);
+    const int height = pixels(bounds.height(), scale);
+    if (buffer.width() != width || buffer.height() != height) buffer = PixelBuffer(width, height);
     {
         Canvas canvas(buffer, scale);
         cairo_t* context = canvas.context();
@@ -60,7 +68,6 @@ PixelBuffer ScreenRenderer::renderScreen() {
             StatusBarDrawing::draw(context, application->statusBarFrame(),
                                    application->statusBarStyle(), currentTime());
     }
-    return buffer;
 }
 
 std::optional<std::string> ScreenRenderer::renderScreenPNG() {

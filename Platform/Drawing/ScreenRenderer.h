@@ -18,6 +18,9 @@ public:
     // application facts say otherwise): every visible window bottom to top, the keyboard while it
     // is up, the status bar unless it is hidden. Where no window covers the screen it is black.
     static PixelBuffer renderScreen();
+    // The same over `buffer`, whose memory serves again when it has the screen's size (the screen
+    // is painted whole, so what it held does not show through).
+    static void renderScreen(PixelBuffer& buffer);
     // The screen as a PNG file; empty when it cannot be encoded.
     static std::optional<std::string> renderScreenPNG();
     // One view and everything in it, on a transparent picture of its size (its frame's origin at

@@ -13,7 +13,8 @@ namespace platform {
 
 // Blurred shadows kept from one drawing of the screen to the next: a shadow is blurred once for a
 // layer at a size and kept while the layer, its shadow and how it lands on the pixels stay the
-// same (a list scrolled by whole pixels moves its cards' shadows without blurring them again).
+// same (a list scrolled by whole pixels, or by fractions that land on the same pixel, moves its
+// cards' shadows without blurring them again).
 // The least recently used go first past kMaxEntries or kMaxBytes. Main thread only.
 class ShadowCache {
 public:

@@ -80,6 +80,15 @@ PixelBox deviceBox(cairo_t* context, double x1, double y1, double x2, double y2)
             static_cast<int>(std::ceil(dy2)) - top};
 }
 
+// Where a layer falls within a pixel, coarsely: a list gliding by fractions of a pixel keeps its
+// cards' shadows instead of blurring them anew every frame. A soft shadow lands on the nearest
+// pixel, where half a pixel is lost in its blur; a sharp one on the nearest quarter.
+double snapped(double position, double deviation) {
+    const double steps = deviation >= 1 ? 1 : 4;
+    const double whole = std::floor(position);
+    return whole + std::round((position - whole) * steps) / steps;
+}
+
 } // namespace
 
 void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
@@ -104,6 +113,17 @@ void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
         y2 = std::max(y2, path.maxY() + reach + std::max(0.0, offset.height));
     }
     cairo_save(context);
+    double unit = 1;
+    double zero = 0;
+    cairo_user_to_device_distance(context, &unit, &zero);
+    const double deviation = std::max(0.0, layer.shadowRadius()) * std::hypot(unit, zero) / 2;
+    cairo_matrix_t device;
+    cairo_get_matrix(context, &device);
+    if (device.xy == 0 && device.yx == 0) {
+        device.x0 = snapped(device.x0, deviation);
+        device.y0 = snapped(device.y0, deviation);
+        cairo_set_matrix(context, &device);
+    }
     cairo_rectangle(context, x1, y1, x2 - x1, y2 - y1);
     // The whole shadow is blurred once and kept, unless it is too large to keep: then only the
     // part within the pixels being drawn.
@@ -146,11 +166,7 @@ void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
         cairo_translate(shadow, offset.width, offset.height);
         shape(shadow);
         cairo_destroy(shadow);
-        double unit = 1;
-        double zero = 0;
-        cairo_user_to_device_distance(context, &unit, &zero);
-        const double scale = std::hypot(unit, zero);
-        blur(coverage, std::max(0.0, layer.shadowRadius()) * scale / 2);
+        blur(coverage, deviation);
         if (keep) ShadowCache::shared().insert(std::move(key), cairo_surface_reference(coverage));
     }
 

@@ -107,6 +107,24 @@ TEST(FrameDelta, AScrolledListMovesAndOnlyTheRowsItBringsInAreNew) {
     }
 }
 
+// Rows changed here and there (hairlines, a badge, a bar) come as a few patches, the nearest
+// joined, not as a picture for every band.
+TEST(FrameDelta, ScatteredChangesComeAsAFewPatchesTheNearestJoined) {
+    const PixelBuffer before = screen(0);
+    PixelBuffer after = before;
+    const int changed[] = {130, 131, 300, 420, 425, 600, 900, 1000, 1100, 1230};
+    for (int y : changed)
+        for (int x = 0; x < kWidth; ++x)
+            after.data()[size_t(y) * kWidth + x] = 0xff00ff00u;
+    const FrameDelta delta = FrameDelta::between(&before, after);
+    EXPECT_TRUE(delta.moves.empty());
+    ASSERT_EQ(delta.patches.size(), 4u);
+    EXPECT_EQ(delta.patches.front().y, 130);
+    EXPECT_EQ(delta.patches.back().y + delta.patches.back().height, 1231);
+    EXPECT_LT(patchedRows(delta), 1231 - 130);
+    EXPECT_EQ(applied(before, delta, after), after);
+}
+
 TEST(FrameDelta, TheMessageCarriesTheHeaderAndThePatchesAsPNG) {
     const PixelBuffer before = screen(0);
     PixelBuffer after = screen(10);

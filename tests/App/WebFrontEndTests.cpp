@@ -109,6 +109,26 @@ TEST_F(WebFrontEndTest, ServesThePageTheScreenAndItsDump) {
               (std::array<uint8_t, 4>{0, 0, 255, 255}));
 }
 
+// What a browser accepts does not make the front end spend its time compressing for loopback.
+TEST_F(WebFrontEndTest, AnswersGoOutUncompressedWhateverTheBrowserAccepts) {
+    const httplib::Headers accepts = {{"Accept-Encoding", "gzip, deflate, br, zstd"}};
+    const auto plainAnswer = [&](const std::string& path, const std::string& body) {
+        return request([=](httplib::Client& client) {
+            client.set_decompress(false);
+            return body.empty() ? client.Get(path.c_str(), accepts)
+                                : client.Post(path.c_str(), accepts, body, "application/json");
+        });
+    };
+    const Answer page = plainAnswer("/", "");
+    EXPECT_NE(page.body.find("<canvas id=\"screen\""), std::string::npos);
+    const std::string token = pageToken();
+    const Answer state = plainAnswer("/state?after=0&token=" + token, "");
+    EXPECT_NE(state.value()["dump"].get<std::string>().find("Not tapped"), std::string::npos);
+    const Answer tap = plainAnswer("/tap", point(webtest::TestScreen::kButton).dump());
+    EXPECT_EQ(tap.value()["ok"], true) << tap.body;
+    EXPECT_EQ(plainAnswer("/tap", "{").value()["ok"], false);
+}
+
 TEST_F(WebFrontEndTest, ClickTapsAndTheNewScreenComesBack) {
     const std::string token = pageToken();
     const auto before = get("/state?after=0&token=" + token).value()["version"].get<uint64_t>();
@@ -346,10 +366,13 @@ TEST_F(WebFrontEndTest, ThePointerDragsAListThatGlidesOnAfterTheRelease) {
     const double x = start["x"];
     const double y = start["y"];
     EXPECT_EQ(post("/touch", {{"phase", "down"}, {"x", x}, {"y", y}}).value()["ok"], true);
-    // The list follows each move as it comes, before the finger lifts.
+    // The list follows each move as it comes, before the finger lifts; a move is answered once
+    // it is queued, so the page sends the next while the client draws.
     for (int step = 1; step <= 5; ++step) {
-        post("/touch", {{"phase", "move"}, {"x", x}, {"y", y - 12 * step}});
-        ASSERT_TRUE(list->isDragging());
+        EXPECT_EQ(post("/touch", {{"phase", "move"}, {"x", x}, {"y", y - 12 * step}}).value()["ok"],
+                  true);
+        ASSERT_TRUE(qvtest::runMainLoopUntil(
+            [&] { return list->isDragging() && list->contentOffset().y >= 12 * step - 20; }));
     }
     EXPECT_GE(list->contentOffset().y, 40);
     const double released = list->contentOffset().y;
@@ -361,6 +384,7 @@ TEST_F(WebFrontEndTest, ThePointerDragsAListThatGlidesOnAfterTheRelease) {
     // A press held still before it lifts leaves the list where the finger left it.
     post("/touch", {{"phase", "down"}, {"x", x}, {"y", y}});
     post("/touch", {{"phase", "move"}, {"x", x}, {"y", y - 20}});
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return list->isDragging(); }));
     const double held = list->contentOffset().y;
     post("/touch", {{"phase", "up"}, {"x", x}, {"y", y - 20}, {"still", true}});
     EXPECT_FALSE(list->isDecelerating());

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using platform::Color;
 using platform::PixelBuffer;
@@ -73,4 +74,34 @@ TEST(ShadowCache, KeepsNoMoreThanItsBound) {
         ScreenRenderer::renderView(scene.list);
     }
     EXPECT_EQ(ShadowCache::shared().count(), ShadowCache::kMaxEntries);
+}
+
+// A list gliding by fractions of a pixel: a soft shadow lands on the nearest pixel and is kept,
+// a sharp one on the nearest quarter of a pixel; either drawn from the cache as a fresh one would
+// be.
+TEST(ShadowCache, AShadowMovedByFractionsOfAPixelIsBlurredOncePerStep) {
+    struct Case {
+        double radius;
+        std::vector<double> tops;
+        size_t blurred;
+    };
+    const Case cases[] = {
+        // At twice the points: 80, 80.2, 80.6, 81, 81.4 pixels.
+        {6, {40, 40.1, 40.3, 40.5, 40.7}, 1},
+        // Quarter pixels: 80.25 for the second and third, 80.5 for the fourth.
+        {0.25, {40, 40.1, 40.12, 40.25}, 3},
+    };
+    for (const auto& c : cases) {
+        CardOnAList scene;
+        scene.card->layer()->setShadowRadius(c.radius);
+        std::vector<PixelBuffer> drawn;
+        for (double top : c.tops)
+            drawn.push_back(scene.drawnAt(top));
+        EXPECT_EQ(ShadowCache::shared().count(), c.blurred) << "radius " << c.radius;
+        for (size_t i = 0; i < c.tops.size(); ++i) {
+            ShadowCache::shared().removeAll();
+            EXPECT_EQ(scene.drawnAt(c.tops[i]), drawn[i])
+                << "radius " << c.radius << ", top " << c.tops[i];
+        }
+    }
 }

@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <utility>
 
 using drawtest::at;
 using drawtest::kClear;
@@ -78,6 +79,29 @@ TEST(ViewDrawing, SubviewsFollowBoundsOriginAndTransform) {
     // Turned a quarter about its centre (70, 65): 10 wide and 20 high.
     EXPECT_EQ(at(pixels, 70, 57), kRed);
     EXPECT_EQ(at(pixels, 62, 65), kWhite);
+}
+
+// A list gliding by fractions of a pixel shows its content moved by whole pixels, the nearest,
+// so its picture moves unchanged; its own background and clip stay where its frame is.
+TEST(ViewDrawing, ContentScrolledByAFractionOfAPixelLandsOnTheNearestPixel) {
+    const auto drawnAt = [](double offset) {
+        auto root = canvas();
+        auto list = makeView({0, 10, 100, 80}, Color{0, 0, 1, 1});
+        list->setClipsToBounds(true);
+        for (int row = 0; row < 8; ++row) {
+            auto text = makeView({10, 20.0 * row + 3, 80, 11.3}, Color{1, 0, 0, 1});
+            text->layer()->setCornerRadius(3.7);
+            list->addSubview(text);
+        }
+        list->setBounds({0, offset, 100, 80});
+        root->addSubview(list);
+        return ScreenRenderer::renderView(root);
+    };
+    // At twice the points: 20.4 pixels shows as 20, 20.6 as 21, 41.9 as 42.
+    const std::pair<double, double> cases[] = {{10.2, 10}, {10.3, 10.5}, {20.95, 21}};
+    for (const auto& [offset, nearest] : cases)
+        EXPECT_EQ(drawnAt(offset), drawnAt(nearest)) << offset;
+    EXPECT_NE(drawnAt(10), drawnAt(10.5));
 }
 
 TEST(ViewDrawing, HiddenAndTransparentViewsDrawNothing) {
