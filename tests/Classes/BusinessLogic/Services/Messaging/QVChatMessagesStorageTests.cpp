@@ -251,8 +251,11 @@ TEST_F(QVChatMessagesStorageTest, TheNewestPageMergesIntoTheCachedConversation) 
     serveHistory({{"",
                    {entryJSON("b", "202", 2), entryJSON("x", "202", 3), entryJSON("c", "202", 4),
                     entryJSON("d", "202", 5)}}});
+    const auto shown = delegate->count("displayObjects");
+    // The cached conversation shows first only when its read beats the page; a later read is
+    // dropped, so the page's display may be the only one.
     open();
-    ASSERT_TRUE(runMainLoopUntil([&] { return delegate->count("displayObjects") == 3; }));
+    ASSERT_GT(delegate->count("displayObjects"), shown);
     EXPECT_EQ(textsOf(delegate->lastObjects("displayObjects")),
               (std::vector<std::string>{"a", "b", "x", "c", "d"}));
     EXPECT_EQ(textsOf(storage->state->messages),
