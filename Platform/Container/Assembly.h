@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -72,6 +73,13 @@ protected:
     template <class Impl>
     Resolved<Impl> define(std::string_view key, Scope scope, Properties<Impl> properties = {}) {
         return defineWith<Impl>(key, scope, nullptr, properties);
+    }
+    // For a family of assemblies whose definitions share most of their properties: the list is
+    // put together before the call.
+    template <class Impl>
+    Resolved<Impl> define(std::string_view key,
+                          const std::vector<InjectedProperty<Impl>>& properties) {
+        return defineWith<Impl>(key, std::nullopt, nullptr, properties);
     }
     template <class Impl, class P>
     Resolved<Impl> define(std::string_view key, ParentDefinition<P> parent,
@@ -144,7 +152,8 @@ private:
     // Everything that needs the class is in the class's constant; the rest is shared.
     template <class Impl>
     Resolved<Impl> defineWith(std::string_view key, std::optional<Scope> scope,
-                              const ParentLink* parent, Properties<Impl> properties) {
+                              const ParentLink* parent,
+                              std::span<const InjectedProperty<Impl>> properties) {
         if (!collecting_) return Resolved<Impl>(resolveDefinition(key));
         std::vector<NamedStep> steps;
         steps.reserve(properties.size());

@@ -8,11 +8,10 @@
 #include "Classes/QVAppDelegate.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Device/Application.h"
-#include "Server/Content/SampleSeeder.h"
 #include "Server/Core/SampleServer.h"
+#include "tests/support/SignInSheet.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 namespace endtoend {
@@ -56,14 +55,8 @@ LoopbackWorld::~LoopbackWorld() {
 }
 
 LoopbackWorld::Member LoopbackWorld::sampleMember() const {
-    std::ifstream sheet(dataFolder_ / server::kSignInSheetName);
-    std::string line;
-    while (std::getline(sheet, line)) {
-        const auto tab = line.find('\t');
-        if (line.starts_with('#') || tab == std::string::npos) continue;
-        return {line.substr(0, tab), line.substr(tab + 1)};
-    }
-    return {};
+    auto [email, password] = qvtest::firstSignInSheetMember(dataFolder_);
+    return {std::move(email), std::move(password)};
 }
 
 std::string LoopbackWorld::address() const {

@@ -5,6 +5,7 @@
 #include "tests/Platform/Container/SampleAssembly.h"
 
 #include <memory>
+#include <vector>
 
 // Assemblies with one mistake each, which the container must refuse with a clear message.
 namespace broken {
@@ -105,6 +106,18 @@ public:
 
 protected:
     void declare() override { accessors(&PropertyTwice::twice); }
+};
+
+class PropertyTwiceInList : public Base {
+public:
+    std::shared_ptr<Node> twice() {
+        std::vector<platform::InjectedProperty<Node>> properties{{"next", [](auto&) {}}};
+        properties.push_back({"next", [](auto&) {}});
+        return define<Node>("twice", properties);
+    }
+
+protected:
+    void declare() override { accessors(&PropertyTwiceInList::twice); }
 };
 
 class Undeclared : public Base {

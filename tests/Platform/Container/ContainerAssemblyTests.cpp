@@ -56,6 +56,7 @@ TEST(ContainerAssemblies, MistakesInAssembliesFailTheLoadWithAClearMessage) {
          "'node' of broken::UndeclaredParent is a parent but not among the declared accessors"},
         {{AssemblyClass::of<broken::ParentAsInterface>()}, "must be returned as its class"},
         {{AssemblyClass::of<broken::PropertyTwice>()}, "injects 'next' twice"},
+        {{AssemblyClass::of<broken::PropertyTwiceInList>()}, "injects 'next' twice"},
         {{AssemblyClass::of<broken::SelfDependentPrototype>()},
          "Prototype 'loop' of broken::SelfDependentPrototype depends on itself"},
     };

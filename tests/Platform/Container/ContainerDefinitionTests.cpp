@@ -63,6 +63,14 @@ TEST(ContainerDefinitions, GrandchildInheritsThroughBasesAtAnOffset) {
     EXPECT_EQ(leaf->label, "label");
 }
 
+TEST(ContainerDefinitions, AListPutTogetherBeforeTheCallInjectsEveryStepInIt) {
+    platform::Container container({platform::AssemblyClass::of<lineage::LineageAssembly>()});
+    auto listed = container.assembly<lineage::LineageAssembly>()->listed();
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->rootName, "listed");
+    EXPECT_EQ(listed->replaced, "listed too");
+}
+
 TEST(ContainerDefinitions, ClassThatSharesFromItselfCanOnceBuilt) {
     platform::Container container({platform::AssemblyClass::of<lineage::LineageAssembly>()});
     auto lineage = container.assembly<lineage::LineageAssembly>();

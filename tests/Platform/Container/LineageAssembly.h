@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // Definitions three generations deep whose classes put the inherited base after another, so a
 // pointer to the child is not a pointer to its ancestors; and a class that shares from itself.
@@ -56,6 +57,14 @@ public:
                             {{"replaced", [](auto& l) { l.replaced = "leaf"; }},
                              {"leafName", [](auto& l) { l.leafName = "leaf"; }}});
     }
+    // A list put together before the call, as a family of assemblies adds its own to what it
+    // shares.
+    std::shared_ptr<Root> listed() {
+        std::vector<platform::InjectedProperty<Root>> properties{
+            {"rootName", [](auto& r) { r.rootName = "listed"; }}};
+        properties.push_back({"replaced", [](auto& r) { r.replaced = "listed too"; }});
+        return define<Root>("listed", properties);
+    }
     std::shared_ptr<SelfSharing> selfSharing() {
         return define<SelfSharing>("selfSharing", platform::Scope::WeakSingleton);
     }
@@ -63,7 +72,7 @@ public:
 protected:
     void declare() override {
         accessors(&LineageAssembly::root, &LineageAssembly::middle, &LineageAssembly::leaf,
-                  &LineageAssembly::selfSharing);
+                  &LineageAssembly::listed, &LineageAssembly::selfSharing);
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "Classes/BusinessLogic/Models/Profile/QVFirmAutocompleteObject.h"
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
-#include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVRadioButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
@@ -15,7 +14,6 @@
 #include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessViewOutput.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/LocalizedString.h"
-#include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationBar.h"
@@ -41,14 +39,9 @@ void QVAboutBusinessViewController::viewDidLoad() {
 }
 
 void QVAboutBusinessViewController::buildViews() {
+    buildStepViews(kTallTitle);
     auto root = view();
     auto self = aboutBusinessSelf(*this);
-    root->setBackgroundColor(ApplicationColors::qv_grayBackgroundColor());
-
-    scrollView_ = std::make_shared<platform::ScrollView>();
-    scrollView_->setClipsToBounds(false);
-    scrollView_->setDelegate(std::static_pointer_cast<platform::ScrollViewDelegate>(self));
-    root->addSubview(scrollView_);
 
     tablePickerContainerView_ = std::make_shared<platform::View>();
     tablePickerContainerView_->setHidden(true);
@@ -56,18 +49,6 @@ void QVAboutBusinessViewController::buildViews() {
     tablePickerView_ = QVTablePickerView::create();
     tablePickerView_->setAlpha(0);
     tablePickerContainerView_->addSubview(tablePickerView_);
-
-    logoImageView_ =
-        std::make_shared<platform::ImageView>(platform::Image::imageNamed("imgLogoSmall"));
-    logoImageView_->setContentMode(platform::ContentMode::ScaleAspectFit);
-
-    titleLabel_ = std::make_shared<platform::Label>();
-    titleLabel_->setFont(platform::Font::systemFontOfSize(24, platform::FontWeight::Light));
-    titleLabel_->setTextColor(platform::Color::blackColor());
-    titleLabel_->setText(QVLocalizedString(kTallTitle));
-    titleLabel_->setNumberOfLines(2);
-    titleLabel_->setTextAlignment(platform::TextAlignment::Center);
-    scrollView_->addSubview(titleLabel_);
 
     textFieldCollection_ = QVTextFieldCollection::create();
     textFieldCollection_->delegate = std::static_pointer_cast<QVTextFieldCollectionDelegate>(self);
@@ -113,25 +94,6 @@ std::shared_ptr<QVRadioButton> QVAboutBusinessViewController::addOption(
                       platform::ControlEvents::TouchUpInside);
     scrollView_->addSubview(button);
     return button;
-}
-
-void QVAboutBusinessViewController::setupNavigationItems() {
-    navigationItem()->setTitleView(logoImageView_);
-    navigationItem()->setHidesBackButton(true);
-    navigationItem()->setLeftBarButtonItem(nullptr);
-    auto skip = QVArrowButton::create();
-    skip->titleLabel()->setText(QVLocalizedString("SKIP"));
-    skip->setTintColor(platform::Color::fromWhite(0, 0.5));
-    skip->addTarget(aboutBusinessSelf(*this),
-                    "onSkipButtonPressed:", &QVAboutBusinessViewController::onSkipButtonPressed,
-                    platform::ControlEvents::TouchUpInside);
-    skip->sizeToFit();
-    navigationItem()->setRightBarButtonItem(platform::BarButtonItem::createWithCustomView(skip));
-}
-
-// Under another navigation controller the wizard's calls have no container to reach.
-QVLoginNavigationController* QVAboutBusinessViewController::wizard() {
-    return dynamic_cast<QVLoginNavigationController*>(navigationController().get());
 }
 
 const std::shared_ptr<QVAboutBusinessTablePickerAnimator>&
@@ -186,11 +148,8 @@ void QVAboutBusinessViewController::viewDidLayoutSubviews() {
 
     const bool tall = isWidescreenAspect();
     titleLabel_->setText(QVLocalizedString(tall ? kTallTitle : kWideTitle));
-    titleLabel_->setFont(
-        platform::Font::systemFontOfSize(tall ? 24 : 16, platform::FontWeight::Light));
+    layoutTitle(width, tall);
     const double inner = width - 32;
-    titleLabel_->setFrame({16, 72, inner, titleLabel_->sizeThatFits({inner, 0}).height});
-    titleLabel_->setAlpha(1);
 
     if (const auto& right = countryTextField_->rightView()) right->setBounds({0, 0, 42, 42});
     const auto fields = textFieldCollection_->sizeThatFits({inner, 0});
@@ -388,20 +347,6 @@ void QVAboutBusinessViewController::loginNavigationControllerDidRequestNextStep(
     if (output) output->didRequestNextStep();
 }
 
-void QVAboutBusinessViewController::scrollViewDidScroll(platform::ScrollView& scrolled) {
-    auto navigation = navigationController();
-    auto container = std::dynamic_pointer_cast<QVLoginNavigationController>(navigation);
-    if (!container) return;
-    const bool belowTop = scrolled.contentOffset().y > 0;
-    platform::View::animate(0.25, [container, belowTop] {
-        if (belowTop && container->navigationBarAlpha() == 0) {
-            container->setNavigationBarAlpha(1);
-        } else if (!belowTop && container->navigationBarAlpha() != 0) {
-            container->setNavigationBarAlpha(0);
-        }
-    });
-}
-
 void QVAboutBusinessViewController::reportEdit(const std::shared_ptr<platform::Control>& sender) {
     if (!output) return;
     if (sender == jobTitleTextField_) output->didSetJobTitle(jobTitleTextField_->text());
@@ -426,6 +371,6 @@ void QVAboutBusinessViewController::onRetiredButtonPressed(
                                  : output->didDeselectAllOptions();
 }
 
-void QVAboutBusinessViewController::onSkipButtonPressed(const std::shared_ptr<platform::Control>&) {
+void QVAboutBusinessViewController::skipButtonPressed() {
     if (output) output->didRequestSkip();
 }

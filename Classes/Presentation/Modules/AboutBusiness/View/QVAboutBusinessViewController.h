@@ -1,11 +1,9 @@
 #pragma once
 
-#include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
-#include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationControllerDelegate.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpAnimatedTransitioning.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollectionDelegate.h"
 #include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessViewInput.h"
-#include "Platform/UI/ScrollViewDelegate.h"
+#include "Classes/Presentation/Modules/SignUpBase/View/QVSignUpStepViewController.h"
 
 #include <functional>
 #include <memory>
@@ -35,10 +33,8 @@ class QVTextFieldCollection;
 // The about-your-business form: heading, job title, company and country fields, and two options.
 // Typing a job title or company lifts the field over a suggestion list; the country field shows a
 // wheel over the keyboard. Main thread only.
-class QVAboutBusinessViewController final : public QVBaseViewController,
+class QVAboutBusinessViewController final : public QVSignUpStepViewController,
                                             public QVTextFieldCollectionDelegate,
-                                            public QVLoginNavigationControllerDelegate,
-                                            public platform::ScrollViewDelegate,
                                             public QVAboutBusinessViewInput,
                                             public QVSignUpAnimatedTransitioning {
 public:
@@ -53,7 +49,6 @@ public:
         return logoImageView_;
     }
     const std::shared_ptr<platform::Label>& titleLabel() const override { return titleLabel_; }
-    const std::shared_ptr<platform::ScrollView>& scrollView() const { return scrollView_; }
     const std::shared_ptr<platform::View>& tablePickerContainerView() const {
         return tablePickerContainerView_;
     }
@@ -107,7 +102,6 @@ public:
         const std::string& string) override;
     void loginNavigationControllerDidRequestNextStep(
         QVLoginNavigationController& navigationController) override;
-    void scrollViewDidScroll(platform::ScrollView& scrollView) override;
 
     std::shared_ptr<QVTablePickerViewItem>
     tablePickerItemWithTitle(const std::string& title, const std::optional<platform::URL>& imageURL,
@@ -122,20 +116,15 @@ private:
     std::shared_ptr<QVRadioButton> addOption(
         const char* title,
         void (QVAboutBusinessViewController::*handler)(const std::shared_ptr<platform::Control>&));
-    void setupNavigationItems();
-    QVLoginNavigationController* wizard();
     void reportEdit(const std::shared_ptr<platform::Control>& sender);
     void onInTransitionButtonPressed(const std::shared_ptr<platform::Control>& sender);
     void onRetiredButtonPressed(const std::shared_ptr<platform::Control>& sender);
-    void onSkipButtonPressed(const std::shared_ptr<platform::Control>& sender);
+    void skipButtonPressed() override;
 
-    std::shared_ptr<platform::ScrollView> scrollView_;
     std::shared_ptr<platform::View> tablePickerContainerView_;
     std::shared_ptr<QVTablePickerView> tablePickerView_;
     std::shared_ptr<QVAboutBusinessTablePickerAnimator> tablePickerAnimator_;
     bool isTablePickerShowing_ = false;
-    std::shared_ptr<platform::ImageView> logoImageView_;
-    std::shared_ptr<platform::Label> titleLabel_;
     std::shared_ptr<QVTextFieldCollection> textFieldCollection_;
     std::shared_ptr<QVTextField> jobTitleTextField_;
     std::shared_ptr<QVTextField> companyTextField_;

@@ -1,7 +1,6 @@
 #include "Classes/Presentation/Modules/AboutStudent/View/QVAboutStudentViewController.h"
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
-#include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
@@ -10,7 +9,6 @@
 #include "Classes/Presentation/Modules/AboutStudent/View/QVAboutStudentViewOutput.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/LocalizedString.h"
-#include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationItem.h"
@@ -35,26 +33,8 @@ void QVAboutStudentViewController::viewDidLoad() {
 }
 
 void QVAboutStudentViewController::buildViews() {
-    auto root = view();
+    buildStepViews(kTallTitle);
     auto self = aboutStudentSelf(*this);
-    root->setBackgroundColor(ApplicationColors::qv_grayBackgroundColor());
-
-    scrollView_ = std::make_shared<platform::ScrollView>();
-    scrollView_->setClipsToBounds(false);
-    scrollView_->setDelegate(std::static_pointer_cast<platform::ScrollViewDelegate>(self));
-    root->addSubview(scrollView_);
-
-    logoImageView_ =
-        std::make_shared<platform::ImageView>(platform::Image::imageNamed("imgLogoSmall"));
-    logoImageView_->setContentMode(platform::ContentMode::ScaleAspectFit);
-
-    titleLabel_ = std::make_shared<platform::Label>();
-    titleLabel_->setFont(platform::Font::systemFontOfSize(24, platform::FontWeight::Light));
-    titleLabel_->setTextColor(platform::Color::blackColor());
-    titleLabel_->setTextAlignment(platform::TextAlignment::Center);
-    titleLabel_->setNumberOfLines(2);
-    titleLabel_->setText(QVLocalizedString(kTallTitle));
-    scrollView_->addSubview(titleLabel_);
 
     textFieldCollection_ = QVTextFieldCollection::create();
     textFieldCollection_->delegate = std::static_pointer_cast<QVTextFieldCollectionDelegate>(self);
@@ -89,25 +69,6 @@ std::shared_ptr<QVTextField> QVAboutStudentViewController::addField(const char* 
     return field;
 }
 
-void QVAboutStudentViewController::setupNavigationItems() {
-    navigationItem()->setTitleView(logoImageView_);
-    navigationItem()->setHidesBackButton(true);
-    navigationItem()->setLeftBarButtonItem(nullptr);
-    auto skip = QVArrowButton::create();
-    skip->titleLabel()->setText(QVLocalizedString("SKIP"));
-    skip->setTintColor(platform::Color::fromWhite(0, 0.5));
-    skip->addTarget(aboutStudentSelf(*this),
-                    "onSkipButtonPressed:", &QVAboutStudentViewController::onSkipButtonPressed,
-                    platform::ControlEvents::TouchUpInside);
-    skip->sizeToFit();
-    navigationItem()->setRightBarButtonItem(platform::BarButtonItem::createWithCustomView(skip));
-}
-
-// Under another navigation controller the wizard's calls have no container to reach.
-QVLoginNavigationController* QVAboutStudentViewController::wizard() {
-    return dynamic_cast<QVLoginNavigationController*>(navigationController().get());
-}
-
 void QVAboutStudentViewController::viewWillAppear(bool animated) {
     QVBaseViewController::viewWillAppear(animated);
     if (auto container = wizard()) {
@@ -132,11 +93,8 @@ void QVAboutStudentViewController::viewDidLayoutSubviews() {
 
     const bool tall = height > 0 && width / height < 0.6;
     titleLabel_->setText(QVLocalizedString(tall ? kTallTitle : kWideTitle));
-    titleLabel_->setFont(
-        platform::Font::systemFontOfSize(tall ? 24 : 16, platform::FontWeight::Light));
+    layoutTitle(width, tall);
     const double inner = width - 32;
-    titleLabel_->setFrame({16, 72, inner, titleLabel_->sizeThatFits({inner, 0}).height});
-    titleLabel_->setAlpha(1);
 
     if (const auto& right = countryTextField_->rightView()) right->setBounds({0, 0, 42, 42});
     const auto fields = textFieldCollection_->sizeThatFits({inner, 0});
@@ -261,19 +219,6 @@ void QVAboutStudentViewController::loginNavigationControllerDidRequestNextStep(
     if (output) output->didRequestNextStep();
 }
 
-void QVAboutStudentViewController::scrollViewDidScroll(platform::ScrollView& scrolled) {
-    auto container = std::dynamic_pointer_cast<QVLoginNavigationController>(navigationController());
-    if (!container) return;
-    const bool belowTop = scrolled.contentOffset().y > 0;
-    platform::View::animate(0.25, [container, belowTop] {
-        if (belowTop && container->navigationBarAlpha() == 0) {
-            container->setNavigationBarAlpha(1);
-        } else if (!belowTop && container->navigationBarAlpha() != 0) {
-            container->setNavigationBarAlpha(0);
-        }
-    });
-}
-
 void QVAboutStudentViewController::reportEdit(const std::shared_ptr<platform::Control>& sender) {
     if (!output) return;
     if (sender == schoolNameTextField_) output->didSetSchoolName(schoolNameTextField_->text());
@@ -284,6 +229,6 @@ void QVAboutStudentViewController::reportEdit(const std::shared_ptr<platform::Co
         output->didSetGraduationYear(graduationYearTextField_->text());
 }
 
-void QVAboutStudentViewController::onSkipButtonPressed(const std::shared_ptr<platform::Control>&) {
+void QVAboutStudentViewController::skipButtonPressed() {
     if (output) output->didRequestSkip();
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
-#include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationControllerDelegate.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollectionDelegate.h"
 #include "Classes/Presentation/Modules/AboutStudent/View/QVAboutStudentViewInput.h"
-#include "Platform/UI/ScrollViewDelegate.h"
+#include "Classes/Presentation/Modules/SignUpBase/View/QVSignUpStepViewController.h"
 
 #include <memory>
 #include <string>
@@ -25,10 +23,8 @@ class QVTextFieldCollection;
 
 // The about-your-school form: heading, school, degree, field and graduation year fields, and a
 // country field that shows a wheel over the keyboard. Main thread only.
-class QVAboutStudentViewController final : public QVBaseViewController,
+class QVAboutStudentViewController final : public QVSignUpStepViewController,
                                            public QVTextFieldCollectionDelegate,
-                                           public QVLoginNavigationControllerDelegate,
-                                           public platform::ScrollViewDelegate,
                                            public QVAboutStudentViewInput {
 public:
     static constexpr const char* kTallTitle = "Where do you\nstudy?";
@@ -40,7 +36,6 @@ public:
 
     const std::shared_ptr<platform::ImageView>& logoImageView() const { return logoImageView_; }
     const std::shared_ptr<platform::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<platform::ScrollView>& scrollView() const { return scrollView_; }
     const std::shared_ptr<QVTextFieldCollection>& textFieldCollection() const {
         return textFieldCollection_;
     }
@@ -86,19 +81,13 @@ public:
         const std::string& string) override;
     void loginNavigationControllerDidRequestNextStep(
         QVLoginNavigationController& navigationController) override;
-    void scrollViewDidScroll(platform::ScrollView& scrollView) override;
 
 private:
     void buildViews();
     std::shared_ptr<QVTextField> addField(const char* title);
-    void setupNavigationItems();
-    QVLoginNavigationController* wizard();
     void reportEdit(const std::shared_ptr<platform::Control>& sender);
-    void onSkipButtonPressed(const std::shared_ptr<platform::Control>& sender);
+    void skipButtonPressed() override;
 
-    std::shared_ptr<platform::ScrollView> scrollView_;
-    std::shared_ptr<platform::ImageView> logoImageView_;
-    std::shared_ptr<platform::Label> titleLabel_;
     std::shared_ptr<QVTextFieldCollection> textFieldCollection_;
     std::shared_ptr<QVTextField> schoolNameTextField_;
     std::shared_ptr<QVTextField> degreeTextField_;

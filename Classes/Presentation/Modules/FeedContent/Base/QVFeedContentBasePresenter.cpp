@@ -10,6 +10,7 @@
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPage.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPresenterOutput.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentRouterInput.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentTableLoading.h"
 #include "Platform/Container/DemangledName.h"
 
 #include <iostream>
@@ -175,6 +176,32 @@ void QVFeedContentBasePresenter::showBookmarkError(const QVError& error, bool ad
             bookmarks.removeFeedObjectFromBookmarksWithContentObject(self->bookmarkFeedObject,
                                                                      self->bookmarkObject);
     });
+}
+
+void QVFeedContentBasePresenter::showFreshContentErrorWithRetry(const QVError& error) {
+    auto screen = std::dynamic_pointer_cast<QVBaseViewInput>(view());
+    if (!screen) return;
+    std::weak_ptr<QVFeedContentBasePresenter> weak = shared_from_this();
+    screen->showConnectionErrorWithRetryBlockCancelBlock(
+        error,
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->retryButtonPressed();
+            if (auto page = self->view()) page->showContentPageLoader();
+        },
+        [weak] {
+            auto self = weak.lock();
+            auto page = self ? self->view() : nullptr;
+            if (!page) return;
+            self->stopPageLoading();
+            page->hideContentPageLoader();
+        });
+}
+
+void QVFeedContentBasePresenter::stopPageLoading() {
+    if (auto table = std::dynamic_pointer_cast<QVFeedContentTableLoading>(view()))
+        table->finishLoading();
 }
 
 void QVFeedContentBasePresenter::didFetchedCachedObject(

@@ -86,6 +86,11 @@ protected:
     std::shared_ptr<QVFeedContentPresenterOutput> presenterOutput() const;
     QVFeedContentInteractorInput& requiredInteractor() const;
     QVFeedContentRouterInput& requiredRouter() const;
+    // The connection error of a fresh fetch: a retry fetches again behind the pager's loader, a
+    // cancel stops the page's loading and hides that loader.
+    void showFreshContentErrorWithRetry(const QVError& error);
+    // What a cancel stops: a table page's own loader, unless the page has another.
+    virtual void stopPageLoading();
 
 private:
     // Shows the connection error of a bookmark change whose retry repeats it.

@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
+#include "Platform/UI/AnimationOptions.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ContentMode.h"
 #include "Platform/UI/ImageView.h"
@@ -194,4 +195,23 @@ void QVFeedContentTableViewController::prepareForReuse() {
     QVFeedContentBaseViewController::prepareForReuse();
     if (!tableView_ || !automaticallyAdjustsScrollViewInsets()) return;
     tableView_->setContentOffset({0, -topInsetAtRest()});
+}
+
+void QVFeedContentTableViewController::dissolveFromOverlay(
+    const std::shared_ptr<platform::View>& overlay) {
+    auto page = view();
+    page->setUserInteractionEnabled(false);
+    auto table = tableView();
+    std::weak_ptr<platform::View> weakPage = page;
+    platform::View::transitionWithView(
+        page, kDissolveDuration,
+        platform::AnimationOptions::TransitionCrossDissolve |
+            platform::AnimationOptions::AllowAnimatedContent,
+        [overlay, table] {
+            overlay->setHidden(true);
+            table->setHidden(false);
+        },
+        [weakPage](bool) {
+            if (auto shown = weakPage.lock()) shown->setUserInteractionEnabled(true);
+        });
 }

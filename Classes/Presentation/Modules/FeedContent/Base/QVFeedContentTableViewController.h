@@ -24,6 +24,7 @@ public:
     static constexpr double kLoaderSize = 32;
     static constexpr double kBarAnimationDuration = 0.25;
     static constexpr double kFinishLoadingDuration = 0.5;
+    static constexpr double kDissolveDuration = 0.25;
 
     ~QVFeedContentTableViewController() override;
 
@@ -55,6 +56,10 @@ public:
 
     void startLoading() override;
     void finishLoading() override;
+
+protected:
+    // From the loading overlay to the table, which the page has filled; touches wait for the end.
+    void dissolveFromOverlay(const std::shared_ptr<platform::View>& overlay);
 
 private:
     void contentOffsetDidChange();

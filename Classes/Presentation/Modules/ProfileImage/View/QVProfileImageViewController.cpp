@@ -1,12 +1,10 @@
 #include "Classes/Presentation/Modules/ProfileImage/View/QVProfileImageViewController.h"
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
-#include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/ProfileImage/View/QVProfileImageViewOutput.h"
 #include "Platform/Foundation/LocalizedString.h"
-#include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
@@ -35,26 +33,8 @@ void QVProfileImageViewController::viewDidLoad() {
 }
 
 void QVProfileImageViewController::buildViews() {
-    auto root = view();
+    buildStepViews(kTitle);
     auto self = profileImageSelf(*this);
-    root->setBackgroundColor(ApplicationColors::qv_grayBackgroundColor());
-
-    scrollView_ = std::make_shared<platform::ScrollView>();
-    scrollView_->setClipsToBounds(false);
-    scrollView_->setDelegate(std::static_pointer_cast<platform::ScrollViewDelegate>(self));
-    root->addSubview(scrollView_);
-
-    logoImageView_ =
-        std::make_shared<platform::ImageView>(platform::Image::imageNamed("imgLogoSmall"));
-    logoImageView_->setContentMode(platform::ContentMode::ScaleAspectFit);
-
-    titleLabel_ = std::make_shared<platform::Label>();
-    titleLabel_->setFont(platform::Font::systemFontOfSize(24, platform::FontWeight::Light));
-    titleLabel_->setTextColor(platform::Color::blackColor());
-    titleLabel_->setTextAlignment(platform::TextAlignment::Center);
-    titleLabel_->setNumberOfLines(2);
-    titleLabel_->setText(QVLocalizedString(kTitle));
-    scrollView_->addSubview(titleLabel_);
 
     profileImageButton_ = std::make_shared<platform::Button>();
     profileImageButton_->imageView()->setContentMode(platform::ContentMode::ScaleAspectFill);
@@ -68,7 +48,7 @@ void QVProfileImageViewController::buildViews() {
 
     plusImageView_ =
         std::make_shared<platform::ImageView>(platform::Image::imageNamed("iconAddPhoto"));
-    plusImageView_->setBackgroundColor(root->backgroundColor());
+    plusImageView_->setBackgroundColor(view()->backgroundColor());
     plusImageView_->setContentMode(platform::ContentMode::Center);
     plusImageView_->setClipsToBounds(true);
     scrollView_->addSubview(plusImageView_);
@@ -77,25 +57,6 @@ void QVProfileImageViewController::buildViews() {
     textView_->setPlaceholder(QVLocalizedString("Write short bio here..."));
     textView_->setDelegate(std::static_pointer_cast<platform::TextViewDelegate>(self));
     scrollView_->addSubview(textView_);
-}
-
-void QVProfileImageViewController::setupNavigationItems() {
-    navigationItem()->setTitleView(logoImageView_);
-    navigationItem()->setHidesBackButton(true);
-    navigationItem()->setLeftBarButtonItem(nullptr);
-    auto skip = QVArrowButton::create();
-    skip->titleLabel()->setText(QVLocalizedString("SKIP"));
-    skip->setTintColor(platform::Color::fromWhite(0, 0.5));
-    skip->addTarget(profileImageSelf(*this),
-                    "onSkipButtonPressed:", &QVProfileImageViewController::onSkipButtonPressed,
-                    platform::ControlEvents::TouchUpInside);
-    skip->sizeToFit();
-    navigationItem()->setRightBarButtonItem(platform::BarButtonItem::createWithCustomView(skip));
-}
-
-// Under another navigation controller the wizard's calls have no container to reach.
-QVLoginNavigationController* QVProfileImageViewController::wizard() {
-    return dynamic_cast<QVLoginNavigationController*>(navigationController().get());
 }
 
 void QVProfileImageViewController::viewWillAppear(bool animated) {
@@ -122,11 +83,7 @@ void QVProfileImageViewController::viewDidLayoutSubviews() {
     scrollView_->setFrame({0, 0, width, height - bottomScrollInset_});
 
     const bool tall = height > 0 && width / height < 0.6;
-    titleLabel_->setFont(
-        platform::Font::systemFontOfSize(tall ? 24 : 16, platform::FontWeight::Light));
-    const double inner = width - 32;
-    titleLabel_->setFrame({16, 72, inner, titleLabel_->sizeThatFits({inner, 0}).height});
-    titleLabel_->setAlpha(1);
+    layoutTitle(width, tall);
 
     profileImageButton_->setBounds({0, 0, kPhotoSide, kPhotoSide});
     profileImageButton_->setCenter(
@@ -202,24 +159,11 @@ void QVProfileImageViewController::loginNavigationControllerDidRequestNextStep(
     if (output) output->didRequestNextStep();
 }
 
-void QVProfileImageViewController::scrollViewDidScroll(platform::ScrollView& scrolled) {
-    auto container = std::dynamic_pointer_cast<QVLoginNavigationController>(navigationController());
-    if (!container) return;
-    const bool belowTop = scrolled.contentOffset().y > 0;
-    platform::View::animate(0.25, [container, belowTop] {
-        if (belowTop && container->navigationBarAlpha() == 0) {
-            container->setNavigationBarAlpha(1);
-        } else if (!belowTop && container->navigationBarAlpha() != 0) {
-            container->setNavigationBarAlpha(0);
-        }
-    });
-}
-
 void QVProfileImageViewController::profileImageButtonPressed(
     const std::shared_ptr<platform::Control>&) {
     if (output) output->didRequestImageSelection();
 }
 
-void QVProfileImageViewController::onSkipButtonPressed(const std::shared_ptr<platform::Control>&) {
+void QVProfileImageViewController::skipButtonPressed() {
     if (output) output->didRequestSkip();
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
-#include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationControllerDelegate.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpAnimatedTransitioning.h"
 #include "Classes/Presentation/Modules/ProfileImage/View/QVProfileImageViewInput.h"
-#include "Platform/UI/ScrollViewDelegate.h"
+#include "Classes/Presentation/Modules/SignUpBase/View/QVSignUpStepViewController.h"
 #include "Platform/UI/TextViewDelegate.h"
 
 #include <memory>
@@ -24,9 +22,7 @@ class QVTextView;
 
 // The wizard's last page: a round photo button with an add badge, and a short biography below.
 // Main thread only.
-class QVProfileImageViewController final : public QVBaseViewController,
-                                           public QVLoginNavigationControllerDelegate,
-                                           public platform::ScrollViewDelegate,
+class QVProfileImageViewController final : public QVSignUpStepViewController,
                                            public platform::TextViewDelegate,
                                            public QVProfileImageViewInput,
                                            public QVSignUpAnimatedTransitioning {
@@ -42,7 +38,6 @@ public:
         return logoImageView_;
     }
     const std::shared_ptr<platform::Label>& titleLabel() const override { return titleLabel_; }
-    const std::shared_ptr<platform::ScrollView>& scrollView() const { return scrollView_; }
     const std::shared_ptr<platform::Button>& profileImageButton() const {
         return profileImageButton_;
     }
@@ -70,18 +65,12 @@ public:
     void textViewDidChange(const std::shared_ptr<platform::TextView>& textView) override;
     void loginNavigationControllerDidRequestNextStep(
         QVLoginNavigationController& navigationController) override;
-    void scrollViewDidScroll(platform::ScrollView& scrollView) override;
 
 private:
     void buildViews();
-    void setupNavigationItems();
-    QVLoginNavigationController* wizard();
     void profileImageButtonPressed(const std::shared_ptr<platform::Control>& sender);
-    void onSkipButtonPressed(const std::shared_ptr<platform::Control>& sender);
+    void skipButtonPressed() override;
 
-    std::shared_ptr<platform::ScrollView> scrollView_;
-    std::shared_ptr<platform::ImageView> logoImageView_;
-    std::shared_ptr<platform::Label> titleLabel_;
     std::shared_ptr<platform::Button> profileImageButton_;
     std::shared_ptr<platform::ImageView> plusImageView_;
     std::shared_ptr<QVTextView> textView_;

@@ -30,31 +30,14 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/Window.h"
-#include "Server/Content/SampleSeeder.h"
 #include "Server/Core/SampleServer.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/SignInSheet.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <cstdlib>
-#include <fstream>
 
 namespace contentpagestest {
-
-namespace {
-
-// The first member of the server's sign-in sheet.
-std::pair<std::string, std::string> sampleMember(const std::filesystem::path& data) {
-    std::ifstream sheet(data / server::kSignInSheetName);
-    std::string line;
-    while (std::getline(sheet, line)) {
-        const auto tab = line.find('\t');
-        if (line.starts_with('#') || tab == std::string::npos) continue;
-        return {line.substr(0, tab), line.substr(tab + 1)};
-    }
-    return {};
-}
-
-} // namespace
 
 ContentPagesFixture::ContentPagesFixture() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -82,7 +65,7 @@ ContentPagesFixture::ContentPagesFixture() {
     if (delegate->window) delegate->window->setHidden(true);
     services = QVApplicationContainer::container()->assembly<QVServicesAssembly>();
 
-    const auto [email, password] = sampleMember(options.dataDirectory);
+    const auto [email, password] = qvtest::firstSignInSheetMember(options.dataDirectory);
     bool signedIn = false;
     services->authorizationService()->loginWithEmailAndPasswordCompletion(
         email, password, [&signedIn](std::optional<QVError> error) { signedIn = !error; });

@@ -19,14 +19,12 @@
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/TableView.h"
-#include "Server/Content/SampleSeeder.h"
 #include "Server/Core/SampleServer.h"
 #include "Server/Core/ServerContext.h"
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
+#include "tests/support/SignInSheet.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace {
 
@@ -142,11 +140,8 @@ protected:
 
 TEST_F(EventPage, AnInvitationRequestShowsTheServersMessageAndLeavesThePendingButton) {
     // The sample member's invitation to the feed's closed-door event is pending: undo it.
-    std::ifstream sheet(folder / "server" / server::kSignInSheetName);
-    std::string line;
-    while (std::getline(sheet, line) && (line.starts_with('#') || line.find('\t') == line.npos)) {
-    }
-    auto member = sampleServer->context().members.findByEmail(line.substr(0, line.find('\t')));
+    auto member = sampleServer->context().members.findByEmail(
+        qvtest::firstSignInSheetMember(folder / "server").first);
     ASSERT_TRUE(member);
     sampleServer->context().responses.setState(member->profileID, "event_0003", "REQUEST_INVITE");
     auto page = openEventWithAction(QVEventActionTypeRequestInvite);

@@ -26,14 +26,12 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/WebView.h"
-#include "Server/Content/SampleSeeder.h"
 #include "Server/Core/SampleServer.h"
 #include "Server/Core/ServerContext.h"
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
+#include "tests/support/SignInSheet.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace {
 
@@ -111,12 +109,8 @@ protected:
     }
 
     std::string firstMemberProfileID() {
-        std::ifstream sheet(folder / "server" / server::kSignInSheetName);
-        std::string line;
-        while (std::getline(sheet, line) &&
-               (line.starts_with('#') || line.find('\t') == line.npos)) {
-        }
-        auto member = sampleServer->context().members.findByEmail(line.substr(0, line.find('\t')));
+        auto member = sampleServer->context().members.findByEmail(
+            qvtest::firstSignInSheetMember(folder / "server").first);
         return member ? member->profileID : "";
     }
 };

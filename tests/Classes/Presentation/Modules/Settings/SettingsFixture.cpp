@@ -35,32 +35,16 @@
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/Window.h"
-#include "Server/Content/SampleSeeder.h"
 #include "Server/Core/SampleServer.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/SignInSheet.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace settingstest {
-
-namespace {
-
-std::pair<std::string, std::string> settingsSampleMember(const std::filesystem::path& data) {
-    std::ifstream sheet(data / server::kSignInSheetName);
-    std::string line;
-    while (std::getline(sheet, line)) {
-        const auto tab = line.find('\t');
-        if (line.starts_with('#') || tab == std::string::npos) continue;
-        return {line.substr(0, tab), line.substr(tab + 1)};
-    }
-    return {};
-}
-
-} // namespace
 
 SettingsFixture::SettingsFixture() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -88,7 +72,7 @@ SettingsFixture::SettingsFixture() {
 }
 
 bool SettingsFixture::signInAgain() {
-    const auto [email, password] = settingsSampleMember(folder / "server");
+    const auto [email, password] = qvtest::firstSignInSheetMember(folder / "server");
     bool done = false;
     bool signedIn = false;
     services->authorizationService()->loginWithEmailAndPasswordCompletion(

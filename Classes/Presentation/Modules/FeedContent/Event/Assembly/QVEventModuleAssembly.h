@@ -1,44 +1,35 @@
 #pragma once
 
-#include "Classes/Presentation/Modules/Base/QVScreenAssembly.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentModuleAssembly.h"
 #include "Classes/Presentation/Services/PageModulesFactory/PageAssemblies/QVEventAssembly.h"
 
 #include <memory>
 
-class QVAnalytics;
 class QVEventCellItemsFactory;
 class QVEventDataDisplayManager;
 class QVEventInteractor;
+class QVEventInteractorOutput;
 class QVEventPresenter;
 class QVEventRouter;
 class QVEventSectionItemsFactory;
 class QVEventViewController;
-class QVPageModulesFactoryAssembly;
-class QVServices;
-namespace platform {
-class StoryboardModuleFactory;
-}
+class QVEventViewOutput;
 
 // Builds the event page around the scene "Main" makes for it; every module is new.
-class QVEventModuleAssembly final : public QVScreenAssembly, public QVEventAssembly {
+class QVEventModuleAssembly final
+    : public QVFeedContentModuleAssembly<QVEventViewController, QVEventViewOutput,
+                                         QVEventInteractor, QVEventInteractorOutput,
+                                         QVEventPresenter, QVEventRouter, QVEventDataDisplayManager,
+                                         QVEventSectionItemsFactory, QVEventCellItemsFactory>,
+      public QVEventAssembly {
 public:
     static constexpr const char* kRestorationId = "QVEventViewController";
 
-    std::shared_ptr<QVServices> services;
-    std::shared_ptr<QVAnalytics> analytics;
-    // Tells the router which kinds have pages.
-    std::shared_ptr<QVPageModulesFactoryAssembly> pageModulesFactoryAssembly;
+    QVEventModuleAssembly();
+    ~QVEventModuleAssembly() override;
 
     std::shared_ptr<platform::ModuleFactory> factoryEventModule() override;
-    std::shared_ptr<platform::StoryboardModuleFactory> storyboardEventModule();
-    std::shared_ptr<QVEventViewController> viewEventModule();
-    std::shared_ptr<QVEventInteractor> interactorEventModule();
-    std::shared_ptr<QVEventPresenter> presenterEventModule();
-    std::shared_ptr<QVEventRouter> routerEventModule();
-    std::shared_ptr<QVEventDataDisplayManager> dataDisplayManagerEventModule();
-    std::shared_ptr<QVEventSectionItemsFactory> sectionItemsFactoryEventModule();
-    std::shared_ptr<QVEventCellItemsFactory> cellItemsFactoryEventModule();
 
 protected:
-    void declare() override;
+    PropertyList<QVEventInteractor> interactorProperties() override;
 };

@@ -127,23 +127,7 @@ void QVEventPresenter::didFailToFetchFreshContentWithError(const QVError& error)
     auto screen = eventView();
     if (!screen) return;
     screen->finishLoading();
-    std::weak_ptr<QVEventPresenter> weak =
-        std::static_pointer_cast<QVEventPresenter>(shared_from_this());
-    screen->showConnectionErrorWithRetryBlockCancelBlock(
-        error,
-        [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->retryButtonPressed();
-            if (auto page = self->eventView()) page->showContentPageLoader();
-        },
-        [weak] {
-            auto self = weak.lock();
-            auto page = self ? self->eventView() : nullptr;
-            if (!page) return;
-            page->finishLoading();
-            page->hideContentPageLoader();
-        });
+    showFreshContentErrorWithRetry(error);
 }
 
 void QVEventPresenter::didTriggerViewReadyEvent() {

@@ -8,7 +8,6 @@
 #include "Classes/Presentation/Protocols/QVFeedContentModule.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/Foundation/StringUtils.h"
-#include "Platform/UI/AnimationOptions.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
@@ -87,16 +86,8 @@ void QVEventViewController::prepareForReuse() {
     tableView()->setHidden(true);
 }
 
-std::shared_ptr<platform::ViewController> QVEventViewController::viewController() {
-    return sharedController();
-}
-
 std::optional<std::string> QVEventViewController::navigationTitle() {
     return platform::uppercaseString(QVLocalizedString("Event"));
-}
-
-std::shared_ptr<QVFeedContentModule> QVEventViewController::module() {
-    return std::dynamic_pointer_cast<QVFeedContentModule>(output);
 }
 
 void QVEventViewController::showContentPageLoader() {
@@ -160,19 +151,7 @@ void QVEventViewController::displaySectionItems(const SectionItems& sectionItems
     if (!dataDisplayManager || !isViewLoaded()) return;
     eventView_->showAllSubViewsButMainImageViewAnimated(false);
     dataDisplayManager->displaySectionItemsInTableView(sectionItems, tableView());
-    auto root = view();
-    root->setUserInteractionEnabled(false);
-    auto overlay = loadingOverlayView();
-    auto table = tableView();
-    platform::View::transitionWithView(
-        root, kDissolveDuration,
-        platform::AnimationOptions::TransitionCrossDissolve |
-            platform::AnimationOptions::AllowAnimatedContent,
-        [overlay, table] {
-            overlay->setHidden(true);
-            table->setHidden(false);
-        },
-        [root](bool) { root->setUserInteractionEnabled(true); });
+    dissolveFromOverlay(loadingOverlayView());
 }
 
 void QVEventViewController::showSuccessAlertWithText(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPageViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentTableViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/Event/View/QVEventViewInput.h"
 
@@ -14,13 +15,13 @@ class QVEventViewOutput;
 
 // The event page: the event card in a 320-point header over the action row and the description,
 // and a loading overlay with the card until the rows show. Main thread only.
-class QVEventViewController final : public QVFeedContentTableViewController,
-                                    public virtual QVEventViewInput {
+class QVEventViewController final
+    : public QVFeedContentPageViewController<QVFeedContentTableViewController>,
+      public virtual QVEventViewInput {
 public:
     static constexpr double kHeaderHeight = 320;
     static constexpr double kCardTopInset = 80;
     static constexpr double kCardBottomInset = 24;
-    static constexpr double kDissolveDuration = 0.25;
 
     std::shared_ptr<QVEventDataDisplayManager> dataDisplayManager;
 
@@ -40,20 +41,10 @@ public:
     std::shared_ptr<platform::View> placeholderView() override;
 
     // Page.
-    std::shared_ptr<platform::ViewController> viewController() override;
     std::shared_ptr<platform::View> navigationTitleView() override { return nullptr; }
     std::optional<std::string> navigationTitle() override;
-    std::shared_ptr<QVFeedContentModule> module() override;
     void showContentPageLoader() override;
     void hideContentPageLoader() override;
-    int64_t index() const override { return index_; }
-    void setIndex(int64_t index) override { index_ = index; }
-    std::shared_ptr<QVFeedContentPageOutput> pageOutput() const override {
-        return pageOutput_.lock();
-    }
-    void setPageOutput(std::weak_ptr<QVFeedContentPageOutput> pageOutput) override {
-        pageOutput_ = std::move(pageOutput);
-    }
 
     // View input.
     void startLoading() override { QVFeedContentTableViewController::startLoading(); }
@@ -76,8 +67,6 @@ private:
     std::shared_ptr<QVEventContentPlaceholderView> eventPlaceholderView();
     void updateDateLocation();
 
-    int64_t index_ = 0;
-    std::weak_ptr<QVFeedContentPageOutput> pageOutput_;
     std::shared_ptr<QVEventContentPlaceholderView> placeholderView_;
     std::shared_ptr<QVEventContentPlaceholderView> loadingOverlayView_;
     std::shared_ptr<QVEventView> eventView_;

@@ -155,23 +155,7 @@ void QVFeedNewsContentPresenter::didFailToFetchFreshContentWithError(const QVErr
     if (!screen) return;
     screen->hideLoader();
     displayPreview();
-    std::weak_ptr<QVFeedNewsContentPresenter> weak =
-        std::static_pointer_cast<QVFeedNewsContentPresenter>(shared_from_this());
-    screen->showConnectionErrorWithRetryBlockCancelBlock(
-        error,
-        [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->retryButtonPressed();
-            if (auto page = self->newsView()) page->showContentPageLoader();
-        },
-        [weak] {
-            auto self = weak.lock();
-            auto page = self ? self->newsView() : nullptr;
-            if (!page) return;
-            page->hideLoader();
-            page->hideContentPageLoader();
-        });
+    showFreshContentErrorWithRetry(error);
 }
 
 void QVFeedNewsContentPresenter::renderCachedContent(const std::shared_ptr<QVBaseObject>& object) {
@@ -236,6 +220,10 @@ void QVFeedNewsContentPresenter::didTriggerPreviewDidAppearEvent() {
 void QVFeedNewsContentPresenter::didTriggerWebViewDidAppearEvent() {
     if (auto screen = newsView())
         screen->showBottomTitleAnimated(state()->feedNewsContent != nullptr);
+}
+
+void QVFeedNewsContentPresenter::stopPageLoading() {
+    if (auto screen = newsView()) screen->hideLoader();
 }
 
 void QVFeedNewsContentPresenter::retryButtonPressed() {

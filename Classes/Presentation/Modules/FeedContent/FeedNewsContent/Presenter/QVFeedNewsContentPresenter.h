@@ -58,6 +58,9 @@ public:
                                                        const QVError&) override {}
     void didRequestExternalURL(const platform::URL& url) override;
 
+protected:
+    void stopPageLoading() override;
+
 private:
     std::shared_ptr<QVFeedNewsContentViewInput> newsView() const;
     // Another item's answer: the page holds a reference of another id.

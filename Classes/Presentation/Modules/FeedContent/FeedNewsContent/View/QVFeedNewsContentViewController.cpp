@@ -140,16 +140,8 @@ void QVFeedNewsContentViewController::prepareForReuse() {
     twoPageView_->setBottomView(webViewPlaceholderView_);
 }
 
-std::shared_ptr<platform::ViewController> QVFeedNewsContentViewController::viewController() {
-    return sharedController();
-}
-
 std::shared_ptr<platform::View> QVFeedNewsContentViewController::navigationTitleView() {
     return titleView_;
-}
-
-std::shared_ptr<QVFeedContentModule> QVFeedNewsContentViewController::module() {
-    return std::dynamic_pointer_cast<QVFeedContentModule>(output);
 }
 
 void QVFeedNewsContentViewController::showContentPageLoader() {

@@ -3,6 +3,7 @@
 #include "Classes/Presentation/CommonViews/TwoPageView/QVTwoPageViewDelegate.h"
 #include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerDelegate.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBaseViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPageViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewInput.h"
 
 #include <memory>
@@ -21,10 +22,11 @@ class TableView;
 
 // The news page: the preview list with the header picture above, and one swipe below the article
 // in the in-app browser. Main thread only.
-class QVFeedNewsContentViewController final : public QVFeedContentBaseViewController,
-                                              public virtual QVFeedNewsContentViewInput,
-                                              public QVTwoPageViewDelegate,
-                                              public QVWebViewContainerDelegate {
+class QVFeedNewsContentViewController final
+    : public QVFeedContentPageViewController<QVFeedContentBaseViewController>,
+      public virtual QVFeedNewsContentViewInput,
+      public QVTwoPageViewDelegate,
+      public QVWebViewContainerDelegate {
 public:
     static constexpr double kTwoPageViewTop = 64;
     static constexpr double kPreviewDissolveDuration = 0.25;
@@ -51,20 +53,10 @@ public:
     std::shared_ptr<platform::View> placeholderView() override;
 
     // Page.
-    std::shared_ptr<platform::ViewController> viewController() override;
     std::shared_ptr<platform::View> navigationTitleView() override;
     std::optional<std::string> navigationTitle() override { return std::nullopt; }
-    std::shared_ptr<QVFeedContentModule> module() override;
     void showContentPageLoader() override;
     void hideContentPageLoader() override;
-    int64_t index() const override { return index_; }
-    void setIndex(int64_t index) override { index_ = index; }
-    std::shared_ptr<QVFeedContentPageOutput> pageOutput() const override {
-        return pageOutput_.lock();
-    }
-    void setPageOutput(std::weak_ptr<QVFeedContentPageOutput> pageOutput) override {
-        pageOutput_ = std::move(pageOutput);
-    }
 
     // View input.
     void setupInitialState() override {}
@@ -110,8 +102,6 @@ private:
     void setHeaderImageURL(const platform::OptionalURL& url);
     void setScrollsToTop(bool table);
 
-    int64_t index_ = 0;
-    std::weak_ptr<QVFeedContentPageOutput> pageOutput_;
     std::shared_ptr<QVFeedNewsContentTitleView> titleView_;
     std::shared_ptr<QVTwoPageView> twoPageView_;
     std::shared_ptr<platform::TableView> tableView_;

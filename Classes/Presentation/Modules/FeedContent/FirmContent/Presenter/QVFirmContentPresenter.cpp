@@ -138,23 +138,7 @@ void QVFirmContentPresenter::didFailToFetchFreshContentWithError(const QVError& 
     auto screen = firmView();
     if (!screen) return;
     screen->finishLoading();
-    std::weak_ptr<QVFirmContentPresenter> weak =
-        std::static_pointer_cast<QVFirmContentPresenter>(shared_from_this());
-    screen->showConnectionErrorWithRetryBlockCancelBlock(
-        error,
-        [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->retryButtonPressed();
-            if (auto page = self->firmView()) page->showContentPageLoader();
-        },
-        [weak] {
-            auto self = weak.lock();
-            auto page = self ? self->firmView() : nullptr;
-            if (!page) return;
-            page->finishLoading();
-            page->hideContentPageLoader();
-        });
+    showFreshContentErrorWithRetry(error);
 }
 
 void QVFirmContentPresenter::retryButtonPressed() {

@@ -5,7 +5,6 @@
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewOutput.h"
 #include "Classes/Presentation/Protocols/QVFeedContentModule.h"
 #include "Platform/Foundation/LocalizedString.h"
-#include "Platform/UI/AnimationOptions.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 
@@ -65,18 +64,10 @@ void QVFirmContentViewController::prepareForReuse() {
     tableView()->setHidden(true);
 }
 
-std::shared_ptr<platform::ViewController> QVFirmContentViewController::viewController() {
-    return sharedController();
-}
-
 std::optional<std::string> QVFirmContentViewController::navigationTitle() {
     const auto title = QVLocalizedString("FIRM");
     setTitle(title);
     return title;
-}
-
-std::shared_ptr<QVFeedContentModule> QVFirmContentViewController::module() {
-    return std::dynamic_pointer_cast<QVFeedContentModule>(output);
 }
 
 void QVFirmContentViewController::showContentPageLoader() {
@@ -105,19 +96,7 @@ QVFirmContentViewInput::SectionItems QVFirmContentViewController::sectionItems()
 void QVFirmContentViewController::displaySectionItems(const SectionItems& sectionItems) {
     if (!dataDisplayManager || !isViewLoaded()) return;
     dataDisplayManager->displaySectionItemsInTableView(sectionItems, tableView());
-    auto root = view();
-    root->setUserInteractionEnabled(false);
-    auto overlay = loadingOverlayView();
-    auto table = tableView();
-    platform::View::transitionWithView(
-        root, kDissolveDuration,
-        platform::AnimationOptions::TransitionCrossDissolve |
-            platform::AnimationOptions::AllowAnimatedContent,
-        [overlay, table] {
-            overlay->setHidden(true);
-            table->setHidden(false);
-        },
-        [root](bool) { root->setUserInteractionEnabled(true); });
+    dissolveFromOverlay(loadingOverlayView());
 }
 
 void QVFirmContentViewController::reloadCellItem(const CellItem& cellItem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPageViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentTableViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewInput.h"
 
@@ -11,11 +12,11 @@ class QVFirmContentViewOutput;
 
 // The firm page: a table under a low header, covered by the loading overlay until the firm's
 // sections are shown. Main thread only.
-class QVFirmContentViewController final : public QVFeedContentTableViewController,
-                                          public virtual QVFirmContentViewInput {
+class QVFirmContentViewController final
+    : public QVFeedContentPageViewController<QVFeedContentTableViewController>,
+      public virtual QVFirmContentViewInput {
 public:
     static constexpr double kHeaderViewHeight = 64;
-    static constexpr double kDissolveDuration = 0.25;
 
     std::shared_ptr<QVFirmContentDataDisplayManager> dataDisplayManager;
 
@@ -32,20 +33,10 @@ public:
     std::optional<double> preferredNavigationBarAlpha() const override { return 1.0; }
 
     // Page.
-    std::shared_ptr<platform::ViewController> viewController() override;
     std::shared_ptr<platform::View> navigationTitleView() override { return nullptr; }
     std::optional<std::string> navigationTitle() override;
-    std::shared_ptr<QVFeedContentModule> module() override;
     void showContentPageLoader() override;
     void hideContentPageLoader() override;
-    int64_t index() const override { return index_; }
-    void setIndex(int64_t index) override { index_ = index; }
-    std::shared_ptr<QVFeedContentPageOutput> pageOutput() const override {
-        return pageOutput_.lock();
-    }
-    void setPageOutput(std::weak_ptr<QVFeedContentPageOutput> pageOutput) override {
-        pageOutput_ = std::move(pageOutput);
-    }
 
     // View input.
     void setupInitialState() override {}
@@ -67,8 +58,6 @@ public:
 private:
     std::shared_ptr<QVFirmContentViewOutput> firmOutput() const;
 
-    int64_t index_ = 0;
-    std::weak_ptr<QVFeedContentPageOutput> pageOutput_;
     std::shared_ptr<QVFirmContentPlaceholderView> placeholderView_;
     std::shared_ptr<QVFirmContentPlaceholderView> loadingOverlayView_;
 };

@@ -183,23 +183,7 @@ void QVJobContentPresenter::didFailToFetchFreshContentWithError(const QVError& e
     if (!screen) return;
     screen->hideButtonLoader();
     screen->finishLoading();
-    std::weak_ptr<QVJobContentPresenter> weak =
-        std::static_pointer_cast<QVJobContentPresenter>(shared_from_this());
-    screen->showConnectionErrorWithRetryBlockCancelBlock(
-        error,
-        [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->retryButtonPressed();
-            if (auto page = self->jobView()) page->showContentPageLoader();
-        },
-        [weak] {
-            auto self = weak.lock();
-            auto page = self ? self->jobView() : nullptr;
-            if (!page) return;
-            page->finishLoading();
-            page->hideContentPageLoader();
-        });
+    showFreshContentErrorWithRetry(error);
 }
 
 void QVJobContentPresenter::didReceiveError(const QVError& error) {

@@ -10,7 +10,6 @@
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
-#include "Platform/UI/AnimationOptions.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
@@ -75,14 +74,6 @@ void QVJobContentViewController::prepareForReuse() {
     tableView()->setHidden(true);
 }
 
-std::shared_ptr<platform::ViewController> QVJobContentViewController::viewController() {
-    return sharedController();
-}
-
-std::shared_ptr<QVFeedContentModule> QVJobContentViewController::module() {
-    return std::dynamic_pointer_cast<QVFeedContentModule>(output);
-}
-
 void QVJobContentViewController::showContentPageLoader() {
     loadingOverlayView()->setShouldShowLoader(true);
 }
@@ -136,19 +127,7 @@ void QVJobContentViewController::showApplyJobAlert() {
 void QVJobContentViewController::displaySectionItems(const SectionItems& sectionItems) {
     if (!dataDisplayManager || !isViewLoaded()) return;
     dataDisplayManager->displaySectionItemsInTableView(sectionItems, tableView());
-    auto root = view();
-    root->setUserInteractionEnabled(false);
-    auto overlay = loadingOverlayView();
-    auto table = tableView();
-    platform::View::transitionWithView(
-        root, kDissolveDuration,
-        platform::AnimationOptions::TransitionCrossDissolve |
-            platform::AnimationOptions::AllowAnimatedContent,
-        [overlay, table] {
-            overlay->setHidden(true);
-            table->setHidden(false);
-        },
-        [root](bool) { root->setUserInteractionEnabled(true); });
+    dissolveFromOverlay(loadingOverlayView());
 }
 
 void QVJobContentViewController::showButtonLoader() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPageViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentTableViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/JobContent/View/QVJobContentViewInput.h"
 
@@ -11,11 +12,10 @@ class QVJobContentViewOutput;
 
 // The job and search-and-hire page: the header pattern over the information, the action button
 // and the description, and a loading overlay until the rows show. Main thread only.
-class QVJobContentViewController final : public QVFeedContentTableViewController,
-                                         public virtual QVJobContentViewInput {
+class QVJobContentViewController final
+    : public QVFeedContentPageViewController<QVFeedContentTableViewController>,
+      public virtual QVJobContentViewInput {
 public:
-    static constexpr double kDissolveDuration = 0.25;
-
     std::shared_ptr<QVJobContentDataDisplayManager> dataDisplayManager;
 
     const std::shared_ptr<QVJobContentPlaceholderView>& loadingOverlayView();
@@ -29,20 +29,10 @@ public:
     std::shared_ptr<platform::View> placeholderView() override;
 
     // Page.
-    std::shared_ptr<platform::ViewController> viewController() override;
     std::shared_ptr<platform::View> navigationTitleView() override { return nullptr; }
     std::optional<std::string> navigationTitle() override { return title(); }
-    std::shared_ptr<QVFeedContentModule> module() override;
     void showContentPageLoader() override;
     void hideContentPageLoader() override;
-    int64_t index() const override { return index_; }
-    void setIndex(int64_t index) override { index_ = index; }
-    std::shared_ptr<QVFeedContentPageOutput> pageOutput() const override {
-        return pageOutput_.lock();
-    }
-    void setPageOutput(std::weak_ptr<QVFeedContentPageOutput> pageOutput) override {
-        pageOutput_ = std::move(pageOutput);
-    }
 
     // View input.
     void startLoading() override { QVFeedContentTableViewController::startLoading(); }
@@ -62,8 +52,6 @@ private:
     std::shared_ptr<QVJobContentPlaceholderView> jobPlaceholderView();
     void showHeaderPattern(const char* imageName);
 
-    int64_t index_ = 0;
-    std::weak_ptr<QVFeedContentPageOutput> pageOutput_;
     std::shared_ptr<QVJobContentPlaceholderView> placeholderView_;
     std::shared_ptr<QVJobContentPlaceholderView> loadingOverlayView_;
 };

@@ -202,23 +202,7 @@ void QVProfileContentPresenter::didFailToFetchFreshContentWithError(const QVErro
         showRefusal(error);
         return;
     }
-    std::weak_ptr<QVProfileContentPresenter> weak =
-        std::static_pointer_cast<QVProfileContentPresenter>(shared_from_this());
-    screen->showConnectionErrorWithRetryBlockCancelBlock(
-        error,
-        [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->retryButtonPressed();
-            if (auto page = self->profileView()) page->showContentPageLoader();
-        },
-        [weak] {
-            auto self = weak.lock();
-            auto page = self ? self->profileView() : nullptr;
-            if (!page) return;
-            page->finishLoading();
-            page->hideContentPageLoader();
-        });
+    showFreshContentErrorWithRetry(error);
 }
 
 void QVProfileContentPresenter::showRefusal(const QVError& error) {

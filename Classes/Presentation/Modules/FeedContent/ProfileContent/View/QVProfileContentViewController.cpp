@@ -8,7 +8,6 @@
 #include "Classes/Presentation/Protocols/QVFeedContentModule.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/Foundation/StringUtils.h"
-#include "Platform/UI/AnimationOptions.h"
 #include "Platform/UI/BezierPath.h"
 #include "Platform/UI/ContentMode.h"
 #include "Platform/UI/ImageView.h"
@@ -95,17 +94,9 @@ void QVProfileContentViewController::prepareForReuse() {
     tableView()->setHidden(true);
 }
 
-std::shared_ptr<platform::ViewController> QVProfileContentViewController::viewController() {
-    return sharedController();
-}
-
 std::optional<std::string> QVProfileContentViewController::navigationTitle() {
     setTitle(platform::uppercaseString(QVLocalizedString("Profile")));
     return title();
-}
-
-std::shared_ptr<QVFeedContentModule> QVProfileContentViewController::module() {
-    return std::dynamic_pointer_cast<QVFeedContentModule>(output);
 }
 
 void QVProfileContentViewController::showContentPageLoader() {
@@ -139,22 +130,7 @@ void QVProfileContentViewController::setProfileImageURL(const platform::Optional
 void QVProfileContentViewController::displaySectionItems(const SectionItems& sectionItems) {
     if (dataDisplayManager)
         dataDisplayManager->displaySectionItemsInTableView(sectionItems, tableView());
-    auto page = view();
-    page->setUserInteractionEnabled(false);
-    auto overlay = loadingOverlayView();
-    auto table = tableView();
-    std::weak_ptr<platform::View> weakPage = page;
-    platform::View::transitionWithView(
-        page, kDissolveDuration,
-        platform::AnimationOptions::TransitionCrossDissolve |
-            platform::AnimationOptions::AllowAnimatedContent,
-        [overlay, table] {
-            overlay->setHidden(true);
-            table->setHidden(false);
-        },
-        [weakPage](bool) {
-            if (auto shown = weakPage.lock()) shown->setUserInteractionEnabled(true);
-        });
+    dissolveFromOverlay(loadingOverlayView());
 }
 
 void QVProfileContentViewController::updateTableState() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPageViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentTableViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentViewInput.h"
 
@@ -12,11 +13,11 @@ class QVProfileContentViewOutput;
 
 // The profile page: the pattern header with the member's round avatar over the first row, and
 // the member's sections, which dissolve in over the loading overlay. Main thread only.
-class QVProfileContentViewController final : public QVFeedContentTableViewController,
-                                             public virtual QVProfileContentViewInput {
+class QVProfileContentViewController final
+    : public QVFeedContentPageViewController<QVFeedContentTableViewController>,
+      public virtual QVProfileContentViewInput {
 public:
     static constexpr double kAvatarSize = 96;
-    static constexpr double kDissolveDuration = 0.25;
 
     std::shared_ptr<QVProfileContentDataDisplayManager> dataDisplayManager;
 
@@ -35,20 +36,10 @@ public:
     std::shared_ptr<platform::View> placeholderView() override;
 
     // Page.
-    std::shared_ptr<platform::ViewController> viewController() override;
     std::shared_ptr<platform::View> navigationTitleView() override { return nullptr; }
     std::optional<std::string> navigationTitle() override;
-    std::shared_ptr<QVFeedContentModule> module() override;
     void showContentPageLoader() override;
     void hideContentPageLoader() override;
-    int64_t index() const override { return index_; }
-    void setIndex(int64_t index) override { index_ = index; }
-    std::shared_ptr<QVFeedContentPageOutput> pageOutput() const override {
-        return pageOutput_.lock();
-    }
-    void setPageOutput(std::weak_ptr<QVFeedContentPageOutput> pageOutput) override {
-        pageOutput_ = std::move(pageOutput);
-    }
 
     // View input.
     void setupInitialState() override;
@@ -66,8 +57,6 @@ private:
     std::shared_ptr<QVProfileContentViewOutput> profileOutput() const;
     std::shared_ptr<QVProfileContentPlaceholderView> profilePlaceholderView();
 
-    int64_t index_ = 0;
-    std::weak_ptr<QVFeedContentPageOutput> pageOutput_;
     std::shared_ptr<platform::View> profileImageContainerView_;
     std::shared_ptr<QVFeedImageView> profileImageView_;
     std::shared_ptr<QVProfileContentPlaceholderView> placeholderView_;

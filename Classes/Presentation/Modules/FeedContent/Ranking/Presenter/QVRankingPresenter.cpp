@@ -111,23 +111,7 @@ void QVRankingPresenter::didFailToFetchFreshContentWithError(const QVError& erro
     auto screen = rankingView();
     if (!screen) return;
     screen->finishLoading();
-    std::weak_ptr<QVRankingPresenter> weak =
-        std::static_pointer_cast<QVRankingPresenter>(shared_from_this());
-    screen->showConnectionErrorWithRetryBlockCancelBlock(
-        error,
-        [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->retryButtonPressed();
-            if (auto page = self->rankingView()) page->showContentPageLoader();
-        },
-        [weak] {
-            auto self = weak.lock();
-            auto page = self ? self->rankingView() : nullptr;
-            if (!page) return;
-            page->finishLoading();
-            page->hideContentPageLoader();
-        });
+    showFreshContentErrorWithRetry(error);
 }
 
 void QVRankingPresenter::retryButtonPressed() {

@@ -7,7 +7,6 @@
 #include "Classes/Presentation/Protocols/QVFeedContentModule.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/Foundation/StringUtils.h"
-#include "Platform/UI/AnimationOptions.h"
 #include "Platform/UI/BezierPath.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Layer.h"
@@ -99,17 +98,9 @@ void QVRankingViewController::prepareForReuse() {
     tableView()->setHidden(true);
 }
 
-std::shared_ptr<platform::ViewController> QVRankingViewController::viewController() {
-    return sharedController();
-}
-
 std::optional<std::string> QVRankingViewController::navigationTitle() {
     setTitle(platform::uppercaseString(QVLocalizedString("RANKING")));
     return title();
-}
-
-std::shared_ptr<QVFeedContentModule> QVRankingViewController::module() {
-    return std::dynamic_pointer_cast<QVFeedContentModule>(output);
 }
 
 void QVRankingViewController::showContentPageLoader() {
@@ -142,20 +133,5 @@ void QVRankingViewController::setCoverURL(const platform::OptionalURL& url) {
 void QVRankingViewController::displaySectionItems(const SectionItems& sectionItems) {
     if (!dataDisplayManager || !isViewLoaded()) return;
     dataDisplayManager->displaySectionItemsInTableView(sectionItems, tableView());
-    auto page = view();
-    page->setUserInteractionEnabled(false);
-    auto overlay = loadingOverlayView();
-    auto table = tableView();
-    std::weak_ptr<platform::View> weakPage = page;
-    platform::View::transitionWithView(
-        page, kDissolveDuration,
-        platform::AnimationOptions::TransitionCrossDissolve |
-            platform::AnimationOptions::AllowAnimatedContent,
-        [overlay, table] {
-            overlay->setHidden(true);
-            table->setHidden(false);
-        },
-        [weakPage](bool) {
-            if (auto shown = weakPage.lock()) shown->setUserInteractionEnabled(true);
-        });
+    dissolveFromOverlay(loadingOverlayView());
 }

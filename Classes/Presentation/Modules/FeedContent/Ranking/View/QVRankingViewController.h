@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPageViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentTableViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/Ranking/View/QVRankingViewInput.h"
 
@@ -12,14 +13,14 @@ class QVRankingViewOutput;
 
 // The ranking page: the pattern header with the cover card resting on the first row, and the
 // ranking's sections, which dissolve in over the loading overlay. Main thread only.
-class QVRankingViewController final : public QVFeedContentTableViewController,
-                                      public virtual QVRankingViewInput {
+class QVRankingViewController final
+    : public QVFeedContentPageViewController<QVFeedContentTableViewController>,
+      public virtual QVRankingViewInput {
 public:
     static constexpr double kCoverWidth = 128;
     static constexpr double kCoverHeight = 170;
     // How far the card's bottom edge reaches below the top of the first row.
     static constexpr double kCoverOverlap = 12;
-    static constexpr double kDissolveDuration = 0.25;
 
     std::shared_ptr<QVRankingDataDisplayManager> dataDisplayManager;
 
@@ -39,20 +40,10 @@ public:
     std::shared_ptr<platform::View> placeholderView() override;
 
     // Page.
-    std::shared_ptr<platform::ViewController> viewController() override;
     std::shared_ptr<platform::View> navigationTitleView() override { return nullptr; }
     std::optional<std::string> navigationTitle() override;
-    std::shared_ptr<QVFeedContentModule> module() override;
     void showContentPageLoader() override;
     void hideContentPageLoader() override;
-    int64_t index() const override { return index_; }
-    void setIndex(int64_t index) override { index_ = index; }
-    std::shared_ptr<QVFeedContentPageOutput> pageOutput() const override {
-        return pageOutput_.lock();
-    }
-    void setPageOutput(std::weak_ptr<QVFeedContentPageOutput> pageOutput) override {
-        pageOutput_ = std::move(pageOutput);
-    }
 
     // View input.
     void setupInitialState() override {}
@@ -66,8 +57,6 @@ private:
     std::shared_ptr<QVRankingViewOutput> rankingOutput() const;
     std::shared_ptr<QVRankingContentPlaceholderView> rankingPlaceholderView();
 
-    int64_t index_ = 0;
-    std::weak_ptr<QVFeedContentPageOutput> pageOutput_;
     std::shared_ptr<platform::View> coverContainerView_;
     std::shared_ptr<QVFeedImageView> coverImageView_;
     std::shared_ptr<QVRankingContentPlaceholderView> placeholderView_;

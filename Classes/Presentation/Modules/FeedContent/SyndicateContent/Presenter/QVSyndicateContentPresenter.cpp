@@ -185,23 +185,7 @@ void QVSyndicateContentPresenter::didFailToFetchFreshContentWithError(const QVEr
         screen->showInfoAlertWithTitleMessage("", error.localizedDescription());
         return;
     }
-    std::weak_ptr<QVSyndicateContentPresenter> weak =
-        std::static_pointer_cast<QVSyndicateContentPresenter>(shared_from_this());
-    screen->showConnectionErrorWithRetryBlockCancelBlock(
-        error,
-        [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->retryButtonPressed();
-            if (auto page = self->syndicateView()) page->showContentPageLoader();
-        },
-        [weak] {
-            auto self = weak.lock();
-            auto page = self ? self->syndicateView() : nullptr;
-            if (!page) return;
-            page->finishLoading();
-            page->hideContentPageLoader();
-        });
+    showFreshContentErrorWithRetry(error);
 }
 
 void QVSyndicateContentPresenter::retryButtonPressed() {

@@ -10,7 +10,6 @@
 #include "Classes/Presentation/Protocols/QVFeedContentModule.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/Foundation/StringUtils.h"
-#include "Platform/UI/AnimationOptions.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
@@ -98,17 +97,9 @@ void QVSyndicateContentViewController::prepareForReuse() {
     tableView()->setHidden(true);
 }
 
-std::shared_ptr<platform::ViewController> QVSyndicateContentViewController::viewController() {
-    return sharedController();
-}
-
 std::optional<std::string> QVSyndicateContentViewController::navigationTitle() {
     setTitle(platform::uppercaseString(QVLocalizedString("Syndicate")));
     return title();
-}
-
-std::shared_ptr<QVFeedContentModule> QVSyndicateContentViewController::module() {
-    return std::dynamic_pointer_cast<QVFeedContentModule>(output);
 }
 
 void QVSyndicateContentViewController::showContentPageLoader() {
@@ -164,22 +155,7 @@ void QVSyndicateContentViewController::displaySectionItems(const SectionItems& s
         if (!self) return;
         if (self->syndicateView_)
             self->syndicateView_->showAllSubViewsButMainImageViewAnimated(false);
-        auto page = self->view();
-        page->setUserInteractionEnabled(false);
-        auto overlay = self->loadingOverlayView();
-        auto table = self->tableView();
-        std::weak_ptr<platform::View> weakPage = page;
-        platform::View::transitionWithView(
-            page, kDissolveDuration,
-            platform::AnimationOptions::TransitionCrossDissolve |
-                platform::AnimationOptions::AllowAnimatedContent,
-            [overlay, table] {
-                overlay->setHidden(true);
-                table->setHidden(false);
-            },
-            [weakPage](bool) {
-                if (auto shown = weakPage.lock()) shown->setUserInteractionEnabled(true);
-            });
+        self->dissolveFromOverlay(self->loadingOverlayView());
     });
 }
 

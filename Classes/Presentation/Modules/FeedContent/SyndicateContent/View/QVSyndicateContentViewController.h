@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPageViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentTableViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/SyndicateContent/View/QVSyndicateContentViewInput.h"
 
@@ -12,11 +13,10 @@ class QVSyndicateView;
 
 // The syndicate page: the syndicate's card at the bottom of the header image and its sections,
 // which dissolve in over the loading overlay. Main thread only.
-class QVSyndicateContentViewController final : public QVFeedContentTableViewController,
-                                               public virtual QVSyndicateContentViewInput {
+class QVSyndicateContentViewController final
+    : public QVFeedContentPageViewController<QVFeedContentTableViewController>,
+      public virtual QVSyndicateContentViewInput {
 public:
-    static constexpr double kDissolveDuration = 0.25;
-
     std::shared_ptr<QVSyndicateContentDataDisplayManager> dataDisplayManager;
 
     const std::shared_ptr<QVSyndicateView>& syndicateView() const { return syndicateView_; }
@@ -34,20 +34,10 @@ public:
     double navigationBarVisibilityOffset() const override;
 
     // Page.
-    std::shared_ptr<platform::ViewController> viewController() override;
     std::shared_ptr<platform::View> navigationTitleView() override { return nullptr; }
     std::optional<std::string> navigationTitle() override;
-    std::shared_ptr<QVFeedContentModule> module() override;
     void showContentPageLoader() override;
     void hideContentPageLoader() override;
-    int64_t index() const override { return index_; }
-    void setIndex(int64_t index) override { index_ = index; }
-    std::shared_ptr<QVFeedContentPageOutput> pageOutput() const override {
-        return pageOutput_.lock();
-    }
-    void setPageOutput(std::weak_ptr<QVFeedContentPageOutput> pageOutput) override {
-        pageOutput_ = std::move(pageOutput);
-    }
 
     // View input.
     void setupInitialState() override;
@@ -68,8 +58,6 @@ private:
     std::shared_ptr<QVSyndicateContentViewOutput> syndicateOutput() const;
     std::shared_ptr<QVSyndicateContentPlaceholderView> syndicatePlaceholderView();
 
-    int64_t index_ = 0;
-    std::weak_ptr<QVFeedContentPageOutput> pageOutput_;
     std::shared_ptr<QVSyndicateView> syndicateView_;
     std::shared_ptr<QVSyndicateContentPlaceholderView> placeholderView_;
     std::shared_ptr<QVSyndicateContentPlaceholderView> loadingOverlayView_;
