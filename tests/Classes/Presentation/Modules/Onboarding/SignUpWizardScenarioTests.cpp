@@ -4,11 +4,13 @@
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessViewController.h"
 #include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewController.h"
+#include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
 #include "Classes/Presentation/Modules/ProfileImage/View/QVProfileImageViewController.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
+#include "tests/Classes/Presentation/Modules/InterestsSteps.h"
 #include "tests/Classes/Presentation/Modules/Onboarding/SignUpWizardFixture.h"
 #include "tests/Classes/Presentation/Modules/PhotoPickerSteps.h"
 
@@ -18,6 +20,7 @@ namespace onboardingtest {
 namespace {
 
 constexpr const char* kTitleStep = "QVSUW_STEP_0400_TITLE";
+constexpr const char* kTagsStep = "QVSUW_STEP_0600_TAGS";
 
 class SignUpWizardScenarioTest : public SignUpWizardFixture {
 protected:
@@ -37,12 +40,14 @@ protected:
         return count;
     }
 
-    const std::vector<std::string> kSteps = {"QVSUW_STEP0200_NAME", "QVSUW_STEP_0300_SENIORITY",
-                                             kTitleStep, kTypeStep, kPictureStep};
+    const std::vector<std::string> kSteps = {
+        "QVSUW_STEP0200_NAME", "QVSUW_STEP_0300_SENIORITY", kTitleStep, kTypeStep, kTagsStep,
+        kPictureStep};
     pickertest::SeededPhotoLibrary library;
 };
 
-// A new member walks name, level, business, type and picture by taps and keys into the tab bar.
+// A new member walks name, level, business, type, interests and picture by taps and keys into the
+// tab bar.
 TEST_F(SignUpWizardScenarioTest, ANewMemberWalksEveryStepIntoTheTabBar) {
     server.route("GET", "/api/v1/catalogue/job-titles/", 200,
                  envelope(true, {{"job_titles", nlohmann::json::array()}}));
@@ -57,8 +62,22 @@ TEST_F(SignUpWizardScenarioTest, ANewMemberWalksEveryStepIntoTheTabBar) {
                  envelope(true, {{"investor_types", types}}));
     server.route("POST", std::string("/api/v1/wizard/") + kTitleStep + "/", 200,
                  stepAnswer(kTitleStep, kTypeStep, kSteps));
+    // Healthcare stands in both groups.
+    auto tag = [](const char* name, const char* slug) {
+        return nlohmann::json{{"name", name}, {"slug", slug}};
+    };
+    nlohmann::json groups = nlohmann::json::array(
+        {{{"display_title", "Asset classes"},
+          {"items",
+           {tag("Private equity", "private-equity"), tag("Real estate", "real-estate"),
+            tag("Healthcare", "healthcare")}}},
+         {{"display_title", "Themes"},
+          {"items", {tag("Healthcare", "healthcare"), tag("Energy", "energy")}}}});
+    server.route("GET", "/api/v1/catalogue/tags/", 200, envelope(true, {{"tags", groups}}));
     server.route("POST", std::string("/api/v1/wizard/") + kTypeStep + "/", 200,
-                 stepAnswer(kTypeStep, kPictureStep, kSteps));
+                 stepAnswer(kTypeStep, kTagsStep, kSteps));
+    server.route("POST", std::string("/api/v1/wizard/") + kTagsStep + "/", 200,
+                 stepAnswer(kTagsStep, kPictureStep, kSteps));
     server.route("POST", std::string("/api/v1/wizard/") + kPictureStep + "/", 200,
                  stepAnswer(kPictureStep, std::nullopt, kSteps));
 
@@ -87,8 +106,29 @@ TEST_F(SignUpWizardScenarioTest, ANewMemberWalksEveryStepIntoTheTabBar) {
     typePage->tableView()->layoutIfNeeded();
     ASSERT_TRUE(tap(typePage->tableView()->cellForRowAtIndexPath({0, 1}))) << "the leaf";
 
+    auto interests = waitForPage<QVManageInterestsViewController>();
+    ASSERT_TRUE(interests) << "the type answer opens the interests step";
+    ASSERT_TRUE(intereststest::waitForTagGroups(interests));
+    EXPECT_EQ(steps->currentControllerIndex(), 3u);
+    EXPECT_FALSE(steps->forwardButtonEnabled());
+    EXPECT_EQ(steps->toolbarProgress(), 0);
+    // Two tags of three: the progress follows, the forward button waits for the third.
+    ASSERT_TRUE(intereststest::tapChip(interests, 0, 0));
+    EXPECT_DOUBLE_EQ(steps->toolbarProgress(), 1.0 / 3);
+    ASSERT_TRUE(intereststest::tapChip(interests, 0, 1));
+    EXPECT_DOUBLE_EQ(steps->toolbarProgress(), 2.0 / 3);
+    EXPECT_FALSE(steps->forwardButtonEnabled());
+    // The shared tag chosen in the second group shows chosen in the first as well.
+    ASSERT_TRUE(intereststest::tapChip(interests, 1, 0));
+    EXPECT_DOUBLE_EQ(steps->toolbarProgress(), 1.0);
+    EXPECT_TRUE(steps->forwardButtonEnabled());
+    auto firstGroup = intereststest::chipsOfGroup(interests, 0);
+    ASSERT_TRUE(firstGroup);
+    EXPECT_EQ(firstGroup->collectionView()->indexPathsForSelectedItems().size(), 3u);
+    ASSERT_TRUE(tap(steps->forwardButton()));
+
     auto picture = waitForPage<QVProfileImageViewController>();
-    ASSERT_TRUE(picture) << "the type answer opens the picture step";
+    ASSERT_TRUE(picture) << "the interests answer opens the picture step";
     ASSERT_TRUE(tap(picture->profileImageButton()));
     ASSERT_TRUE(pickertest::confirmPhoto(pickertest::shownPicker(steps)));
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !steps->presentedViewController(); }));
@@ -100,12 +140,15 @@ TEST_F(SignUpWizardScenarioTest, ANewMemberWalksEveryStepIntoTheTabBar) {
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return topStandIn() != nullptr; }))
         << "the last answer names no step: the wizard ends in the tab bar";
     EXPECT_EQ(inputOf<RecordingTabBarInput>(topStandIn())->configured, 1);
-    for (const char* step : {kTitleStep, kTypeStep, kPictureStep}) {
+    for (const char* step : {kTitleStep, kTypeStep, kTagsStep, kPictureStep}) {
         EXPECT_EQ(postsTo(step), 1u) << step;
     }
     for (const auto& request : server.requests()) {
         if (request.path == std::string("/api/v1/wizard/") + kTypeStep + "/") {
             EXPECT_EQ(request.param("investorType"), "AO-EN");
+        }
+        if (request.path == std::string("/api/v1/wizard/") + kTagsStep + "/") {
+            EXPECT_EQ(request.param("tags"), "private-equity,real-estate,healthcare");
         }
     }
 }
