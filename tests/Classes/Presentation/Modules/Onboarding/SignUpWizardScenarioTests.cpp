@@ -1,3 +1,7 @@
+#include "Classes/BusinessLogic/Models/Tags/QVTag.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Classes/BusinessLogic/Services/Account/QVAccountService.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
@@ -7,9 +11,12 @@
 #include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
 #include "Classes/Presentation/Modules/ProfileImage/View/QVProfileImageViewController.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/WindowStack.h"
 #include "tests/Classes/Presentation/Modules/InterestsSteps.h"
 #include "tests/Classes/Presentation/Modules/Onboarding/SignUpWizardFixture.h"
 #include "tests/Classes/Presentation/Modules/PhotoPickerSteps.h"
@@ -151,6 +158,44 @@ TEST_F(SignUpWizardScenarioTest, ANewMemberWalksEveryStepIntoTheTabBar) {
             EXPECT_EQ(request.param("tags"), "private-equity,real-estate,healthcare");
         }
     }
+}
+
+// The member's tags change only with a post: choosing chips and skipping leave them as they were.
+TEST_F(SignUpWizardScenarioTest, SkippingTheInterestsPostsNothingAndKeepsTheMembersTags) {
+    nlohmann::json groups =
+        nlohmann::json::array({{{"display_title", "Themes"},
+                                {"items",
+                                 {{{"name", "Healthcare"}, {"slug", "healthcare"}},
+                                  {{"name", "Energy"}, {"slug", "energy"}}}}}});
+    server.route("GET", "/api/v1/catalogue/tags/", 200, envelope(true, {{"tags", groups}}));
+    auto interests = std::dynamic_pointer_cast<QVManageInterestsViewController>(
+        walkPastTheLevelStep(kTagsStep, kSteps));
+    ASSERT_TRUE(interests) << "the level's answer opens the interests step";
+    ASSERT_TRUE(intereststest::waitForTagGroups(interests));
+    std::shared_ptr<QVUser> member;
+    services->accountService()->fetchUserWithCompletion(
+        [&member](auto user, auto) { member = user; });
+    ASSERT_TRUE(member);
+    auto earlier = std::make_shared<QVTag>();
+    earlier->uniqueID = "energy";
+    member->tags = std::vector{earlier};
+    ASSERT_TRUE(intereststest::tapChip(interests, 0, 0));
+    ASSERT_TRUE(intereststest::tapChip(interests, 0, 1));
+    ASSERT_EQ(member->tags->size(), 1u) << "a chip changes no tag of the member";
+
+    auto skip = interests->navigationItem()->rightBarButtonItem();
+    ASSERT_TRUE(skip && skip->customView());
+    const auto skipPoint = platform::TouchSynthesizer::screenPointOfViewCenter(skip->customView());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        auto key = platform::WindowStack::shared().keyWindow();
+        auto hit = key ? key->hitTest(skipPoint) : nullptr;
+        return hit && hit->isDescendantOfView(skip->customView().get());
+    }));
+    ASSERT_TRUE(tap(skip->customView()));
+    ASSERT_TRUE(waitForPage<QVProfileImageViewController>()) << "SKIP opens the next step";
+    EXPECT_EQ(postsTo(kTagsStep), 0u);
+    ASSERT_TRUE(member->tags && member->tags->size() == 1u);
+    EXPECT_EQ(member->tags->front()->uniqueID, "energy");
 }
 
 } // namespace
