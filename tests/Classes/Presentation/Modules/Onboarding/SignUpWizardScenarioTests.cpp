@@ -198,5 +198,40 @@ TEST_F(SignUpWizardScenarioTest, SkippingTheInterestsPostsNothingAndKeepsTheMemb
     EXPECT_EQ(member->tags->front()->uniqueID, "energy");
 }
 
+// SKIP tapped while the groups are being built waits for them, then opens the next step once.
+TEST_F(SignUpWizardScenarioTest, SkipDuringTheBuildingOfTheGroupsWaitsForIt) {
+    auto gate = std::make_shared<qvtest::LoopbackServer::Gate>();
+    nlohmann::json groups = nlohmann::json::array(
+        {{{"display_title", "Themes"}, {"items", {{{"name", "Energy"}, {"slug", "energy"}}}}}});
+    qvtest::LoopbackServer::Answer answer;
+    answer.body = envelope(true, {{"tags", groups}});
+    answer.gate = gate;
+    server.route("GET", "/api/v1/catalogue/tags/", answer);
+    auto interests = std::dynamic_pointer_cast<QVManageInterestsViewController>(
+        walkPastTheLevelStep(kTagsStep, kSteps));
+    ASSERT_TRUE(interests) << "the level's answer opens the interests step";
+    auto skip = interests->navigationItem()->rightBarButtonItem();
+    ASSERT_TRUE(skip && skip->customView());
+    const auto skipPoint = platform::TouchSynthesizer::screenPointOfViewCenter(skip->customView());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        auto key = platform::WindowStack::shared().keyWindow();
+        auto hit = key ? key->hitTest(skipPoint) : nullptr;
+        return hit && hit->isDescendantOfView(skip->customView().get());
+    }));
+    auto presenter = intereststest::presenterOf(interests);
+    ASSERT_TRUE(presenter);
+    gate->open();
+    // The groups' answer starts the building in one turn of the main queue; its result can
+    // come back only in a later one.
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return presenter->isBuildingSections(); }));
+    ASSERT_TRUE(tap(skip->customView()));
+    EXPECT_EQ(loginPage(), interests) << "SKIP waits for the groups";
+
+    ASSERT_TRUE(waitForPage<QVProfileImageViewController>()) << "then opens the next step";
+    EXPECT_FALSE(presenter->isBuildingSections());
+    EXPECT_EQ(interests->tableView()->numberOfSections(), 2);
+    EXPECT_EQ(postsTo(kTagsStep), 0u);
+}
+
 } // namespace
 } // namespace onboardingtest

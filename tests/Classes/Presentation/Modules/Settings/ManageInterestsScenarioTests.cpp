@@ -2,6 +2,7 @@
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Services/Account/QVAccountService.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/Modules/Account/View/QVAccountViewController.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/NavigationController.h"
@@ -101,6 +102,9 @@ TEST_F(ManageInterestsScenarioTest, DoneStoresTheChoiceAndCloses) {
     memberHasTags({"private-equity", "healthcare"});
     auto screen = openInterests();
     ASSERT_TRUE(screen);
+    // Under the application's navigation the wizard's progress and forward button are skipped.
+    ASSERT_FALSE(
+        std::dynamic_pointer_cast<QVLoginNavigationController>(screen->navigationController()));
     EXPECT_FALSE(screen->navigationController()->isNavigationBarHidden());
     EXPECT_EQ(chipText(screen, kAssetClasses, 0), "Private equity");
     EXPECT_EQ(chipText(screen, kThemes, 0), "Healthcare");
