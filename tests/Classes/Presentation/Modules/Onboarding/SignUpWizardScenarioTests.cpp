@@ -2,6 +2,7 @@
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Services/Account/QVAccountService.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/Presentation/CommonViews/BaseViewController/QVNoConnectionSnackBar.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
@@ -10,6 +11,8 @@
 #include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewController.h"
 #include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
 #include "Classes/Presentation/Modules/ProfileImage/View/QVProfileImageViewController.h"
+#include "Kit/KVBSnacks/KVBSnacks.h"
+#include "Kit/KVBSnacks/KVBSnacksWindow.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
@@ -231,6 +234,59 @@ TEST_F(SignUpWizardScenarioTest, SkipDuringTheBuildingOfTheGroupsWaitsForIt) {
     EXPECT_FALSE(presenter->isBuildingSections());
     EXPECT_EQ(interests->tableView()->numberOfSections(), 2);
     EXPECT_EQ(postsTo(kTagsStep), 0u);
+}
+
+// A save that fails keeps the selection and the step; the bar's retry sends it again and goes on.
+TEST_F(SignUpWizardScenarioTest, AFailedSaveIsSentAgainByTheRetryOfTheBar) {
+    nlohmann::json groups =
+        nlohmann::json::array({{{"display_title", "Themes"},
+                                {"items",
+                                 {{{"name", "Healthcare"}, {"slug", "healthcare"}},
+                                  {{"name", "Energy"}, {"slug", "energy"}},
+                                  {{"name", "Water"}, {"slug", "water"}}}}}});
+    server.route("GET", "/api/v1/catalogue/tags/", 200, envelope(true, {{"tags", groups}}));
+    auto saves = std::make_shared<int>(0);
+    server.route("POST", std::string("/api/v1/wizard/") + kTagsStep + "/",
+                 [this, saves](const qvtest::LoopbackServer::Request&) {
+                     qvtest::LoopbackServer::Answer answer;
+                     answer.body = stepAnswer(kTagsStep, kPictureStep, kSteps);
+                     // The first answer breaks off, as a lost connection does.
+                     if ((*saves)++ == 0) answer.cutAfterBytes = 1;
+                     return answer;
+                 });
+    auto interests = std::dynamic_pointer_cast<QVManageInterestsViewController>(
+        walkPastTheLevelStep(kTagsStep, kSteps));
+    ASSERT_TRUE(interests) << "the level's answer opens the interests step";
+    ASSERT_TRUE(intereststest::waitForTagGroups(interests));
+    auto steps = wizard();
+    ASSERT_TRUE(steps);
+    for (int64_t item = 0; item < 3; ++item)
+        ASSERT_TRUE(intereststest::tapChip(interests, 0, item));
+    ASSERT_TRUE(tap(steps->forwardButton()));
+
+    std::shared_ptr<QVNoConnectionSnackBar> bar;
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        auto snacks = KVBSnacks::sharedInstance()->snacksWindow();
+        bar = snacks ? std::dynamic_pointer_cast<QVNoConnectionSnackBar>(
+                           snacks->activeSnackBarContentView())
+                     : nullptr;
+        return bar != nullptr;
+    }));
+    EXPECT_FALSE(steps->forwardButtonEnabled());
+    EXPECT_EQ(loginPage(), interests);
+    EXPECT_EQ(intereststest::presenterOf(interests)->selectedTags->size(), 3u);
+
+    // The bar slides in before its retry takes taps.
+    auto retry = bar->retryButton();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        auto barWindow = retry->window();
+        const auto size = retry->bounds().size;
+        return barWindow && barWindow->hitTest(retry->convertPointToView(
+                                {size.width / 2, size.height / 2}, nullptr)) == retry;
+    }));
+    ASSERT_TRUE(tap(retry));
+    ASSERT_TRUE(waitForPage<QVProfileImageViewController>()) << "the retried save goes on";
+    EXPECT_EQ(postsTo(kTagsStep), 2u);
 }
 
 } // namespace
