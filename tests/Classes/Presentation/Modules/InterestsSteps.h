@@ -4,6 +4,7 @@
 #include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
 #include "Classes/Presentation/Modules/TagCloud/Submodule/View/Cells/QVTagCloudSubmoduleBaseCollectionViewCell.h"
 #include "Classes/Presentation/Modules/TagCloud/View/Cells/QVTagCloudCollectionTableViewCell.h"
+#include "Platform/Device/Application.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/CollectionViewLayout.h"
 #include "Platform/UI/TableView.h"
@@ -22,13 +23,15 @@ presenterOf(const std::shared_ptr<QVManageInterestsViewController>& page) {
     return page ? std::dynamic_pointer_cast<QVManageInterestsPresenter>(page->output) : nullptr;
 }
 
-// True once the tag groups are shown and the loading overlay is gone.
+// True once the tag groups are shown, the loading overlay is gone and the screen takes touches
+// (a transition that brought it in has ended).
 inline bool waitForTagGroups(const std::shared_ptr<QVManageInterestsViewController>& page) {
     return qvtest::runMainLoopUntil([&] {
         auto presenter = presenterOf(page);
         return presenter && presenter->selectedTags && !presenter->isBuildingSections() &&
                page->tableView()->numberOfSections() > 1 &&
-               page->loadingOverlayView()->alpha() == 0;
+               page->loadingOverlayView()->alpha() == 0 &&
+               !platform::Application::shared()->isIgnoringInteractionEvents();
     });
 }
 
@@ -57,8 +60,10 @@ chip(const std::shared_ptr<QVManageInterestsViewController>& page, int64_t group
             platform::IndexPath::indexPathForItemInSection(item, 0)));
 }
 
-// Taps the chip where the member sees it.
-inline bool tapChip(const std::shared_ptr<QVManageInterestsViewController>& page, int64_t group,
+// Taps the chip where the member sees it, with the test's one finger: touches keep the order of
+// their times.
+inline bool tapChip(platform::TouchSynthesizer& finger,
+                    const std::shared_ptr<QVManageInterestsViewController>& page, int64_t group,
                     int64_t item) {
     auto cell = chipsOfGroup(page, group);
     if (!cell) return false;
@@ -68,7 +73,6 @@ inline bool tapChip(const std::shared_ptr<QVManageInterestsViewController>& page
     auto window = chips->window();
     if (!attributes || !window) return false;
     const auto shown = chips->convertRectToView(attributes->frame, nullptr);
-    platform::TouchSynthesizer finger;
     const bool tapped =
         finger.tapAtPoint(platform::Point{shown.midX(), shown.midY()} + window->frame().origin);
     qvtest::runMainQueueUntilEmpty();

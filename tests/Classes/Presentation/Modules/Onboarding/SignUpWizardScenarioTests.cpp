@@ -123,13 +123,18 @@ TEST_F(SignUpWizardScenarioTest, ANewMemberWalksEveryStepIntoTheTabBar) {
     EXPECT_FALSE(steps->forwardButtonEnabled());
     EXPECT_EQ(steps->toolbarProgress(), 0);
     // Two tags of three: the progress follows, the forward button waits for the third.
-    ASSERT_TRUE(intereststest::tapChip(interests, 0, 0));
+    ASSERT_TRUE(intereststest::tapChip(touches, interests, 0, 0));
     EXPECT_DOUBLE_EQ(steps->toolbarProgress(), 1.0 / 3);
-    ASSERT_TRUE(intereststest::tapChip(interests, 0, 1));
+    ASSERT_TRUE(intereststest::tapChip(touches, interests, 0, 1));
     EXPECT_DOUBLE_EQ(steps->toolbarProgress(), 2.0 / 3);
     EXPECT_FALSE(steps->forwardButtonEnabled());
+    std::shared_ptr<QVUser> member;
+    services->accountService()->fetchUserWithCompletion(
+        [&member](auto user, auto) { member = user; });
+    ASSERT_TRUE(member);
+    EXPECT_FALSE(member->tags) << "a chip changes no tag of the member before the post";
     // The shared tag chosen in the second group shows chosen in the first as well.
-    ASSERT_TRUE(intereststest::tapChip(interests, 1, 0));
+    ASSERT_TRUE(intereststest::tapChip(touches, interests, 1, 0));
     EXPECT_DOUBLE_EQ(steps->toolbarProgress(), 1.0);
     EXPECT_TRUE(steps->forwardButtonEnabled());
     auto firstGroup = intereststest::chipsOfGroup(interests, 0);
@@ -150,6 +155,8 @@ TEST_F(SignUpWizardScenarioTest, ANewMemberWalksEveryStepIntoTheTabBar) {
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return topStandIn() != nullptr; }))
         << "the last answer names no step: the wizard ends in the tab bar";
     EXPECT_EQ(inputOf<RecordingTabBarInput>(topStandIn())->configured, 1);
+    ASSERT_TRUE(member->tags);
+    EXPECT_EQ(member->tags->size(), 3u) << "the post gave the member the chosen tags";
     for (const char* step : {kTitleStep, kTypeStep, kTagsStep, kPictureStep}) {
         EXPECT_EQ(postsTo(step), 1u) << step;
     }
@@ -163,45 +170,8 @@ TEST_F(SignUpWizardScenarioTest, ANewMemberWalksEveryStepIntoTheTabBar) {
     }
 }
 
-// The member's tags change only with a post: choosing chips and skipping leave them as they were.
-TEST_F(SignUpWizardScenarioTest, SkippingTheInterestsPostsNothingAndKeepsTheMembersTags) {
-    nlohmann::json groups =
-        nlohmann::json::array({{{"display_title", "Themes"},
-                                {"items",
-                                 {{{"name", "Healthcare"}, {"slug", "healthcare"}},
-                                  {{"name", "Energy"}, {"slug", "energy"}}}}}});
-    server.route("GET", "/api/v1/catalogue/tags/", 200, envelope(true, {{"tags", groups}}));
-    auto interests = std::dynamic_pointer_cast<QVManageInterestsViewController>(
-        walkPastTheLevelStep(kTagsStep, kSteps));
-    ASSERT_TRUE(interests) << "the level's answer opens the interests step";
-    ASSERT_TRUE(intereststest::waitForTagGroups(interests));
-    std::shared_ptr<QVUser> member;
-    services->accountService()->fetchUserWithCompletion(
-        [&member](auto user, auto) { member = user; });
-    ASSERT_TRUE(member);
-    auto earlier = std::make_shared<QVTag>();
-    earlier->uniqueID = "energy";
-    member->tags = std::vector{earlier};
-    ASSERT_TRUE(intereststest::tapChip(interests, 0, 0));
-    ASSERT_TRUE(intereststest::tapChip(interests, 0, 1));
-    ASSERT_EQ(member->tags->size(), 1u) << "a chip changes no tag of the member";
-
-    auto skip = interests->navigationItem()->rightBarButtonItem();
-    ASSERT_TRUE(skip && skip->customView());
-    const auto skipPoint = platform::TouchSynthesizer::screenPointOfViewCenter(skip->customView());
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-        auto key = platform::WindowStack::shared().keyWindow();
-        auto hit = key ? key->hitTest(skipPoint) : nullptr;
-        return hit && hit->isDescendantOfView(skip->customView().get());
-    }));
-    ASSERT_TRUE(tap(skip->customView()));
-    ASSERT_TRUE(waitForPage<QVProfileImageViewController>()) << "SKIP opens the next step";
-    EXPECT_EQ(postsTo(kTagsStep), 0u);
-    ASSERT_TRUE(member->tags && member->tags->size() == 1u);
-    EXPECT_EQ(member->tags->front()->uniqueID, "energy");
-}
-
-// SKIP tapped while the groups are being built waits for them, then opens the next step once.
+// SKIP tapped while the groups are being built waits for them, then opens the next step once; it
+// posts nothing and leaves the member's tags as they were.
 TEST_F(SignUpWizardScenarioTest, SkipDuringTheBuildingOfTheGroupsWaitsForIt) {
     auto gate = std::make_shared<qvtest::LoopbackServer::Gate>();
     nlohmann::json groups = nlohmann::json::array(
@@ -223,6 +193,13 @@ TEST_F(SignUpWizardScenarioTest, SkipDuringTheBuildingOfTheGroupsWaitsForIt) {
     }));
     auto presenter = intereststest::presenterOf(interests);
     ASSERT_TRUE(presenter);
+    std::shared_ptr<QVUser> member;
+    services->accountService()->fetchUserWithCompletion(
+        [&member](auto user, auto) { member = user; });
+    ASSERT_TRUE(member);
+    auto earlier = std::make_shared<QVTag>();
+    earlier->uniqueID = "energy";
+    member->tags = std::vector{earlier};
     gate->open();
     // The groups' answer starts the building in one turn of the main queue; its result can
     // come back only in a later one.
@@ -234,6 +211,8 @@ TEST_F(SignUpWizardScenarioTest, SkipDuringTheBuildingOfTheGroupsWaitsForIt) {
     EXPECT_FALSE(presenter->isBuildingSections());
     EXPECT_EQ(interests->tableView()->numberOfSections(), 2);
     EXPECT_EQ(postsTo(kTagsStep), 0u);
+    ASSERT_TRUE(member->tags && member->tags->size() == 1u);
+    EXPECT_EQ(member->tags->front()->uniqueID, "energy");
 }
 
 // A save that fails keeps the selection and the step; the bar's retry sends it again and goes on.
@@ -261,7 +240,7 @@ TEST_F(SignUpWizardScenarioTest, AFailedSaveIsSentAgainByTheRetryOfTheBar) {
     auto steps = wizard();
     ASSERT_TRUE(steps);
     for (int64_t item = 0; item < 3; ++item)
-        ASSERT_TRUE(intereststest::tapChip(interests, 0, item));
+        ASSERT_TRUE(intereststest::tapChip(touches, interests, 0, item));
     ASSERT_TRUE(tap(steps->forwardButton()));
 
     std::shared_ptr<QVNoConnectionSnackBar> bar;

@@ -113,8 +113,8 @@ TEST_F(ManageInterestsScenarioTest, DoneStoresTheChoiceAndCloses) {
     ASSERT_EQ(intereststest::presenterOf(screen)->selectedTags->size(), 2u)
         << "a tag of two groups is chosen once";
 
-    ASSERT_TRUE(tapChip(screen, kAssetClasses, 1)) << "Venture capital";
-    ASSERT_TRUE(tapChip(screen, kSectors, 0)) << "Healthcare, away";
+    ASSERT_TRUE(tapChip(touches, screen, kAssetClasses, 1)) << "Venture capital";
+    ASSERT_TRUE(tapChip(touches, screen, kSectors, 0)) << "Healthcare, away";
     EXPECT_TRUE(selectedChips(screen, kThemes).empty());
     EXPECT_EQ(slugsOf(member()), (std::set<std::string>{"private-equity", "healthcare"}))
         << "nothing changes before the save";
@@ -129,7 +129,7 @@ TEST_F(ManageInterestsScenarioTest, CancelStoresNothing) {
     memberHasTags({"real-estate"});
     auto screen = openInterests();
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(tapChip(screen, kAssetClasses, 1));
+    ASSERT_TRUE(tapChip(touches, screen, kAssetClasses, 1));
     ASSERT_TRUE(press(screen->navigationItem()->leftBarButtonItem()));
     ASSERT_TRUE(backOnTheAccount());
     EXPECT_EQ(slugsOf(member()), std::set<std::string>{"real-estate"});
