@@ -1,5 +1,6 @@
 #include "Server/Content/Vocabulary.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace server {
@@ -50,6 +51,29 @@ const nlohmann::json& Vocabulary::tagGroups() {
                            {"Risk management", "risk-management"},
                            {"Asset allocation", "asset-allocation"},
                            {"Fund governance", "fund-governance"}}),
+        // More than a screen shows at once, and with a tag of the themes.
+        group("Sectors", {{"Agriculture", "agriculture"},
+                          {"Aerospace", "aerospace"},
+                          {"Automotive", "automotive"},
+                          {"Banking", "banking"},
+                          {"Biotechnology", "biotechnology"},
+                          {"Chemicals", "chemicals"},
+                          {"Consumer goods", "consumer-goods"},
+                          {"Education", "education"},
+                          {"Financial services", "financial-services"},
+                          {"Healthcare", "healthcare"},
+                          {"Hospitality", "hospitality"},
+                          {"Insurance", "insurance"},
+                          {"Logistics", "logistics"},
+                          {"Media", "media"},
+                          {"Metals and mining", "metals-and-mining"},
+                          {"Oil and gas", "oil-and-gas"},
+                          {"Pharmaceuticals", "pharmaceuticals"},
+                          {"Retail", "retail"},
+                          {"Semiconductors", "semiconductors"},
+                          {"Telecommunications", "telecommunications"},
+                          {"Transportation", "transportation"},
+                          {"Utilities", "utilities"}}),
     });
     return groups;
 }
@@ -63,9 +87,12 @@ std::optional<nlohmann::json> Vocabulary::tag(const std::string& slug) {
 
 std::vector<std::string> Vocabulary::tagSlugs() {
     std::vector<std::string> slugs;
-    for (const auto& group : tagGroups())
-        for (const auto& item : group["items"])
-            slugs.push_back(item["slug"].get<std::string>());
+    for (const auto& group : tagGroups()) {
+        for (const auto& item : group["items"]) {
+            auto slug = item["slug"].get<std::string>();
+            if (std::find(slugs.begin(), slugs.end(), slug) == slugs.end()) slugs.push_back(slug);
+        }
+    }
     return slugs;
 }
 

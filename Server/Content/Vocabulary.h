@@ -26,7 +26,7 @@ public:
     // A type with no types under it; a group (a node with children) is not one.
     static bool isInvestorTypeLeaf(const std::string& code);
     static const std::vector<std::string>& jobTitles();
-    // Every tag slug, in catalogue order.
+    // Every tag slug once, in catalogue order; a tag may stand in several groups.
     static std::vector<std::string> tagSlugs();
 };
 

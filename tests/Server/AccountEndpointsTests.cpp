@@ -49,6 +49,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace qvtest {
@@ -275,6 +276,18 @@ TEST_F(AccountEndpoints, CatalogueAndContactsRowsAnswerWhatTheirCallersRead) {
              auto tags = listOf(group->tags);
              ASSERT_FALSE(tags.empty());
              EXPECT_TRUE(tags[0]->uniqueID && tags[0]->name);
+             // A group longer than the 18 chips a screen shows, and a tag in two groups.
+             size_t longest = 0;
+             std::map<std::string, int> groupsOfSlug;
+             for (const auto& json : answer["tags"]) {
+                 auto tagsOfGroup = listOf(mapped<QVTagGroup>(json)->tags);
+                 longest = std::max(longest, tagsOfGroup.size());
+                 for (const auto& tag : tagsOfGroup)
+                     ++groupsOfSlug[tag->uniqueID.value_or("")];
+             }
+             EXPECT_GT(longest, 18u);
+             EXPECT_TRUE(std::any_of(groupsOfSlug.begin(), groupsOfSlug.end(),
+                                     [](const auto& entry) { return entry.second > 1; }));
          }},
         {"QVCountriesRequest", row<QVCountriesRequest>(),
          [](const nlohmann::json& answer, const Outcome&) {

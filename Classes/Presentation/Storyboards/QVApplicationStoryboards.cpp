@@ -105,6 +105,10 @@ void QVApplicationStoryboards::registerStoryboards() {
     main.addSegue(QVContentPagesStoryboards::kFirmContentScene,
                   QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                   platform::StoryboardSegueKind::Push);
+    main.addSegue(QVContentPagesStoryboards::kFirmContentScene,
+                  QVBaseRouter::kShowManageInterestsSegueIdentifier,
+                  QVSettingsStoryboards::kManageInterestsScene,
+                  platform::StoryboardSegueKind::Push);
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());

@@ -21,6 +21,9 @@
 #include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewController.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/View/QVLoginPasswordViewController.h"
+#include "Classes/Presentation/Modules/ManageInterests/Assembly/QVManageInterestsAssembly.h"
+#include "Classes/Presentation/Modules/ManageInterests/Assembly/QVManageInterestsSubmoduleFactory.h"
+#include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
 #include "Classes/Presentation/Modules/ProfileImage/Assembly/QVProfileImageAssembly.h"
 #include "Classes/Presentation/Modules/ProfileImage/View/QVProfileImageViewController.h"
 #include "Classes/Presentation/Modules/SignUp/View/QVSignUpViewController.h"
@@ -130,6 +133,7 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
         .addScene(kSignUpTitleScene, onboardingScene<QVAboutBusinessViewController>())
         .addScene(kSignUpInvestorTypeScene, onboardingScene<QVInvestorTypeViewController>())
         .addScene(kSignUpPictureScene, onboardingScene<QVProfileImageViewController>())
+        .addScene(kSignUpTagsScene, onboardingScene<QVManageInterestsViewController>())
         .addScene(kSignUpEducationScene, onboardingScene<QVAboutStudentViewController>())
         .setInitialScene(kLoginScene)
         .addSegue(kLoginEmailScene,
@@ -149,6 +153,8 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kSignUpEducationScene,
                         QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
+        .addUnwindSegue(kSignUpTagsScene,
+                        QVSignUpBaseRouter::QVSignUpBaseRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginEmailScene,
                         QVLoginEmailRouter::QVLoginEmailRouterCloseSegueIdentifier, kLandingScene)
         .addUnwindSegue(kLoginPasswordScene,
@@ -160,5 +166,7 @@ platform::StoryboardDefinition QVOnboardingStoryboards::loginStoryboard() {
 std::vector<platform::AssemblyClass> QVOnboardingStoryboards::screenAssemblies() {
     return {platform::AssemblyClass::of<QVImagePickerAssembly>(),
             platform::AssemblyClass::of<QVProfileImageAssembly>(),
-            platform::AssemblyClass::of<QVAboutStudentAssembly>()};
+            platform::AssemblyClass::of<QVAboutStudentAssembly>(),
+            platform::AssemblyClass::of<QVManageInterestsAssembly>(),
+            platform::AssemblyClass::of<QVManageInterestsSubmoduleFactory>()};
 }

@@ -25,6 +25,7 @@ public:
     static constexpr const char* kSignUpTitleScene = "QVSUW_STEP_0400_TITLE";
     static constexpr const char* kSignUpEducationScene = "QVSUW_STEP_0400_EDUCATION";
     static constexpr const char* kSignUpInvestorTypeScene = "QVSUW_STEP_0500_INVESTORTYPE";
+    static constexpr const char* kSignUpTagsScene = "QVSUW_STEP_0600_TAGS";
     static constexpr const char* kSignUpPictureScene = "QVSUW_STEP_0700_PICTURE";
     // The wizard of a member who joined by Google, from the level step on.
     static constexpr const char* kGoogleSignUpWizardScene = "GoogleSignUpWizard";

@@ -11,6 +11,7 @@
 #include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
 #include "Classes/Presentation/Modules/ChangePassword/Assembly/QVChangePasswordAssembly.h"
 #include "Classes/Presentation/Modules/ChangePassword/View/QVChangePasswordViewController.h"
+#include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
 #include "Classes/Presentation/Modules/Preferences/Assembly/QVPreferencesAssembly.h"
 #include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
 #include "Classes/Presentation/Routes/QVRoutesAssembly.h"
@@ -67,7 +68,17 @@ void QVSettingsStoryboards::addMainScenes(platform::StoryboardDefinition& main) 
         main.addSegue(QVApplicationStoryboards::kFeedMainScene,
                       QVBaseRouter::kShowPreferencesSegueIdentifier, kPreferencesScene,
                       StoryboardSegueKind::Push);
+    main.addScene(kManageInterestsScene, settingsScene<QVManageInterestsViewController>());
+    for (const char* source : {QVApplicationStoryboards::kFeedMainScene,
+                               QVApplicationStoryboards::kBookmarksMainScene}) {
+        if (main.scene(source))
+            main.addSegue(source, QVBaseRouter::kShowManageInterestsSegueIdentifier,
+                          kManageInterestsScene, StoryboardSegueKind::Push);
+    }
     main.addScene(QVOnboardingStoryboards::kAccountScene, settingsScene<QVAccountViewController>())
+        .addSegue(QVOnboardingStoryboards::kAccountScene,
+                  QVBaseRouter::kShowManageInterestsSegueIdentifier, kManageInterestsScene,
+                  StoryboardSegueKind::Push)
         .addSegue(QVOnboardingStoryboards::kAccountScene,
                   QVBaseRouter::kShowPreferencesSegueIdentifier, kPreferencesScene,
                   StoryboardSegueKind::Push)

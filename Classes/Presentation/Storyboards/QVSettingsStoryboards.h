@@ -10,7 +10,8 @@ class StoryboardDefinition;
 
 // The Settings tab's screens in "Main": the account screen (the tab itself, added before the
 // onboarding scenes, which add the phone number's ways from it), the profile editor with the
-// investor choosers it opens, the password change, and the preferences, which the feed opens too.
+// investor choosers it opens, the password change, and the preferences and the interests, which the
+// feed opens too.
 class QVSettingsStoryboards {
 public:
     static constexpr const char* kAccountEditScene = "AccountEdit";
@@ -19,6 +20,7 @@ public:
     static constexpr const char* kChangePasswordScene = "ChangePassword";
     static constexpr const char* kPreferencesScene = "Preferences";
     static constexpr const char* kChangePasswordNavigationScene = "ChangePasswordNavigation";
+    static constexpr const char* kManageInterestsScene = "ManageInterests";
 
     static void addMainScenes(platform::StoryboardDefinition& main);
     static std::vector<platform::AssemblyClass> screenAssemblies();

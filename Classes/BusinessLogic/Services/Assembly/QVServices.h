@@ -51,6 +51,7 @@ class QVServerContactsService;
 class QVShareInfoService;
 class QVSyndicateService;
 class QVSystemInfoService;
+class QVTagsService;
 class QVUsersService;
 class QVDeAuthorizationService;
 class QVKeychainService;
@@ -82,6 +83,7 @@ public:
     virtual std::shared_ptr<QVCountriesService> countriesService() = 0;
     virtual std::shared_ptr<QVCatalogueService> catalogueService() = 0;
     virtual std::shared_ptr<QVInvestorTypesService> investorTypesService() = 0;
+    virtual std::shared_ptr<QVTagsService> tagsService() = 0;
 
     // Content services and storages, in the order of their numbers.
     virtual std::shared_ptr<QVFeedService> feedService() = 0;

@@ -77,7 +77,7 @@ public:
     std::shared_ptr<QVSettingsStorageService> settingsStorageService() override;
     std::shared_ptr<QVServerContactsService> serverContactsService() override;
     std::shared_ptr<QVCatalogueService> catalogueService() override;
-    std::shared_ptr<QVTagsService> tagsService();
+    std::shared_ptr<QVTagsService> tagsService() override;
     std::shared_ptr<QVInvestorTypesService> investorTypesService() override;
     std::shared_ptr<QVPhoneNumbersService> phoneNumbersService() override;
     std::shared_ptr<platform::PhoneNumberUtil> phoneNumberUtil();

@@ -119,6 +119,8 @@ public:
     int32_t type = -1;
 
     void configureModuleWithUserType(const std::shared_ptr<QVUser>& member, int32_t kind) override;
+    void configureModuleWithType(int32_t kind) override { type = kind; }
+    void updateStep(const std::string&) override {}
 };
 
 class PreferencesInput final : public QVPreferencesModuleInput, public RecordingInput {

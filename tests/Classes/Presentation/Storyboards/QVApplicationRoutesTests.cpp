@@ -18,6 +18,7 @@
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/LoginEmail/Router/QVLoginEmailRouter.h"
 #include "Classes/Presentation/Modules/LoginPassword/Router/QVLoginPasswordRouter.h"
+#include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
 #include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Modules/SearchMain/Router/QVSearchMainRouter.h"
@@ -62,6 +63,8 @@ namespace {
 // The ways out of the base router whose screens are not built yet, and the screens that take them.
 const std::vector<std::string> kBaseWaysNotBuilt = {
     "show_chat", "show_chats", "show_manage_interests_module", "show_preferences"};
+// The interests screen opens from the feed, the bookmarks, the account and the firm page of "Main".
+const std::string kInterestsWay = "show_manage_interests_module";
 const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications",
                                               "Main/SearchMain", "Main/SearchDetails"};
 const std::vector<std::string> kPageScenes = {
@@ -91,7 +94,6 @@ const std::vector<std::string> kSyndicateScenes = {"Main/QVSyndicateContentViewC
 std::set<std::string> notYetBuilt() {
     std::set<std::string> all = {
         "Main/FeedMain -> show_chat",
-        "Main/FeedMain -> show_manage_interests_module",
         "Main/FeedMain -> close_feed",
         "Main/QVTabBarViewController -> show_content",
         "Main/QVTabBarViewController -> show_chat",
@@ -117,9 +119,10 @@ std::set<std::string> notYetBuilt() {
         if (way != "show_chat") all.insert(std::string("Main/ChatsContacts -> ") + way);
     for (const auto& scene : kListScenes)
         for (const auto& way : kBaseWaysNotBuilt)
-            all.insert(scene + " -> " + way);
+            if (scene != "Main/BookmarksMain" || way != kInterestsWay)
+                all.insert(scene + " -> " + way);
     for (const auto& way : kBaseWaysNotBuilt)
-        if (way != "show_preferences") all.insert("Main/Account -> " + way);
+        if (way != "show_preferences" && way != kInterestsWay) all.insert("Main/Account -> " + way);
     for (const auto& scene : kPageScenes) {
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
@@ -127,7 +130,8 @@ std::set<std::string> notYetBuilt() {
     }
     for (const auto& scene : kFirmScenes)
         for (const auto& way : kBaseWaysNotBuilt)
-            all.insert(scene + " -> " + way);
+            if (scene != "Main/QVFirmContentViewController" || way != kInterestsWay)
+                all.insert(scene + " -> " + way);
     all.insert("ContentPages/QVFirmContentViewController -> show_report");
     for (const auto& scene : kSyndicateScenes) {
         for (const auto& way : kBaseWaysNotBuilt)
@@ -181,6 +185,8 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Main/QVImagePickerViewController", {}},
         {"Login/QVSUW_STEP_0700_PICTURE", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0400_EDUCATION", QVSignUpBaseRouter::destinations()},
+        {"Login/QVSUW_STEP_0600_TAGS", QVSignUpBaseRouter::destinations()},
+        {"Main/ManageInterests", {}},
     };
     // The list screens and the content pages take the base router's ways.
     for (const auto& scene : kListScenes)
@@ -298,8 +304,8 @@ TEST_F(ApplicationRoutes, EveryRouteOfEveryScreenReachesARegisteredInjectedScene
 }
 
 // The feed's ways out on the application's own storyboards and assemblies, against a loopback
-// server: the report and search screens open over the tab bar; every way whose screen is not built
-// yet opens nothing and logs one line, and the client goes on.
+// server: the interests, preferences, report and search screens open over the tab bar, and no way
+// logs a missing screen.
 TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     qvtest::LoopbackServer server;
     setenv(QVAPIConfig::kBaseURLEnvironmentVariable, (server.baseURL() + "api/v1/").c_str(), 1);
@@ -326,19 +332,13 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
 
     auto news = std::make_shared<QVFeedNewsSimple>();
     news->uniqueID = "n1";
-    const std::pair<const char*, std::function<void()>> notBuilt[] = {
-        {"show_manage_interests_module", [&] { router->showManageInterestsForUser(nullptr); }},
-    };
-    for (const auto& [destination, route] : notBuilt) {
-        SCOPED_TRACE(destination);
-        lines.clear();
-        EXPECT_NO_THROW(route());
-        qvtest::runMainQueueUntilEmpty();
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_NE(lines.front().find(destination), std::string::npos) << lines.front();
-        EXPECT_EQ(root->topViewController(), tabBar);
-        EXPECT_FALSE(tabBar->presentedViewController());
-    }
+    router->showManageInterestsForUser(nullptr);
+    qvtest::runMainQueueUntilEmpty();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<QVManageInterestsViewController>(root->topViewController()))
+        << "the feed's More does not open the interests";
+    root->popViewControllerAnimated(false);
     platform::Console::observers().removeObserver(token);
 
     router->showPreferences();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Navigation/ModuleInput.h"
+#include "Classes/Presentation/Modules/SignUpBase/Presenter/QVSignupSkipModuleInput.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,10 @@ enum QVManageInterestsType : int32_t {
     QVManageInterestsTypeAccount = 1,
 };
 
-class QVManageInterestsModuleInput : public platform::ModuleInput {
+// The wizard's step opens the screen with only its step identifier (type 0, the session's member);
+// the account's ways configure the member and type 1.
+class QVManageInterestsModuleInput : public QVSignupSkipModuleInput {
 public:
+    virtual void configureModuleWithType(int32_t type) = 0;
     virtual void configureModuleWithUserType(const std::shared_ptr<QVUser>& user, int32_t type) = 0;
 };

@@ -13,6 +13,9 @@
 #include "Classes/Presentation/Modules/LoginEmail/Assembly/QVLoginEmailAssembly.h"
 #include "Classes/Presentation/Modules/LoginPassword/Assembly/QVLoginPasswordAssembly.h"
 #include "Classes/Presentation/Modules/SignUp/Assembly/QVSignUpAssembly.h"
+#include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudAssembly.h"
+#include "Classes/Presentation/Modules/TagCloud/Assembly/QVTagCloudBaseTableViewCellItemAssembly.h"
+#include "Classes/Presentation/Modules/TagCloud/Submodule/Assembly/QVTagCloudSubmoduleAssembly.h"
 #include "Classes/Presentation/Routes/QVRoutesAssembly.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Platform/Foundation/JSON.h"
@@ -53,7 +56,11 @@ std::vector<platform::AssemblyClass> onboardingAssemblies() {
                           platform::AssemblyClass::of<QVInvestorTypeAssembly>(),
                           platform::AssemblyClass::of<QVAttachPhoneNumberAssembly>(),
                           platform::AssemblyClass::of<QVConfirmPhoneNumberAssembly>(),
-                          platform::AssemblyClass::of<QVValidatorsAssembly>()})
+                          platform::AssemblyClass::of<QVValidatorsAssembly>(),
+                          // The interests step's tag groups.
+                          platform::AssemblyClass::of<QVTagCloudAssembly>(),
+                          platform::AssemblyClass::of<QVTagCloudSubmoduleAssembly>(),
+                          platform::AssemblyClass::of<QVTagCloudBaseTableViewCellItemAssembly>()})
         assemblies.push_back(assembly);
     return assemblies;
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouterInput.h"
+
+class QVManageInterestsRouterInput : public virtual QVSignUpBaseRouterInput {};

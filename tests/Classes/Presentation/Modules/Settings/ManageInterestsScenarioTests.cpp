@@ -1,0 +1,154 @@
+#include "Classes/BusinessLogic/Models/Tags/QVTag.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Classes/BusinessLogic/Services/Account/QVAccountService.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/Modules/Account/View/QVAccountViewController.h"
+#include "Platform/UI/BarButtonItem.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/NavigationItem.h"
+#include "tests/Classes/Presentation/Modules/InterestsSteps.h"
+#include "tests/Classes/Presentation/Modules/Settings/SettingsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using intereststest::chipsOfGroup;
+using intereststest::chipText;
+using intereststest::tapChip;
+
+// The sample catalogue's groups, in its order.
+constexpr int64_t kAssetClasses = 0;
+constexpr int64_t kThemes = 1;
+constexpr int64_t kSectors = 3;
+
+class ManageInterestsScenarioTest : public settingstest::SettingsFixture {
+protected:
+    // Stores the member's tags on the server and signs in again, so the session holds them as
+    // the server sends them.
+    void memberHasTags(const std::vector<std::string>& slugs) {
+        std::vector<std::shared_ptr<QVTag>> tags;
+        for (const auto& slug : slugs) {
+            auto tag = std::make_shared<QVTag>();
+            tag->uniqueID = slug;
+            tags.push_back(tag);
+        }
+        bool done = false;
+        services->accountService()->updateUserTagsWithCompletion(tags, [&](auto error) {
+            EXPECT_FALSE(error);
+            done = true;
+        });
+        ASSERT_TRUE(waitFor([&] { return done; }));
+        ASSERT_TRUE(signInAgain());
+    }
+    // The member's tags as the server keeps them, read by a new sign-in.
+    std::set<std::string> storedTags() {
+        EXPECT_TRUE(signInAgain());
+        return slugsOf(member());
+    }
+    static std::set<std::string> slugsOf(const std::shared_ptr<QVUser>& user) {
+        std::set<std::string> slugs;
+        if (user && user->tags)
+            for (const auto& tag : *user->tags)
+                slugs.insert(tag->uniqueID.value_or(""));
+        return slugs;
+    }
+    // Settings, then its "Manage interests" row, with the groups shown.
+    std::shared_ptr<QVManageInterestsViewController> openInterests() {
+        account = std::dynamic_pointer_cast<QVAccountViewController>(openSettingsTab());
+        tabs = topController();
+        if (!account || !tapRowTitled(account->tableView(), "Manage interests")) return nullptr;
+        std::shared_ptr<QVManageInterestsViewController> screen;
+        waitFor([&] {
+            screen = std::dynamic_pointer_cast<QVManageInterestsViewController>(topController());
+            return screen != nullptr;
+        });
+        if (!screen || !intereststest::waitForTagGroups(screen)) return nullptr;
+        return screen;
+    }
+    static std::vector<int64_t>
+    selectedChips(const std::shared_ptr<QVManageInterestsViewController>& screen, int64_t group) {
+        std::vector<int64_t> items;
+        if (auto chips = chipsOfGroup(screen, group))
+            for (const auto& path : chips->collectionView()->indexPathsForSelectedItems())
+                items.push_back(path.item());
+        std::sort(items.begin(), items.end());
+        return items;
+    }
+    bool press(const std::shared_ptr<platform::BarButtonItem>& item) {
+        if (!item) return false;
+        item->sendAction();
+        presentationtest::drainMainQueue();
+        return true;
+    }
+    bool backOnTheAccount() {
+        return waitFor([&] { return topController() == tabs; });
+    }
+
+    std::shared_ptr<QVAccountViewController> account;
+    // The tab bar that holds the account screen.
+    std::shared_ptr<platform::ViewController> tabs;
+};
+
+// The member's tags start chosen and first in their groups; a tag of two groups is chosen or not
+// in both; Done stores the choice and closes the screen.
+TEST_F(ManageInterestsScenarioTest, DoneStoresTheChoiceAndCloses) {
+    memberHasTags({"private-equity", "healthcare"});
+    auto screen = openInterests();
+    ASSERT_TRUE(screen);
+    // Under the application's navigation the wizard's progress and forward button are skipped.
+    ASSERT_FALSE(
+        std::dynamic_pointer_cast<QVLoginNavigationController>(screen->navigationController()));
+    EXPECT_FALSE(screen->navigationController()->isNavigationBarHidden());
+    EXPECT_EQ(chipText(screen, kAssetClasses, 0), "Private equity");
+    EXPECT_EQ(chipText(screen, kThemes, 0), "Healthcare");
+    EXPECT_EQ(chipText(screen, kSectors, 0), "Healthcare");
+    EXPECT_EQ(selectedChips(screen, kThemes), std::vector<int64_t>{0});
+    ASSERT_EQ(intereststest::presenterOf(screen)->selectedTags->size(), 2u)
+        << "a tag of two groups is chosen once";
+
+    ASSERT_TRUE(tapChip(touches, screen, kAssetClasses, 1)) << "Venture capital";
+    ASSERT_TRUE(tapChip(touches, screen, kSectors, 0)) << "Healthcare, away";
+    EXPECT_TRUE(selectedChips(screen, kThemes).empty());
+    EXPECT_EQ(slugsOf(member()), (std::set<std::string>{"private-equity", "healthcare"}))
+        << "nothing changes before the save";
+
+    ASSERT_TRUE(press(screen->navigationItem()->rightBarButtonItem()));
+    ASSERT_TRUE(backOnTheAccount());
+    EXPECT_EQ(slugsOf(member()), (std::set<std::string>{"private-equity", "venture-capital"}));
+    EXPECT_EQ(storedTags(), (std::set<std::string>{"private-equity", "venture-capital"}));
+}
+
+TEST_F(ManageInterestsScenarioTest, CancelStoresNothing) {
+    memberHasTags({"real-estate"});
+    auto screen = openInterests();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(tapChip(touches, screen, kAssetClasses, 1));
+    ASSERT_TRUE(press(screen->navigationItem()->leftBarButtonItem()));
+    ASSERT_TRUE(backOnTheAccount());
+    EXPECT_EQ(slugsOf(member()), std::set<std::string>{"real-estate"});
+    EXPECT_EQ(storedTags(), std::set<std::string>{"real-estate"});
+}
+
+// A group of 22 shows 18 chips: the member's three first, in catalogue order, then the others.
+TEST_F(ManageInterestsScenarioTest, ALongGroupShowsEighteenChipsTheMembersFirst) {
+    memberHasTags({"utilities", "telecommunications", "transportation"});
+    auto screen = openInterests();
+    ASSERT_TRUE(screen);
+    auto sectors = chipsOfGroup(screen, kSectors);
+    ASSERT_TRUE(sectors);
+    EXPECT_EQ(sectors->collectionView()->numberOfItemsInSection(0), 18);
+    const std::vector<std::string> expected = {"Telecommunications", "Transportation", "Utilities",
+                                               "Agriculture"};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(chipText(screen, kSectors, int64_t(i)), expected[i]) << i;
+    EXPECT_EQ(selectedChips(screen, kSectors), (std::vector<int64_t>{0, 1, 2}));
+}
+
+} // namespace
