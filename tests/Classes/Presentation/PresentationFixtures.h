@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Services/Analytics/QVAnalyticsService.h"
 #include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsService.h"
+#include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/NavigationController.h"
@@ -50,6 +51,15 @@ inline void closePresentedAlerts() {
     for (const auto& alert : platform::AlertController::presentedAlerts())
         alert->dismissViewControllerAnimated(false);
     qvtest::runMainQueueUntilEmpty();
+}
+
+// Hides the snack bars a test left up: their window lies over every screen of the program's
+// later tests and takes the touches meant for their bars' buttons.
+inline void closeSnackBars() {
+    for (int i = 0; i < 10 && KVBSnacks::sharedInstance()->snacksWindow(); ++i) {
+        KVBSnacks::hideActiveSnackBar();
+        drainMainQueue();
+    }
 }
 
 // A visible key window of 375 x 667 points showing a navigation stack, for the life of a test.

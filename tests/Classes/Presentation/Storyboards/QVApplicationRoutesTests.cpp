@@ -45,6 +45,7 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
+#include "tests/Classes/Presentation/PresentationFixtures.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MainLoop.h"
 
@@ -221,6 +222,8 @@ protected:
         platform::Application::shared()->setDelegate(delegate);
     }
     ~ApplicationRoutes() override {
+        // The feed's failed load leaves a snack bar over later tests' screens.
+        presentationtest::closeSnackBars();
         if (delegate->window) delegate->window->setHidden(true);
         qvtest::runMainQueueUntilEmpty();
         platform::Application::shared()->reset();

@@ -53,10 +53,7 @@ ListsTabFixture::~ListsTabFixture() {
     drain();
     for (const auto& alert : platform::AlertController::presentedAlerts())
         AlertWindow::hide(alert);
-    for (int i = 0; i < 10 && KVBSnacks::sharedInstance()->snacksWindow(); ++i) {
-        KVBSnacks::hideActiveSnackBar();
-        drain();
-    }
+    presentationtest::closeSnackBars();
     while (platform::Application::shared()->isIgnoringInteractionEvents())
         platform::Application::shared()->endIgnoringInteractionEvents();
     window.reset();

@@ -90,6 +90,7 @@ OnboardingFixture::~OnboardingFixture() {
     drain();
     for (const auto& alert : platform::AlertController::presentedAlerts())
         AlertWindow::hide(alert);
+    presentationtest::closeSnackBars();
     window.reset();
     drain();
     platform::StoryboardRegistry::shared().removeAll();
