@@ -43,6 +43,7 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TextField.h"
+#include "Platform/UI/TextInput.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
 
@@ -236,11 +237,15 @@ protected:
         table->setContentOffset({0, end});
         drain();
     }
-    // Into the search field, a key at a time, as the keyboard types.
+    // A key at a time into the field being edited, as the front ends' keyboards type; it must be
+    // the search field.
     void type(const std::string& text) {
+        auto input = platform::TextInput::firstResponderInput();
+        ASSERT_EQ(std::dynamic_pointer_cast<platform::TextField>(input),
+                  screen->searchView()->searchBar()->searchTextField())
+            << "the search field is not being edited";
         for (char character : text) {
-            screen->searchView()->searchBar()->searchTextField()->insertText(
-                std::string(1, character));
+            input->insertText(std::string(1, character));
             drain();
         }
     }
@@ -513,6 +518,67 @@ TEST_F(ContactsTabTest, SearchDropsTheAnswersOfAnOlderText) {
     for (size_t index = before; index < all.size(); ++index)
         EXPECT_NE(all[index].param("q"), "zz");
     settleLists();
+}
+
+// The first letter empties both lists before any answer; the answers fill them; the strip's Cancel
+// ends the search, gives the field up and brings the whole chat list back.
+TEST_F(ContactsTabTest, TheFirstLetterClearsTheListsAndCancelBringsTheChatsBack) {
+    const std::vector<nlohmann::json> all{chat("a", "Bertil Sandquell"),
+                                          chat("b", "Caspian Aldermere"), chat("c", "Odalys")};
+    serveChats(all);
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(chatNames().size(), 3u);
+    ASSERT_GT(contactRows(), 0u);
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveChats(all, 50, gate);
+    server.route("GET", kContactsSearchPath, [gate](const auto&) {
+        LoopbackServer::Answer answer;
+        answer.gate = gate;
+        answer.body = envelope(
+            true,
+            {{"contacts", {contact("k1", "Bertil Sandquell", true)}}, {"from", 1}, {"count", 1}});
+        return answer;
+    });
+    auto search = screen->searchView();
+    ASSERT_TRUE(tap(search->searchBar()));
+    drain();
+    EXPECT_TRUE(screen->isSearchModeEnabled());
+    EXPECT_FALSE(search->cancelButton()->isHidden());
+    EXPECT_TRUE(search->cancelButton()->window()) << "Cancel is not on screen";
+    type("B");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(chatNames().empty());
+    EXPECT_EQ(contactRows(), 0u);
+    gate->open();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames() == std::vector<std::string>{"Bertil Sandquell"} && contactRows() == 1;
+    }));
+    settleLists();
+
+    serveChats(all);
+    const size_t before = requestsTo(kChatsPath).size();
+    // The strip settles under the bar once the search animation ends.
+    qvtest::runMainLoopUntil(
+        [] { return !platform::Application::shared()->isIgnoringInteractionEvents(); });
+    ASSERT_TRUE(tap(search->cancelButton()));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames().size() == 3;
+    }));
+    settleLists();
+    EXPECT_FALSE(screen->isSearchModeEnabled());
+    EXPECT_EQ(search->searchBar()->text(), "");
+    EXPECT_FALSE(platform::TextInput::firstResponderInput());
+    EXPECT_TRUE(search->cancelButton()->isHidden());
+    const auto after = requestsTo(kChatsPath);
+    ASSERT_GT(after.size(), before);
+    for (size_t index = before; index < after.size(); ++index)
+        EXPECT_EQ(after[index].param("q"), "");
+    auto pull = RefreshControls::pullToRefreshControl(*screen->chatsTableView());
+    ASSERT_TRUE(pull);
+    EXPECT_TRUE(pull->enabled());
 }
 
 // The tab follows the live chat list while it lives, and leaves no handler behind when it goes.

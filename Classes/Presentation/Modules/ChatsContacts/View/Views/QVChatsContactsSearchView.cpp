@@ -13,8 +13,7 @@ QVChatsContactsSearchView::QVChatsContactsSearchView(const platform::Rect& frame
       cancelButton_(std::make_shared<platform::Button>()),
       bottomLineView_(std::make_shared<platform::View>()) {
     searchBar_->setPlaceholder(QVLocalizedString("Search"));
-    if (auto background = searchBar_->backgroundView()) background->setAlpha(0);
-    searchBar_->searchTextField()->setBackgroundColor(ApplicationColors::qv_black9Color());
+    restyleSearchBar(*searchBar_);
     addSubview(searchBar_);
     cancelButton_->titleLabel()->setFont(platform::Font::systemFontOfSize(18));
     cancelButton_->setTitleColor(ApplicationColors::qv_darkSkyBlueColor(),
@@ -28,6 +27,11 @@ QVChatsContactsSearchView::QVChatsContactsSearchView(const platform::Rect& frame
     addSubview(cancelButton_);
     bottomLineView_->setBackgroundColor(platform::Color::fromRGB(178, 178, 178));
     addSubview(bottomLineView_);
+}
+
+void QVChatsContactsSearchView::restyleSearchBar(platform::SearchBar& searchBar) {
+    if (auto background = searchBar.backgroundView()) background->setAlpha(0);
+    searchBar.searchTextField()->setBackgroundColor(ApplicationColors::qv_black9Color());
 }
 
 void QVChatsContactsSearchView::layoutSubviews() {

@@ -16,6 +16,9 @@ class QVChatsContactsSearchView final : public platform::View {
 public:
     explicit QVChatsContactsSearchView(const platform::Rect& frame = {});
 
+    // Takes away the bar's own background, so it shows its host's colour, and greys its field.
+    static void restyleSearchBar(platform::SearchBar& searchBar);
+
     const std::shared_ptr<platform::SearchBar>& searchBar() const { return searchBar_; }
     const std::shared_ptr<platform::Button>& cancelButton() const { return cancelButton_; }
     const std::shared_ptr<platform::View>& bottomLineView() const { return bottomLineView_; }
