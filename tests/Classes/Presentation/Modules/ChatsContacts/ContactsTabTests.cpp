@@ -7,6 +7,7 @@
 #include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
+#include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
 #include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatNewsContentView.h"
@@ -789,5 +790,126 @@ TEST_F(ContactsTabTest, AnInvitationWaitsInTheComposerForTheMember) {
     ASSERT_TRUE(tapSheetAction("Ok"));
     EXPECT_EQ(platform::MessageComposeViewController::sentMessages().size(), 1u);
 }
+
+// The address-book panel by the access the device reports and what the member does: it offers
+// the step that access still needs, and steps aside while a search runs or a group is being
+// picked, coming back as it was when they end.
+enum class PanelMode { AtRest, Searching, PickingAGroup };
+// The panel's button title, empty when the panel is hidden.
+struct PanelCase {
+    platform::AddressBookAccessStatus access;
+    PanelMode mode;
+    std::string atRest;
+    std::string inMode;
+};
+
+class ContactsPermissionPanelTest : public ContactsTabTest,
+                                    public ::testing::WithParamInterface<PanelCase> {
+protected:
+    // Bar and panel changes hold touches back until their animation ends.
+    void waitForTouches() {
+        EXPECT_TRUE(qvtest::runMainLoopUntil(
+            [] { return !platform::Application::shared()->isIgnoringInteractionEvents(); }));
+        drain();
+    }
+    // What the member sees: the panel with its button's title, or nothing.
+    std::string shownTitle() {
+        auto panel = screen->permissionsView();
+        if (panel->isHidden() || panel->alpha() == 0) return "";
+        return panel->button()->titleForState(platform::ControlState::Normal).value_or("?");
+    }
+    // Whether the chat rows are ticked to make a group.
+    bool pickingChats() const {
+        auto manager = screen->chatsDataDisplayManager->tableViewManager();
+        if (!manager || manager->sectionItems().empty()) return false;
+        for (const auto& item : manager->sectionItems().front()->cellItems()) {
+            auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(item);
+            if (row && row->isUserModeEnabled) return true;
+        }
+        return false;
+    }
+    // At rest, the search strip rides just below the panel, or below the bar without it.
+    void expectStripBelowPanelOrBar() {
+        window->window->layoutIfNeeded();
+        const auto inWindow = [](const std::shared_ptr<platform::View>& view) {
+            return view->convertRectToView(view->bounds(), nullptr);
+        };
+        const auto strip = inWindow(screen->searchView());
+        const double above = shownTitle().empty()
+                                 ? inWindow(window->navigation->navigationBar()).maxY()
+                                 : inWindow(screen->permissionsView()).maxY();
+        EXPECT_GE(strip.origin.y, above - 1);
+        EXPECT_LE(strip.origin.y, above + kSwitchRow + 1);
+    }
+    // The switch row sits between the bar and what lies under the fake bar.
+    static constexpr double kSwitchRow = QVChatsContactsViewController::kSwitchViewHeight;
+};
+
+TEST_P(ContactsPermissionPanelTest, OffersWhatAccessNeedsAndStepsAsideWhileBusy) {
+    const PanelCase& c = GetParam();
+    platform::AddressBook::shared()->scriptAccessStatus(c.access);
+    enableGroups();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    waitForTouches();
+    EXPECT_EQ(shownTitle(), c.atRest);
+    expectStripBelowPanelOrBar();
+
+    switch (c.mode) {
+    case PanelMode::AtRest:
+        return;
+    case PanelMode::Searching:
+        ASSERT_TRUE(tap(screen->searchView()->searchBar()));
+        break;
+    case PanelMode::PickingAGroup:
+        ASSERT_TRUE(tapBarButton("More"));
+        drain();
+        ASSERT_TRUE(tapSheetAction("Create group"));
+        break;
+    }
+    waitForTouches();
+    EXPECT_EQ(shownTitle(), c.inMode);
+    EXPECT_EQ(screen->isSearchModeEnabled(), c.mode == PanelMode::Searching);
+    EXPECT_EQ(pickingChats(), c.mode == PanelMode::PickingAGroup);
+
+    if (c.mode == PanelMode::Searching) {
+        ASSERT_TRUE(tap(screen->searchView()->cancelButton()));
+    } else {
+        ASSERT_TRUE(tapBarButton("Cancel"));
+    }
+    waitForTouches();
+    settleLists();
+    EXPECT_FALSE(screen->isSearchModeEnabled());
+    EXPECT_FALSE(pickingChats());
+    EXPECT_EQ(shownTitle(), c.atRest);
+    expectStripBelowPanelOrBar();
+}
+
+constexpr auto kDenied = platform::AddressBookAccessStatus::Denied;
+constexpr auto kNotAsked = platform::AddressBookAccessStatus::NotDetermined;
+constexpr auto kGranted = platform::AddressBookAccessStatus::Granted;
+
+INSTANTIATE_TEST_SUITE_P(
+    AccessAndMode, ContactsPermissionPanelTest,
+    ::testing::Values(PanelCase{kDenied, PanelMode::AtRest, "ALLOW ACCESS", "ALLOW ACCESS"},
+                      PanelCase{kDenied, PanelMode::Searching, "ALLOW ACCESS", ""},
+                      PanelCase{kDenied, PanelMode::PickingAGroup, "ALLOW ACCESS", ""},
+                      PanelCase{kNotAsked, PanelMode::AtRest, "FIND MY CONTACTS",
+                                "FIND MY CONTACTS"},
+                      PanelCase{kNotAsked, PanelMode::Searching, "FIND MY CONTACTS", ""},
+                      PanelCase{kNotAsked, PanelMode::PickingAGroup, "FIND MY CONTACTS", ""},
+                      PanelCase{kGranted, PanelMode::AtRest, "", ""},
+                      PanelCase{kGranted, PanelMode::Searching, "", ""},
+                      PanelCase{kGranted, PanelMode::PickingAGroup, "", ""}),
+    [](const ::testing::TestParamInfo<PanelCase>& row) {
+        const char* access = row.param.access == kDenied    ? "Denied"
+                             : row.param.access == kGranted ? "Granted"
+                                                            : "NotAsked";
+        const char* mode = row.param.mode == PanelMode::AtRest      ? "AtRest"
+                           : row.param.mode == PanelMode::Searching ? "Searching"
+                                                                    : "PickingAGroup";
+        return std::string(access) + mode;
+    });
 
 } // namespace
