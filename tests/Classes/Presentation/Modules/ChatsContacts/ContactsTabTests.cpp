@@ -227,6 +227,16 @@ protected:
             table->cellForRowAtIndexPath(path));
         return cell && !cell->inviteButton()->isHidden() && tap(cell->inviteButton());
     }
+    int64_t rowOfChatUser(const std::string& name) const {
+        auto manager = screen->chatsUsersDataDisplayManager->tableViewManager();
+        if (!manager || manager->sectionItems().empty()) return -1;
+        const auto& items = manager->sectionItems().front()->cellItems();
+        for (size_t index = 0; index < items.size(); ++index) {
+            auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(items[index]);
+            if (row && row->object->displayName == name) return static_cast<int64_t>(index);
+        }
+        return -1;
+    }
     bool tapChat(const std::string& name) {
         return tapRow(screen->chatsTableView(), rowOfChat(name));
     }
@@ -331,7 +341,9 @@ protected:
         if (sharing)
             screen = std::dynamic_pointer_cast<QVChatsContactsViewController>(
                 sharing->topViewController());
-        return screen ? sharing : nullptr;
+        // The snack bar would lie over the share screen's Cancel and Done.
+        hideFeedSnackBar();
+        return screen && !HasFatalFailure() ? sharing : nullptr;
     }
     std::shared_ptr<QVChatViewController>
     openedChatWithCard(const std::shared_ptr<platform::NavigationController>& sharing) {
@@ -733,6 +745,50 @@ TEST_F(ContactsTabTest, SharingAFeedItemOpensThePickedChatWithItsCard) {
     ASSERT_TRUE(chatScreen) << "the chat did not open with the card";
     EXPECT_TRUE(std::dynamic_pointer_cast<QVChatNewsContentView>(
         chatScreen->chatInputView->messageContentView()));
+}
+
+// "New group" on the share screen turns its list into the one-to-one chats to tick; Done with two
+// ticked makes the group and opens it with the item's card.
+TEST_F(ContactsTabTest, SharingIntoANewGroupOpensItWithTheCard) {
+    enableGroups();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
+                chat("c", "Odalys Firthwood")});
+    server.route("POST", kGroupPath, 200,
+                 ok({{"chat",
+                      {{"chatId", "g1"},
+                       {"displayName", "Bertil, Caspian"},
+                       {"isGroupChat", true},
+                       {"displayTimeMicro", "g1"}}}}));
+    server.route("GET", "/api/v1/messenger/history/g1/", 200,
+                 ok({{"messages", nlohmann::json::array()}}));
+    showTabBar(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto sharing = shareFromFeed();
+    ASSERT_TRUE(sharing) << "no share screen";
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames().size() == 3;
+    }));
+    settleLists();
+    ASSERT_TRUE(tapSegment("New group"));
+    drain();
+    auto people = screen->chatsUsersTableView();
+    ASSERT_FALSE(people->isHidden()) << "no list to tick";
+    ASSERT_TRUE(tapRow(people, rowOfChatUser("Bertil Sandquell")));
+    drain();
+    ASSERT_TRUE(tapRow(people, rowOfChatUser("Odalys Firthwood")));
+    drain();
+    ASSERT_EQ(people->indexPathsForSelectedRows().size(), 2u) << "the ticks did not register";
+    ASSERT_TRUE(tapBarButton("Done", sharing));
+    auto chatScreen = openedChatWithCard(sharing);
+    ASSERT_TRUE(chatScreen) << "the group did not open with the card";
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVChatNewsContentView>(
+        chatScreen->chatInputView->messageContentView()));
+    const auto posts = requestsTo(kGroupPath);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_NE(posts.front().body.find("prof_a"), std::string::npos) << posts.front().body;
+    EXPECT_NE(posts.front().body.find("prof_c"), std::string::npos) << posts.front().body;
+    EXPECT_EQ(posts.front().body.find("prof_b"), std::string::npos) << posts.front().body;
 }
 
 // An invitation goes into the composer with the contact's number and the server's text, and
