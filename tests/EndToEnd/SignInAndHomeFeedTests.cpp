@@ -63,16 +63,7 @@ std::string signInAndReadTheFeed(BrowserMember& member, const LoopbackWorld::Mem
                                  const std::vector<std::string>& newsTitles,
                                  std::string* seenTitle) {
     for (const auto& step : std::vector<std::function<std::string()>>{
-             [&] { return member.openThePage(); },
-             [&] { return member.tap("JOIN WITH EMAIL"); },
-             [&] { return member.waitToSee("Enter email address to login or signup"); },
-             [&] { return member.tapTheTextField(); },
-             [&] { return member.type(credentials.email); },
-             [&] { return member.pressReturn(); },
-             [&] { return member.waitToSee("LOG IN"); },
-             [&] { return member.tapTheTextField(); },
-             [&] { return member.type(credentials.password); },
-             [&] { return member.pressReturn(); },
+             [&] { return member.signIn(credentials.email, credentials.password); },
              [&] { return member.waitToSeeAnyOf(newsTitles, seenTitle); },
              // A first sign-in asks about notifications; a tap above the sheet closes it.
              [&] { return member.waitToSee(kNotificationsPrompt); },
