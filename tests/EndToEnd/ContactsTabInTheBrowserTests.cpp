@@ -7,7 +7,6 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,20 +27,9 @@ struct ChatList {
 };
 
 // The member's chats as the server lists them to a session of the test's own.
-ChatList serverChatsOf(const std::string& apiBaseURL, const LoopbackWorld::Member& member) {
-    const std::string base = apiBaseURL.substr(0, apiBaseURL.find('/', 7));
-    const std::string prefix = apiBaseURL.substr(base.size());
-    httplib::Client client(base);
-    client.set_read_timeout(30, 0);
-    auto signedIn = client.Post(
-        prefix + "auth/", httplib::Params{{"email", member.email}, {"password", member.password}});
-    if (!signedIn) return {};
-    const auto session = nlohmann::json::parse(signedIn->body, nullptr, false);
-    if (!session.contains("token") || !session["token"].is_string()) return {};
-    auto answer = client.Get(prefix + "messenger/list2/",
-                             {{"Authorization", "Token " + session["token"].get<std::string>()}});
-    if (!answer) return {};
-    const auto list = nlohmann::json::parse(answer->body, nullptr, false);
+ChatList serverChatsOf(const LoopbackWorld& world, const LoopbackWorld::Member& member) {
+    const auto list = world.answerFor(member, "messenger/list2/");
+    if (!list.is_object()) return {};
     ChatList chats;
     for (const auto& chat : list.value("chats", nlohmann::json::array()))
         if (chat.contains("displayName") && chat["displayName"].is_string())
@@ -68,7 +56,7 @@ TEST(MemberInTheBrowser, OpensContactsAndSeesTheChatsAndTheUnreadBadge) {
     ASSERT_TRUE(world) << error;
     const auto credentials = world->sampleMember();
     ASSERT_FALSE(credentials.email.empty()) << "the sign-in sheet lists nobody";
-    const ChatList chats = serverChatsOf(world->apiBaseURL(), credentials);
+    const ChatList chats = serverChatsOf(*world, credentials);
     ASSERT_GE(chats.names.size(), kChatsToRead) << "the sample member has fewer chats";
     ASSERT_GT(chats.unreadMessages, 0) << "the sample member has nothing unread";
     auto browser = HeadlessBrowser::launch(*executable, &error);

@@ -345,6 +345,30 @@ protected:
         hideFeedSnackBar();
         return screen && !HasFatalFailure() ? sharing : nullptr;
     }
+    // The share screen over the tab bar, once it lists that many chats.
+    std::shared_ptr<platform::NavigationController> openShareScreen(size_t chatCount) {
+        showTabBar(true);
+        if (HasFatalFailure()) return nullptr;
+        auto sharing = shareFromFeed();
+        if (!sharing || !qvtest::runMainLoopUntil([&] {
+                drain();
+                return chatNames().size() == chatCount;
+            }))
+            return nullptr;
+        settleLists();
+        return sharing;
+    }
+    // The server makes group "g1" of whoever is asked, with an empty history.
+    void serveGroupCreation() {
+        server.route("POST", kGroupPath, 200,
+                     ok({{"chat",
+                          {{"chatId", "g1"},
+                           {"displayName", "Bertil, Caspian"},
+                           {"isGroupChat", true},
+                           {"displayTimeMicro", "g1"}}}}));
+        server.route("GET", "/api/v1/messenger/history/g1/", 200,
+                     ok({{"messages", nlohmann::json::array()}}));
+    }
     std::shared_ptr<QVChatViewController>
     openedChatWithCard(const std::shared_ptr<platform::NavigationController>& sharing) {
         std::shared_ptr<QVChatViewController> chatScreen;
@@ -650,12 +674,7 @@ TEST_F(ContactsTabTest, MoreCreatesAGroupOfTwoOrMoreAndOpensIt) {
     enableGroups();
     serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
                 chat("c", "Odalys Firthwood")});
-    server.route("POST", kGroupPath, 200,
-                 ok({{"chat",
-                      {{"chatId", "g1"},
-                       {"displayName", "Bertil, Caspian"},
-                       {"isGroupChat", true},
-                       {"displayTimeMicro", "g1"}}}}));
+    serveGroupCreation();
     openTab();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(tapBarButton("More")) << "no More button in the bar";
@@ -731,15 +750,8 @@ TEST_F(ContactsTabTest, SharingAFeedItemOpensThePickedChatWithItsCard) {
     serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
     server.route("GET", "/api/v1/messenger/history/b/", 200,
                  ok({{"messages", nlohmann::json::array()}}));
-    showTabBar(true);
-    ASSERT_FALSE(HasFatalFailure());
-    auto sharing = shareFromFeed();
-    ASSERT_TRUE(sharing) << "no share screen";
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-        drain();
-        return chatNames().size() == 2;
-    }));
-    settleLists();
+    auto sharing = openShareScreen(2);
+    ASSERT_TRUE(sharing) << "no share screen with the chats";
     ASSERT_TRUE(tapChat("Caspian Aldermere"));
     auto chatScreen = openedChatWithCard(sharing);
     ASSERT_TRUE(chatScreen) << "the chat did not open with the card";
@@ -753,23 +765,9 @@ TEST_F(ContactsTabTest, SharingIntoANewGroupOpensItWithTheCard) {
     enableGroups();
     serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
                 chat("c", "Odalys Firthwood")});
-    server.route("POST", kGroupPath, 200,
-                 ok({{"chat",
-                      {{"chatId", "g1"},
-                       {"displayName", "Bertil, Caspian"},
-                       {"isGroupChat", true},
-                       {"displayTimeMicro", "g1"}}}}));
-    server.route("GET", "/api/v1/messenger/history/g1/", 200,
-                 ok({{"messages", nlohmann::json::array()}}));
-    showTabBar(true);
-    ASSERT_FALSE(HasFatalFailure());
-    auto sharing = shareFromFeed();
-    ASSERT_TRUE(sharing) << "no share screen";
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-        drain();
-        return chatNames().size() == 3;
-    }));
-    settleLists();
+    serveGroupCreation();
+    auto sharing = openShareScreen(3);
+    ASSERT_TRUE(sharing) << "no share screen with the chats";
     ASSERT_TRUE(tapSegment("New group"));
     drain();
     auto people = screen->chatsUsersTableView();
