@@ -163,8 +163,16 @@ protected:
         settleLists();
         hideFeedSnackBar();
     }
-    // The fixture's feed fails, and its connection snack bar lies over the navigation bar.
+    // The fixture's feed fails, and its connection snack bar lies over the navigation bar: it is
+    // waited for, as the failure may come late, and closed. The feed is answered from now on, so
+    // that the snack bar's own retry does not bring it back.
     void hideFeedSnackBar() {
+        ASSERT_TRUE(qvtest::runMainLoopUntil([] {
+            presentationtest::drainMainQueue();
+            return KVBSnacks::sharedInstance()->snacksWindow() != nullptr;
+        })) << "the feed's failure showed no snack bar";
+        server.route("GET", "/api/v1/stream/summary/", 200,
+                     ok({{"stream", nlohmann::json::array()}}));
         for (int attempt = 0; attempt < 10 && KVBSnacks::sharedInstance()->snacksWindow();
              ++attempt) {
             KVBSnacks::hideActiveSnackBar();
@@ -266,14 +274,20 @@ protected:
                       std::shared_ptr<platform::NavigationController> navigation = nullptr) {
         if (!navigation) navigation = window->navigation;
         auto bar = navigation->navigationBar();
-        bar->layoutIfNeeded();
-        for (const auto& view : bar->subviews()) {
-            auto button = std::dynamic_pointer_cast<platform::BarButton>(view);
-            if (button && !button->isHidden() && button->item() &&
-                button->item()->accessibilityIdentifier() == identifier)
-                return tap(view);
-        }
-        return false;
+        std::shared_ptr<platform::View> shown;
+        // A button may wait for an answer (More, for the messenger's settings).
+        qvtest::runMainLoopUntil([&] {
+            drain();
+            bar->layoutIfNeeded();
+            for (const auto& view : bar->subviews()) {
+                auto button = std::dynamic_pointer_cast<platform::BarButton>(view);
+                if (button && !button->isHidden() && button->item() &&
+                    button->item()->accessibilityIdentifier() == identifier)
+                    shown = view;
+            }
+            return shown != nullptr;
+        });
+        return shown && tap(shown);
     }
     // Taps the segment of that title in the bar's switch, at its middle.
     bool tapSegment(const std::string& title) {
@@ -709,6 +723,40 @@ TEST_F(ContactsTabTest, MoreCreatesAGroupOfTwoOrMoreAndOpensIt) {
         auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(item);
         EXPECT_FALSE(row && row->isUserModeEnabled);
     }
+}
+
+// A group the server refuses shows the server's reason once; no connection snack bar tries it
+// again on its own.
+TEST_F(ContactsTabTest, ARefusedGroupShowsTheServersReasonAndIsNotTriedAgain) {
+    enableGroups();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
+    server.route("POST", kGroupPath, 200,
+                 nlohmann::json{{"status",
+                                 {{"isSuccess", false},
+                                  {"code", "GROUP_LIMIT"},
+                                  {"message", "Groups are limited for your account"}}}}
+                     .dump());
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tapBarButton("More"));
+    drain();
+    ASSERT_TRUE(tapSheetAction("Create group"));
+    drain();
+    ASSERT_TRUE(tapChat("Bertil Sandquell"));
+    drain();
+    ASSERT_TRUE(tapChat("Caspian Aldermere"));
+    drain();
+    ASSERT_TRUE(tapBarButton("Done"));
+    std::shared_ptr<platform::AlertController> alert;
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        alert = shownSheet();
+        return alert != nullptr;
+    })) << "the refusal showed nothing";
+    EXPECT_EQ(alert->message().value_or(""), "Groups are limited for your account");
+    EXPECT_FALSE(KVBSnacks::sharedInstance()->snacksWindow());
+    EXPECT_TRUE(screen->loaderView()->isHidden());
+    EXPECT_EQ(requestsTo(kGroupPath).size(), 1u);
 }
 
 // The tab, once chosen, shows its first rows just below the bar, the search field and the
