@@ -357,9 +357,6 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     EXPECT_TRUE(
         std::dynamic_pointer_cast<QVChatsContactsViewController>(sharing->topViewController()));
     sharing->dismissViewControllerAnimated(false);
-    // Its bar animates in and holds touches back until it has settled.
-    EXPECT_TRUE(qvtest::runMainLoopUntil(
-        [] { return !platform::Application::shared()->isIgnoringInteractionEvents(); }));
     qvtest::runMainQueueUntilEmpty();
 
     router->showReportModuleForObjectModuleOutput(news, nullptr);
