@@ -8,8 +8,10 @@
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/QVAppDelegate.h"
 #include "Classes/QVApplicationContainer.h"
+#include "Platform/Device/AddressBook.h"
 #include "Platform/Device/ApplicationMain.h"
 #include "Platform/Device/PhotoLibrary.h"
+#include "Platform/Device/SampleAddressBook.h"
 #include "Platform/Device/SamplePhotoLibrary.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -115,6 +117,8 @@ int main(int argc, char** argv) {
     platform::WebView::setPageSource(std::make_shared<NetWebPageSource>());
     // The stand-in device has no pictures of its own for the photo picker.
     platform::SamplePhotoLibrary::seed(platform::PhotoLibrary::shared());
+    // Nor an address book, for finding contacts.
+    platform::SampleAddressBook::seed(*platform::AddressBook::shared());
     // Each data folder is a device of its own to the push gateway.
     DevicePushes::installDeviceToken();
     QVApplicationStoryboards::registerStoryboards();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <vector>
 
 namespace endtoend {
 
@@ -53,6 +54,24 @@ std::string BrowserMember::openThePage() {
     if (!browser_.waitFor("Number(document.getElementById('screen').dataset.version) > 0",
                           kStepSeconds))
         return "the page never showed the screen";
+    return {};
+}
+
+std::string BrowserMember::signIn(const std::string& email, const std::string& password) {
+    for (const auto& step : std::vector<std::function<std::string()>>{
+             [&] { return openThePage(); },
+             [&] { return tap("JOIN WITH EMAIL"); },
+             [&] { return waitToSee("Enter email address to login or signup"); },
+             [&] { return tapTheTextField(); },
+             [&] { return type(email); },
+             [&] { return pressReturn(); },
+             [&] { return waitToSee("LOG IN"); },
+             [&] { return tapTheTextField(); },
+             [&] { return type(password); },
+             [&] { return pressReturn(); },
+         }) {
+        if (auto problem = step(); !problem.empty()) return problem;
+    }
     return {};
 }
 
@@ -122,6 +141,17 @@ std::string BrowserMember::scrollUntilImageShows(const std::string& name) {
         if (auto problem = turnWheel(distance); !problem.empty()) return problem;
     }
     return "the list never showed the image " + name;
+}
+
+std::string BrowserMember::scrollUntilTextShows(const std::string& text) {
+    if (auto problem = waitForTheClient(); !problem.empty()) return problem;
+    for (int turn = 0; turn <= kMostTurns; ++turn) {
+        const auto point = askTheMainQueue<platform::Point>(
+            [text] { return ScreenTargets::centreOfViewShowing(text); });
+        if (point && point->y >= kListTop && point->y <= kListBottom) return {};
+        if (auto problem = turnWheel(kTurnStride); !problem.empty()) return problem;
+    }
+    return "the list never showed \"" + text + "\"";
 }
 
 std::string BrowserMember::waitForThePicture() {

@@ -21,6 +21,8 @@ public:
     BrowserMember(browsertest::HeadlessBrowser& browser, std::string address);
 
     std::string openThePage();
+    // From the landing page through the e-mail and password pages; the tab bar is then on its way.
+    std::string signIn(const std::string& email, const std::string& password);
     // Until the screen's text dump shows the text.
     std::string waitToSee(const std::string& text);
     // Until the dump shows any of the texts; `seen` gets the first one found.
@@ -40,6 +42,8 @@ public:
     // Turns the mouse wheel over the list until the named image shows
     // whole between the navigation bar and the tab bar.
     std::string scrollUntilImageShows(const std::string& name);
+    // Turns the wheel down the list until a view showing the text is in view between the bars.
+    std::string scrollUntilTextShows(const std::string& text);
 
 private:
     // Where the screen's picture lies in the page, in CSS pixels.

@@ -11,6 +11,8 @@
 #include "Server/Core/SampleServer.h"
 #include "tests/support/SignInSheet.h"
 
+#include <httplib.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -65,6 +67,24 @@ std::string LoopbackWorld::address() const {
 
 std::string LoopbackWorld::apiBaseURL() const {
     return server_->apiBaseURL();
+}
+
+nlohmann::json LoopbackWorld::answerFor(const Member& member, const std::string& path) const {
+    const std::string apiBase = apiBaseURL();
+    const std::string origin = apiBase.substr(0, apiBase.find('/', 7));
+    const std::string prefix = apiBase.substr(origin.size());
+    httplib::Client client(origin);
+    client.set_read_timeout(30, 0);
+    auto signedIn = client.Post(
+        prefix + "auth/", httplib::Params{{"email", member.email}, {"password", member.password}});
+    if (!signedIn) return nlohmann::json::value_t::discarded;
+    const auto session = nlohmann::json::parse(signedIn->body, nullptr, false);
+    if (!session.contains("token") || !session["token"].is_string())
+        return nlohmann::json::value_t::discarded;
+    auto answer = client.Get(prefix + path,
+                             {{"Authorization", "Token " + session["token"].get<std::string>()}});
+    if (!answer) return nlohmann::json::value_t::discarded;
+    return nlohmann::json::parse(answer->body, nullptr, false);
 }
 
 } // namespace endtoend

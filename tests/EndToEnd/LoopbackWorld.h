@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/JSON.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +38,9 @@ public:
     std::string address() const;
     // "http://127.0.0.1:<port>/api/v1/"
     std::string apiBaseURL() const;
+    // The server's answer to a GET of `path` (under the API, with its query) for a session of the
+    // caller's own; a discarded value when the sign-in or the request fails.
+    nlohmann::json answerFor(const Member& member, const std::string& path) const;
 
 private:
     LoopbackWorld() = default;

@@ -107,6 +107,8 @@ std::optional<platform::Point> ScreenTargets::centreOfViewShowing(const std::str
             return button->currentTitle() == text;
         if (auto field = dynamic_cast<const platform::TextField*>(&view))
             return field->text() == text || (field->text().empty() && field->placeholder() == text);
+        if (auto tab = dynamic_cast<const platform::TabBarButton*>(&view))
+            return tab->item() && tab->item()->title() == text;
         return false;
     });
 }

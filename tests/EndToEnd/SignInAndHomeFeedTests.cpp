@@ -8,7 +8,6 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include <algorithm>
 #include <array>
@@ -29,21 +28,10 @@ namespace {
 
 // The titles of the news rows on the member's first feed page, as the server answers them to a
 // session of the test's own.
-std::vector<std::string> firstPageNewsTitles(const std::string& apiBaseURL,
+std::vector<std::string> firstPageNewsTitles(const LoopbackWorld& world,
                                              const LoopbackWorld::Member& member) {
-    const std::string base = apiBaseURL.substr(0, apiBaseURL.find('/', 7));
-    const std::string prefix = apiBaseURL.substr(base.size());
-    httplib::Client client(base);
-    client.set_read_timeout(30, 0);
-    auto signedIn = client.Post(
-        prefix + "auth/", httplib::Params{{"email", member.email}, {"password", member.password}});
-    if (!signedIn) return {};
-    const auto session = nlohmann::json::parse(signedIn->body, nullptr, false);
-    if (!session.contains("token") || !session["token"].is_string()) return {};
-    auto feed = client.Get(prefix + "stream/summary/?limit=50",
-                           {{"Authorization", "Token " + session["token"].get<std::string>()}});
-    if (!feed) return {};
-    const auto page = nlohmann::json::parse(feed->body, nullptr, false);
+    const auto page = world.answerFor(member, "stream/summary/?limit=50");
+    if (!page.is_object()) return {};
     std::vector<std::string> titles;
     for (const auto& block : page.value("stream", nlohmann::json::array())) {
         if (block.value("type", "") != "NEWS") continue;
@@ -63,16 +51,7 @@ std::string signInAndReadTheFeed(BrowserMember& member, const LoopbackWorld::Mem
                                  const std::vector<std::string>& newsTitles,
                                  std::string* seenTitle) {
     for (const auto& step : std::vector<std::function<std::string()>>{
-             [&] { return member.openThePage(); },
-             [&] { return member.tap("JOIN WITH EMAIL"); },
-             [&] { return member.waitToSee("Enter email address to login or signup"); },
-             [&] { return member.tapTheTextField(); },
-             [&] { return member.type(credentials.email); },
-             [&] { return member.pressReturn(); },
-             [&] { return member.waitToSee("LOG IN"); },
-             [&] { return member.tapTheTextField(); },
-             [&] { return member.type(credentials.password); },
-             [&] { return member.pressReturn(); },
+             [&] { return member.signIn(credentials.email, credentials.password); },
              [&] { return member.waitToSeeAnyOf(newsTitles, seenTitle); },
              // A first sign-in asks about notifications; a tap above the sheet closes it.
              [&] { return member.waitToSee(kNotificationsPrompt); },
@@ -176,7 +155,7 @@ TEST(MemberInTheBrowser, SignsInWithEmailAndPasswordAndReadsTheHomeFeed) {
     ASSERT_TRUE(world) << error;
     const auto credentials = world->sampleMember();
     ASSERT_FALSE(credentials.email.empty()) << "the sign-in sheet lists nobody";
-    const auto newsTitles = firstPageNewsTitles(world->apiBaseURL(), credentials);
+    const auto newsTitles = firstPageNewsTitles(*world, credentials);
     ASSERT_FALSE(newsTitles.empty()) << "the sample server's first feed page has no news";
     auto browser = HeadlessBrowser::launch(*executable, &error);
     ASSERT_TRUE(browser) << error;

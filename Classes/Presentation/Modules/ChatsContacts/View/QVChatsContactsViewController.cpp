@@ -10,17 +10,16 @@
 #include "Classes/Presentation/Modules/ChatsContacts/View/DataDisplayManager/QVContactsDataDisplayManager.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewOutput.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsContactsSearchView.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsNavigationBar.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsSwitchView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVContactsPermissionsView.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
-#include "Platform/Device/Application.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButtonItem.h"
-#include "Platform/UI/Button.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/PanGestureRecognizer.h"
@@ -29,7 +28,6 @@
 #include "Platform/UI/TabBarController.h"
 #include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/TableView.h"
-#include "Platform/UI/VisualEffectView.h"
 
 #include <algorithm>
 
@@ -144,21 +142,13 @@ void QVChatsContactsViewController::viewDidLoad() {
     Frame::setHeight(*permissionsView_, kPermissionsViewHeight);
     view()->addSubview(permissionsView_);
     searchView_ = std::make_shared<QVChatsContactsSearchView>();
-    searchView_->searchBar()->setBackgroundColor(platform::Color::whiteColor());
     Frame::setHeight(*searchView_, kSearchViewHeight);
-    searchView_->searchBar()->setDelegate(weak);
-    searchView_->bottomLineView()->setAlpha(0);
-    searchView_->cancelButton()->addTarget(
-        nullptr, "searchCancelButtonPressed:",
-        [weak](const std::shared_ptr<platform::Control>&) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            screen->searchView_->searchBar()->setText("");
-            screen->searchView_->searchBar()->resignFirstResponder();
-            if (screen->output) screen->output->didTriggerSearchCancelEvent();
-            if (screen->analyticsOutput) screen->analyticsOutput->sendTapSearchCancelAction();
-        },
-        platform::ControlEvents::TouchUpInside);
+    searchView_->attachToHost(weak, [weak] {
+        auto screen = weak.lock();
+        if (!screen) return;
+        if (screen->output) screen->output->didTriggerSearchCancelEvent();
+        if (screen->analyticsOutput) screen->analyticsOutput->sendTapSearchCancelAction();
+    });
     view()->addSubview(searchView_);
     loaderView_ = std::make_shared<QVLoaderView>();
     loaderView_->setHidden(true);
@@ -235,10 +225,9 @@ void QVChatsContactsViewController::layoutNow() {
 
 // The bottom of the fake bar, in this screen's coordinates.
 double QVChatsContactsViewController::fakeBarBottom() {
-    auto navigation = chatsContactsNavigationController();
-    if (!navigation || !isViewLoaded()) return 0;
-    auto fake = navigation->fakeNavigationBarView();
-    return fake->convertPointToView({0, Frame::height(*fake)}, view()).y;
+    return isViewLoaded()
+               ? QVChatsNavigationBar::fakeBarBottom(chatsContactsNavigationController(), view())
+               : 0;
 }
 
 std::shared_ptr<platform::TableView> QVChatsContactsViewController::visibleTableView() const {
@@ -731,23 +720,9 @@ void QVChatsContactsViewController::updateSwitchViewWithItemsSelectedIndexAnimat
 
 // No touch reaches the screen until the bar has settled.
 void QVChatsContactsViewController::animateNavigationBar(Block animations, Completion completion) {
-    auto application = platform::Application::shared();
-    application->beginIgnoringInteractionEvents();
-    auto screen = self();
-    platform::View::animate(
-        platform::UINavigationControllerHideShowBarDuration,
-        [screen, animations] {
-            if (animations) animations();
-            if (auto navigation = screen->chatsContactsNavigationController()) {
-                navigation->view()->setNeedsLayout();
-                navigation->view()->layoutIfNeeded();
-            }
-            screen->layoutNow();
-        },
-        [application, completion](bool finished) {
-            application->endIgnoringInteractionEvents();
-            if (completion) completion(finished);
-        });
+    QVChatsNavigationBar::animate(
+        chatsContactsNavigationController(), [screen = self()] { screen->layoutNow(); },
+        std::move(animations), std::move(completion));
 }
 
 // Search.
@@ -780,27 +755,15 @@ void QVChatsContactsViewController::enableSearchMode(bool enabled, Block configu
                                                      Block animations, Completion completion) {
     if (enabled == searchModeEnabled_) return;
     searchModeEnabled_ = enabled;
-    searchView_->cancelButton()->setHidden(!enabled);
-    if (!enabled) {
-        searchView_->searchBar()->setText("");
-        searchView_->searchBar()->resignFirstResponder();
-    }
+    searchView_->setSearchModeEnabled(enabled);
     if (configurations) configurations();
     auto screen = self();
     animateNavigationBar(
         [screen, animations, enabled] {
             if (animations) animations();
-            if (auto navigation = screen->chatsContactsNavigationController()) {
-                auto fake = navigation->fakeNavigationBarView();
-                fake->backgroundView()->setAlpha(enabled ? 1 : 0);
-                fake->blurView()->setAlpha(enabled ? 0 : 1);
-                fake->bottomLineView()->setAlpha(enabled ? 0 : 1);
-            }
-            screen->searchView_->setBackgroundColor(enabled ? platform::Color::whiteColor()
-                                                            : platform::Color::clearColor());
-            screen->searchView_->bottomLineView()->setAlpha(enabled ? 1 : 0);
-            screen->searchView_->setNeedsLayout();
-            screen->searchView_->layoutIfNeeded();
+            auto navigation = screen->chatsContactsNavigationController();
+            screen->searchView_->showSearchModeAppearance(
+                enabled, navigation ? navigation->fakeNavigationBarView().get() : nullptr);
         },
         std::move(completion));
 }

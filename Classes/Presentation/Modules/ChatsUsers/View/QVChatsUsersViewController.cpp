@@ -5,20 +5,18 @@
 #include "Classes/Presentation/CommonViews/NavigationController/QVFakeNavigationBarView.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsContactsSearchView.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsNavigationBar.h"
 #include "Classes/Presentation/Modules/ChatsUsers/View/DataDisplayManager/QVChatsUsersDataDisplayManager.h"
 #include "Classes/Presentation/Modules/ChatsUsers/View/QVChatsUsersViewOutput.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
-#include "Platform/Device/Application.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/UI/BarButtonItem.h"
-#include "Platform/UI/Button.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/SearchBar.h"
 #include "Platform/UI/TableView.h"
-#include "Platform/UI/VisualEffectView.h"
 
 namespace {
 
@@ -56,20 +54,11 @@ void QVChatsUsersViewController::viewDidLoad() {
     view()->addSubview(tableView_);
     needsUpdateTableViewContentOffset_ = true;
     searchView_ = std::make_shared<QVChatsContactsSearchView>();
-    searchView_->searchBar()->setBackgroundColor(platform::Color::whiteColor());
     Frame::setHeight(*searchView_, kSearchViewHeight);
-    searchView_->searchBar()->setDelegate(weak);
-    searchView_->bottomLineView()->setAlpha(0);
-    searchView_->cancelButton()->addTarget(
-        nullptr, "searchCancelButtonPressed:",
-        [weak](const std::shared_ptr<platform::Control>&) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            screen->searchView_->searchBar()->setText("");
-            screen->searchView_->searchBar()->resignFirstResponder();
-            if (screen->output) screen->output->didTriggerSearchCancelEvent();
-        },
-        platform::ControlEvents::TouchUpInside);
+    searchView_->attachToHost(weak, [weak] {
+        if (auto screen = weak.lock(); screen && screen->output)
+            screen->output->didTriggerSearchCancelEvent();
+    });
     view()->addSubview(searchView_);
     loaderView_ = std::make_shared<QVLoaderView>();
     loaderView_->setHidden(true);
@@ -135,10 +124,9 @@ void QVChatsUsersViewController::layoutNow() {
 
 // The bottom of the fake bar, in this screen's coordinates.
 double QVChatsUsersViewController::fakeBarBottom() {
-    auto navigation = chatsUsersNavigationController();
-    if (!navigation || !isViewLoaded()) return 0;
-    auto fake = navigation->fakeNavigationBarView();
-    return fake->convertPointToView({0, Frame::height(*fake)}, view()).y;
+    return isViewLoaded()
+               ? QVChatsNavigationBar::fakeBarBottom(chatsUsersNavigationController(), view())
+               : 0;
 }
 
 void QVChatsUsersViewController::viewDidLayoutSubviews() {
@@ -303,48 +291,21 @@ void QVChatsUsersViewController::enableSearchMode(bool enabled, Block configurat
                                                   Block animations, Completion completion) {
     if (enabled == searchModeEnabled_) return;
     searchModeEnabled_ = enabled;
-    searchView_->cancelButton()->setHidden(!enabled);
-    if (!enabled) {
-        searchView_->searchBar()->setText("");
-        searchView_->searchBar()->resignFirstResponder();
-    }
+    searchView_->setSearchModeEnabled(enabled);
     if (configurations) configurations();
     auto screen = self();
     animateNavigationBar(
         [screen, animations, enabled] {
             if (animations) animations();
-            if (auto navigation = screen->chatsUsersNavigationController()) {
-                auto fake = navigation->fakeNavigationBarView();
-                fake->backgroundView()->setAlpha(enabled ? 1 : 0);
-                fake->blurView()->setAlpha(enabled ? 0 : 1);
-                fake->bottomLineView()->setAlpha(enabled ? 0 : 1);
-            }
-            screen->searchView_->setBackgroundColor(enabled ? platform::Color::whiteColor()
-                                                            : platform::Color::clearColor());
-            screen->searchView_->bottomLineView()->setAlpha(enabled ? 1 : 0);
-            screen->searchView_->setNeedsLayout();
-            screen->searchView_->layoutIfNeeded();
+            auto navigation = screen->chatsUsersNavigationController();
+            screen->searchView_->showSearchModeAppearance(
+                enabled, navigation ? navigation->fakeNavigationBarView().get() : nullptr);
         },
         std::move(completion));
 }
 
-// No touch reaches the screen until the bar has settled.
 void QVChatsUsersViewController::animateNavigationBar(Block animations, Completion completion) {
-    auto application = platform::Application::shared();
-    application->beginIgnoringInteractionEvents();
-    auto screen = self();
-    platform::View::animate(
-        platform::UINavigationControllerHideShowBarDuration,
-        [screen, animations] {
-            if (animations) animations();
-            if (auto navigation = screen->chatsUsersNavigationController()) {
-                navigation->view()->setNeedsLayout();
-                navigation->view()->layoutIfNeeded();
-            }
-            screen->layoutNow();
-        },
-        [application, completion](bool finished) {
-            application->endIgnoringInteractionEvents();
-            if (completion) completion(finished);
-        });
+    QVChatsNavigationBar::animate(
+        chatsUsersNavigationController(), [screen = self()] { screen->layoutNow(); },
+        std::move(animations), std::move(completion));
 }

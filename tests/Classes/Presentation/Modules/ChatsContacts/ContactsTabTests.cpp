@@ -7,6 +7,7 @@
 #include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
+#include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
 #include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatNewsContentView.h"
@@ -43,6 +44,7 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TextField.h"
+#include "Platform/UI/TextInput.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
 
@@ -161,8 +163,16 @@ protected:
         settleLists();
         hideFeedSnackBar();
     }
-    // The fixture's feed fails, and its connection snack bar lies over the navigation bar.
+    // The fixture's feed fails, and its connection snack bar lies over the navigation bar: it is
+    // waited for, as the failure may come late, and closed. The feed is answered from now on, so
+    // that the snack bar's own retry does not bring it back.
     void hideFeedSnackBar() {
+        ASSERT_TRUE(qvtest::runMainLoopUntil([] {
+            presentationtest::drainMainQueue();
+            return KVBSnacks::sharedInstance()->snacksWindow() != nullptr;
+        })) << "the feed's failure showed no snack bar";
+        server.route("GET", "/api/v1/stream/summary/", 200,
+                     ok({{"stream", nlohmann::json::array()}}));
         for (int attempt = 0; attempt < 10 && KVBSnacks::sharedInstance()->snacksWindow();
              ++attempt) {
             KVBSnacks::hideActiveSnackBar();
@@ -225,6 +235,16 @@ protected:
             table->cellForRowAtIndexPath(path));
         return cell && !cell->inviteButton()->isHidden() && tap(cell->inviteButton());
     }
+    int64_t rowOfChatUser(const std::string& name) const {
+        auto manager = screen->chatsUsersDataDisplayManager->tableViewManager();
+        if (!manager || manager->sectionItems().empty()) return -1;
+        const auto& items = manager->sectionItems().front()->cellItems();
+        for (size_t index = 0; index < items.size(); ++index) {
+            auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(items[index]);
+            if (row && row->object->displayName == name) return static_cast<int64_t>(index);
+        }
+        return -1;
+    }
     bool tapChat(const std::string& name) {
         return tapRow(screen->chatsTableView(), rowOfChat(name));
     }
@@ -236,11 +256,15 @@ protected:
         table->setContentOffset({0, end});
         drain();
     }
-    // Into the search field, a key at a time, as the keyboard types.
+    // A key at a time into the field being edited, as the front ends' keyboards type; it must be
+    // the search field.
     void type(const std::string& text) {
+        auto input = platform::TextInput::firstResponderInput();
+        ASSERT_EQ(std::dynamic_pointer_cast<platform::TextField>(input),
+                  screen->searchView()->searchBar()->searchTextField())
+            << "the search field is not being edited";
         for (char character : text) {
-            screen->searchView()->searchBar()->searchTextField()->insertText(
-                std::string(1, character));
+            input->insertText(std::string(1, character));
             drain();
         }
     }
@@ -250,14 +274,20 @@ protected:
                       std::shared_ptr<platform::NavigationController> navigation = nullptr) {
         if (!navigation) navigation = window->navigation;
         auto bar = navigation->navigationBar();
-        bar->layoutIfNeeded();
-        for (const auto& view : bar->subviews()) {
-            auto button = std::dynamic_pointer_cast<platform::BarButton>(view);
-            if (button && !button->isHidden() && button->item() &&
-                button->item()->accessibilityIdentifier() == identifier)
-                return tap(view);
-        }
-        return false;
+        std::shared_ptr<platform::View> shown;
+        // A button may wait for an answer (More, for the messenger's settings).
+        qvtest::runMainLoopUntil([&] {
+            drain();
+            bar->layoutIfNeeded();
+            for (const auto& view : bar->subviews()) {
+                auto button = std::dynamic_pointer_cast<platform::BarButton>(view);
+                if (button && !button->isHidden() && button->item() &&
+                    button->item()->accessibilityIdentifier() == identifier)
+                    shown = view;
+            }
+            return shown != nullptr;
+        });
+        return shown && tap(shown);
     }
     // Taps the segment of that title in the bar's switch, at its middle.
     bool tapSegment(const std::string& title) {
@@ -325,7 +355,33 @@ protected:
         if (sharing)
             screen = std::dynamic_pointer_cast<QVChatsContactsViewController>(
                 sharing->topViewController());
-        return screen ? sharing : nullptr;
+        // The snack bar would lie over the share screen's Cancel and Done.
+        hideFeedSnackBar();
+        return screen && !HasFatalFailure() ? sharing : nullptr;
+    }
+    // The share screen over the tab bar, once it lists that many chats.
+    std::shared_ptr<platform::NavigationController> openShareScreen(size_t chatCount) {
+        showTabBar(true);
+        if (HasFatalFailure()) return nullptr;
+        auto sharing = shareFromFeed();
+        if (!sharing || !qvtest::runMainLoopUntil([&] {
+                drain();
+                return chatNames().size() == chatCount;
+            }))
+            return nullptr;
+        settleLists();
+        return sharing;
+    }
+    // The server makes group "g1" of whoever is asked, with an empty history.
+    void serveGroupCreation() {
+        server.route("POST", kGroupPath, 200,
+                     ok({{"chat",
+                          {{"chatId", "g1"},
+                           {"displayName", "Bertil, Caspian"},
+                           {"isGroupChat", true},
+                           {"displayTimeMicro", "g1"}}}}));
+        server.route("GET", "/api/v1/messenger/history/g1/", 200,
+                     ok({{"messages", nlohmann::json::array()}}));
     }
     std::shared_ptr<QVChatViewController>
     openedChatWithCard(const std::shared_ptr<platform::NavigationController>& sharing) {
@@ -515,6 +571,67 @@ TEST_F(ContactsTabTest, SearchDropsTheAnswersOfAnOlderText) {
     settleLists();
 }
 
+// The first letter empties both lists before any answer; the answers fill them; the strip's Cancel
+// ends the search, gives the field up and brings the whole chat list back.
+TEST_F(ContactsTabTest, TheFirstLetterClearsTheListsAndCancelBringsTheChatsBack) {
+    const std::vector<nlohmann::json> all{chat("a", "Bertil Sandquell"),
+                                          chat("b", "Caspian Aldermere"), chat("c", "Odalys")};
+    serveChats(all);
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(chatNames().size(), 3u);
+    ASSERT_GT(contactRows(), 0u);
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveChats(all, 50, gate);
+    server.route("GET", kContactsSearchPath, [gate](const auto&) {
+        LoopbackServer::Answer answer;
+        answer.gate = gate;
+        answer.body = envelope(
+            true,
+            {{"contacts", {contact("k1", "Bertil Sandquell", true)}}, {"from", 1}, {"count", 1}});
+        return answer;
+    });
+    auto search = screen->searchView();
+    ASSERT_TRUE(tap(search->searchBar()));
+    drain();
+    EXPECT_TRUE(screen->isSearchModeEnabled());
+    EXPECT_FALSE(search->cancelButton()->isHidden());
+    EXPECT_TRUE(search->cancelButton()->window()) << "Cancel is not on screen";
+    type("B");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(chatNames().empty());
+    EXPECT_EQ(contactRows(), 0u);
+    gate->open();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames() == std::vector<std::string>{"Bertil Sandquell"} && contactRows() == 1;
+    }));
+    settleLists();
+
+    serveChats(all);
+    const size_t before = requestsTo(kChatsPath).size();
+    // The strip settles under the bar once the search animation ends.
+    qvtest::runMainLoopUntil(
+        [] { return !platform::Application::shared()->isIgnoringInteractionEvents(); });
+    ASSERT_TRUE(tap(search->cancelButton()));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames().size() == 3;
+    }));
+    settleLists();
+    EXPECT_FALSE(screen->isSearchModeEnabled());
+    EXPECT_EQ(search->searchBar()->text(), "");
+    EXPECT_FALSE(platform::TextInput::firstResponderInput());
+    EXPECT_TRUE(search->cancelButton()->isHidden());
+    const auto after = requestsTo(kChatsPath);
+    ASSERT_GT(after.size(), before);
+    for (size_t index = before; index < after.size(); ++index)
+        EXPECT_EQ(after[index].param("q"), "");
+    auto pull = RefreshControls::pullToRefreshControl(*screen->chatsTableView());
+    ASSERT_TRUE(pull);
+    EXPECT_TRUE(pull->enabled());
+}
+
 // The tab follows the live chat list while it lives, and leaves no handler behind when it goes.
 TEST_F(ContactsTabTest, TheLiveListHandlerGoesWithTheScreen) {
     serveChats({chat("a", "Bertil Sandquell")});
@@ -571,12 +688,7 @@ TEST_F(ContactsTabTest, MoreCreatesAGroupOfTwoOrMoreAndOpensIt) {
     enableGroups();
     serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
                 chat("c", "Odalys Firthwood")});
-    server.route("POST", kGroupPath, 200,
-                 ok({{"chat",
-                      {{"chatId", "g1"},
-                       {"displayName", "Bertil, Caspian"},
-                       {"isGroupChat", true},
-                       {"displayTimeMicro", "g1"}}}}));
+    serveGroupCreation();
     openTab();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(tapBarButton("More")) << "no More button in the bar";
@@ -611,6 +723,40 @@ TEST_F(ContactsTabTest, MoreCreatesAGroupOfTwoOrMoreAndOpensIt) {
         auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(item);
         EXPECT_FALSE(row && row->isUserModeEnabled);
     }
+}
+
+// A group the server refuses shows the server's reason once; no connection snack bar tries it
+// again on its own.
+TEST_F(ContactsTabTest, ARefusedGroupShowsTheServersReasonAndIsNotTriedAgain) {
+    enableGroups();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
+    server.route("POST", kGroupPath, 200,
+                 nlohmann::json{{"status",
+                                 {{"isSuccess", false},
+                                  {"code", "GROUP_LIMIT"},
+                                  {"message", "Groups are limited for your account"}}}}
+                     .dump());
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tapBarButton("More"));
+    drain();
+    ASSERT_TRUE(tapSheetAction("Create group"));
+    drain();
+    ASSERT_TRUE(tapChat("Bertil Sandquell"));
+    drain();
+    ASSERT_TRUE(tapChat("Caspian Aldermere"));
+    drain();
+    ASSERT_TRUE(tapBarButton("Done"));
+    std::shared_ptr<platform::AlertController> alert;
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        alert = shownSheet();
+        return alert != nullptr;
+    })) << "the refusal showed nothing";
+    EXPECT_EQ(alert->message().value_or(""), "Groups are limited for your account");
+    EXPECT_FALSE(KVBSnacks::sharedInstance()->snacksWindow());
+    EXPECT_TRUE(screen->loaderView()->isHidden());
+    EXPECT_EQ(requestsTo(kGroupPath).size(), 1u);
 }
 
 // The tab, once chosen, shows its first rows just below the bar, the search field and the
@@ -652,20 +798,43 @@ TEST_F(ContactsTabTest, SharingAFeedItemOpensThePickedChatWithItsCard) {
     serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
     server.route("GET", "/api/v1/messenger/history/b/", 200,
                  ok({{"messages", nlohmann::json::array()}}));
-    showTabBar(true);
-    ASSERT_FALSE(HasFatalFailure());
-    auto sharing = shareFromFeed();
-    ASSERT_TRUE(sharing) << "no share screen";
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-        drain();
-        return chatNames().size() == 2;
-    }));
-    settleLists();
+    auto sharing = openShareScreen(2);
+    ASSERT_TRUE(sharing) << "no share screen with the chats";
     ASSERT_TRUE(tapChat("Caspian Aldermere"));
     auto chatScreen = openedChatWithCard(sharing);
     ASSERT_TRUE(chatScreen) << "the chat did not open with the card";
     EXPECT_TRUE(std::dynamic_pointer_cast<QVChatNewsContentView>(
         chatScreen->chatInputView->messageContentView()));
+}
+
+// "New group" on the share screen turns its list into the one-to-one chats to tick; Done with two
+// ticked makes the group and opens it with the item's card.
+TEST_F(ContactsTabTest, SharingIntoANewGroupOpensItWithTheCard) {
+    enableGroups();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
+                chat("c", "Odalys Firthwood")});
+    serveGroupCreation();
+    auto sharing = openShareScreen(3);
+    ASSERT_TRUE(sharing) << "no share screen with the chats";
+    ASSERT_TRUE(tapSegment("New group"));
+    drain();
+    auto people = screen->chatsUsersTableView();
+    ASSERT_FALSE(people->isHidden()) << "no list to tick";
+    ASSERT_TRUE(tapRow(people, rowOfChatUser("Bertil Sandquell")));
+    drain();
+    ASSERT_TRUE(tapRow(people, rowOfChatUser("Odalys Firthwood")));
+    drain();
+    ASSERT_EQ(people->indexPathsForSelectedRows().size(), 2u) << "the ticks did not register";
+    ASSERT_TRUE(tapBarButton("Done", sharing));
+    auto chatScreen = openedChatWithCard(sharing);
+    ASSERT_TRUE(chatScreen) << "the group did not open with the card";
+    EXPECT_TRUE(std::dynamic_pointer_cast<QVChatNewsContentView>(
+        chatScreen->chatInputView->messageContentView()));
+    const auto posts = requestsTo(kGroupPath);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_NE(posts.front().body.find("prof_a"), std::string::npos) << posts.front().body;
+    EXPECT_NE(posts.front().body.find("prof_c"), std::string::npos) << posts.front().body;
+    EXPECT_EQ(posts.front().body.find("prof_b"), std::string::npos) << posts.front().body;
 }
 
 // An invitation goes into the composer with the contact's number and the server's text, and
@@ -723,5 +892,126 @@ TEST_F(ContactsTabTest, AnInvitationWaitsInTheComposerForTheMember) {
     ASSERT_TRUE(tapSheetAction("Ok"));
     EXPECT_EQ(platform::MessageComposeViewController::sentMessages().size(), 1u);
 }
+
+// The address-book panel by the access the device reports and what the member does: it offers
+// the step that access still needs, and steps aside while a search runs or a group is being
+// picked, coming back as it was when they end.
+enum class PanelMode { AtRest, Searching, PickingAGroup };
+// The panel's button title, empty when the panel is hidden.
+struct PanelCase {
+    platform::AddressBookAccessStatus access;
+    PanelMode mode;
+    std::string atRest;
+    std::string inMode;
+};
+
+class ContactsPermissionPanelTest : public ContactsTabTest,
+                                    public ::testing::WithParamInterface<PanelCase> {
+protected:
+    // Bar and panel changes hold touches back until their animation ends.
+    void waitForTouches() {
+        EXPECT_TRUE(qvtest::runMainLoopUntil(
+            [] { return !platform::Application::shared()->isIgnoringInteractionEvents(); }));
+        drain();
+    }
+    // What the member sees: the panel with its button's title, or nothing.
+    std::string shownTitle() {
+        auto panel = screen->permissionsView();
+        if (panel->isHidden() || panel->alpha() == 0) return "";
+        return panel->button()->titleForState(platform::ControlState::Normal).value_or("?");
+    }
+    // Whether the chat rows are ticked to make a group.
+    bool pickingChats() const {
+        auto manager = screen->chatsDataDisplayManager->tableViewManager();
+        if (!manager || manager->sectionItems().empty()) return false;
+        for (const auto& item : manager->sectionItems().front()->cellItems()) {
+            auto row = std::dynamic_pointer_cast<QVChatTableViewCellItem>(item);
+            if (row && row->isUserModeEnabled) return true;
+        }
+        return false;
+    }
+    // At rest, the search strip rides just below the panel, or below the bar without it.
+    void expectStripBelowPanelOrBar() {
+        window->window->layoutIfNeeded();
+        const auto inWindow = [](const std::shared_ptr<platform::View>& view) {
+            return view->convertRectToView(view->bounds(), nullptr);
+        };
+        const auto strip = inWindow(screen->searchView());
+        const double above = shownTitle().empty()
+                                 ? inWindow(window->navigation->navigationBar()).maxY()
+                                 : inWindow(screen->permissionsView()).maxY();
+        EXPECT_GE(strip.origin.y, above - 1);
+        EXPECT_LE(strip.origin.y, above + kSwitchRow + 1);
+    }
+    // The switch row sits between the bar and what lies under the fake bar.
+    static constexpr double kSwitchRow = QVChatsContactsViewController::kSwitchViewHeight;
+};
+
+TEST_P(ContactsPermissionPanelTest, OffersWhatAccessNeedsAndStepsAsideWhileBusy) {
+    const PanelCase& c = GetParam();
+    platform::AddressBook::shared()->scriptAccessStatus(c.access);
+    enableGroups();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    waitForTouches();
+    EXPECT_EQ(shownTitle(), c.atRest);
+    expectStripBelowPanelOrBar();
+
+    switch (c.mode) {
+    case PanelMode::AtRest:
+        return;
+    case PanelMode::Searching:
+        ASSERT_TRUE(tap(screen->searchView()->searchBar()));
+        break;
+    case PanelMode::PickingAGroup:
+        ASSERT_TRUE(tapBarButton("More"));
+        drain();
+        ASSERT_TRUE(tapSheetAction("Create group"));
+        break;
+    }
+    waitForTouches();
+    EXPECT_EQ(shownTitle(), c.inMode);
+    EXPECT_EQ(screen->isSearchModeEnabled(), c.mode == PanelMode::Searching);
+    EXPECT_EQ(pickingChats(), c.mode == PanelMode::PickingAGroup);
+
+    if (c.mode == PanelMode::Searching) {
+        ASSERT_TRUE(tap(screen->searchView()->cancelButton()));
+    } else {
+        ASSERT_TRUE(tapBarButton("Cancel"));
+    }
+    waitForTouches();
+    settleLists();
+    EXPECT_FALSE(screen->isSearchModeEnabled());
+    EXPECT_FALSE(pickingChats());
+    EXPECT_EQ(shownTitle(), c.atRest);
+    expectStripBelowPanelOrBar();
+}
+
+constexpr auto kDenied = platform::AddressBookAccessStatus::Denied;
+constexpr auto kNotAsked = platform::AddressBookAccessStatus::NotDetermined;
+constexpr auto kGranted = platform::AddressBookAccessStatus::Granted;
+
+INSTANTIATE_TEST_SUITE_P(
+    AccessAndMode, ContactsPermissionPanelTest,
+    ::testing::Values(PanelCase{kDenied, PanelMode::AtRest, "ALLOW ACCESS", "ALLOW ACCESS"},
+                      PanelCase{kDenied, PanelMode::Searching, "ALLOW ACCESS", ""},
+                      PanelCase{kDenied, PanelMode::PickingAGroup, "ALLOW ACCESS", ""},
+                      PanelCase{kNotAsked, PanelMode::AtRest, "FIND MY CONTACTS",
+                                "FIND MY CONTACTS"},
+                      PanelCase{kNotAsked, PanelMode::Searching, "FIND MY CONTACTS", ""},
+                      PanelCase{kNotAsked, PanelMode::PickingAGroup, "FIND MY CONTACTS", ""},
+                      PanelCase{kGranted, PanelMode::AtRest, "", ""},
+                      PanelCase{kGranted, PanelMode::Searching, "", ""},
+                      PanelCase{kGranted, PanelMode::PickingAGroup, "", ""}),
+    [](const ::testing::TestParamInfo<PanelCase>& row) {
+        const char* access = row.param.access == kDenied    ? "Denied"
+                             : row.param.access == kGranted ? "Granted"
+                                                            : "NotAsked";
+        const char* mode = row.param.mode == PanelMode::AtRest      ? "AtRest"
+                           : row.param.mode == PanelMode::Searching ? "Searching"
+                                                                    : "PickingAGroup";
+        return std::string(access) + mode;
+    });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
 #include "Classes/BusinessLogic/Models/Contacts/QVServerContact.h"
+#include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonCellItems/QVFeedSpacerTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
@@ -9,8 +10,10 @@
 #include "Classes/Presentation/Modules/ChatsContacts/View/CellItems/QVContactTableViewCellItem.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/CellItemsFactory/QVContactsCellItemsFactory.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatsContactsSearchTableViewCell.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVServerContactTableViewCell.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/DataDisplayManager/QVContactsDataDisplayManager.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsContactsSearchView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsSwitchView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVContactsPermissionsView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVContactsPermissionsViewDelegate.h"
@@ -20,8 +23,11 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/SearchBar.h"
 #include "Platform/UI/SegmentedControl.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCellSelectionStyle.h"
+#include "Platform/UI/TextField.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +119,61 @@ TEST(ContactsSwitchView, NewItemsReplaceEverySegmentAndSelectNone) {
               platform::SegmentedControl::kNoSegment);
     EXPECT_EQ(view.items(), (std::vector<std::string>{"Your network", "New group"}));
     EXPECT_EQ(Frame::centerX(*view.segmentedControl()), 160);
+}
+
+void expectRestyled(const platform::SearchBar& bar) {
+    EXPECT_EQ(bar.placeholder(), "Search");
+    ASSERT_TRUE(bar.backgroundView());
+    EXPECT_EQ(bar.backgroundView()->alpha(), 0);
+    EXPECT_EQ(bar.searchTextField()->backgroundColor(), ApplicationColors::qv_black9Color());
+}
+
+// Hidden, Cancel waits just outside the right edge and the bar spans the strip less its margins;
+// shown, Cancel keeps its fitted width at the right margin and the bar ends where it begins.
+TEST(ContactsSearchView, TheBarMakesRoomForCancelOnlyWhileItShows) {
+    auto view = std::make_shared<QVChatsContactsSearchView>(platform::Rect{0, 0, 320, 60});
+    expectRestyled(*view->searchBar());
+    auto cancel = view->cancelButton();
+    EXPECT_EQ(cancel->titleForState(platform::ControlState::Normal), "Cancel");
+    EXPECT_TRUE(cancel->isHidden());
+    const double fitted = Frame::width(*cancel);
+    EXPECT_GT(fitted, 0);
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->searchBar()->frame(), (platform::Rect{8, 15, 304, 30}));
+    EXPECT_EQ(Frame::left(*cancel), 320);
+    EXPECT_EQ(view->bottomLineView()->frame(), (platform::Rect{0, 59, 320, 1}));
+
+    cancel->setHidden(false);
+    view->setNeedsLayout();
+    view->layoutIfNeeded();
+    EXPECT_EQ(cancel->frame(), (platform::Rect{312 - fitted, 5, fitted, 50}));
+    EXPECT_EQ(view->searchBar()->frame(), (platform::Rect{8, 15, 304 - fitted, 30}));
+    EXPECT_EQ(view->subviews(), (std::vector<std::shared_ptr<platform::View>>{
+                                    view->searchBar(), cancel, view->bottomLineView()}));
+}
+
+// The cell's bar fills its content less fixed margins, and a cell too small for them gets an
+// empty bar rather than a negative one.
+TEST(ContactsSearchCell, HoldsItsBarInsideTheMarginsAndNeverBelowNothing) {
+    struct Case {
+        platform::Size cell;
+        platform::Rect container;
+    };
+    for (const Case& c : {Case{{320, 60}, {8, 15, 294, 30}}, Case{{26, 30}, {8, 15, 0, 0}},
+                          Case{{20, 12}, {8, 15, 0, 0}}, Case{{100, 31}, {8, 15, 74, 1}}}) {
+        SCOPED_TRACE(testing::Message() << c.cell.width << "x" << c.cell.height);
+        auto cell = std::make_shared<QVChatsContactsSearchTableViewCell>();
+        cell->setFrame({0, 0, c.cell.width, c.cell.height});
+        cell->layoutIfNeeded();
+        EXPECT_EQ(cell->containerView()->frame(), c.container);
+        EXPECT_EQ(cell->searchBar()->frame(),
+                  (platform::Rect{0, 0, c.container.size.width, c.container.size.height}));
+        EXPECT_EQ(cell->searchBar()->superview(), cell->containerView());
+        EXPECT_FALSE(cell->searchBar()->delegate());
+        EXPECT_EQ(cell->selectionStyle(), platform::TableViewCellSelectionStyle::None);
+        EXPECT_EQ(cell->contentView()->backgroundColor(), platform::Color::whiteColor());
+        expectRestyled(*cell->searchBar());
+    }
 }
 
 std::shared_ptr<QVServerContact> contact(const std::string& id, bool member) {

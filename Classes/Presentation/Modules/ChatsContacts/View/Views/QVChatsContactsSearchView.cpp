@@ -2,19 +2,20 @@
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVFakeNavigationBarView.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/SearchBar.h"
 #include "Platform/UI/TextField.h"
+#include "Platform/UI/VisualEffectView.h"
 
 QVChatsContactsSearchView::QVChatsContactsSearchView(const platform::Rect& frame)
     : platform::View(frame), searchBar_(std::make_shared<platform::SearchBar>()),
       cancelButton_(std::make_shared<platform::Button>()),
       bottomLineView_(std::make_shared<platform::View>()) {
     searchBar_->setPlaceholder(QVLocalizedString("Search"));
-    if (auto background = searchBar_->backgroundView()) background->setAlpha(0);
-    searchBar_->searchTextField()->setBackgroundColor(ApplicationColors::qv_black9Color());
+    restyleSearchBar(*searchBar_);
     addSubview(searchBar_);
     cancelButton_->titleLabel()->setFont(platform::Font::systemFontOfSize(18));
     cancelButton_->setTitleColor(ApplicationColors::qv_darkSkyBlueColor(),
@@ -28,6 +29,49 @@ QVChatsContactsSearchView::QVChatsContactsSearchView(const platform::Rect& frame
     addSubview(cancelButton_);
     bottomLineView_->setBackgroundColor(platform::Color::fromRGB(178, 178, 178));
     addSubview(bottomLineView_);
+}
+
+void QVChatsContactsSearchView::restyleSearchBar(platform::SearchBar& searchBar) {
+    if (auto background = searchBar.backgroundView()) background->setAlpha(0);
+    searchBar.searchTextField()->setBackgroundColor(ApplicationColors::qv_black9Color());
+}
+
+void QVChatsContactsSearchView::attachToHost(const std::weak_ptr<platform::SearchBarDelegate>& host,
+                                             std::function<void()> cancel) {
+    searchBar_->setBackgroundColor(platform::Color::whiteColor());
+    searchBar_->setDelegate(host);
+    bottomLineView_->setAlpha(0);
+    std::weak_ptr<platform::SearchBar> bar = searchBar_;
+    cancelButton_->addTarget(
+        nullptr, "searchCancelButtonPressed:",
+        [bar, cancel = std::move(cancel)](const std::shared_ptr<platform::Control>&) {
+            if (auto shown = bar.lock()) {
+                shown->setText("");
+                shown->resignFirstResponder();
+            }
+            if (cancel) cancel();
+        },
+        platform::ControlEvents::TouchUpInside);
+}
+
+void QVChatsContactsSearchView::setSearchModeEnabled(bool enabled) {
+    cancelButton_->setHidden(!enabled);
+    if (enabled) return;
+    searchBar_->setText("");
+    searchBar_->resignFirstResponder();
+}
+
+void QVChatsContactsSearchView::showSearchModeAppearance(bool enabled,
+                                                         QVFakeNavigationBarView* fakeBar) {
+    if (fakeBar) {
+        fakeBar->backgroundView()->setAlpha(enabled ? 1 : 0);
+        fakeBar->blurView()->setAlpha(enabled ? 0 : 1);
+        fakeBar->bottomLineView()->setAlpha(enabled ? 0 : 1);
+    }
+    setBackgroundColor(enabled ? platform::Color::whiteColor() : platform::Color::clearColor());
+    bottomLineView_->setAlpha(enabled ? 1 : 0);
+    setNeedsLayout();
+    layoutIfNeeded();
 }
 
 void QVChatsContactsSearchView::layoutSubviews() {

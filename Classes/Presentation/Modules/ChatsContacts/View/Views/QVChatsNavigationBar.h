@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QVNavigationController;
+namespace platform {
+class View;
+} // namespace platform
+
+// What the chats screens (the contacts tab and the chat users picker) do with the navigation
+// controller's fake bar, which they float their lists and search strip under. Main thread only.
+class QVChatsNavigationBar final {
+public:
+    using Block = std::function<void()>;
+    using Completion = std::function<void(bool finished)>;
+
+    // The fake bar's bottom edge in the screen's view; 0 without a navigation controller.
+    static double fakeBarBottom(const std::shared_ptr<QVNavigationController>& navigation,
+                                const std::shared_ptr<const platform::View>& screenView);
+    // Runs `animations` in the bar's show/hide animation, then lays out the navigation controller
+    // and, through `layoutScreen`, the screen. No touch is taken until the animation ends, so the
+    // member cannot start a second change before the first has settled.
+    static void animate(const std::shared_ptr<QVNavigationController>& navigation,
+                        Block layoutScreen, Block animations, Completion completion);
+};
