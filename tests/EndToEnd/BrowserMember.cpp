@@ -97,6 +97,13 @@ std::string BrowserMember::tapTheTextField() {
     return clickAt(point->x, point->y);
 }
 
+std::string BrowserMember::tapTheImage(const std::string& name) {
+    const auto frame = askTheMainQueue<platform::Rect>(
+        [name] { return ScreenTargets::frameOfViewShowingImage(name); });
+    if (!frame) return "nothing on screen shows the image " + name;
+    return clickAt(frame->midX(), frame->midY());
+}
+
 std::string BrowserMember::type(const std::string& text) {
     if (!browser_.type(text)) return "the keys were not delivered";
     return waitForTheClient();
@@ -122,6 +129,16 @@ std::string BrowserMember::scrollUntilImageShows(const std::string& name) {
         if (auto problem = turnWheel(distance); !problem.empty()) return problem;
     }
     return "the list never showed the image " + name;
+}
+
+std::string BrowserMember::scrollUntilTextShows(const std::string& text) {
+    for (int turn = 0; turn <= kMostTurns; ++turn) {
+        const auto point = askTheMainQueue<platform::Point>(
+            [text] { return ScreenTargets::centreOfViewShowing(text); });
+        if (point && point->y >= kListTop && point->y <= kListBottom) return {};
+        if (auto problem = turnWheel(kTurnStride); !problem.empty()) return problem;
+    }
+    return "the list never showed \"" + text + "\"";
 }
 
 std::string BrowserMember::waitForThePicture() {

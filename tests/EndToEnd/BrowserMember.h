@@ -33,6 +33,9 @@ public:
     std::string tap(const std::string& text);
     // Clicks the front-most text field, once the screen shows one.
     std::string tapTheTextField();
+    // Clicks the front-most view that shows the named image (an image-only button); the screen
+    // shows it already.
+    std::string tapTheImage(const std::string& name);
     std::string type(const std::string& text);
     std::string pressReturn();
     // Until the page's picture of the screen has loaded, as the last input left the screen.
@@ -40,6 +43,9 @@ public:
     // Turns the mouse wheel over the list until the named image shows
     // whole between the navigation bar and the tab bar.
     std::string scrollUntilImageShows(const std::string& name);
+    // Turns the wheel down the list until a view showing the text has its centre between the
+    // navigation bar and the tab bar.
+    std::string scrollUntilTextShows(const std::string& text);
 
 private:
     // Where the screen's picture lies in the page, in CSS pixels.

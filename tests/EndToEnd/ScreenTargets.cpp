@@ -107,6 +107,10 @@ std::optional<platform::Point> ScreenTargets::centreOfViewShowing(const std::str
             return button->currentTitle() == text;
         if (auto field = dynamic_cast<const platform::TextField*>(&view))
             return field->text() == text || (field->text().empty() && field->placeholder() == text);
+        if (auto tab = dynamic_cast<const platform::TabBarButton*>(&view)) {
+            const auto item = tab->item();
+            return item && item->title() == text;
+        }
         return false;
     });
 }

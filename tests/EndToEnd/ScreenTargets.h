@@ -15,8 +15,8 @@ public:
     // at its centre.
 
     // The centre, in screen points, of the front-most such view that shows the text: a label's
-    // text, a button's title, a text field's text or, while empty, its placeholder. Empty when
-    // nothing on screen shows it.
+    // text, a button's title, a text field's text or, while empty, its placeholder, a tab's
+    // title. Empty when nothing on screen shows it.
     static std::optional<platform::Point> centreOfViewShowing(const std::string& text);
     // The centre of the front-most such text field; empty when none is on screen.
     static std::optional<platform::Point> centreOfTextField();

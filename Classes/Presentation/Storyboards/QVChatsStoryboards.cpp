@@ -88,8 +88,12 @@ void QVChatsStoryboards::addChatsUsersScene(platform::StoryboardDefinition& chat
                    kChatsUsersScene, platform::StoryboardSegueKind::Push);
 }
 
-// Search picks content for the conversation it was pushed over, and returns there.
+// Search picks content for the conversation it was pushed over, and returns there; a card in the
+// conversation opens its page in the pager.
 void QVChatsStoryboards::addSearchSegues(platform::StoryboardDefinition& storyboard) {
+    storyboard.addSegue(QVBaseRouter::kChatRestorationId, QVBaseRouter::kShowContentSegueIdentifier,
+                        QVContentPagesStoryboards::kContentPagesScene,
+                        platform::StoryboardSegueKind::Push);
     storyboard.addSegue(
         QVBaseRouter::kChatRestorationId, QVChatRouter::QVChatRouterShowSearchSegueIdentifier,
         QVApplicationStoryboards::kSearchMainScene, platform::StoryboardSegueKind::Push);

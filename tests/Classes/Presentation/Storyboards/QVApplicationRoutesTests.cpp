@@ -116,8 +116,8 @@ std::set<std::string> notYetBuilt() {
     };
     // The conversation and group settings scenes stand in both storyboards.
     for (const char* storyboard : {"Chats/", "Main/"}) {
-        for (const char* way : {"show_content", "show_chats", "show_report",
-                                "show_manage_interests_module", "show_preferences"})
+        for (const char* way :
+             {"show_chats", "show_report", "show_manage_interests_module", "show_preferences"})
             all.insert(std::string(storyboard) + "Chat -> " + way);
         for (const char* way : {"show_content", "show_chats", "show_chat", "show_report",
                                 "show_manage_interests_module", "show_preferences"})

@@ -185,8 +185,8 @@ protected:
 class ChatContentSearchByEntry : public ChatContentSearchTest,
                                  public testing::WithParamInterface<bool> {};
 
-// Either storyboard's conversation: search closes back to it with the card in the bar, and the
-// card goes out and shows as the newest row.
+// Either storyboard's conversation: search closes back to it with the card in the bar, the card
+// goes out and shows as the newest row, and a tap on it opens its page.
 TEST_P(ChatContentSearchByEntry, APickedResultGoesOutAsACardInTheConversation) {
     openCaspianChat(GetParam());
     ASSERT_FALSE(HasFatalFailure());
@@ -208,6 +208,15 @@ TEST_P(ChatContentSearchByEntry, APickedResultGoesOutAsACardInTheConversation) {
         return std::find(texts.begin(), texts.end(), picked->title.value_or("?")) != texts.end();
     })) << "the newest row is not the picked card";
     EXPECT_EQ(chat->chatInputView->messageContentView(), nullptr) << "the bar keeps the card";
+
+    // The sent card opens its page.
+    chat->endEditing();
+    presentationtest::drainMainQueue();
+    ASSERT_TRUE(presentationtest::tapVisiblePartOf(bubbles().back()->messageContentView()));
+    EXPECT_TRUE(waitFor([&] {
+        return std::dynamic_pointer_cast<QVContentPagesViewController>(
+                   navigation->topViewController()) != nullptr;
+    })) << "the card opened no page";
 }
 
 INSTANTIATE_TEST_SUITE_P(BannerAndContactsTab, ChatContentSearchByEntry, testing::Bool());
