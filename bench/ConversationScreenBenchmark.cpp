@@ -211,20 +211,24 @@ public:
         return shown;
     }
 
-    // Scrolls near the top, drags past it and waits for the older page above: false at the first
-    // message.
-    bool prependOlderPage() {
+    // Scrolls near the top and drags past it once the list is still, and waits for the older
+    // page above: false at the first message. `milliseconds` gets the time from the drag to the
+    // page's rows laid out, without the bounce that follows.
+    bool prependOlderPage(double* milliseconds) {
         auto& table = *screen_->tableView;
         auto older = RefreshControls::reverseInfiniteScrollingRefreshControl(table);
         if (!older || !older->enabled()) return false;
+        auto still = [&] { return !table.isDragging() && !table.isDecelerating(); };
+        if (!loop().runUntil(still, 30)) return false;
         const int64_t before = rows();
         table.setContentOffset({0, -table.contentInset().top + 20});
         table.layoutIfNeeded();
+        const auto start = Clock::now();
         finger_.pan({187, 250}, {187, 400});
-        const bool grew = loop().runUntil(
-            [&] { return rows() > before && !table.isDragging() && !table.isDecelerating(); }, 30);
+        const bool grew = loop().runUntil([&] { return rows() > before; }, 30);
         table.layoutIfNeeded();
-        return grew;
+        *milliseconds = millisecondsSince(start);
+        return grew && loop().runUntil(still, 30);
     }
 
     // Microseconds of a 40-point scroll frame near the top of what is loaded.
@@ -390,10 +394,8 @@ void BM_ConversationScrollsToTheTop(benchmark::State& state) {
         double slowest = 0;
         double total = 0;
         bool sampledThousand = false;
-        for (;;) {
-            const auto start = Clock::now();
-            if (!rig.prependOlderPage()) break;
-            const double elapsed = millisecondsSince(start);
+        double elapsed = 0;
+        while (rig.prependOlderPage(&elapsed)) {
             total += elapsed;
             if (pages == 0) firstPrepend = elapsed;
             lastPrepend = elapsed;
@@ -407,8 +409,8 @@ void BM_ConversationScrollsToTheTop(benchmark::State& state) {
         }
         state.counters["pages"] = pages;
         state.counters["rows"] = static_cast<double>(rig.rows());
-        state.counters["prepend_ms_first"] = firstPrepend;
-        state.counters["prepend_ms_last"] = lastPrepend;
+        state.counters["prepend_ms_at_50"] = firstPrepend;
+        state.counters["prepend_ms_at_all"] = lastPrepend;
         state.counters["prepend_ms_mean"] = pages ? total / pages : 0;
         state.counters["prepend_ms_worst"] = slowest;
         state.counters["frame_us_at_all"] = rig.scrollFrameMicroseconds();
@@ -433,7 +435,7 @@ void BM_ConversationLiveMessagesAtTheTop(benchmark::State& state) {
             state.SkipWithError("the first page did not show");
             return;
         }
-        while (rig.prependOlderPage()) {
+        for (double elapsed = 0; rig.prependOlderPage(&elapsed);) {
         }
         const auto loaded = qvbench::allocationCount();
         double total = 0;
