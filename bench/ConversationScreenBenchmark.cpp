@@ -44,6 +44,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,8 +149,9 @@ public:
         services_->chatListener()->stopListen();
         services_->chatStorageService()->stopListenEverything();
         // The next rig starts signed out, as a fresh install would.
-        services_->keychainService()->removeObjectForKey(
-            QVSessionStorageImplementation::kSessionKey);
+        if (services_->keychainService()->removeObjectForKey(
+                QVSessionStorageImplementation::kSessionKey))
+            std::cerr << "the session stays in the keychain\n";
         services_.reset();
         loop().runPending();
         platform::Application::shared()->reset();
