@@ -34,7 +34,9 @@ void ServerTimers::run() {
         }
         auto first = tasks_.begin();
         if (first->first.first > Clock::now()) {
-            changed_.wait_until(lock, first->first.first);
+            // A copy: stop() may clear the tasks while this waits.
+            const auto due = first->first.first;
+            changed_.wait_until(lock, due);
             continue;
         }
         auto task = std::move(first->second);

@@ -116,6 +116,13 @@ std::string BrowserMember::tapTheTextField() {
     return clickAt(point->x, point->y);
 }
 
+std::string BrowserMember::tapTheImage(const std::string& name) {
+    const auto frame = askTheMainQueue<platform::Rect>(
+        [name] { return ScreenTargets::frameOfViewShowingImage(name); });
+    if (!frame) return "nothing on screen shows the image " + name;
+    return clickAt(frame->midX(), frame->midY());
+}
+
 std::string BrowserMember::type(const std::string& text) {
     if (!browser_.type(text)) return "the keys were not delivered";
     return waitForTheClient();

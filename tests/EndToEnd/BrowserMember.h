@@ -35,6 +35,9 @@ public:
     std::string tap(const std::string& text);
     // Clicks the front-most text field, once the screen shows one.
     std::string tapTheTextField();
+    // Clicks the front-most view that shows the named image (an image-only button); the screen
+    // shows it already.
+    std::string tapTheImage(const std::string& name);
     std::string type(const std::string& text);
     std::string pressReturn();
     // Until the page's picture of the screen has loaded, as the last input left the screen.

@@ -13,7 +13,8 @@ class StoryboardDefinition;
 // over a group conversation, which return to the contacts tab once the member left; the chat
 // users picker, pushed by "show_chats_users" from either. "Main" holds the same scenes; the
 // contacts tab opens the conversation by "show_chat" (pushed) and "show_chat_without_animation"
-// (presented at once).
+// (presented at once). Either pushes search over the conversation by "show_search" to pick content
+// for it; "Chats" holds search, its show-all screen and the pager for that alone.
 class QVChatsStoryboards {
 public:
     static constexpr const char* kChatSettingsScene = "ChatSettings";
@@ -27,4 +28,6 @@ private:
     static void addChatScenes(platform::StoryboardDefinition& storyboard);
     static void addChatSettingsScene(platform::StoryboardDefinition& chats);
     static void addChatsUsersScene(platform::StoryboardDefinition& chats);
+    static void addSearchSegues(platform::StoryboardDefinition& storyboard);
+    static void addSearchScenes(platform::StoryboardDefinition& chats);
 };

@@ -68,6 +68,8 @@ const std::vector<std::string> kBaseWaysNotBuilt = {
 const std::string kInterestsWay = "show_manage_interests_module";
 const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications",
                                               "Main/SearchMain", "Main/SearchDetails"};
+// Search and the pager that the conversation opens in "Chats", which has no report screen.
+const std::vector<std::string> kChatsSearchScenes = {"Chats/SearchMain", "Chats/SearchDetails"};
 const std::vector<std::string> kPageScenes = {
     "Main/QVContentPagesViewController",
     "Main/QVFeedNewsContentViewController",
@@ -82,13 +84,22 @@ const std::vector<std::string> kPageScenes = {
     "ContentPages/QVJobContentViewController",
     "ContentPages/QVProfileContentViewController",
     "Main/QVRankingViewController",
-    "ContentPages/QVRankingViewController"};
+    "ContentPages/QVRankingViewController",
+    "Chats/QVContentPagesViewController",
+    "Chats/QVFeedNewsContentViewController",
+    "Chats/QVContentPagesPagingPlaceholderViewController",
+    "Chats/QVProfileContentViewController",
+    "Chats/QVEventViewController",
+    "Chats/QVJobContentViewController",
+    "Chats/QVRankingViewController"};
 // The firm page takes its own router's ways; only "Main" holds the report screen.
 const std::vector<std::string> kFirmScenes = {"Main/QVFirmContentViewController",
-                                              "ContentPages/QVFirmContentViewController"};
+                                              "ContentPages/QVFirmContentViewController",
+                                              "Chats/QVFirmContentViewController"};
 // The syndicate page takes its own router's ways too.
 const std::vector<std::string> kSyndicateScenes = {"Main/QVSyndicateContentViewController",
-                                                   "ContentPages/QVSyndicateContentViewController"};
+                                                   "ContentPages/QVSyndicateContentViewController",
+                                                   "Chats/QVSyndicateContentViewController"};
 
 // Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
 // does nothing and logs a line until its screen lands; then it must leave this list.
@@ -103,14 +114,13 @@ std::set<std::string> notYetBuilt() {
         "Main/QVTabBarViewController -> show_preferences",
         "Main/QVTabBarViewController -> show_debug_options",
         "Main/QVTabBarViewController -> Search:",
-        "Main/SearchMain -> close_to_chat",
         "Main/Account -> show_report",
         "Main/ChatsContacts -> show_report",
     };
     // The conversation and group settings scenes stand in both storyboards.
     for (const char* storyboard : {"Chats/", "Main/"}) {
-        for (const char* way : {"show_content", "show_chats", "show_report",
-                                "show_manage_interests_module", "show_preferences", "show_search"})
+        for (const char* way :
+             {"show_chats", "show_report", "show_manage_interests_module", "show_preferences"})
             all.insert(std::string(storyboard) + "Chat -> " + way);
         for (const char* way : {"show_content", "show_chats", "show_chat", "show_report",
                                 "show_manage_interests_module", "show_preferences"})
@@ -134,6 +144,12 @@ std::set<std::string> notYetBuilt() {
             if (scene != "Main/QVFirmContentViewController" || way != kInterestsWay)
                 all.insert(scene + " -> " + way);
     all.insert("ContentPages/QVFirmContentViewController -> show_report");
+    all.insert("Chats/QVFirmContentViewController -> show_report");
+    for (const auto& scene : kChatsSearchScenes) {
+        for (const auto& way : kBaseWaysNotBuilt)
+            all.insert(scene + " -> " + way);
+        all.insert(scene + " -> show_report");
+    }
     for (const auto& scene : kSyndicateScenes) {
         for (const auto& way : kBaseWaysNotBuilt)
             all.insert(scene + " -> " + way);
@@ -194,9 +210,14 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         all[scene] = QVBaseRouter::destinations();
     for (const auto& scene : kPageScenes)
         all[scene] = QVBaseRouter::destinations();
+    for (const auto& scene : kChatsSearchScenes)
+        all[scene] = QVBaseRouter::destinations();
     all["Main/SearchMain"] = QVSearchMainRouter::destinations();
+    all["Chats/SearchMain"] = QVSearchMainRouter::destinations();
+    all["Chats/QVWebViewContentViewController"] = QVWebViewContentRouter::destinations();
     for (const char* scene :
-         {"Main/QVJobContentViewController", "ContentPages/QVJobContentViewController"})
+         {"Main/QVJobContentViewController", "ContentPages/QVJobContentViewController",
+          "Chats/QVJobContentViewController"})
         all[scene] = QVJobContentRouter::destinations();
     for (const auto& scene : kFirmScenes)
         all[scene] = QVFirmContentRouter::destinations();

@@ -11,12 +11,15 @@
 #include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceFactory.h"
 #include "Classes/BusinessLogic/Services/DeeplinkData/QVDeeplinkDataService.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
+#include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/Modules/Chat/Interactor/QVChatInteractor.h"
 #include "Classes/Presentation/Modules/Chat/Presenter/QVChatPresenter.h"
 #include "Classes/Presentation/Modules/Chat/Router/QVChatRouterInput.h"
 #include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatContentViewFactory.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewInput.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Net/ReachabilityMonitor.h"
+#include "Platform/Net/ReachabilityStatus.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
 #include "tests/support/ManualClockScope.h"
 
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,7 +131,9 @@ public:
     bool setMessageContent(const std::shared_ptr<QVFeedObject>& object) override {
         return QVChatContentViewFactory().contentViewWithObject(object) != nullptr;
     }
-    void triggerReverseInfiniteScrollInitially(bool) override {}
+    void triggerReverseInfiniteScrollInitially(bool initially) override {
+        newestPageReloads += initially;
+    }
     void enableReverseInfiniteScrolling() override { topControl = true; }
     void disableReverseInfiniteScrolling() override { topControl = false; }
     void endReverseInfiniteScrollAnimation() override {}
@@ -147,6 +153,7 @@ public:
     void scrollToBottomAnimated(bool) override {}
 
     std::vector<std::string> journal;
+    int newestPageReloads = 0;
     std::string subtitle;
     std::string typing;
     bool topControl = false;
@@ -336,4 +343,50 @@ TEST_F(ChatPresenterTest, OnlyWhatTheBarShowsIsSentAndNothingIsNoMessage) {
     module->presenter->didSelectContentObject(news);
     module->presenter->didRequestSendText("");
     EXPECT_EQ(storage().calls, (std::vector<std::string>{"send 'look' -", "send '' NEWS"}));
+}
+
+// The title's second line by the chat's kind and the connection: a group never reads "Online" or
+// "Offline" but counts its members once a page came.
+TEST_F(ChatPresenterTest, TheSubtitleFollowsTheConnectionAndTheChatsKind) {
+    struct Case {
+        bool group;
+        bool pageCame;
+        bool online;
+        std::string subtitle;
+    };
+    for (const auto& c : std::vector<Case>{{false, false, true, "Connecting..."},
+                                           {true, false, true, "Connecting..."},
+                                           {false, true, false, "Offline"},
+                                           {false, true, true, "Online"},
+                                           {true, true, false, "2 members"},
+                                           {true, true, true, "2 members"}}) {
+        chat->isGroupChat = c.group;
+        chat->isOnline = c.online;
+        auto module = open();
+        if (c.pageCame) module->presenter->didFetchPreviousMessagesWithCount(1);
+        EXPECT_EQ(module->view->subtitle, c.subtitle)
+            << "group " << c.group << ", page " << c.pageCame << ", online " << c.online;
+    }
+}
+
+// Losing the network reads "No internet"; regaining it reloads the newest page and reads
+// "Connecting..." until that page comes.
+TEST_F(ChatPresenterTest, ALostNetworkReadsNoInternetUntilTheReloadedPage) {
+    auto module = open();
+    module->presenter->didFetchPreviousMessagesWithCount(1);
+    ASSERT_EQ(module->view->subtitle, "Offline");
+    const int reloads = module->view->newestPageReloads;
+    auto monitor = platform::ReachabilityMonitor::shared();
+    monitor->setSource([] { return platform::ReachabilityStatus::NotReachable; });
+    QVReachability::startMonitoring();
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return module->view->subtitle == "No internet"; }));
+    monitor->simulateStatus(platform::ReachabilityStatus::ReachableViaWiFi);
+    EXPECT_TRUE(
+        qvtest::runMainLoopUntil([&] { return module->view->subtitle == "Connecting..."; }));
+    EXPECT_EQ(module->view->newestPageReloads, reloads + 1);
+    module->presenter->didFetchPreviousMessagesWithCount(1);
+    EXPECT_EQ(module->view->subtitle, "Offline");
+    QVReachability::stopMonitoring();
+    monitor->setSource(nullptr);
+    qvtest::runMainQueueUntilEmpty();
 }

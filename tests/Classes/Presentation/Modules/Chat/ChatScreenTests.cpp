@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -225,4 +226,77 @@ TEST_F(ChatScreenTest, TheNewestRowStaysAboveTheBarWhileTheKeyboardIsUp) {
     }));
     const auto sent = newestRowBottomAndBarTop();
     EXPECT_TRUE(justAbove(sent)) << sent.first << " against the bar at " << sent.second;
+}
+
+// Each drag past the top brings the older page above, up to the first message; the empty page
+// past it turns the top off, and a drag then asks for nothing.
+TEST_F(ChatScreenTest, DraggingPastTheTopClimbsPageByPageToTheFirstMessage) {
+    const auto page = [](int newest, int oldest, const std::string& next) {
+        nlohmann::json messages = nlohmann::json::array();
+        for (int n = newest; n >= oldest; --n) {
+            auto entry = chatScreenEntry("hello " + std::to_string(n), "202", n % 60);
+            entry["sendOn"] = "2026-01-01T" + std::to_string(10 + n / 60) + ":" +
+                              (n % 60 < 10 ? "0" : "") + std::to_string(n % 60) + ":00Z";
+            messages.push_back(entry);
+        }
+        return ok({{"messages", messages}, {"last_timestamp", next}});
+    };
+    servePagesAt("/api/v1/messenger/history/c1/", "timestamp",
+                 {{"", page(120, 71, "70")},
+                  {"70", page(70, 21, "20")},
+                  {"20", page(20, 1, "0")},
+                  {"0", page(0, 1, "0")}});
+    showTabBar();
+    presentChat(120);
+    ASSERT_FALSE(HasFatalFailure());
+    screen->endEditing();
+    drain();
+    auto& table = *screen->tableView;
+    // The newest page may be asked twice: again when the network's first report comes before it.
+    const auto historyRequests = [&](const std::optional<std::string>& timestamp) {
+        size_t count = 0;
+        for (const auto& request : server.requests())
+            count += request.path == "/api/v1/messenger/history/c1/" &&
+                     (!timestamp || request.param("timestamp") == *timestamp);
+        return count;
+    };
+    const auto rows = [&] {
+        int64_t count = 0;
+        for (int64_t section = 0; section < table.numberOfSections(); ++section)
+            count += table.numberOfRowsInSection(section);
+        return count;
+    };
+    platform::TouchSynthesizer finger;
+    const auto still = [&] { return !table.isDragging() && !table.isDecelerating(); };
+    const auto dragPastTheTop = [&] {
+        table.setContentOffset({0, -table.contentInset().top + 20});
+        table.layoutIfNeeded();
+        return finger.pan({187, 250}, {187, 400});
+    };
+    // A page may also come while the list bounces back from a drag.
+    for (int drag = 0; drag < 4 && rows() < 120; ++drag) {
+        const int64_t shown = rows();
+        ASSERT_TRUE(dragPastTheTop());
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rows() > shown && still(); }))
+            << "drag " << drag << " brought no older page";
+    }
+    ASSERT_GE(rows(), 120);
+    table.setContentOffset({0, -table.contentInset().top});
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        const auto texts = rowTexts();
+        return !texts.empty() && texts.front() == "hello 1";
+    })) << "the top shows "
+        << testing::PrintToString(rowTexts());
+
+    ASSERT_TRUE(dragPastTheTop());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return historyRequests("0") == 1 && still(); }));
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    const size_t asked = historyRequests(std::nullopt);
+    ASSERT_TRUE(dragPastTheTop());
+    ASSERT_TRUE(qvtest::runMainLoopUntil(still));
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    EXPECT_EQ(historyRequests(std::nullopt), asked) << "the top asked again past the first message";
+    const auto texts = rowTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "hello 1");
 }

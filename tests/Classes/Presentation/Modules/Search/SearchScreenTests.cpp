@@ -17,8 +17,8 @@
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
-#include "Platform/Foundation/Console.h"
 #include "Platform/Foundation/DispatchQueue.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/HTTPTiming.h"
 #include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/UI/BarButtonItem.h"
@@ -413,12 +413,12 @@ TEST_F(SearchScreenTest, LastSearchesAreGoneForTheNextMember) {
 
 // Content picked for a chat: Search closes towards the conversation, which then gets the object.
 TEST_F(SearchScreenTest, InChatModeAPickedObjectClosesTowardsTheConversationFirst) {
+    // The way back opens on the main queue's next turn: it is pending when the object arrives.
     struct Conversation : QVSearchMainModuleOutput {
         void didSelectContentObject(const std::shared_ptr<QVBaseObject>& object) override {
-            picked.push_back({object, lines});
+            picked.push_back({object, platform::RunLoop::main().hasQueuedBlocks()});
         }
-        std::vector<std::pair<std::shared_ptr<QVBaseObject>, size_t>> picked;
-        size_t lines = 0;
+        std::vector<std::pair<std::shared_ptr<QVBaseObject>, bool>> picked;
     };
     serveSuggestions();
     serveResults();
@@ -428,22 +428,14 @@ TEST_F(SearchScreenTest, InChatModeAPickedObjectClosesTowardsTheConversationFirs
     ASSERT_TRUE(presenter);
     // As the conversation screen's opener hands itself over.
     presenter->setModuleOutput(conversation);
-    std::vector<std::string> lines;
-    auto token = platform::Console::observers().addObserver([&](const std::string& line) {
-        if (line.find("close_to_chat") != std::string::npos) {
-            lines.push_back(line);
-            ++conversation->lines;
-        }
-    });
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
     auto object = std::make_shared<QVFeedObject>();
     object->uniqueID = "news_1";
     presenter->didSelectContentObject(object);
     drain();
-    platform::Console::observers().removeObserver(token);
-    EXPECT_EQ(lines.size(), 1u) << "the way back to the conversation was asked for";
     ASSERT_EQ(conversation->picked.size(), 1u);
     EXPECT_EQ(conversation->picked.front().first, object);
-    EXPECT_EQ(conversation->picked.front().second, 1u) << "closing comes before the object";
+    EXPECT_TRUE(conversation->picked.front().second) << "closing comes before the object";
 }
 
 // A pull while a next page ran used to show the first stored block only.
