@@ -20,17 +20,17 @@ void QVSyndicateContentDataDisplayManager::displaySectionItemsInTableView(
     const double width = tableView->frame().size.width;
     const uint64_t generation = ++displayGeneration_;
     std::weak_ptr<QVSyndicateContentDataDisplayManager> weak = shared_from_this();
-    platform::DispatchQueue::global(platform::QueuePriority::High)
-        ->async([weak, sectionItems, width, generation, handedOver = std::move(handedOver)] {
-            QVEventInfoTableViewCellItem::setupHTMLHeightForSectionItems(sectionItems, width);
-            platform::DispatchQueue::main()->async([weak, sectionItems, generation, handedOver] {
-                auto self = weak.lock();
-                if (!self || generation != self->displayGeneration_) return;
-                self->setupEventsHandlingForSectionItems(sectionItems);
-                self->tableViewManager_->setSectionItems(sectionItems);
-                if (handedOver) handedOver();
-            });
+    if (!measuring_) measuring_ = platform::DispatchQueue::makeSerial("syndicate.measuring");
+    measuring_->async([weak, sectionItems, width, generation, handedOver = std::move(handedOver)] {
+        QVEventInfoTableViewCellItem::setupHTMLHeightForSectionItems(sectionItems, width);
+        platform::DispatchQueue::main()->async([weak, sectionItems, generation, handedOver] {
+            auto self = weak.lock();
+            if (!self || generation != self->displayGeneration_) return;
+            self->setupEventsHandlingForSectionItems(sectionItems);
+            self->tableViewManager_->setSectionItems(sectionItems);
+            if (handedOver) handedOver();
         });
+    });
 }
 
 QVSyndicateContentDataDisplayManager::SectionItems

@@ -11,8 +11,9 @@ class KVBTableViewSectionItemProtocol;
 class QVSyndicateContentAccessRequestTableViewCellItem;
 class QVSyndicateContentViewOutput;
 namespace platform {
+class DispatchQueue;
 class TableView;
-}
+} // namespace platform
 
 // Hands the syndicate page's sections to its table once their HTML rows are measured off the
 // main thread, wires the page's own rows and relabels the access request. Only the latest display
@@ -42,4 +43,6 @@ private:
 
     std::shared_ptr<KVBTableViewManager> tableViewManager_;
     uint64_t displayGeneration_ = 0;
+    // One display is measured at a time: two in flight may hold the same rows.
+    std::shared_ptr<platform::DispatchQueue> measuring_;
 };
