@@ -7,6 +7,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace platform {
 
@@ -52,25 +54,9 @@ bool isTurned(ImageOrientation orientation) {
            orientation == ImageOrientation::RightMirrored;
 }
 
-} // namespace
-
-void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, double alpha,
-                        std::optional<Color> tint) {
-    // An empty picture (as bars are given to show nothing) draws nothing.
-    if (rect.isEmpty() || alpha <= 0 || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
-    cairo_surface_t* surface = ImageSurfaceCache::shared().surfaceForImage(image);
-    if (!surface) {
-        if (auto drawn = NamedImageArtwork::drawnImage(image)) {
-            draw(context, drawn->withOrientation(image.orientation()), rect, alpha, tint);
-            return;
-        }
-        const double radius = std::min(rect.width(), rect.height()) / 6;
-        DrawingPrimitives::addRoundedRect(context, rect, radius);
-        DrawingPrimitives::setColor(context, tint ? tint->withAlpha(0.6) : kPlaceholderColor,
-                                    alpha);
-        cairo_fill(context);
-        return;
-    }
+// Stretches the picture's surface upright over `rect` with the good filter.
+void paintStretched(cairo_t* context, cairo_surface_t* surface, const Image& image,
+                    const Rect& rect, double alpha, std::optional<Color> tint) {
     const double storedWidth = image.pixelWidth();
     const double storedHeight = image.pixelHeight();
     const bool turned = isTurned(image.orientation());
@@ -95,6 +81,95 @@ void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, 
         cairo_paint_with_alpha(context, alpha);
     }
     cairo_pattern_destroy(pattern);
+    cairo_restore(context);
+}
+
+struct PixelRect {
+    int x, y, width, height;
+};
+
+// The rectangle in whole device pixels, when it lands on them upright and unturned: there a
+// picture scaled once to that size copies pixel for pixel to the same result.
+std::optional<PixelRect> wholePixels(cairo_t* context, const Rect& rect) {
+    cairo_matrix_t m;
+    cairo_get_matrix(context, &m);
+    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || !(m.yy > 0)) return std::nullopt;
+    const double values[4] = {m.xx * rect.minX() + m.x0, m.yy * rect.minY() + m.y0,
+                              m.xx * rect.width(), m.yy * rect.height()};
+    int whole[4];
+    for (int i = 0; i < 4; ++i) {
+        const double rounded = std::round(values[i]);
+        if (std::abs(values[i] - rounded) > 1e-3 || std::abs(rounded) > 1 << 20)
+            return std::nullopt;
+        whole[i] = static_cast<int>(rounded);
+    }
+    return PixelRect{whole[0], whole[1], whole[2], whole[3]};
+}
+
+// The picture at the pixel size it is drawn at: its own surface when that is the size already,
+// else a copy scaled once and kept with it.
+std::shared_ptr<cairo_surface_t> surfaceAtSize(cairo_surface_t* surface, const Image& image,
+                                               int width, int height) {
+    const auto borrowed = [](cairo_surface_t* kept) {
+        return std::shared_ptr<cairo_surface_t>(cairo_surface_reference(kept),
+                                                cairo_surface_destroy);
+    };
+    if (image.orientation() == ImageOrientation::Up && image.pixelWidth() == width &&
+        image.pixelHeight() == height)
+        return borrowed(surface);
+    ImageSurfaceCache& cache = ImageSurfaceCache::shared();
+    if (cairo_surface_t* kept = cache.scaledSurface(image, width, height)) return borrowed(kept);
+    std::shared_ptr<cairo_surface_t> scaled(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    if (cairo_surface_status(scaled.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_t* context = cairo_create(scaled.get());
+    paintStretched(context, surface, image, Rect(0, 0, width, height), 1, std::nullopt);
+    cairo_destroy(context);
+    cairo_surface_flush(scaled.get());
+    cache.keepScaledSurface(image, width, height, scaled);
+    return scaled;
+}
+
+} // namespace
+
+void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, double alpha,
+                        std::optional<Color> tint) {
+    // An empty picture (as bars are given to show nothing) draws nothing.
+    if (rect.isEmpty() || alpha <= 0 || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
+    cairo_surface_t* surface = ImageSurfaceCache::shared().surfaceForImage(image);
+    if (!surface) {
+        if (auto drawn = NamedImageArtwork::drawnImage(image)) {
+            draw(context, drawn->withOrientation(image.orientation()), rect, alpha, tint);
+            return;
+        }
+        const double radius = std::min(rect.width(), rect.height()) / 6;
+        DrawingPrimitives::addRoundedRect(context, rect, radius);
+        DrawingPrimitives::setColor(context, tint ? tint->withAlpha(0.6) : kPlaceholderColor,
+                                    alpha);
+        cairo_fill(context);
+        return;
+    }
+    const auto pixels = wholePixels(context, rect);
+    // A copy as large as a good part of the cache would push out the pictures around it.
+    const bool fits = pixels && size_t(pixels->width) * size_t(pixels->height) * 4 <=
+                                    ImageSurfaceCache::kMaxBytes / 2;
+    const auto sized =
+        fits ? surfaceAtSize(surface, image, pixels->width, pixels->height) : nullptr;
+    if (!sized) {
+        paintStretched(context, surface, image, rect, alpha, tint);
+        return;
+    }
+    cairo_save(context);
+    cairo_identity_matrix(context);
+    cairo_rectangle(context, pixels->x, pixels->y, pixels->width, pixels->height);
+    cairo_clip(context);
+    if (tint) {
+        DrawingPrimitives::setColor(context, *tint, alpha);
+        cairo_mask_surface(context, sized.get(), pixels->x, pixels->y);
+    } else {
+        cairo_set_source_surface(context, sized.get(), pixels->x, pixels->y);
+        cairo_paint_with_alpha(context, alpha);
+    }
     cairo_restore(context);
 }
 
