@@ -48,37 +48,37 @@ cairo_surface_t* ImageSurfaceCache::surfaceForImage(const Image& image) {
     return keep(image, std::move(surface));
 }
 
-cairo_surface_t* ImageSurfaceCache::scaledSurface(const Image& image, int width, int height) {
+cairo_surface_t* ImageSurfaceCache::scaledSurface(const Image& image, const Placement& placement) {
     if (!image.hasPixels()) return nullptr;
     const auto entry = find(image);
     if (entry == entries_.end()) return nullptr;
     auto& scaled = entry->scaled;
     for (auto it = scaled.begin(); it != scaled.end(); ++it) {
-        if (it->width != width || it->height != height || it->orientation != image.orientation())
-            continue;
+        if (it->placement != placement || it->orientation != image.orientation()) continue;
         scaled.splice(scaled.begin(), scaled, it);
         return scaled.front().surface.get();
     }
     return nullptr;
 }
 
-void ImageSurfaceCache::keepScaledSurface(const Image& image, int width, int height,
+void ImageSurfaceCache::keepScaledSurface(const Image& image, const Placement& placement,
                                           std::shared_ptr<cairo_surface_t> surface) {
-    if (!image.hasPixels() || !surface || width <= 0 || height <= 0) return;
+    if (!image.hasPixels() || !surface) return;
     const auto entry = find(image);
     if (entry == entries_.end()) return;
     auto& scaled = entry->scaled;
     std::erase_if(scaled, [&](const Scaled& copy) {
-        return copy.width == width && copy.height == height &&
-               copy.orientation == image.orientation();
+        return copy.placement == placement && copy.orientation == image.orientation();
     });
-    scaled.push_front({width, height, image.orientation(), std::move(surface)});
+    const size_t bytes = size_t(cairo_image_surface_get_stride(surface.get())) *
+                         size_t(cairo_image_surface_get_height(surface.get()));
+    scaled.push_front({placement, image.orientation(), std::move(surface), bytes});
     while (scaled.size() > kMaxScaledCopies)
         scaled.pop_back();
     bytes_ -= entry->bytes;
     entry->bytes = entry->surfaceBytes;
     for (const Scaled& copy : scaled)
-        entry->bytes += size_t(copy.width) * size_t(copy.height) * 4;
+        entry->bytes += copy.bytes;
     bytes_ += entry->bytes;
     entries_.splice(entries_.begin(), entries_, entry);
     trim();

@@ -25,6 +25,16 @@ public:
     // keeps them all, one animated through sizes does not pile them up.
     static constexpr size_t kMaxScaledCopies = 3;
 
+    // Where a scaled copy is drawn, in device pixels: the picture's upright size and how far past
+    // a whole pixel its corner lies, which the copy's pixels keep.
+    struct Placement {
+        double width;
+        double height;
+        double offsetX;
+        double offsetY;
+        bool operator==(const Placement&) const = default;
+    };
+
     static ImageSurfaceCache& shared();
 
     // The surface of a picture with pixels (stored orientation); empty without pixels. Valid until
@@ -33,12 +43,12 @@ public:
     // Keeps a surface already drawn for a picture with pixels (those pixels, premultiplied), so
     // its first use converts nothing.
     void keepSurfaceForImage(const Image& image, std::shared_ptr<cairo_surface_t> surface);
-    // The copy of a picture drawn upright (in its orientation) at a pixel size, kept by
+    // The copy of a picture drawn upright (in its orientation) at a placement, kept by
     // keepScaledSurface; empty when none is. Valid until the next call.
-    cairo_surface_t* scaledSurface(const Image& image, int width, int height);
+    cairo_surface_t* scaledSurface(const Image& image, const Placement& placement);
     // Keeps such a copy with its picture, which must have been drawn (surfaceForImage) lately;
     // nothing is kept for a picture no longer kept.
-    void keepScaledSurface(const Image& image, int width, int height,
+    void keepScaledSurface(const Image& image, const Placement& placement,
                            std::shared_ptr<cairo_surface_t> surface);
     // The bytes of the surfaces kept, scaled copies included.
     size_t bytes() const { return bytes_; }
@@ -48,10 +58,10 @@ private:
     ImageSurfaceCache() = default;
 
     struct Scaled {
-        int width;
-        int height;
+        Placement placement;
         ImageOrientation orientation;
         std::shared_ptr<cairo_surface_t> surface;
+        size_t bytes;
     };
 
     struct Entry {
