@@ -1,6 +1,7 @@
 #include "App/Web/FrameMessage.h"
 
 #include "App/Web/FrameDelta.h"
+#include "App/Web/PNGWriteMemory.h"
 #include "Platform/Drawing/PixelBuffer.h"
 #include "Platform/Foundation/JSON.h"
 
@@ -33,7 +34,9 @@ std::string FrameMessage::png(const platform::PixelBuffer& pixels, int x, int y,
                               int height) {
     std::string file;
     std::vector<png_byte> row(size_t(width) * 3);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png =
+        png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr, nullptr,
+                                  PNGWriteMemory::allocate, PNGWriteMemory::release);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);

@@ -7,6 +7,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace platform {
 
@@ -52,25 +54,9 @@ bool isTurned(ImageOrientation orientation) {
            orientation == ImageOrientation::RightMirrored;
 }
 
-} // namespace
-
-void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, double alpha,
-                        std::optional<Color> tint) {
-    // An empty picture (as bars are given to show nothing) draws nothing.
-    if (rect.isEmpty() || alpha <= 0 || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
-    cairo_surface_t* surface = ImageSurfaceCache::shared().surfaceForImage(image);
-    if (!surface) {
-        if (auto drawn = NamedImageArtwork::drawnImage(image)) {
-            draw(context, drawn->withOrientation(image.orientation()), rect, alpha, tint);
-            return;
-        }
-        const double radius = std::min(rect.width(), rect.height()) / 6;
-        DrawingPrimitives::addRoundedRect(context, rect, radius);
-        DrawingPrimitives::setColor(context, tint ? tint->withAlpha(0.6) : kPlaceholderColor,
-                                    alpha);
-        cairo_fill(context);
-        return;
-    }
+// Stretches the picture's surface upright over `rect` with the good filter.
+void paintStretched(cairo_t* context, cairo_surface_t* surface, const Image& image,
+                    const Rect& rect, double alpha, std::optional<Color> tint) {
     const double storedWidth = image.pixelWidth();
     const double storedHeight = image.pixelHeight();
     const bool turned = isTurned(image.orientation());
@@ -95,6 +81,113 @@ void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, 
         cairo_paint_with_alpha(context, alpha);
     }
     cairo_pattern_destroy(pattern);
+    cairo_restore(context);
+}
+
+// Device positions are kept to a 4096th of a pixel, far finer than the filter samples, so that a
+// picture moved by whole pixels finds the same placement again despite rounding.
+double snapped(double value) {
+    return std::round(value * 4096) / 4096;
+}
+
+// Where the rectangle lands in device pixels, when upright and unturned: its corner's whole
+// pixel, and the placement of a scaled copy whose pixels, put there, are those the picture
+// stretched over the rectangle shows.
+struct Landing {
+    int x;
+    int y;
+    ImageSurfaceCache::Placement placement;
+    int width;
+    int height;
+};
+
+std::optional<Landing> landing(cairo_t* context, const Rect& rect) {
+    cairo_matrix_t m;
+    cairo_get_matrix(context, &m);
+    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || !(m.yy > 0)) return std::nullopt;
+    const double x = snapped(m.xx * rect.minX() + m.x0);
+    const double y = snapped(m.yy * rect.minY() + m.y0);
+    const double width = snapped(m.xx * rect.width());
+    const double height = snapped(m.yy * rect.height());
+    constexpr double kFarthest = 1 << 20;
+    if (!(std::abs(x) < kFarthest && std::abs(y) < kFarthest && width > 0 && height > 0 &&
+          width < kFarthest && height < kFarthest))
+        return std::nullopt;
+    const double wholeX = std::floor(x);
+    const double wholeY = std::floor(y);
+    const ImageSurfaceCache::Placement placement{width, height, x - wholeX, y - wholeY};
+    return Landing{int(wholeX), int(wholeY), placement, int(std::ceil(placement.offsetX + width)),
+                   int(std::ceil(placement.offsetY + height))};
+}
+
+// The picture as it lands: its own surface when that is it already, else a copy scaled once and
+// kept with it.
+std::shared_ptr<cairo_surface_t> surfaceLanded(cairo_surface_t* surface, const Image& image,
+                                               const Landing& landed) {
+    const auto borrowed = [](cairo_surface_t* kept) {
+        return std::shared_ptr<cairo_surface_t>(cairo_surface_reference(kept),
+                                                cairo_surface_destroy);
+    };
+    const ImageSurfaceCache::Placement& placement = landed.placement;
+    if (image.orientation() == ImageOrientation::Up &&
+        placement == ImageSurfaceCache::Placement{double(image.pixelWidth()),
+                                                  double(image.pixelHeight()), 0, 0})
+        return borrowed(surface);
+    ImageSurfaceCache& cache = ImageSurfaceCache::shared();
+    if (cairo_surface_t* kept = cache.scaledSurface(image, placement)) return borrowed(kept);
+    std::shared_ptr<cairo_surface_t> scaled(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, landed.width, landed.height),
+        cairo_surface_destroy);
+    if (cairo_surface_status(scaled.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_t* context = cairo_create(scaled.get());
+    paintStretched(context, surface, image,
+                   Rect(placement.offsetX, placement.offsetY, placement.width, placement.height), 1,
+                   std::nullopt);
+    cairo_destroy(context);
+    cairo_surface_flush(scaled.get());
+    cache.keepScaledSurface(image, placement, scaled);
+    return scaled;
+}
+
+} // namespace
+
+void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, double alpha,
+                        std::optional<Color> tint) {
+    // An empty picture (as bars are given to show nothing) draws nothing.
+    if (rect.isEmpty() || alpha <= 0 || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
+    cairo_surface_t* surface = ImageSurfaceCache::shared().surfaceForImage(image);
+    if (!surface) {
+        if (auto drawn = NamedImageArtwork::drawnImage(image)) {
+            draw(context, drawn->withOrientation(image.orientation()), rect, alpha, tint);
+            return;
+        }
+        const double radius = std::min(rect.width(), rect.height()) / 6;
+        DrawingPrimitives::addRoundedRect(context, rect, radius);
+        DrawingPrimitives::setColor(context, tint ? tint->withAlpha(0.6) : kPlaceholderColor,
+                                    alpha);
+        cairo_fill(context);
+        return;
+    }
+    const auto landed = landing(context, rect);
+    // A copy as large as a good part of the cache would push out the pictures around it.
+    const bool fits = landed && size_t(landed->width) * size_t(landed->height) * 4 <=
+                                    ImageSurfaceCache::kMaxBytes / 2;
+    const auto copy = fits ? surfaceLanded(surface, image, *landed) : nullptr;
+    if (!copy) {
+        paintStretched(context, surface, image, rect, alpha, tint);
+        return;
+    }
+    cairo_save(context);
+    cairo_identity_matrix(context);
+    cairo_rectangle(context, landed->x, landed->y, landed->width, landed->height);
+    cairo_clip(context);
+    if (tint) {
+        DrawingPrimitives::setColor(context, *tint, alpha);
+        cairo_mask_surface(context, copy.get(), landed->x, landed->y);
+    } else {
+        cairo_set_source_surface(context, copy.get(), landed->x, landed->y);
+        cairo_paint_with_alpha(context, alpha);
+    }
     cairo_restore(context);
 }
 

@@ -38,23 +38,50 @@ ImageSurfaceCache& ImageSurfaceCache::shared() {
 
 cairo_surface_t* ImageSurfaceCache::surfaceForImage(const Image& image) {
     if (!image.hasPixels()) return nullptr;
-    const std::vector<uint8_t>* pixels = &image.pixels();
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        const auto kept = it->pixels.lock();
-        if (!kept) {
-            it = remove(it);
-            continue;
-        }
-        if (kept.get() != pixels) {
-            ++it;
-            continue;
-        }
-        entries_.splice(entries_.begin(), entries_, it);
+    const auto entry = find(image);
+    if (entry != entries_.end()) {
+        entries_.splice(entries_.begin(), entries_, entry);
         return entries_.front().surface.get();
     }
     auto surface = makeSurface(image);
     if (!surface) return nullptr;
     return keep(image, std::move(surface));
+}
+
+cairo_surface_t* ImageSurfaceCache::scaledSurface(const Image& image, const Placement& placement) {
+    if (!image.hasPixels()) return nullptr;
+    const auto entry = find(image);
+    if (entry == entries_.end()) return nullptr;
+    auto& scaled = entry->scaled;
+    for (auto it = scaled.begin(); it != scaled.end(); ++it) {
+        if (it->placement != placement || it->orientation != image.orientation()) continue;
+        scaled.splice(scaled.begin(), scaled, it);
+        return scaled.front().surface.get();
+    }
+    return nullptr;
+}
+
+void ImageSurfaceCache::keepScaledSurface(const Image& image, const Placement& placement,
+                                          std::shared_ptr<cairo_surface_t> surface) {
+    if (!image.hasPixels() || !surface) return;
+    const auto entry = find(image);
+    if (entry == entries_.end()) return;
+    auto& scaled = entry->scaled;
+    std::erase_if(scaled, [&](const Scaled& copy) {
+        return copy.placement == placement && copy.orientation == image.orientation();
+    });
+    const size_t bytes = size_t(cairo_image_surface_get_stride(surface.get())) *
+                         size_t(cairo_image_surface_get_height(surface.get()));
+    scaled.push_front({placement, image.orientation(), std::move(surface), bytes});
+    while (scaled.size() > kMaxScaledCopies)
+        scaled.pop_back();
+    bytes_ -= entry->bytes;
+    entry->bytes = entry->surfaceBytes;
+    for (const Scaled& copy : scaled)
+        entry->bytes += copy.bytes;
+    bytes_ += entry->bytes;
+    entries_.splice(entries_.begin(), entries_, entry);
+    trim();
 }
 
 void ImageSurfaceCache::keepSurfaceForImage(const Image& image,
@@ -70,11 +97,30 @@ void ImageSurfaceCache::removeAll() {
 cairo_surface_t* ImageSurfaceCache::keep(const Image& image,
                                          std::shared_ptr<cairo_surface_t> surface) {
     const size_t bytes = image.pixels().size();
-    entries_.push_front({image.weakPixels(), std::move(surface), bytes});
+    entries_.push_front({image.weakPixels(), std::move(surface), bytes, bytes, {}});
     bytes_ += bytes;
+    trim();
+    return entries_.front().surface.get();
+}
+
+std::list<ImageSurfaceCache::Entry>::iterator ImageSurfaceCache::find(const Image& image) {
+    const std::vector<uint8_t>* pixels = &image.pixels();
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const auto kept = it->pixels.lock();
+        if (!kept) {
+            it = remove(it);
+            continue;
+        }
+        if (kept.get() == pixels) return it;
+        ++it;
+    }
+    return entries_.end();
+}
+
+// The picture drawn last stays, whatever its size, so the surface just handed out lives on.
+void ImageSurfaceCache::trim() {
     while (bytes_ > kMaxBytes && entries_.size() > 1)
         remove(std::prev(entries_.end()));
-    return entries_.front().surface.get();
 }
 
 std::list<ImageSurfaceCache::Entry>::iterator

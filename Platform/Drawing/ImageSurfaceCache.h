@@ -14,12 +14,26 @@ namespace platform {
 // Cairo surfaces of the pictures drawn lately, so a picture on screen is converted to Cairo's
 // premultiplied pixels once rather than on every frame. A picture is known by its pixels, which
 // the entry follows without keeping them: a picture nobody holds any more takes its surface with
-// it, and a new picture can never take an old one's place. The least recently drawn go first past
-// kMaxBytes, a few screens of pictures: the decoded pictures themselves are kept elsewhere. Main
-// thread only.
+// it, and a new picture can never take an old one's place. A picture also keeps its latest copies
+// scaled to the pixel sizes it is drawn at, so a frame that only moves it copies pixels rather than
+// rescaling them. The least recently drawn pictures go first, with their copies, past kMaxBytes, a
+// few screens of pictures: the decoded pictures themselves are kept elsewhere. Main thread only.
 class ImageSurfaceCache {
 public:
     static constexpr size_t kMaxBytes = 12 * 1024 * 1024;
+    // Scaled copies kept per picture, the latest drawn: a picture shown at a few sizes at once
+    // keeps them all, one animated through sizes does not pile them up.
+    static constexpr size_t kMaxScaledCopies = 3;
+
+    // Where a scaled copy is drawn, in device pixels: the picture's upright size and how far past
+    // a whole pixel its corner lies, which the copy's pixels keep.
+    struct Placement {
+        double width;
+        double height;
+        double offsetX;
+        double offsetY;
+        bool operator==(const Placement&) const = default;
+    };
 
     static ImageSurfaceCache& shared();
 
@@ -29,20 +43,40 @@ public:
     // Keeps a surface already drawn for a picture with pixels (those pixels, premultiplied), so
     // its first use converts nothing.
     void keepSurfaceForImage(const Image& image, std::shared_ptr<cairo_surface_t> surface);
-    // The bytes of the surfaces kept.
+    // The copy of a picture drawn upright (in its orientation) at a placement, kept by
+    // keepScaledSurface; empty when none is. Valid until the next call.
+    cairo_surface_t* scaledSurface(const Image& image, const Placement& placement);
+    // Keeps such a copy with its picture, which must have been drawn (surfaceForImage) lately;
+    // nothing is kept for a picture no longer kept.
+    void keepScaledSurface(const Image& image, const Placement& placement,
+                           std::shared_ptr<cairo_surface_t> surface);
+    // The bytes of the surfaces kept, scaled copies included.
     size_t bytes() const { return bytes_; }
     void removeAll();
 
 private:
     ImageSurfaceCache() = default;
 
-    struct Entry {
-        std::weak_ptr<const std::vector<uint8_t>> pixels;
+    struct Scaled {
+        Placement placement;
+        ImageOrientation orientation;
         std::shared_ptr<cairo_surface_t> surface;
         size_t bytes;
     };
 
+    struct Entry {
+        std::weak_ptr<const std::vector<uint8_t>> pixels;
+        std::shared_ptr<cairo_surface_t> surface;
+        size_t surfaceBytes;
+        // The surface's and the scaled copies'.
+        size_t bytes;
+        std::list<Scaled> scaled;
+    };
+
     cairo_surface_t* keep(const Image& image, std::shared_ptr<cairo_surface_t> surface);
+    // The live entry of a picture's pixels, dropping dead entries on the way; end() when none.
+    std::list<Entry>::iterator find(const Image& image);
+    void trim();
     std::list<Entry>::iterator remove(std::list<Entry>::iterator entry);
 
     std::list<Entry> entries_;

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <future>
+#include <string>
 
 using platform::PixelBuffer;
 
@@ -157,4 +160,29 @@ TEST(FrameDelta, TheMessageCarriesTheHeaderAndThePatchesAsPNG) {
         offset += bytes;
     }
     EXPECT_EQ(offset, message.size());
+}
+
+TEST(FrameDelta, PatchesOfManySizesEncodedInTurnOnSeveralThreadsDecodeToTheirOwnPixels) {
+    // The encoder's memory is kept between pictures: patches of other widths, one after another
+    // and on threads side by side, must each come out whole and their own.
+    const PixelBuffer pixels = screen(37);
+    const auto encodeAll = [&pixels] {
+        for (int width : {750, 3, 400, 750, 1, 128, 750}) {
+            const int x = (kWidth - width) / 2;
+            const std::string file = FrameMessage::png(pixels, x, 200, width, 90);
+            const auto picture = platform::Image::decode(file);
+            if (!picture || picture->pixelWidth() != width || picture->pixelHeight() != 90)
+                return false;
+            for (int probe : {0, width / 2, width - 1}) {
+                const uint32_t word = pixels.data()[size_t(289) * kWidth + x + probe];
+                const std::array<uint8_t, 4> expected{uint8_t(word >> 16), uint8_t(word >> 8),
+                                                      uint8_t(word), 255};
+                if (picture->pixelAt(probe, 89) != expected) return false;
+            }
+        }
+        return true;
+    };
+    auto other = std::async(std::launch::async, encodeAll);
+    EXPECT_TRUE(encodeAll());
+    EXPECT_TRUE(other.get());
 }

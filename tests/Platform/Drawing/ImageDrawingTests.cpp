@@ -1,0 +1,247 @@
+#include "Platform/Drawing/Canvas.h"
+#include "Platform/Drawing/ImageDrawing.h"
+#include "Platform/Drawing/ImageSurfaceCache.h"
+#include "Platform/Drawing/PixelBuffer.h"
+#include "Platform/UI/Image.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using platform::Canvas;
+using platform::Color;
+using platform::Image;
+using platform::ImageDrawing;
+using platform::ImageOrientation;
+using platform::ImageSurfaceCache;
+using platform::PixelBuffer;
+using platform::Rect;
+
+namespace {
+
+// A picture whose every pixel differs from its neighbours, partly transparent, so any misplaced
+// or misfiltered pixel shows.
+Image patterned(int width, int height, ImageOrientation orientation = ImageOrientation::Up) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* pixel = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+            pixel[0] = uint8_t(x * 37 + y * 11);
+            pixel[1] = uint8_t(y * 53 + x * 7);
+            pixel[2] = uint8_t((x ^ y) * 29);
+            pixel[3] = uint8_t(128 + (x * y) % 128);
+        }
+    }
+    return *Image::withPixels(width, height, std::move(rgba), 1, orientation);
+}
+
+// The picture drawn the plain way, rescaled by Cairo's good filter as it is drawn: what every
+// frame showed before pictures were kept at their drawn size. Upright pictures only.
+PixelBuffer stretchedByCairo(const Image& upright, const Rect& rect, double scale, double alpha = 1,
+                             std::optional<Color> tint = std::nullopt) {
+    const int width = upright.pixelWidth();
+    const int height = upright.pixelHeight();
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    auto* words = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(picture));
+    const int rowWords = cairo_image_surface_get_stride(picture) / 4;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto rgba = *upright.pixelAt(x, y);
+            const auto premultiplied = [&](int c) {
+                return uint32_t((rgba[c] * rgba[3] + 127) / 255);
+            };
+            words[y * rowWords + x] = uint32_t(rgba[3]) << 24 | premultiplied(0) << 16 |
+                                      premultiplied(1) << 8 | premultiplied(2);
+        }
+    }
+    cairo_surface_mark_dirty(picture);
+    PixelBuffer buffer(100, 80);
+    {
+        Canvas canvas(buffer, scale);
+        cairo_t* context = canvas.context();
+        cairo_rectangle(context, rect.minX(), rect.minY(), rect.width(), rect.height());
+        cairo_clip(context);
+        cairo_translate(context, rect.minX(), rect.minY());
+        cairo_scale(context, rect.width() / width, rect.height() / height);
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(picture);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+        if (tint) {
+            cairo_set_source_rgba(context, tint->red, tint->green, tint->blue, tint->alpha * alpha);
+            cairo_mask(context, pattern);
+        } else {
+            cairo_set_source(context, pattern);
+            cairo_paint_with_alpha(context, alpha);
+        }
+        cairo_pattern_destroy(pattern);
+    }
+    cairo_surface_destroy(picture);
+    return buffer;
+}
+
+PixelBuffer drawn(const Image& image, const Rect& rect, double scale, double alpha = 1,
+                  std::optional<Color> tint = std::nullopt) {
+    PixelBuffer buffer(100, 80);
+    Canvas canvas(buffer, scale);
+    ImageDrawing::draw(canvas.context(), image, rect, alpha, tint);
+    return buffer;
+}
+
+// Every premultiplied component within rounding: Cairo places samples in fixed point, so a
+// picture scaled at another offset may weigh neighbours a step apart, two levels at most between
+// this picture's sharply different neighbours. Names the first pixel that is not.
+testing::AssertionResult samePixels(const PixelBuffer& actual, const PixelBuffer& expected) {
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const uint32_t a = actual.data()[y * actual.width() + x];
+            const uint32_t e = expected.data()[y * expected.width() + x];
+            for (int shift = 0; shift < 32; shift += 8) {
+                if (std::abs(int(a >> shift & 0xff) - int(e >> shift & 0xff)) > 2)
+                    return testing::AssertionFailure() << "pixel " << x << "," << y << ": "
+                                                       << std::hex << a << " not " << e << std::dec;
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+struct ImageDrawingTest : testing::Test {
+    ImageSurfaceCache& cache = ImageSurfaceCache::shared();
+    void SetUp() override { cache.removeAll(); }
+    void TearDown() override { cache.removeAll(); }
+};
+
+} // namespace
+
+TEST_F(ImageDrawingTest, PicturesShowTheSamePixelsAsWhenRescaledOnEveryFrame) {
+    struct Case {
+        std::string name;
+        ImageOrientation orientation;
+        Rect rect;
+        double scale;
+        double alpha;
+        std::optional<Color> tint;
+    };
+    const Case cases[] = {
+        {"shrunk on whole pixels", ImageOrientation::Up, {3, 4, 20, 15}, 2, 1, {}},
+        {"grown at three pixels a point", ImageOrientation::Up, {1, 2, 25, 20}, 3, 1, {}},
+        {"half a point lands on a whole pixel",
+         ImageOrientation::Up,
+         {2.5, 1.5, 17.5, 9},
+         2,
+         1,
+         {}},
+        {"off whole pixels", ImageOrientation::Up, {2.3, 1.7, 20.2, 15.1}, 2, 1, {}},
+        {"at its own size", ImageOrientation::Up, {5, 5, 20, 15}, 2, 1, {}},
+        {"turned right", ImageOrientation::Right, {4, 3, 15, 20}, 2, 1, {}},
+        {"mirrored", ImageOrientation::UpMirrored, {4, 3, 30, 20}, 2, 1, {}},
+        {"faded", ImageOrientation::Up, {3, 4, 20, 15}, 2, 0.4, {}},
+        {"tinted", ImageOrientation::Up, {3, 4, 20, 15}, 2, 0.8, Color::fromRGB(0, 0.5, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.removeAll();
+        const Image picture = patterned(40, 30, c.orientation);
+        const Image upright = picture.redrawnUpright();
+        const PixelBuffer expected = stretchedByCairo(upright, c.rect, c.scale, c.alpha, c.tint);
+        EXPECT_TRUE(samePixels(drawn(picture, c.rect, c.scale, c.alpha, c.tint), expected));
+        // The second frame draws from what the first kept.
+        EXPECT_TRUE(samePixels(drawn(picture, c.rect, c.scale, c.alpha, c.tint), expected));
+    }
+}
+
+TEST_F(ImageDrawingTest, AMovedPictureReusesItsScaledCopy) {
+    const Image picture = patterned(40, 30);
+    drawn(picture, {3, 4, 20, 15}, 2);
+    cairo_surface_t* copy = cache.scaledSurface(picture, {40, 30, 0, 0});
+    EXPECT_EQ(copy, nullptr) << "a picture drawn at its own size needs no copy";
+    drawn(picture, {3, 4, 10, 7.5}, 2);
+    copy = cache.scaledSurface(picture, {20, 15, 0, 0});
+    ASSERT_NE(copy, nullptr);
+    const size_t bytes = cache.bytes();
+    EXPECT_EQ(bytes, 40u * 30 * 4 + 20u * 15 * 4);
+    for (double y : {4.0, 9.5, 31.0}) {
+        const Rect moved{7, y, 10, 7.5};
+        EXPECT_TRUE(samePixels(drawn(picture, moved, 2), stretchedByCairo(picture, moved, 2)));
+        EXPECT_EQ(cache.scaledSurface(picture, {20, 15, 0, 0}), copy);
+        EXPECT_EQ(cache.bytes(), bytes);
+    }
+    // A picture filling a view lands between pixels: moved by whole pixels, it keeps its copy;
+    // by a fraction, it takes another, as right.
+    const Rect between{2.25, 4.125, 10.3125, 7.6875};
+    drawn(picture, between, 2);
+    const platform::ImageSurfaceCache::Placement placed{20.625, 15.375, 0.5, 0.25};
+    cairo_surface_t* betweenCopy = cache.scaledSurface(picture, placed);
+    ASSERT_NE(betweenCopy, nullptr);
+    for (const Rect& moved :
+         {Rect{3.25, 5.125, 10.3125, 7.6875}, Rect{12.75, 30.625, 10.3125, 7.6875}}) {
+        EXPECT_TRUE(samePixels(drawn(picture, moved, 2), stretchedByCairo(picture, moved, 2)));
+        EXPECT_EQ(cache.scaledSurface(picture, placed), betweenCopy);
+    }
+    const Rect fraction{2.375, 4.125, 10.3125, 7.6875};
+    EXPECT_TRUE(samePixels(drawn(picture, fraction, 2), stretchedByCairo(picture, fraction, 2)));
+    EXPECT_NE(cache.scaledSurface(picture, {20.625, 15.375, 0.75, 0.25}), nullptr);
+
+    // A copy of the same pixels, as a view holds it, finds the same scaled copy.
+    const Image held = picture;
+    drawn(held, {0, 0, 10, 7.5}, 2);
+    EXPECT_EQ(cache.scaledSurface(held, {20, 15, 0, 0}), copy);
+}
+
+TEST_F(ImageDrawingTest, APictureShownAtSeveralSizesKeepsEachAndDrawsEachRight) {
+    const Image picture = patterned(40, 30);
+    const Rect small{2, 2, 10, 7.5};
+    const Rect large{20, 10, 30, 22.5};
+    drawn(picture, small, 2);
+    drawn(picture, large, 2);
+    cairo_surface_t* smallCopy = cache.scaledSurface(picture, {20, 15, 0, 0});
+    cairo_surface_t* largeCopy = cache.scaledSurface(picture, {60, 45, 0, 0});
+    ASSERT_NE(smallCopy, nullptr);
+    ASSERT_NE(largeCopy, nullptr);
+    EXPECT_TRUE(samePixels(drawn(picture, small, 2), stretchedByCairo(picture, small, 2)));
+    EXPECT_TRUE(samePixels(drawn(picture, large, 2), stretchedByCairo(picture, large, 2)));
+    EXPECT_EQ(cache.scaledSurface(picture, {20, 15, 0, 0}), smallCopy);
+    EXPECT_EQ(cache.scaledSurface(picture, {60, 45, 0, 0}), largeCopy);
+
+    // Drawn through more sizes than it keeps, the least recent goes and is drawn again right.
+    for (size_t i = 0; i < ImageSurfaceCache::kMaxScaledCopies; ++i)
+        drawn(picture, {0, 0, 11.0 + i, 9}, 2);
+    EXPECT_EQ(cache.scaledSurface(picture, {20, 15, 0, 0}), nullptr);
+    EXPECT_TRUE(samePixels(drawn(picture, small, 2), stretchedByCairo(picture, small, 2)));
+    EXPECT_LE(cache.bytes(),
+              40u * 30 * 4 + ImageSurfaceCache::kMaxScaledCopies * size_t(60) * 45 * 4);
+}
+
+TEST_F(ImageDrawingTest, ScaledCopiesStayWithinTheCacheAndGoWithTheirPicture) {
+    std::vector<Image> pictures;
+    for (int i = 0; i < 40; ++i) {
+        pictures.push_back(patterned(400, 300));
+        // Each drawn at a size larger than itself: the copies outweigh the pictures.
+        drawn(pictures.back(), {0, 0, 100, 80}, 6);
+        EXPECT_LE(cache.bytes(), ImageSurfaceCache::kMaxBytes);
+    }
+    EXPECT_NE(cache.scaledSurface(pictures.back(), {600, 480, 0, 0}), nullptr);
+    EXPECT_EQ(cache.scaledSurface(pictures.front(), {600, 480, 0, 0}), nullptr);
+    pictures.clear();
+    // Anything drawn next finds that the pictures nobody holds took their copies along.
+    const Image next = patterned(4, 4);
+    drawn(next, {0, 0, 2, 2}, 2);
+    EXPECT_EQ(cache.bytes(), 4u * 4 * 4);
+}
+
+TEST_F(ImageDrawingTest, TheSamePixelsTurnedAnotherWayKeepTheirOwnCopy) {
+    const Image picture = patterned(40, 30);
+    const Image turned = picture.withOrientation(ImageOrientation::Down);
+    const Rect rect{3, 4, 10, 7.5};
+    drawn(picture, rect, 2);
+    EXPECT_TRUE(
+        samePixels(drawn(turned, rect, 2), stretchedByCairo(turned.redrawnUpright(), rect, 2)));
+    EXPECT_NE(cache.scaledSurface(picture, {20, 15, 0, 0}),
+              cache.scaledSurface(turned, {20, 15, 0, 0}));
+}
