@@ -35,6 +35,18 @@ std::string messageRow(const std::string& text) {
     return "text=\"" + text + "\" read-only";
 }
 
+// The chat list may reorder or reload between finding a row and tapping it (live messages, a
+// fresh page): the member looks for it again.
+std::string scrollToAndTap(BrowserMember& member, const std::string& text) {
+    std::string problem;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        problem = member.scrollUntilTextShows(text);
+        if (problem.empty()) problem = member.tap(text);
+        if (problem.empty()) return {};
+    }
+    return problem;
+}
+
 // Signs in, closes the notifications question, opens Caspian's chat from the contacts tab, sends
 // "hello" and waits for the partner's typing and answer. The first step that fails says why.
 std::string sayHelloToCaspian(BrowserMember& member, const LoopbackWorld::Member& credentials,
@@ -55,8 +67,7 @@ std::string sayHelloToCaspian(BrowserMember& member, const LoopbackWorld::Member
              [&] { return member.waitNotToSee("ENABLE NOTIFICATIONS"); },
              [&] { return member.tap("Contacts"); },
              [&] { return member.waitToSee("Quovana Concierge"); },
-             [&] { return member.scrollUntilTextShows("Caspian Aldermere"); },
-             [&] { return member.tap("Caspian Aldermere"); },
+             [&] { return scrollToAndTap(member, "Caspian Aldermere"); },
              [&] { return member.tap("Write a message..."); },
              [&] { return member.type("hello"); },
              [&] { return member.tapTheImage("iconSendMessage"); },

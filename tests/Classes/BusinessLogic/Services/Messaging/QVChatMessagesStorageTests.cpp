@@ -120,6 +120,20 @@ protected:
             [&] { return delegate->count("didFetchPreviousMessagesWithCount") > pages; }));
         settle();
     }
+    // Opens with the newest page held until the cached conversation shows; the merge then runs
+    // off the main queue, so this waits for it to land.
+    void openOverTheCache(std::vector<nlohmann::json> page) {
+        auto gate = std::make_shared<LoopbackServer::Gate>();
+        serveHistory({{"", std::move(page)}}, gate);
+        const auto reads = delegate->count("didFetchCachedMessages");
+        storage->fetchPreviousMessagesInitially(true);
+        const bool read =
+            runMainLoopUntil([&] { return delegate->count("didFetchCachedMessages") > reads; });
+        gate->open();
+        ASSERT_TRUE(read);
+        ASSERT_TRUE(runMainLoopUntil([&] { return !storage->state->isShowingCachedMessages(); }));
+        settle();
+    }
     size_t requestsTo(const std::string& path) const {
         size_t found = 0;
         for (const auto& request : server.requests())
@@ -241,21 +255,14 @@ TEST_F(QVChatMessagesStorageTest, AHistoryPageCutMidAnswerFailsOnceAndIsAskedAga
 TEST_F(QVChatMessagesStorageTest, TheNewestPageMergesIntoTheCachedConversation) {
     cacheConversation(
         {entryJSON("a", "202", 1), entryJSON("b", "202", 2), entryJSON("c", "202", 4)});
-    serveHistory(
-        {{"", {entryJSON("a", "202", 1), entryJSON("b", "202", 2), entryJSON("c", "202", 4)}}});
-    open();
+    openOverTheCache(
+        {entryJSON("a", "202", 1), entryJSON("b", "202", 2), entryJSON("c", "202", 4)});
     EXPECT_EQ(delegate->count("displayObjects"), 1u) << "the same entries change nothing";
-    EXPECT_FALSE(storage->state->isShowingCachedMessages());
     EXPECT_EQ(chat->unreadMessagesCount, 0);
 
-    serveHistory({{"",
-                   {entryJSON("b", "202", 2), entryJSON("x", "202", 3), entryJSON("c", "202", 4),
-                    entryJSON("d", "202", 5)}}});
-    const auto shown = delegate->count("displayObjects");
-    // The cached conversation shows first only when its read beats the page; a later read is
-    // dropped, so the page's display may be the only one.
-    open();
-    ASSERT_GT(delegate->count("displayObjects"), shown);
+    openOverTheCache({entryJSON("b", "202", 2), entryJSON("x", "202", 3), entryJSON("c", "202", 4),
+                      entryJSON("d", "202", 5)});
+    EXPECT_EQ(delegate->count("displayObjects"), 3u);
     EXPECT_EQ(textsOf(delegate->lastObjects("displayObjects")),
               (std::vector<std::string>{"a", "b", "x", "c", "d"}));
     EXPECT_EQ(textsOf(storage->state->messages),
@@ -408,9 +415,8 @@ TEST_F(QVChatMessagesStorageTest, ALongConversationStaysInOrderInTheCache) {
     live(160, 230);
     EXPECT_EQ(textsOf(cachedConversation()), expected);
 
-    serveHistory({{"", {entryJSON("live228", "202", 228), entryJSON("live229", "202", 229)}}});
     const auto shown = delegate->count("displayObjects");
-    open();
+    openOverTheCache({entryJSON("live228", "202", 228), entryJSON("live229", "202", 229)});
     ASSERT_GT(delegate->count("displayObjects"), shown);
     EXPECT_EQ(textsOf(delegate->lastObjects("displayObjects")), expected)
         << "the reopened conversation shows the cached one";
