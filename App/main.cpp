@@ -83,9 +83,13 @@ std::unique_ptr<WebFrontEnd> startWebFrontEnd(const char* portArgument) {
 // Pictures and their surfaces are large blocks that come and go as a list scrolls. Without a fixed
 // threshold the allocator raises it past a freed picture's size, so the next pictures land in the
 // heap and leave holes there when let go; mapped on their own, they return to the system.
+// The heap's free top is kept up to a few megabytes: giving back a frame's worth of memory after
+// every frame sent costs each core a flush of its address cache.
 void keepLargeBlocksMapped() {
     constexpr int kMappedFromBytes = 128 * 1024;
+    constexpr int kTrimmedFromBytes = 4 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
+    mallopt(M_TRIM_THRESHOLD, kTrimmedFromBytes);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +20,9 @@ constexpr int kMinMovedRows = 8;
 // Changed rows this close together are sent as one rectangle.
 constexpr int kBandGap = 4;
 constexpr size_t kMaxPatches = 4;
+constexpr int kSampleStep = 3;
+constexpr uint64_t kHashBasis = 14695981039346656037ull;
+constexpr uint64_t kHashPrime = 1099511628211ull;
 
 class Rows {
 public:
@@ -30,7 +33,17 @@ public:
     std::string_view span(int y) const {
         return {reinterpret_cast<const char*>(row(y) + left_), size_t(right_ - left_) * 4};
     }
-    size_t hash(int y) const { return std::hash<std::string_view>{}(span(y)); }
+    // A sample of the row's pixels tells rows apart well enough for the vote, whose winner is
+    // checked pixel by pixel; hashing whole rows cost milliseconds a frame.
+    size_t hash(int y) const {
+        const uint32_t* pixels = row(y);
+        uint64_t hash = kHashBasis;
+        for (int x = left_; x < right_; x += kSampleStep) {
+            hash ^= pixels[x];
+            hash *= kHashPrime;
+        }
+        return static_cast<size_t>(hash);
+    }
 
 private:
     const platform::PixelBuffer& pixels_;

@@ -14,7 +14,7 @@ ImageManager& ImageManager::defaultManager() {
 
 std::optional<Image> ImageManager::imageForAsset(const PhotoAsset& asset, Size targetSize,
                                                  ImageContentMode contentMode) {
-    const Image& full = asset.image();
+    const Image full = asset.image();
     if (!full.hasPixels()) return std::nullopt;
     const Size size = full.size();
     if (targetSize == kMaximumSize || size.width <= 0 || size.height <= 0) return full;

@@ -70,10 +70,13 @@ void SamplePhotoLibrary::seed(PhotoLibrary& library) {
     auto album = library.addAlbum(kAlbumTitle);
     const auto start = std::chrono::seconds(1'750'000'000);
     for (int index = 0; index < kPhotoCount; ++index) {
-        library.addAsset(std::make_shared<PhotoAsset>("sample-photo-" + std::to_string(index + 1),
-                                                      PhotoAssetMediaType::Image,
-                                                      QVDate(start + std::chrono::hours(index)),
-                                                      draw(scenes[index])),
+        const Scene& scene = scenes[static_cast<size_t>(index)];
+        // Four full-size photos would hold 10 MB for the life of the app: they are drawn when
+        // the picker asks for them.
+        library.addAsset(std::make_shared<PhotoAsset>(
+                             "sample-photo-" + std::to_string(index + 1),
+                             PhotoAssetMediaType::Image, QVDate(start + std::chrono::hours(index)),
+                             scene.width, scene.height, [scene] { return draw(scene); }),
                          {album});
     }
 }

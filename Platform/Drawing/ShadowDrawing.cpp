@@ -124,23 +124,29 @@ void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
         device.y0 = snapped(device.y0, deviation);
         cairo_set_matrix(context, &device);
     }
-    cairo_rectangle(context, x1, y1, x2 - x1, y2 - y1);
-    // The whole shadow is blurred once and kept, unless it is too large to keep: then only the
-    // part within the pixels being drawn.
-    double ex1 = x1, ey1 = y1, ex2 = x2, ey2 = y2;
-    const PixelBox whole = deviceBox(context, ex1, ey1, ex2, ey2);
+    // The clip covers whole pixels: an unaligned one makes the compositor build a mask of the
+    // clip and the shadow every time the shadow is drawn.
+    const PixelBox whole = deviceBox(context, x1, y1, x2, y2);
     const bool keep = whole.width > 0 && whole.height > 0 &&
                       static_cast<double>(whole.width) * whole.height <= kMaxKeptPixels;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(context, &matrix);
+    cairo_identity_matrix(context);
+    cairo_rectangle(context, whole.left, whole.top, whole.width, whole.height);
     cairo_clip(context);
-    if (!keep) cairo_clip_extents(context, &ex1, &ey1, &ex2, &ey2);
-    const PixelBox box = keep ? whole : deviceBox(context, ex1, ey1, ex2, ey2);
+    // The whole shadow is blurred once and kept, unless it is too large to keep: then only the
+    // part within the pixels being drawn.
+    PixelBox box = whole;
+    if (!keep) {
+        double ex1 = 0, ey1 = 0, ex2 = 0, ey2 = 0;
+        cairo_clip_extents(context, &ex1, &ey1, &ex2, &ey2);
+        box = deviceBox(context, ex1, ey1, ex2, ey2);
+    }
     if (box.width <= 0 || box.height <= 0) {
         cairo_restore(context);
         return;
     }
 
-    cairo_matrix_t matrix;
-    cairo_get_matrix(context, &matrix);
     matrix.x0 -= box.left;
     matrix.y0 -= box.top;
     ShadowCache::Key key{&layer,
@@ -170,7 +176,6 @@ void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
         if (keep) ShadowCache::shared().insert(std::move(key), cairo_surface_reference(coverage));
     }
 
-    cairo_identity_matrix(context);
     DrawingPrimitives::setColor(context, color, opacity);
     cairo_mask_surface(context, coverage, box.left, box.top);
     cairo_surface_destroy(coverage);

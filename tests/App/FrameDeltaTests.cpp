@@ -110,6 +110,20 @@ TEST(FrameDelta, AScrolledListMovesAndOnlyTheRowsItBringsInAreNew) {
     }
 }
 
+// A moved row that differs from its source in one pixel (a caret, a badge's edge) still arrives
+// right, wherever that pixel lies.
+TEST(FrameDelta, AMovedRowChangedInOnePixelStillArrivesRight) {
+    for (int column : {0, 1, 2, 374, 748, 749}) {
+        SCOPED_TRACE(column);
+        const PixelBuffer before = screen(0);
+        PixelBuffer after = screen(40);
+        after.data()[size_t(600) * kWidth + size_t(column)] ^= 0x00ffffffu;
+        const FrameDelta delta = FrameDelta::between(&before, after);
+        ASSERT_EQ(delta.moves.size(), 1u);
+        EXPECT_EQ(applied(before, delta, after), after);
+    }
+}
+
 // Rows changed here and there (hairlines, a badge, a bar) come as a few patches, the nearest
 // joined, not as a picture for every band.
 TEST(FrameDelta, ScatteredChangesComeAsAFewPatchesTheNearestJoined) {
