@@ -148,7 +148,7 @@ constexpr const char* kRecorder =
     "(() => { const screen = document.getElementById('screen');"
     " if (typeof window.paint !== 'function') return false;"
     " window.bench = {paints: [], versions: [], movedPaints: [], shown: [], awaited: null,"
-    "   moves: [], downs: [], keys: []};"
+    "   moves: [], downs: [], ups: [], keys: []};"
     " const paint = window.paint;"
     " window.paint = async (header, body) => { await paint(header, body);"
     "   const now = performance.now(); bench.paints.push(now); bench.versions.push(header.version);"
@@ -158,6 +158,7 @@ constexpr const char* kRecorder =
     "     { bench.shown.push(now); bench.awaited = null; } };"
     " screen.addEventListener('pointermove', e => bench.moves.push(e.timeStamp));"
     " screen.addEventListener('pointerdown', e => bench.downs.push(e.timeStamp));"
+    " screen.addEventListener('pointerup', e => bench.ups.push(e.timeStamp));"
     " document.addEventListener('keydown', e => bench.keys.push(e.timeStamp));"
     " return true; })()";
 
@@ -368,7 +369,7 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
         state.SkipWithError("the field did not take the click");
         return;
     }
-    double tap = 0, type = 0;
+    double tap = 0, tapFromRelease = 0, type = 0;
     size_t typed = 0;
     for (auto _ : state) {
         // The button's result is the label's next text; the press's own picture is not it.
@@ -376,7 +377,8 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
             session.screen().list->label->text() == "On" ? "text=\\\"Off\\\"" : "text=\\\"On\\\"";
         const auto recorded = session.drive([&](browsertest::HeadlessBrowser& browser) {
             browser.evaluate(
-                "bench.paints = []; bench.shown = []; bench.downs = []; bench.keys = [];"
+                "bench.paints = []; bench.shown = []; bench.downs = []; bench.ups = [];"
+                " bench.keys = [];"
                 " bench.awaited = '" +
                 awaited + "'; true");
             browser.click(session.left + button.x, session.top + button.y);
@@ -384,9 +386,10 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
             const size_t painted = paintCount(browser);
             browser.type(std::string(1, "abcdefgh"[typed++ % 8]));
             settle(browser, painted);
-            return browser.evaluate("[bench.paints, bench.downs, bench.keys, bench.shown]");
+            return browser.evaluate(
+                "[bench.paints, bench.downs, bench.keys, bench.shown, bench.ups]");
         });
-        if (!recorded || recorded->size() != 4) {
+        if (!recorded || recorded->size() != 5) {
             state.SkipWithError("the page did not answer");
             return;
         }
@@ -394,15 +397,20 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
         const auto downs = numbers((*recorded)[1]);
         const auto keys = numbers((*recorded)[2]);
         const auto shown = numbers((*recorded)[3]);
-        if (downs.empty() || keys.empty() || shown.empty()) {
+        const auto ups = numbers((*recorded)[4]);
+        if (downs.empty() || ups.empty() || keys.empty() || shown.empty()) {
             state.SkipWithError("the page saw no click or key, or never showed the tap's result");
             return;
         }
         tap += firstPaintAfter(shown, downs.front());
+        tapFromRelease += firstPaintAfter(shown, ups.front());
         type += firstPaintAfter(paints, keys.front());
     }
     const double runs = double(state.iterations());
     state.counters["tap_ms"] = tap / runs;
+    // A button acts on the release, as on the phone; from the press the driver's own gap between
+    // pressing and releasing counts too.
+    state.counters["tap_from_release_ms"] = tapFromRelease / runs;
     state.counters["type_ms"] = type / runs;
 }
 BENCHMARK(BM_WebTapAndTypeShow)->Unit(benchmark::kMillisecond)->UseRealTime();
