@@ -102,6 +102,11 @@ void QVApplicationStoryboards::registerStoryboards() {
     QVContentPagesStoryboards::addMainScenes(
         main, {kFeedMainScene, kBookmarksMainScene, kNotificationsScene, kSearchMainScene,
                kSearchDetailsScene, QVOnboardingStoryboards::kAccountScene, kChatsContactsScene});
+    // A page's chat button shares its item in the chat the member picks.
+    for (const auto& page : QVContentPagesStoryboards::pageScenes())
+        if (page != QVContentPagesStoryboards::kPagingPlaceholderScene)
+            main.addSegue(page, QVBaseRouter::kShowChatsSegueIdentifier, kChatsContactsModalScene,
+                          platform::StoryboardSegueKind::Modal);
     main.addSegue(QVContentPagesStoryboards::kFirmContentScene,
                   QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
                   platform::StoryboardSegueKind::Push);

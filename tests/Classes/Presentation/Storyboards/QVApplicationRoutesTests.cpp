@@ -155,6 +155,12 @@ std::set<std::string> notYetBuilt() {
             all.insert(scene + " -> " + way);
         all.insert(scene + " -> show_report");
     }
+    // The pages of "Main" share their item through the chats list there.
+    for (const char* page :
+         {"QVFeedNewsContentViewController", "QVEventViewController", "QVJobContentViewController",
+          "QVProfileContentViewController", "QVFirmContentViewController",
+          "QVRankingViewController", "QVSyndicateContentViewController"})
+        all.erase(std::string("Main/") + page + " -> show_chats");
     return all;
 }
 const std::set<std::string> kNotYetBuilt = notYetBuilt();

@@ -76,6 +76,8 @@ void QVContentPagesViewController::setupInitialState() {
         std::static_pointer_cast<KVBPageViewControllerDataSource>(self));
     pageViewController_->setScrollDelegate(
         std::static_pointer_cast<platform::ScrollViewDelegate>(self));
+    // The pages fill the pager's view under the bar and inset their own lists for it.
+    pageViewController_->setAutomaticallyAdjustsScrollViewInsets(false);
     addChildViewController(pageViewController_);
     view()->addSubview(pageViewController_->view());
     pageViewController_->didMoveToParentViewController(self);

@@ -88,13 +88,20 @@ void QVFeedContentBaseViewController::viewDidLayoutSubviews() {
     const double top = barHeight + platform::Application::shared()->statusBarFrame().size.height;
     for (const auto& subview : root->subviews()) {
         if (auto scroll = std::dynamic_pointer_cast<platform::ScrollView>(subview)) {
-            if (automaticallyAdjustsScrollViewInsets()) Frame::setContentInsetTop(*scroll, top);
+            if (automaticallyAdjustsScrollViewInsets()) setListContentInsetTop(*scroll, top);
             Frame::setContentInsetBottom(*scroll, kChatButtonBottomInset);
         } else if (auto pages = std::dynamic_pointer_cast<QVScrollView>(subview)) {
             if (automaticallyAdjustsScrollViewInsets()) pages->setContentInsetTop(top);
             pages->setContentInsetBottom(kChatButtonBottomInset);
         }
     }
+}
+
+void QVFeedContentBaseViewController::setListContentInsetTop(platform::ScrollView& list,
+                                                             double top) {
+    const bool restsAtTop = list.contentOffset().y == -list.contentInset().top;
+    Frame::setContentInsetTop(list, top);
+    if (restsAtTop) Frame::setContentOffsetY(list, -top);
 }
 
 void QVFeedContentBaseViewController::didTriggerRetryButton() {

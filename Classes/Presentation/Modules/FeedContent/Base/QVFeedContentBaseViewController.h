@@ -13,6 +13,7 @@ class BarButtonItem;
 class Button;
 class Control;
 class NavigationItem;
+class ScrollView;
 } // namespace platform
 
 class QVFeedContentPresenterInput;
@@ -91,6 +92,11 @@ public:
     void prepareForReuse() override {}
     std::shared_ptr<platform::View> placeholderView() override { return nullptr; }
     void setPlaceholderView(std::shared_ptr<platform::View>) override {}
+
+protected:
+    // Gives a page's list a new top inset. A list resting at its top stays there, as lists the
+    // bars inset do, so a page opens on its first row whatever inset it had before.
+    static void setListContentInsetTop(platform::ScrollView& list, double top);
 
 private:
     void makeBookmarkButtonWithImage(const char* imageName);

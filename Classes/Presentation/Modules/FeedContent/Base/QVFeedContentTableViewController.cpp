@@ -62,9 +62,7 @@ double QVFeedContentTableViewController::topInsetAtRest() const {
 void QVFeedContentTableViewController::viewDidLayoutSubviews() {
     QVFeedContentBaseViewController::viewDidLayoutSubviews();
     if (automaticallyAdjustsScrollViewInsets()) {
-        auto inset = tableView_->contentInset();
-        inset.top = topInsetAtRest();
-        tableView_->setContentInset(inset);
+        setListContentInsetTop(*tableView_, topInsetAtRest());
         if (!automaticallyAdjustsNavigationBarAlpha)
             tableView_->setScrollIndicatorInsets({topLayoutGuide().length, 0, 0, 0});
     }

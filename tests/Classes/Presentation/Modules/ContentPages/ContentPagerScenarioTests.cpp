@@ -1,22 +1,42 @@
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedFirm.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedPeople.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicate.h"
 #include "Classes/BusinessLogic/Models/FeedContent/News/QVNews.h"
+#include "Classes/BusinessLogic/Models/States/ChatsContacts/QVChatsState.h"
 #include "Classes/BusinessLogic/Models/States/FeedNewsContent/QVFeedNewsContentState.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/FeedImageView/QVFeedImageView.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/CommonViews/TwoPageView/QVTwoPageView.h"
 #include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerView.h"
+#include "Classes/Presentation/Modules/ChatsContacts/Presenter/QVChatsContactsPresenter.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
 #include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/View/QVContentPagesPagingPlaceholderViewController.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouterInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBasePresenter.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentModuleState.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPage.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentTableViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/CommonCellitems/QVEventInfoTableViewCell.h"
+#include "Classes/Presentation/Modules/FeedContent/Event/View/QVEventViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/Presenter/QVFeedNewsContentPresenter.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/Cells/QVFeedNewsContentShowMoreTableViewCell.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentDataDisplayManager.h"
 #include "Classes/Presentation/Modules/FeedContent/FeedNewsContent/View/QVFeedNewsContentViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/JobContent/View/QVJobContentViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Ranking/View/QVRankingViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/SyndicateContent/View/QVSyndicateContentViewController.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarPresenter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterInput.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Protocols/QVFeedContentModule.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Kit/KVBPageViewController/KVBPageViewController.h"
@@ -27,15 +47,32 @@
 #include "Platform/Device/Application.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/UI/BarButtonItem.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Layer.h"
+#include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/WebView.h"
+#include "Platform/UI/Window.h"
+#include "Server/Content/SampleDirectory.h"
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace platform {
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << "(" << rect.minX() << ", " << rect.minY() << ", " << rect.size.width << ", "
+         << rect.size.height << ")";
+}
+} // namespace platform
 
 namespace {
 
@@ -271,5 +308,170 @@ TEST_F(ContentPagerScenario, ADeepLinkBySlugOpensOnePageOfItsItem) {
     tabs->dismissViewControllerAnimated(false);
     presentationtest::drainMainQueue();
 }
+
+constexpr double kScreenWidth = 375;
+constexpr double kScreenHeight = 667;
+
+// How a page kind is reached, and where its first row rests: right under the opaque bar, or under
+// its header picture, which stands behind a bar that is clear while the page rests.
+struct PageKind {
+    const char* name;
+    // A feed row of this id prefix is tapped; without one the pager is opened on `reference`.
+    const char* feedPrefix;
+    std::function<std::shared_ptr<QVBaseObject>()> reference;
+    std::function<bool(const std::shared_ptr<platform::ViewController>&)> isKind;
+    bool barClearAtRest;
+};
+
+void PrintTo(const PageKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+template <class Page> bool pageIs(const std::shared_ptr<platform::ViewController>& page) {
+    return std::dynamic_pointer_cast<Page>(page) != nullptr;
+}
+
+std::shared_ptr<QVBaseObject> firmReference() {
+    auto firm = std::make_shared<QVFeedFirm>();
+    firm->uniqueID = "firm_0001";
+    firm->type = "FIRM";
+    return firm;
+}
+
+std::shared_ptr<QVBaseObject> profileReference() {
+    auto people = std::make_shared<QVFeedPeople>();
+    people->uniqueID = server::SampleDirectory::shared().people()[2].record.profileID;
+    people->type = "PROFILE";
+    return people;
+}
+
+std::shared_ptr<QVBaseObject> syndicateReference() {
+    auto syndicate = std::make_shared<QVFeedSyndicate>();
+    syndicate->uniqueID = "syndicate_0004";
+    syndicate->type = "SYNDICATE";
+    return syndicate;
+}
+
+const PageKind kPageKinds[] = {
+    {"News", "news_", {}, pageIs<QVFeedNewsContentViewController>, false},
+    {"Event", "event_", {}, pageIs<QVEventViewController>, true},
+    {"Job", "job_", {}, pageIs<QVJobContentViewController>, true},
+    {"Ranking", "catalogue_", {}, pageIs<QVRankingViewController>, true},
+    {"Firm", nullptr, firmReference, pageIs<QVFirmContentViewController>, false},
+    {"Profile", nullptr, profileReference, pageIs<QVProfileContentViewController>, true},
+    {"Syndicate", nullptr, syndicateReference, pageIs<QVSyndicateContentViewController>, true},
+};
+
+class ContentPageInsets : public contentpagestest::ContentPagesFixture,
+                          public testing::WithParamInterface<PageKind> {
+protected:
+    // Opens the pager on the kind's page and waits until its content has come, its dissolve has
+    // ended and its chat button stands in place.
+    std::shared_ptr<QVFeedContentBaseViewController> openPage() {
+        const auto& kind = GetParam();
+        openFeed();
+        if (kind.feedPrefix) {
+            EXPECT_TRUE(waitForFeedRowsOf(kind.feedPrefix)) << "no feed row of " << kind.name;
+            for (const auto& id : feedObjectIDs())
+                if (id.starts_with(kind.feedPrefix) && tapFeedRow(id)) break;
+        } else {
+            auto presenter = std::dynamic_pointer_cast<QVFeedMainPresenter>(feed->output);
+            if (!presenter) return nullptr;
+            presenter->router->showContentWithObjectAtIndexWithType(kind.reference(), 0, 0);
+        }
+        std::shared_ptr<QVFeedContentBaseViewController> page;
+        waitFor([&] {
+            auto current = currentPage();
+            page = kind.isKind(current)
+                       ? std::dynamic_pointer_cast<QVFeedContentBaseViewController>(current)
+                       : nullptr;
+            auto content = std::dynamic_pointer_cast<QVFeedContentPage>(current);
+            return page && content &&
+                   content->module()->moduleState() ==
+                       QVFeedContentModuleStateFreshContentRendered &&
+                   page->chatButtonVisible && !page->chatButton()->isHidden() &&
+                   page->view()->isUserInteractionEnabled() && !shownTable(page)->isHidden();
+        });
+        presentationtest::drainMainQueue();
+        return page;
+    }
+
+    static std::shared_ptr<platform::TableView>
+    shownTable(const std::shared_ptr<QVFeedContentBaseViewController>& page) {
+        if (auto news = std::dynamic_pointer_cast<QVFeedNewsContentViewController>(page))
+            return news->tableView();
+        return std::dynamic_pointer_cast<QVFeedContentTableViewController>(page)->tableView();
+    }
+
+    // The top of the page's first content in screen points: the news picture, or the first row
+    // of a table page.
+    static double topOfContent(const std::shared_ptr<QVFeedContentBaseViewController>& page) {
+        if (auto news = std::dynamic_pointer_cast<QVFeedNewsContentViewController>(page))
+            return news->headerView()
+                ->convertRectToView(news->headerView()->bounds(), nullptr)
+                .minY();
+        auto table = shownTable(page);
+        const auto first =
+            table->rectForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(0, 0));
+        return table->convertRectToView(first, nullptr).minY();
+    }
+
+    double barBottom() const {
+        auto bar = window->navigation->navigationBar();
+        return bar->convertRectToView(bar->bounds(), nullptr).maxY();
+    }
+};
+
+TEST_P(ContentPageInsets, ThePageFillsTheScreenItsContentStartsBelowTheBarAndItsChatButtonWorks) {
+    const auto& kind = GetParam();
+    auto page = openPage();
+    ASSERT_TRUE(page) << "no " << kind.name << " page with its content";
+
+    const auto frame = page->view()->convertRectToView(page->view()->bounds(), nullptr);
+    EXPECT_EQ(frame, (platform::Rect{0, 0, kScreenWidth, kScreenHeight}));
+
+    const double top = topOfContent(page);
+    const double bar = barBottom();
+    if (auto table = std::dynamic_pointer_cast<QVFeedContentTableViewController>(page);
+        table && kind.barClearAtRest) {
+        // The picture fills the top of the screen behind the clear bar; the rows start below it.
+        EXPECT_EQ(table->headerView()->convertRectToView(table->headerView()->bounds(), nullptr),
+                  (platform::Rect{0, 0, kScreenWidth, table->headerViewHeight()}));
+        EXPECT_EQ(top, table->headerViewHeight());
+        auto navigation = std::dynamic_pointer_cast<QVNavigationController>(window->navigation);
+        ASSERT_TRUE(navigation);
+        EXPECT_EQ(navigation->navigationBarAlpha(), 0.0);
+    } else {
+        EXPECT_EQ(top, bar);
+    }
+
+    const auto button =
+        page->chatButton()->convertRectToView(page->chatButton()->bounds(), nullptr);
+    EXPECT_GE(button.minX(), 0);
+    EXPECT_GE(button.minY(), bar);
+    EXPECT_LE(button.maxX(), kScreenWidth);
+    EXPECT_LE(button.maxY(), kScreenHeight);
+
+    ASSERT_TRUE(touches.tapView(page->chatButton()));
+    std::shared_ptr<QVChatsContactsViewController> chats;
+    EXPECT_TRUE(waitFor([&] {
+        auto shown = std::dynamic_pointer_cast<platform::NavigationController>(
+            window->navigation->presentedViewController());
+        chats = shown ? std::dynamic_pointer_cast<QVChatsContactsViewController>(
+                            shown->topViewController())
+                      : nullptr;
+        return chats != nullptr;
+    })) << "the chat button opened no chats list";
+    auto shared = std::dynamic_pointer_cast<QVFeedContentBasePresenter>(page->output);
+    auto picker = std::dynamic_pointer_cast<QVChatsContactsPresenter>(chats->output);
+    ASSERT_TRUE(shared && shared->bookmarkObject && picker);
+    ASSERT_TRUE(picker->chatsState->contentObject) << "the chats list has nothing to share";
+    EXPECT_EQ(picker->chatsState->contentObject->uniqueID, shared->bookmarkObject->uniqueID);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ContentPageInsets, testing::ValuesIn(kPageKinds),
+                         [](const testing::TestParamInfo<PageKind>& kind) {
+                             return std::string(kind.param.name);
+                         });
 
 } // namespace

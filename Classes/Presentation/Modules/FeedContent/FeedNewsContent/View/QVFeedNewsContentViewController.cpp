@@ -68,9 +68,7 @@ void QVFeedNewsContentViewController::viewDidLayoutSubviews() {
     const double headerHeight = size.width * 3 / 4;
     headerView_->setFrame({0, -headerHeight, size.width, headerHeight});
     playButton_->setCenter({size.width / 2, headerHeight / 2});
-    auto inset = tableView_->contentInset();
-    inset.top = headerHeight;
-    tableView_->setContentInset(inset);
+    setListContentInsetTop(*tableView_, headerHeight);
     twoPageView_->setFrame({0, kTwoPageViewTop, size.width, size.height - kTwoPageViewTop});
 }
 
