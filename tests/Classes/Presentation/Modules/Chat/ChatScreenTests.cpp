@@ -1,4 +1,5 @@
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/Chat/View/Cells/QVChatBaseTableViewCell.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
@@ -7,12 +8,14 @@
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarPresenter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterInput.h"
+#include "Platform/Net/ReachabilityMonitor.h"
+#include "Platform/Net/ReachabilityStatus.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TouchSynthesizer.h"
-#include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
+#include "tests/Classes/Presentation/Modules/Chat/ChatScreenFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,105 +29,9 @@
 
 namespace {
 
-nlohmann::json chatScreenEntry(const std::string& text, const std::string& sender, int minute) {
-    char sent[32];
-    std::snprintf(sent, sizeof sent, "2026-01-01T10:%02d:00Z", minute);
-    return {{"id", "m-" + text},
-            {"chat_id", "c1"},
-            {"messageText", text},
-            {"sendOn", sent},
-            {"sender", {{"profileId", sender}, {"name", "Caspian"}}}};
-}
+using chattest::chatScreenEntry;
 
-// The conversation as the new-message banner opens it, on the application's storyboards and
-// assemblies against the loopback server.
-class ChatScreenTest : public liststest::ListsTabFixture {
-protected:
-    void openChat(int messages = 3) {
-        serveChat(messages);
-        showTabBar();
-        presentChat(messages);
-    }
-    void serveChat(int messages = 3) {
-        nlohmann::json newestFirst = nlohmann::json::array();
-        for (int minute = messages; minute >= 1; --minute)
-            newestFirst.push_back(
-                chatScreenEntry("hello " + std::to_string(minute), "202", minute));
-        server.route("GET", "/api/v1/messenger/history/c1/", 200, ok({{"messages", newestFirst}}));
-        server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
-    }
-    // Until the newest of `messages` shows.
-    void presentChat(int messages = 3) {
-        auto chat = std::make_shared<QVChat>();
-        chat->uniqueID = "c1";
-        chat->displayName = "Caspian Aldermere";
-        auto presenter = std::dynamic_pointer_cast<QVTabBarPresenter>(tabBar->output);
-        ASSERT_TRUE(presenter);
-        presenter->router->showChatAnimatedCompletion(chat, false, {});
-        drain();
-        auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(
-            tabBar->presentedViewController());
-        ASSERT_TRUE(navigation);
-        screen = std::dynamic_pointer_cast<QVChatViewController>(navigation->topViewController());
-        ASSERT_TRUE(screen);
-        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-            const auto texts = rowTexts();
-            return !texts.empty() && texts.back() == "hello " + std::to_string(messages);
-        }));
-    }
-    // The lowest edge of the newest row and the top of the input bar, in the window.
-    std::pair<double, double> newestRowBottomAndBarTop() {
-        drain();
-        auto newest = lastBubble();
-        if (!newest) return {0, -1};
-        const auto bar = screen->chatInputView;
-        return {newest->convertRectToView(newest->bounds(), nullptr).maxY(),
-                bar->convertRectToView(bar->bounds(), nullptr).origin.y};
-    }
-    std::vector<std::string> rowTexts() {
-        std::vector<std::string> texts;
-        screen->tableView->layoutIfNeeded();
-        for (const auto& cell : screen->tableView->visibleCells()) {
-            auto bubble = std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell);
-            if (!bubble) continue;
-            if (auto text = std::dynamic_pointer_cast<QVChatMessageContentView>(
-                    bubble->messageContentView()))
-                texts.push_back(text->text());
-        }
-        return texts;
-    }
-
-    void type(const std::string& text) {
-        auto bar = screen->chatInputView;
-        if (!bar->textView()->isFirstResponder()) {
-            ASSERT_TRUE(tap(bar->textView()));
-        }
-        for (char c : text)
-            bar->textView()->insertText(std::string(1, c));
-    }
-    std::shared_ptr<QVChatBaseTableViewCell> lastBubble() {
-        screen->tableView->layoutIfNeeded();
-        std::shared_ptr<QVChatBaseTableViewCell> last;
-        double bottom = -1;
-        for (const auto& cell : screen->tableView->visibleCells()) {
-            auto bubble = std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell);
-            if (bubble && bubble->frame().origin.y > bottom) {
-                bottom = bubble->frame().origin.y;
-                last = bubble;
-            }
-        }
-        return last;
-    }
-    size_t publishedCount(const std::string& text) const {
-        size_t count = 0;
-        for (const auto& request : server.requests())
-            count +=
-                request.path == "/api/v1/messenger/publish/" && request.param("message") == text;
-        return count;
-    }
-
-    std::shared_ptr<QVChatViewController> screen;
-};
+class ChatScreenTest : public chattest::ChatScreenFixture {};
 
 } // namespace
 
@@ -299,4 +206,67 @@ TEST_F(ChatScreenTest, DraggingPastTheTopClimbsPageByPageToTheFirstMessage) {
     const auto texts = rowTexts();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "hello 1");
+}
+
+// An older page answered without "last_timestamp" is the start of the history: the next drag past
+// the top keeps every row in place and never asks for the newest page again.
+TEST_F(ChatScreenTest, APageWithoutACursorIsTheStartOfTheHistory) {
+    const auto page = [](int newest, int oldest) {
+        nlohmann::json messages = nlohmann::json::array();
+        for (int n = newest; n >= oldest; --n)
+            messages.push_back(chatScreenEntry("hello " + std::to_string(n), "202", n));
+        return messages;
+    };
+    servePagesAt("/api/v1/messenger/history/c1/", "timestamp",
+                 {{"", ok({{"messages", page(53, 4)}, {"last_timestamp", "older"}})},
+                  {"older", ok({{"messages", page(3, 1)}})}});
+    showTabBar();
+    // The network's first report comes before the chat opens, so it reloads nothing later.
+    QVReachability::reachable();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([] {
+        return platform::ReachabilityMonitor::shared()->networkReachabilityStatus() !=
+               platform::ReachabilityStatus::Unknown;
+    }));
+    drain();
+    presentChat(53);
+    ASSERT_FALSE(HasFatalFailure());
+    screen->endEditing();
+    drain();
+    auto& table = *screen->tableView;
+    const auto rows = [&] {
+        int64_t count = 0;
+        for (int64_t section = 0; section < table.numberOfSections(); ++section)
+            count += table.numberOfRowsInSection(section);
+        return count;
+    };
+    const auto historyRequests = [&] {
+        size_t count = 0;
+        for (const auto& request : server.requests())
+            count += request.path == "/api/v1/messenger/history/c1/";
+        return count;
+    };
+    platform::TouchSynthesizer finger;
+    const auto still = [&] { return !table.isDragging() && !table.isDecelerating(); };
+    const auto dragPastTheTop = [&] {
+        table.setContentOffset({0, -table.contentInset().top + 20});
+        table.layoutIfNeeded();
+        return finger.pan({187, 250}, {187, 400});
+    };
+    const int64_t newest = rows();
+    ASSERT_TRUE(dragPastTheTop());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rows() == newest + 3 && still(); }));
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    const size_t asked = historyRequests();
+
+    ASSERT_TRUE(dragPastTheTop());
+    ASSERT_TRUE(qvtest::runMainLoopUntil(still));
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    EXPECT_EQ(historyRequests(), asked) << "the newest page was asked for again";
+    EXPECT_EQ(rows(), newest + 3) << "the older rows went away";
+    table.setContentOffset({0, -table.contentInset().top});
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        const auto texts = rowTexts();
+        return !texts.empty() && texts.front() == "hello 1";
+    })) << "the top shows "
+        << testing::PrintToString(rowTexts());
 }
