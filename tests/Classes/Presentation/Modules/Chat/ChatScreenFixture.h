@@ -9,6 +9,8 @@
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarPresenter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterInput.h"
+#include "Platform/Net/ReachabilityMonitor.h"
+#include "Platform/Net/ReachabilityStatus.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
@@ -84,6 +86,16 @@ protected:
                                 : nullptr;
             return screen != nullptr;
         });
+    }
+    // The network's first report reloads an open chat's newest page: it comes before the chat
+    // opens, so no reload crosses what a test does later.
+    void waitForTheNetworksFirstReport() {
+        QVReachability::reachable();
+        ASSERT_TRUE(qvtest::runMainLoopUntil([] {
+            return platform::ReachabilityMonitor::shared()->networkReachabilityStatus() !=
+                   platform::ReachabilityStatus::Unknown;
+        }));
+        drain();
     }
     // The lowest edge of the newest row and the top of the input bar, in the window.
     std::pair<double, double> newestRowBottomAndBarTop() {
