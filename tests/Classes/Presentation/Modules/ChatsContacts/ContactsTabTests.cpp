@@ -9,6 +9,8 @@
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVFakeNavigationBarView.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
 #include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatNewsContentView.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
@@ -50,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -1012,6 +1015,136 @@ INSTANTIATE_TEST_SUITE_P(
                            : row.param.mode == PanelMode::Searching ? "Searching"
                                                                     : "PickingAGroup";
         return std::string(access) + mode;
+    });
+
+// Where the shown list rests under what floats over it, by the bar (the tab's, the group picker's,
+// the share screen's), the search and the address-book access: its first row starts right under
+// the fake bar, the panel or the pinned search strip, whichever is lowest, and the strip either
+// rides on the list's spacer or is pinned under the bar.
+enum class InsetsBar { Tab, PickingAGroup, Sharing };
+struct InsetsCase {
+    InsetsBar bar;
+    bool searching;
+    platform::AddressBookAccessStatus access;
+    bool panel;
+};
+
+class ContactsInsetsTest : public ContactsTabTest,
+                           public ::testing::WithParamInterface<InsetsCase> {
+protected:
+    void waitForTouches() {
+        EXPECT_TRUE(qvtest::runMainLoopUntil(
+            [] { return !platform::Application::shared()->isIgnoringInteractionEvents(); }));
+        drain();
+    }
+    static platform::Rect inWindow(const std::shared_ptr<platform::View>& view) {
+        return view->convertRectToView(view->bounds(), nullptr);
+    }
+    std::shared_ptr<platform::TableView> shownList() const {
+        for (const auto& table :
+             {screen->chatsTableView(), screen->chatsUsersTableView(), screen->contactsTableView()})
+            if (!table->isHidden()) return table;
+        return nullptr;
+    }
+};
+
+TEST_P(ContactsInsetsTest, TheShownListStartsRightBelowWhatFloatsOverIt) {
+    const InsetsCase& c = GetParam();
+    platform::AddressBook::shared()->scriptAccessStatus(c.access);
+    enableGroups();
+    // The first page is held until the bar has its switch: the list's refresh control owns the
+    // top inset while it loads, and the bar's change must still reach the list.
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
+                chat("c", "Odalys Firthwood")},
+               50, c.bar == InsetsBar::Sharing ? gate : nullptr);
+    if (c.bar == InsetsBar::Sharing) {
+        showTabBar(true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(shareFromFeed());
+        const bool switchShown = qvtest::runMainLoopUntil([&] {
+            drain();
+            return screen->chatsContactsNavigationController()->fakeNavigationBarContentView() &&
+                   !platform::Application::shared()->isIgnoringInteractionEvents();
+        });
+        gate->open();
+        ASSERT_TRUE(switchShown);
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            drain();
+            return chatNames().size() == 3;
+        }));
+    } else {
+        openTab();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    waitForTouches();
+    if (c.bar == InsetsBar::PickingAGroup) {
+        ASSERT_TRUE(tapBarButton("More"));
+        drain();
+        ASSERT_TRUE(tapSheetAction("Create group"));
+        waitForTouches();
+    }
+    if (c.searching) {
+        ASSERT_TRUE(tap(screen->searchView()->searchBar()));
+        waitForTouches();
+        ASSERT_TRUE(screen->isSearchModeEnabled());
+    }
+    settleLists();
+    auto list = shownList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return std::abs(list->contentOffset().y + list->contentInset().top) < 0.5;
+    })) << "the list does not rest at its top: offset "
+        << list->contentOffset().y << ", inset " << list->contentInset().top;
+    window->window->layoutIfNeeded();
+
+    auto panel = screen->permissionsView();
+    const bool panelShown = !panel->isHidden() && panel->alpha() > 0;
+    EXPECT_EQ(panelShown, c.panel);
+    auto fake = screen->chatsContactsNavigationController()->fakeNavigationBarView();
+    const double barBottom = inWindow(fake).maxY();
+    const auto strip = inWindow(screen->searchView());
+    const double lowest = c.searching  ? strip.maxY()
+                          : panelShown ? inWindow(panel).maxY()
+                                       : barBottom;
+    const double contentTop = inWindow(list).origin.y + list->contentInset().top;
+    EXPECT_NEAR(contentTop, lowest, 0.5) << "bar " << barBottom << ", strip " << strip.origin.y;
+    EXPECT_NEAR(strip.origin.y, c.searching ? barBottom : contentTop, 0.5);
+    if (panelShown) {
+        EXPECT_NEAR(inWindow(panel).origin.y, barBottom, 0.5);
+    }
+
+    auto first = list->cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(
+        list == screen->chatsTableView() ? rowOfChat("Bertil Sandquell") : 1, 0));
+    ASSERT_TRUE(first) << "the first row is not in view";
+    EXPECT_GE(inWindow(first).origin.y, strip.maxY() - 0.5) << "the first row lies under the strip";
+    EXPECT_LE(inWindow(first).maxY(), inWindow(list).maxY());
+}
+
+constexpr auto kInsetsDenied = platform::AddressBookAccessStatus::Denied;
+constexpr auto kInsetsGranted = platform::AddressBookAccessStatus::Granted;
+
+INSTANTIATE_TEST_SUITE_P(
+    BarSearchAndPanel, ContactsInsetsTest,
+    ::testing::Values(InsetsCase{InsetsBar::Tab, false, kInsetsDenied, true},
+                      InsetsCase{InsetsBar::Tab, false, kInsetsGranted, false},
+                      InsetsCase{InsetsBar::Tab, true, kInsetsDenied, false},
+                      InsetsCase{InsetsBar::Tab, true, kInsetsGranted, false},
+                      InsetsCase{InsetsBar::PickingAGroup, false, kInsetsDenied, false},
+                      InsetsCase{InsetsBar::PickingAGroup, false, kInsetsGranted, false},
+                      InsetsCase{InsetsBar::PickingAGroup, true, kInsetsDenied, false},
+                      InsetsCase{InsetsBar::PickingAGroup, true, kInsetsGranted, false},
+                      InsetsCase{InsetsBar::Sharing, false, kInsetsDenied, false},
+                      InsetsCase{InsetsBar::Sharing, false, kInsetsGranted, false},
+                      InsetsCase{InsetsBar::Sharing, true, kInsetsDenied, false},
+                      InsetsCase{InsetsBar::Sharing, true, kInsetsGranted, false}),
+    [](const ::testing::TestParamInfo<InsetsCase>& row) {
+        const char* bar = row.param.bar == InsetsBar::Tab             ? "Tab"
+                          : row.param.bar == InsetsBar::PickingAGroup ? "PickingAGroup"
+                                                                      : "Sharing";
+        return std::string(bar) + (row.param.searching ? "Searching" : "AtRest") +
+               (row.param.access == kInsetsDenied ? "Denied" : "Granted");
     });
 
 } // namespace
