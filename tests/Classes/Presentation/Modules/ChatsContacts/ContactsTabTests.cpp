@@ -896,6 +896,129 @@ TEST_F(ContactsTabTest, AnInvitationWaitsInTheComposerForTheMember) {
     EXPECT_EQ(platform::MessageComposeViewController::sentMessages().size(), 1u);
 }
 
+// A finger pulling the chats down refreshes them from the first page; the list then rests under
+// the panel again, its new chat in view.
+TEST_F(ContactsTabTest, PullingTheChatsDownRefreshesThemFromTheFirstPage) {
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(chatNames().size(), 2u);
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
+                chat("c", "Odalys Firthwood")},
+               50, gate);
+    const size_t asked = requestsTo(kChatsPath).size();
+    auto table = screen->chatsTableView();
+    platform::TouchSynthesizer finger;
+    const bool pulled = finger.pan({187, 330}, {187, 600});
+    const bool refreshing = qvtest::runMainLoopUntil([&] {
+        drain();
+        return requestsTo(kChatsPath).size() > asked && loading(table);
+    });
+    gate->open();
+    ASSERT_TRUE(pulled);
+    ASSERT_TRUE(refreshing) << "the pull asked for nothing";
+    EXPECT_EQ(requestsTo(kChatsPath).back().param("from"), "");
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames().size() == 3 && !loading(table) && !table->isDecelerating();
+    }));
+    settleLists();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return std::abs(table->contentOffset().y + table->contentInset().top) < 0.5;
+    })) << "offset "
+        << table->contentOffset().y << ", inset " << table->contentInset().top;
+    auto panel = screen->permissionsView();
+    ASSERT_FALSE(panel->isHidden());
+    const auto inWindow = [](const std::shared_ptr<platform::View>& view) {
+        return view->convertRectToView(view->bounds(), nullptr);
+    };
+    EXPECT_NEAR(inWindow(table).origin.y + table->contentInset().top, inWindow(panel).maxY(), 0.5);
+    const auto added = table->cellForRowAtIndexPath(
+        platform::IndexPath::indexPathForRowInSection(rowOfChat("Odalys Firthwood"), 0));
+    ASSERT_TRUE(added) << "the new chat is not in view";
+    EXPECT_GE(inWindow(added).origin.y, inWindow(screen->searchView()).maxY() - 0.5);
+}
+
+// All contacts page as the finger drags the list up, 50 at a time until a shorter page ends
+// them; pulling the list down starts again from the first page.
+TEST_F(ContactsTabTest, DraggingAllContactsPagesThemAndPullingDownStartsAgain) {
+    platform::AddressBook::shared()->scriptAccessStatus(platform::AddressBookAccessStatus::Granted);
+    server.route("POST", kContactsPath, 200, ok(nlohmann::json::object()));
+    server.route("GET", kContactsPath, [](const LoopbackServer::Request& request) {
+        const int from = request.param("from").empty() ? 0 : std::stoi(request.param("from"));
+        std::vector<nlohmann::json> page;
+        for (int index = from; index < 60 && page.size() < 50; ++index)
+            page.push_back(contact("k" + std::to_string(index), "Contact " + std::to_string(index),
+                                   index % 2 == 0));
+        LoopbackServer::Answer answer;
+        answer.body = envelope(true, {{"contacts", page},
+                                      {"from", from + static_cast<int>(page.size())},
+                                      {"count", page.size()},
+                                      {"invite_text", "Join me on Quovana"}});
+        return answer;
+    });
+    serveChats({chat("a", "Bertil Sandquell")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tapSegment("All contacts"));
+    auto table = screen->contactsTableView();
+    const auto shownContacts = [&] {
+        size_t count = 0;
+        auto manager = screen->contactsDataDisplayManager->tableViewManager();
+        if (!manager || manager->sectionItems().empty()) return count;
+        for (const auto& item : manager->sectionItems().front()->cellItems())
+            count += std::dynamic_pointer_cast<QVContactTableViewCellItem>(item) != nullptr;
+        return count;
+    };
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return shownContacts() == 50 && !table->isHidden();
+    }));
+    settleLists();
+    const auto pagesFrom = [&](const std::string& from) {
+        size_t count = 0;
+        for (const auto& request : requestsTo(kContactsPath))
+            count += request.method == "GET" && request.param("from") == from;
+        return count;
+    };
+    const auto still = [&] { return !table->isDragging() && !table->isDecelerating(); };
+    platform::TouchSynthesizer finger;
+    for (int drag = 0; drag < 12 && shownContacts() < 60; ++drag) {
+        ASSERT_TRUE(finger.pan({187, 560}, {187, 160}));
+        qvtest::runMainLoopUntil([&] {
+            drain();
+            return still() && !loading(table);
+        });
+    }
+    ASSERT_EQ(shownContacts(), 60u) << "dragging to the end brought no next page";
+    EXPECT_EQ(pagesFrom("50"), 1u);
+    EXPECT_EQ(rowOfContact("Contact 59") > rowOfContact("Contact 49"), true);
+
+    const size_t asked = requestsTo(kContactsPath).size();
+    ASSERT_TRUE(finger.pan({187, 560}, {187, 160}));
+    ASSERT_TRUE(qvtest::runMainLoopUntil(still));
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    EXPECT_EQ(requestsTo(kContactsPath).size(), asked) << "a page was asked past the last";
+
+    table->setContentOffset({0, -table->contentInset().top});
+    drain();
+    ASSERT_TRUE(finger.pan({187, 330}, {187, 600}));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return pagesFrom("0") + pagesFrom("") >= 2 && !loading(table) && still();
+    })) << "pulling down asked for no first page";
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return shownContacts() == 50;
+    }));
+    settleLists();
+    auto more = RefreshControls::infiniteScrollingRefreshControl(*table);
+    ASSERT_TRUE(more);
+    EXPECT_TRUE(more->enabled()) << "a fresh first page leaves room for more";
+}
+
 // The address-book panel by the access the device reports and what the member does: it offers
 // the step that access still needs, and steps aside while a search runs or a group is being
 // picked, coming back as it was when they end.
