@@ -2,10 +2,19 @@
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Services/Account/QVAccountService.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/LinkService/QVLinkService.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/Modules/Account/View/QVAccountViewController.h"
+#include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentRouterInput.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/Presenter/QVFirmContentPresenter.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewController.h"
+#include "Kit/KVBPageViewController/KVBPageViewController.h"
+#include "Kit/KVBPageViewController/KVBPageViewControllerState.h"
 #include "Platform/Device/Application.h"
+#include "Platform/Foundation/Console.h"
+#include "Platform/Foundation/URL.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
@@ -155,6 +164,50 @@ TEST_F(ManageInterestsScenarioTest, ALongGroupShowsEighteenChipsTheMembersFirst)
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(chipText(screen, kSectors, int64_t(i)), expected[i]) << i;
     EXPECT_EQ(selectedChips(screen, kSectors), (std::vector<int64_t>{0, 1, 2}));
+}
+
+// A link opens the firm page in the "ContentPages" pager over the tab bar; its way to the
+// interests pushes them inside that pager's navigation, with the member's tags chosen.
+TEST_F(ManageInterestsScenarioTest, TheFirmPageALinkOpensReachesTheInterests) {
+    memberHasTags({"real-estate"});
+    account = std::dynamic_pointer_cast<QVAccountViewController>(openSettingsTab());
+    ASSERT_TRUE(account);
+    tabs = topController();
+    ASSERT_TRUE(services->linkServiceSingleton()->handleURL(
+        platform::URL::parse("quovana:///FIRM/firm_0001")));
+    std::shared_ptr<platform::NavigationController> pages;
+    std::shared_ptr<QVFirmContentViewController> firm;
+    ASSERT_TRUE(waitFor([&] {
+        pages = std::dynamic_pointer_cast<platform::NavigationController>(
+            tabs->presentedViewController());
+        auto pager = pages ? std::dynamic_pointer_cast<QVContentPagesViewController>(
+                                 pages->topViewController())
+                           : nullptr;
+        auto shown = pager ? pager->pageViewController()->currentState() : nullptr;
+        firm = shown ? std::dynamic_pointer_cast<QVFirmContentViewController>(shown->viewController)
+                     : nullptr;
+        return firm && !platform::Application::shared()->isIgnoringInteractionEvents();
+    })) << "the link opened no firm page";
+    auto presenter = std::dynamic_pointer_cast<QVFirmContentPresenter>(firm->output);
+    ASSERT_TRUE(presenter && presenter->router);
+    std::vector<std::string> missing;
+    auto token = platform::Console::observers().addObserver([&](const std::string& line) {
+        if (line.starts_with("No screen yet")) missing.push_back(line);
+    });
+    presenter->router->showManageInterestsForUser(member());
+    std::shared_ptr<QVManageInterestsViewController> screen;
+    const bool opened = waitFor([&] {
+        screen =
+            std::dynamic_pointer_cast<QVManageInterestsViewController>(pages->topViewController());
+        return screen != nullptr;
+    });
+    platform::Console::observers().removeObserver(token);
+    ASSERT_TRUE(opened) << testing::PrintToString(missing);
+    ASSERT_TRUE(intereststest::waitForTagGroups(screen));
+    EXPECT_EQ(chipText(screen, kAssetClasses, 0), "Real estate");
+    EXPECT_EQ(selectedChips(screen, kAssetClasses), std::vector<int64_t>{0});
+    ASSERT_TRUE(press(screen->navigationItem()->leftBarButtonItem()));
+    EXPECT_TRUE(waitFor([&] { return pages->topViewController() != screen; }));
 }
 
 // The account screen on the application's storyboards against the tests' loopback server, which
