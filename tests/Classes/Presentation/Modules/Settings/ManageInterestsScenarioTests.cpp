@@ -294,9 +294,10 @@ TEST_F(ManageInterestsHeldTagsTest, DoneBeforeTheGroupsArriveClosesAndKeepsTheMe
     });
     gate->open();
     ASSERT_TRUE(closed) << "Done before the groups left the screen open";
+    // The late groups are built off the main queue: that work ends before the test does.
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
         drain();
-        return presenter->selectedTags.has_value() || presenter.use_count() == 1;
+        return presenter->selectedTags.has_value() && !presenter->isBuildingSections();
     }));
     ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
     EXPECT_EQ(requestsTo("/api/v1/profile/tags/"), 0u) << "Done posted tags it never showed";
