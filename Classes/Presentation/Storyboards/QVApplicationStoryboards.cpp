@@ -117,7 +117,10 @@ void QVApplicationStoryboards::registerStoryboards() {
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
-    registry.registerStoryboard(QVContentPagesStoryboards::contentPagesStoryboard());
+    auto pages = QVContentPagesStoryboards::contentPagesStoryboard();
+    // The firm page offers the member's interests wherever it opens.
+    QVSettingsStoryboards::addInterestsScene(pages, QVContentPagesStoryboards::kFirmContentScene);
+    registry.registerStoryboard(std::move(pages));
     platform::StoryboardDefinition questionnaire(
         QVSyndicateQuestionnaireModuleFactory::kStoryboardName);
     questionnaire

@@ -98,6 +98,13 @@ void QVSettingsStoryboards::addMainScenes(platform::StoryboardDefinition& main) 
                       QVApplicationStoryboards::kWebViewContentScene, StoryboardSegueKind::Push);
 }
 
+void QVSettingsStoryboards::addInterestsScene(platform::StoryboardDefinition& storyboard,
+                                              const char* source) {
+    storyboard.addScene(kManageInterestsScene, settingsScene<QVManageInterestsViewController>())
+        .addSegue(source, QVBaseRouter::kShowManageInterestsSegueIdentifier, kManageInterestsScene,
+                  platform::StoryboardSegueKind::Push);
+}
+
 std::vector<platform::AssemblyClass> QVSettingsStoryboards::screenAssemblies() {
     return {platform::AssemblyClass::of<QVRoutesAssembly>(),
             platform::AssemblyClass::of<QVAccountAssembly>(),

@@ -23,5 +23,7 @@ public:
     static constexpr const char* kManageInterestsScene = "ManageInterests";
 
     static void addMainScenes(platform::StoryboardDefinition& main);
+    // The interests in another storyboard, pushed from its scene `source`.
+    static void addInterestsScene(platform::StoryboardDefinition& storyboard, const char* source);
     static std::vector<platform::AssemblyClass> screenAssemblies();
 };

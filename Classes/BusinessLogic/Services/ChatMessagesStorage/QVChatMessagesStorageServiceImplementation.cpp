@@ -123,6 +123,10 @@ void QVChatMessagesStorageServiceImplementation::fetchPreviousMessagesInitially(
         notifyDelegates([&](Delegate& d) { d.didFailToFetchPreviousMessagesWithError(error); });
         return;
     }
+    if (!initially && reachedHistoryStart_) {
+        notifyDelegates([](Delegate& d) { d.didFetchPreviousMessagesWithCount(0); });
+        return;
+    }
     if (!conversation.backwardPaging) {
         conversation.backwardPaging = std::make_shared<QVChatHistoryPaging>();
         conversation.backwardPaging->limit = kHistoryPageLimit;
@@ -161,8 +165,10 @@ void QVChatMessagesStorageServiceImplementation::didFetchPage(
     }
     auto nextPaging = std::make_shared<QVChatHistoryPaging>(next.value_or(QVChatHistoryPaging()));
     nextPaging->limit = paging->limit;
-    if (!initially || !conversation.backwardPaging || isFirstPage(*conversation.backwardPaging))
+    if (!initially || !conversation.backwardPaging || isFirstPage(*conversation.backwardPaging)) {
+        reachedHistoryStart_ = isFirstPage(*nextPaging);
         conversation.backwardPaging = std::move(nextPaging);
+    }
     const auto count = static_cast<int64_t>(page.size());
     if (count > 0) {
         if (conversation.showingCachedMessages) {
@@ -598,6 +604,7 @@ void QVChatMessagesStorageServiceImplementation::reset() {
     state->chat.reset();
     state->messages.clear();
     state->showingCachedMessages = false;
+    reachedHistoryStart_ = false;
     if (state->backwardPaging) state->backwardPaging->pageID.reset();
     if (state->forwardPaging) state->forwardPaging->pageID.reset();
 }

@@ -128,6 +128,9 @@ private:
     uint64_t generation_ = 0;
     // Counts the newest pages shown, so a cached conversation read before one is dropped.
     uint64_t freshPagesShown_ = 0;
+    // The last page replacing the paging came without a cursor: there is nothing older to ask
+    // for, and asking with no page id would fetch the newest page again into the older ones.
+    bool reachedHistoryStart_ = false;
     // The state's entries, and the titled events shown live, by cache identity.
     std::unordered_map<std::string, std::shared_ptr<QVBaseObject>> held_;
     // The member's messages sent or read from the cache and not confirmed by an echo yet.

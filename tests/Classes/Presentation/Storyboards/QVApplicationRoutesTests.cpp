@@ -64,7 +64,8 @@ namespace {
 // The ways out of the base router whose screens are not built yet, and the screens that take them.
 const std::vector<std::string> kBaseWaysNotBuilt = {
     "show_chat", "show_chats", "show_manage_interests_module", "show_preferences"};
-// The interests screen opens from the feed, the bookmarks, the account and the firm page of "Main".
+// The interests screen opens from the feed, the bookmarks, the account and the firm page of "Main"
+// and of "ContentPages".
 const std::string kInterestsWay = "show_manage_interests_module";
 const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications",
                                               "Main/SearchMain", "Main/SearchDetails"};
@@ -141,7 +142,7 @@ std::set<std::string> notYetBuilt() {
     }
     for (const auto& scene : kFirmScenes)
         for (const auto& way : kBaseWaysNotBuilt)
-            if (scene != "Main/QVFirmContentViewController" || way != kInterestsWay)
+            if (scene == "Chats/QVFirmContentViewController" || way != kInterestsWay)
                 all.insert(scene + " -> " + way);
     all.insert("ContentPages/QVFirmContentViewController -> show_report");
     all.insert("Chats/QVFirmContentViewController -> show_report");
@@ -210,6 +211,7 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVSUW_STEP_0400_EDUCATION", QVSignUpBaseRouter::destinations()},
         {"Login/QVSUW_STEP_0600_TAGS", QVSignUpBaseRouter::destinations()},
         {"Main/ManageInterests", {}},
+        {"ContentPages/ManageInterests", {}},
     };
     // The list screens and the content pages take the base router's ways.
     for (const auto& scene : kListScenes)

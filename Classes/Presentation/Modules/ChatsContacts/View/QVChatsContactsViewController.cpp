@@ -465,7 +465,21 @@ bool QVChatsContactsViewController::chatsPullToRefreshIsLoading() {
 
 void QVChatsContactsViewController::endChatsPullToRefreshAnimation() {
     endLoading(pullControl(chatsUsersTableView_));
-    endLoading(pullControl(chatsTableView_));
+    endPullToRefreshOf(chatsTableView_);
+}
+
+// While loading, the control owned the top inset and gives back the one it found; the bar or the
+// panel may have changed meanwhile. A list resting at its top stays at its top.
+void QVChatsContactsViewController::endPullToRefreshOf(
+    const std::shared_ptr<platform::TableView>& table) {
+    auto control = pullControl(table);
+    if (!control || !control->isLoading()) return;
+    control->endLoading();
+    if (control->isLoading()) return;
+    const bool atTop = table->contentOffset().y <= -table->contentInset().top + 0.5;
+    layoutNow();
+    if (atTop && !table->isDragging())
+        table->setContentOffset({table->contentOffset().x, -table->contentInset().top});
 }
 
 void QVChatsContactsViewController::endChatsInfiniteScrollAnimation() {
@@ -496,7 +510,7 @@ bool QVChatsContactsViewController::contactsPullToRefreshIsLoading() {
 }
 
 void QVChatsContactsViewController::endContactsPullToRefreshAnimation() {
-    endLoading(pullControl(contactsTableView_));
+    endPullToRefreshOf(contactsTableView_);
 }
 
 void QVChatsContactsViewController::enableContactsPullToRefresh(bool enabled) {

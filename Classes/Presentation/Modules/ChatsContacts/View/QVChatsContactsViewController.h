@@ -166,6 +166,8 @@ private:
     std::shared_ptr<platform::TableView> visibleTableView() const;
     void showOnly(const std::shared_ptr<platform::TableView>& table);
     void layoutNow();
+    // Ends the table's pull-to-refresh and gives it the insets the bars ask for now.
+    void endPullToRefreshOf(const std::shared_ptr<platform::TableView>& table);
     double fakeBarBottom();
     void updateSwitchViewWithItemsSelectedIndexAnimated(const std::optional<Titles>& titles,
                                                         uint64_t selectedIndex, bool animated);

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace qvtest {
 namespace {
@@ -226,6 +227,58 @@ TEST_F(QVChatMessagesStorageTest, OpeningShowsTheNewestPageAndPagesBackToTheStar
     for (size_t i = 1; i < texts.size(); ++i)
         EXPECT_EQ(std::stoi(texts[i]), std::stoi(texts[i - 1]) + 1) << i;
     EXPECT_EQ(cachedConversation().size(), 50u) << "older pages stay out of the cache";
+}
+
+// A page answered without "last_timestamp" leaves nothing older to ask for: scrolling up again
+// ends the paging at once instead of fetching the newest page into the older ones; reopening
+// still asks for the newest page.
+TEST_F(QVChatMessagesStorageTest, APageWithoutACursorEndsThePagingWhereTheMemberIs) {
+    struct Case {
+        const char* name;
+        bool newestHasCursor;
+        size_t shown;
+    };
+    for (const Case& c : {Case{"the newest page", false, 50}, Case{"an older page", true, 53}}) {
+        SCOPED_TRACE(c.name);
+        storage->reset();
+        storage->configureWithChat(chat);
+        storage->registerDelegate(delegate);
+        std::vector<nlohmann::json> newest, older;
+        for (int i = 0; i < 50; ++i)
+            newest.insert(newest.begin(), entryJSON(std::to_string(100 + i), "202", 100 + i));
+        for (int i = 0; i < 3; ++i)
+            older.insert(older.begin(), entryJSON(std::to_string(10 + i), "202", 10 + i));
+        nlohmann::json newestPage = {{"messages", newest}};
+        if (c.newestHasCursor) newestPage["last_timestamp"] = "older";
+        servePagesAt("/api/v1/messenger/history/c1/", "timestamp",
+                     {{"", ok(newestPage)}, {"older", ok({{"messages", older}})}});
+        open();
+        const auto asked = requestsTo("/api/v1/messenger/history/c1/");
+
+        for (int scroll = 0; scroll < 2; ++scroll) {
+            const auto before = delegate->count("didFetchPreviousMessagesWithCount");
+            storage->fetchPreviousMessagesInitially(false);
+            ASSERT_TRUE(runMainLoopUntil(
+                [&] { return delegate->count("didFetchPreviousMessagesWithCount") > before; }));
+            settle();
+        }
+        EXPECT_EQ(requestsTo("/api/v1/messenger/history/c1/"), asked + (c.newestHasCursor ? 1 : 0))
+            << "the newest page is never asked for again";
+        EXPECT_EQ(delegate->calls().back(), "didFetchPreviousMessagesWithCount 0");
+        const auto texts = textsOf(storage->state->messages);
+        ASSERT_EQ(texts.size(), c.shown);
+        EXPECT_EQ(texts.back(), "149");
+        EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), texts.size())
+            << "no entry shown twice";
+        EXPECT_EQ(cachedConversation().size(), 50u);
+
+        const auto beforeReopening = requestsTo("/api/v1/messenger/history/c1/");
+        storage->fetchPreviousMessagesInitially(true);
+        ASSERT_TRUE(runMainLoopUntil(
+            [&] { return requestsTo("/api/v1/messenger/history/c1/") > beforeReopening; }));
+        EXPECT_EQ(server.lastRequest()->param("timestamp"), "") << "reopening asks the newest";
+        settle();
+    }
 }
 
 // A history page cut mid-answer fails once and leaves the cursor, so the same page is asked for

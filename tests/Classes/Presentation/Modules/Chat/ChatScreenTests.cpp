@@ -1,4 +1,13 @@
+#include "Classes/BusinessLogic/Models/Base/BaseObject.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupService.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/LinkService/QVLinkService.h"
+#include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
+#include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Classes/Presentation/CommonViews/BaseViewController/QVNoConnectionSnackBar.h"
+#include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/Chat/View/Cells/QVChatBaseTableViewCell.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
@@ -7,12 +16,19 @@
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarPresenter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterInput.h"
+#include "Kit/KVBSnacks/KVBSnacks.h"
+#include "Kit/KVBSnacks/KVBSnacksWindow.h"
+#include "Platform/Foundation/RunLoop.h"
+#include "Platform/Foundation/URL.h"
+#include "Platform/Net/ReachabilityMonitor.h"
+#include "Platform/Net/ReachabilityStatus.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TouchSynthesizer.h"
-#include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
+#include "Server/PubSub/PubSubServer.h"
+#include "tests/Classes/Presentation/Modules/Chat/ChatScreenFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,105 +42,9 @@
 
 namespace {
 
-nlohmann::json chatScreenEntry(const std::string& text, const std::string& sender, int minute) {
-    char sent[32];
-    std::snprintf(sent, sizeof sent, "2026-01-01T10:%02d:00Z", minute);
-    return {{"id", "m-" + text},
-            {"chat_id", "c1"},
-            {"messageText", text},
-            {"sendOn", sent},
-            {"sender", {{"profileId", sender}, {"name", "Caspian"}}}};
-}
+using chattest::chatScreenEntry;
 
-// The conversation as the new-message banner opens it, on the application's storyboards and
-// assemblies against the loopback server.
-class ChatScreenTest : public liststest::ListsTabFixture {
-protected:
-    void openChat(int messages = 3) {
-        serveChat(messages);
-        showTabBar();
-        presentChat(messages);
-    }
-    void serveChat(int messages = 3) {
-        nlohmann::json newestFirst = nlohmann::json::array();
-        for (int minute = messages; minute >= 1; --minute)
-            newestFirst.push_back(
-                chatScreenEntry("hello " + std::to_string(minute), "202", minute));
-        server.route("GET", "/api/v1/messenger/history/c1/", 200, ok({{"messages", newestFirst}}));
-        server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
-    }
-    // Until the newest of `messages` shows.
-    void presentChat(int messages = 3) {
-        auto chat = std::make_shared<QVChat>();
-        chat->uniqueID = "c1";
-        chat->displayName = "Caspian Aldermere";
-        auto presenter = std::dynamic_pointer_cast<QVTabBarPresenter>(tabBar->output);
-        ASSERT_TRUE(presenter);
-        presenter->router->showChatAnimatedCompletion(chat, false, {});
-        drain();
-        auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(
-            tabBar->presentedViewController());
-        ASSERT_TRUE(navigation);
-        screen = std::dynamic_pointer_cast<QVChatViewController>(navigation->topViewController());
-        ASSERT_TRUE(screen);
-        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-            const auto texts = rowTexts();
-            return !texts.empty() && texts.back() == "hello " + std::to_string(messages);
-        }));
-    }
-    // The lowest edge of the newest row and the top of the input bar, in the window.
-    std::pair<double, double> newestRowBottomAndBarTop() {
-        drain();
-        auto newest = lastBubble();
-        if (!newest) return {0, -1};
-        const auto bar = screen->chatInputView;
-        return {newest->convertRectToView(newest->bounds(), nullptr).maxY(),
-                bar->convertRectToView(bar->bounds(), nullptr).origin.y};
-    }
-    std::vector<std::string> rowTexts() {
-        std::vector<std::string> texts;
-        screen->tableView->layoutIfNeeded();
-        for (const auto& cell : screen->tableView->visibleCells()) {
-            auto bubble = std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell);
-            if (!bubble) continue;
-            if (auto text = std::dynamic_pointer_cast<QVChatMessageContentView>(
-                    bubble->messageContentView()))
-                texts.push_back(text->text());
-        }
-        return texts;
-    }
-
-    void type(const std::string& text) {
-        auto bar = screen->chatInputView;
-        if (!bar->textView()->isFirstResponder()) {
-            ASSERT_TRUE(tap(bar->textView()));
-        }
-        for (char c : text)
-            bar->textView()->insertText(std::string(1, c));
-    }
-    std::shared_ptr<QVChatBaseTableViewCell> lastBubble() {
-        screen->tableView->layoutIfNeeded();
-        std::shared_ptr<QVChatBaseTableViewCell> last;
-        double bottom = -1;
-        for (const auto& cell : screen->tableView->visibleCells()) {
-            auto bubble = std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell);
-            if (bubble && bubble->frame().origin.y > bottom) {
-                bottom = bubble->frame().origin.y;
-                last = bubble;
-            }
-        }
-        return last;
-    }
-    size_t publishedCount(const std::string& text) const {
-        size_t count = 0;
-        for (const auto& request : server.requests())
-            count +=
-                request.path == "/api/v1/messenger/publish/" && request.param("message") == text;
-        return count;
-    }
-
-    std::shared_ptr<QVChatViewController> screen;
-};
+class ChatScreenTest : public chattest::ChatScreenFixture {};
 
 } // namespace
 
@@ -299,4 +219,320 @@ TEST_F(ChatScreenTest, DraggingPastTheTopClimbsPageByPageToTheFirstMessage) {
     const auto texts = rowTexts();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "hello 1");
+}
+
+// An older page answered without "last_timestamp" is the start of the history: the next drag past
+// the top keeps every row in place and never asks for the newest page again.
+TEST_F(ChatScreenTest, APageWithoutACursorIsTheStartOfTheHistory) {
+    const auto page = [](int newest, int oldest) {
+        nlohmann::json messages = nlohmann::json::array();
+        for (int n = newest; n >= oldest; --n)
+            messages.push_back(chatScreenEntry("hello " + std::to_string(n), "202", n));
+        return messages;
+    };
+    servePagesAt("/api/v1/messenger/history/c1/", "timestamp",
+                 {{"", ok({{"messages", page(53, 4)}, {"last_timestamp", "older"}})},
+                  {"older", ok({{"messages", page(3, 1)}})}});
+    showTabBar();
+    waitForTheNetworksFirstReport();
+    presentChat(53);
+    ASSERT_FALSE(HasFatalFailure());
+    screen->endEditing();
+    drain();
+    auto& table = *screen->tableView;
+    const auto rows = [&] {
+        int64_t count = 0;
+        for (int64_t section = 0; section < table.numberOfSections(); ++section)
+            count += table.numberOfRowsInSection(section);
+        return count;
+    };
+    const auto historyRequests = [&] {
+        size_t count = 0;
+        for (const auto& request : server.requests())
+            count += request.path == "/api/v1/messenger/history/c1/";
+        return count;
+    };
+    platform::TouchSynthesizer finger;
+    const auto still = [&] { return !table.isDragging() && !table.isDecelerating(); };
+    const auto dragPastTheTop = [&] {
+        table.setContentOffset({0, -table.contentInset().top + 20});
+        table.layoutIfNeeded();
+        return finger.pan({187, 250}, {187, 400});
+    };
+    const int64_t newest = rows();
+    ASSERT_TRUE(dragPastTheTop());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return rows() == newest + 3 && still(); }));
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    const size_t asked = historyRequests();
+
+    ASSERT_TRUE(dragPastTheTop());
+    ASSERT_TRUE(qvtest::runMainLoopUntil(still));
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    EXPECT_EQ(historyRequests(), asked) << "the newest page was asked for again";
+    EXPECT_EQ(rows(), newest + 3) << "the older rows went away";
+    table.setContentOffset({0, -table.contentInset().top});
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        const auto texts = rowTexts();
+        return !texts.empty() && texts.front() == "hello 1";
+    })) << "the top shows "
+        << testing::PrintToString(rowTexts());
+}
+
+namespace {
+
+// The chat c1 as the server describes it: member "101" (signed in) with "202", and "303" in the
+// group.
+nlohmann::json liveChatJSON(bool group) {
+    nlohmann::json members = {{{"profileId", "101"}}, {{"profileId", "202"}}};
+    if (group) members.push_back({{"profileId", "303"}});
+    return {{"chatId", "c1"},
+            {"displayName", group ? "Deal team" : "Caspian Aldermere"},
+            {"isGroupChat", group},
+            {"members", members}};
+}
+
+// The conversation of member "101", signed in as sign-in leaves the client: listening on the
+// publish/subscribe service on loopback, where members' devices come and go in the chat.
+class ChatLiveScreenTest : public chattest::ChatScreenFixture {
+protected:
+    static constexpr const char* kSubscribeKey = "sub-c-conversation";
+
+    ChatLiveScreenTest() {
+        qvserver::PubSubServerOptions options;
+        options.subscribeKey = kSubscribeKey;
+        options.publishKey = "pub-c-server-only";
+        pubsub = std::make_unique<qvserver::PubSubServer>(options);
+        EXPECT_GT(pubsub->start(), 0);
+        pubsub->setAuthKeys({"auth-101", "auth-202"});
+        pubsub->addChannelsToGroup("cg-messages-101", {"chat-c1"});
+        pubsub->addChannelsToGroup("cg-presence-101", {"chat-c1"});
+        server.route("POST", "/api/v1/settings/all-configs/", 200,
+                     ok({{"messenger_config",
+                          {{"keys",
+                            {{"subscribeKey", kSubscribeKey},
+                             {"publishKey", "pub-c-server-only"},
+                             {"apiKey", "auth-101"},
+                             {"uuid", "101-device"},
+                             {"origin", pubsub->origin()}}},
+                           {"typing_interval", 3},
+                           {"channels",
+                            {{"notifications", "notifications-101"},
+                             {"messages", "cg-messages-101"},
+                             {"presence", "cg-presence-101"},
+                             {"status", "cg-status-101"}}}}}}));
+        EXPECT_FALSE(sessionStorage->createCurrentSessionFromResponse(
+            {{"token", "token-101"}, {"profile", {{"first_name", "Ada"}, {"unique_id", "101"}}}}));
+        services->applicationSetupService()->performLoginActions();
+    }
+    ~ChatLiveScreenTest() override {
+        std::dynamic_pointer_cast<QVPubNubServiceImplementation>(services->pubNubService())
+            ->resetConfiguration();
+        pubsub->stop();
+        platform::ReachabilityMonitor::shared()->setSource(nullptr);
+        // The client's heartbeat waits on the main loop's timers.
+        platform::RunLoop::main().cancelAllTimers();
+    }
+
+    // Opens c1 from the banner once the client's long poll waits on the chat's presence.
+    void openLiveChat(bool group) {
+        serveChat(3);
+        showTabBar();
+        chat = BaseObject::objectWithProperties<QVChat>(liveChatJSON(group));
+        ASSERT_TRUE(chat);
+        waitForTheNetworksFirstReport();
+        presentChat(chat, "hello 3");
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            for (const auto& request : pubsub->requests()) {
+                if (request.path.rfind("/v2/subscribe/", 0) == 0 &&
+                    request.param("channel-group").find("cg-presence-101") != std::string::npos &&
+                    !request.param("tt").empty() && request.param("tt") != "0")
+                    return true;
+            }
+            return false;
+        }));
+    }
+    bool subtitleBecomes(const std::string& subtitle) {
+        return qvtest::runMainLoopUntil([&] { return screen->titleView->subtitle() == subtitle; });
+    }
+
+    std::unique_ptr<qvserver::PubSubServer> pubsub;
+    std::shared_ptr<QVChat> chat;
+};
+
+} // namespace
+
+// A one-to-one chat reads "Online" while the partner's device is in it and "Offline" once it
+// leaves; the member's own devices say nothing. A group counts its members whoever is there.
+TEST_F(ChatLiveScreenTest, ThePartnersPresenceShowsUnderTheTitleLive) {
+    struct Case {
+        bool group;
+        std::string offline;
+        std::string online;
+    };
+    for (const auto& c : {Case{false, "Offline", "Online"}, Case{true, "3 members", "3 members"}}) {
+        SCOPED_TRACE(c.group ? "group" : "one-to-one");
+        openLiveChat(c.group);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(subtitleBecomes(c.offline)) << screen->titleView->subtitle();
+
+        pubsub->join("202-phone", {"chat-c1"});
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return chat->isOnline; }));
+        ASSERT_TRUE(subtitleBecomes(c.online)) << screen->titleView->subtitle();
+        pubsub->join("101-tablet", {"chat-c1"});
+        pubsub->leave("202-phone", {"chat-c1"});
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !chat->isOnline; }))
+            << "the member's own device counted as the partner";
+        EXPECT_TRUE(subtitleBecomes(c.offline)) << screen->titleView->subtitle();
+
+        pubsub->leave("101-tablet", {"chat-c1"});
+        tabBar->dismissViewControllerAnimated(false);
+        drain();
+        screen.reset();
+    }
+}
+
+// Losing the network reads "No internet"; regaining it reads "Connecting..." while the newest
+// page is asked for again, and the chat's own line once that page came.
+TEST_F(ChatLiveScreenTest, ALostNetworkReadsNoInternetUntilTheNewestPageComesBack) {
+    openLiveChat(false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(subtitleBecomes("Offline"));
+    auto monitor = platform::ReachabilityMonitor::shared();
+    monitor->setSource([] { return platform::ReachabilityStatus::NotReachable; });
+    QVReachability::startMonitoring();
+    ASSERT_TRUE(subtitleBecomes("No internet")) << screen->titleView->subtitle();
+
+    const auto asked = [&] {
+        size_t count = 0;
+        for (const auto& request : server.requests())
+            count += request.path == "/api/v1/messenger/history/c1/";
+        return count;
+    };
+    const size_t before = asked();
+    auto gate = std::make_shared<qvtest::LoopbackServer::Gate>();
+    qvtest::LoopbackServer::Answer held;
+    held.gate = gate;
+    held.body = ok({{"messages",
+                     {chattest::chatScreenEntry("hello 4", "202", 4),
+                      chattest::chatScreenEntry("hello 3", "202", 3)}}});
+    server.route("GET", "/api/v1/messenger/history/c1/", held);
+    monitor->simulateStatus(platform::ReachabilityStatus::ReachableViaWiFi);
+    const bool connecting = subtitleBecomes("Connecting...");
+    const bool reloaded = qvtest::runMainLoopUntil([&] { return asked() > before; });
+    gate->open();
+    ASSERT_TRUE(connecting) << screen->titleView->subtitle();
+    ASSERT_TRUE(reloaded) << "the newest page was not asked for again";
+    EXPECT_TRUE(subtitleBecomes("Offline")) << screen->titleView->subtitle();
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] {
+        const auto texts = rowTexts();
+        return !texts.empty() && texts.back() == "hello 4";
+    }));
+}
+
+namespace {
+
+// Links to a chat, as a notice or a web page names them, on the tab bar.
+class ChatLinkTest : public chattest::ChatScreenFixture {
+protected:
+    bool follow(const std::string& link) {
+        return services->linkServiceSingleton()->handleURL(platform::URL::parse(link));
+    }
+    size_t requestsTo(const std::string& path) const {
+        size_t count = 0;
+        for (const auto& request : server.requests())
+            count += request.path == path;
+        return count;
+    }
+    static std::shared_ptr<QVNoConnectionSnackBar> connectionErrorBar() {
+        auto window = KVBSnacks::sharedInstance()->snacksWindow();
+        return window ? std::dynamic_pointer_cast<QVNoConnectionSnackBar>(
+                            window->activeSnackBarContentView())
+                      : nullptr;
+    }
+};
+
+} // namespace
+
+// A chat link asks the server what its slug names and opens that chat; a member's chat link opens
+// the one-to-one chat the server makes or finds for that member.
+TEST_F(ChatLinkTest, ASlugAndAMembersIDOpenTheirChat) {
+    serveChat(3);
+    server.route("POST", "/api/v1/data/deeplink/", 200, ok({{"obj", liveChatJSON(false)}}));
+    server.route("POST", "/api/v1/messenger/chat/", 200, ok({{"chat", liveChatJSON(false)}}));
+    showTabBar();
+    struct Case {
+        std::string link;
+        std::string path;
+        std::string parameter;
+        std::string value;
+    };
+    for (const auto& c :
+         {Case{"https://www.quovana.com/messages/chat_c1", "/api/v1/data/deeplink/", "url",
+               "messages/chat_c1"},
+          Case{"quovana:///CHAT/prof_202", "/api/v1/messenger/chat/", "profile_id", "prof_202"}}) {
+        SCOPED_TRACE(c.link);
+        ASSERT_TRUE(follow(c.link));
+        ASSERT_TRUE(findPresentedChat());
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            const auto texts = rowTexts();
+            return !texts.empty() && texts.back() == "hello 3";
+        }));
+        EXPECT_EQ(screen->titleView->title(), "Caspian Aldermere");
+        ASSERT_EQ(requestsTo(c.path), 1u);
+        for (const auto& request : server.requests()) {
+            if (request.path == c.path) {
+                EXPECT_EQ(request.param(c.parameter), c.value);
+            }
+        }
+        tabBar->dismissViewControllerAnimated(false);
+        drain();
+        screen.reset();
+    }
+}
+
+// A slug that names something other than a chat opens nothing in its place: the loader stops, the
+// connection bar offers a retry, and the retry finds the chat once the server answers one.
+TEST_F(ChatLinkTest, ASlugNamingNoChatOffersARetryThatFindsTheChat) {
+    serveChat(3);
+    auto gate = std::make_shared<qvtest::LoopbackServer::Gate>();
+    qvtest::LoopbackServer::Answer news;
+    news.gate = gate;
+    news.body = ok({{"obj", {{"uniqueId", "news_1"}, {"type", "NEWS"}, {"title", "A news"}}}});
+    server.route("POST", "/api/v1/data/deeplink/", news);
+    showTabBar();
+    ASSERT_TRUE(follow("https://www.quovana.com/messages/chat_c1"));
+    ASSERT_TRUE(findPresentedChat());
+    const bool asked =
+        qvtest::runMainLoopUntil([&] { return requestsTo("/api/v1/data/deeplink/") == 1; });
+    drain();
+    // Only the chat's own bar counts, not one the tabs left.
+    presentationtest::closeSnackBars();
+    gate->open();
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return screen->loaderView->isHidden() && connectionErrorBar() != nullptr; }));
+    EXPECT_TRUE(rowTexts().empty());
+    EXPECT_EQ(requestsTo("/api/v1/messenger/history/c1/"), 0u);
+
+    server.route("POST", "/api/v1/data/deeplink/", 200, ok({{"obj", liveChatJSON(false)}}));
+    // The bar slides in before its retry takes taps.
+    platform::TouchSynthesizer finger;
+    const auto tapRetry = [&] {
+        auto bar = connectionErrorBar();
+        if (!bar) return;
+        auto retry = bar->retryButton();
+        auto barWindow = retry->window();
+        const auto size = retry->bounds().size;
+        if (barWindow && barWindow->hitTest(retry->convertPointToView(
+                             {size.width / 2, size.height / 2}, nullptr)) == retry)
+            finger.tapView(retry);
+    };
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        const auto texts = rowTexts();
+        if (!texts.empty() && texts.back() == "hello 3") return true;
+        tapRetry();
+        return false;
+    }));
+    EXPECT_EQ(screen->titleView->title(), "Caspian Aldermere");
+    EXPECT_GE(requestsTo("/api/v1/data/deeplink/"), 2u);
 }

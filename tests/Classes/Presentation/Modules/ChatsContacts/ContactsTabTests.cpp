@@ -9,6 +9,8 @@
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVFakeNavigationBarView.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
 #include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatNewsContentView.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
@@ -50,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -893,6 +896,129 @@ TEST_F(ContactsTabTest, AnInvitationWaitsInTheComposerForTheMember) {
     EXPECT_EQ(platform::MessageComposeViewController::sentMessages().size(), 1u);
 }
 
+// A finger pulling the chats down refreshes them from the first page; the list then rests under
+// the panel again, its new chat in view.
+TEST_F(ContactsTabTest, PullingTheChatsDownRefreshesThemFromTheFirstPage) {
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(chatNames().size(), 2u);
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
+                chat("c", "Odalys Firthwood")},
+               50, gate);
+    const size_t asked = requestsTo(kChatsPath).size();
+    auto table = screen->chatsTableView();
+    platform::TouchSynthesizer finger;
+    const bool pulled = finger.pan({187, 330}, {187, 600});
+    const bool refreshing = qvtest::runMainLoopUntil([&] {
+        drain();
+        return requestsTo(kChatsPath).size() > asked && loading(table);
+    });
+    gate->open();
+    ASSERT_TRUE(pulled);
+    ASSERT_TRUE(refreshing) << "the pull asked for nothing";
+    EXPECT_EQ(requestsTo(kChatsPath).back().param("from"), "");
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return chatNames().size() == 3 && !loading(table) && !table->isDecelerating();
+    }));
+    settleLists();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return std::abs(table->contentOffset().y + table->contentInset().top) < 0.5;
+    })) << "offset "
+        << table->contentOffset().y << ", inset " << table->contentInset().top;
+    auto panel = screen->permissionsView();
+    ASSERT_FALSE(panel->isHidden());
+    const auto inWindow = [](const std::shared_ptr<platform::View>& view) {
+        return view->convertRectToView(view->bounds(), nullptr);
+    };
+    EXPECT_NEAR(inWindow(table).origin.y + table->contentInset().top, inWindow(panel).maxY(), 0.5);
+    const auto added = table->cellForRowAtIndexPath(
+        platform::IndexPath::indexPathForRowInSection(rowOfChat("Odalys Firthwood"), 0));
+    ASSERT_TRUE(added) << "the new chat is not in view";
+    EXPECT_GE(inWindow(added).origin.y, inWindow(screen->searchView()).maxY() - 0.5);
+}
+
+// All contacts page as the finger drags the list up, 50 at a time until a shorter page ends
+// them; pulling the list down starts again from the first page.
+TEST_F(ContactsTabTest, DraggingAllContactsPagesThemAndPullingDownStartsAgain) {
+    platform::AddressBook::shared()->scriptAccessStatus(platform::AddressBookAccessStatus::Granted);
+    server.route("POST", kContactsPath, 200, ok(nlohmann::json::object()));
+    server.route("GET", kContactsPath, [](const LoopbackServer::Request& request) {
+        const int from = request.param("from").empty() ? 0 : std::stoi(request.param("from"));
+        std::vector<nlohmann::json> page;
+        for (int index = from; index < 60 && page.size() < 50; ++index)
+            page.push_back(contact("k" + std::to_string(index), "Contact " + std::to_string(index),
+                                   index % 2 == 0));
+        LoopbackServer::Answer answer;
+        answer.body = envelope(true, {{"contacts", page},
+                                      {"from", from + static_cast<int>(page.size())},
+                                      {"count", page.size()},
+                                      {"invite_text", "Join me on Quovana"}});
+        return answer;
+    });
+    serveChats({chat("a", "Bertil Sandquell")});
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tapSegment("All contacts"));
+    auto table = screen->contactsTableView();
+    const auto shownContacts = [&] {
+        size_t count = 0;
+        auto manager = screen->contactsDataDisplayManager->tableViewManager();
+        if (!manager || manager->sectionItems().empty()) return count;
+        for (const auto& item : manager->sectionItems().front()->cellItems())
+            count += std::dynamic_pointer_cast<QVContactTableViewCellItem>(item) != nullptr;
+        return count;
+    };
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return shownContacts() == 50 && !table->isHidden();
+    }));
+    settleLists();
+    const auto pagesFrom = [&](const std::string& from) {
+        size_t count = 0;
+        for (const auto& request : requestsTo(kContactsPath))
+            count += request.method == "GET" && request.param("from") == from;
+        return count;
+    };
+    const auto still = [&] { return !table->isDragging() && !table->isDecelerating(); };
+    platform::TouchSynthesizer finger;
+    for (int drag = 0; drag < 12 && shownContacts() < 60; ++drag) {
+        ASSERT_TRUE(finger.pan({187, 560}, {187, 160}));
+        qvtest::runMainLoopUntil([&] {
+            drain();
+            return still() && !loading(table);
+        });
+    }
+    ASSERT_EQ(shownContacts(), 60u) << "dragging to the end brought no next page";
+    EXPECT_EQ(pagesFrom("50"), 1u);
+    EXPECT_EQ(rowOfContact("Contact 59") > rowOfContact("Contact 49"), true);
+
+    const size_t asked = requestsTo(kContactsPath).size();
+    ASSERT_TRUE(finger.pan({187, 560}, {187, 160}));
+    ASSERT_TRUE(qvtest::runMainLoopUntil(still));
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    EXPECT_EQ(requestsTo(kContactsPath).size(), asked) << "a page was asked past the last";
+
+    table->setContentOffset({0, -table->contentInset().top});
+    drain();
+    ASSERT_TRUE(finger.pan({187, 330}, {187, 600}));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return pagesFrom("0") + pagesFrom("") >= 2 && !loading(table) && still();
+    })) << "pulling down asked for no first page";
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return shownContacts() == 50;
+    }));
+    settleLists();
+    auto more = RefreshControls::infiniteScrollingRefreshControl(*table);
+    ASSERT_TRUE(more);
+    EXPECT_TRUE(more->enabled()) << "a fresh first page leaves room for more";
+}
+
 // The address-book panel by the access the device reports and what the member does: it offers
 // the step that access still needs, and steps aside while a search runs or a group is being
 // picked, coming back as it was when they end.
@@ -1012,6 +1138,136 @@ INSTANTIATE_TEST_SUITE_P(
                            : row.param.mode == PanelMode::Searching ? "Searching"
                                                                     : "PickingAGroup";
         return std::string(access) + mode;
+    });
+
+// Where the shown list rests under what floats over it, by the bar (the tab's, the group picker's,
+// the share screen's), the search and the address-book access: its first row starts right under
+// the fake bar, the panel or the pinned search strip, whichever is lowest, and the strip either
+// rides on the list's spacer or is pinned under the bar.
+enum class InsetsBar { Tab, PickingAGroup, Sharing };
+struct InsetsCase {
+    InsetsBar bar;
+    bool searching;
+    platform::AddressBookAccessStatus access;
+    bool panel;
+};
+
+class ContactsInsetsTest : public ContactsTabTest,
+                           public ::testing::WithParamInterface<InsetsCase> {
+protected:
+    void waitForTouches() {
+        EXPECT_TRUE(qvtest::runMainLoopUntil(
+            [] { return !platform::Application::shared()->isIgnoringInteractionEvents(); }));
+        drain();
+    }
+    static platform::Rect inWindow(const std::shared_ptr<platform::View>& view) {
+        return view->convertRectToView(view->bounds(), nullptr);
+    }
+    std::shared_ptr<platform::TableView> shownList() const {
+        for (const auto& table :
+             {screen->chatsTableView(), screen->chatsUsersTableView(), screen->contactsTableView()})
+            if (!table->isHidden()) return table;
+        return nullptr;
+    }
+};
+
+TEST_P(ContactsInsetsTest, TheShownListStartsRightBelowWhatFloatsOverIt) {
+    const InsetsCase& c = GetParam();
+    platform::AddressBook::shared()->scriptAccessStatus(c.access);
+    enableGroups();
+    // The first page is held until the bar has its switch: the list's refresh control owns the
+    // top inset while it loads, and the bar's change must still reach the list.
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
+                chat("c", "Odalys Firthwood")},
+               50, c.bar == InsetsBar::Sharing ? gate : nullptr);
+    if (c.bar == InsetsBar::Sharing) {
+        showTabBar(true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(shareFromFeed());
+        const bool switchShown = qvtest::runMainLoopUntil([&] {
+            drain();
+            return screen->chatsContactsNavigationController()->fakeNavigationBarContentView() &&
+                   !platform::Application::shared()->isIgnoringInteractionEvents();
+        });
+        gate->open();
+        ASSERT_TRUE(switchShown);
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            drain();
+            return chatNames().size() == 3;
+        }));
+    } else {
+        openTab();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    waitForTouches();
+    if (c.bar == InsetsBar::PickingAGroup) {
+        ASSERT_TRUE(tapBarButton("More"));
+        drain();
+        ASSERT_TRUE(tapSheetAction("Create group"));
+        waitForTouches();
+    }
+    if (c.searching) {
+        ASSERT_TRUE(tap(screen->searchView()->searchBar()));
+        waitForTouches();
+        ASSERT_TRUE(screen->isSearchModeEnabled());
+    }
+    settleLists();
+    auto list = shownList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        drain();
+        return std::abs(list->contentOffset().y + list->contentInset().top) < 0.5;
+    })) << "the list does not rest at its top: offset "
+        << list->contentOffset().y << ", inset " << list->contentInset().top;
+    window->window->layoutIfNeeded();
+
+    auto panel = screen->permissionsView();
+    const bool panelShown = !panel->isHidden() && panel->alpha() > 0;
+    EXPECT_EQ(panelShown, c.panel);
+    auto fake = screen->chatsContactsNavigationController()->fakeNavigationBarView();
+    const double barBottom = inWindow(fake).maxY();
+    const auto strip = inWindow(screen->searchView());
+    const double lowest = c.searching  ? strip.maxY()
+                          : panelShown ? inWindow(panel).maxY()
+                                       : barBottom;
+    const double contentTop = inWindow(list).origin.y + list->contentInset().top;
+    EXPECT_NEAR(contentTop, lowest, 0.5) << "bar " << barBottom << ", strip " << strip.origin.y;
+    EXPECT_NEAR(strip.origin.y, c.searching ? barBottom : contentTop, 0.5);
+    if (panelShown) {
+        EXPECT_NEAR(inWindow(panel).origin.y, barBottom, 0.5);
+    }
+
+    auto first = list->cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(
+        list == screen->chatsTableView() ? rowOfChat("Bertil Sandquell") : 1, 0));
+    ASSERT_TRUE(first) << "the first row is not in view";
+    EXPECT_GE(inWindow(first).origin.y, strip.maxY() - 0.5) << "the first row lies under the strip";
+    EXPECT_LE(inWindow(first).maxY(), inWindow(list).maxY());
+}
+
+constexpr auto kInsetsDenied = platform::AddressBookAccessStatus::Denied;
+constexpr auto kInsetsGranted = platform::AddressBookAccessStatus::Granted;
+
+INSTANTIATE_TEST_SUITE_P(
+    BarSearchAndPanel, ContactsInsetsTest,
+    ::testing::Values(InsetsCase{InsetsBar::Tab, false, kInsetsDenied, true},
+                      InsetsCase{InsetsBar::Tab, false, kInsetsGranted, false},
+                      InsetsCase{InsetsBar::Tab, true, kInsetsDenied, false},
+                      InsetsCase{InsetsBar::Tab, true, kInsetsGranted, false},
+                      InsetsCase{InsetsBar::PickingAGroup, false, kInsetsDenied, false},
+                      InsetsCase{InsetsBar::PickingAGroup, false, kInsetsGranted, false},
+                      InsetsCase{InsetsBar::PickingAGroup, true, kInsetsDenied, false},
+                      InsetsCase{InsetsBar::PickingAGroup, true, kInsetsGranted, false},
+                      InsetsCase{InsetsBar::Sharing, false, kInsetsDenied, false},
+                      InsetsCase{InsetsBar::Sharing, false, kInsetsGranted, false},
+                      InsetsCase{InsetsBar::Sharing, true, kInsetsDenied, false},
+                      InsetsCase{InsetsBar::Sharing, true, kInsetsGranted, false}),
+    [](const ::testing::TestParamInfo<InsetsCase>& row) {
+        const char* bar = row.param.bar == InsetsBar::Tab             ? "Tab"
+                          : row.param.bar == InsetsBar::PickingAGroup ? "PickingAGroup"
+                                                                      : "Sharing";
+        return std::string(bar) + (row.param.searching ? "Searching" : "AtRest") +
+               (row.param.access == kInsetsDenied ? "Denied" : "Granted");
     });
 
 } // namespace
