@@ -13,6 +13,7 @@
 #include "Platform/Container/Container.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Storage/ObjectCache.h"
+#include "Platform/UI/ImageCodec.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Window.h"
 #include "bench/FeedPage.h"
@@ -26,13 +27,38 @@
 // The home feed screen on the loopback server: from the pull-to-refresh to the 50-block page's
 // sections on screen with the visible rows laid out, and one frame of a scroll through the whole
 // page (the offset moves on and the table lays out the rows that come into view). Blocks of kinds
-// without a submodule yet are left out of the table, as the screen does.
+// without a submodule yet are left out of the table, as the screen does. The page's pictures come
+// from the loopback server too, so no name is looked up and nothing leaves the machine.
 
 namespace {
 
 constexpr double kFeedScreenWaitSeconds = 60;
 // About what a flick moves the list in one frame at 60 frames per second.
 constexpr double kFeedScreenPointsPerFrame = 40;
+
+constexpr const char* kFeedScreenPictureHost = "https://media.example.com/";
+
+// The page with its pictures on the server at baseURL.
+std::string feedScreenPage(const std::string& baseURL) {
+    std::string page = qvbench::feedPage();
+    const std::string host = kFeedScreenPictureHost;
+    for (size_t at = page.find(host); at != std::string::npos; at = page.find(host, at)) {
+        page.replace(at, host.size(), baseURL);
+        at += baseURL.size();
+    }
+    return page;
+}
+
+// A picture of about the size the rows show.
+std::string feedScreenPicture() {
+    constexpr int kWidth = 320;
+    constexpr int kHeight = 180;
+    platform::ImageCodec::Bitmap bitmap{kWidth, kHeight, {}};
+    bitmap.rgba.reserve(static_cast<size_t>(kWidth * kHeight * 4));
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        bitmap.rgba.insert(bitmap.rgba.end(), {40, 90, static_cast<uint8_t>(i % 256), 255});
+    return platform::ImageCodec::encodePNG(bitmap).value_or(std::string());
+}
 
 std::vector<platform::AssemblyClass> feedScreenAssemblies() {
     std::vector assemblies{platform::AssemblyClass::of<QVServicesAssembly>(),
@@ -46,7 +72,10 @@ std::vector<platform::AssemblyClass> feedScreenAssemblies() {
 struct FeedScreenRig {
     FeedScreenRig() {
         qvbench::temporaryHome();
-        server.route("GET", "/api/v1/stream/summary/", 200, qvbench::feedPage());
+        server.route("GET", "/api/v1/stream/summary/", 200, feedScreenPage(server.baseURL()));
+        const std::string picture = feedScreenPicture();
+        server.route("GET", "/images/*", 200, picture, "image/png");
+        server.route("GET", "/firms/*", 200, picture, "image/png");
         server.route("GET", "/api/v1/notifications/", 200,
                      R"({"status":{"isSuccess":true},"records":[],"from":null})");
         auto creator = std::dynamic_pointer_cast<QVRequestCreatorImplementation>(

@@ -135,6 +135,10 @@ std::optional<QVError> HTTPTransfer::prepare() {
     curl_.easySetopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_.easySetopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_.easySetopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    // A transfer cancelled or timed out while its host name is still resolving leaves the
+    // resolver thread behind instead of joining it: the join would hold every other transfer on
+    // the worker until the name lookup gives up (seconds, when a DNS answer is lost).
+    curl_.easySetopt(easy_, CURLOPT_QUICK_EXIT, 1L);
     // Loopback never goes through a proxy from the environment.
     curl_.easySetopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_.easySetopt(easy_, CURLOPT_ACCEPT_ENCODING, "");

@@ -81,6 +81,7 @@ void ObjectCache::removeAllObjects() {
 
 void ObjectCache::objectForKeyAsync(std::string key, Decoder decoder,
                                     std::function<void(Object)> completion) {
+    closeWriteBatch();
     queue_->async([self = shared_from_this(), key = std::move(key), decoder = std::move(decoder),
                    completion = std::move(completion)] {
         auto object = self->read({key}, decoder).front();
@@ -90,6 +91,7 @@ void ObjectCache::objectForKeyAsync(std::string key, Decoder decoder,
 
 void ObjectCache::objectForKeyAdoptingAsync(std::string key, Decoder decoder, Object candidate,
                                             std::function<void(Object)> completion) {
+    closeWriteBatch();
     queue_->async([self = shared_from_this(), key = std::move(key), decoder = std::move(decoder),
                    candidate = std::move(candidate), completion = std::move(completion)]() mutable {
         auto object = self->adopt(key, decoder, std::move(candidate));
@@ -98,14 +100,35 @@ void ObjectCache::objectForKeyAdoptingAsync(std::string key, Decoder decoder, Ob
 }
 
 void ObjectCache::setObjectsAsync(Entries entries, std::function<void()> completion) {
-    queue_->async([self = shared_from_this(), entries = std::move(entries),
-                   completion = std::move(completion)] {
-        self->write(entries);
-        if (completion) completion();
-    });
+    std::lock_guard lock(batchMutex_);
+    if (!openWriteBatch_) {
+        openWriteBatch_ = std::make_shared<WriteBatch>();
+        queue_->async(
+            [self = shared_from_this(), batch = openWriteBatch_] { self->runWriteBatch(batch); });
+    }
+    auto& batch = *openWriteBatch_;
+    batch.entries.insert(batch.entries.end(), std::make_move_iterator(entries.begin()),
+                         std::make_move_iterator(entries.end()));
+    if (completion) batch.completions.push_back(std::move(completion));
+}
+
+void ObjectCache::closeWriteBatch() {
+    std::lock_guard lock(batchMutex_);
+    openWriteBatch_.reset();
+}
+
+void ObjectCache::runWriteBatch(const std::shared_ptr<WriteBatch>& batch) {
+    {
+        std::lock_guard lock(batchMutex_);
+        if (openWriteBatch_ == batch) openWriteBatch_.reset();
+    }
+    write(batch->entries);
+    for (const auto& completion : batch->completions)
+        completion();
 }
 
 void ObjectCache::removeObjectForKeyAsync(std::string key, std::function<void()> completion) {
+    closeWriteBatch();
     queue_->async(
         [self = shared_from_this(), key = std::move(key), completion = std::move(completion)] {
             self->removeObjectForKey(key);
@@ -118,6 +141,7 @@ void ObjectCache::setErrorHandler(ErrorHandler handler) {
 }
 
 void ObjectCache::runSync(const std::function<void()>& block) {
+    closeWriteBatch();
     if (queue_->isCurrent()) {
         block();
     } else {

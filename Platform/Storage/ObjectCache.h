@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -78,6 +79,8 @@ public:
                            std::function<void(Object)> completion);
     void objectForKeyAdoptingAsync(std::string key, Decoder decoder, Object candidate,
                                    std::function<void(Object)> completion);
+    // Writes that wait behind earlier work go to the file together, in one transaction; each
+    // completion still runs after its entries are written, in call order.
     void setObjectsAsync(Entries entries, std::function<void()> completion);
     void removeObjectForKeyAsync(std::string key, std::function<void()> completion);
 
@@ -86,6 +89,14 @@ public:
     void setErrorHandler(ErrorHandler handler);
 
 private:
+    struct WriteBatch {
+        Entries entries;
+        std::vector<std::function<void()>> completions;
+    };
+
+    // Any call but an asynchronous write ends the batch still open, so calls keep their order.
+    void closeWriteBatch();
+    void runWriteBatch(const std::shared_ptr<WriteBatch>& batch);
     void runSync(const std::function<void()>& block);
     std::vector<Object> read(const std::vector<std::string>& keys, const Decoder& decoder);
     Object adopt(const std::string& key, const Decoder& decoder, Object candidate);
@@ -104,6 +115,9 @@ private:
 
     std::filesystem::path path_;
     std::shared_ptr<DispatchQueue> queue_;
+    std::mutex batchMutex_;
+    // The asynchronous write still open to later ones; guarded by batchMutex_.
+    std::shared_ptr<WriteBatch> openWriteBatch_;
     // Everything below is touched on queue_ only.
     std::unique_ptr<ObjectCacheDatabase> database_;
     bool replacedDamagedDatabase_ = false;

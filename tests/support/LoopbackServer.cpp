@@ -5,6 +5,7 @@
 #include "tests/support/MainLoop.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -12,6 +13,14 @@
 namespace qvtest {
 
 namespace {
+
+// The library listens with a backlog of five: a screen that asks for its pictures at once
+// overflows it, and the kernel drops the connection attempts past it, which the client sends
+// again only a second later.
+class WideBacklogServer : public httplib::Server {
+public:
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
 
 bool matches(const std::string& pattern, const std::string& path) {
     if (!pattern.empty() && pattern.back() == '*')
@@ -64,7 +73,7 @@ bool LoopbackServer::Gate::wait() {
                             [this] { return open_; });
 }
 
-LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) {
+LoopbackServer::LoopbackServer() : server_(std::make_unique<WideBacklogServer>()) {
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         handle(request, response);
     };
@@ -77,6 +86,7 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
     server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("The loopback server could not bind a port.");
+    static_cast<WideBacklogServer&>(*server_).widenBacklog();
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() is ignored until the accept loop runs, so a quick destruction would hang.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitSeconds);

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace QVObjectsListCache {
 
@@ -25,12 +27,21 @@ const std::shared_ptr<platform::DispatchQueue>& listQueue() {
     return *queue;
 }
 
+void closeBatch();
+
 // Runs the work on the list queue, then the completion (if any) on the main queue.
 void onListQueueThenMain(std::function<void()> work, std::function<void()> completion) {
+    closeBatch();
     listQueue()->async([work = std::move(work), completion = std::move(completion)] {
         work();
         if (completion) platform::DispatchQueue::main()->async(completion);
     });
+}
+
+// Runs the work on the list queue and waits for it.
+void onListQueueAndWait(const std::function<void()>& work) {
+    closeBatch();
+    listQueue()->sync(work);
 }
 
 Members members(const Objects& objects, bool withCopies) {
@@ -114,16 +125,100 @@ std::shared_ptr<QVStoredObjectsList> storedOrNewList(const std::string& identifi
 
 // The changes, each on the list queue.
 
-void replace(const std::string& identifier, Members members) {
+void replace(const std::string& identifier, Members members, std::vector<std::string> keys) {
     auto list = std::make_shared<QVStoredObjectsList>(identifier);
-    auto entries = list->replace(keysOf(members));
+    auto entries = list->replace(std::move(keys));
+    store(identifier, std::move(list), std::move(members), entries);
+}
+
+void replace(const std::string& identifier, Members members) {
+    auto keys = keysOf(members);
+    replace(identifier, std::move(members), std::move(keys));
+}
+
+void append(const std::string& identifier, Members members, const std::vector<std::string>& keys) {
+    auto list = storedOrNewList(identifier);
+    auto entries = list->append(keys);
     store(identifier, std::move(list), std::move(members), entries);
 }
 
 void append(const std::string& identifier, Members members) {
-    auto list = storedOrNewList(identifier);
-    auto entries = list->append(keysOf(members));
-    store(identifier, std::move(list), std::move(members), entries);
+    const auto keys = keysOf(members);
+    append(identifier, std::move(members), keys);
+}
+
+// Asynchronous replaces or appends of one list that wait behind the list queue's earlier work
+// go out as one change: a burst of live chat messages then costs one write of the list and its
+// new members, not one write each. Any other call on the lists closes the open batch first, so
+// changes still reach the cache in call order.
+struct Batch {
+    enum class Kind { Replace, Append };
+    Kind kind;
+    std::string identifier;
+    Members members;
+    // A replace's list, or the keys to append, in order.
+    std::vector<std::string> keys;
+    std::vector<std::function<void()>> completions;
+    // An append batch's keys, to tell which a later append of it already added.
+    std::unordered_set<std::string> appended;
+};
+
+std::mutex& batchMutex() {
+    static auto* mutex = new std::mutex();
+    return *mutex;
+}
+
+// The batch still open for more changes; guarded by batchMutex().
+std::shared_ptr<Batch>& openBatch() {
+    static auto* batch = new std::shared_ptr<Batch>();
+    return *batch;
+}
+
+void closeBatch() {
+    std::lock_guard lock(batchMutex());
+    openBatch().reset();
+}
+
+void runBatch(const std::shared_ptr<Batch>& batch) {
+    {
+        std::lock_guard lock(batchMutex());
+        if (openBatch() == batch) openBatch().reset();
+    }
+    if (batch->kind == Batch::Kind::Replace) {
+        replace(batch->identifier, std::move(batch->members), std::move(batch->keys));
+    } else {
+        append(batch->identifier, std::move(batch->members), batch->keys);
+    }
+    if (batch->completions.empty()) return;
+    platform::DispatchQueue::main()->async([completions = std::move(batch->completions)] {
+        for (const auto& completion : completions)
+            completion();
+    });
+}
+
+void batched(Batch::Kind kind, const std::string& identifier, Members members,
+             std::function<void()> completion) {
+    auto keys = keysOf(members);
+    std::lock_guard lock(batchMutex());
+    auto& open = openBatch();
+    if (open && open->kind == kind && open->identifier == identifier) {
+        open->members.insert(open->members.end(), std::make_move_iterator(members.begin()),
+                             std::make_move_iterator(members.end()));
+        if (kind == Batch::Kind::Replace) {
+            open->keys = std::move(keys);
+        } else {
+            // A key an earlier append of the batch added is one the list holds by now.
+            std::erase_if(keys, [&](const auto& key) { return open->appended.contains(key); });
+            open->appended.insert(keys.begin(), keys.end());
+            open->keys.insert(open->keys.end(), keys.begin(), keys.end());
+        }
+        if (completion) open->completions.push_back(std::move(completion));
+        return;
+    }
+    open = std::make_shared<Batch>(Batch{kind, identifier, std::move(members), keys, {}, {}});
+    if (kind == Batch::Kind::Append) open->appended.insert(keys.begin(), keys.end());
+    if (completion) open->completions.push_back(std::move(completion));
+    listQueue()->async([batch = open] { runBatch(batch); });
 }
 
 bool insert(const std::string& identifier, Members members, size_t objectCount,
@@ -177,7 +272,7 @@ std::vector<std::string> cacheKeysForObjects(const Objects& objects) {
 
 void cacheObjectsListWithIdentifierObjects(const std::string& identifier, const Objects& objects) {
     QV_ASSERT_MAIN_THREAD();
-    listQueue()->sync([&] { replace(identifier, members(objects, false)); });
+    onListQueueAndWait([&] { replace(identifier, members(objects, false)); });
 }
 
 void cacheObjectsListWithIdentifierObjectsCompletionBlock(const std::string& identifier,
@@ -185,16 +280,15 @@ void cacheObjectsListWithIdentifierObjectsCompletionBlock(const std::string& ide
                                                           ObjectsCompletion completion) {
     QV_ASSERT_MAIN_THREAD();
     auto prepared = members(objects, true);
-    onListQueueThenMain(
-        [identifier, prepared = std::move(prepared)] { replace(identifier, prepared); },
-        [objects = std::move(objects), completion = std::move(completion)] {
-            if (completion) completion(objects);
-        });
+    batched(Batch::Kind::Replace, identifier, std::move(prepared),
+            completion ? [objects = std::move(objects),
+                          completion = std::move(completion)] { completion(objects); }
+                       : std::function<void()>());
 }
 
 void addObjectsToListWithIdentifierObjects(const std::string& identifier, const Objects& objects) {
     QV_ASSERT_MAIN_THREAD();
-    listQueue()->sync([&] { append(identifier, members(objects, false)); });
+    onListQueueAndWait([&] { append(identifier, members(objects, false)); });
 }
 
 void addObjectsToListWithIdentifierObjectsCompletionBlock(const std::string& identifier,
@@ -202,11 +296,10 @@ void addObjectsToListWithIdentifierObjectsCompletionBlock(const std::string& ide
                                                           ObjectsCompletion completion) {
     QV_ASSERT_MAIN_THREAD();
     auto prepared = members(objects, true);
-    onListQueueThenMain(
-        [identifier, prepared = std::move(prepared)] { append(identifier, prepared); },
-        [objects = std::move(objects), completion = std::move(completion)] {
-            if (completion) completion(objects);
-        });
+    batched(Batch::Kind::Append, identifier, std::move(prepared),
+            completion ? [objects = std::move(objects),
+                          completion = std::move(completion)] { completion(objects); }
+                       : std::function<void()>());
 }
 
 bool insertObjectsToListWithIdentifierObjectsAtIndexes(const std::string& identifier,
@@ -214,7 +307,7 @@ bool insertObjectsToListWithIdentifierObjectsAtIndexes(const std::string& identi
                                                        const std::set<size_t>& indexes) {
     QV_ASSERT_MAIN_THREAD();
     bool inserted = false;
-    listQueue()->sync(
+    onListQueueAndWait(
         [&] { inserted = insert(identifier, members(objects, false), objects.size(), indexes); });
     return inserted;
 }
@@ -238,7 +331,7 @@ void removeObjectFromListWithIdentifierObject(const std::string& identifier,
                                               const std::shared_ptr<QVBaseObject>& object) {
     QV_ASSERT_MAIN_THREAD();
     if (!object) return;
-    listQueue()->sync([&] { remove(identifier, QVBaseObjectCache::cacheKey(*object)); });
+    onListQueueAndWait([&] { remove(identifier, QVBaseObjectCache::cacheKey(*object)); });
 }
 
 void removeObjectFromListWithIdentifierObjectCompletionBlock(
@@ -258,7 +351,7 @@ void removeObjectFromListWithIdentifierObjectCompletionBlock(
 std::optional<Objects> cachedObjectsForObjectsListWithIdentifier(const std::string& identifier) {
     QV_ASSERT_MAIN_THREAD();
     std::optional<Objects> objects;
-    listQueue()->sync([&] { objects = resolve(identifier); });
+    onListQueueAndWait([&] { objects = resolve(identifier); });
     return objects;
 }
 

@@ -1,4 +1,5 @@
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/Semaphore.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/ObjectCache.h"
 #include "Platform/Storage/ObjectCacheCoding.h"
@@ -65,6 +66,17 @@ protected:
         insert->bindText(1, key).bindText(2, value);
         insert->step(error);
         ASSERT_FALSE(error);
+    }
+
+    // The archive text the file holds for the key, read past the cache; empty when none.
+    std::string textOnDisk(const std::string& key) {
+        std::optional<QVError> error;
+        auto database = platform::Database::open(path, {}, error);
+        if (!database) return {};
+        auto select = database->prepare("SELECT value FROM objects WHERE key = ?1", error);
+        if (!select) return {};
+        select->bindText(1, key);
+        return select->step(error) ? select->columnText(0) : std::string();
     }
 
     int64_t rowCount() {
@@ -265,6 +277,51 @@ TEST_F(ObjectCacheTest, AsynchronousCallsRunInCallOrder) {
 
     cache->setObjectsAsync({{"k2", std::make_shared<Note>("b")}}, nullptr);
     EXPECT_EQ(read(*cache, "k2")->text, "b");
+}
+
+// Writes that wait behind other work are written together; each completion still finds its own
+// entries in the file, and a call between two writes keeps its place.
+TEST_F(ObjectCacheTest, WritesThatWaitTogetherCompleteInOrderOnceInTheFile) {
+    auto cache = makeCache();
+    platform::Semaphore held;
+    platform::Semaphore release;
+    cache->objectForKeyAsync("hold", Note::decode, [&](ObjectCache::Object) {
+        held.signal();
+        release.wait(qvtest::kWaitSeconds);
+    });
+    ASSERT_TRUE(held.wait(qvtest::kWaitSeconds));
+
+    std::mutex order;
+    std::vector<std::string> events;
+    auto record = [&](std::string event) {
+        std::lock_guard lock(order);
+        events.push_back(std::move(event));
+    };
+    auto written = [&](std::string event, std::string key) {
+        return [&record, this, event, key] { record(event + " " + textOnDisk(key)); };
+    };
+    cache->setObjectsAsync({{"k", std::make_shared<Note>("1")}}, written("first", "k"));
+    cache->setObjectsAsync({{"j", std::make_shared<Note>("2")}, {"k", std::make_shared<Note>("3")}},
+                           written("second", "j"));
+    cache->setObjectsAsync({{"i", std::make_shared<Note>("4")}}, nullptr);
+    cache->objectForKeyAsync("k", Note::decode, [&](ObjectCache::Object object) {
+        record("read " + (note(object) ? note(object)->text : std::string("none")));
+    });
+    cache->removeObjectForKeyAsync("k", nullptr);
+    cache->setObjectsAsync({{"k", std::make_shared<Note>("5")}}, written("third", "k"));
+    release.signal();
+
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        std::lock_guard lock(order);
+        return events.size() == 4;
+    }));
+    EXPECT_GT(events[0].size(), std::string("first ").size());
+    EXPECT_EQ(events[1], "second " + textOnDisk("j"));
+    EXPECT_EQ(events[2], "read 3");
+    EXPECT_EQ(events[3], "third " + textOnDisk("k"));
+    EXPECT_EQ(read(*makeCache(), "k")->text, "5");
+    EXPECT_EQ(read(*makeCache(), "i")->text, "4");
+    EXPECT_TRUE(takeReports().empty());
 }
 
 // The owner of an object goes on changing it while the cache writes its archive from a copy

@@ -6,6 +6,7 @@
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Foundation/Semaphore.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/ObjectCache.h"
 #include "Platform/Storage/Statement.h"
@@ -181,6 +182,48 @@ TEST_F(ObjectsListTest, InterleavedChangesOfOneListLoseNone) {
     std::set<std::string> unique(members.begin(), members.end());
     EXPECT_EQ(members.size(), static_cast<size_t>(kChanges));
     EXPECT_EQ(unique.size(), members.size());
+}
+
+// Changes made while the cache is busy wait together, as a burst of live messages does: they
+// come out as if each had run alone, in call order, each completion once and in order.
+TEST_F(ObjectsListTest, ChangesThatWaitTogetherEndAsIfEachRanAlone) {
+    auto cache = platform::ObjectCache::shared();
+    platform::Semaphore held;
+    platform::Semaphore release;
+    cache->objectForKeyAsync("hold", nullptr, [&](platform::ObjectCache::Object) {
+        held.signal();
+        release.wait(qvtest::kWaitSeconds);
+    });
+    ASSERT_TRUE(held.wait(qvtest::kWaitSeconds));
+
+    std::vector<std::string> completions;
+    auto completed = [&](std::string name) {
+        return [&completions, name](Objects) { completions.push_back(name); };
+    };
+    auto x = reference("X"), y = reference("Y");
+    lists::addObjectsToListWithIdentifierObjectsCompletionBlock("chat", {a}, completed("a"));
+    // Two new objects of one key in one call are both appended; an earlier call's key is not.
+    lists::addObjectsToListWithIdentifierObjectsCompletionBlock("chat", {b, reference("B")},
+                                                                completed("bb"));
+    lists::addObjectsToListWithIdentifierObjectsCompletionBlock("chat", {a, c}, completed("ac"));
+    lists::addObjectsToListWithIdentifierObjectsCompletionBlock("other", {x}, completed("other"));
+    lists::addObjectsToListWithIdentifierObjectsCompletionBlock("chat", {y}, completed("y"));
+    lists::cacheObjectsListWithIdentifierObjectsCompletionBlock("feed", {a, b}, completed("ab"));
+    lists::cacheObjectsListWithIdentifierObjectsCompletionBlock("feed", {c, x}, completed("cx"));
+    lists::addObjectsToListWithIdentifierObjectsCompletionBlock("feed", {a}, completed("+a"));
+    lists::cacheObjectsListWithIdentifierObjectsCompletionBlock("feed", {y, c, x},
+                                                                completed("ycx"));
+    lists::removeObjectFromListWithIdentifierObjectCompletionBlock("feed", c, nullptr);
+    lists::addObjectsToListWithIdentifierObjectsCompletionBlock("feed", {c}, completed("+c"));
+    release.signal();
+
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return completions.size() == 10; }));
+    EXPECT_EQ(completions, (Ids{"a", "bb", "ac", "other", "y", "ab", "cx", "+a", "ycx", "+c"}));
+    EXPECT_EQ(resolved("chat"), (Ids{"A", "B", "B", "C", "Y"}));
+    EXPECT_EQ(resolved("other"), (Ids{"X"}));
+    EXPECT_EQ(resolved("feed"), (Ids{"Y", "X", "C"}));
+    // Members a replace dropped stay stored.
+    EXPECT_EQ(QVBaseObjectCache::cachedObjectWithCacheKey("QVFeedObject_B"), b);
 }
 
 TEST_F(ObjectsListTest, AsynchronousWritesArchiveTheMembersAsTheyWereAtTheCall) {
