@@ -755,17 +755,10 @@ void QVChatsContactsViewController::enableSearchMode(bool enabled, Block configu
                                                      Block animations, Completion completion) {
     if (enabled == searchModeEnabled_) return;
     searchModeEnabled_ = enabled;
-    searchView_->setSearchModeEnabled(enabled);
-    if (configurations) configurations();
-    auto screen = self();
-    animateNavigationBar(
-        [screen, animations, enabled] {
-            if (animations) animations();
-            auto navigation = screen->chatsContactsNavigationController();
-            screen->searchView_->showSearchModeAppearance(
-                enabled, navigation ? navigation->fakeNavigationBarView().get() : nullptr);
-        },
-        std::move(completion));
+    QVChatsNavigationBar::switchSearchMode(
+        chatsContactsNavigationController(), searchView_, enabled,
+        [screen = self()] { screen->layoutNow(); }, std::move(configurations),
+        std::move(animations), std::move(completion));
 }
 
 void QVChatsContactsViewController::setTopOffsets(double offset, bool chatsUsers, bool contacts) {

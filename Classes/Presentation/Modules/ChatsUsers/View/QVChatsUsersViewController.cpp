@@ -291,21 +291,8 @@ void QVChatsUsersViewController::enableSearchMode(bool enabled, Block configurat
                                                   Block animations, Completion completion) {
     if (enabled == searchModeEnabled_) return;
     searchModeEnabled_ = enabled;
-    searchView_->setSearchModeEnabled(enabled);
-    if (configurations) configurations();
-    auto screen = self();
-    animateNavigationBar(
-        [screen, animations, enabled] {
-            if (animations) animations();
-            auto navigation = screen->chatsUsersNavigationController();
-            screen->searchView_->showSearchModeAppearance(
-                enabled, navigation ? navigation->fakeNavigationBarView().get() : nullptr);
-        },
-        std::move(completion));
-}
-
-void QVChatsUsersViewController::animateNavigationBar(Block animations, Completion completion) {
-    QVChatsNavigationBar::animate(
-        chatsUsersNavigationController(), [screen = self()] { screen->layoutNow(); },
+    QVChatsNavigationBar::switchSearchMode(
+        chatsUsersNavigationController(), searchView_, enabled,
+        [screen = self()] { screen->layoutNow(); }, std::move(configurations),
         std::move(animations), std::move(completion));
 }
