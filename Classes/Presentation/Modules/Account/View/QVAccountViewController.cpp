@@ -2,6 +2,7 @@
 
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
+#include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
 #include "Classes/Presentation/Modules/Account/View/QVAccountDataDisplayManager.h"
 #include "Classes/Presentation/Modules/Account/View/QVAccountViewOutput.h"
@@ -19,21 +20,11 @@
 
 #include <algorithm>
 
-namespace {
-
-std::optional<platform::Image> accountOriginalImage(std::string_view name) {
-    auto image = platform::Image::imageNamed(name);
-    if (image) return image->imageWithRenderingMode(platform::ImageRenderingMode::AlwaysOriginal);
-    return image;
-}
-
-} // namespace
-
 QVAccountViewController::QVAccountViewController() {
     auto item = tabBarItem();
     item->setTitle(QVLocalizedString("Settings"));
-    item->setImage(accountOriginalImage("iconTabSettings"));
-    item->setSelectedImage(accountOriginalImage("iconTabSettingsActive"));
+    item->setImage(RenderingMode::originalImageNamed("iconTabSettings"));
+    item->setSelectedImage(RenderingMode::originalImageNamed("iconTabSettingsActive"));
     item->setImageInsets({2, 0, -2, 0});
 }
 

@@ -1,6 +1,8 @@
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewController.h"
 
+#include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
+#include "Classes/Presentation/Categories/UITableView+ScrollToTop.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsDataDisplayManager.h"
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewOutput.h"
@@ -13,16 +15,6 @@
 #include "Platform/UI/TableView.h"
 
 #include <algorithm>
-
-namespace {
-
-std::optional<platform::Image> notificationsOriginalImage(std::string_view name) {
-    auto image = platform::Image::imageNamed(name);
-    if (image) return image->imageWithRenderingMode(platform::ImageRenderingMode::AlwaysOriginal);
-    return image;
-}
-
-} // namespace
 
 QVNotificationsViewController::QVNotificationsViewController() {
     auto item = tabBarItem();
@@ -82,12 +74,7 @@ void QVNotificationsViewController::viewDidLayoutSubviews() {
 }
 
 void QVNotificationsViewController::scrollContentToTopAnimated(bool animated) {
-    if (!tableView || tableView->numberOfSections() == 0 ||
-        tableView->numberOfRowsInSection(0) == 0)
-        return;
-    tableView->scrollToRowAtIndexPathAtScrollPositionAnimated(
-        platform::IndexPath::indexPathForRowInSection(0, 0), platform::TableViewScrollPosition::Top,
-        animated);
+    ScrollToTop::scrollToFirstRow(tableView, animated);
 }
 
 void QVNotificationsViewController::scrollViewWillBeginDragging(platform::ScrollView& scrollView) {
@@ -128,10 +115,10 @@ void QVNotificationsViewController::enableInfiniteScrolling(bool enabled) {
 void QVNotificationsViewController::setBadgeVisible(bool visible) {
     badgeVisible_ = visible;
     auto item = tabBarItem();
-    item->setImage(
-        notificationsOriginalImage(visible ? "iconTabNotificationsBadge" : "iconTabNotifications"));
-    item->setSelectedImage(notificationsOriginalImage(visible ? "iconTabNotificationsActiveBadge"
-                                                              : "iconTabNotificationsActive"));
+    item->setImage(RenderingMode::originalImageNamed(visible ? "iconTabNotificationsBadge"
+                                                             : "iconTabNotifications"));
+    item->setSelectedImage(RenderingMode::originalImageNamed(
+        visible ? "iconTabNotificationsActiveBadge" : "iconTabNotificationsActive"));
 }
 
 void QVNotificationsViewController::reloadTableView() {
