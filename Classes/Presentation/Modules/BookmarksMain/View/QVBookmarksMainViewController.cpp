@@ -3,7 +3,7 @@
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
 #include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
-#include "Classes/Presentation/Categories/UITableView+ScrollToTop.h"
+#include "Classes/Presentation/Categories/UITableView+ListScreen.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
 #include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
@@ -60,14 +60,7 @@ void QVBookmarksMainViewController::viewDidLoad() {
     root->addSubview(titleView);
 
     std::weak_ptr<QVBookmarksMainViewController> weak = strong;
-    RefreshControls::addPullToRefreshWithActionHandler(*tableView, [weak] {
-        if (auto screen = weak.lock(); screen && screen->output)
-            screen->output->didTriggerPullToRefreshEvent();
-    });
-    RefreshControls::addInfiniteScrollingWithActionHandler(*tableView, [weak] {
-        if (auto screen = weak.lock(); screen && screen->output)
-            screen->output->didTriggerInfiniteScrollEvent();
-    });
+    ListScreen::addLoadingControls(*tableView, weak);
     if (output) output->didTriggerViewReadyEvent();
 }
 
@@ -104,7 +97,7 @@ void QVBookmarksMainViewController::viewDidLayoutSubviews() {
 }
 
 void QVBookmarksMainViewController::scrollContentToTopAnimated(bool animated) {
-    ScrollToTop::scrollToFirstRow(tableView, animated);
+    ListScreen::scrollToFirstRow(tableView, animated);
 }
 
 void QVBookmarksMainViewController::scrollViewWillBeginDragging(platform::ScrollView& scrollView) {
@@ -224,20 +217,15 @@ void QVBookmarksMainViewController::triggerPullToRefresh() {
 }
 
 void QVBookmarksMainViewController::endPullToRefreshAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::pullToRefreshControl(*tableView)) control->endLoading();
+    ListScreen::endPullToRefresh(tableView);
 }
 
 void QVBookmarksMainViewController::endInfiniteScrollAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->endLoading();
+    ListScreen::endInfiniteScrolling(tableView);
 }
 
 void QVBookmarksMainViewController::enableInfiniteScrolling(bool enabled) {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->setEnabled(enabled);
+    ListScreen::setInfiniteScrollingEnabled(tableView, enabled);
 }
 
 void QVBookmarksMainViewController::showShareDialogWithProviders(std::vector<std::any> providers) {

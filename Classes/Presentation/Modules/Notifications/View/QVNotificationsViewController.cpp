@@ -2,7 +2,7 @@
 
 #include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
-#include "Classes/Presentation/Categories/UITableView+ScrollToTop.h"
+#include "Classes/Presentation/Categories/UITableView+ListScreen.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsDataDisplayManager.h"
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewOutput.h"
@@ -33,14 +33,7 @@ void QVNotificationsViewController::viewDidLoad() {
     auto self = std::static_pointer_cast<QVNotificationsViewController>(sharedController());
     if (dataDisplayManager) dataDisplayManager->tableViewManagerScrollDelegate = self;
     std::weak_ptr<QVNotificationsViewController> weak = self;
-    RefreshControls::addPullToRefreshWithActionHandler(*tableView, [weak] {
-        if (auto screen = weak.lock(); screen && screen->output)
-            screen->output->didTriggerPullToRefreshEvent();
-    });
-    RefreshControls::addInfiniteScrollingWithActionHandler(*tableView, [weak] {
-        if (auto screen = weak.lock(); screen && screen->output)
-            screen->output->didTriggerInfiniteScrollEvent();
-    });
+    ListScreen::addLoadingControls(*tableView, weak);
     placeholderImage = platform::Image::imageNamed("iconNotificationEmpty");
     placeholderTitle = QVLocalizedString("No notifications yet");
     if (output) output->didTriggerViewReadyEvent();
@@ -74,7 +67,7 @@ void QVNotificationsViewController::viewDidLayoutSubviews() {
 }
 
 void QVNotificationsViewController::scrollContentToTopAnimated(bool animated) {
-    ScrollToTop::scrollToFirstRow(tableView, animated);
+    ListScreen::scrollToFirstRow(tableView, animated);
 }
 
 void QVNotificationsViewController::scrollViewWillBeginDragging(platform::ScrollView& scrollView) {
@@ -95,20 +88,15 @@ void QVNotificationsViewController::triggerPullToRefresh() {
 }
 
 void QVNotificationsViewController::endPullToRefreshAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::pullToRefreshControl(*tableView)) control->endLoading();
+    ListScreen::endPullToRefresh(tableView);
 }
 
 void QVNotificationsViewController::endInfiniteScrollAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->endLoading();
+    ListScreen::endInfiniteScrolling(tableView);
 }
 
 void QVNotificationsViewController::enableInfiniteScrolling(bool enabled) {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->setEnabled(enabled);
+    ListScreen::setInfiniteScrollingEnabled(tableView, enabled);
 }
 
 // The unread mark is a variant of the tab's images, drawn in its own colours.

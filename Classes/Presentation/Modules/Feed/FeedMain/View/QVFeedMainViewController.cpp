@@ -3,7 +3,7 @@
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
 #include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
-#include "Classes/Presentation/Categories/UITableView+ScrollToTop.h"
+#include "Classes/Presentation/Categories/UITableView+ListScreen.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
@@ -77,14 +77,7 @@ void QVFeedMainViewController::viewDidLoad() {
     auto self = std::static_pointer_cast<QVFeedMainViewController>(sharedController());
     if (dataDisplayManager) dataDisplayManager->tableViewManagerScrollDelegate = self;
     std::weak_ptr<QVFeedMainViewController> weak = self;
-    RefreshControls::addPullToRefreshWithActionHandler(*tableView, [weak] {
-        if (auto strong = weak.lock(); strong && strong->output)
-            strong->output->didTriggerPullToRefreshEvent();
-    });
-    RefreshControls::addInfiniteScrollingWithActionHandler(*tableView, [weak] {
-        if (auto strong = weak.lock(); strong && strong->output)
-            strong->output->didTriggerInfiniteScrollEvent();
-    });
+    ListScreen::addLoadingControls(*tableView, weak);
     if (output) output->didTriggerViewReadyEvent();
 }
 
@@ -134,7 +127,7 @@ void QVFeedMainViewController::viewDidLayoutSubviews() {
 }
 
 void QVFeedMainViewController::scrollContentToTopAnimated(bool animated) {
-    ScrollToTop::scrollToFirstRow(tableView, animated);
+    ListScreen::scrollToFirstRow(tableView, animated);
 }
 
 void QVFeedMainViewController::scrollViewWillBeginDragging(platform::ScrollView& scrollView) {
@@ -245,26 +238,19 @@ void QVFeedMainViewController::triggerPullToRefresh() {
 }
 
 void QVFeedMainViewController::endPullToRefreshAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::pullToRefreshControl(*tableView)) control->endLoading();
+    ListScreen::endPullToRefresh(tableView);
 }
 
 void QVFeedMainViewController::endInfiniteScrollAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->endLoading();
+    ListScreen::endInfiniteScrolling(tableView);
 }
 
 void QVFeedMainViewController::disableInfiniteScrolling() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->setEnabled(false);
+    ListScreen::setInfiniteScrollingEnabled(tableView, false);
 }
 
 void QVFeedMainViewController::enableInfiniteScrolling() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->setEnabled(true);
+    ListScreen::setInfiniteScrollingEnabled(tableView, true);
 }
 
 void QVFeedMainViewController::removeAllNews() {
