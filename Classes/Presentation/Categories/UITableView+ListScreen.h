@@ -5,9 +5,9 @@
 
 #include <memory>
 
-// What the paged list screens (the feed, bookmarks, notifications, search details) do with their
-// table: its pull-to-refresh and infinite-scroll controls tell the screen's output, and the screen
-// stops and enables them; the way back to the top. Nothing happens without a table.
+// What the list screens do with their table: the paged ones' pull-to-refresh and infinite-scroll
+// controls tell the screen's output, and the screen stops and enables them; the way back to the
+// top. Nothing happens without a table.
 namespace ListScreen {
 
 // The controls hold the screen weakly; a screen without an output hears nothing.

@@ -4,6 +4,7 @@
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
+#include "Classes/Presentation/Categories/UITableView+ListScreen.h"
 #include "Classes/Presentation/Modules/Account/View/QVAccountDataDisplayManager.h"
 #include "Classes/Presentation/Modules/Account/View/QVAccountViewOutput.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
@@ -113,12 +114,7 @@ void QVAccountViewController::didTriggerRetryButton() {
 }
 
 void QVAccountViewController::scrollContentToTopAnimated(bool animated) {
-    if (!tableView_ || tableView_->numberOfSections() == 0 ||
-        tableView_->numberOfRowsInSection(0) == 0)
-        return;
-    tableView_->scrollToRowAtIndexPathAtScrollPositionAnimated(
-        platform::IndexPath::indexPathForRowInSection(0, 0), platform::TableViewScrollPosition::Top,
-        animated);
+    ListScreen::scrollToFirstRow(tableView_, animated);
 }
 
 void QVAccountViewController::unwindToAccountViewController(
