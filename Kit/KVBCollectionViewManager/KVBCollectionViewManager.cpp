@@ -8,16 +8,8 @@
 #include "Platform/UI/CollectionElementKind.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
-
-// Read only by the assertions, which release builds leave out.
-[[maybe_unused]] std::string describe(const KVBCollectionViewSectionItemProtocol& sectionItem) {
-    char address[32];
-    std::snprintf(address, sizeof(address), "%p", static_cast<const void*>(&sectionItem));
-    return "<" + KVBClassName(typeid(sectionItem)) + ": " + address + ">";
-}
 
 void finishLater(KVBCollectionViewManager::Completion completion, bool finished) {
     if (!completion) return;
@@ -43,11 +35,7 @@ KVBCollectionViewManager::KVBCollectionViewManager(
 
 void KVBCollectionViewManager::registerSectionItem(
     const KVBCollectionViewSectionItemProtocol& sectionItem) {
-    for (const auto& cellItem : sectionItem.cellItems()) {
-        QV_ASSERT(cellItem != nullptr,
-                  "Cell items should conform to KVBCollectionViewCellItemProtocol");
-        registerCellItem(*cellItem);
-    }
+    registerCellItems(sectionItem.cellItems());
     auto collectionView = collectionView_.lock();
     if (!collectionView) return;
     for (const auto& [kind, item] : sectionItem.reusableViewItems())
@@ -59,14 +47,26 @@ void KVBCollectionViewManager::registerCellItem(KVBCollectionViewCellItemProtoco
         cellItem.registerCellForCollectionView(*collectionView);
 }
 
-void KVBCollectionViewManager::setSectionItems(SectionItems sectionItems) {
-    QV_ASSERT_MAIN_THREAD();
-    sectionItems_ = std::move(sectionItems);
-    for (const auto& sectionItem : sectionItems_) {
+void KVBCollectionViewManager::registerSectionItems(const SectionItems& sectionItems) {
+    for (const auto& sectionItem : sectionItems) {
         QV_ASSERT(sectionItem != nullptr,
                   "Section items should conform to CollectionViewSectionItemProtocol");
         registerSectionItem(*sectionItem);
     }
+}
+
+void KVBCollectionViewManager::registerCellItems(const CellItems& cellItems) {
+    for (const auto& cellItem : cellItems) {
+        QV_ASSERT(cellItem != nullptr,
+                  "Cell items should conform to KVBCollectionViewCellItemProtocol");
+        registerCellItem(*cellItem);
+    }
+}
+
+void KVBCollectionViewManager::setSectionItems(SectionItems sectionItems) {
+    QV_ASSERT_MAIN_THREAD();
+    sectionItems_ = std::move(sectionItems);
+    registerSectionItems(sectionItems_);
     if (auto collectionView = collectionView_.lock()) collectionView->reloadData();
 }
 
@@ -83,11 +83,7 @@ void KVBCollectionViewManager::setSectionItemsCompletion(SectionItems sectionIte
     IndexSet all;
     for (int64_t section = 0; section < static_cast<int64_t>(sectionItems.size()); ++section)
         all.insert(section);
-    for (const auto& sectionItem : sectionItems) {
-        QV_ASSERT(sectionItem != nullptr,
-                  "Section items should conform to CollectionViewSectionItemProtocol");
-        registerSectionItem(*sectionItem);
-    }
+    registerSectionItems(sectionItems);
     batch([&] { sectionItems_ = std::move(sectionItems); },
           [&](platform::CollectionView& collectionView) { collectionView.reloadSections(all); },
           std::move(completion));
@@ -127,11 +123,7 @@ void KVBCollectionViewManager::insertCellItemsToSectionItemAtIndexesCompletion(
                   *indexes.begin() <= static_cast<int64_t>(sectionItem->cellItems().size()),
               "It's impossible to insert item at index that is larger than count of cell items in "
               "this section");
-    for (const auto& cellItem : cellItems) {
-        QV_ASSERT(cellItem != nullptr,
-                  "Cell items should conform to KVBCollectionViewCellItemProtocol");
-        registerCellItem(*cellItem);
-    }
+    registerCellItems(cellItems);
     auto updated = KVBIndexSetEditing::inserting(sectionItem->cellItems(), cellItems, indexes);
     std::vector<platform::IndexPath> indexPaths;
     for (int64_t item : indexes)
@@ -150,13 +142,11 @@ void KVBCollectionViewManager::removeCellItemsFromSectionItemCompletion(
     const CellItems& items = sectionItem->cellItems();
     IndexSet indexes;
     std::vector<platform::IndexPath> indexPaths;
-    for (const auto& cellItem : cellItems) {
-        auto it = std::find(items.begin(), items.end(), cellItem);
-        QV_ASSERT(it != items.end(),
-                  ("It's impossible to remove cell items that are not contained in section item " +
-                   describe(*sectionItem))
-                      .c_str());
-        const int64_t item = it - items.begin();
+    for (int64_t item : KVBIndexSetEditing::indexesOfMembers(items, cellItems, [&] {
+             const auto& described = *sectionItem;
+             return "It's impossible to remove cell items that are not contained in section item " +
+                    KVBObjectDescription(typeid(described), &described);
+         })) {
         indexes.insert(item);
         indexPaths.push_back(platform::IndexPath::indexPathForItemInSection(item, section));
     }
@@ -174,11 +164,7 @@ void KVBCollectionViewManager::replaceCellItemsAtIndexesWithCellItemsInSectionIt
     QV_ASSERT(indexes.size() == cellItems.size(),
               "It's impossible to replace not equals count of cell items");
     const int64_t section = managedSectionIndex(sectionItem);
-    for (const auto& cellItem : cellItems) {
-        QV_ASSERT(cellItem != nullptr,
-                  "Cell items should conform to KVBCollectionViewCellItemProtocol");
-        registerCellItem(*cellItem);
-    }
+    registerCellItems(cellItems);
     auto updated = KVBIndexSetEditing::replacing(sectionItem->cellItems(), indexes, cellItems);
     std::vector<platform::IndexPath> indexPaths;
     for (int64_t item : indexes)
@@ -203,12 +189,11 @@ void KVBCollectionViewManager::removeSectionItemsCompletion(const SectionItems& 
                                                             Completion completion) {
     QV_ASSERT_MAIN_THREAD();
     IndexSet indexes;
-    for (const auto& sectionItem : sectionItems) {
-        auto index = indexOfSectionItem(sectionItem);
-        QV_ASSERT(index.has_value(), "It's impossible to remove section items that are not "
-                                     "contained in section items array");
-        indexes.insert(*index);
-    }
+    for (int64_t index : KVBIndexSetEditing::indexesOfMembers(sectionItems_, sectionItems, [] {
+             return std::string("It's impossible to remove section items that are not contained "
+                                "in section items array");
+         }))
+        indexes.insert(index);
     reloadWithSectionItems(KVBIndexSetEditing::removing(sectionItems_, indexes),
                            std::move(completion));
 }
@@ -218,11 +203,7 @@ void KVBCollectionViewManager::replaceSectionItemsAtIndexesWithSectionItemsCompl
     QV_ASSERT_MAIN_THREAD();
     QV_ASSERT(indexes.size() == sectionItems.size(),
               "It's impossible to replace not equals count of section items");
-    for (const auto& sectionItem : sectionItems) {
-        QV_ASSERT(sectionItem != nullptr,
-                  "Section items should conform to CollectionViewSectionItemProtocol");
-        registerSectionItem(*sectionItem);
-    }
+    registerSectionItems(sectionItems);
     auto updated = KVBIndexSetEditing::replacing(sectionItems_, indexes, sectionItems);
     batch([&] { sectionItems_ = std::move(updated); },
           [&](platform::CollectionView& view) { view.reloadSections(indexes); },
@@ -231,9 +212,7 @@ void KVBCollectionViewManager::replaceSectionItemsAtIndexesWithSectionItemsCompl
 
 std::optional<int64_t> KVBCollectionViewManager::indexOfSectionItem(
     const std::shared_ptr<KVBCollectionViewSectionItemProtocol>& sectionItem) const {
-    auto it = std::find(sectionItems_.begin(), sectionItems_.end(), sectionItem);
-    if (!sectionItem || it == sectionItems_.end()) return std::nullopt;
-    return it - sectionItems_.begin();
+    return KVBIndexSetEditing::indexOf(sectionItems_, sectionItem);
 }
 
 int64_t KVBCollectionViewManager::managedSectionIndex(

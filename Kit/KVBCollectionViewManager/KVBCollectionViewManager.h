@@ -119,6 +119,9 @@ public:
 private:
     void registerSectionItem(const KVBCollectionViewSectionItemProtocol& sectionItem);
     void registerCellItem(KVBCollectionViewCellItemProtocol& cellItem);
+    // Each must be there: a null item is a programming error.
+    void registerSectionItems(const SectionItems& sectionItems);
+    void registerCellItems(const CellItems& cellItems);
     std::optional<int64_t> indexOfSectionItem(
         const std::shared_ptr<KVBCollectionViewSectionItemProtocol>& sectionItem) const;
     int64_t managedSectionIndex(

@@ -1,5 +1,6 @@
 #include "Kit/KVBExtensions/KVBClassName.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 
@@ -10,4 +11,10 @@ std::string KVBClassName(const std::type_info& type) {
     std::free(demangled);
     if (auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
     return name;
+}
+
+std::string KVBObjectDescription(const std::type_info& type, const void* address) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%p", address);
+    return "<" + KVBClassName(type) + ": " + text + ">";
 }

@@ -2,7 +2,10 @@
 
 #include "Platform/Foundation/QVAssert.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -56,6 +59,30 @@ std::vector<T> replacing(const std::vector<T>& array, const std::set<int64_t>& i
         result[static_cast<size_t>(index)] = *item++;
     }
     return result;
+}
+
+// The index of `item` in the array; none for a null item or one the array does not hold.
+template <class T>
+std::optional<int64_t> indexOf(const std::vector<std::shared_ptr<T>>& array,
+                               const std::shared_ptr<T>& item) {
+    auto it = std::find(array.begin(), array.end(), item);
+    if (!item || it == array.end()) return std::nullopt;
+    return it - array.begin();
+}
+
+// The index of each member in the array, in the members' order. A member the array does not hold
+// fails the assertion with `missing()`, which is built only then.
+template <class T, class Message>
+std::vector<int64_t> indexesOfMembers(const std::vector<T>& array, const std::vector<T>& members,
+                                      [[maybe_unused]] const Message& missing) {
+    std::vector<int64_t> indexes;
+    indexes.reserve(members.size());
+    for (const auto& member : members) {
+        auto it = std::find(array.begin(), array.end(), member);
+        QV_ASSERT(it != array.end(), missing().c_str());
+        indexes.push_back(it - array.begin());
+    }
+    return indexes;
 }
 
 } // namespace KVBIndexSetEditing

@@ -7,20 +7,6 @@
 #include "Platform/UI/TableViewCell.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <typeinfo>
-
-namespace {
-
-// The section item as the platform describes an object: its class and address.
-// Read only by the assertions, which release builds leave out.
-[[maybe_unused]] std::string describe(const KVBTableViewSectionItemProtocol& sectionItem) {
-    char address[32];
-    std::snprintf(address, sizeof(address), "%p", static_cast<const void*>(&sectionItem));
-    return "<" + KVBClassName(typeid(sectionItem)) + ": " + address + ">";
-}
-
-} // namespace
 
 std::shared_ptr<KVBTableViewManager>
 KVBTableViewManager::createWithTableView(const std::shared_ptr<platform::TableView>& tableView) {
@@ -45,23 +31,31 @@ KVBTableViewManager::~KVBTableViewManager() {
 void KVBTableViewManager::setSectionItems(SectionItems sectionItems) {
     QV_ASSERT_MAIN_THREAD();
     sectionItems_ = std::move(sectionItems);
-    for (const auto& sectionItem : sectionItems_) {
-        QV_ASSERT(sectionItem != nullptr,
-                  "Section items should conform to KVBTableViewSectionItemProtocol");
-        registerSectionItem(*sectionItem);
-    }
+    registerSectionItems(sectionItems_);
     if (auto tableView = tableView_.lock()) tableView->reloadData();
 }
 
 void KVBTableViewManager::registerSectionItem(const KVBTableViewSectionItemProtocol& sectionItem) {
-    for (const auto& cellItem : sectionItem.cellItems()) {
-        QV_ASSERT(cellItem != nullptr, "Cell items should conform to KVBTableViewCellItemProtocol");
-        registerCellItem(*cellItem);
-    }
+    registerCellItems(sectionItem.cellItems());
 }
 
 void KVBTableViewManager::registerCellItem(KVBTableViewCellItemProtocol& cellItem) {
     if (auto tableView = tableView_.lock()) cellItem.registerCellForTableView(*tableView);
+}
+
+void KVBTableViewManager::registerSectionItems(const SectionItems& sectionItems) {
+    for (const auto& sectionItem : sectionItems) {
+        QV_ASSERT(sectionItem != nullptr,
+                  "Section items should conform to KVBTableViewSectionItemProtocol");
+        registerSectionItem(*sectionItem);
+    }
+}
+
+void KVBTableViewManager::registerCellItems(const CellItems& cellItems) {
+    for (const auto& cellItem : cellItems) {
+        QV_ASSERT(cellItem != nullptr, "Cell items should conform to KVBTableViewCellItemProtocol");
+        registerCellItem(*cellItem);
+    }
 }
 
 void KVBTableViewManager::update(const std::function<void()>& change,
@@ -91,11 +85,7 @@ void KVBTableViewManager::insertSectionItemsAtIndexesWithRowAnimation(SectionIte
     QV_ASSERT(!indexes.empty() && *indexes.begin() >= 0 &&
                   *indexes.begin() <= static_cast<int64_t>(sectionItems_.size()),
               "It's impossible to insert item at index that is larger than count of section items");
-    for (const auto& sectionItem : sectionItems) {
-        QV_ASSERT(sectionItem != nullptr,
-                  "Section items should conform to KVBTableViewSectionItemProtocol");
-        registerSectionItem(*sectionItem);
-    }
+    registerSectionItems(sectionItems);
     // The new list is assigned as it is: reloading inside the update would break the table's
     // count rules for the inserted sections.
     auto updated = KVBIndexSetEditing::inserting(sectionItems_, sectionItems, indexes);
@@ -109,12 +99,11 @@ void KVBTableViewManager::removeSectionItemsWithRowAnimation(const SectionItems&
                                                              RowAnimation rowAnimation) {
     QV_ASSERT_MAIN_THREAD();
     IndexSet indexes;
-    for (const auto& sectionItem : sectionItems) {
-        auto index = indexOfSectionItem(sectionItem);
-        QV_ASSERT(index.has_value(), "It's impossible to remove section items that are not "
-                                     "contained in section items array");
-        indexes.insert(*index);
-    }
+    for (int64_t index : KVBIndexSetEditing::indexesOfMembers(sectionItems_, sectionItems, [] {
+             return std::string("It's impossible to remove section items that are not contained "
+                                "in section items array");
+         }))
+        indexes.insert(index);
     auto updated = KVBIndexSetEditing::removing(sectionItems_, indexes);
     update([&] { sectionItems_ = std::move(updated); },
            [&](platform::TableView& tableView) {
@@ -127,11 +116,7 @@ void KVBTableViewManager::replaceSectionItemsAtIndexesWithSectionItemsRowAnimati
     QV_ASSERT_MAIN_THREAD();
     QV_ASSERT(indexes.size() == sectionItems.size(),
               "It's impossible to replace not equals count of section items");
-    for (const auto& sectionItem : sectionItems) {
-        QV_ASSERT(sectionItem != nullptr,
-                  "Section items should conform to KVBTableViewSectionItemProtocol");
-        registerSectionItem(*sectionItem);
-    }
+    registerSectionItems(sectionItems);
     auto updated = KVBIndexSetEditing::replacing(sectionItems_, indexes, sectionItems);
     update([&] { sectionItems_ = std::move(updated); },
            [&](platform::TableView& tableView) {
@@ -148,10 +133,7 @@ void KVBTableViewManager::insertCellItemsToSectionItemAtIndexesWithRowAnimation(
                   *indexes.begin() <= static_cast<int64_t>(sectionItem->cellItems().size()),
               "It's impossible to insert item at index that is larger than count of cell items in "
               "this section");
-    for (const auto& cellItem : cellItems) {
-        QV_ASSERT(cellItem != nullptr, "Cell items should conform to KVBTableViewCellItemProtocol");
-        registerCellItem(*cellItem);
-    }
+    registerCellItems(cellItems);
     auto updated = KVBIndexSetEditing::inserting(sectionItem->cellItems(), cellItems, indexes);
     std::vector<platform::IndexPath> indexPaths;
     for (int64_t row : indexes)
@@ -170,13 +152,11 @@ void KVBTableViewManager::removeCellItemsFromSectionItemWithRowAnimation(
     const CellItems& rows = sectionItem->cellItems();
     IndexSet indexes;
     std::vector<platform::IndexPath> indexPaths;
-    for (const auto& cellItem : cellItems) {
-        auto it = std::find(rows.begin(), rows.end(), cellItem);
-        QV_ASSERT(it != rows.end(),
-                  ("It's impossible to remove cell items that are not contained in section item " +
-                   describe(*sectionItem))
-                      .c_str());
-        const int64_t row = it - rows.begin();
+    for (int64_t row : KVBIndexSetEditing::indexesOfMembers(rows, cellItems, [&] {
+             const auto& described = *sectionItem;
+             return "It's impossible to remove cell items that are not contained in section item " +
+                    KVBObjectDescription(typeid(described), &described);
+         })) {
         indexes.insert(row);
         indexPaths.push_back(platform::IndexPath::indexPathForRowInSection(row, section));
     }
@@ -196,10 +176,7 @@ void KVBTableViewManager::replaceCellItemsAtIndexesWithCellItemsInSectionItemWit
     QV_ASSERT(indexes.size() == cellItems.size(),
               "It's impossible to replace not equals count of cell items");
     const int64_t section = managedSectionIndex(sectionItem);
-    for (const auto& cellItem : cellItems) {
-        QV_ASSERT(cellItem != nullptr, "Cell items should conform to KVBTableViewCellItemProtocol");
-        registerCellItem(*cellItem);
-    }
+    registerCellItems(cellItems);
     auto updated = KVBIndexSetEditing::replacing(sectionItem->cellItems(), indexes, cellItems);
     std::vector<platform::IndexPath> indexPaths;
     for (int64_t row : indexes)
@@ -247,9 +224,7 @@ void KVBTableViewManager::scrollToTopAnimated(bool animated) {
 
 std::optional<int64_t> KVBTableViewManager::indexOfSectionItem(
     const std::shared_ptr<KVBTableViewSectionItemProtocol>& sectionItem) const {
-    auto it = std::find(sectionItems_.begin(), sectionItems_.end(), sectionItem);
-    if (!sectionItem || it == sectionItems_.end()) return std::nullopt;
-    return it - sectionItems_.begin();
+    return KVBIndexSetEditing::indexOf(sectionItems_, sectionItem);
 }
 
 int64_t KVBTableViewManager::managedSectionIndex(

@@ -121,6 +121,9 @@ public:
 private:
     void registerSectionItem(const KVBTableViewSectionItemProtocol& sectionItem);
     void registerCellItem(KVBTableViewCellItemProtocol& cellItem);
+    // Each must be there: a null item is a programming error.
+    void registerSectionItems(const SectionItems& sectionItems);
+    void registerCellItems(const CellItems& cellItems);
     std::optional<int64_t>
     indexOfSectionItem(const std::shared_ptr<KVBTableViewSectionItemProtocol>& sectionItem) const;
     int64_t

@@ -27,6 +27,8 @@ constexpr double kListBottom = 618;
 constexpr double kTurnStride = 200;
 constexpr int kMostTurns = 90;
 
+constexpr const char* kPushPrompt = "ENABLE NOTIFICATIONS";
+
 template <class Answer>
 std::optional<Answer> askTheMainQueue(std::function<std::optional<Answer>()> question) {
     auto answer = std::make_shared<std::promise<std::optional<Answer>>>();
@@ -57,22 +59,34 @@ std::string BrowserMember::openThePage() {
     return {};
 }
 
-std::string BrowserMember::signIn(const std::string& email, const std::string& password) {
-    for (const auto& step : std::vector<std::function<std::string()>>{
-             [&] { return openThePage(); },
-             [&] { return tap("JOIN WITH EMAIL"); },
-             [&] { return waitToSee("Enter email address to login or signup"); },
-             [&] { return tapTheTextField(); },
-             [&] { return type(email); },
-             [&] { return pressReturn(); },
-             [&] { return waitToSee("LOG IN"); },
-             [&] { return tapTheTextField(); },
-             [&] { return type(password); },
-             [&] { return pressReturn(); },
-         }) {
+std::string BrowserMember::takeInTurn(const std::vector<Step>& steps) {
+    for (const auto& step : steps) {
         if (auto problem = step(); !problem.empty()) return problem;
     }
     return {};
+}
+
+std::string BrowserMember::signIn(const std::string& email, const std::string& password) {
+    return takeInTurn({
+        [&] { return openThePage(); },
+        [&] { return tap("JOIN WITH EMAIL"); },
+        [&] { return waitToSee("Enter email address to login or signup"); },
+        [&] { return tapTheTextField(); },
+        [&] { return type(email); },
+        [&] { return pressReturn(); },
+        [&] { return waitToSee("LOG IN"); },
+        [&] { return tapTheTextField(); },
+        [&] { return type(password); },
+        [&] { return pressReturn(); },
+    });
+}
+
+std::string BrowserMember::closeThePushPrompt() {
+    return takeInTurn({
+        [&] { return waitToSee(kPushPrompt); },
+        [&] { return tapAt(187.5, 120); },
+        [&] { return waitNotToSee(kPushPrompt); },
+    });
 }
 
 std::string BrowserMember::waitToSee(const std::string& text) {

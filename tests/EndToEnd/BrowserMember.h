@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Point.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +19,18 @@ namespace endtoend {
 // the main queue.
 class BrowserMember {
 public:
+    using Step = std::function<std::string()>;
+
     BrowserMember(browsertest::HeadlessBrowser& browser, std::string address);
+
+    // Takes the steps in turn until one fails: what went wrong, or nothing.
+    static std::string takeInTurn(const std::vector<Step>& steps);
 
     std::string openThePage();
     // From the landing page through the e-mail and password pages; the tab bar is then on its way.
     std::string signIn(const std::string& email, const std::string& password);
+    // A first sign-in asks about notifications; a tap above the sheet closes it.
+    std::string closeThePushPrompt();
     // Until the screen's text dump shows the text.
     std::string waitToSee(const std::string& text);
     // Until the dump shows any of the texts; `seen` gets the first one found.

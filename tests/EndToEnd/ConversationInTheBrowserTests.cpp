@@ -1,22 +1,13 @@
-#include "tests/Browser/HeadlessBrowser.h"
-#include "tests/EndToEnd/BrowserMember.h"
-#include "tests/EndToEnd/LoopbackWorld.h"
-#include "tests/support/MainLoop.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/EndToEnd/MemberInTheBrowser.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <future>
 #include <string>
 #include <vector>
 
-using browsertest::HeadlessBrowser;
 using endtoend::BrowserMember;
 using endtoend::LoopbackWorld;
+using endtoend::MemberInTheBrowser;
 
 namespace {
 
@@ -51,69 +42,37 @@ std::string scrollToAndTap(BrowserMember& member, const std::string& text) {
 // "hello" and waits for the partner's typing and answer. The first step that fails says why.
 std::string sayHelloToCaspian(BrowserMember& member, const LoopbackWorld::Member& credentials,
                               std::string* reply) {
-    for (const auto& step : std::vector<std::function<std::string()>>{
-             [&] { return member.openThePage(); },
-             [&] { return member.tap("JOIN WITH EMAIL"); },
-             [&] { return member.waitToSee("Enter email address to login or signup"); },
-             [&] { return member.tapTheTextField(); },
-             [&] { return member.type(credentials.email); },
-             [&] { return member.pressReturn(); },
-             [&] { return member.waitToSee("LOG IN"); },
-             [&] { return member.tapTheTextField(); },
-             [&] { return member.type(credentials.password); },
-             [&] { return member.pressReturn(); },
-             [&] { return member.waitToSee("ENABLE NOTIFICATIONS"); },
-             [&] { return member.tapAt(187.5, 120); },
-             [&] { return member.waitNotToSee("ENABLE NOTIFICATIONS"); },
-             [&] { return member.tap("Contacts"); },
-             [&] { return member.waitToSee("Quovana Concierge"); },
-             [&] { return scrollToAndTap(member, "Caspian Aldermere"); },
-             [&] { return member.tap("Write a message..."); },
-             [&] { return member.type("hello"); },
-             [&] { return member.tapTheImage("iconSendMessage"); },
-             [&] { return member.waitToSee(messageRow("hello")); },
-             [&] { return member.waitToSee("is typing..."); },
-             [&] {
-                 std::vector<std::string> rows;
-                 for (const auto& text : kPartnerReplies)
-                     rows.push_back(messageRow(text));
-                 return member.waitToSeeAnyOf(rows, reply);
-             },
-         }) {
-        if (auto problem = step(); !problem.empty()) return problem;
-    }
-    return {};
+    return BrowserMember::takeInTurn({
+        [&] { return member.signIn(credentials.email, credentials.password); },
+        [&] { return member.closeThePushPrompt(); },
+        [&] { return member.tap("Contacts"); },
+        [&] { return member.waitToSee("Quovana Concierge"); },
+        [&] { return scrollToAndTap(member, "Caspian Aldermere"); },
+        [&] { return member.tap("Write a message..."); },
+        [&] { return member.type("hello"); },
+        [&] { return member.tapTheImage("iconSendMessage"); },
+        [&] { return member.waitToSee(messageRow("hello")); },
+        [&] { return member.waitToSee("is typing..."); },
+        [&] {
+            std::vector<std::string> rows;
+            for (const auto& text : kPartnerReplies)
+                rows.push_back(messageRow(text));
+            return member.waitToSeeAnyOf(rows, reply);
+        },
+    });
 }
 
 } // namespace
 
-TEST(MemberInTheBrowser, SaysHelloToCaspianAndReadsTheAnswerAfterHisTyping) {
-    const auto executable = HeadlessBrowser::find();
-    if (!executable) GTEST_SKIP() << "chromium is not installed (scripts/setup --browser)";
-    std::string error;
-    auto world =
-        LoopbackWorld::start(qvtest::TestEnvironment::home() / "end-to-end-conversation", &error);
-    ASSERT_TRUE(world) << error;
+TEST_F(MemberInTheBrowser, SaysHelloToCaspianAndReadsTheAnswerAfterHisTyping) {
+    ASSERT_NO_FATAL_FAILURE(start("end-to-end-conversation"));
     const auto credentials = world->sampleMember();
     ASSERT_FALSE(credentials.email.empty()) << "the sign-in sheet lists nobody";
-    auto browser = HeadlessBrowser::launch(*executable, &error);
-    ASSERT_TRUE(browser) << error;
 
-    BrowserMember member(*browser, world->address());
     std::string reply;
-    auto outcome = std::async(std::launch::async,
-                              [&] { return sayHelloToCaspian(member, credentials, &reply); });
-    ASSERT_TRUE(qvtest::runMainLoopUntil(
-        [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-        900));
-    const std::string problem = outcome.get();
-
-    // The picture of the page, whatever the road's end, for a person to look at.
-    const auto picture = browser->screenshot();
-    ASSERT_TRUE(picture);
-    const auto folder = std::filesystem::path(QUOVANA_BUILD_DIR) / "end-to-end";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "conversation.png", std::ios::binary) << *picture;
-    EXPECT_EQ(problem, "");
+    const auto problem = walk([&] { return sayHelloToCaspian(*member, credentials, &reply); });
+    ASSERT_TRUE(problem) << "the road did not end";
+    ASSERT_NO_FATAL_FAILURE(keepThePicture("conversation.png"));
+    EXPECT_EQ(*problem, "");
     EXPECT_FALSE(reply.empty());
 }

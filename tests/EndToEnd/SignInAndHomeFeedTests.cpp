@@ -1,8 +1,7 @@
 #include "Platform/Foundation/JSON.h"
 #include "Platform/UI/Image.h"
 #include "tests/Browser/HeadlessBrowser.h"
-#include "tests/EndToEnd/BrowserMember.h"
-#include "tests/EndToEnd/LoopbackWorld.h"
+#include "tests/EndToEnd/MemberInTheBrowser.h"
 #include "tests/EndToEnd/ScreenTargets.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TestEnvironment.h"
@@ -15,14 +14,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <map>
 #include <string>
 #include <vector>
 
-using browsertest::HeadlessBrowser;
 using endtoend::BrowserMember;
 using endtoend::LoopbackWorld;
+using endtoend::MemberInTheBrowser;
 
 namespace {
 
@@ -42,25 +40,17 @@ std::vector<std::string> firstPageNewsTitles(const LoopbackWorld& world,
     return titles;
 }
 
-constexpr const char* kNotificationsPrompt = "ENABLE NOTIFICATIONS";
-
 // The road of the milestone: landing, the e-mail page, the password page, then the tab bar with
 // the home feed, whose question about notifications the member closes. The first step that fails
 // says why.
 std::string signInAndReadTheFeed(BrowserMember& member, const LoopbackWorld::Member& credentials,
                                  const std::vector<std::string>& newsTitles,
                                  std::string* seenTitle) {
-    for (const auto& step : std::vector<std::function<std::string()>>{
-             [&] { return member.signIn(credentials.email, credentials.password); },
-             [&] { return member.waitToSeeAnyOf(newsTitles, seenTitle); },
-             // A first sign-in asks about notifications; a tap above the sheet closes it.
-             [&] { return member.waitToSee(kNotificationsPrompt); },
-             [&] { return member.tapAt(187.5, 120); },
-             [&] { return member.waitNotToSee(kNotificationsPrompt); },
-         }) {
-        if (auto problem = step(); !problem.empty()) return problem;
-    }
-    return {};
+    return BrowserMember::takeInTurn({
+        [&] { return member.signIn(credentials.email, credentials.password); },
+        [&] { return member.waitToSeeAnyOf(newsTitles, seenTitle); },
+        [&] { return member.closeThePushPrompt(); },
+    });
 }
 
 using RGBA = std::array<uint8_t, 4>;
@@ -147,40 +137,27 @@ std::string checkCrop(const platform::Image& page, platform::Point screenOrigin,
 
 } // namespace
 
-TEST(MemberInTheBrowser, SignsInWithEmailAndPasswordAndReadsTheHomeFeed) {
-    const auto executable = HeadlessBrowser::find();
-    if (!executable) GTEST_SKIP() << "chromium is not installed (scripts/setup --browser)";
-    std::string error;
-    auto world = LoopbackWorld::start(qvtest::TestEnvironment::home() / "end-to-end", &error);
-    ASSERT_TRUE(world) << error;
+TEST_F(MemberInTheBrowser, SignsInWithEmailAndPasswordAndReadsTheHomeFeed) {
+    ASSERT_NO_FATAL_FAILURE(start("end-to-end"));
     const auto credentials = world->sampleMember();
     ASSERT_FALSE(credentials.email.empty()) << "the sign-in sheet lists nobody";
     const auto newsTitles = firstPageNewsTitles(*world, credentials);
     ASSERT_FALSE(newsTitles.empty()) << "the sample server's first feed page has no news";
-    auto browser = HeadlessBrowser::launch(*executable, &error);
-    ASSERT_TRUE(browser) << error;
 
-    BrowserMember member(*browser, world->address());
     std::string seenTitle;
-    auto outcome = std::async(std::launch::async, [&] {
-        auto problem = signInAndReadTheFeed(member, credentials, newsTitles, &seenTitle);
-        if (problem.empty()) problem = member.scrollUntilImageShows("iconNewsPlay");
-        return problem.empty() ? member.waitForThePicture() : problem;
+    const auto problem = walk([&] {
+        return BrowserMember::takeInTurn({
+            [&] { return signInAndReadTheFeed(*member, credentials, newsTitles, &seenTitle); },
+            [&] { return member->scrollUntilImageShows("iconNewsPlay"); },
+            [&] { return member->waitForThePicture(); },
+        });
     });
-    ASSERT_TRUE(qvtest::runMainLoopUntil(
-        [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-        900));
-    const std::string problem = outcome.get();
-
-    // The picture of the page, whatever the road's end, for a person to look at.
-    const auto picture = browser->screenshot();
-    ASSERT_TRUE(picture);
-    const auto folder = std::filesystem::path(QUOVANA_BUILD_DIR) / "end-to-end";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "home-feed.png", std::ios::binary) << *picture;
-    EXPECT_EQ(problem, "");
+    ASSERT_TRUE(problem) << "the road did not end";
+    ASSERT_NO_FATAL_FAILURE(keepThePicture("home-feed.png"));
+    EXPECT_EQ(*problem, "");
     EXPECT_THAT(newsTitles, testing::Contains(seenTitle));
-    if (!problem.empty()) return;
+    if (!problem->empty()) return;
+    const auto folder = pictureFolder();
 
     // The tab bar's icon and the video's play button are drawn, as the stored crops show them.
     // The page's picture can lag the client's last frame, so the crops are taken again until

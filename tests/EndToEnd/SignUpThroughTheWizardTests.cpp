@@ -6,24 +6,18 @@
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/Storage/Keychain.h"
 #include "Platform/Storage/ManagedObjectStore.h"
-#include "tests/Browser/HeadlessBrowser.h"
-#include "tests/EndToEnd/BrowserMember.h"
-#include "tests/EndToEnd/LoopbackWorld.h"
+#include "tests/EndToEnd/MemberInTheBrowser.h"
 #include "tests/support/MainLoop.h"
-#include "tests/support/TestEnvironment.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include <functional>
-#include <future>
 #include <set>
 #include <string>
 #include <vector>
 
-using browsertest::HeadlessBrowser;
 using endtoend::BrowserMember;
-using endtoend::LoopbackWorld;
+using endtoend::MemberInTheBrowser;
 
 namespace {
 
@@ -66,64 +60,50 @@ std::set<std::string> storedTags(const std::string& apiBaseURL) {
 // page that is leaving.
 std::string signUpThroughTheWizard(BrowserMember& member) {
     std::string tabBar;
-    for (const auto& step : std::vector<std::function<std::string()>>{
-             [&] { return member.openThePage(); },
-             [&] { return member.tap("JOIN WITH EMAIL"); },
-             [&] { return member.waitToSee("Enter email address to login or signup"); },
-             [&] { return member.tapTheTextField(); },
-             [&] { return member.type(kNewEmail); },
-             [&] { return member.pressReturn(); },
-             [&] { return member.waitToSee("New on Quovana?"); },
-             [&] { return member.tap("First name"); },
-             [&] { return member.type("Wren"); },
-             [&] { return member.pressReturn(); },
-             [&] { return member.type("Okafor"); },
-             [&] { return member.pressReturn(); },
-             [&] { return member.type(kNewPassword); },
-             [&] { return member.tap("SIGN UP"); },
-             [&] { return member.tap("Experienced institutional investor or manager"); },
-             [&] { return member.waitToSee("Select country"); },
-             [&] { return member.tap("SKIP"); },
-             [&] { return member.waitToSee("What's your investor type?"); },
-             [&] { return member.tap("Asset owner"); },
-             [&] { return member.tap("Pension fund"); },
-             [&] { return member.waitToSee("What's your interests?"); },
-             [&] { return member.tap("Private equity"); },
-             [&] { return member.tap("Venture capital"); },
-             [&] { return member.tap("Real estate"); },
-             [&] { return member.tap("NEXT"); },
-             [&] { return member.waitToSee("Profile image"); },
-             [&] { return member.tap("SKIP"); },
-             [&] {
-                 return member.waitToSeeAnyOf({"ENABLE NOTIFICATIONS", "Home"}, &tabBar);
-             },
-         }) {
-        if (auto problem = step(); !problem.empty()) return problem;
-    }
-    return {};
+    return BrowserMember::takeInTurn({
+        [&] { return member.openThePage(); },
+        [&] { return member.tap("JOIN WITH EMAIL"); },
+        [&] { return member.waitToSee("Enter email address to login or signup"); },
+        [&] { return member.tapTheTextField(); },
+        [&] { return member.type(kNewEmail); },
+        [&] { return member.pressReturn(); },
+        [&] { return member.waitToSee("New on Quovana?"); },
+        [&] { return member.tap("First name"); },
+        [&] { return member.type("Wren"); },
+        [&] { return member.pressReturn(); },
+        [&] { return member.type("Okafor"); },
+        [&] { return member.pressReturn(); },
+        [&] { return member.type(kNewPassword); },
+        [&] { return member.tap("SIGN UP"); },
+        [&] { return member.tap("Experienced institutional investor or manager"); },
+        [&] { return member.waitToSee("Select country"); },
+        [&] { return member.tap("SKIP"); },
+        [&] { return member.waitToSee("What's your investor type?"); },
+        [&] { return member.tap("Asset owner"); },
+        [&] { return member.tap("Pension fund"); },
+        [&] { return member.waitToSee("What's your interests?"); },
+        [&] { return member.tap("Private equity"); },
+        [&] { return member.tap("Venture capital"); },
+        [&] { return member.tap("Real estate"); },
+        [&] { return member.tap("NEXT"); },
+        [&] { return member.waitToSee("Profile image"); },
+        [&] { return member.tap("SKIP"); },
+        [&] {
+            return member.waitToSeeAnyOf({"ENABLE NOTIFICATIONS", "Home"}, &tabBar);
+        },
+    });
 }
 
 } // namespace
 
-TEST(MemberInTheBrowser, SignsUpThroughTheWizard) {
-    const auto executable = HeadlessBrowser::find();
-    if (!executable) GTEST_SKIP() << "chromium is not installed (scripts/setup --browser)";
+TEST_F(MemberInTheBrowser, SignsUpThroughTheWizard) {
     forgetTheClient();
-    std::string error;
-    auto world =
-        LoopbackWorld::start(qvtest::TestEnvironment::home() / "end-to-end-sign-up", &error);
-    ASSERT_TRUE(world) << error;
-    auto browser = HeadlessBrowser::launch(*executable, &error);
-    ASSERT_TRUE(browser) << error;
+    ASSERT_NO_FATAL_FAILURE(start("end-to-end-sign-up"));
 
-    BrowserMember member(*browser, world->address());
-    auto outcome = std::async(std::launch::async, [&] { return signUpThroughTheWizard(member); });
-    ASSERT_TRUE(qvtest::runMainLoopUntil(
-        [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-        900));
-    const auto problem = outcome.get();
-    EXPECT_EQ(problem, "");
-    if (!problem.empty()) {
+    const auto problem = walk([&] { return signUpThroughTheWizard(*member); });
+    ASSERT_TRUE(problem) << "the road did not end";
+    EXPECT_EQ(*problem, "");
+    if (!problem->empty()) {
         const auto dump = browser->evaluate("document.getElementById('dump').textContent");
         ADD_FAILURE() << "the screen at the end:\n" << (dump ? dump->dump() : "none");
     }

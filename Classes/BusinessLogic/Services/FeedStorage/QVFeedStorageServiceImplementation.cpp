@@ -4,6 +4,7 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Services/Cache/QVCacheService.h"
 #include "Classes/BusinessLogic/Services/ContentStorage/QVContentObjects.h"
+#include "Classes/BusinessLogic/Services/ContentStorage/QVHeldOrCachedList.h"
 #include "Classes/BusinessLogic/Services/Feed/QVFeedService.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 
@@ -20,27 +21,11 @@ void QVFeedStorageServiceImplementation::fetchInitialFeedBlocksWithCompletion(
 
 void QVFeedStorageServiceImplementation::fetchCurrentFeedBlocksWithCompletion(
     BlocksCompletion completion) {
-    if (feedBlocks_) {
-        completion(feedBlocks_, std::nullopt);
-        return;
-    }
-    QVRequired(*this, cacheService, "cacheService")
-        .fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
-            kFeedListIdentifier, [weak = weak_from_this(), generation = generation_,
-                                  done = std::move(completion).block()](auto cached) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (generation != self->generation_) {
-                    done(std::nullopt, QVSignOutObserver::signedOutError());
-                    return;
-                }
-                // A first page that arrived meanwhile is newer than the cache.
-                if (!self->feedBlocks_ && cached) {
-                    self->setFeedBlocks(QVContentObjects::objectsOfClass<QVFeedBlock>(*cached),
-                                        false);
-                }
-                done(self->feedBlocks_, std::nullopt);
-            });
+    QVContentObjects::fetchHeldOrCachedList(
+        *this, QVRequired(*this, cacheService, "cacheService"), kFeedListIdentifier,
+        &QVFeedStorageServiceImplementation::feedBlocks_,
+        &QVFeedStorageServiceImplementation::generation_,
+        &QVFeedStorageServiceImplementation::setFeedBlocks, std::move(completion));
 }
 
 void QVFeedStorageServiceImplementation::fetchNextFeedBlocksWithCompletion(

@@ -5,6 +5,7 @@
 #include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
 #include "Classes/BusinessLogic/Services/Cache/QVCacheService.h"
 #include "Classes/BusinessLogic/Services/ContentStorage/QVContentObjects.h"
+#include "Classes/BusinessLogic/Services/ContentStorage/QVHeldOrCachedList.h"
 #include "Classes/BusinessLogic/Services/Notifications/QVNotificationsService.h"
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterService.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
@@ -56,27 +57,11 @@ void QVNotificationsStorageServiceImplementation::fetchInitialNotificationsWithC
 
 void QVNotificationsStorageServiceImplementation::fetchCurrentNotificationsWithCompletion(
     NotificationsCompletion completion) {
-    if (notifications_) {
-        completion(notifications_, std::nullopt);
-        return;
-    }
-    QVRequired(*this, cacheService, "cacheService")
-        .fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
-            kNotificationsListIdentifier, [weak = weak_from_this(), generation = generation_,
-                                           done = std::move(completion).block()](auto cached) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (generation != self->generation_) {
-                    done(std::nullopt, QVSignOutObserver::signedOutError());
-                    return;
-                }
-                // A first page that arrived meanwhile is newer than the cache.
-                if (!self->notifications_ && cached) {
-                    self->setNotifications(
-                        QVContentObjects::objectsOfClass<QVNotification>(*cached), false);
-                }
-                done(self->notifications_, std::nullopt);
-            });
+    QVContentObjects::fetchHeldOrCachedList(
+        *this, QVRequired(*this, cacheService, "cacheService"), kNotificationsListIdentifier,
+        &QVNotificationsStorageServiceImplementation::notifications_,
+        &QVNotificationsStorageServiceImplementation::generation_,
+        &QVNotificationsStorageServiceImplementation::setNotifications, std::move(completion));
 }
 
 void QVNotificationsStorageServiceImplementation::fetchNextNotificationsWithCompletion(

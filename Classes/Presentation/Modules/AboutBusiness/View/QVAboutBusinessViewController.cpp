@@ -7,6 +7,7 @@
 #include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
 #include "Classes/Presentation/CommonViews/TablePickerView/QVTablePickerView.h"
 #include "Classes/Presentation/CommonViews/TablePickerView/QVTablePickerViewItem.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVCountryTextField.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollection.h"
 #include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessDataDisplayManager.h"
@@ -55,17 +56,7 @@ void QVAboutBusinessViewController::buildViews() {
     scrollView_->addSubview(textFieldCollection_);
     jobTitleTextField_ = addField("Job title");
     companyTextField_ = addField("Company");
-    countryTextField_ = textFieldCollection_->addNewTextField();
-    countryTextField_->setText(QVLocalizedString("Select country"));
-    countryTextField_->setTextColor(ApplicationColors::qv_darkSkyBlueColor());
-    countryTextField_->setAutocorrectionType(platform::TextAutocorrectionType::No);
-    auto select =
-        std::make_shared<platform::ImageView>(platform::Image::imageNamed("iconInputSelect"));
-    select->setContentMode(platform::ContentMode::Center);
-    countryTextField_->setRightView(select);
-    countryTextField_->setRightViewMode(platform::TextFieldViewMode::Always);
-    countryTextField_->shouldHideCaret = true;
-    countryTextField_->disableActions = true;
+    countryTextField_ = QVCountryTextField::addToCollection(*textFieldCollection_);
 
     inTransitionButton_ = addOption("Currently in transition",
                                     &QVAboutBusinessViewController::onInTransitionButtonPressed);

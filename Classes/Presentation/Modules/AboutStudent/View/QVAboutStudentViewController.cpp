@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVCountryTextField.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollection.h"
 #include "Classes/Presentation/Modules/AboutStudent/View/QVAboutStudentDataDisplayManager.h"
@@ -44,17 +45,7 @@ void QVAboutStudentViewController::buildViews() {
     fieldOfStudyTextField_ = addField("Field");
     graduationYearTextField_ = addField("Graduation year");
     graduationYearTextField_->setKeyboardType(platform::KeyboardType::NumberPad);
-    countryTextField_ = textFieldCollection_->addNewTextField();
-    countryTextField_->setText(QVLocalizedString("Select country"));
-    countryTextField_->setTextColor(ApplicationColors::qv_darkSkyBlueColor());
-    countryTextField_->setAutocorrectionType(platform::TextAutocorrectionType::No);
-    auto select =
-        std::make_shared<platform::ImageView>(platform::Image::imageNamed("iconInputSelect"));
-    select->setContentMode(platform::ContentMode::Center);
-    countryTextField_->setRightView(select);
-    countryTextField_->setRightViewMode(platform::TextFieldViewMode::Always);
-    countryTextField_->shouldHideCaret = true;
-    countryTextField_->disableActions = true;
+    countryTextField_ = QVCountryTextField::addToCollection(*textFieldCollection_);
 
     pickerView_ = std::make_shared<QVPickerView>();
 }

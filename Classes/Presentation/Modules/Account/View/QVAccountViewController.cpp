@@ -2,7 +2,9 @@
 
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
+#include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
+#include "Classes/Presentation/Categories/UITableView+ListScreen.h"
 #include "Classes/Presentation/Modules/Account/View/QVAccountDataDisplayManager.h"
 #include "Classes/Presentation/Modules/Account/View/QVAccountViewOutput.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
@@ -19,21 +21,11 @@
 
 #include <algorithm>
 
-namespace {
-
-std::optional<platform::Image> accountOriginalImage(std::string_view name) {
-    auto image = platform::Image::imageNamed(name);
-    if (image) return image->imageWithRenderingMode(platform::ImageRenderingMode::AlwaysOriginal);
-    return image;
-}
-
-} // namespace
-
 QVAccountViewController::QVAccountViewController() {
     auto item = tabBarItem();
     item->setTitle(QVLocalizedString("Settings"));
-    item->setImage(accountOriginalImage("iconTabSettings"));
-    item->setSelectedImage(accountOriginalImage("iconTabSettingsActive"));
+    item->setImage(RenderingMode::originalImageNamed("iconTabSettings"));
+    item->setSelectedImage(RenderingMode::originalImageNamed("iconTabSettingsActive"));
     item->setImageInsets({2, 0, -2, 0});
 }
 
@@ -122,12 +114,7 @@ void QVAccountViewController::didTriggerRetryButton() {
 }
 
 void QVAccountViewController::scrollContentToTopAnimated(bool animated) {
-    if (!tableView_ || tableView_->numberOfSections() == 0 ||
-        tableView_->numberOfRowsInSection(0) == 0)
-        return;
-    tableView_->scrollToRowAtIndexPathAtScrollPositionAnimated(
-        platform::IndexPath::indexPathForRowInSection(0, 0), platform::TableViewScrollPosition::Top,
-        animated);
+    ListScreen::scrollToFirstRow(tableView_, animated);
 }
 
 void QVAccountViewController::unwindToAccountViewController(

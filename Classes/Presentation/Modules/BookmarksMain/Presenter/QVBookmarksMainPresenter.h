@@ -6,7 +6,9 @@
 #include "Classes/Presentation/Modules/ContentPages/QVContentPagesModuleOutput.h"
 #include "Classes/Presentation/Modules/Report/QVReportModuleOutput.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class QVActionSheetAction;
 class QVAnalyticsModuleInput;

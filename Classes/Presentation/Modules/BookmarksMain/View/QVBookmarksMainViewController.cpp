@@ -1,7 +1,9 @@
 #include "Classes/Presentation/Modules/BookmarksMain/View/QVBookmarksMainViewController.h"
 
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
+#include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
+#include "Classes/Presentation/Categories/UITableView+ListScreen.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
 #include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
@@ -9,6 +11,7 @@
 #include "Classes/Presentation/Modules/BookmarksMain/View/QVBookmarksMainViewOutput.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVBookmarksTitleView.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVDropDownButton.h"
+#include "Classes/Presentation/Modules/Feed/CommonViews/QVActionSheet.h"
 #include "Classes/Presentation/Modules/Feed/CommonViews/QVActionSheetAction.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
@@ -24,21 +27,11 @@
 #include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/TableView.h"
 
-namespace {
-
-std::optional<platform::Image> bookmarksOriginalImage(std::string_view name) {
-    auto image = platform::Image::imageNamed(name);
-    if (image) return image->imageWithRenderingMode(platform::ImageRenderingMode::AlwaysOriginal);
-    return image;
-}
-
-} // namespace
-
 QVBookmarksMainViewController::QVBookmarksMainViewController() {
     auto item = tabBarItem();
     item->setTitle(QVLocalizedString("Bookmarks"));
-    item->setImage(bookmarksOriginalImage("iconTabBookmarks"));
-    item->setSelectedImage(bookmarksOriginalImage("iconTabBookmarksActive"));
+    item->setImage(RenderingMode::originalImageNamed("iconTabBookmarks"));
+    item->setSelectedImage(RenderingMode::originalImageNamed("iconTabBookmarksActive"));
     item->setImageInsets({2, 0, -2, 0});
 }
 
@@ -67,14 +60,7 @@ void QVBookmarksMainViewController::viewDidLoad() {
     root->addSubview(titleView);
 
     std::weak_ptr<QVBookmarksMainViewController> weak = strong;
-    RefreshControls::addPullToRefreshWithActionHandler(*tableView, [weak] {
-        if (auto screen = weak.lock(); screen && screen->output)
-            screen->output->didTriggerPullToRefreshEvent();
-    });
-    RefreshControls::addInfiniteScrollingWithActionHandler(*tableView, [weak] {
-        if (auto screen = weak.lock(); screen && screen->output)
-            screen->output->didTriggerInfiniteScrollEvent();
-    });
+    ListScreen::addLoadingControls(*tableView, weak);
     if (output) output->didTriggerViewReadyEvent();
 }
 
@@ -111,12 +97,7 @@ void QVBookmarksMainViewController::viewDidLayoutSubviews() {
 }
 
 void QVBookmarksMainViewController::scrollContentToTopAnimated(bool animated) {
-    if (!tableView || tableView->numberOfSections() == 0 ||
-        tableView->numberOfRowsInSection(0) == 0)
-        return;
-    tableView->scrollToRowAtIndexPathAtScrollPositionAnimated(
-        platform::IndexPath::indexPathForRowInSection(0, 0), platform::TableViewScrollPosition::Top,
-        animated);
+    ListScreen::scrollToFirstRow(tableView, animated);
 }
 
 void QVBookmarksMainViewController::scrollViewWillBeginDragging(platform::ScrollView& scrollView) {
@@ -224,17 +205,7 @@ void QVBookmarksMainViewController::showDropDownWithTitles(const std::vector<std
 
 void QVBookmarksMainViewController::showMoreActions(
     const std::vector<std::shared_ptr<QVActionSheetAction>>& actions) {
-    auto sheet = platform::AlertController::alertControllerWithTitle(
-        std::nullopt, std::nullopt, platform::AlertControllerStyle::ActionSheet);
-    for (const auto& entry : actions) {
-        sheet->addAction(platform::AlertAction::actionWithTitle(
-            entry->title, platform::AlertActionStyle::Default, [entry](const auto&) {
-                if (entry->actoinBlock) entry->actoinBlock();
-            }));
-    }
-    sheet->addAction(platform::AlertAction::actionWithTitle(QVLocalizedString("Cancel"),
-                                                            platform::AlertActionStyle::Cancel));
-    AlertWindow::show(sheet);
+    QVActionSheet::showWithActions(actions);
 }
 
 void QVBookmarksMainViewController::triggerPullToRefresh() {
@@ -246,20 +217,15 @@ void QVBookmarksMainViewController::triggerPullToRefresh() {
 }
 
 void QVBookmarksMainViewController::endPullToRefreshAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::pullToRefreshControl(*tableView)) control->endLoading();
+    ListScreen::endPullToRefresh(tableView);
 }
 
 void QVBookmarksMainViewController::endInfiniteScrollAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->endLoading();
+    ListScreen::endInfiniteScrolling(tableView);
 }
 
 void QVBookmarksMainViewController::enableInfiniteScrolling(bool enabled) {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->setEnabled(enabled);
+    ListScreen::setInfiniteScrollingEnabled(tableView, enabled);
 }
 
 void QVBookmarksMainViewController::showShareDialogWithProviders(std::vector<std::any> providers) {

@@ -10,6 +10,7 @@
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Classes/Presentation/Modules/ChatsContacts/Interactor/QVChatsContactsInteractorOutput.h"
+#include "Classes/Presentation/Modules/ChatsContacts/Interactor/QVChatsQueries.h"
 #include "Platform/Foundation/StringUtils.h"
 
 #include <memory>
@@ -89,25 +90,12 @@ QVChatsContactsInteractor::Chats QVChatsContactsInteractor::chats() {
 }
 
 QVChatsContactsInteractor::Chats QVChatsContactsInteractor::chatsUsersForChats(const Chats& list) {
-    Chats users;
-    for (const auto& chat : list) {
-        if (chat && !chat->isConciergeChat() && !chat->isGroupChat) users.push_back(chat);
-    }
-    return users;
+    return QVChatsQueries::usersOf(list);
 }
 
 QVChatsContactsInteractor::Chats
 QVChatsContactsInteractor::cachedChatsForQuery(const Query& query) {
-    Chats all = chats();
-    if (platform::isNilOrEmpty(query)) return all;
-    const std::string needle = platform::lowercaseString(*query);
-    Chats found;
-    for (const auto& chat : all) {
-        if (chat && platform::lowercaseString(chat->displayName.value_or("")).find(needle) !=
-                        std::string::npos)
-            found.push_back(chat);
-    }
-    return found;
+    return QVChatsQueries::matchingQuery(chats(), query);
 }
 
 uint64_t QVChatsContactsInteractor::unreadMessagesCount() {
@@ -146,11 +134,7 @@ void QVChatsContactsInteractor::fetchNextChats() {
             auto out = outputOf(weak);
             if (!out) return;
             if (error) return out->didFailToFetchChatsWithError(*error, true, query);
-            Chats chats;
-            for (const auto& object : page.value_or(QVContentStorage::ContentObjects{})) {
-                if (auto chat = std::dynamic_pointer_cast<QVChat>(object)) chats.push_back(chat);
-            }
-            out->didFetchNextChatsForQuery(chats, query);
+            out->didFetchNextChatsForQuery(QVChatsQueries::chatsOfPage(page), query);
         });
 }
 

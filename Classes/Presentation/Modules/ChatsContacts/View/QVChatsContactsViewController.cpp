@@ -1,6 +1,7 @@
 #include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
 
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
+#include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVFakeNavigationBarView.h"
@@ -32,18 +33,6 @@
 #include <algorithm>
 
 namespace {
-
-std::optional<platform::Image> originalImage(std::string_view name) {
-    auto image = platform::Image::imageNamed(name);
-    if (image) return image->imageWithRenderingMode(platform::ImageRenderingMode::AlwaysOriginal);
-    return image;
-}
-
-std::optional<platform::Image> templateImage(std::string_view name) {
-    auto image = platform::Image::imageNamed(name);
-    if (image) return image->imageWithRenderingMode(platform::ImageRenderingMode::AlwaysTemplate);
-    return image;
-}
 
 std::shared_ptr<KVBRefreshControlProtocol>
 pullControl(const std::shared_ptr<platform::TableView>& table) {
@@ -628,9 +617,10 @@ void QVChatsContactsViewController::hideLoaderView() {
 void QVChatsContactsViewController::setBadgeVisible(bool visible) {
     badgeVisible_ = visible;
     auto item = tabBarItem();
-    item->setImage(originalImage(visible ? "iconTabContactsBadge" : "iconTabContacts"));
-    item->setSelectedImage(
-        originalImage(visible ? "iconTabContactsActiveBadge" : "iconTabContactsActive"));
+    item->setImage(
+        RenderingMode::originalImageNamed(visible ? "iconTabContactsBadge" : "iconTabContacts"));
+    item->setSelectedImage(RenderingMode::originalImageNamed(visible ? "iconTabContactsActiveBadge"
+                                                                     : "iconTabContactsActive"));
 }
 
 // Navigation bar.
@@ -640,7 +630,7 @@ QVChatsContactsViewController::barButton(const char* image, const char* identifi
                                          void (QVChatsContactsViewOutput::*event)()) {
     std::weak_ptr<QVChatsContactsViewController> weak = self();
     auto item = platform::BarButtonItem::createWithImage(
-        templateImage(image), platform::BarButtonItemStyle::Plain, nullptr,
+        RenderingMode::templateImageNamed(image), platform::BarButtonItemStyle::Plain, nullptr,
         [weak, event](const std::shared_ptr<platform::BarButtonItem>&) {
             if (auto screen = weak.lock(); screen && screen->output) ((*screen->output).*event)();
         });
@@ -769,17 +759,10 @@ void QVChatsContactsViewController::enableSearchMode(bool enabled, Block configu
                                                      Block animations, Completion completion) {
     if (enabled == searchModeEnabled_) return;
     searchModeEnabled_ = enabled;
-    searchView_->setSearchModeEnabled(enabled);
-    if (configurations) configurations();
-    auto screen = self();
-    animateNavigationBar(
-        [screen, animations, enabled] {
-            if (animations) animations();
-            auto navigation = screen->chatsContactsNavigationController();
-            screen->searchView_->showSearchModeAppearance(
-                enabled, navigation ? navigation->fakeNavigationBarView().get() : nullptr);
-        },
-        std::move(completion));
+    QVChatsNavigationBar::switchSearchMode(
+        chatsContactsNavigationController(), searchView_, enabled,
+        [screen = self()] { screen->layoutNow(); }, std::move(configurations),
+        std::move(animations), std::move(completion));
 }
 
 void QVChatsContactsViewController::setTopOffsets(double offset, bool chatsUsers, bool contacts) {

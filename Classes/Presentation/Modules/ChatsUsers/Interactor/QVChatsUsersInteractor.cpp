@@ -3,8 +3,8 @@
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageService.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Classes/Presentation/Modules/ChatsContacts/Interactor/QVChatsQueries.h"
 #include "Classes/Presentation/Modules/ChatsUsers/Interactor/QVChatsUsersInteractorOutput.h"
-#include "Platform/Foundation/StringUtils.h"
 
 namespace {
 
@@ -25,24 +25,11 @@ QVChatsUsersInteractor::Chats QVChatsUsersInteractor::chats() {
 }
 
 QVChatsUsersInteractor::Chats QVChatsUsersInteractor::chatsUsersForChats(const Chats& list) {
-    Chats users;
-    for (const auto& chat : list) {
-        if (chat && !chat->isConciergeChat() && !chat->isGroupChat) users.push_back(chat);
-    }
-    return users;
+    return QVChatsQueries::usersOf(list);
 }
 
 QVChatsUsersInteractor::Chats QVChatsUsersInteractor::cachedChatsForQuery(const Query& query) {
-    Chats all = chats();
-    if (platform::isNilOrEmpty(query)) return all;
-    const std::string needle = platform::lowercaseString(*query);
-    Chats found;
-    for (const auto& chat : all) {
-        if (chat && platform::lowercaseString(chat->displayName.value_or("")).find(needle) !=
-                        std::string::npos)
-            found.push_back(chat);
-    }
-    return found;
+    return QVChatsQueries::matchingQuery(chats(), query);
 }
 
 void QVChatsUsersInteractor::setSearchQuery(const Query& query) {
@@ -74,11 +61,7 @@ void QVChatsUsersInteractor::fetchNextChats() {
             auto out = pickerOutputOf(weak);
             if (!out) return;
             if (error) return out->didFailToFetchNextChatsWithError(*error);
-            Chats chats;
-            for (const auto& object : page.value_or(QVContentStorage::ContentObjects{})) {
-                if (auto chat = std::dynamic_pointer_cast<QVChat>(object)) chats.push_back(chat);
-            }
-            out->didFetchNextChatsForSearchQuery(chats, query);
+            out->didFetchNextChatsForSearchQuery(QVChatsQueries::chatsOfPage(page), query);
         });
 }
 

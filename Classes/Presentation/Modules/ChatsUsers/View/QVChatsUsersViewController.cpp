@@ -1,5 +1,6 @@
 #include "Classes/Presentation/Modules/ChatsUsers/View/QVChatsUsersViewController.h"
 
+#include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVFakeNavigationBarView.h"
@@ -17,16 +18,6 @@
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/SearchBar.h"
 #include "Platform/UI/TableView.h"
-
-namespace {
-
-std::optional<platform::Image> barButtonImage(std::string_view name) {
-    auto image = platform::Image::imageNamed(name);
-    if (image) return image->imageWithRenderingMode(platform::ImageRenderingMode::AlwaysTemplate);
-    return image;
-}
-
-} // namespace
 
 std::shared_ptr<QVChatsUsersViewController> QVChatsUsersViewController::self() {
     return std::static_pointer_cast<QVChatsUsersViewController>(sharedController());
@@ -83,14 +74,14 @@ void QVChatsUsersViewController::setupBarButtons() {
     auto screen = self();
     auto item = navigationItem();
     item->setLeftBarButtonItem(platform::BarButtonItem::createWithImage(
-        barButtonImage("iconTopCancel"), platform::BarButtonItemStyle::Plain, screen,
-        [weak = std::weak_ptr(screen)](const std::shared_ptr<platform::BarButtonItem>&) {
+        RenderingMode::templateImageNamed("iconTopCancel"), platform::BarButtonItemStyle::Plain,
+        screen, [weak = std::weak_ptr(screen)](const std::shared_ptr<platform::BarButtonItem>&) {
             if (auto self = weak.lock(); self && self->output)
                 self->output->didTriggerCancelEvent();
         }));
     item->setRightBarButtonItem(platform::BarButtonItem::createWithImage(
-        barButtonImage("iconTopDone"), platform::BarButtonItemStyle::Plain, screen,
-        [weak = std::weak_ptr(screen)](const std::shared_ptr<platform::BarButtonItem>&) {
+        RenderingMode::templateImageNamed("iconTopDone"), platform::BarButtonItemStyle::Plain,
+        screen, [weak = std::weak_ptr(screen)](const std::shared_ptr<platform::BarButtonItem>&) {
             if (auto self = weak.lock(); self && self->output) self->output->didTriggerApplyEvent();
         }));
 }
@@ -291,21 +282,8 @@ void QVChatsUsersViewController::enableSearchMode(bool enabled, Block configurat
                                                   Block animations, Completion completion) {
     if (enabled == searchModeEnabled_) return;
     searchModeEnabled_ = enabled;
-    searchView_->setSearchModeEnabled(enabled);
-    if (configurations) configurations();
-    auto screen = self();
-    animateNavigationBar(
-        [screen, animations, enabled] {
-            if (animations) animations();
-            auto navigation = screen->chatsUsersNavigationController();
-            screen->searchView_->showSearchModeAppearance(
-                enabled, navigation ? navigation->fakeNavigationBarView().get() : nullptr);
-        },
-        std::move(completion));
-}
-
-void QVChatsUsersViewController::animateNavigationBar(Block animations, Completion completion) {
-    QVChatsNavigationBar::animate(
-        chatsUsersNavigationController(), [screen = self()] { screen->layoutNow(); },
+    QVChatsNavigationBar::switchSearchMode(
+        chatsUsersNavigationController(), searchView_, enabled,
+        [screen = self()] { screen->layoutNow(); }, std::move(configurations),
         std::move(animations), std::move(completion));
 }

@@ -88,7 +88,6 @@ private:
     void setBarButtonsEnabled(bool enabled);
     void enableSearchMode(bool enabled, Block configurations, Block animations,
                           Completion completion);
-    void animateNavigationBar(Block animations, Completion completion);
 
     std::shared_ptr<platform::TableView> tableView_;
     std::shared_ptr<QVLoaderView> loaderView_;

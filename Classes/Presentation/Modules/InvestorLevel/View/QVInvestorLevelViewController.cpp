@@ -2,6 +2,7 @@
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpPageHeader.h"
 #include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelDataDisplayManager.h"
 #include "Classes/Presentation/Modules/InvestorLevel/View/QVInvestorLevelViewOutput.h"
 #include "Platform/Foundation/LocalizedString.h"
@@ -23,16 +24,9 @@ void QVInvestorLevelViewController::viewDidLoad() {
 void QVInvestorLevelViewController::buildViews() {
     auto root = view();
     root->setBackgroundColor(ApplicationColors::qv_grayBackgroundColor());
-    logoImageView_ =
-        std::make_shared<platform::ImageView>(platform::Image::imageNamed("imgLogoSmall"));
-    logoImageView_->setContentMode(platform::ContentMode::ScaleAspectFit);
+    logoImageView_ = QVSignUpPageHeader::makeLogoImageView();
 
-    titleLabel_ = std::make_shared<platform::Label>();
-    titleLabel_->setFont(platform::Font::systemFontOfSize(24, platform::FontWeight::Light));
-    titleLabel_->setTextColor(platform::Color::blackColor());
-    titleLabel_->setText(QVLocalizedString(kTallTitle));
-    titleLabel_->setNumberOfLines(2);
-    titleLabel_->setTextAlignment(platform::TextAlignment::Center);
+    titleLabel_ = QVSignUpPageHeader::makeTitleLabel(kTallTitle);
     root->addSubview(titleLabel_);
 
     tableView_ = std::make_shared<platform::TableView>();

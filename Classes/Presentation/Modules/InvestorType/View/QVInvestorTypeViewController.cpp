@@ -4,6 +4,7 @@
 #include "Classes/Presentation/Categories/UILabel+Frame.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpPageHeader.h"
 #include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeDataDisplayManager.h"
 #include "Classes/Presentation/Modules/InvestorType/View/QVInvestorTypeViewOutput.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
@@ -48,17 +49,10 @@ void QVInvestorTypeViewController::setupInitialState() {
     loaderView_->fillColor = ApplicationColors::qv_darkSkyBlueColor();
     loadingView_->addSubview(loaderView_);
 
-    titleLabel_ = std::make_shared<platform::Label>();
-    titleLabel_->setFont(platform::Font::systemFontOfSize(24, platform::FontWeight::Light));
-    titleLabel_->setTextColor(platform::Color::blackColor());
-    titleLabel_->setText(QVLocalizedString(kTitle));
-    titleLabel_->setNumberOfLines(2);
-    titleLabel_->setTextAlignment(platform::TextAlignment::Center);
+    titleLabel_ = QVSignUpPageHeader::makeTitleLabel(kTitle);
     root->addSubview(titleLabel_);
 
-    logoImageView_ =
-        std::make_shared<platform::ImageView>(platform::Image::imageNamed("imgLogoSmall"));
-    logoImageView_->setContentMode(platform::ContentMode::ScaleAspectFit);
+    logoImageView_ = QVSignUpPageHeader::makeLogoImageView();
     navigationItem()->setTitleView(logoImageView_);
 
     endLoadingAnimated(false);

@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpPageHeader.h"
 #include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsDataDisplayManager.h"
 #include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewOutput.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
@@ -49,18 +50,11 @@ void QVManageInterestsViewController::buildViews() {
     loaderView_ = std::make_shared<KVBLoaderView>();
     loadingOverlayView_->addSubview(loaderView_);
 
-    titleLabel_ = std::make_shared<platform::Label>();
-    titleLabel_->setFont(platform::Font::systemFontOfSize(24, platform::FontWeight::Light));
-    titleLabel_->setTextColor(platform::Color::blackColor());
-    titleLabel_->setText(QVLocalizedString(kTitle));
-    titleLabel_->setNumberOfLines(2);
-    titleLabel_->setTextAlignment(platform::TextAlignment::Center);
+    titleLabel_ = QVSignUpPageHeader::makeTitleLabel(kTitle);
     // On the list itself, over the room its first row keeps, so it scrolls with the tags.
     tableView_->addSubview(titleLabel_);
 
-    logoImageView_ =
-        std::make_shared<platform::ImageView>(platform::Image::imageNamed("imgLogoSmall"));
-    logoImageView_->setContentMode(platform::ContentMode::ScaleAspectFit);
+    logoImageView_ = QVSignUpPageHeader::makeLogoImageView();
 }
 
 void QVManageInterestsViewController::viewDidLayoutSubviews() {

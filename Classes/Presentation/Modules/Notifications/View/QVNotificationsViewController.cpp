@@ -1,6 +1,8 @@
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewController.h"
 
+#include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
+#include "Classes/Presentation/Categories/UITableView+ListScreen.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsDataDisplayManager.h"
 #include "Classes/Presentation/Modules/Notifications/View/QVNotificationsViewOutput.h"
@@ -13,16 +15,6 @@
 #include "Platform/UI/TableView.h"
 
 #include <algorithm>
-
-namespace {
-
-std::optional<platform::Image> notificationsOriginalImage(std::string_view name) {
-    auto image = platform::Image::imageNamed(name);
-    if (image) return image->imageWithRenderingMode(platform::ImageRenderingMode::AlwaysOriginal);
-    return image;
-}
-
-} // namespace
 
 QVNotificationsViewController::QVNotificationsViewController() {
     auto item = tabBarItem();
@@ -41,14 +33,7 @@ void QVNotificationsViewController::viewDidLoad() {
     auto self = std::static_pointer_cast<QVNotificationsViewController>(sharedController());
     if (dataDisplayManager) dataDisplayManager->tableViewManagerScrollDelegate = self;
     std::weak_ptr<QVNotificationsViewController> weak = self;
-    RefreshControls::addPullToRefreshWithActionHandler(*tableView, [weak] {
-        if (auto screen = weak.lock(); screen && screen->output)
-            screen->output->didTriggerPullToRefreshEvent();
-    });
-    RefreshControls::addInfiniteScrollingWithActionHandler(*tableView, [weak] {
-        if (auto screen = weak.lock(); screen && screen->output)
-            screen->output->didTriggerInfiniteScrollEvent();
-    });
+    ListScreen::addLoadingControls(*tableView, weak);
     placeholderImage = platform::Image::imageNamed("iconNotificationEmpty");
     placeholderTitle = QVLocalizedString("No notifications yet");
     if (output) output->didTriggerViewReadyEvent();
@@ -82,12 +67,7 @@ void QVNotificationsViewController::viewDidLayoutSubviews() {
 }
 
 void QVNotificationsViewController::scrollContentToTopAnimated(bool animated) {
-    if (!tableView || tableView->numberOfSections() == 0 ||
-        tableView->numberOfRowsInSection(0) == 0)
-        return;
-    tableView->scrollToRowAtIndexPathAtScrollPositionAnimated(
-        platform::IndexPath::indexPathForRowInSection(0, 0), platform::TableViewScrollPosition::Top,
-        animated);
+    ListScreen::scrollToFirstRow(tableView, animated);
 }
 
 void QVNotificationsViewController::scrollViewWillBeginDragging(platform::ScrollView& scrollView) {
@@ -108,30 +88,25 @@ void QVNotificationsViewController::triggerPullToRefresh() {
 }
 
 void QVNotificationsViewController::endPullToRefreshAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::pullToRefreshControl(*tableView)) control->endLoading();
+    ListScreen::endPullToRefresh(tableView);
 }
 
 void QVNotificationsViewController::endInfiniteScrollAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->endLoading();
+    ListScreen::endInfiniteScrolling(tableView);
 }
 
 void QVNotificationsViewController::enableInfiniteScrolling(bool enabled) {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->setEnabled(enabled);
+    ListScreen::setInfiniteScrollingEnabled(tableView, enabled);
 }
 
 // The unread mark is a variant of the tab's images, drawn in its own colours.
 void QVNotificationsViewController::setBadgeVisible(bool visible) {
     badgeVisible_ = visible;
     auto item = tabBarItem();
-    item->setImage(
-        notificationsOriginalImage(visible ? "iconTabNotificationsBadge" : "iconTabNotifications"));
-    item->setSelectedImage(notificationsOriginalImage(visible ? "iconTabNotificationsActiveBadge"
-                                                              : "iconTabNotificationsActive"));
+    item->setImage(RenderingMode::originalImageNamed(visible ? "iconTabNotificationsBadge"
+                                                             : "iconTabNotifications"));
+    item->setSelectedImage(RenderingMode::originalImageNamed(
+        visible ? "iconTabNotificationsActiveBadge" : "iconTabNotificationsActive"));
 }
 
 void QVNotificationsViewController::reloadTableView() {

@@ -6,6 +6,8 @@
 #include "Classes/Presentation/Modules/SearchDetails/View/QVSearchDetailsViewOutput.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class KVBTableViewCellItemProtocol;
 class KVBTableViewSectionItemProtocol;

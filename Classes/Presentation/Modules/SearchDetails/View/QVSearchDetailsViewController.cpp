@@ -1,5 +1,6 @@
 #include "Classes/Presentation/Modules/SearchDetails/View/QVSearchDetailsViewController.h"
 
+#include "Classes/Presentation/Categories/UITableView+ListScreen.h"
 #include "Classes/Presentation/Modules/SearchDetails/View/QVSearchDetailsDataDisplayManager.h"
 #include "Classes/Presentation/Modules/SearchDetails/View/QVSearchDetailsViewOutput.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
@@ -17,14 +18,7 @@ void QVSearchDetailsViewController::viewDidLoad() {
     view()->addSubview(tableView);
     std::weak_ptr<QVSearchDetailsViewController> weak =
         std::static_pointer_cast<QVSearchDetailsViewController>(sharedController());
-    RefreshControls::addPullToRefreshWithActionHandler(*tableView, [weak] {
-        if (auto screen = weak.lock(); screen && screen->output)
-            screen->output->didTriggerPullToRefreshEvent();
-    });
-    RefreshControls::addInfiniteScrollingWithActionHandler(*tableView, [weak] {
-        if (auto screen = weak.lock(); screen && screen->output)
-            screen->output->didTriggerInfiniteScrollEvent();
-    });
+    ListScreen::addLoadingControls(*tableView, weak);
     if (output) output->didTriggerViewReadyEvent();
 }
 
@@ -81,20 +75,15 @@ void QVSearchDetailsViewController::triggerPullToRefresh() {
 }
 
 void QVSearchDetailsViewController::endPullToRefreshAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::pullToRefreshControl(*tableView)) control->endLoading();
+    ListScreen::endPullToRefresh(tableView);
 }
 
 void QVSearchDetailsViewController::endInfiniteScrollAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->endLoading();
+    ListScreen::endInfiniteScrolling(tableView);
 }
 
 void QVSearchDetailsViewController::enableInfiniteScrolling(bool enabled) {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->setEnabled(enabled);
+    ListScreen::setInfiniteScrollingEnabled(tableView, enabled);
 }
 
 void QVSearchDetailsViewController::setTitle(const std::string& title) {

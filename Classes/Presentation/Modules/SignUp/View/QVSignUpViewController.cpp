@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpPageHeader.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVSecureTextEditing.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollection.h"
@@ -26,9 +27,7 @@ void QVSignUpViewController::buildViews() {
     root->setBackgroundColor(ApplicationColors::qv_grayBackgroundColor());
     auto self = std::static_pointer_cast<QVSignUpViewController>(sharedController());
 
-    logoImageView_ =
-        std::make_shared<platform::ImageView>(platform::Image::imageNamed("imgLogoSmall"));
-    logoImageView_->setContentMode(platform::ContentMode::ScaleAspectFit);
+    logoImageView_ = QVSignUpPageHeader::makeLogoImageView();
     navigationItem()->setTitleView(logoImageView_);
 
     scrollView_ = std::make_shared<platform::ScrollView>();

@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/CommonViews/LoginNavigationController/QVSignUpPageHeader.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/ImageView.h"
@@ -20,16 +21,9 @@ void QVSignUpStepViewController::buildStepViews(const char* title) {
         std::dynamic_pointer_cast<platform::ScrollViewDelegate>(sharedController()));
     root->addSubview(scrollView_);
 
-    logoImageView_ =
-        std::make_shared<platform::ImageView>(platform::Image::imageNamed("imgLogoSmall"));
-    logoImageView_->setContentMode(platform::ContentMode::ScaleAspectFit);
+    logoImageView_ = QVSignUpPageHeader::makeLogoImageView();
 
-    titleLabel_ = std::make_shared<platform::Label>();
-    titleLabel_->setFont(platform::Font::systemFontOfSize(24, platform::FontWeight::Light));
-    titleLabel_->setTextColor(platform::Color::blackColor());
-    titleLabel_->setTextAlignment(platform::TextAlignment::Center);
-    titleLabel_->setNumberOfLines(2);
-    titleLabel_->setText(QVLocalizedString(title));
+    titleLabel_ = QVSignUpPageHeader::makeTitleLabel(title);
     scrollView_->addSubview(titleLabel_);
 }
 

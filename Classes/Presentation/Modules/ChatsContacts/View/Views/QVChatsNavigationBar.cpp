@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVFakeNavigationBarView.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsContactsSearchView.h"
 #include "Platform/Device/Application.h"
 #include "Platform/UI/NavigationController.h"
 
@@ -34,4 +35,22 @@ void QVChatsNavigationBar::animate(const std::shared_ptr<QVNavigationController>
             application->endIgnoringInteractionEvents();
             if (completion) completion(finished);
         });
+}
+
+void QVChatsNavigationBar::switchSearchMode(
+    const std::shared_ptr<QVNavigationController>& navigation,
+    const std::shared_ptr<QVChatsContactsSearchView>& searchView, bool enabled, Block layoutScreen,
+    Block configurations, Block animations, Completion completion) {
+    searchView->setSearchModeEnabled(enabled);
+    if (configurations) configurations();
+    std::weak_ptr<QVNavigationController> weakNavigation = navigation;
+    animate(
+        navigation, std::move(layoutScreen),
+        [weakNavigation, searchView, animations = std::move(animations), enabled] {
+            if (animations) animations();
+            auto shown = weakNavigation.lock();
+            searchView->showSearchModeAppearance(
+                enabled, shown ? shown->fakeNavigationBarView().get() : nullptr);
+        },
+        std::move(completion));
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+class QVChatsContactsSearchView;
 class QVNavigationController;
 namespace platform {
 class View;
@@ -23,4 +24,10 @@ public:
     // member cannot start a second change before the first has settled.
     static void animate(const std::shared_ptr<QVNavigationController>& navigation,
                         Block layoutScreen, Block animations, Completion completion);
+    // Puts the search strip in or out of search mode: `configurations` at once, then, in the
+    // bar's animation, `animations` and the strip's look against the fake bar.
+    static void switchSearchMode(const std::shared_ptr<QVNavigationController>& navigation,
+                                 const std::shared_ptr<QVChatsContactsSearchView>& searchView,
+                                 bool enabled, Block layoutScreen, Block configurations,
+                                 Block animations, Completion completion);
 };

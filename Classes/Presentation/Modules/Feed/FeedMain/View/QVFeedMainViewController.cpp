@@ -1,10 +1,13 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
+#include "Classes/Presentation/Categories/UIImage+RenderingMode.h"
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
+#include "Classes/Presentation/Categories/UITableView+ListScreen.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/Modules/Analytics/Presenter/QVAnalyticsModuleInput.h"
+#include "Classes/Presentation/Modules/Feed/CommonViews/QVActionSheet.h"
 #include "Classes/Presentation/Modules/Feed/CommonViews/QVActionSheetAction.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainDataDisplayManager.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewOutput.h"
@@ -31,12 +34,6 @@ namespace {
 
 constexpr platform::AnimationSpring kFeedMainPopupSpring{0.75, 0.5};
 
-std::optional<platform::Image> feedMainOriginalImage(std::string_view name) {
-    auto image = platform::Image::imageNamed(name);
-    if (image) return image->imageWithRenderingMode(platform::ImageRenderingMode::AlwaysOriginal);
-    return image;
-}
-
 } // namespace
 
 QVFeedMainViewController::QVFeedMainViewController() {
@@ -47,8 +44,8 @@ QVFeedMainViewController::QVFeedMainViewController() {
         });
     auto item = tabBarItem();
     item->setTitle(QVLocalizedString("Home"));
-    item->setImage(feedMainOriginalImage("iconTabHome"));
-    item->setSelectedImage(feedMainOriginalImage("iconTabHomeActive"));
+    item->setImage(RenderingMode::originalImageNamed("iconTabHome"));
+    item->setSelectedImage(RenderingMode::originalImageNamed("iconTabHomeActive"));
     item->setImageInsets({2, 0, -2, 0});
 }
 
@@ -80,14 +77,7 @@ void QVFeedMainViewController::viewDidLoad() {
     auto self = std::static_pointer_cast<QVFeedMainViewController>(sharedController());
     if (dataDisplayManager) dataDisplayManager->tableViewManagerScrollDelegate = self;
     std::weak_ptr<QVFeedMainViewController> weak = self;
-    RefreshControls::addPullToRefreshWithActionHandler(*tableView, [weak] {
-        if (auto strong = weak.lock(); strong && strong->output)
-            strong->output->didTriggerPullToRefreshEvent();
-    });
-    RefreshControls::addInfiniteScrollingWithActionHandler(*tableView, [weak] {
-        if (auto strong = weak.lock(); strong && strong->output)
-            strong->output->didTriggerInfiniteScrollEvent();
-    });
+    ListScreen::addLoadingControls(*tableView, weak);
     if (output) output->didTriggerViewReadyEvent();
 }
 
@@ -137,12 +127,7 @@ void QVFeedMainViewController::viewDidLayoutSubviews() {
 }
 
 void QVFeedMainViewController::scrollContentToTopAnimated(bool animated) {
-    if (!tableView || tableView->numberOfSections() == 0 ||
-        tableView->numberOfRowsInSection(0) == 0)
-        return;
-    tableView->scrollToRowAtIndexPathAtScrollPositionAnimated(
-        platform::IndexPath::indexPathForRowInSection(0, 0), platform::TableViewScrollPosition::Top,
-        animated);
+    ListScreen::scrollToFirstRow(tableView, animated);
 }
 
 void QVFeedMainViewController::scrollViewWillBeginDragging(platform::ScrollView& scrollView) {
@@ -253,26 +238,19 @@ void QVFeedMainViewController::triggerPullToRefresh() {
 }
 
 void QVFeedMainViewController::endPullToRefreshAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::pullToRefreshControl(*tableView)) control->endLoading();
+    ListScreen::endPullToRefresh(tableView);
 }
 
 void QVFeedMainViewController::endInfiniteScrollAnimation() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->endLoading();
+    ListScreen::endInfiniteScrolling(tableView);
 }
 
 void QVFeedMainViewController::disableInfiniteScrolling() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->setEnabled(false);
+    ListScreen::setInfiniteScrollingEnabled(tableView, false);
 }
 
 void QVFeedMainViewController::enableInfiniteScrolling() {
-    if (!tableView) return;
-    if (auto control = RefreshControls::infiniteScrollingRefreshControl(*tableView))
-        control->setEnabled(true);
+    ListScreen::setInfiniteScrollingEnabled(tableView, true);
 }
 
 void QVFeedMainViewController::removeAllNews() {
@@ -331,17 +309,7 @@ void QVFeedMainViewController::showYoutubeVideoPlayerWithURL(const platform::URL
 
 void QVFeedMainViewController::showMoreActions(
     const std::vector<std::shared_ptr<QVActionSheetAction>>& actions) {
-    auto sheet = platform::AlertController::alertControllerWithTitle(
-        std::nullopt, std::nullopt, platform::AlertControllerStyle::ActionSheet);
-    for (const auto& entry : actions) {
-        sheet->addAction(platform::AlertAction::actionWithTitle(
-            entry->title, platform::AlertActionStyle::Default, [entry](const auto&) {
-                if (entry->actoinBlock) entry->actoinBlock();
-            }));
-    }
-    sheet->addAction(platform::AlertAction::actionWithTitle(QVLocalizedString("Cancel"),
-                                                            platform::AlertActionStyle::Cancel));
-    AlertWindow::show(sheet);
+    QVActionSheet::showWithActions(actions);
 }
 
 void QVFeedMainViewController::searchButtonPressed(

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 class KVBTableViewManager;
 class KVBTableViewSectionItemProtocol;
+class QVEventInfoSectionsDisplay;
 class QVFeedNewsContentViewOutput;
 namespace platform {
 class TableView;
@@ -18,20 +18,16 @@ class QVFeedNewsContentDataDisplayManager final
     : public std::enable_shared_from_this<QVFeedNewsContentDataDisplayManager> {
 public:
     using SectionItems = std::vector<std::shared_ptr<KVBTableViewSectionItemProtocol>>;
-    static constexpr double kDissolveDuration = 0.25;
+
+    QVFeedNewsContentDataDisplayManager();
 
     std::weak_ptr<QVFeedNewsContentViewOutput> output;
-    const std::shared_ptr<KVBTableViewManager>& tableViewManager() const {
-        return tableViewManager_;
-    }
+    std::shared_ptr<KVBTableViewManager> tableViewManager() const;
 
     void displaySectionItemsInTableView(const SectionItems& sectionItems,
                                         const std::shared_ptr<platform::TableView>& tableView);
-    void setupHTMLHeightForSectionItems(const SectionItems& sectionItems, double width);
     void setupEventsHandlingForSectionItems(const SectionItems& sectionItems);
 
 private:
-    std::shared_ptr<KVBTableViewManager> tableViewManager_;
-    // Only the latest display hands its rows to the table.
-    uint64_t displayGeneration_ = 0;
+    std::shared_ptr<QVEventInfoSectionsDisplay> display_;
 };
