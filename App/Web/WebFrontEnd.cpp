@@ -293,26 +293,33 @@ void WebFrontEnd::route() {
             }
             // The pointer's presses, moves and releases and the wheel come as they happen, many
             // a second: they are answered once done and their pictures follow on the frame
-            // stream, drawn at the display's pace, so a release is not held up by the picture of
-            // its press. Other inputs answer once the screen they led to is drawn.
+            // stream, so a release is not held up by the picture of its press. Other inputs
+            // answer once the screen they led to is drawn.
             const bool streamed = request.path == "/wheel" || request.path == "/touch";
+            // Moves and the wheel are drawn at the display's pace; a press or a release, like a
+            // tap, is drawn at once, after its answer.
+            const bool move =
+                request.path == "/touch" && body.value("phase", "") == std::string("move");
+            const bool paced = move || request.path == "/wheel";
             auto done = std::make_shared<std::promise<std::string>>();
             auto answer = done->get_future();
             auto device = std::make_shared<std::string>();
             platform::DispatchQueue::main()->async(
-                [done, pacer, input, streamed, device, run = std::move(*run)] {
+                [done, pacer, input, streamed, paced, device, run = std::move(*run)] {
                     std::string result = run(*input);
-                    if (!streamed) {
-                        // What the input set off lands on the next turns of the main loop.
+                    // What the input set off lands on the next turns of the main loop.
+                    const auto draw = [&pacer] {
                         platform::RunLoop::main().runPending();
                         if (auto drawing = pacer.lock()) drawing->drawNow();
-                    }
+                    };
+                    if (!streamed) draw();
                     *device = DeviceControls::status();
                     done->set_value(std::move(result));
+                    if (streamed && !paced) draw();
                 });
             // A move has nothing to say back: answered once queued, it lets the page send the
             // next while the main thread draws, and the main queue keeps them in order.
-            if (request.path == "/touch" && body.value("phase", "") == "move") {
+            if (move) {
                 answerJSON(response, {{"ok", true}, {"message", ""}});
                 return;
             }
