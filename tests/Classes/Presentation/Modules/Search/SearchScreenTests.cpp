@@ -251,8 +251,10 @@ TEST_F(SearchScreenTest, SuggestionsAnsweredOutOfOrderShowOnlyTheCurrentText) {
     type("bc");
     ASSERT_TRUE(waitForRequests(kTypeaheadPath, 3));
     gates["abc"]->open();
-    ASSERT_TRUE(waitForAnswers(kTypeaheadPath, 1));
-    EXPECT_EQ(suggestionTexts(), (std::vector<std::string>{"abc one", "abc two"}));
+    // The answer reaches the screen on a later turn of the main loop than the transfer's end.
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] {
+        return suggestionTexts() == std::vector<std::string>{"abc one", "abc two"};
+    }));
     gates["ab"]->open();
     gates["a"]->open();
     ASSERT_TRUE(waitForAnswers(kTypeaheadPath, 3));
@@ -293,7 +295,8 @@ TEST_F(SearchScreenTest, TheSearchKeySendsOneRequestForEachPress) {
     openSearch();
     type("bonds");
     ASSERT_TRUE(waitForAnswers(kTypeaheadPath, 5));
-    ASSERT_FALSE(indicatorRuns()) << "the suggestions ended the indicator";
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !indicatorRuns(); }))
+        << "the suggestions ended the indicator";
     pressSearch();
     EXPECT_TRUE(qvtest::runMainLoopUntil([&] {
         return resultIDs() == std::vector<std::string>{"bonds-1", "bonds-2", "bonds-3"};
