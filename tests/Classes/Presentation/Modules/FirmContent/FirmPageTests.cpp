@@ -2,12 +2,16 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedFirm.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedJob.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Firm/QVFirm.h"
+#include "Classes/BusinessLogic/Models/Session/QVSession.h"
 #include "Classes/BusinessLogic/Models/Share/QVHTMLActivityItemProvider.h"
 #include "Classes/BusinessLogic/Models/Share/QVShareInfo.h"
 #include "Classes/BusinessLogic/Models/Share/QVShareItem.h"
 #include "Classes/BusinessLogic/Models/Share/QVTextActivityItemProvider.h"
 #include "Classes/BusinessLogic/Models/Share/QVURLActivityItemProvider.h"
 #include "Classes/BusinessLogic/Models/States/FirmContent/QVFirmContentState.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeableTableViewCell.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVTableViewCellScrollView.h"
@@ -16,6 +20,7 @@
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/Router/QVFirmContentRouter.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/View/Cells/QVFirmContentMainInfoTableViewCell.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewController.h"
+#include "Classes/Presentation/Modules/ManageInterests/Presenter/QVManageInterestsPresenter.h"
 #include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
 #include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
@@ -297,7 +302,7 @@ TEST_F(FirmPage, ASlugOpenedPageDoesNotReadTheCache) {
 }
 
 // A job row's More offers the member's interests and preferences; each opens its screen over
-// the firm page, whichever entry was taken before.
+// the firm page, whichever entry was taken before, the interests those of the signed-in member.
 TEST_F(FirmPage, AJobRowsMoreOpensTheInterestsOrThePreferences) {
     openFirmFromFeed();
     if (HasFatalFailure()) return;
@@ -308,13 +313,19 @@ TEST_F(FirmPage, AJobRowsMoreOpensTheInterestsOrThePreferences) {
     auto token = platform::Console::observers().addObserver([&](const std::string& line) {
         if (line.starts_with("No screen yet")) missing.push_back(line);
     });
+    const auto member = services->sessionStorage()->session()->user;
+    ASSERT_TRUE(member);
     const struct {
         std::string entry;
         std::function<bool(const std::shared_ptr<platform::ViewController>&)> opened;
     } cases[] = {
         {"Manage interests",
-         [](const auto& top) {
-             return std::dynamic_pointer_cast<QVManageInterestsViewController>(top) != nullptr;
+         [&](const auto& top) {
+             auto screen = std::dynamic_pointer_cast<QVManageInterestsViewController>(top);
+             auto interests =
+                 screen ? std::dynamic_pointer_cast<QVManageInterestsPresenter>(screen->output)
+                        : nullptr;
+             return interests && interests->user && interests->user->uniqueID == member->uniqueID;
          }},
         {"Preferences",
          [](const auto& top) {
