@@ -114,12 +114,16 @@ void QVApplicationStoryboards::registerStoryboards() {
                   QVBaseRouter::kShowManageInterestsSegueIdentifier,
                   QVSettingsStoryboards::kManageInterestsScene,
                   platform::StoryboardSegueKind::Push);
+    main.addSegue(QVContentPagesStoryboards::kFirmContentScene,
+                  QVBaseRouter::kShowPreferencesSegueIdentifier,
+                  QVSettingsStoryboards::kPreferencesScene, platform::StoryboardSegueKind::Push);
     auto& registry = platform::StoryboardRegistry::shared();
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
     auto pages = QVContentPagesStoryboards::contentPagesStoryboard();
-    // The firm page offers the member's interests wherever it opens.
+    // The firm page offers the member's interests and preferences wherever it opens.
     QVSettingsStoryboards::addInterestsScene(pages, QVContentPagesStoryboards::kFirmContentScene);
+    QVSettingsStoryboards::addPreferencesScene(pages, QVContentPagesStoryboards::kFirmContentScene);
     registry.registerStoryboard(std::move(pages));
     platform::StoryboardDefinition questionnaire(
         QVSyndicateQuestionnaireModuleFactory::kStoryboardName);
@@ -128,7 +132,10 @@ void QVApplicationStoryboards::registerStoryboards() {
                   applicationScene<QVSyndicateQuestionnaireViewController>())
         .setInitialScene(kSyndicateQuestionnaireScene);
     registry.registerStoryboard(std::move(questionnaire));
-    registry.registerStoryboard(QVChatsStoryboards::chatsStoryboard());
+    auto chats = QVChatsStoryboards::chatsStoryboard();
+    QVSettingsStoryboards::addInterestsScene(chats, QVContentPagesStoryboards::kFirmContentScene);
+    QVSettingsStoryboards::addPreferencesScene(chats, QVContentPagesStoryboards::kFirmContentScene);
+    registry.registerStoryboard(std::move(chats));
 }
 
 void QVApplicationStoryboards::addSearchScenes(platform::StoryboardDefinition& main) {

@@ -105,6 +105,13 @@ void QVSettingsStoryboards::addInterestsScene(platform::StoryboardDefinition& st
                   platform::StoryboardSegueKind::Push);
 }
 
+void QVSettingsStoryboards::addPreferencesScene(platform::StoryboardDefinition& storyboard,
+                                                const char* source) {
+    storyboard.addScene(kPreferencesScene, settingsScene<QVPreferencesViewController>())
+        .addSegue(source, QVBaseRouter::kShowPreferencesSegueIdentifier, kPreferencesScene,
+                  platform::StoryboardSegueKind::Push);
+}
+
 std::vector<platform::AssemblyClass> QVSettingsStoryboards::screenAssemblies() {
     return {platform::AssemblyClass::of<QVRoutesAssembly>(),
             platform::AssemblyClass::of<QVAccountAssembly>(),

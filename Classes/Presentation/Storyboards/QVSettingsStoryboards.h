@@ -25,5 +25,7 @@ public:
     static void addMainScenes(platform::StoryboardDefinition& main);
     // The interests in another storyboard, pushed from its scene `source`.
     static void addInterestsScene(platform::StoryboardDefinition& storyboard, const char* source);
+    // The preferences in another storyboard, pushed from its scene `source`.
+    static void addPreferencesScene(platform::StoryboardDefinition& storyboard, const char* source);
     static std::vector<platform::AssemblyClass> screenAssemblies();
 };

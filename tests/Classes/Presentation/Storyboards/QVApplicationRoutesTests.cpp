@@ -64,9 +64,10 @@ namespace {
 // The ways out of the base router whose screens are not built yet, and the screens that take them.
 const std::vector<std::string> kBaseWaysNotBuilt = {
     "show_chat", "show_chats", "show_manage_interests_module", "show_preferences"};
-// The interests screen opens from the feed, the bookmarks, the account and the firm page of "Main"
-// and of "ContentPages".
+// The interests screen opens from the feed, the bookmarks, the account and the firm page.
 const std::string kInterestsWay = "show_manage_interests_module";
+// The preferences open from the feed, the account and the firm page.
+const std::string kPreferencesWay = "show_preferences";
 const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications",
                                               "Main/SearchMain", "Main/SearchDetails"};
 // Search and the pager that the conversation opens in "Chats", which has no report screen.
@@ -142,8 +143,7 @@ std::set<std::string> notYetBuilt() {
     }
     for (const auto& scene : kFirmScenes)
         for (const auto& way : kBaseWaysNotBuilt)
-            if (scene == "Chats/QVFirmContentViewController" || way != kInterestsWay)
-                all.insert(scene + " -> " + way);
+            if (way != kInterestsWay && way != kPreferencesWay) all.insert(scene + " -> " + way);
     all.insert("ContentPages/QVFirmContentViewController -> show_report");
     all.insert("Chats/QVFirmContentViewController -> show_report");
     for (const auto& scene : kChatsSearchScenes) {
@@ -212,6 +212,9 @@ std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
         {"Login/QVSUW_STEP_0600_TAGS", QVSignUpBaseRouter::destinations()},
         {"Main/ManageInterests", {}},
         {"ContentPages/ManageInterests", {}},
+        {"ContentPages/Preferences", {}},
+        {"Chats/ManageInterests", {}},
+        {"Chats/Preferences", {}},
     };
     // The list screens and the content pages take the base router's ways.
     for (const auto& scene : kListScenes)

@@ -2,22 +2,43 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedFirm.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedJob.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Firm/QVFirm.h"
+#include "Classes/BusinessLogic/Models/Session/QVSession.h"
+#include "Classes/BusinessLogic/Models/Share/QVHTMLActivityItemProvider.h"
+#include "Classes/BusinessLogic/Models/Share/QVShareInfo.h"
+#include "Classes/BusinessLogic/Models/Share/QVShareItem.h"
+#include "Classes/BusinessLogic/Models/Share/QVTextActivityItemProvider.h"
+#include "Classes/BusinessLogic/Models/Share/QVURLActivityItemProvider.h"
 #include "Classes/BusinessLogic/Models/States/FirmContent/QVFirmContentState.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeableTableViewCell.h"
+#include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVTableViewCellScrollView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/Presenter/QVFirmContentPresenter.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/Router/QVFirmContentRouter.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/View/Cells/QVFirmContentMainInfoTableViewCell.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewController.h"
+#include "Classes/Presentation/Modules/ManageInterests/Presenter/QVManageInterestsPresenter.h"
+#include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
+#include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
+#include "Platform/Foundation/Console.h"
 #include "Platform/Foundation/URL.h"
+#include "Platform/UI/ActivityViewController.h"
+#include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertController.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TableView.h"
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -96,6 +117,79 @@ protected:
                     row && std::dynamic_pointer_cast<QVFeedJob>(row->bookmarkObject()))
                     ++rows;
         return rows;
+    }
+
+    // Drags the job's row open and taps its swipe button with the tag, as the member does; false
+    // when the row or the button is not on screen.
+    bool tapJobSwipeButton(const std::string& jobID, int64_t tag) {
+        auto table = page->tableView();
+        const auto sections = page->sectionItems();
+        for (size_t section = 0; section < sections.size(); ++section) {
+            const auto cells = sections[section]->cellItems();
+            for (size_t index = 0; index < cells.size(); ++index) {
+                auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cells[index]);
+                if (!row || !row->bookmarkObject() || row->bookmarkObject()->uniqueID != jobID)
+                    continue;
+                const auto path = platform::IndexPath::indexPathForRowInSection(
+                    static_cast<int64_t>(index), static_cast<int64_t>(section));
+                return tapSwipeButtonOfRow(table, path, tag);
+            }
+        }
+        return false;
+    }
+
+    bool tapSwipeButtonOfRow(const std::shared_ptr<platform::TableView>& table,
+                             const platform::IndexPath& path, int64_t tag) {
+        table->scrollToRowAtIndexPathAtScrollPositionAnimated(
+            path, platform::TableViewScrollPosition::Middle, false);
+        table->layoutIfNeeded();
+        auto cell =
+            std::dynamic_pointer_cast<QVSwipeableTableViewCell>(table->cellForRowAtIndexPath(path));
+        if (!cell) return false;
+        // Share sits under the row's right edge, More under its left one.
+        const bool right = tag < QVActionableTableViewCellItem::kReportTag;
+        auto scroll = cell->scrollView();
+        if (!scroll->beginDrag({cell->bounds().size.width / 2, cell->bounds().size.height / 2}))
+            return false;
+        for (int step = 0; step < 10; ++step)
+            scroll->dragBy({right ? -25.0 : 25.0, 0});
+        scroll->endDrag({0, 0});
+        waitFor([&] { return !scroll->isDecelerating(); });
+        presentationtest::drainMainQueue();
+        for (const auto& button : right ? cell->rightButtons() : cell->leftButtons())
+            if (button->tag() == tag) return presentationtest::tapVisiblePartOf(button);
+        return false;
+    }
+
+    // The titles of the sheet on screen, once it has come up.
+    std::vector<std::string> sheetTitles() {
+        std::vector<std::string> titles;
+        if (!waitFor([] {
+                auto alerts = platform::AlertController::presentedAlerts();
+                return !alerts.empty() && !alerts.back()->isBeingPresented();
+            }))
+            return titles;
+        for (const auto& action : platform::AlertController::presentedAlerts().back()->actions())
+            titles.push_back(action->title().value_or(""));
+        return titles;
+    }
+
+    bool tapSheetAction(const std::string& title) {
+        if (sheetTitles().empty()) return false;
+        const bool tapped =
+            platform::AlertController::presentedAlerts().back()->tapActionWithTitle(title);
+        presentationtest::drainMainQueue();
+        return tapped;
+    }
+
+    std::shared_ptr<platform::ActivityViewController> shownShareSheet() const {
+        for (const auto& presenting :
+             {std::static_pointer_cast<platform::ViewController>(page),
+              std::static_pointer_cast<platform::ViewController>(window->navigation)})
+            if (auto sheet = std::dynamic_pointer_cast<platform::ActivityViewController>(
+                    presenting->presentedViewController()))
+                return sheet;
+        return nullptr;
     }
 
     std::shared_ptr<QVFirmContentViewController> page;
@@ -205,6 +299,85 @@ TEST_F(FirmPage, ASlugOpenedPageDoesNotReadTheCache) {
     presenter->configurePlaceholderWithObject(bySlug);
     presentationtest::drainMainQueue();
     EXPECT_EQ(presenter->moduleState(), QVFeedContentModuleStateFetchingCachedContent);
+}
+
+// A job row's More offers the member's interests and preferences; each opens its screen over
+// the firm page, whichever entry was taken before, the interests those of the signed-in member.
+TEST_F(FirmPage, AJobRowsMoreOpensTheInterestsOrThePreferences) {
+    openFirmFromFeed();
+    if (HasFatalFailure()) return;
+    auto firm = firmWithJobs(2);
+    ASSERT_TRUE(firm) << "no sample firm with two jobs";
+    const auto pager = window->navigation->topViewController();
+    std::vector<std::string> missing;
+    auto token = platform::Console::observers().addObserver([&](const std::string& line) {
+        if (line.starts_with("No screen yet")) missing.push_back(line);
+    });
+    const auto member = services->sessionStorage()->session()->user;
+    ASSERT_TRUE(member);
+    const struct {
+        std::string entry;
+        std::function<bool(const std::shared_ptr<platform::ViewController>&)> opened;
+    } cases[] = {
+        {"Manage interests",
+         [&](const auto& top) {
+             auto screen = std::dynamic_pointer_cast<QVManageInterestsViewController>(top);
+             auto interests =
+                 screen ? std::dynamic_pointer_cast<QVManageInterestsPresenter>(screen->output)
+                        : nullptr;
+             return interests && interests->user && interests->user->uniqueID == member->uniqueID;
+         }},
+        {"Preferences",
+         [](const auto& top) {
+             return std::dynamic_pointer_cast<QVPreferencesViewController>(top) != nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const auto& job = c.entry == "Preferences" ? firm->jobs->back() : firm->jobs->front();
+        ASSERT_TRUE(tapJobSwipeButton(*job->uniqueID, QVActionableTableViewCellItem::kMoreTag));
+        EXPECT_EQ(sheetTitles(),
+                  (std::vector<std::string>{"Manage interests", "Preferences", "Cancel"}));
+        ASSERT_TRUE(tapSheetAction(c.entry));
+        EXPECT_TRUE(waitFor([&] { return c.opened(window->navigation->topViewController()); }));
+        back();
+        ASSERT_TRUE(waitFor([&] { return window->navigation->topViewController() == pager; }));
+    }
+    platform::Console::observers().removeObserver(token);
+    EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+}
+
+// Share fetches the job's share texts with the row's loader on, then closes the row and offers
+// the texts, the link and the mail in the share sheet.
+TEST_F(FirmPage, AJobRowsShareOffersTheJobsShareTexts) {
+    openFirmFromFeed();
+    if (HasFatalFailure()) return;
+    auto firm = firmWithJobs(1);
+    ASSERT_TRUE(firm) << "no sample firm with one job";
+    auto job = firm->jobs->front();
+    ASSERT_TRUE(tapJobSwipeButton(*job->uniqueID, QVActionableTableViewCellItem::kShareTag));
+    std::shared_ptr<platform::ActivityViewController> sheet;
+    ASSERT_TRUE(waitFor([&] {
+        sheet = shownShareSheet();
+        return sheet != nullptr;
+    })) << "no share sheet";
+    const auto& items = sheet->activityItems();
+    ASSERT_EQ(items.size(), 3u);
+    auto text = std::any_cast<std::shared_ptr<QVTextActivityItemProvider>>(items[0]);
+    auto link = std::any_cast<std::shared_ptr<QVURLActivityItemProvider>>(items[1]);
+    auto mail = std::any_cast<std::shared_ptr<QVHTMLActivityItemProvider>>(items[2]);
+    ASSERT_TRUE(text && text->shareInfo && text->shareInfo->otherItem);
+    EXPECT_EQ(link->shareInfo, text->shareInfo);
+    EXPECT_EQ(mail->shareInfo, text->shareInfo);
+    EXPECT_NE(text->shareInfo->otherItem->text.value_or("").find(job->title.value_or("?")),
+              std::string::npos);
+    for (const auto& section : page->sectionItems())
+        for (const auto& cell : section->cellItems())
+            if (auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cell)) {
+                EXPECT_FALSE(row->shareLoaderEnabled) << "the share loader still turns";
+            }
+    sheet->dismissViewControllerAnimated(false);
+    presentationtest::drainMainQueue();
 }
 
 TEST(FirmPageWebsite, OnlyWebAddressesOfTheServerReachTheInAppBrowser) {

@@ -28,13 +28,18 @@ void QVFirmContentModuleAssembly::declareCollaborators() {
 
 QVFirmContentModuleAssembly::PropertyList<QVFirmContentInteractor>
 QVFirmContentModuleAssembly::interactorProperties() {
-    return {{"firmService",
-             [this](auto& interactor) { interactor.firmService = services->firmService(); }},
-            {"opinionService",
-             [this](auto& interactor) { interactor.opinionService = services->opinionService(); }},
-            {"genericStorageService", [this](auto& interactor) {
-                 interactor.genericStorageService = services->genericStorageService();
-             }}};
+    return {
+        {"firmService",
+         [this](auto& interactor) { interactor.firmService = services->firmService(); }},
+        {"opinionService",
+         [this](auto& interactor) { interactor.opinionService = services->opinionService(); }},
+        {"shareInfoService",
+         [this](auto& interactor) { interactor.shareInfoService = services->shareInfoService(); }},
+        {"sessionStorage",
+         [this](auto& interactor) { interactor.sessionStorage = services->sessionStorage(); }},
+        {"genericStorageService", [this](auto& interactor) {
+             interactor.genericStorageService = services->genericStorageService();
+         }}};
 }
 
 QVFirmContentModuleAssembly::PropertyList<QVFirmContentPresenter>

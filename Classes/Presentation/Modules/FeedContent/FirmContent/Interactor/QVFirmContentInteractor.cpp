@@ -1,9 +1,12 @@
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/Interactor/QVFirmContentInteractor.h"
 
 #include "Classes/BusinessLogic/Models/FeedContent/Firm/QVFirm.h"
+#include "Classes/BusinessLogic/Models/Session/QVSession.h"
 #include "Classes/BusinessLogic/Services/BookmarksStorage/QVBookmarksStorageService.h"
 #include "Classes/BusinessLogic/Services/Firm/QVFirmService.h"
 #include "Classes/BusinessLogic/Services/Opinion/QVOpinionService.h"
+#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
+#include "Classes/BusinessLogic/Services/ShareInfo/QVShareInfoService.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/Interactor/QVFirmContentInteractorOutput.h"
 
@@ -81,6 +84,21 @@ void QVFirmContentInteractor::dislikeObject(const std::shared_ptr<QVFeedObject>&
             else
                 out->didDislikeObject(object);
         });
+}
+
+void QVFirmContentInteractor::fetchShareInfoForObject(const std::shared_ptr<QVFeedObject>& object) {
+    auto self = std::static_pointer_cast<QVFirmContentInteractor>(shared_from_this());
+    QVRequired(*this, shareInfoService, "shareInfoService")
+        .fetchShareInfoForObjectCompletion(
+            object, [self, object](std::shared_ptr<QVShareInfo> shareInfo, std::optional<QVError>) {
+                if (auto out = firmOutput(self->output()))
+                    out->didFetchShareInfoForObject(shareInfo, object);
+            });
+}
+
+std::shared_ptr<QVUser> QVFirmContentInteractor::currentUser() {
+    auto session = QVRequired(*this, sessionStorage, "sessionStorage").session();
+    return session ? session->user : nullptr;
 }
 
 void QVFirmContentInteractor::bookmarkDidChangeContentObject(

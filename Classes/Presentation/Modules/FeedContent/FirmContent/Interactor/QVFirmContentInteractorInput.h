@@ -6,6 +6,7 @@
 #include <string>
 
 class QVFeedObject;
+class QVUser;
 
 // What the firm page's interactor does besides every page's work.
 class QVFirmContentInteractorInput : public virtual QVFeedContentInteractorInput {
@@ -16,4 +17,7 @@ public:
     virtual void startObservingBookmarks() = 0;
     virtual void stopObservingBookmarks() = 0;
     virtual void dislikeObject(const std::shared_ptr<QVFeedObject>& object) = 0;
+    virtual void fetchShareInfoForObject(const std::shared_ptr<QVFeedObject>& object) = 0;
+    // None when no member is signed in.
+    virtual std::shared_ptr<QVUser> currentUser() = 0;
 };

@@ -6,6 +6,7 @@
 
 class QVFeedObject;
 class QVFirm;
+class QVShareInfo;
 
 // What the firm page's interactor reports, always on the main queue.
 class QVFirmContentInteractorOutput : public virtual QVFeedContentInteractorOutput {
@@ -17,4 +18,6 @@ public:
     virtual void didDislikeObject(const std::shared_ptr<QVFeedObject>& object) = 0;
     virtual void didFailToDislikeObjectWithError(const std::shared_ptr<QVFeedObject>& object,
                                                  const QVError& error) = 0;
+    virtual void didFetchShareInfoForObject(const std::shared_ptr<QVShareInfo>& shareInfo,
+                                            const std::shared_ptr<QVFeedObject>& object) = 0;
 };

@@ -5,10 +5,14 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedJob.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedPeople.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Firm/QVFirm.h"
+#include "Classes/BusinessLogic/Models/Share/QVHTMLActivityItemProvider.h"
+#include "Classes/BusinessLogic/Models/Share/QVTextActivityItemProvider.h"
+#include "Classes/BusinessLogic/Models/Share/QVURLActivityItemProvider.h"
 #include "Classes/BusinessLogic/Models/States/FirmContent/QVFirmContentState.h"
 #include "Classes/BusinessLogic/Models/Tags/QVTag.h"
 #include "Classes/BusinessLogic/Services/ContentStorageCoordinator/QVContentStorageCoordinatorService.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/CommonViews/QVActionSheetAction.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/Interactor/QVFirmContentInteractorInput.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/Presenter/QVFirmContentSectionItemsFactory.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/Router/QVFirmContentRouterInput.h"
@@ -278,6 +282,50 @@ void QVFirmContentPresenter::setDownvoteLoader(const std::shared_ptr<QVBaseObjec
     if (!row || !screen) return;
     row->downvoteLoaderEnabled = enabled;
     screen->reloadCellItem(row);
+}
+
+void QVFirmContentPresenter::setShareLoader(const std::shared_ptr<QVBaseObject>& object,
+                                            bool enabled) {
+    auto row = cellItemForObject(object);
+    auto screen = firmView();
+    if (!row || !screen) return;
+    row->shareLoaderEnabled = enabled;
+    screen->reloadCellItem(row);
+}
+
+void QVFirmContentPresenter::shouldShareObject(const std::shared_ptr<QVFeedObject>& object) {
+    if (!object) return;
+    setShareLoader(object, true);
+    if (auto firmInteractor = std::dynamic_pointer_cast<QVFirmContentInteractorInput>(interactor))
+        firmInteractor->fetchShareInfoForObject(object);
+}
+
+void QVFirmContentPresenter::didFetchShareInfoForObject(
+    const std::shared_ptr<QVShareInfo>& shareInfo, const std::shared_ptr<QVFeedObject>& object) {
+    setShareLoader(object, false);
+    auto screen = firmView();
+    if (!screen) return;
+    if (auto row = cellItemForObject(object)) screen->hideActionsForCellItem(row);
+    screen->showShareDialogWithProviders({std::make_shared<QVTextActivityItemProvider>(shareInfo),
+                                          std::make_shared<QVURLActivityItemProvider>(shareInfo),
+                                          std::make_shared<QVHTMLActivityItemProvider>(shareInfo)});
+}
+
+// A new list of entries on every call: the sheet never gathers more than its two.
+void QVFirmContentPresenter::shouldShowMoreOptionsForObject(const std::shared_ptr<QVFeedObject>&) {
+    auto screen = firmView();
+    if (!screen) return;
+    auto self = std::static_pointer_cast<QVFirmContentPresenter>(shared_from_this());
+    auto manageInterestsAction = QVActionSheetAction::actionWithTitleAndActionBlock(
+        QVLocalizedString("Manage interests"), [self] {
+            auto firmInteractor =
+                std::dynamic_pointer_cast<QVFirmContentInteractorInput>(self->interactor);
+            self->requiredRouter().showManageInterestsForUser(
+                firmInteractor ? firmInteractor->currentUser() : nullptr);
+        });
+    auto preferencesAction = QVActionSheetAction::actionWithTitleAndActionBlock(
+        QVLocalizedString("Preferences"), [self] { self->requiredRouter().showPreferences(); });
+    screen->showMoreActions({manageInterestsAction, preferencesAction});
 }
 
 void QVFirmContentPresenter::shouldDownvoteObject(const std::shared_ptr<QVFeedObject>& object) {

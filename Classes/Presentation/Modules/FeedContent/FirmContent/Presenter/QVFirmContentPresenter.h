@@ -71,16 +71,18 @@ public:
     void didDislikeObject(const std::shared_ptr<QVFeedObject>& object) override;
     void didFailToDislikeObjectWithError(const std::shared_ptr<QVFeedObject>& object,
                                          const QVError& error) override;
+    void didFetchShareInfoForObject(const std::shared_ptr<QVShareInfo>& shareInfo,
+                                    const std::shared_ptr<QVFeedObject>& object) override;
 
     // Job rows.
     void shouldBookmarkObject(const std::shared_ptr<QVFeedObject>& object) override;
     void shouldChatWithObject(const std::shared_ptr<QVFeedObject>& object) override;
-    void shouldShareObject(const std::shared_ptr<QVFeedObject>&) override {}
+    void shouldShareObject(const std::shared_ptr<QVFeedObject>& object) override;
     void didTriggerSwipeRightEventWithObject(const std::shared_ptr<QVFeedObject>&) override {}
     void didTriggerSwipeLeftEventWithObject(const std::shared_ptr<QVFeedObject>&) override {}
     void shouldReportObject(const std::shared_ptr<QVFeedObject>& object) override;
     void shouldDownvoteObject(const std::shared_ptr<QVFeedObject>& object) override;
-    void shouldShowMoreOptionsForObject(const std::shared_ptr<QVFeedObject>&) override {}
+    void shouldShowMoreOptionsForObject(const std::shared_ptr<QVFeedObject>&) override;
     void didReportObject(const std::shared_ptr<QVFeedObject>& object) override;
     void moduleJobsSearchAndHiresDidSelectCellWithObject(
         const std::shared_ptr<QVJobsSearchAndHiresModuleInput>& module,
@@ -118,6 +120,7 @@ private:
     cellItemForObject(const std::shared_ptr<QVBaseObject>& object,
                       std::shared_ptr<KVBTableViewSectionItemProtocol>* section = nullptr) const;
     void setDownvoteLoader(const std::shared_ptr<QVBaseObject>& object, bool enabled);
+    void setShareLoader(const std::shared_ptr<QVBaseObject>& object, bool enabled);
     void updateBookmarkInfoForObject(const std::shared_ptr<QVFeedObject>& object);
     void removeObject(const std::shared_ptr<QVFeedObject>& object);
     void openObjectInList(const std::shared_ptr<QVBaseObject>& object,

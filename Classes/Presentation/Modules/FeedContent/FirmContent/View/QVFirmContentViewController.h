@@ -52,6 +52,8 @@ public:
     void
     removeSectionItem(const std::shared_ptr<KVBTableViewSectionItemProtocol>& section) override;
     void updateTableViewInstantly() override;
+    void showShareDialogWithProviders(std::vector<std::any> providers) override;
+    void showMoreActions(const std::vector<std::shared_ptr<QVActionSheetAction>>& actions) override;
     void startLoading() override { QVFeedContentTableViewController::startLoading(); }
     void finishLoading() override { QVFeedContentTableViewController::finishLoading(); }
 

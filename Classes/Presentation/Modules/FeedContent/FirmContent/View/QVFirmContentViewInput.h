@@ -4,12 +4,14 @@
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPage.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentTableLoading.h"
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
 
 class KVBTableViewCellItemProtocol;
 class KVBTableViewSectionItemProtocol;
+class QVActionSheetAction;
 
 // The firm page as its presenter drives it.
 class QVFirmContentViewInput : public virtual QVFeedContentTableLoading,
@@ -32,4 +34,7 @@ public:
     virtual void
     removeSectionItem(const std::shared_ptr<KVBTableViewSectionItemProtocol>& section) = 0;
     virtual void updateTableViewInstantly() = 0;
+    virtual void showShareDialogWithProviders(std::vector<std::any> providers) = 0;
+    virtual void
+    showMoreActions(const std::vector<std::shared_ptr<QVActionSheetAction>>& actions) = 0;
 };
