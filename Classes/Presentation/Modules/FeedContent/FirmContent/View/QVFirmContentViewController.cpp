@@ -1,14 +1,11 @@
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewController.h"
 
-#include "Classes/Presentation/Categories/UIAlertController+Window.h"
-#include "Classes/Presentation/Modules/Feed/CommonViews/QVActionSheetAction.h"
+#include "Classes/Presentation/Modules/Feed/CommonViews/QVActionSheet.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentDataDisplayManager.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentPlaceholderView.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewOutput.h"
 #include "Classes/Presentation/Protocols/QVFeedContentModule.h"
 #include "Platform/Foundation/LocalizedString.h"
-#include "Platform/UI/AlertAction.h"
-#include "Platform/UI/AlertController.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 
@@ -133,15 +130,5 @@ void QVFirmContentViewController::showShareDialogWithProviders(std::vector<std::
 
 void QVFirmContentViewController::showMoreActions(
     const std::vector<std::shared_ptr<QVActionSheetAction>>& actions) {
-    auto sheet = platform::AlertController::alertControllerWithTitle(
-        std::nullopt, std::nullopt, platform::AlertControllerStyle::ActionSheet);
-    for (const auto& entry : actions) {
-        sheet->addAction(platform::AlertAction::actionWithTitle(
-            entry->title, platform::AlertActionStyle::Default, [entry](const auto&) {
-                if (entry->actoinBlock) entry->actoinBlock();
-            }));
-    }
-    sheet->addAction(platform::AlertAction::actionWithTitle(QVLocalizedString("Cancel"),
-                                                            platform::AlertActionStyle::Cancel));
-    AlertWindow::show(sheet);
+    QVActionSheet::showWithActions(actions);
 }
