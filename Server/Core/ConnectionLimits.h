@@ -28,6 +28,8 @@ struct ConnectionLimits {
     size_t longPollThreads = 256;
     // Whether a request line ("GET /path HTTP/1.1") asks for a long poll.
     std::function<bool(std::string_view)> isLongPoll;
+    // Called when a long poll finds every long-poll thread taken; it may end a held one early.
+    std::function<void()> longPollWaiting;
 };
 
 } // namespace server

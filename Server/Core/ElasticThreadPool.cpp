@@ -7,11 +7,19 @@ ElasticThreadPool::~ElasticThreadPool() {
 }
 
 void ElasticThreadPool::enqueue(std::function<void()> task) {
-    std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
-    if (idle_ < tasks_.size() && threads_.size() < maximumThreads_)
-        threads_.emplace_back([this] { work(); });
-    available_.notify_one();
+    bool waits = false;
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (idle_ < tasks_.size()) {
+            if (threads_.size() < maximumThreads_)
+                threads_.emplace_back([this] { work(); });
+            else
+                waits = true;
+        }
+        available_.notify_one();
+    }
+    if (waits && waiting_) waiting_();
 }
 
 void ElasticThreadPool::shutdown() {

@@ -2,6 +2,7 @@
 
 #include "Server/Core/GatedSocketStream.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,12 +11,14 @@ namespace server {
 namespace {
 
 thread_local bool closeAfterThisAnswer = false;
+thread_local int socketOfThisRequest = -1;
 
 } // namespace
 
 GatedHTTPServer::GatedHTTPServer(ConnectionLimits limits) : limits_(std::move(limits)) {
     workers_ = std::make_unique<ElasticThreadPool>(limits_.workerThreads);
-    longPolls_ = std::make_unique<ElasticThreadPool>(limits_.longPollThreads);
+    longPolls_ =
+        std::make_unique<ElasticThreadPool>(limits_.longPollThreads, limits_.longPollWaiting);
     gate_ = std::make_unique<ConnectionGate>(
         limits_, [this](int socket, bool longPoll, uint64_t served) {
             (longPoll ? longPolls_ : workers_)->enqueue([this, socket, served] {
@@ -45,6 +48,12 @@ void GatedHTTPServer::closeAfterAnswer() {
     closeAfterThisAnswer = true;
 }
 
+bool GatedHTTPServer::clientHasGone() {
+    if (socketOfThisRequest < 0) return false;
+    pollfd state{socketOfThisRequest, POLLRDHUP, 0};
+    return ::poll(&state, 1, 0) > 0 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 bool GatedHTTPServer::process_and_close_socket(int socket) {
     gate_->admit(socket, 0);
     return true;
@@ -60,7 +69,9 @@ void GatedHTTPServer::serve(int socket, uint64_t served) {
     closeAfterThisAnswer = false;
     const bool lastRequest = served + 1 >= limits_.requestsPerConnection;
     bool connectionClosed = false;
+    socketOfThisRequest = socket;
     bool answered = process_request(stream, lastRequest, connectionClosed, nullptr);
+    socketOfThisRequest = -1;
     if (!answered || lastRequest || connectionClosed || closeAfterThisAnswer || stream.failed() ||
         stopping_) {
         gate_->closeLingering(socket);

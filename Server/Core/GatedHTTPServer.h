@@ -27,6 +27,8 @@ public:
     // Closes the connection of the request this thread answers once the answer is out (a body
     // left unread must not be taken for the next request).
     static void closeAfterAnswer();
+    // Whether the client of the request this thread answers has closed its connection.
+    static bool clientHasGone();
 
 private:
     // Called by the accept loop for each new connection: hands it to the gate at once.

@@ -70,6 +70,19 @@ std::string bindFailure(const std::string& host, int port) {
            (bound ? "." : ": " + std::string(std::strerror(error)) + ".");
 }
 
+// Told by the path the routes will see, decoded as the library decodes it before matching, so
+// no spelling of a subscribe path (nor another method) lands a held request on the ordinary
+// workers.
+bool asksForLongPoll(std::string_view requestLine) {
+    const size_t start = requestLine.find(' ');
+    if (start == std::string_view::npos) return false;
+    const size_t end = requestLine.find(' ', start + 1);
+    std::string_view target =
+        requestLine.substr(start + 1, end == std::string_view::npos ? end : end - start - 1);
+    target = target.substr(0, target.find('?'));
+    return httplib::detail::decode_url(std::string(target), false).starts_with("/v2/subscribe/");
+}
+
 } // namespace
 
 // The endpoint groups live as long as the server: their routes call back into them.
@@ -157,8 +170,11 @@ void SampleServer::start() {
     limits.headDeadline = options_.readDeadline;
     limits.bodyDeadline = options_.readDeadline;
     limits.maximumWireBodyBytes = 2 * kMaximumBodyBytes;
-    limits.isLongPoll = [](std::string_view requestLine) {
-        return requestLine.starts_with("GET /v2/subscribe/");
+    limits.isLongPoll = asksForLongPoll;
+    // A poll that finds every long-poll thread taken ends the oldest hold of whoever holds the
+    // most, so members who hold none are never left waiting for others' holds to time out.
+    limits.longPollWaiting = [this] {
+        if (pubSub_) pubSub_->shedHeldRequest();
     };
     http_ = std::make_unique<GatedHTTPServer>(std::move(limits));
     listening_ = true;
@@ -200,6 +216,7 @@ void SampleServer::startPubSub() {
     pubSubOptions.subscribeKey = context_->pubSubKeys.subscribeKey;
     pubSubOptions.publishKey = context_->pubSubKeys.publishKey;
     pubSubOptions.holdSeconds = options_.pubSubHoldSeconds;
+    pubSubOptions.clientHasGone = &GatedHTTPServer::clientHasGone;
     pubSub_ = std::make_unique<qvserver::PubSubServer>(pubSubOptions);
     // Full access goes to a key nobody holds, so the check is on before the first grant.
     pubSub_->setAuthKeys({SecureRandom::hex(32)});

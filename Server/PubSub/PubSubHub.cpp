@@ -160,13 +160,11 @@ std::vector<PubSubRecordedRequest> PubSubHub::requests() const {
 uint64_t PubSubHub::beginSubscribe(const std::string& uuid, const std::string& owner) {
     const uint64_t generation = nextGeneration_++;
     subscribeGenerations_[uuid] = generation;
-    if (!owner.empty()) {
-        auto& held = heldByOwner_[owner];
-        held.push_back(generation);
-        while (held.size() > options_.heldPerOwner) {
-            pushedOut_.insert(held.front());
-            held.pop_front();
-        }
+    auto& held = heldByHolder_[holderOf(uuid, owner)];
+    held.push_back(generation);
+    while (!owner.empty() && held.size() > options_.heldPerOwner) {
+        pushedOut_.insert(held.front());
+        held.pop_front();
     }
     changed_.notify_all();
     return generation;
@@ -184,10 +182,37 @@ void PubSubHub::endSubscribe(const std::string& uuid, uint64_t generation,
     if (found != subscribeGenerations_.end() && found->second == generation)
         subscribeGenerations_.erase(found);
     pushedOut_.erase(generation);
-    auto held = heldByOwner_.find(owner);
-    if (held == heldByOwner_.end()) return;
+    auto held = heldByHolder_.find(holderOf(uuid, owner));
+    if (held == heldByHolder_.end()) return;
     std::erase(held->second, generation);
-    if (held->second.empty()) heldByOwner_.erase(held);
+    if (held->second.empty()) heldByHolder_.erase(held);
+}
+
+bool PubSubHub::shedHeldRequest() {
+    auto most = heldByHolder_.end();
+    for (auto it = heldByHolder_.begin(); it != heldByHolder_.end(); ++it) {
+        if (most == heldByHolder_.end() || it->second.size() > most->second.size() ||
+            (it->second.size() == most->second.size() && it->second.front() < most->second.front()))
+            most = it;
+    }
+    if (most == heldByHolder_.end()) return false;
+    pushedOut_.insert(most->second.front());
+    most->second.pop_front();
+    if (most->second.empty()) heldByHolder_.erase(most);
+    changed_.notify_all();
+    return true;
+}
+
+size_t PubSubHub::heldRequestCount() const {
+    size_t count = 0;
+    for (const auto& [holder, held] : heldByHolder_)
+        count += held.size();
+    return count;
+}
+
+std::string PubSubHub::holderOf(const std::string& uuid, const std::string& owner) {
+    // No owner's name starts with a line break, so the two kinds of holder never meet.
+    return owner.empty() ? "\nuuid " + uuid : owner;
 }
 
 void PubSubHub::dropConnections() {

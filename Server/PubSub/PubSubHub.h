@@ -95,6 +95,10 @@ public:
     uint64_t beginSubscribe(const std::string& uuid, const std::string& owner);
     bool isSuperseded(const std::string& uuid, uint64_t generation) const;
     void endSubscribe(const std::string& uuid, uint64_t generation, const std::string& owner);
+    // Supersedes the oldest held request of whoever holds the most (an owner, or a uuid whose key
+    // has none), so its thread serves a request that waits for one; false when none is held.
+    bool shedHeldRequest();
+    size_t heldRequestCount() const;
     uint64_t dropGeneration() const { return dropGeneration_; }
     void dropConnections();
     bool isStopping() const { return stopping_; }
@@ -107,6 +111,7 @@ public:
     void notifyPresenceObserver(Lock& lock);
 
 private:
+    static std::string holderOf(const std::string& uuid, const std::string& owner);
     uint64_t issueTimetoken();
     std::vector<std::string> presenceChannels(const std::vector<std::string>& channels,
                                               const std::vector<std::string>& groups) const;
@@ -124,7 +129,8 @@ private:
     std::map<std::string, PubSubGrant> grants_;
     std::deque<PubSubRecordedRequest> requests_;
     std::map<std::string, uint64_t> subscribeGenerations_;
-    std::map<std::string, std::deque<uint64_t>> heldByOwner_;
+    // The held requests' generations, oldest first, by owner (or by uuid for keys of nobody).
+    std::map<std::string, std::deque<uint64_t>> heldByHolder_;
     std::set<uint64_t> pushedOut_;
     uint64_t nextGeneration_ = 1;
     uint64_t dropGeneration_ = 0;

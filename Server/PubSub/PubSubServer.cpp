@@ -259,6 +259,16 @@ void PubSubServer::dropConnections() {
     hub_->dropConnections();
 }
 
+void PubSubServer::shedHeldRequest() {
+    auto lock = hub_->lock();
+    hub_->shedHeldRequest();
+}
+
+size_t PubSubServer::heldRequestCount() const {
+    auto lock = hub_->lock();
+    return hub_->heldRequestCount();
+}
+
 std::vector<PubSubRecordedRequest> PubSubServer::requests() const {
     auto lock = hub_->lock();
     return hub_->requests();

@@ -96,6 +96,11 @@ public:
     void scriptFault(const std::string& pathPrefix, PubSubFault fault, int count = 1);
     // Drops every held request's connection; their clients see a network error.
     void dropConnections();
+    // Answers the oldest held subscribe request of whoever holds the most, at once and empty, so
+    // its thread can serve a request that waits for one.
+    void shedHeldRequest();
+    // Subscribe requests held now.
+    size_t heldRequestCount() const;
     // The latest requests, oldest first.
     std::vector<PubSubRecordedRequest> requests() const;
 

@@ -25,6 +25,9 @@ struct PubSubServerOptions {
     size_t threadCount = 32;
     // The most recent requests kept for requests(), and push deliveries for pushDeliveries().
     size_t requestsKept = 1000;
+    // Asked on a held subscribe request's own thread, about once a second: true once its client
+    // has closed the connection, which ends the hold. Empty: holds last until news or time-out.
+    std::function<bool()> clientHasGone;
     // Time for timetokens and presence time-outs; the system clock when empty.
     std::function<std::chrono::system_clock::time_point()> clock;
 };

@@ -74,6 +74,11 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
             return answer(std::max(*timetoken, hub_.lastTimetoken()), deliveries);
         }
         hub_.wait(lock, std::min(holdUntil, now + kSweepInterval));
+        // Nobody reads the answer of a client that has gone; its thread is wanted elsewhere.
+        if (hub_.options().clientHasGone && hub_.options().clientHasGone()) {
+            hub_.endSubscribe(uuid, generation, owner);
+            return PubSubHTTPAnswer::drop();
+        }
         hub_.expirePresence();
         hub_.notifyPresenceObserver(lock);
     }

@@ -10,30 +10,12 @@ namespace {
 
 using platform::HTTPMethod;
 
-// A signed-in member as the publish/subscribe service knows them: the keys and names of the
-// messenger configuration.
-struct PubSubMember {
-    std::string token;
-    std::string profileID;
-    std::string subscribeKey;
-    std::string authKey;
-    std::string uuid;
-};
-
 class PubSubOwnership : public ServerTestFixture {
 protected:
     PubSubOwnership() : ServerTestFixture(Publishing::Service) {}
 
-    PubSubMember pubSubMember(size_t index, const std::string& device = "member") {
-        auto stack = signedIn(index, device + "-" + std::to_string(index));
-        PubSubMember member{stack->token(), stack->profileID(), "", "", ""};
-        auto answer = nlohmann::json::parse(
-            send(HTTPMethod::GET, "messenger/config/", "", member.token).body, nullptr, false);
-        const auto& keys = answer["keys"];
-        member.subscribeKey = keys.value("subscribeKey", "");
-        member.authKey = keys.value("apiKey", "");
-        member.uuid = keys.value("uuid", "");
-        return member;
+    PubSubSession pubSubMember(size_t index, const std::string& device = "member") {
+        return pubSubSession(index, device + "-" + std::to_string(index));
     }
 
     int status(const std::string& path) { return fetch(sampleServer->origin() + path).statusCode; }

@@ -71,6 +71,31 @@ std::unique_ptr<ClientStack> ServerTestFixture::signedIn(size_t index, const std
     return stack;
 }
 
+std::string ServerTestFixture::PubSubSession::subscribePath(const std::string& channel) const {
+    return "/v2/subscribe/" + subscribeKey + "/" + channel + "/0?uuid=" + uuid + "&auth=" + authKey;
+}
+
+ServerTestFixture::PubSubSession ServerTestFixture::pubSubSession(size_t index,
+                                                                  const std::string& name) {
+    auto stack = signedIn(index, name);
+    PubSubSession session{stack->token(), stack->profileID(), "", "", ""};
+    auto answer = nlohmann::json::parse(
+        send(platform::HTTPMethod::GET, "messenger/config/", "", session.token).body, nullptr,
+        false);
+    const auto& keys = answer["keys"];
+    session.subscribeKey = keys.value("subscribeKey", "");
+    session.authKey = keys.value("apiKey", "");
+    session.uuid = keys.value("uuid", "");
+    return session;
+}
+
+std::string ServerTestFixture::handshake(const PubSubSession& session, const std::string& channel) {
+    auto answer = nlohmann::json::parse(
+        fetch(sampleServer->origin() + session.subscribePath(channel) + "&tt=0").body, nullptr,
+        false);
+    return answer.is_object() && answer["t"].is_object() ? answer["t"].value("t", "") : "";
+}
+
 platform::HTTPResponse ServerTestFixture::exchange(platform::HTTPRequest request) {
     std::optional<platform::HTTPResponse> answer;
     auto task = std::make_shared<platform::HTTPTask>(

@@ -30,6 +30,19 @@ protected:
         std::string profileID;
     };
 
+    // A signed-in session as the publish/subscribe service knows it: the keys and names of the
+    // messenger configuration.
+    struct PubSubSession {
+        std::string token;
+        std::string profileID;
+        std::string subscribeKey;
+        std::string authKey;
+        std::string uuid;
+
+        // The subscribe path of the channel, as this session asks for it, without "tt".
+        std::string subscribePath(const std::string& channel) const;
+    };
+
     explicit ServerTestFixture(Publishing publishing = Publishing::Recorded);
     ~ServerTestFixture() override;
 
@@ -38,6 +51,10 @@ protected:
     // A new client stack for `name`, signed in as `member(index)`.
     std::unique_ptr<ClientStack> signedIn(size_t index, const std::string& name = "client");
     std::unique_ptr<ClientStack> client(const std::string& name);
+    // A new session of `member(index)` on the device `name`, with its messenger configuration.
+    PubSubSession pubSubSession(size_t index, const std::string& name);
+    // The cursor a handshake of the session on the channel answers.
+    std::string handshake(const PubSubSession& session, const std::string& channel);
     // Stops the server and starts a new one on the same data folder, with the options changed
     // by `adjust` (kept for later restarts).
     void restartServer(std::function<void(server::SampleServerOptions&)> adjust = nullptr);
