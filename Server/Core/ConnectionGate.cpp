@@ -1,5 +1,7 @@
 #include "Server/Core/ConnectionGate.h"
 
+#include "Server/Core/RequestFraming.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <string_view>
@@ -18,6 +20,8 @@ using Clock = std::chrono::steady_clock;
 // How long and how much a refused client may still send before its connection closes.
 constexpr auto kLingerTime = std::chrono::seconds(2);
 constexpr size_t kLingerBytes = 4 * 1024 * 1024;
+
+constexpr std::string_view kContinueAnswer = "HTTP/1.1 100 Continue\r\n\r\n";
 
 constexpr std::string_view kHeadersTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\n"
@@ -143,7 +147,8 @@ void ConnectionGate::inspect(int socket, Waiting& waiting) {
             waiting.discardBudget -= size_t(count);
         }
     }
-    std::string head(limits_.maximumHeadBytes + 1, '\0');
+    std::string& head = peeked_;
+    head.resize(limits_.maximumHeadBytes + limits_.bodyWindowBytes + 1);
     ssize_t count = ::recv(socket, head.data(), head.size(), MSG_PEEK | MSG_DONTWAIT);
     if (count < 0 && errno == EAGAIN) return;
     if (count <= 0) {
@@ -157,22 +162,38 @@ void ConnectionGate::inspect(int socket, Waiting& waiting) {
         waiting.deadline = Clock::now() + limits_.headDeadline;
     }
     const size_t end = head.find("\r\n\r\n");
-    const bool complete = end != std::string::npos;
+    const bool complete = end != std::string::npos && end + 4 <= limits_.maximumHeadBytes;
     const std::string_view lines =
         complete ? std::string_view(head).substr(0, end) : std::string_view(head);
     // Each header line follows a line break; the request line is not counted.
-    const bool tooMany = countLines(lines) > limits_.maximumHeaderCount;
-    const bool tooLarge = (complete ? end + 4 : head.size()) > limits_.maximumHeadBytes;
+    const bool tooMany =
+        countLines(lines.substr(0, limits_.maximumHeadBytes)) > limits_.maximumHeaderCount;
+    const bool tooLarge = !complete && head.size() > limits_.maximumHeadBytes;
     if (tooMany || tooLarge) {
         refuse(socket, waiting);
         return;
     }
     if (!complete) return;
+    const RequestFraming framing = RequestFraming::of(lines);
+    if (!framing.hasArrived(std::string_view(head).substr(end + 4), limits_.bodyWindowBytes)) {
+        if (!waiting.headDone) {
+            waiting.headDone = true;
+            waiting.deadline = Clock::now() + limits_.bodyDeadline;
+        }
+        if (framing.expectsContinue && !waiting.continued) {
+            waiting.continued = true;
+            [[maybe_unused]] auto sent =
+                ::send(socket, kContinueAnswer.data(), kContinueAnswer.size(),
+                       MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        return;
+    }
     const std::string_view requestLine = lines.substr(0, lines.find("\r\n"));
     const bool longPoll = limits_.isLongPoll && limits_.isLongPoll(requestLine);
     const uint64_t served = waiting.served;
+    const bool continued = waiting.continued;
     forget(socket);
-    ready_(socket, longPoll, served);
+    ready_(socket, longPoll, served, continued);
 }
 
 void ConnectionGate::refuse(int socket, Waiting& waiting) {

@@ -7,19 +7,22 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace server {
 
 // The waiting room of the server's connections: one thread watches every connection until its
-// request's headers have arrived whole, so a client that sends slowly, or not at all, holds no
-// request thread. Headers past the limits are answered 431; a connection past its deadline is
-// closed. Sockets leave through `ready` with the request still unread, and come back after their
-// answer to wait for the next one. Closing lingers, so an answer reaches a client still sending.
+// request's headers have arrived whole, and its body too (or the first window of a larger one),
+// so a client that sends slowly, or not at all, holds no request thread. Headers past the limits
+// are answered 431; a connection past its deadline is closed. Sockets leave through `ready` with
+// the request still unread, and come back after their answer to wait for the next one. Closing
+// lingers, so an answer reaches a client still sending.
 class ConnectionGate {
 public:
-    // Called on the gate's thread; `served` counts the requests the connection carried before.
-    using Ready = std::function<void(int socket, bool longPoll, uint64_t served)>;
+    // Called on the gate's thread; `served` counts the requests the connection carried before,
+    // and `continued` tells that the gate has sent "100 Continue" to a client that asked for it.
+    using Ready = std::function<void(int socket, bool longPoll, uint64_t served, bool continued)>;
 
     ConnectionGate(ConnectionLimits limits, Ready ready);
     ~ConnectionGate();
@@ -38,6 +41,9 @@ private:
         std::chrono::steady_clock::time_point deadline;
         uint64_t served = 0;
         bool sawBytes = false;
+        // The headers are whole; the body is awaited.
+        bool headDone = false;
+        bool continued = false;
         bool lingering = false;
         size_t discardBudget = 0;
     };
@@ -55,6 +61,8 @@ private:
     int wake_ = -1;
     std::mutex mutex_;
     std::map<int, Waiting> waiting_;
+    // What a look at a socket finds; used on the gate's thread only.
+    std::string peeked_;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -14,8 +14,14 @@ struct ConnectionLimits {
     size_t maximumHeaderCount = 100;
     // From a connection's first byte to the end of its request's headers.
     std::chrono::milliseconds headDeadline{10'000};
-    // From the end of the headers to the end of the body.
+    // From the end of the headers to the end of the body, first while the gate waits for it,
+    // then again while a worker reads what is left.
     std::chrono::milliseconds bodyDeadline{30'000};
+    // Bytes of a body the gate waits for before a worker takes the request (a smaller body
+    // arrives whole first), so a client that sends its body slowly holds no worker.
+    size_t bodyWindowBytes = 16 * 1024;
+    // Bytes a second a body must keep up, after a second's grace, while a worker reads the rest.
+    size_t minimumBodyRate = 16 * 1024;
     // Bytes of a body as it travels (after that the connection fails); the server's limit on
     // what it keeps is smaller and answers 413.
     size_t maximumWireBodyBytes = 20 * 1024 * 1024;

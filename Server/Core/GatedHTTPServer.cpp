@@ -20,9 +20,9 @@ GatedHTTPServer::GatedHTTPServer(ConnectionLimits limits) : limits_(std::move(li
     longPolls_ =
         std::make_unique<ElasticThreadPool>(limits_.longPollThreads, limits_.longPollWaiting);
     gate_ = std::make_unique<ConnectionGate>(
-        limits_, [this](int socket, bool longPoll, uint64_t served) {
-            (longPoll ? longPolls_ : workers_)->enqueue([this, socket, served] {
-                serve(socket, served);
+        limits_, [this](int socket, bool longPoll, uint64_t served, bool continued) {
+            (longPoll ? longPolls_ : workers_)->enqueue([this, socket, served, continued] {
+                serve(socket, served, continued);
             });
         });
     // The accept loop only hands connections over.
@@ -59,13 +59,15 @@ bool GatedHTTPServer::process_and_close_socket(int socket) {
     return true;
 }
 
-void GatedHTTPServer::serve(int socket, uint64_t served) {
+void GatedHTTPServer::serve(int socket, uint64_t served, bool continued) {
     if (stopping_) {
         ::close(socket);
         return;
     }
-    GatedSocketStream stream(socket, std::chrono::steady_clock::now() + limits_.bodyDeadline,
-                             limits_.maximumHeadBytes + limits_.maximumWireBodyBytes);
+    GatedSocketStream::Bounds bounds{std::chrono::steady_clock::now() + limits_.bodyDeadline,
+                                     limits_.maximumHeadBytes + limits_.maximumWireBodyBytes,
+                                     limits_.minimumBodyRate};
+    GatedSocketStream stream(socket, bounds, continued);
     closeAfterThisAnswer = false;
     const bool lastRequest = served + 1 >= limits_.requestsPerConnection;
     bool connectionClosed = false;

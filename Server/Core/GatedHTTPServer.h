@@ -33,7 +33,7 @@ public:
 private:
     // Called by the accept loop for each new connection: hands it to the gate at once.
     bool process_and_close_socket(int socket) override;
-    void serve(int socket, uint64_t served);
+    void serve(int socket, uint64_t served, bool continued);
 
     const ConnectionLimits limits_;
     std::unique_ptr<ElasticThreadPool> workers_;

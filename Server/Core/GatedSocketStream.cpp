@@ -1,6 +1,7 @@
 #include "Server/Core/GatedSocketStream.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,6 +14,12 @@ namespace {
 
 // Each write waits at most this long for a client that does not read.
 constexpr auto kWriteWait = std::chrono::seconds(5);
+
+// Reads may fall this far behind the minimum rate.
+constexpr auto kRateGrace = std::chrono::seconds(1);
+
+// What the library writes to a client that asked to be told before it sends the body.
+constexpr std::string_view kContinueStatus = "HTTP/1.1 100 Continue";
 
 // A head line longer than this is taken in several parts.
 constexpr size_t kLineChunk = 1024;
@@ -33,9 +40,19 @@ void addressOf(const sockaddr_storage& address, std::string& ip, int& port) {
 
 } // namespace
 
-GatedSocketStream::GatedSocketStream(int socket, std::chrono::steady_clock::time_point deadline,
-                                     size_t maximumBytes)
-    : socket_(socket), deadline_(deadline), bytesLeft_(maximumBytes) {}
+GatedSocketStream::GatedSocketStream(int socket, Bounds bounds, bool continued)
+    : socket_(socket), bounds_(bounds), start_(std::chrono::steady_clock::now()),
+      bytesLeft_(bounds.maximumBytes), continued_(continued) {}
+
+std::chrono::steady_clock::time_point GatedSocketStream::readDeadline() const {
+    if (bounds_.minimumRate == 0) return bounds_.deadline;
+    const auto received = static_cast<double>(bounds_.maximumBytes - bytesLeft_);
+    const auto due =
+        start_ + kRateGrace +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(received / static_cast<double>(bounds_.minimumRate)));
+    return std::min(bounds_.deadline, due);
+}
 
 bool GatedSocketStream::waitFor(short events, std::chrono::steady_clock::time_point until) const {
     for (;;) {
@@ -50,7 +67,7 @@ bool GatedSocketStream::waitFor(short events, std::chrono::steady_clock::time_po
 }
 
 bool GatedSocketStream::is_readable() const {
-    return !failed_ && (hasLine() || waitFor(POLLIN, deadline_));
+    return !failed_ && (hasLine() || waitFor(POLLIN, readDeadline()));
 }
 
 bool GatedSocketStream::is_writable() const {
@@ -60,7 +77,7 @@ bool GatedSocketStream::is_writable() const {
 ssize_t GatedSocketStream::read(char* pointer, size_t size) {
     if (failed_) return -1;
     if (!hasLine()) {
-        if (bytesLeft_ == 0 || !waitFor(POLLIN, deadline_)) {
+        if (bytesLeft_ == 0 || !waitFor(POLLIN, readDeadline())) {
             failed_ = true;
             return -1;
         }
@@ -99,6 +116,10 @@ ssize_t GatedSocketStream::readDirect(char* pointer, size_t size) {
 }
 
 ssize_t GatedSocketStream::write(const char* pointer, size_t size) {
+    if (continued_ && std::string_view(pointer, size).starts_with(kContinueStatus)) {
+        continued_ = false;
+        return ssize_t(size);
+    }
     if (!is_writable()) {
         failed_ = true;
         return -1;

@@ -1,4 +1,5 @@
 #include "Platform/UI/ImageCodec.h"
+#include "Server/Core/RequestFraming.h"
 #include "Server/Core/TextRules.h"
 #include "Server/Media/PngEncoder.h"
 #include "Server/Security/PasswordHasher.h"
@@ -49,6 +50,38 @@ TEST(PngEncoder, WritesPicturesThatDecodeToTheSamePixels) {
     EXPECT_FALSE(server::PngEncoder::isPNG(damaged));
     EXPECT_FALSE(server::PngEncoder::isPNG(png.substr(0, 20)));
     EXPECT_FALSE(server::PngEncoder::isPNG("\x89PNG not really"));
+}
+
+// When the gate may hand a request to a worker: the head, then the body or its first window.
+TEST(RequestFraming, TellsWhenABodyHasArrivedOrFilledItsWindow) {
+    using server::RequestFraming;
+    const std::string line = "POST /api/v1/x/ HTTP/1.1\r\nHost: h";
+    struct Case {
+        std::string headers;
+        std::string received;
+        bool arrived;
+    };
+    const std::vector<Case> cases = {
+        {"", "", true},
+        {"\r\nContent-Length: 0", "", true},
+        {"\r\nContent-Length: 5", "abcd", false},
+        {"\r\ncontent-length :  5 ", "abcde", true},
+        {"\r\nContent-Length: 100", std::string(16, 'x'), true},
+        {"\r\nContent-Length: nope", "", true},
+        {"\r\nTransfer-Encoding: chunked", "5\r\nhello\r\n", false},
+        {"\r\nTransfer-Encoding: chunked", "5\r\nhello\r\n0\r\n", false},
+        {"\r\nTransfer-Encoding: chunked", "5;x=y\r\nhello\r\n0\r\n\r\n", true},
+        {"\r\nTransfer-Encoding: gzip, Chunked", "0\r\nTrailer: t\r\n\r\n", true},
+        {"\r\nTransfer-Encoding: chunked", "zz\r\n", true},
+        {"\r\nTransfer-Encoding: chunked", "5\r\nhelloXX", true},
+        {"\r\nTransfer-Encoding: chunked", "fffffffff\r\nab", false},
+        {"\r\nTransfer-Encoding: chunked\r\nContent-Length: 1", "8\r\nabc", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RequestFraming::of(line + c.headers).hasArrived(c.received, 16), c.arrived)
+            << c.headers << " | " << c.received;
+    EXPECT_TRUE(RequestFraming::of(line + "\r\nEXPECT: 100-Continue").expectsContinue);
+    EXPECT_FALSE(RequestFraming::of(line + "\r\nX-Expect: 100-continue").expectsContinue);
 }
 
 TEST(TextRules, AcceptsOnlyWellFormedUTF8) {

@@ -1,7 +1,4 @@
 #include "Platform/Foundation/JSON.h"
-#include "Platform/Net/HTTPClient.h"
-#include "Platform/Net/HTTPRequest.h"
-#include "Platform/Net/HTTPTask.h"
 #include "Server/Messaging/ChannelNames.h"
 #include "Server/PubSub/PubSubServer.h"
 #include "tests/Server/RawConnection.h"
@@ -48,22 +45,6 @@ protected:
     bool waitForHeld(size_t count) {
         return runMainLoopUntil([&] { return sampleServer->pubSub().heldRequestCount() == count; });
     }
-
-    // The status of a feed request, or empty when none came within a bound far below a hold.
-    std::optional<int64_t> feedStatus(const std::string& token) {
-        std::optional<int64_t> status;
-        platform::HTTPRequest request;
-        request.url = sampleServer->apiBaseURL() + "stream/summary/";
-        request.headers["Authorization"] = "Token " + token;
-        platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
-            std::move(request),
-            [&status](const platform::HTTPResponse& response, std::optional<QVError>) {
-                status = response.statusCode;
-            },
-            nullptr));
-        runMainLoopUntil([&] { return status.has_value(); }, 10.0);
-        return status;
-    }
 };
 
 // Probe: on a server of four ordinary workers, four sessions of one member hold subscribes sent
@@ -89,7 +70,7 @@ TEST_F(HeldPolls, EverySpellingOfASubscribeIsHeldApartFromTheOrdinaryWorkers) {
                                  spelling.prefix));
     ASSERT_TRUE(waitForHeld(4));
     auto client = signedIn(1);
-    EXPECT_EQ(feedStatus(client->token()), 200);
+    EXPECT_EQ(feedStatusWithin(client->token(), 10.0), 200);
 }
 
 // Probe: four sessions hold subscribes, then their clients close the connections. A hold once

@@ -1,7 +1,4 @@
 #include "Platform/Foundation/JSON.h"
-#include "Platform/Net/HTTPClient.h"
-#include "Platform/Net/HTTPRequest.h"
-#include "Platform/Net/HTTPTask.h"
 #include "tests/Server/RawConnection.h"
 #include "tests/Server/ServerTestFixture.h"
 #include "tests/support/MainLoop.h"
@@ -54,20 +51,9 @@ TEST_F(HostileClients, SlowSocketsAndHeldPollsLeaveOrdinaryRequestsAnswered) {
         ASSERT_TRUE(polls.back()->send(head("GET", subscribe + "&tt=" + cursor) + "\r\n"));
     }
 
-    std::optional<int> status;
-    platform::HTTPRequest request;
-    request.url = sampleServer->apiBaseURL() + "stream/summary/";
-    request.headers["Authorization"] = "Token " + client->token();
-    platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
-        std::move(request),
-        [&status](const platform::HTTPResponse& response, std::optional<QVError>) {
-            status = response.statusCode;
-        },
-        nullptr));
     // Well within a second on an idle machine; the bound leaves room for the sanitizers on a
     // loaded one and is still far below the polls' hold, which once kept every thread.
-    EXPECT_TRUE(runMainLoopUntil([&] { return status.has_value(); }, 10.0));
-    EXPECT_EQ(status, 200);
+    EXPECT_EQ(feedStatusWithin(client->token(), 10.0), 200);
 
     // The member's older polls are answered empty; at most a few, the newest, stay held.
     EXPECT_TRUE(runMainLoopUntil([&] {
@@ -76,6 +62,55 @@ TEST_F(HostileClients, SlowSocketsAndHeldPollsLeaveOrdinaryRequestsAnswered) {
             if (poll->status(0ms) == 200) ++answered;
         return answered >= 66;
     }));
+}
+
+// Probe: with a read deadline of 60 s, twelve connections (more than the eight workers) send the
+// headers of a 100-byte form and 8 bytes of it, then nothing; then a feed request. Bodies were
+// read on the workers, so the feed waited for the slow bodies' deadline. Also a body that sends
+// its first window and then stalls, which a worker reads, is cut once it falls behind the
+// minimum rate, long before the deadline.
+TEST_F(HostileClients, ASlowBodyHoldsNoWorkerOthersNeed) {
+    restartServer([](server::SampleServerOptions& options) { options.readDeadline = 60s; });
+    auto client = signedIn(0);
+    const std::string form = "Authorization: Token " + client->token() +
+                             "\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 12; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(sampleServer->port()));
+        ASSERT_TRUE(slow.back()->send(
+            head("POST", "/api/v1/data/news_0001/flag/", form + "Content-Length: 100\r\n") +
+            "\r\ncomment="));
+    }
+
+    EXPECT_EQ(feedStatusWithin(client->token(), 10.0), 200);
+
+    RawConnection stalled(sampleServer->port());
+    ASSERT_TRUE(stalled.send(
+        head("POST", "/api/v1/data/news_0001/flag/", form + "Content-Length: 1000000\r\n") +
+        "\r\ncomment=" + std::string(20 * 1024, 'x')));
+    EXPECT_TRUE(stalled.closesWithin(20s));
+}
+
+// A client that asks to be told before it sends its body is told once, by the gate, and its
+// request is then answered as usual.
+TEST_F(HostileClients, AClientThatWaitsForContinueIsToldOnce) {
+    auto client = signedIn(0);
+    RawConnection waiting(sampleServer->port());
+    ASSERT_TRUE(waiting.send(head("POST", "/api/v1/data/news_0001/flag/",
+                                  "Authorization: Token " + client->token() +
+                                      "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                      "Expect: 100-continue\r\nContent-Length: 16\r\n") +
+                             "\r\n"));
+    ASSERT_EQ(waiting.status(10s), 100);
+    ASSERT_TRUE(waiting.send("comment=Old+news"));
+    const std::string answers = waiting.readToClose(10s);
+    size_t continues = 0;
+    for (size_t at = answers.find(" 100 Continue"); at != std::string::npos;
+         at = answers.find(" 100 Continue", at + 1))
+        ++continues;
+    EXPECT_EQ(continues, 1u) << answers;
+    EXPECT_NE(answers.find("HTTP/1.1 200"), std::string::npos) << answers;
+    EXPECT_NE(answers.find("SUCCESS"), std::string::npos) << answers;
 }
 
 TEST_F(HostileClients, HeadersPastTheLimitsAreRefusedWith431) {

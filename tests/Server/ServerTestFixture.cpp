@@ -139,6 +139,23 @@ platform::HTTPResponse ServerTestFixture::fetch(const std::string& url) {
     return exchange(std::move(request));
 }
 
+std::optional<int64_t> ServerTestFixture::feedStatusWithin(const std::string& token,
+                                                           double seconds) {
+    // Shared, since a late answer may come after this returns.
+    auto status = std::make_shared<std::optional<int64_t>>();
+    platform::HTTPRequest request;
+    request.url = sampleServer->apiBaseURL() + "stream/summary/";
+    request.headers["Authorization"] = "Token " + token;
+    platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
+        std::move(request),
+        [status](const platform::HTTPResponse& response, std::optional<QVError>) {
+            *status = response.statusCode;
+        },
+        nullptr));
+    runMainLoopUntil([&] { return status->has_value(); }, seconds);
+    return *status;
+}
+
 std::string ServerTestFixture::statusCode(const platform::HTTPResponse& response) {
     auto body = nlohmann::json::parse(response.body, nullptr, false);
     if (!body.is_object() || !body.contains("status")) return {};

@@ -69,6 +69,9 @@ protected:
                                          platform::MultipartForm form, const std::string& token);
     // GET of an absolute URL (a picture the server links to).
     platform::HTTPResponse fetch(const std::string& url);
+    // The HTTP status of the member's feed request, or empty when none came within `seconds`: for
+    // probes that would keep it waiting far longer.
+    std::optional<int64_t> feedStatusWithin(const std::string& token, double seconds);
     // The envelope's status code of a raw answer; empty when the body is no envelope.
     static std::string statusCode(const platform::HTTPResponse& response);
 
