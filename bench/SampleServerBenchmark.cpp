@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -63,6 +64,9 @@ public:
         // Every client's connection and the held subscribe request each keep a thread.
         options.workerThreads = 2 * kClients;
         options.pubSubHoldSeconds = 2;
+        // The clients are sessions of one member, each sending as fast as it can: the member's
+        // write rate is not what is measured.
+        options.memberWriteBurst = std::numeric_limits<double>::infinity();
         server = std::make_unique<server::SampleServer>(options);
         server->start();
         for (int i = 0; i < kClients; ++i)

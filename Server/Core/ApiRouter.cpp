@@ -96,6 +96,9 @@ void ApiRouter::dispatch(const httplib::Request& request, const RequestBody& bod
             auto token = apiRequest.sessionToken();
             auto member = token ? sessionLookup_(*token) : std::nullopt;
             if (!member) throw ApiError(ApiError::kNotAuthorized, "Please sign in again.", 401);
+            if (request.method != "GET" && writeAdmission_ && !writeAdmission_(*member))
+                throw ApiError("TOO_MANY_REQUESTS",
+                               "Too many changes in a short time. Try again in a moment.");
             apiRequest.setProfileID(*member);
         }
         ApiAnswer result = route->handler(apiRequest);

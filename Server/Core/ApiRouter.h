@@ -30,8 +30,13 @@ public:
     using Handler = std::function<ApiAnswer(ApiRequest&)>;
     // The member a session token belongs to.
     using SessionLookup = std::function<std::optional<std::string>(const std::string& token)>;
+    // Whether the member may make one more change now.
+    using WriteAdmission = std::function<bool(const std::string& profileID)>;
 
     explicit ApiRouter(SessionLookup sessionLookup) : sessionLookup_(std::move(sessionLookup)) {}
+
+    // Member-only calls other than reads first ask `admission`, and are refused when it says no.
+    void limitWrites(WriteAdmission admission) { writeAdmission_ = std::move(admission); }
 
     void add(std::string method, std::string_view pattern, Access access, Handler handler);
     void dispatch(const httplib::Request& request, const RequestBody& body,
@@ -55,6 +60,7 @@ private:
                        std::vector<std::string>& values) const;
 
     SessionLookup sessionLookup_;
+    WriteAdmission writeAdmission_;
     std::vector<Route> routes_;
 };
 

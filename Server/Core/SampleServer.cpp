@@ -253,6 +253,9 @@ void SampleServer::registerRoutes() {
             if (!session) return std::nullopt;
             return session->profileID;
         });
+    router_->limitWrites([context = context_.get()](const std::string& profileID) {
+        return context->writes.take(profileID);
+    });
     endpoints_ = std::make_unique<Endpoints>(*context_);
     endpoints_->auth.addRoutes(*router_);
     endpoints_->wizard.addRoutes(*router_);

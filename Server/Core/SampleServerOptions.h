@@ -34,6 +34,9 @@ struct SampleServerOptions {
     int64_t passwordIterations = PasswordHasher::kDefaultIterations;
     // Bytes of files one member may upload in all (pictures, logs, contacts).
     int64_t uploadQuotaBytes = 64 * 1024 * 1024;
+    // Changes one member may make at once (every call but a read), and then each second.
+    double memberWriteBurst = 100;
+    double memberWritesPerSecond = 20;
     // Seconds the publish/subscribe service holds a subscribe request open without news.
     double pubSubHoldSeconds = 280;
     // Where chat traffic is published; the server's own publish/subscribe service when none is

@@ -27,6 +27,7 @@ ServerContext::ServerContext(const SampleServerOptions& options, std::string ser
     : dataDirectory(options.dataDirectory), origin(std::move(serverOrigin)),
       passwordIterations(options.passwordIterations), uploadQuotaBytes(options.uploadQuotaBytes),
       database(options.dataDirectory / "quovana-server.sqlite"),
+      writes(options.memberWriteBurst, options.memberWritesPerSecond),
       pubSubKeys{accounts.metaValue("subscribeKey", "sub-c-" + SecureRandom::hex(16)),
                  newPublishKey(accounts)},
       catalogue(SampleContent::build(this->origin)), publisher(options.publisher) {}

@@ -2,6 +2,7 @@
 
 #include "Server/Content/ContentCatalogue.h"
 #include "Server/Core/SampleServerOptions.h"
+#include "Server/Security/RateLimit.h"
 #include "Server/Security/SignInThrottle.h"
 #include "Server/Store/AccountStore.h"
 #include "Server/Store/BookmarkStore.h"
@@ -60,6 +61,11 @@ public:
     ContactStore contacts{database};
     AccountStore accounts{database};
     SignInThrottle signInThrottle;
+    // New members from one address: ten at once, then one every six minutes, so throwaway
+    // members cannot multiply the limits each member has.
+    RateLimit signUps{10, 10.0 / 3600};
+    // Changes one member makes, as the options allow.
+    RateLimit writes;
     // The publish/subscribe service's keys: the subscribe key made for a new data folder and kept
     // in it, the publish key made at every start and never stored.
     const PubSubKeys pubSubKeys;

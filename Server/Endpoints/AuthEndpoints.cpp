@@ -43,7 +43,7 @@ void AuthEndpoints::addRoutes(ApiRouter& router) {
             throttle.failed(request.remoteAddress(), account);
             throw ApiError("INVALID_CREDENTIALS", "The e-mail address or the password is wrong.");
         }
-        throttle.succeeded(account);
+        throttle.succeeded(request.remoteAddress(), account);
         return ApiAnswer(Onboarding(context_).signIn(*member));
     });
 
@@ -59,6 +59,7 @@ void AuthEndpoints::addRoutes(ApiRouter& router) {
             if (auto profileID = context_.members.profileForGoogleToken(digest))
                 member = context_.members.find(*profileID);
             if (member) return;
+            Onboarding::admitSignUp(context_, request);
             member = Onboarding(context_).createMember(std::nullopt, "", "", std::nullopt);
             context_.members.linkGoogleToken(digest, member->profileID);
             isNew = true;

@@ -3,6 +3,7 @@
 #include "Server/Content/SampleDirectory.h"
 #include "Server/Content/SampleNames.h"
 #include "Server/Core/ApiError.h"
+#include "Server/Core/ApiRequest.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Core/ServerTime.h"
 #include "Server/Endpoints/NotificationFactory.h"
@@ -17,6 +18,12 @@ void Onboarding::checkPassword(const std::string& password, const std::string& f
         throw ApiError::invalidParameter(field, "must have at least 8 characters");
     if (password.size() > kMaximumPasswordLength)
         throw ApiError::invalidParameter(field, "is too long");
+}
+
+void Onboarding::admitSignUp(ServerContext& context, const ApiRequest& request) {
+    if (!context.signUps.take(request.remoteAddress()))
+        throw ApiError("TOO_MANY_SIGNUPS",
+                       "Too many new accounts come from this address. Try again later.");
 }
 
 MemberRecord Onboarding::createMember(const std::optional<std::string>& email,

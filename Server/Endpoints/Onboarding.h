@@ -9,6 +9,7 @@
 
 namespace server {
 
+class ApiRequest;
 class ServerContext;
 
 // Makes new members (by sign-up or by a first Google sign-in) and hands out sessions.
@@ -28,6 +29,8 @@ public:
     nlohmann::json signIn(const MemberRecord& member);
     // Refuses a password the server does not keep.
     static void checkPassword(const std::string& password, const std::string& field);
+    // Refuses a new member from an address that has made too many lately.
+    static void admitSignUp(ServerContext& context, const ApiRequest& request);
 
 private:
     ServerContext& context_;

@@ -1,5 +1,6 @@
 #include "Server/Endpoints/SettingsEndpoints.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Server/Core/ApiError.h"
 #include "Server/Core/ApiRequest.h"
 #include "Server/Core/ApiRouter.h"
@@ -72,15 +73,27 @@ void SettingsEndpoints::addRoutes(ApiRouter& router) {
         context_.settings.setValue(request.profileID(), setting->code, value);
         return ApiAnswer();
     });
-    // Signs the member's other sessions out, as a changed password should.
+    // Signs the member's other sessions out, as a changed password should. Guesses of the
+    // current password count with the sign-in's, so a session cannot guess past the throttle.
     router.add("POST", "settings/password/", kMember, [this](ApiRequest& request) {
         std::string current = request.text("old_password").value_or("");
         std::string changed = request.text("new_password").value_or("");
+        auto member = context_.members.find(request.profileID());
+        const std::string account = member && member->email
+                                        ? platform::lowercasedASCII(*member->email)
+                                        : request.profileID();
+        auto& throttle = context_.signInThrottle;
+        if (auto wait = throttle.waitFor(request.remoteAddress(), account)) {
+            throw ApiError("TOO_MANY_ATTEMPTS", "Too many wrong passwords. Try again in " +
+                                                    std::to_string(wait->count()) + " s.");
+        }
         auto digest = context_.members.password(request.profileID());
         if (!digest || current.size() > Onboarding::kMaximumPasswordLength ||
             !PasswordHasher::verify(current, *digest)) {
+            throttle.failed(request.remoteAddress(), account);
             throw ApiError("WRONG_PASSWORD", "The current password is wrong.");
         }
+        throttle.succeeded(request.remoteAddress(), account);
         Onboarding::checkPassword(changed, "new_password");
         context_.members.setPassword(request.profileID(),
                                      PasswordHasher::hash(changed, context_.passwordIterations));

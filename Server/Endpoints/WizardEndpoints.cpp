@@ -110,6 +110,17 @@ std::vector<std::string> WizardEndpoints::steps(const MemberRecord& member) {
             kInvestorType, kTags, kPicture};
 }
 
+void WizardEndpoints::checkOrder(const MemberRecord& member, const std::string& step) {
+    // The level decides between the business and the school step, so either comes after it and
+    // only the one the level leads to.
+    if (step != kTitle && step != kEducation) return;
+    if (!member.investorLevel)
+        throw ApiError(kStepOutOfOrder, "Choose your investor level before this step.");
+    const auto sequence = steps(member);
+    if (std::find(sequence.begin(), sequence.end(), step) == sequence.end())
+        throw ApiError(kStepOutOfOrder, "This step does not follow your investor level.");
+}
+
 nlohmann::json WizardEndpoints::answer(const MemberRecord& member, const std::string& step) {
     auto sequence = steps(member);
     nlohmann::json workflow = {{"currentStep", step}};
@@ -124,6 +135,7 @@ void WizardEndpoints::addProfileStep(ApiRouter& router, const char* step, StepUp
                [this, step, update](ApiRequest& request) {
                    auto member = context_.members.find(request.profileID());
                    if (!member) throw ApiError::notFound("Your profile");
+                   checkOrder(*member, step);
                    nlohmann::json data;
                    update(request, *member, data, context_);
                    auto& done = member->wizardCompleted;
@@ -161,6 +173,7 @@ void WizardEndpoints::addRoutes(ApiRouter& router) {
         std::string lastName = field(request, "lastName");
         std::string password = request.text("password").value_or("");
         Onboarding::checkPassword(password, "password");
+        Onboarding::admitSignUp(context_, request);
         Onboarding onboarding(context_);
         auto member = onboarding.createMember(email, firstName, lastName, password);
         member.wizardCompleted = {kEmail, kName};

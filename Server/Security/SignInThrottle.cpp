@@ -5,31 +5,39 @@
 
 namespace server {
 
+SignInThrottle::SignInThrottle(std::function<Clock::time_point()> now) : now_(std::move(now)) {}
+
+std::string SignInThrottle::pairKey(const std::string& address, const std::string& account) {
+    // No address holds a line break.
+    return address + "\n" + account;
+}
+
 std::optional<std::chrono::seconds> SignInThrottle::waitFor(const std::string& address,
                                                             const std::string& account) {
     std::lock_guard lock(mutex_);
-    const auto now = Clock::now();
-    auto byAddress = remaining(addresses_, address, now);
+    const auto now = now_();
+    auto byPair = remaining(pairs_, pairKey(address, account), now);
     auto byAccount = remaining(accounts_, account, now);
-    if (!byAddress) return byAccount;
-    if (!byAccount) return byAddress;
-    return std::max(*byAddress, *byAccount);
+    if (!byPair) return byAccount;
+    if (!byAccount) return byPair;
+    return std::max(*byPair, *byAccount);
 }
 
 void SignInThrottle::failed(const std::string& address, const std::string& account) {
     std::lock_guard lock(mutex_);
-    const auto now = Clock::now();
-    count(addresses_, address, now);
-    count(accounts_, account, now);
+    const auto now = now_();
+    count(pairs_, pairKey(address, account), now, kLongestWait);
+    count(accounts_, account, now, kLongestAccountWait);
 }
 
-void SignInThrottle::succeeded(const std::string& account) {
+void SignInThrottle::succeeded(const std::string& address, const std::string& account) {
     std::lock_guard lock(mutex_);
+    pairs_.erase(pairKey(address, account));
     accounts_.erase(account);
 }
 
 void SignInThrottle::count(std::map<std::string, Entry>& entries, const std::string& key,
-                           Clock::time_point now) {
+                           Clock::time_point now, Clock::duration longest) {
     if (entries.size() >= kMaximumEntries && !entries.contains(key)) forgetQuiet(entries, now);
     auto& entry = entries[key];
     if (now - entry.lastFailure > kLongestWait) entry.failures = 0;
@@ -38,7 +46,7 @@ void SignInThrottle::count(std::map<std::string, Entry>& entries, const std::str
     if (entry.failures < kFreeFailures) return;
     const int64_t doublings = std::min<int64_t>(entry.failures - kFreeFailures, 20);
     entry.blockedUntil =
-        now + std::min<Clock::duration>(kFirstWait * (int64_t{1} << doublings), kLongestWait);
+        now + std::min<Clock::duration>(kFirstWait * (int64_t{1} << doublings), longest);
 }
 
 std::optional<std::chrono::seconds>

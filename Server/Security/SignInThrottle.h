@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -10,10 +11,13 @@
 
 namespace server {
 
-// Slows password guessing: after a few failed sign-ins from one address or for one account,
-// further attempts there are refused, unchecked, for a time that doubles with each failure up to
-// a cap. A success clears the account's count; an address's count fades once it has been quiet
-// for the longest wait. Thread-safe.
+// Slows password guessing without locking the rightful member out. Failures count per address
+// and account pair: after a few, further attempts of that pair are refused, unchecked, for a time
+// that doubles with each failure up to a cap. The failures of an account from every address only
+// delay it: after a few, its attempts wait a little after its latest failure, never longer than a
+// few seconds, so guessing from many addresses is slowed while its member still gets in. Nothing
+// counts per address alone, since many members may share one. A success clears the pair and the
+// account; a count fades once it has been quiet for the longest wait. Thread-safe.
 class SignInThrottle {
 public:
     using Clock = std::chrono::steady_clock;
@@ -21,14 +25,17 @@ public:
     static constexpr int64_t kFreeFailures = 5;
     static constexpr std::chrono::seconds kFirstWait{1};
     static constexpr std::chrono::seconds kLongestWait{15 * 60};
-    // Addresses and accounts remembered at once; the quietest go first.
+    static constexpr std::chrono::seconds kLongestAccountWait{8};
+    // Pairs and accounts remembered at once; the quietest go first.
     static constexpr size_t kMaximumEntries = 10000;
+
+    explicit SignInThrottle(std::function<Clock::time_point()> now = Clock::now);
 
     // How long the attempt must wait; empty when it may be checked now.
     std::optional<std::chrono::seconds> waitFor(const std::string& address,
                                                 const std::string& account);
     void failed(const std::string& address, const std::string& account);
-    void succeeded(const std::string& account);
+    void succeeded(const std::string& address, const std::string& account);
 
 private:
     struct Entry {
@@ -37,15 +44,17 @@ private:
         Clock::time_point blockedUntil;
     };
 
-    void count(std::map<std::string, Entry>& entries, const std::string& key,
-               Clock::time_point now);
+    static std::string pairKey(const std::string& address, const std::string& account);
+    static void count(std::map<std::string, Entry>& entries, const std::string& key,
+                      Clock::time_point now, Clock::duration longest);
     static std::optional<std::chrono::seconds>
     remaining(const std::map<std::string, Entry>& entries, const std::string& key,
               Clock::time_point now);
     static void forgetQuiet(std::map<std::string, Entry>& entries, Clock::time_point now);
 
+    const std::function<Clock::time_point()> now_;
     std::mutex mutex_;
-    std::map<std::string, Entry> addresses_;
+    std::map<std::string, Entry> pairs_;
     std::map<std::string, Entry> accounts_;
 };
 

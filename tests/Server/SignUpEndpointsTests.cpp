@@ -180,6 +180,44 @@ TEST_F(SignUpEndpoints, AStudentIsLedThroughTheSchoolStep) {
                         nextStepIs("QVSUW_STEP_0600_TAGS")}});
 }
 
+// Probe: a new member posts the business and school steps before choosing a level, and each
+// after a level that leads to the other. The steps were once taken in any order, so a student
+// kept a business headline and a professional a school's.
+TEST_F(SignUpEndpoints, TheLevelComesBeforeTheStepItLeadsTo) {
+    auto wizard = nlohmann::json::parse(
+        send(platform::HTTPMethod::POST, "wizard/QVSUW_STEP0200_NAME/",
+             "email=order%40newcomers.example&firstName=Tamsin&lastName=Rell&password=" +
+                 std::string(kPassword))
+            .body,
+        nullptr, false);
+    const std::string token = wizard["wizardData"].value("token", "");
+    ASSERT_FALSE(token.empty());
+    const std::string business = "jobTitle=Analyst&firmName=Somewhere&countryCode=GB";
+    const std::string school =
+        "schoolName=Vale&degree=MSc&field=Finance&graduationYear=2028&countryCode=DE";
+    struct Case {
+        const char* step;
+        std::string body;
+        const char* code;
+    };
+    const std::vector<Case> cases = {
+        {"QVSUW_STEP_0400_TITLE", business, "STEP_OUT_OF_ORDER"},
+        {"QVSUW_STEP_0400_EDUCATION", school, "STEP_OUT_OF_ORDER"},
+        {"QVSUW_STEP_0300_SENIORITY", "roleCode=QVROLE_0300_STUDENT", "SUCCESS"},
+        {"QVSUW_STEP_0400_TITLE", business, "STEP_OUT_OF_ORDER"},
+        {"QVSUW_STEP_0400_EDUCATION", school, "SUCCESS"},
+        {"QVSUW_STEP_0300_SENIORITY", "roleCode=QVROLE_0100_EXPERIENCED", "SUCCESS"},
+        {"QVSUW_STEP_0400_EDUCATION", school, "STEP_OUT_OF_ORDER"},
+        {"QVSUW_STEP_0400_TITLE", business, "SUCCESS"},
+        {"QVSUW_STEP_0600_TAGS", "tags=healthcare", "SUCCESS"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(statusCode(send(platform::HTTPMethod::POST, "wizard/" + std::string(c.step) + "/",
+                                  c.body, token)),
+                  c.code)
+            << c.step << " " << c.body;
+}
+
 TEST_F(SignUpEndpoints, SignInWithTheGoogleStandInPasswordResetAndSignOut) {
     auto client = this->client("google");
     std::string profileID;
