@@ -79,8 +79,12 @@ std::string ProfileEndpoints::storePicture(ServerContext& context, const std::st
                                            const UploadedFile& file, const std::string& field) {
     if (file.content->size() > kMaximumPictureBytes)
         throw ApiError(ApiError::kFileTooLarge, "The picture may be at most 4 MB.");
-    if (!PngEncoder::isPNG(*file.content))
-        throw ApiError::invalidParameter(field, "must be a PNG picture");
+    const auto size = PngEncoder::pictureSize(*file.content);
+    if (!size) throw ApiError::invalidParameter(field, "must be a PNG picture");
+    if (size->width > kMaximumPictureSide || size->height > kMaximumPictureSide ||
+        uint64_t{size->width} * size->height > kMaximumPicturePixels)
+        throw ApiError::invalidParameter(field, "may be at most 2048 pixels a side and 2 "
+                                                "megapixels");
     std::string fileName = SecureRandom::hex(16) + ".png";
     context.storeUpload("pictures", fileName, profileID, "picture", *file.content);
     return MediaPaths::upload(fileName);

@@ -73,4 +73,9 @@ bool PngEncoder::isPNG(std::string_view bytes) {
            readBigEndian(bytes, 29) == crc;
 }
 
+std::optional<PngEncoder::Size> PngEncoder::pictureSize(std::string_view bytes) {
+    if (!isPNG(bytes)) return std::nullopt;
+    return Size{readBigEndian(bytes, 16), readBigEndian(bytes, 20)};
+}
+
 } // namespace server

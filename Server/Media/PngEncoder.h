@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,15 @@ class PngEncoder {
 public:
     // `rgb` holds width * height * 3 bytes, row after row.
     static std::string encode(uint32_t width, uint32_t height, const std::vector<uint8_t>& rgb);
+    struct Size {
+        uint32_t width = 0;
+        uint32_t height = 0;
+    };
+
     // A PNG signature followed by a well-formed header chunk of a non-empty picture.
     static bool isPNG(std::string_view bytes);
+    // The size the header of such a picture gives, read without decoding it.
+    static std::optional<Size> pictureSize(std::string_view bytes);
 };
 
 } // namespace server

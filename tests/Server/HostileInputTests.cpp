@@ -1,6 +1,7 @@
 #include "Platform/Foundation/Digest.h"
 #include "Server/Media/PictureGenerator.h"
 #include "tests/Server/ServerTestFixture.h"
+#include "tests/support/BlackPNG.h"
 
 #include "Platform/Foundation/JSON.h"
 
@@ -122,6 +123,20 @@ TEST_F(HostileInput, BodiesBeyondTheLimitsAreRefusedWithTheEnvelope) {
     EXPECT_EQ(statusCode(picture(png + std::string(5 * 1024 * 1024, '\0'))), "FILE_TOO_LARGE");
     EXPECT_EQ(statusCode(picture("GIF89a not a png")), "INVALID_PARAMETER");
     EXPECT_EQ(statusCode(picture(png)), "SUCCESS");
+    // Probe: an 8 KB picture of 16384 x 4096 pixels, 256 MB once decoded; the header was
+    // checked for its form only. Now its size is: past 2048 pixels a side or 2 megapixels.
+    const auto bomb = blackPNG(16384, 4096);
+    EXPECT_LT(bomb.size(), 16u * 1024);
+    for (const auto& [size, code] :
+         std::vector<std::pair<std::pair<uint32_t, uint32_t>, const char*>>{
+             {{16384, 4096}, "INVALID_PARAMETER"},
+             {{2049, 16}, "INVALID_PARAMETER"},
+             {{16, 2049}, "INVALID_PARAMETER"},
+             {{2048, 1025}, "INVALID_PARAMETER"},
+             {{2048, 1024}, "SUCCESS"},
+         })
+        EXPECT_EQ(statusCode(picture(blackPNG(size.first, size.second))), code)
+            << size.first << " x " << size.second;
 
     platform::MultipartForm log;
     log.appendData("logFile", "plain text, not an archive", "log.zip", "application/zip");
