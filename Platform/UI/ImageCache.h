@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/QVError.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/ImageCodec.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,8 @@ namespace platform {
 class ImageCache {
 public:
     static constexpr int64_t kMemoryLimitBytes = 16 * 1024 * 1024;
+    // A decoded picture takes half the cache at most, so one never empties it of the others.
+    static_assert(ImageCodec::kMaxDecodedPixels * 4 <= kMemoryLimitBytes / 2);
 
     // Library/Caches/images.
     static std::filesystem::path defaultDirectory();

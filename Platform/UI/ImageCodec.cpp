@@ -29,10 +29,35 @@ bool ImageCodec::acceptableSize(int64_t width, int64_t height) {
            width * height <= kMaxPixels;
 }
 
-std::optional<ImageCodec::Bitmap> ImageCodec::decode(std::string_view bytes) {
-    if (bytes.starts_with(kPNGSignature)) return PNGCodec::decode(bytes);
-    if (bytes.starts_with(kJPEGSignature)) return JPEGCodec::decode(bytes);
+bool ImageCodec::fitsDecodedBounds(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxDecodedSide && height <= kMaxDecodedSide &&
+           width * height <= kMaxDecodedPixels;
+}
+
+int ImageCodec::shrinkFactor(Size size) {
+    if (size.width <= 0 || size.height <= 0) return 1;
+    int factor = 1;
+    while (
+        !fitsDecodedBounds((size.width + factor - 1) / factor, (size.height + factor - 1) / factor))
+        ++factor;
+    return factor;
+}
+
+std::optional<ImageCodec::Size> ImageCodec::dimensions(std::string_view bytes) {
+    if (bytes.starts_with(kPNGSignature)) return PNGCodec::dimensions(bytes);
+    if (bytes.starts_with(kJPEGSignature)) return JPEGCodec::dimensions(bytes);
     return std::nullopt;
+}
+
+std::optional<ImageCodec::Bitmap> ImageCodec::decode(std::string_view bytes) {
+    const auto size = dimensions(bytes);
+    if (!size || !acceptableSize(size->width, size->height) ||
+        size->width * size->height > kMaxSourcePixels)
+        return std::nullopt;
+    auto bitmap = bytes.starts_with(kPNGSignature) ? PNGCodec::decode(bytes, *size)
+                                                   : JPEGCodec::decode(bytes, *size);
+    if (bitmap && !fitsDecodedBounds(bitmap->width, bitmap->height)) return std::nullopt;
+    return bitmap;
 }
 
 std::optional<std::string> ImageCodec::encodePNG(const Bitmap& bitmap) {

@@ -48,12 +48,18 @@ template <class Info> void useErrorManager(Info& info, ErrorManager& error) {
 }
 
 bool read(jpeg_decompress_struct& info, ErrorManager& error, std::string_view bytes,
-          ImageCodec::Bitmap& bitmap) {
+          ImageCodec::Size size, ImageCodec::Bitmap& bitmap) {
     if (setjmp(error.jump)) return false;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&info, TRUE);
-    if (!ImageCodec::acceptableSize(info.image_width, info.image_height)) return false;
+    if (info.image_width != size.width || info.image_height != size.height) return false;
     info.out_color_space = JCS_EXT_RGBA;
+    // The largest scale, in eighths, whose picture fits the decoded bounds.
+    info.scale_denom = 8;
+    for (info.scale_num = 8; info.scale_num > 1; --info.scale_num) {
+        jpeg_calc_output_dimensions(&info);
+        if (ImageCodec::fitsDecodedBounds(info.output_width, info.output_height)) break;
+    }
     jpeg_start_decompress(&info);
     bitmap.width = static_cast<int>(info.output_width);
     bitmap.height = static_cast<int>(info.output_height);
@@ -89,7 +95,40 @@ bool write(jpeg_compress_struct& info, ErrorManager& error, const ImageCodec::Bi
 
 } // namespace
 
-std::optional<ImageCodec::Bitmap> JPEGCodec::decode(std::string_view bytes) {
+std::optional<ImageCodec::Size> JPEGCodec::dimensions(std::string_view bytes) {
+    const auto byte = [&bytes](size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    const auto twoBytes = [&byte](size_t at) { return size_t(byte(at)) << 8 | byte(at + 1); };
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (byte(at) != 0xFF) return std::nullopt;
+        const unsigned char marker = byte(at + 1);
+        if (marker == 0xFF) {
+            // Fill before a marker.
+            ++at;
+            continue;
+        }
+        // Markers without a segment.
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2;
+            continue;
+        }
+        // The end, or a scan, before any frame.
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;
+        const size_t length = twoBytes(at + 2);
+        if (length < 2) return std::nullopt;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            // Length, precision, then the height and the width.
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return ImageCodec::Size{int64_t(twoBytes(at + 7)), int64_t(twoBytes(at + 5))};
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+std::optional<ImageCodec::Bitmap> JPEGCodec::decode(std::string_view bytes, ImageCodec::Size size) {
     jpeg_decompress_struct info{};
     ErrorManager error{};
     useErrorManager(info, error);
@@ -98,7 +137,7 @@ std::optional<ImageCodec::Bitmap> JPEGCodec::decode(std::string_view bytes) {
     progress.progress_monitor = countScans;
     info.progress = &progress;
     ImageCodec::Bitmap bitmap;
-    const bool complete = read(info, error, bytes, bitmap);
+    const bool complete = read(info, error, bytes, size, bitmap);
     jpeg_destroy_decompress(&info);
     if (!complete) return std::nullopt;
     return bitmap;

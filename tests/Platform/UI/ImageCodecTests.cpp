@@ -1,5 +1,6 @@
 #include "Platform/UI/ImageCodec.h"
 
+#include "tests/support/BlackPNG.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -147,4 +148,94 @@ TEST(ImageCodec, APNGThatPromisesMoreRowsThanItHoldsCostsWhatItHolds) {
     ::getrusage(RUSAGE_SELF, &after);
     // Kilobytes; the whole bitmap would be 256 MiB.
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);
+}
+
+// Probe: an 8 KB PNG avatar of 16384 x 4096 pixels, which once decoded to 256 MB, above the whole
+// image cache, in every client that showed it. Its header is read first, and a picture that large
+// is refused before any row is.
+TEST(ImageCodec, APictureBeyondTheSourceBoundIsRefusedByItsHeader) {
+    const std::string bomb = qvtest::blackPNG(16384, 4096);
+    ASSERT_LT(bomb.size(), 16u * 1024);
+    const auto size = ImageCodec::dimensions(bomb);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 16384);
+    EXPECT_EQ(size->height, 4096);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    EXPECT_FALSE(ImageCodec::decode(bomb));
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);
+}
+
+// A picture larger than any screen shows, but within the source bound, is decoded shrunk to
+// within the decoded bounds: a PNG by a whole factor, each pixel its block's average weighed by
+// alpha; a JPEG by the decoder's own scaling, in eighths.
+TEST(ImageCodec, APictureLargerThanAnyScreenIsDecodedShrunk) {
+    struct Case {
+        std::string bytes;
+        int width, height;
+    };
+    ImageCodec::Bitmap wide{4096, 600, std::vector<uint8_t>(size_t(4096) * 600 * 4, 180)};
+    const std::vector<Case> cases = {
+        {qvtest::blackPNG(4096, 2048), 2048, 1024},      {qvtest::blackPNG(2049, 3), 1025, 2},
+        {qvtest::blackPNG(2000, 2000), 1000, 1000},      {qvtest::blackPNG(2048, 1024), 2048, 1024},
+        {*ImageCodec::encodeJPEG(wide, 0.8), 2048, 300},
+    };
+    for (const auto& c : cases) {
+        const auto bitmap = ImageCodec::decode(c.bytes);
+        ASSERT_TRUE(bitmap) << c.width;
+        EXPECT_EQ(bitmap->width, c.width);
+        EXPECT_EQ(bitmap->height, c.height);
+        EXPECT_TRUE(ImageCodec::fitsDecodedBounds(bitmap->width, bitmap->height));
+    }
+
+    // Two columns shrunk into one: an opaque red pixel and a transparent green one give red at
+    // half alpha; the last column, alone in its block, stays as it is.
+    ImageCodec::Bitmap mixed{2049, 1, {}};
+    for (int x = 0; x < 2049; ++x) {
+        const bool red = x % 2 == 0;
+        mixed.rgba.insert(mixed.rgba.end(), {uint8_t(red ? 255 : 0), uint8_t(red ? 0 : 255), 0,
+                                             uint8_t(red ? 255 : 0)});
+    }
+    const auto shrunk = ImageCodec::decode(*ImageCodec::encodePNG(mixed));
+    ASSERT_TRUE(shrunk);
+    ASSERT_EQ(shrunk->width, 1025);
+    EXPECT_EQ(std::vector<uint8_t>(shrunk->rgba.begin(), shrunk->rgba.begin() + 4),
+              (std::vector<uint8_t>{255, 0, 0, 128}));
+    EXPECT_EQ(std::vector<uint8_t>(shrunk->rgba.end() - 4, shrunk->rgba.end()),
+              (std::vector<uint8_t>{255, 0, 0, 255}));
+}
+
+// The headers are read without decoding: a PNG's header chunk, a JPEG's frame header after any
+// other segments and fill bytes.
+TEST(ImageCodec, ReadsTheSizeFromTheHeaderAlone) {
+    ImageCodec::Bitmap bitmap{40, 30, std::vector<uint8_t>(40 * 30 * 4, 90)};
+    const std::string png = *ImageCodec::encodePNG(bitmap);
+    const std::string jpeg = *ImageCodec::encodeJPEG(bitmap, 0.8);
+    // A comment segment and fill bytes before the rest of the JPEG's markers.
+    const std::string commented =
+        jpeg.substr(0, 2) + std::string("\xFF\xFE\x00\x05" "abc\xFF", 8) + jpeg.substr(2);
+    struct Case {
+        std::string bytes;
+        std::optional<std::pair<int64_t, int64_t>> size;
+    };
+    const std::vector<Case> cases = {
+        {png, std::pair<int64_t, int64_t>{40, 30}},
+        {jpeg, std::pair<int64_t, int64_t>{40, 30}},
+        {commented, std::pair<int64_t, int64_t>{40, 30}},
+        {png.substr(0, 20), std::nullopt},
+        {jpeg.substr(0, 20), std::nullopt},
+        {"GIF89a", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto size = ImageCodec::dimensions(c.bytes);
+        ASSERT_EQ(size.has_value(), c.size.has_value()) << c.bytes.size();
+        if (size) {
+            EXPECT_EQ(size->width, c.size->first);
+            EXPECT_EQ(size->height, c.size->second);
+        }
+    }
+    EXPECT_TRUE(ImageCodec::decode(commented));
 }

@@ -8,6 +8,7 @@
 #include "Platform/UI/ImageLoaderOperation.h"
 #include "Platform/UI/ImageLoaderTimingObservers.h"
 #include "Platform/UI/ImageView.h"
+#include "tests/support/BlackPNG.h"
 #include "tests/support/Gzip.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MainLoop.h"
@@ -166,6 +167,32 @@ TEST_F(ImageLoaderTest, APictureHasABoundOfItsOwnAboveAJSONAnswers) {
     ASSERT_TRUE(huge->error);
     EXPECT_TRUE(
         huge->error->is(platform::kURLErrorDomain, platform::kURLErrorDataLengthExceedsMaximum));
+}
+
+// Probe: four views load avatars of 16384 x 4096 pixels (8 KB each), and one of 4096 x 2048. The
+// first kind once decoded to 256 MB in each view, too large for the memory cache, so every view
+// kept a copy of its own. Now it gives no picture, and the other decodes shrunk within the cache's
+// bound, kept once and shared.
+TEST_F(ImageLoaderTest, AHugePictureNeverBecomesAHugeBitmap) {
+    server.route("GET", "/bomb.png",
+                 {200, qvtest::blackPNG(16384, 4096), "image/png", {}, nullptr});
+    server.route("GET", "/large.png",
+                 {200, qvtest::blackPNG(4096, 2048), "image/png", {}, nullptr});
+    for (int view = 0; view < 4; ++view) {
+        auto bomb = loadAndWait(url("bomb.png"));
+        EXPECT_FALSE(bomb->image);
+        ASSERT_TRUE(bomb->error);
+        EXPECT_TRUE(bomb->error->is(platform::kImageLoaderErrorDomain,
+                                    platform::kImageLoaderErrorBadImageData));
+    }
+    auto large = loadAndWait(url("large.png"));
+    ASSERT_TRUE(large->image);
+    EXPECT_EQ(large->image->pixelWidth(), 2048);
+    EXPECT_EQ(large->image->pixelHeight(), 1024);
+    const auto kept =
+        loader->imageCache()->imageFromMemoryCacheForKey(loader->cacheKeyForURL(url("large.png")));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, *large->image);
 }
 
 TEST_F(ImageLoaderTest, ACancelledLoadNeverAnswersWhileOthersShareTheDownload) {
