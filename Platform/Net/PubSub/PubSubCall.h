@@ -19,6 +19,11 @@ public:
     // The status and, when the answer was JSON, its body.
     using Completion =
         std::function<void(const PubSubStatus& status, std::shared_ptr<const JSONDocument> body)>;
+    // The same, with the answer's bytes as they came, for a caller that reads what it can of an
+    // answer that is not JSON as a whole.
+    using CompletionWithBytes =
+        std::function<void(const PubSubStatus& status, std::shared_ptr<const JSONDocument> body,
+                           const std::string& bytes)>;
 
     // A GET that sends no timing to observers (its URL carries keys) and follows no redirect
     // (the keys would go along); `maximumSize` bounds the answer.
@@ -27,6 +32,9 @@ public:
     static std::shared_ptr<HTTPTask> start(PubSubOperation operation, HTTPRequest request,
                                            std::shared_ptr<DispatchQueue> queue,
                                            Completion completion);
+    static std::shared_ptr<HTTPTask> startWithBytes(PubSubOperation operation, HTTPRequest request,
+                                                    std::shared_ptr<DispatchQueue> queue,
+                                                    CompletionWithBytes completion);
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "Platform/Net/PubSub/PubSubError.h"
 #include "Platform/Net/PubSub/PubSubLog.h"
 #include "Platform/Net/PubSub/PubSubNames.h"
+#include "Platform/Net/PubSub/PubSubSalvagedAnswer.h"
 #include "Platform/Net/PubSub/PubSubSubscribeAnswer.h"
 #include "Platform/Net/PubSub/PubSubURLBuilder.h"
 
@@ -60,39 +61,50 @@ void PubSubSubscribeLoop::poll() {
                                        configuration_.maximumAnswerSize);
     // Messages come from other clients. The envelope reader walks each without recursing and
     // refuses one nested too deeply on its own; refusing the whole answer instead would return
-    // it on every retry and stall the subscription. Nesting cannot exceed the answer's size.
-    request.maximumJSONDepth = configuration_.maximumAnswerSize > 0
-                                   ? configuration_.maximumAnswerSize
-                                   : std::numeric_limits<size_t>::max();
-    task_ = PubSubCall::start(PubSubOperation::Subscribe, std::move(request), workQueue_,
-                              [weak = weak_from_this(),
-                               generation = generation_](const PubSubStatus& status,
-                                                         std::shared_ptr<const JSONDocument> body) {
-                                  auto self = weak.lock();
-                                  if (!self || self->generation_ != generation) return;
-                                  self->task_ = nullptr;
-                                  self->handleAnswer(status, body);
-                              });
+    // it on every retry and stall the subscription.
+    request.maximumJSONDepth = maximumDepth();
+    task_ = PubSubCall::startWithBytes(PubSubOperation::Subscribe, std::move(request), workQueue_,
+                                       [weak = weak_from_this(), generation = generation_](
+                                           const PubSubStatus& status,
+                                           std::shared_ptr<const JSONDocument> body,
+                                           const std::string& bytes) {
+                                           auto self = weak.lock();
+                                           if (!self || self->generation_ != generation) return;
+                                           self->task_ = nullptr;
+                                           self->handleAnswer(status, body, bytes);
+                                       });
 }
 
 void PubSubSubscribeLoop::handleAnswer(PubSubStatus status,
-                                       const std::shared_ptr<const JSONDocument>& body) {
+                                       const std::shared_ptr<const JSONDocument>& body,
+                                       const std::string& bytes) {
     if (status.isError) {
-        fail(std::move(status));
+        if (status.category == PubSubStatusCategory::MalformedResponse)
+            readUnreadable(std::move(status), bytes);
+        else
+            fail(std::move(status));
         return;
     }
     if (!body) {
-        fail(malformed(
-            PubSubError::withCode(kPubSubErrorMalformedAnswer, "Subscribe answer is not JSON.")));
+        readUnreadable(malformed(PubSubError::withCode(kPubSubErrorMalformedAnswer,
+                                                       "Subscribe answer is not JSON.")),
+                       bytes);
         return;
     }
     auto read = PubSubSubscribeAnswer::read(body->root());
     if (auto* error = std::get_if<QVError>(&read)) {
-        fail(malformed(*error));
+        // JSON of the wrong form: nothing in it to salvage.
+        readUnreadable(malformed(*error), {});
         return;
     }
-    auto& answer = std::get<PubSubSubscribeAnswer>(read);
-    cursor_ = answer.cursor;
+    const auto& answer = std::get<PubSubSubscribeAnswer>(read);
+    accept(answer.cursor, answer.envelopes, {});
+}
+
+void PubSubSubscribeLoop::accept(const PubSubCursor& cursor, const std::vector<JSONView>& envelopes,
+                                 std::vector<PubSubEvent> leading) {
+    cursor_ = cursor;
+    unreadableAt_.reset();
     std::vector<PubSubEvent> events;
     if (backoff_.failures() > 0)
         events.push_back(loopStatus(PubSubStatusCategory::Reconnected));
@@ -100,13 +112,45 @@ void PubSubSubscribeLoop::handleAnswer(PubSubStatus status,
         events.push_back(loopStatus(PubSubStatusCategory::Connected));
     announcedGeneration_ = generation_;
     backoff_.reset();
-    for (const JSONView& envelope : answer.envelopes) {
+    for (auto& event : leading)
+        events.push_back(std::move(event));
+    for (const JSONView& envelope : envelopes) {
         PubSubEvent event = PubSubEnvelopeReader::read(envelope, subscriptions_);
         if (admit(event)) events.push_back(std::move(event));
     }
     PubSubLog::write(configuration_.loggingEnabled,
-                     "subscribe: " + std::to_string(answer.envelopes.size()) + " envelopes");
+                     "subscribe: " + std::to_string(envelopes.size()) + " envelopes");
     deliver(std::move(events));
+}
+
+void PubSubSubscribeLoop::readUnreadable(PubSubStatus status, const std::string& bytes) {
+    if (auto salvaged = PubSubSalvagedAnswer::read(bytes, maximumDepth())) {
+        std::vector<JSONView> envelopes;
+        for (const auto& envelope : salvaged->envelopes)
+            envelopes.push_back(envelope->root());
+        std::vector<PubSubEvent> skipped;
+        if (salvaged->unreadable > 0) {
+            PubSubLog::write(configuration_.loggingEnabled,
+                             "subscribe: skipped " + std::to_string(salvaged->unreadable) +
+                                 " unreadable messages");
+            skipped.push_back(malformed(PubSubError::withCode(
+                kPubSubErrorMalformedMessage, std::to_string(salvaged->unreadable) +
+                                                  " messages that are not JSON text skipped.")));
+        }
+        // The documents live until the events are made from their views.
+        accept(salvaged->cursor, envelopes, std::move(skipped));
+        return;
+    }
+    // Nothing can be read: the answer may have been spoiled on its way, so it is asked for once
+    // more; unreadable again, it is given up and the loop starts over from now.
+    if (unreadableAt_ == cursor_.timetoken) {
+        PubSubLog::write(configuration_.loggingEnabled, "subscribe: skipped an unreadable answer");
+        unreadableAt_.reset();
+        cursor_ = PubSubCursor();
+    } else {
+        unreadableAt_ = cursor_.timetoken;
+    }
+    fail(std::move(status));
 }
 
 bool PubSubSubscribeLoop::admit(const PubSubEvent& event) {
@@ -118,6 +162,11 @@ bool PubSubSubscribeLoop::admit(const PubSubEvent& event) {
                duplicates_.admit(presence->channel + std::string(PubSubNames::kPresenceSuffix),
                                  presence->timetoken);
     return true;
+}
+
+size_t PubSubSubscribeLoop::maximumDepth() const {
+    return configuration_.maximumAnswerSize > 0 ? configuration_.maximumAnswerSize
+                                                : std::numeric_limits<size_t>::max();
 }
 
 PubSubStatus PubSubSubscribeLoop::malformed(QVError error) const {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -24,7 +25,11 @@ class HTTPTask;
 // last cursor. A change of subscriptions aborts the request in flight and asks again from the
 // same cursor, so nothing on the kept channels is lost. Network failures, time-outs, 429 and
 // 5xx retry from the same cursor after doubling delays on the platform clock; 403 stops until a
-// new auth key, other 4xx until the subscriptions change. Runs on the work queue only.
+// new auth key, other 4xx until the subscriptions change. An answer that cannot be read whole is
+// read as far as it can be: its cursor and the messages that parse alone go on, the rest is
+// skipped and reported. One with no readable cursor is asked for once more, and when it comes
+// back unreadable the loop starts over from now, so one bad answer never stops the subscription.
+// Runs on the work queue only.
 class PubSubSubscribeLoop : public std::enable_shared_from_this<PubSubSubscribeLoop> {
 public:
     // Hands events to the listeners; `delivered` must run on the work queue once they have
@@ -46,10 +51,18 @@ private:
 
     void restart();
     void poll();
-    void handleAnswer(PubSubStatus status, const std::shared_ptr<const JSONDocument>& body);
+    void handleAnswer(PubSubStatus status, const std::shared_ptr<const JSONDocument>& body,
+                      const std::string& bytes);
+    // Moves to the cursor and hands the envelopes' events on, after `leading` ones.
+    void accept(const PubSubCursor& cursor, const std::vector<JSONView>& envelopes,
+                std::vector<PubSubEvent> leading);
+    // An answer that is not read whole: salvaged, asked for again, or skipped.
+    void readUnreadable(PubSubStatus status, const std::string& bytes);
     // Stops the loop, or for failures that may pass retries after the next delay.
     void fail(PubSubStatus status);
     PubSubStatus malformed(QVError error) const;
+    // Nesting cannot exceed the answer's size.
+    size_t maximumDepth() const;
     void deliver(std::vector<PubSubEvent> events);
     bool admit(const PubSubEvent& event);
     PubSubStatus loopStatus(PubSubStatusCategory category) const;
@@ -59,6 +72,8 @@ private:
     Sink sink_;
     PubSubSubscriptions subscriptions_;
     PubSubCursor cursor_;
+    // The cursor whose answer came back unreadable, asked for once more.
+    std::optional<std::string> unreadableAt_;
     PubSubBackoff backoff_;
     PubSubDuplicateFilter duplicates_;
     State state_ = State::Idle;

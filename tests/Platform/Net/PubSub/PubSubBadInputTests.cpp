@@ -122,4 +122,51 @@ TEST_F(PubSubBadInput, BadEnvelopesAreReportedWhileTheGoodOnesArrive) {
     }
 }
 
+// Probe: one subscribe answer holds a message whose text is not UTF-8 beside a good one. The
+// answer did not parse, so the client once asked for the same position again and again, and
+// nothing more arrived. Now the good message arrives, the bad one is reported as skipped, and
+// the next poll asks from the answer's cursor.
+TEST_F(PubSubBadInput, AMessageThatIsNotTextIsSkippedAndTheAnswerReadOn) {
+    const std::string cursor = "17069876543210000";
+    const std::string body = "{\"t\":{\"t\":\"" + cursor +
+                             "\",\"r\":4},\"m\":[{\"c\":\"chat\",\"d\":\"bad \xff\xfe\"},"
+                             "{\"c\":\"chat\",\"d\":{\"good\":true}}]}";
+    auto status = firstErrorFor(body, configuration());
+    EXPECT_EQ(status.category, PubSubStatusCategory::MalformedResponse);
+    ASSERT_TRUE(status.error);
+    EXPECT_EQ(status.error->code, platform::kPubSubErrorMalformedMessage);
+    ASSERT_TRUE(waitForMessages(*lastListener, 1));
+    EXPECT_EQ((*lastListener->messages.front().payload)["good"], true);
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] {
+        for (const auto& request : server->requests())
+            if (request.path.starts_with("/v2/subscribe/") && request.param("tt") == cursor)
+                return true;
+        return false;
+    }));
+}
+
+// Probe: a message larger than the client's answer bound is published, so every answer from that
+// position is too large to read. The client once asked for it forever; now it asks once more,
+// then starts over from the service's present cursor, and later messages arrive.
+TEST_F(PubSubBadInput, AnAnswerTooLargeToReadIsGivenUpAfterOneMoreTry) {
+    auto config = configuration();
+    config.maximumAnswerSize = 4096;
+    auto [client, listener] = makeClient(config);
+    client->subscribeToChannels({"chat"}, false);
+    ASSERT_TRUE(waitForConnected(*listener));
+    server->publish("chat", {{"big", std::string(10000, 'x')}});
+    for (size_t failures = 1; failures <= 2; ++failures) {
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return errors(*listener) >= failures; }));
+        const auto& failure = listener->statuses.back();
+        EXPECT_EQ(failure.category, PubSubStatusCategory::MalformedResponse);
+        clock.advance(failure.retryDelay);
+    }
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [&] { return !listener->statusesOf(PubSubStatusCategory::Reconnected).empty(); }));
+    server->publish("chat", {{"after", true}});
+    ASSERT_TRUE(waitForMessages(*listener, 1));
+    EXPECT_EQ((*listener->messages.front().payload)["after"], true);
+    EXPECT_EQ(errors(*listener), 2u);
+}
+
 } // namespace

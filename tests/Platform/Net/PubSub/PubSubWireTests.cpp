@@ -1,6 +1,7 @@
 #include "Platform/Net/PubSub/PubSubBackoff.h"
 #include "Platform/Net/PubSub/PubSubDuplicateFilter.h"
 #include "Platform/Net/PubSub/PubSubNames.h"
+#include "Platform/Net/PubSub/PubSubSalvagedAnswer.h"
 #include "Platform/Net/PubSub/PubSubURLBuilder.h"
 
 #include <gtest/gtest.h>
@@ -104,3 +105,41 @@ TEST(PubSubDuplicateFilter, AdmitsEachMessageOnceAndForgetsTheOldest) {
 }
 
 } // namespace
+
+// An answer read by its punctuation: brackets, quotes and escapes inside strings, or bytes that
+// are not text, move nothing; broken punctuation or cursor salvages nothing.
+TEST(PubSubSalvagedAnswer, ReadsTheCursorAndEachEnvelopeThatParsesAlone) {
+    const std::string bad = "{\"c\":\"a\",\"d\":\"\xff\"}";
+    struct Case {
+        std::string body;
+        std::optional<std::string> cursor;
+        size_t envelopes;
+        size_t unreadable;
+    };
+    const std::vector<Case> cases = {
+        {R"({"m":[{"c":"a","d":"x]},{\"y"}],"t":{"t":"17000000000000001","r":4}})",
+         "17000000000000001", 1, 0},
+        {" { \"t\" : {\"t\":\"17000000000000002\"} , \"m\" : [ " + bad +
+             " , {\"c\":\"a\",\"d\":[1,{\"e\":\"[\"}]} ] } ",
+         "17000000000000002", 1, 1},
+        {"{\"t\":{\"t\":\"17000000000000003\"},\"m\":[" + bad + "," + bad + "]}",
+         "17000000000000003", 0, 2},
+        {"{\"t\":{\"t\":\"17000000000000004\"},\"m\":[]}", "17000000000000004", 0, 0},
+        {"{\"t\":{\"t\":\"0\"},\"m\":[" + bad + "]}", std::nullopt, 0, 0},
+        {"{\"t\":{\"t\":\"abc\"},\"m\":[]}", std::nullopt, 0, 0},
+        {"{\"m\":[" + bad + "]}", std::nullopt, 0, 0},
+        {"{\"t\":{\"t\":\"17000000000000005\"},\"m\":{}}", std::nullopt, 0, 0},
+        {"{\"t\":{\"t\":\"17000000000000006\"},\"m\":[" + bad, std::nullopt, 0, 0},
+        {"{\"t\":{\"t\":\"17000000000000007\"} \"m\":[]}", std::nullopt, 0, 0},
+        {"not json \xff", std::nullopt, 0, 0},
+        {"", std::nullopt, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto salvaged = platform::PubSubSalvagedAnswer::read(c.body, 64);
+        ASSERT_EQ(salvaged.has_value(), c.cursor.has_value()) << c.body;
+        if (!salvaged) continue;
+        EXPECT_EQ(salvaged->cursor.timetoken, *c.cursor) << c.body;
+        EXPECT_EQ(salvaged->envelopes.size(), c.envelopes) << c.body;
+        EXPECT_EQ(salvaged->unreadable, c.unreadable) << c.body;
+    }
+}
