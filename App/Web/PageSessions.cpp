@@ -23,22 +23,16 @@ PageSessions::PageSessions(std::function<void()> wake) : wake_(std::move(wake)) 
 
 std::string PageSessions::newPage() {
     std::string token = randomToken();
-    bool ended = false;
-    {
-        std::lock_guard lock(mutex_);
-        pages_.push_back({token, nullptr});
-        if (pages_.size() > kMaxPages) {
-            end(pages_.front().hold, ended);
-            pages_.pop_front();
-        }
-    }
-    if (ended) wake_();
+    std::lock_guard lock(mutex_);
+    pending_.push_back(token);
+    if (pending_.size() > kMaxPendingPages) pending_.pop_front();
     return token;
 }
 
 bool PageSessions::knows(const std::string& token) const {
     std::lock_guard lock(mutex_);
-    return std::any_of(pages_.begin(), pages_.end(),
+    return std::find(pending_.begin(), pending_.end(), token) != pending_.end() ||
+           std::any_of(open_.begin(), open_.end(),
                        [&](const Page& page) { return page.token == token; });
 }
 
@@ -47,11 +41,21 @@ std::shared_ptr<const PageSessions::Hold> PageSessions::hold(const std::string& 
     bool ended = false;
     {
         std::lock_guard lock(mutex_);
-        const auto page = std::find_if(pages_.begin(), pages_.end(),
-                                       [&](const Page& known) { return known.token == token; });
-        if (page == pages_.end()) return nullptr;
-        end(page->hold, ended);
-        page->hold = hold;
+        auto page = std::find_if(open_.begin(), open_.end(),
+                                 [&](const Page& known) { return known.token == token; });
+        if (page != open_.end()) {
+            end(page->hold, ended);
+            page->hold = hold;
+        } else {
+            const auto pending = std::find(pending_.begin(), pending_.end(), token);
+            if (pending == pending_.end()) return nullptr;
+            pending_.erase(pending);
+            open_.push_back({token, hold});
+            if (open_.size() > kMaxPages) {
+                end(open_.front().hold, ended);
+                open_.pop_front();
+            }
+        }
     }
     if (ended) wake_();
     return hold;

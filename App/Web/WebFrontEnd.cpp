@@ -221,6 +221,10 @@ void WebFrontEnd::route() {
 
     server_->get("/", [pages = pages_](const WebRequest&, WebResponse& response) {
         response.headers.emplace_back("Cache-Control", "no-store");
+        // Framed in another site's page, the page would read the screen as an open page of its
+        // own and push the member's out.
+        response.headers.emplace_back("Content-Security-Policy", "frame-ancestors 'none'");
+        response.headers.emplace_back("X-Frame-Options", "DENY");
         response.content = WebPage::html(pages->newPage());
         response.contentType = "text/html; charset=utf-8";
     });
@@ -281,8 +285,9 @@ void WebFrontEnd::route() {
     });
     server_->post(
         R"(/(tap|drag|type|key|back|touch|wheel|device))",
-        [feed = feed_, input = input_, pacer = std::weak_ptr<FramePacer>(pacer_), size,
-         timeout = inputTimeout_](const WebRequest& request, WebResponse& response) {
+        [feed = feed_, input = input_, pages = pages_, pacer = std::weak_ptr<FramePacer>(pacer_),
+         size, timeout = inputTimeout_](const WebRequest& request, WebResponse& response) {
+            if (!pages->knows(parameter(request, "token"))) return refuseForeignPage(response);
             const auto body =
                 nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
             std::string problem;

@@ -19,9 +19,10 @@ class WebServer;
 // happen. The server answers on its own threads; everything that touches the screen runs on the
 // main queue. The screen is drawn after every input and whenever the main loop ran something, at
 // most once a display frame, and what changed streams to the page. Only requests addressed to the
-// loopback host are answered, inputs must come as JSON, and reads of the screen must carry the
-// token of a page the front end served, so other web sites in the member's browser can neither
-// drive the client nor hold its threads. Create and destroy it on the main thread.
+// loopback host are answered, inputs must come as JSON, every request but the page's load must
+// carry the token of a page the front end served, and the page may not be framed, so other web
+// sites in the member's browser can neither drive the client, nor hold its threads, nor push the
+// open page out. Create and destroy it on the main thread.
 class WebFrontEnd {
 public:
     static constexpr uint16_t kDefaultPort = 8375;

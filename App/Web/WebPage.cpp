@@ -156,7 +156,7 @@ function send(path, body, quiet) {
 }
 async function post(path, body, quiet) {
   try {
-    const answer = await fetch(path, {
+    const answer = await fetch(path + "?token=" + token, {
       method: "POST",
       headers: {"Content-Type": "application/json"},
       body: JSON.stringify(body || {}),

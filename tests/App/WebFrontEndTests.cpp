@@ -1,3 +1,4 @@
+#include "App/Web/PageSessions.h"
 #include "App/Web/WebFrontEnd.h"
 #include "Platform/Drawing/AlertLayout.h"
 #include "Platform/Drawing/KeyboardLayout.h"
@@ -27,6 +28,7 @@ namespace {
 struct Answer {
     int status = 0;
     std::string body;
+    httplib::Headers headers;
     json value() const { return json::parse(body, nullptr, false); }
 };
 
@@ -54,19 +56,27 @@ struct WebFrontEndTest : testing::Test {
             httplib::Client client("127.0.0.1", web->port());
             client.set_read_timeout(30, 0);
             auto result = call(client);
-            return result ? Answer{result->status, result->body} : Answer{};
+            return result ? Answer{result->status, result->body, result->headers} : Answer{};
         });
         EXPECT_TRUE(qvtest::runMainLoopUntil(
             [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
         return answer.get();
     }
 
+    // An input, with the token of the page the test loaded for its inputs.
     Answer post(const std::string& path, const json& body,
                 const std::string& type = "application/json") {
+        const std::string target = withToken(path);
         return request([=](httplib::Client& client) {
-            return client.Post(path.c_str(), body.dump(), type.c_str());
+            return client.Post(target.c_str(), body.dump(), type.c_str());
         });
     }
+
+    std::string withToken(const std::string& path) {
+        if (inputToken.empty()) inputToken = pageToken();
+        return path + "?token=" + inputToken;
+    }
+    std::string inputToken;
 
     Answer get(const std::string& path, httplib::Headers headers = {}) {
         return request([=](httplib::Client& client) { return client.Get(path.c_str(), headers); });
@@ -124,9 +134,9 @@ TEST_F(WebFrontEndTest, AnswersGoOutUncompressedWhateverTheBrowserAccepts) {
     const std::string token = pageToken();
     const Answer state = plainAnswer("/state?after=0&token=" + token, "");
     EXPECT_NE(state.value()["dump"].get<std::string>().find("Not tapped"), std::string::npos);
-    const Answer tap = plainAnswer("/tap", point(webtest::TestScreen::kButton).dump());
+    const Answer tap = plainAnswer(withToken("/tap"), point(webtest::TestScreen::kButton).dump());
     EXPECT_EQ(tap.value()["ok"], true) << tap.body;
-    EXPECT_EQ(plainAnswer("/tap", "{").value()["ok"], false);
+    EXPECT_EQ(plainAnswer(withToken("/tap"), "{").value()["ok"], false);
 }
 
 TEST_F(WebFrontEndTest, ClickTapsAndTheNewScreenComesBack) {
@@ -228,10 +238,19 @@ TEST_F(WebFrontEndTest, RefusesForeignPagesAndMalformedInput) {
         {"/key", "{\"key\": \"escape\"}"},
     };
     for (const auto& c : cases) {
-        const Answer answer = request([&](httplib::Client& client) {
-            return client.Post(c.path, c.body, "application/json");
-        });
+        const std::string path = withToken(c.path);
+        const Answer answer = request(
+            [&](httplib::Client& client) { return client.Post(path, c.body, "application/json"); });
         EXPECT_EQ(answer.status, 400) << c.path << " " << c.body;
+    }
+    // Probe: a well-formed tap without the page's token, as another site's page could send one.
+    // Inputs once needed none.
+    for (const std::string path : {"/tap", "/tap?token=0123456789abcdef0123456789abcdef"}) {
+        const Answer answer = request([&](httplib::Client& client) {
+            return client.Post(path, point(webtest::TestScreen::kButton).dump(),
+                               "application/json");
+        });
+        EXPECT_EQ(answer.status, 403) << path;
     }
     EXPECT_EQ(screen.screen->taps, 0);
 }
@@ -263,7 +282,7 @@ TEST_F(WebFrontEndTest, OtherSitesCannotHoldTheScreenAndInputsStillAnswer) {
         return request([&](httplib::Client& client) {
             // Inputs wait for a free thread of the server: far below a long poll's 20 s.
             client.set_read_timeout(10, 0);
-            return client.Post("/tap", point(webtest::TestScreen::kButton).dump(),
+            return client.Post(withToken("/tap"), point(webtest::TestScreen::kButton).dump(),
                                "application/json");
         });
     };
@@ -283,6 +302,34 @@ TEST_F(WebFrontEndTest, OtherSitesCannotHoldTheScreenAndInputsStillAnswer) {
     }
     EXPECT_EQ(get("/screen.png").status, 403);
     EXPECT_EQ(get("/frames?after=0").status, 403);
+}
+
+// Probe: an open page reads the screen, then another site makes the browser load "/" twenty
+// times (image tags need no permission). Every load once made a page of its own and only four
+// were kept, so the fifth ended the open page; now loads that never read wait apart.
+TEST_F(WebFrontEndTest, LoadsOfThePageFromElsewhereNeverEndTheOpenPage) {
+    const std::string token = pageToken();
+    ASSERT_EQ(get("/state?after=0&token=" + token).status, 200);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(get("/").status, 200);
+    EXPECT_EQ(get("/state?after=0&token=" + token).status, 200);
+    EXPECT_EQ(get("/screen.png?token=" + token).status, 200);
+    EXPECT_EQ(request([&](httplib::Client& client) {
+                  return client.Post(("/tap?token=" + token).c_str(),
+                                     point(webtest::TestScreen::kButton).dump(),
+                                     "application/json");
+              }).status,
+              200);
+
+    // Nor may another site frame the page, where it would read the screen as a page of its own.
+    const Answer page = get("/");
+    EXPECT_EQ(page.headers.find("X-Frame-Options")->second, "DENY");
+    EXPECT_EQ(page.headers.find("Content-Security-Policy")->second, "frame-ancestors 'none'");
+
+    // Pages that do read the screen still take the oldest open page's place past the bound.
+    for (size_t i = 0; i < PageSessions::kMaxPages; ++i)
+        ASSERT_EQ(get("/state?after=0&token=" + pageToken()).status, 200);
+    EXPECT_EQ(get("/state?after=0&token=" + token).status, 403);
 }
 
 TEST_F(WebFrontEndTest, FramesStreamWhatChangedOnTheScreen) {
