@@ -31,12 +31,13 @@ size_t secureTextUTF16Length(const std::string& text) {
 } // namespace
 
 std::string QVSecureTextEditing::applyEdit(platform::TextField& field, platform::TextRange range,
-                                           const std::string& replacement) {
+                                           const std::string& replacement, size_t maximumBytes) {
     std::string text = field.text();
     auto changed = replacement.empty() ? range : field.selectedTextRange().value_or(range);
     size_t from = secureTextByteOffset(text, changed.location);
     size_t to = secureTextByteOffset(text, changed.end());
     text.replace(from, to - from, replacement);
+    if (text.size() > maximumBytes && text.size() > field.text().size()) return field.text();
     field.setText(text);
     field.setSelectedTextRange(
         platform::TextRange{changed.location + secureTextUTF16Length(replacement), 0});

@@ -10,6 +10,7 @@
 #include "Classes/Presentation/CommonViews/TextInputs/QVCountryTextField.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollection.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextLengthLimit.h"
 #include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessDataDisplayManager.h"
 #include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessTablePickerAnimator.h"
 #include "Classes/Presentation/Modules/AboutBusiness/View/QVAboutBusinessViewOutput.h"
@@ -327,10 +328,13 @@ void QVAboutBusinessViewController::textFieldDidEndEditing(
 }
 
 bool QVAboutBusinessViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    const std::shared_ptr<platform::TextField>& textField, platform::TextRange,
-    const std::string&) {
+    const std::shared_ptr<platform::TextField>& textField, platform::TextRange range,
+    const std::string& string) {
     // The country comes from the wheel only; keys that reach its field change nothing.
-    return textField != countryTextField_;
+    return textField != countryTextField_ &&
+           QVTextLengthLimit::allowsEdit(textField->text(), range, string,
+                                         QVTextLengthLimit::kNameCharacters,
+                                         QVTextLengthLimit::Unit::Characters);
 }
 
 void QVAboutBusinessViewController::loginNavigationControllerDidRequestNextStep(

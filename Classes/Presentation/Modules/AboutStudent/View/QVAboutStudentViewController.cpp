@@ -6,6 +6,7 @@
 #include "Classes/Presentation/CommonViews/TextInputs/QVCountryTextField.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollection.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextLengthLimit.h"
 #include "Classes/Presentation/Modules/AboutStudent/View/QVAboutStudentDataDisplayManager.h"
 #include "Classes/Presentation/Modules/AboutStudent/View/QVAboutStudentViewOutput.h"
 #include "Platform/Foundation/DispatchQueue.h"
@@ -199,10 +200,14 @@ void QVAboutStudentViewController::textFieldDidBeginEditing(
 }
 
 bool QVAboutStudentViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    const std::shared_ptr<platform::TextField>& textField, platform::TextRange,
-    const std::string&) {
+    const std::shared_ptr<platform::TextField>& textField, platform::TextRange range,
+    const std::string& string) {
     // The country comes from the wheel only; keys that reach its field change nothing.
-    return textField != countryTextField_;
+    // A year past nine characters is the validator's to refuse, as it always was.
+    return textField != countryTextField_ &&
+           QVTextLengthLimit::allowsEdit(textField->text(), range, string,
+                                         QVTextLengthLimit::kNameCharacters,
+                                         QVTextLengthLimit::Unit::Characters);
 }
 
 void QVAboutStudentViewController::loginNavigationControllerDidRequestNextStep(

@@ -4,6 +4,7 @@
 #include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextLengthLimit.h"
 #include "Classes/Presentation/Modules/LoginEmail/View/QVLoginEmailViewOutput.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/Foundation/LocalizedString.h"
@@ -163,6 +164,14 @@ void QVLoginEmailViewController::closeButtonPressed(
 
 void QVLoginEmailViewController::onNextButton(const std::shared_ptr<platform::Control>&) {
     if (output) output->didPressNextButtonWithEmail(emailTextField_->text());
+}
+
+bool QVLoginEmailViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    const std::shared_ptr<platform::TextField>& textField, platform::TextRange range,
+    const std::string& string) {
+    return QVTextLengthLimit::allowsEdit(textField->text(), range, string,
+                                         QVTextLengthLimit::kEmailBytes,
+                                         QVTextLengthLimit::Unit::Bytes);
 }
 
 void QVLoginEmailViewController::onEmailChanged(const std::shared_ptr<platform::Control>&) {

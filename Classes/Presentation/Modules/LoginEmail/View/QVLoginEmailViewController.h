@@ -57,6 +57,9 @@ public:
     void setupFinalTransitionState() override;
 
     bool textFieldShouldReturn(const std::shared_ptr<platform::TextField>& textField) override;
+    bool textFieldShouldChangeCharactersInRangeReplacementString(
+        const std::shared_ptr<platform::TextField>& textField, platform::TextRange range,
+        const std::string& string) override;
 
     void closeButtonPressed(const std::shared_ptr<platform::BarButtonItem>& sender);
 

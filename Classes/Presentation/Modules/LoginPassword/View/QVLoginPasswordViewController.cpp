@@ -7,6 +7,7 @@
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVSecureTextEditing.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextLengthLimit.h"
 #include "Classes/Presentation/Modules/LoginPassword/View/QVLoginPasswordViewOutput.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/Foundation/LocalizedString.h"
@@ -245,7 +246,8 @@ void QVLoginPasswordViewController::setupFinalTransitionState() {
 bool QVLoginPasswordViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     const std::shared_ptr<platform::TextField>& textField, platform::TextRange range,
     const std::string& string) {
-    auto text = QVSecureTextEditing::applyEdit(*textField, range, string);
+    auto text = QVSecureTextEditing::applyEdit(*textField, range, string,
+                                               QVTextLengthLimit::kPasswordBytes);
     if (output) output->didChangeTextInPasswordTextFieldToText(text);
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextLengthLimit.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/ProfileImage/View/QVProfileImageViewOutput.h"
 #include "Platform/Foundation/LocalizedString.h"
@@ -148,6 +149,14 @@ void QVProfileImageViewController::dismissError() {
 
 void QVProfileImageViewController::didTriggerRetryButton() {
     if (output) output->didRequestRetry();
+}
+
+bool QVProfileImageViewController::textViewShouldChangeTextInRangeReplacementText(
+    const std::shared_ptr<platform::TextView>& textView, platform::TextRange range,
+    const std::string& text) {
+    return QVTextLengthLimit::allowsEdit(textView->text(), range, text,
+                                         QVTextLengthLimit::kBiographyCharacters,
+                                         QVTextLengthLimit::Unit::Characters);
 }
 
 void QVProfileImageViewController::textViewDidChange(const std::shared_ptr<platform::TextView>&) {

@@ -62,6 +62,9 @@ public:
     void dismissError() override;
     void didTriggerRetryButton() override;
 
+    bool textViewShouldChangeTextInRangeReplacementText(
+        const std::shared_ptr<platform::TextView>& textView, platform::TextRange range,
+        const std::string& text) override;
     void textViewDidChange(const std::shared_ptr<platform::TextView>& textView) override;
     void loginNavigationControllerDidRequestNextStep(
         QVLoginNavigationController& navigationController) override;

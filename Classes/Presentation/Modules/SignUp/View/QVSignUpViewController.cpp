@@ -7,6 +7,7 @@
 #include "Classes/Presentation/CommonViews/TextInputs/QVSecureTextEditing.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollection.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextLengthLimit.h"
 #include "Classes/Presentation/Modules/SignUp/View/QVSignUpViewOutput.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/Foundation/LocalizedString.h"
@@ -171,8 +172,12 @@ void QVSignUpViewController::textFieldDidBeginEditing(const std::shared_ptr<plat
 bool QVSignUpViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     const std::shared_ptr<platform::TextField>& textField, platform::TextRange range,
     const std::string& string) {
-    if (textField != passwordTextField_) return true;
-    auto text = QVSecureTextEditing::applyEdit(*textField, range, string);
+    if (textField != passwordTextField_)
+        return QVTextLengthLimit::allowsEdit(textField->text(), range, string,
+                                             QVTextLengthLimit::kNameCharacters,
+                                             QVTextLengthLimit::Unit::Characters);
+    auto text = QVSecureTextEditing::applyEdit(*textField, range, string,
+                                               QVTextLengthLimit::kPasswordBytes);
     if (output) output->validatePassword(text);
     return false;
 }

@@ -332,6 +332,22 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"Absent", {"QVSUW_STEP_0300_SENIORITY"}, false}),
     [](const testing::TestParamInfo<SkipCase>& param) { return std::string(param.param.name); });
 
+// The job title and the company stop at the server's 200 characters, and a paste past it is
+// refused whole.
+TEST_F(AboutBusinessScenarioTest, TheTextsTakeNoMoreThanTheServerDoes) {
+    auto page = openBusinessStep(kFullSteps);
+    ASSERT_TRUE(page);
+    for (const auto& field : {page->jobTitleTextField(), page->companyTextField()}) {
+        ASSERT_TRUE(tap(field));
+        field->setText(std::string(199, 'j'));
+        type("kl");
+        EXPECT_EQ(field->text(), std::string(199, 'j') + "k");
+        field->insertText(std::string(64 * 1024, 'm'));
+        EXPECT_EQ(field->text().size(), 200u);
+        drain();
+    }
+}
+
 TEST_F(AboutBusinessScenarioTest, WithoutARegionTheCountryStaysToBePicked) {
     platform::Locale::setCurrentLocaleIdentifier("en");
     server.route("GET", kJobsPath, 404, "{}");

@@ -135,6 +135,21 @@ TEST_F(AboutStudentScenarioTest, TheGraduationYearTakesUpToNineCharacters) {
     }
 }
 
+// Each text stops at the server's 200 characters, and a paste past it is refused whole; the
+// year past nine characters stays the validator's to refuse.
+TEST_F(AboutStudentScenarioTest, TheTextsTakeNoMoreThanTheServerDoes) {
+    ASSERT_TRUE(openSchoolStep(kFullSteps));
+    for (const auto& field : {page->schoolNameTextField(), page->degreeTextField(),
+                              page->fieldOfStudyTextField(), page->graduationYearTextField()}) {
+        ASSERT_TRUE(tap(field));
+        field->setText(std::string(199, 's'));
+        type("tuv");
+        EXPECT_EQ(field->text(), std::string(199, 's') + "t");
+        field->insertText(std::string(64 * 1024, 'w'));
+        EXPECT_EQ(field->text().size(), 200u);
+    }
+}
+
 TEST_F(AboutStudentScenarioTest, ARefusedPostKeepsTheFormAndAHandledOneOnlyStopsTheLoader) {
     ASSERT_TRUE(openSchoolStep(kFullSteps));
     fillAll("2030");

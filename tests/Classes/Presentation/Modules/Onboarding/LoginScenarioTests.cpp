@@ -173,6 +173,37 @@ TEST_F(LoginScenarioTest, ThePasswordFieldChangesExactlyWhatWasSelected) {
     }
 }
 
+// Probe: 200 KB typed or pasted into the e-mail field, which once took it all and spent 0.62 s
+// on every keystroke after. The e-mail field now stops at the server's 254 bytes and the password
+// field at its 128, while shortening edits still go through.
+TEST_F(LoginScenarioTest, TheEmailAndPasswordFieldsTakeNoMoreThanTheServerDoes) {
+    routeKnownMember();
+    auto email = openEmailPage();
+    ASSERT_TRUE(email);
+    const auto field = email->emailTextField();
+    type(field, std::string(300, 'a'));
+    EXPECT_EQ(field->text(), std::string(254, 'a'));
+    field->insertText(std::string(200 * 1024, 'b'));
+    EXPECT_EQ(field->text().size(), 254u) << "a paste past the bound is refused whole";
+    field->deleteBackward();
+    type(field, "\xC3\xA9");
+    EXPECT_EQ(field->text().size(), 253u) << "a two-byte letter does not fit one byte";
+    field->setText("ada@example.com");
+    tap(email->nextButton());
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        return std::dynamic_pointer_cast<QVLoginPasswordViewController>(loginPage()) != nullptr;
+    }));
+    drain();
+    const auto password =
+        std::dynamic_pointer_cast<QVLoginPasswordViewController>(loginPage())->passwordTextField();
+    type(password, std::string(130, 'p'));
+    EXPECT_EQ(password->text(), std::string(128, 'p'));
+    password->insertText(std::string(1024, 'q'));
+    EXPECT_EQ(password->text(), std::string(128, 'p'));
+    password->deleteBackward();
+    EXPECT_EQ(password->text(), std::string(127, 'p'));
+}
+
 TEST_F(LoginScenarioTest, ALoginFailureIsShownAndAHandledRefusalOnlyStopsTheLoader) {
     struct Case {
         const char* name;

@@ -97,6 +97,19 @@ TEST_F(ProfileImageScenarioTest, APhotoAndABioPostThePngAndEndTheWizard) {
     EXPECT_EQ(uploaded->pixelHeight(), 640);
 }
 
+// The bio stops at the server's 4000 characters, and a paste past it is refused whole.
+TEST_F(ProfileImageScenarioTest, TheBioTakesNoMoreThanTheServerDoes) {
+    ASSERT_TRUE(openPictureStep());
+    ASSERT_TRUE(tap(page->textView()));
+    page->textView()->setText(std::string(3999, 'b'));
+    type("io");
+    EXPECT_EQ(page->textView()->text(), std::string(3999, 'b') + "i");
+    page->textView()->insertText(std::string(64 * 1024, 'x'));
+    EXPECT_EQ(page->textView()->text().size(), 4000u);
+    page->textView()->deleteBackward();
+    EXPECT_EQ(page->textView()->text(), std::string(3999, 'b'));
+}
+
 TEST_F(ProfileImageScenarioTest, AFailedPostKeepsPhotoAndBioAndAHandledRefusalOnlyStopsTheLoader) {
     ASSERT_TRUE(openPictureStep());
     ASSERT_TRUE(choosePhoto());

@@ -182,6 +182,32 @@ TEST_F(SignUpScenarioTest, ANewAddressSignsUpAndTheWizardEndsInTheTabBar) {
     EXPECT_THAT(levelRequests, ElementsAre("QVROLE_0100_EXPERIENCED"));
 }
 
+// The names stop at the server's 200 characters (not bytes) and the password at its 128 bytes;
+// a paste past the bound is refused whole, so the fields never grow without end.
+TEST_F(SignUpScenarioTest, TheNamesAndThePasswordTakeNoMoreThanTheServerDoes) {
+    auto page = openNameStep();
+    ASSERT_TRUE(page);
+    const auto fields = page->textFieldsCollection()->textFields();
+    ASSERT_EQ(fields.size(), 3u);
+    std::string twoHundredLetters;
+    for (int i = 0; i < 200; ++i)
+        twoHundredLetters += "\xC3\xA9";
+    for (size_t name : {0, 1}) {
+        fields[name]->becomeFirstResponder();
+        // A key a letter, each two bytes long.
+        for (int i = 0; i < 203; ++i)
+            fields[name]->insertText("\xC3\xA9");
+        EXPECT_EQ(fields[name]->text(), twoHundredLetters);
+        fields[name]->insertText(std::string(64 * 1024, 'n'));
+        EXPECT_EQ(fields[name]->text(), twoHundredLetters);
+    }
+    fields[2]->becomeFirstResponder();
+    type(fields[2], std::string(130, 'p'));
+    EXPECT_EQ(fields[2]->text(), std::string(128, 'p'));
+    fields[2]->deleteBackward();
+    EXPECT_EQ(fields[2]->text(), std::string(127, 'p'));
+}
+
 TEST_F(SignUpScenarioTest, AFailedStepIsShownAndAHandledRefusalOnlyStopsTheLoader) {
     auto page = openNameStep();
     ASSERT_TRUE(page);
