@@ -155,9 +155,9 @@ TEST_F(DevicePushesFixture, TheBrowserListsThePushesAndMovesTheApplication) {
     auto application = platform::Application::shared();
     application->simulateLaunch();
     application->simulateBecomeActive();
-    exchange("/device", R"({"do": "resign"})");
+    exchange("/device?token=" + token, R"({"do": "resign"})");
     EXPECT_EQ(application->applicationState(), platform::ApplicationState::Inactive);
-    exchange("/device", R"({"do": "foreground"})");
+    exchange("/device?token=" + token, R"({"do": "foreground"})");
     EXPECT_EQ(application->applicationState(), platform::ApplicationState::Active);
     web.reset();
 }
