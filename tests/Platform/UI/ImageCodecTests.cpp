@@ -214,8 +214,8 @@ TEST(ImageCodec, ReadsTheSizeFromTheHeaderAlone) {
     const std::string png = *ImageCodec::encodePNG(bitmap);
     const std::string jpeg = *ImageCodec::encodeJPEG(bitmap, 0.8);
     // A comment segment and fill bytes before the rest of the JPEG's markers.
-    const std::string commented =
-        jpeg.substr(0, 2) + std::string("\xFF\xFE\x00\x05" "abc\xFF", 8) + jpeg.substr(2);
+    const std::string comment = {'\xFF', '\xFE', '\x00', '\x05', 'a', 'b', 'c', '\xFF'};
+    const std::string commented = jpeg.substr(0, 2) + comment + jpeg.substr(2);
     struct Case {
         std::string bytes;
         std::optional<std::pair<int64_t, int64_t>> size;
