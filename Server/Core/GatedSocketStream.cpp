@@ -58,11 +58,13 @@ bool GatedSocketStream::waitFor(short events, std::chrono::steady_clock::time_po
     for (;;) {
         auto left =
             std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
+        // Past the deadline what has already arrived is still taken: the bounds are on a client
+        // that falls behind, not on a server slow to read what it sent.
         pollfd ready{socket_, events, 0};
-        int count = ::poll(&ready, 1, int(left.count()));
+        int count = ::poll(&ready, 1, int(std::max<int64_t>(left.count(), 0)));
         if (count > 0) return true;
-        if (count < 0 && errno != EINTR) return false;
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0 || left.count() <= 0) return false;
     }
 }
 

@@ -11,7 +11,8 @@ namespace server {
 // One request's reading and writing on a connection the gate let through: reads end at the
 // request's deadline, when the bytes fall behind a minimum rate (after a second's grace) and
 // after a bound of bytes, so a client that sends a body slowly or without end holds a request
-// thread only that long. Any ending fails the connection.
+// thread only that long; bytes that have already arrived are read whatever the time. Any ending
+// fails the connection.
 class GatedSocketStream final : public httplib::Stream {
 public:
     struct Bounds {

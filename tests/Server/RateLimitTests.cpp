@@ -55,6 +55,11 @@ TEST_F(RateLimits, SignUpsFromOneAddressAreThrottled) {
 // through in a second; now the member's changes are refused past a burst and a rate, while his
 // reads and another member's changes go on.
 TEST_F(RateLimits, OneMembersChangesAreThrottledAndNobodyElses) {
+    // A slow rate, so the burst runs out however slowly this machine sends.
+    restartServer([](server::SampleServerOptions& options) {
+        options.memberWriteBurst = 20;
+        options.memberWritesPerSecond = 0.1;
+    });
     auto writer = signedIn(0, "writer");
     auto other = signedIn(1, "other");
     const auto answer =
@@ -67,7 +72,7 @@ TEST_F(RateLimits, OneMembersChangesAreThrottledAndNobodyElses) {
     ASSERT_FALSE(chat.empty());
     int sent = 0;
     std::string code = "SUCCESS";
-    while (code == "SUCCESS" && sent < 1000) {
+    while (code == "SUCCESS" && sent < 100) {
         code = statusCode(
             send(HTTPMethod::POST, "messenger/publish/",
                  "identifier=" + chat + "&local_uuid=L-" + std::to_string(sent) + "&message=Hello",
@@ -75,7 +80,7 @@ TEST_F(RateLimits, OneMembersChangesAreThrottledAndNobodyElses) {
         ++sent;
     }
     EXPECT_EQ(code, "TOO_MANY_REQUESTS");
-    EXPECT_LT(sent, 1000);
+    EXPECT_LE(sent, 25);
     EXPECT_EQ(
         statusCode(send(HTTPMethod::GET, "messenger/history/" + chat + "/", "", writer->token())),
         "SUCCESS");

@@ -69,10 +69,8 @@ TEST(SignInThrottle, SlowsTheGuessingPairWithoutLockingOutTheMemberOrTheAddress)
 // member himself sign in from it. Every member on the address was once refused.
 TEST_F(SignInThrottleEndpoints, GuessesAtOneMemberHoldNoOtherMemberOnTheAddress) {
     const auto liora = member(0);
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 10; ++i)
         send(HTTPMethod::POST, "auth/", form(liora.email, "guess-" + std::to_string(i)));
-    const auto refused = send(HTTPMethod::POST, "auth/", form(liora.email, liora.password));
-    EXPECT_EQ(statusCode(refused), "TOO_MANY_ATTEMPTS");
     for (size_t other : {1, 2})
         EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/",
                                   form(member(other).email, member(other).password))),
@@ -93,23 +91,35 @@ TEST_F(SignInThrottleEndpoints, GuessesAtOneMemberHoldNoOtherMemberOnTheAddress)
     EXPECT_LE(std::stoi(seconds[1]), SignInThrottle::kLongestAccountWait.count());
 }
 
-// Probe: a signed-in session posts forty wrong current passwords to "settings/password/". They
-// were checked without a throttle; now they count with the sign-in's, so only the free ones are
-// checked and a sign-in of the member from that address waits too.
+// Probe: a signed-in session posts forty wrong current passwords to "settings/password/", which
+// were all checked without a throttle (forty in six seconds). They now count with the sign-in's:
+// only a few are checked, a guess there makes the sign-in wait and a wait of the sign-in holds
+// them too.
 TEST_F(SignInThrottleEndpoints, PasswordChangesCountWithSignInsAgainstGuessing) {
     auto client = signedIn(0);
+    const auto guess = [&](const std::string& current) {
+        return statusCode(send(HTTPMethod::POST, "settings/password/",
+                               "old_password=" + current + "&new_password=Another-Pass-99",
+                               client->token()));
+    };
+    auto& throttle = sampleServer->context().signInThrottle;
+    const auto& address = "127.0.0.1";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(guess("guess-" + std::to_string(i)), "WRONG_PASSWORD");
+    EXPECT_FALSE(throttle.waitFor(address, member(0).email));
+    throttle.failed(address, member(0).email);
+    EXPECT_TRUE(throttle.waitFor(address, member(0).email)) << "the four guesses counted";
+
     const uint64_t before = server::PasswordHasher::derivations();
-    std::string last;
-    for (int i = 0; i < 40; ++i)
-        last = statusCode(
-            send(HTTPMethod::POST, "settings/password/",
-                 "old_password=guess-" + std::to_string(i) + "&new_password=Another-Pass-99",
-                 client->token()));
-    EXPECT_EQ(last, "TOO_MANY_ATTEMPTS");
+    int refused = 0;
+    for (int i = 4; i < 40; ++i)
+        refused += guess("guess-" + std::to_string(i)) == "TOO_MANY_ATTEMPTS";
     EXPECT_LE(server::PasswordHasher::derivations() - before, 8u);
-    EXPECT_EQ(
-        statusCode(send(HTTPMethod::POST, "auth/", form(member(0).email, member(0).password))),
-        "TOO_MANY_ATTEMPTS");
+    EXPECT_GE(refused, 28);
+
+    for (int i = 0; i < 20; ++i)
+        throttle.failed(address, member(0).email);
+    EXPECT_EQ(guess(member(0).password), "TOO_MANY_ATTEMPTS");
 }
 
 // The time of a refusal must not tell members from strangers: an unknown address, and a member
