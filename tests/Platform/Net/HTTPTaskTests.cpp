@@ -173,11 +173,30 @@ TEST_F(HTTPTaskCompletion, CancelWhileWaitingForTheAnswerCompletesOnceWithCancel
 }
 
 TEST_F(HTTPTaskCompletion, CancelBeforeTheWorkerStartsItSendsNothing) {
+    // The worker is held in a timing observer of an earlier request, so the task is cancelled
+    // while it still waits to be started, however the threads are scheduled.
+    server.route("GET", "/hold/", 200, "{}");
+    server.route("GET", "/never/", 200, "{}");
+    std::promise<void> held;
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    auto& observers = platform::HTTPTimingObservers::shared();
+    auto token = observers.addObserver([&, released](const platform::HTTPTiming& timing) {
+        if (!timing.url.ends_with("/hold/")) return;
+        held.set_value();
+        released.wait_for(std::chrono::seconds(10));
+    });
+    auto holding = send(get("hold/"));
+    ASSERT_EQ(held.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
     auto [outcome, task] = start(get("never/"));
     task->cancel();
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return outcome->calls > 0; }));
+    release.set_value();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return holding->calls > 0 && outcome->calls > 0; }));
+    observers.removeObserver(token);
     EXPECT_EQ(outcome->calls, 1);
+    ASSERT_TRUE(outcome->error);
     EXPECT_TRUE(outcome->error->is(kURLErrorDomain, platform::kURLErrorCancelled));
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(HTTPTaskCompletion, CancelAfterTheAnswerChangesNothing) {
