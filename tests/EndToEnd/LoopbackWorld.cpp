@@ -10,6 +10,7 @@
 #include "Platform/Device/Application.h"
 #include "Server/Core/SampleServer.h"
 #include "tests/support/SignInSheet.h"
+#include "tests/support/TestPasswordIterations.h"
 
 #include <httplib.h>
 
@@ -25,6 +26,7 @@ std::unique_ptr<LoopbackWorld> LoopbackWorld::start(const std::filesystem::path&
     world->dataFolder_ = folder / "server";
     server::SampleServerOptions options;
     options.dataDirectory = world->dataFolder_;
+    options.passwordIterations = qvtest::kTestPasswordIterations;
     world->server_ = std::make_unique<server::SampleServer>(options);
     try {
         world->server_->start();

@@ -1,4 +1,5 @@
 #include "tests/Server/ServerTestFixture.h"
+#include "tests/support/TestPasswordIterations.h"
 
 #include <fstream>
 #include <iterator>
@@ -98,7 +99,7 @@ TEST_F(DataFolder, ASecondServerOnATakenPortFailsClearlyAndTheFirstKeepsItsTraff
     server::SampleServerOptions options;
     options.dataDirectory = folder / "second";
     options.port = sampleServer->port();
-    options.passwordIterations = 1000;
+    options.passwordIterations = qvtest::kTestPasswordIterations;
     server::SampleServer second(options);
     try {
         second.start();

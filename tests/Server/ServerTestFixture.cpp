@@ -6,17 +6,11 @@
 #include "Server/Content/SampleDirectory.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPasswordIterations.h"
 
 #include "Platform/Foundation/JSON.h"
 
 namespace qvtest {
-
-namespace {
-
-// Enough to exercise PBKDF2 without spending the default's time on every sample member.
-constexpr int64_t kTestIterations = 1000;
-
-} // namespace
 
 ServerTestFixture::ServerTestFixture(Publishing publishingKind) : publishing(publishingKind) {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -32,7 +26,7 @@ void ServerTestFixture::startServer() {
         publisher = std::make_shared<server::RecordingMessagePublisher>();
     server::SampleServerOptions options;
     options.dataDirectory = folder / "data";
-    options.passwordIterations = kTestIterations;
+    options.passwordIterations = kTestPasswordIterations;
     options.workerThreads = 8;
     // A connection closes after its answer, so stopping the server never waits for an idle one.
     options.requestsPerConnection = 1;

@@ -34,6 +34,7 @@
 #include "tests/support/MainLoop.h"
 #include "tests/support/SignInSheet.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPasswordIterations.h"
 
 #include <cstdlib>
 
@@ -46,6 +47,7 @@ ContentPagesFixture::ContentPagesFixture() {
     std::filesystem::remove_all(folder);
     server::SampleServerOptions options;
     options.dataDirectory = folder / "server";
+    options.passwordIterations = qvtest::kTestPasswordIterations;
     sampleServer = std::make_unique<server::SampleServer>(options);
     sampleServer->start();
     const auto api = sampleServer->apiBaseURL();

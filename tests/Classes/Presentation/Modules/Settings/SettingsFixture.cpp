@@ -39,6 +39,7 @@
 #include "tests/support/MainLoop.h"
 #include "tests/support/SignInSheet.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPasswordIterations.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,7 @@ SettingsFixture::SettingsFixture() {
     std::filesystem::remove_all(folder);
     server::SampleServerOptions options;
     options.dataDirectory = folder / "server";
+    options.passwordIterations = qvtest::kTestPasswordIterations;
     sampleServer = std::make_unique<server::SampleServer>(options);
     sampleServer->start();
     const auto api = sampleServer->apiBaseURL();
