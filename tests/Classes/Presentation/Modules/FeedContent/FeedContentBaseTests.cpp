@@ -4,6 +4,8 @@
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBasePresenter.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBaseRouter.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentInteractorInput.h"
+#include "Platform/Device/Application.h"
+#include "Platform/Foundation/URL.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,8 @@ TEST(FeedContentBaseInteractor, RoutesLinksOnTheServiceHostsByTheirFirstPathSegm
     }
 }
 
+// A link the page's text hands over goes from the interactor through the presenter and the router
+// to the application when it is a web or mail address, and goes nowhere otherwise.
 TEST(FeedContentBaseRouter, HandsOnlyWebAndMailAddressesToTheSystem) {
     const std::pair<const char*, bool> cases[] = {
         {"https://elsewhere.example/", true}, {"http://elsewhere.example/", true},
@@ -169,11 +173,23 @@ TEST(FeedContentBaseRouter, HandsOnlyWebAndMailAddressesToTheSystem) {
         {"file:///etc/passwd", false},        {"tel:+15551234", false},
         {"quovana://news/1", false},
     };
+    auto interactor = std::make_shared<QVFeedContentBaseInteractor>();
+    interactor->linkService = std::make_shared<QVLinkServiceImplementation>();
+    auto presenter = std::make_shared<QVFeedContentBasePresenter>();
+    presenter->interactor = interactor;
+    presenter->router = std::make_shared<QVFeedContentBaseRouter>();
+    interactor->setOutput(presenter);
+    const auto& opened = platform::Application::shared()->requestedURLs();
     for (const auto& [address, opens] : cases) {
         SCOPED_TRACE(address);
         auto url = platform::URL::parse(address);
         ASSERT_TRUE(url);
-        EXPECT_EQ(QVFeedContentBaseRouter::isExternallyOpenable(*url), opens);
+        const auto before = opened.size();
+        interactor->handleURL(*url);
+        ASSERT_EQ(opened.size(), before + (opens ? 1 : 0));
+        if (opens) {
+            EXPECT_EQ(opened.back(), *url);
+        }
     }
 }
 
