@@ -9,7 +9,9 @@
 #include "Classes/Presentation/Modules/People/Presenter/QVPeoplePresenter.h"
 #include "Classes/Presentation/Modules/People/Submodule/Assembly/QVPeopleSubmoduleAssembly.h"
 #include "Classes/Presentation/Modules/People/Submodule/View/Cells/QVPeopleSubmoduleShowMoreCollectionViewCellItem.h"
+#include "Classes/Presentation/Modules/People/Submodule/View/Cells/QVShowMoreCollectionViewCell.h"
 #include "Classes/Presentation/Modules/People/View/Cells/QVFeedPeoplePlateTableViewCellItem.h"
+#include "Classes/Presentation/Modules/People/View/Cells/QVPeopleBaseTableViewCell.h"
 #include "Classes/Presentation/Modules/People/View/Cells/QVPeopleBaseTableViewCellItem.h"
 #include "Kit/KVBCollectionViewManager/Items/KVBCollectionViewCellItem.h"
 #include "Kit/KVBCollectionViewManager/Items/KVBCollectionViewSectionItem.h"
@@ -17,6 +19,10 @@
 #include "Platform/Container/Container.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/CollectionViewFlowLayout.h"
+#include "Platform/UI/TouchSynthesizer.h"
+#include "Platform/UI/Window.h"
+#include "tests/Classes/Presentation/PresentationFixtures.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +57,7 @@ public:
         calls.push_back("all");
     }
     void modulePeopleDidTriggerSwipeRightEvent() override { calls.push_back("swipeRight"); }
+    void modulePeopleDidTriggerSwipeLeftEvent() override { calls.push_back("swipeLeft"); }
 
     std::vector<std::string> calls;
     std::shared_ptr<QVPeopleModuleInput> selectingModule;
@@ -174,20 +181,49 @@ TEST_F(PeopleSectionTest, HeaderByTypeAndTitle) {
     }
 }
 
+// The carousel's row on screen as a list shows it: a finger taps a card and the show-more card,
+// and drags the cards both ways.
 TEST_F(PeopleSectionTest, CardTapsAndSwipesReachTheHost) {
     auto module = hostedModule(0);
     auto section = module->sectionItemWithCellItemsFromObjects(somePeople(3), 2);
     auto carousel = carouselOf(*section);
-    auto cards = carousel->sectionItem->cellItems();
-    platform::CollectionView collection({0, 0, 375, 256},
-                                        std::make_shared<platform::CollectionViewFlowLayout>());
-    for (int64_t index : {1, 2})
-        std::dynamic_pointer_cast<KVBCollectionViewCellItem>(cards[static_cast<size_t>(index)])
-            ->itemDidSelectBlock(collection,
-                                 platform::IndexPath::indexPathForItemInSection(index, 0));
-    carousel->swipeRightBlock();
-    carousel->swipeLeftBlock();
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"card:p2", "all", "swipeRight"}));
+    auto window = std::make_shared<platform::Window>(platform::Rect{0, 0, 375, 667});
+    auto row = std::make_shared<QVPeopleBaseTableViewCell>();
+    row->setFrame({0, 100, 375, QVPeopleBaseTableViewCellItem::kHeight});
+    window->addSubview(row);
+    window->makeKeyAndVisible();
+    carousel->configureCell(row);
+    row->layoutIfNeeded();
+    auto cards = row->collectionView;
+    cards->layoutIfNeeded();
+    const auto visibleCard = [&](const auto& matches) -> std::shared_ptr<platform::View> {
+        for (const auto& cell : cards->visibleCells())
+            if (matches(cell)) return cell;
+        return nullptr;
+    };
+    platform::TouchSynthesizer finger;
+    const auto drag = [&](double distance) {
+        const auto middle = platform::TouchSynthesizer::screenPointOfViewCenter(cards);
+        ASSERT_TRUE(finger.pan(middle, {middle.x + distance, middle.y}));
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !cards->isDecelerating(); }));
+        cards->layoutIfNeeded();
+    };
+
+    auto second = visibleCard([&](const auto& cell) {
+        return cards->indexPathForCell(cell) ==
+               platform::IndexPath::indexPathForItemInSection(1, 0);
+    });
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(presentationtest::tapVisiblePartOf(second));
+    drag(-300);
+    auto showMore = visibleCard([](const auto& cell) {
+        return std::dynamic_pointer_cast<QVShowMoreCollectionViewCell>(cell) != nullptr;
+    });
+    ASSERT_TRUE(showMore) << "the drag did not bring the show-more card on screen";
+    ASSERT_TRUE(presentationtest::tapVisiblePartOf(showMore));
+    drag(300);
+    window->setHidden(true);
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"card:p2", "swipeRight", "all", "swipeLeft"}));
     EXPECT_EQ(host->selectingModule, module);
 }
 

@@ -14,6 +14,8 @@ QVShowMoreCollectionViewCell::QVShowMoreCollectionViewCell()
     arrowButton->titleLabel()->setFont(platform::Font::systemFontOfSize(14));
     arrowButton->titleLabel()->setText(QVLocalizedString("ALL"));
     arrowButton->arrowPadding = 4;
+    // A tap on "ALL" is the card's selection: the button only shows the way and takes no touch.
+    arrowButton->setUserInteractionEnabled(false);
     contentView()->addSubview(arrowButton);
     shapeLayer->setFillColor(platform::Color::clearColor());
     shapeLayer->setStrokeColor(ApplicationColors::qv_darkSkyBlueColor());
