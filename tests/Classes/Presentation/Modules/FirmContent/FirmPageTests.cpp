@@ -15,6 +15,7 @@
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeableTableViewCell.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVTableViewCellScrollView.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/Presenter/QVFirmContentPresenter.h"
 #include "Classes/Presentation/Modules/FeedContent/FirmContent/Router/QVFirmContentRouter.h"
@@ -23,6 +24,7 @@
 #include "Classes/Presentation/Modules/ManageInterests/Presenter/QVManageInterestsPresenter.h"
 #include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
 #include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
+#include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Platform/Foundation/Console.h"
 #include "Platform/Foundation/URL.h"
@@ -32,6 +34,9 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TextInput.h"
+#include "Server/Core/SampleServer.h"
+#include "Server/Core/ServerContext.h"
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
 
 #include <gtest/gtest.h>
@@ -248,21 +253,51 @@ TEST_F(FirmPage, DownvotingOneOfSeveralJobsRemovesItsRowAndTheOnlyJobRemovesTheS
     EXPECT_TRUE(!shown->jobs || shown->jobs->empty());
 }
 
+// Report on a job row opens the Report screen; the reason sent there reaches the server, and the
+// job leaves the page like a downvoted one: its row, or with the firm's only job its section.
 TEST_F(FirmPage, AReportedJobLeavesThePageLikeADownvotedOne) {
     openFirmFromFeed();
     if (HasFatalFailure()) return;
+    const auto pager = window->navigation->topViewController();
+    const auto member = services->sessionStorage()->session()->user;
+    ASSERT_TRUE(member && member->uniqueID);
+    const auto report = [&](const std::shared_ptr<QVFeedObject>& job, const std::string& reason) {
+        ASSERT_TRUE(tapJobSwipeButton(*job->uniqueID, QVActionableTableViewCellItem::kReportTag));
+        std::shared_ptr<QVReportViewController> screen;
+        ASSERT_TRUE(waitFor([&] {
+            screen = std::dynamic_pointer_cast<QVReportViewController>(
+                window->navigation->topViewController());
+            return screen && screen->textView->isFirstResponder();
+        })) << "Report opened no reason screen";
+        EXPECT_EQ(rowsShowing(*job->uniqueID), 1u) << "nothing leaves before the report is sent";
+        auto input = platform::TextInput::firstResponderInput();
+        ASSERT_TRUE(input);
+        input->insertText(reason);
+        ASSERT_TRUE(waitFor([&] { return screen->sendButton->isEnabled(); }));
+        ASSERT_TRUE(presentationtest::tapVisiblePartOf(screen->sendButton));
+        ASSERT_TRUE(waitFor([&] {
+            return window->navigation->topViewController() == pager &&
+                   rowsShowing(*job->uniqueID) == 0;
+        })) << "the sent report did not take the job off the page";
+        EXPECT_TRUE(sampleServer->context()
+                        .opinions.hiddenItems(*member->uniqueID)
+                        .contains(*job->uniqueID));
+    };
+
     auto several = firmWithJobs(2);
-    ASSERT_TRUE(several);
-    auto job = several->jobs->back();
-    presenter->didReportObject(job);
-    EXPECT_EQ(rowsShowing(*job->uniqueID), 0u);
+    ASSERT_TRUE(several) << "no sample firm with two jobs";
+    const auto sectionsWithTwo = page->sectionItems().size();
+    report(several->jobs->back(), "Filled months ago");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(page->sectionItems().size(), sectionsWithTwo);
     EXPECT_EQ(jobRowsShown(), 1u);
 
     auto only = firmWithJobs(1);
-    ASSERT_TRUE(only);
-    const auto sections = page->sectionItems().size();
-    presenter->didReportObject(only->jobs->front());
-    EXPECT_EQ(page->sectionItems().size(), sections - 1);
+    ASSERT_TRUE(only) << "no sample firm with one job";
+    const auto sectionsWithOne = page->sectionItems().size();
+    report(only->jobs->front(), "Not a real role");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(page->sectionItems().size(), sectionsWithOne - 1);
     EXPECT_EQ(jobRowsShown(), 0u);
 }
 
