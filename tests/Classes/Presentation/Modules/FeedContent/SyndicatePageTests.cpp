@@ -1,8 +1,12 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicate.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Syndicate/QVSyndicate.h"
-#include "Classes/BusinessLogic/Requests/Validators/QVResponseValidating.h"
+#include "Classes/BusinessLogic/Models/Session/QVSession.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Classes/Presentation/CommonCellItems/QVExpandableTextViewCellItem.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
+#include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouterInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
@@ -18,11 +22,24 @@
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/View/QVSyndicateQuestionnaireViewController.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
+#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/URL.h"
+#include "Platform/Net/HTTPClient.h"
+#include "Platform/Net/HTTPRequest.h"
+#include "Platform/Net/HTTPResponse.h"
+#include "Platform/Net/HTTPTask.h"
 #include "Platform/UI/AlertController.h"
+#include "Platform/UI/AttributedString.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/WebView.h"
+#include "Platform/UI/WebViewPageSource.h"
+#include "Platform/UI/WebViewRequest.h"
+#include "Platform/UI/Window.h"
+#include "Server/Core/SampleServer.h"
+#include "Server/Core/ServerContext.h"
+#include "Server/Store/MemberRecord.h"
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
 
 #include <gtest/gtest.h>
@@ -143,32 +160,110 @@ TEST_F(SyndicatePage, RequestingAccessTurnsTheButtonToPending) {
     EXPECT_EQ(presenter->syndicate->accessStatus, QVSyndicateAccessStatusPending);
 }
 
-// The sample server refuses a member who is not accredited by that code; the questionnaire opens
-// and, once it succeeds, the request goes out again.
-TEST_F(SyndicatePage, ANonAccreditedRefusalOpensTheQuestionnaireWhoseSuccessRequestsAgain) {
-    openSyndicateFromFeed();
-    if (HasFatalFailure()) return;
-    presenter->didSelectRequestButton();
-    presenter->didFailToRequestAccessWithError(
-        QVError{QVResponseValidatorErrorDomain,
-                kQVResponseValidatorStatusError,
-                {{QVResponseValidatorErrorCode, QVSyndicateContentPresenter::kNonAccreditedCode}}});
-    std::shared_ptr<QVSyndicateQuestionnaireViewController> questionnaire;
-    ASSERT_TRUE(waitFor([&] {
+// The in-app browser's pages fetched from the sample server, with the headers the page's owner
+// put on the request, as the application's own page source fetches them.
+class SitePages final : public platform::WebViewPageSource {
+public:
+    void loadRequest(const platform::WebViewRequest& request, Completion completion) override {
+        platform::HTTPRequest get;
+        get.url = request.url.absoluteString();
+        get.headers.insert(request.headers.begin(), request.headers.end());
+        platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
+            std::move(get),
+            [completion = std::move(completion)](const platform::HTTPResponse& response,
+                                                 std::optional<QVError> error) {
+                if (!error && (response.statusCode < 200 || response.statusCode >= 300))
+                    error = QVError{"NSURLErrorDomain", response.statusCode, {}};
+                completion(error ? std::nullopt : std::optional(response.body), error);
+            },
+            platform::DispatchQueue::main()));
+    }
+};
+
+// The questionnaire's pages come from the sample server while the test runs.
+class SyndicatePageWithSite : public SyndicatePage {
+protected:
+    SyndicatePageWithSite() { platform::WebView::setPageSource(std::make_shared<SitePages>()); }
+    ~SyndicatePageWithSite() override { platform::WebView::setPageSource(nullptr); }
+
+    // The member the fixture signed in, as the sample server keeps them.
+    server::MemberRecord member() {
+        const auto user = services->sessionStorage()->session()->user;
+        auto record = sampleServer->context().members.find(user->uniqueID.value_or(""));
+        EXPECT_TRUE(record);
+        return record.value_or(server::MemberRecord{});
+    }
+
+    std::shared_ptr<QVSyndicateQuestionnaireViewController> questionnaire() const {
         auto shown = std::dynamic_pointer_cast<platform::NavigationController>(
             page->presentedViewController());
-        questionnaire = shown ? std::dynamic_pointer_cast<QVSyndicateQuestionnaireViewController>(
-                                    shown->topViewController())
-                              : nullptr;
-        return questionnaire != nullptr;
-    })) << "no questionnaire";
+        return shown ? std::dynamic_pointer_cast<QVSyndicateQuestionnaireViewController>(
+                           shown->topViewController())
+                     : nullptr;
+    }
+
+    // Taps, by its point on screen, the first link of the drawn page whose address ends so.
+    bool tapPageLink(const std::shared_ptr<platform::WebView>& webView, const std::string& ending) {
+        const auto size = webView->bounds().size;
+        auto shown = webView->window();
+        if (!shown) return false;
+        for (double y = 0; y < size.height; y += 4)
+            for (double x = 0; x < size.width; x += 8) {
+                const auto link = webView->linkAtPoint({x, y});
+                if (!link || !link->absoluteString().ends_with(ending)) continue;
+                const auto point = webView->convertPointToView({x, y}, nullptr);
+                auto hit = shown->hitTest(point);
+                if (!hit || !hit->isDescendantOfView(webView.get())) continue;
+                return touches.tapAtPoint(point);
+            }
+        return false;
+    }
+
+    bool showsPage(const std::shared_ptr<platform::WebView>& webView, const std::string& text) {
+        return waitFor([&] {
+            return !webView->isLoading() && webView->pageText() &&
+                   webView->pageText()->string().find(text) != std::string::npos;
+        });
+    }
+};
+
+// A member who is not accredited asks for access: the sample server refuses by its code and the
+// questionnaire opens on its first page. Its pages, answered with the member's session, accredit
+// the member; its last page's way back closes it, and the request goes out again.
+TEST_F(SyndicatePageWithSite, ANonAccreditedRefusalOpensTheQuestionnaireWhoseSuccessRequestsAgain) {
+    auto record = member();
+    record.accredited = false;
+    sampleServer->context().members.update(record);
+    openSyndicateFromFeed();
+    if (HasFatalFailure()) return;
+    std::shared_ptr<QVSyndicateContentAccessRequestTableViewCell> cell;
+    for (const auto& visible : page->tableView()->visibleCells())
+        if (auto found =
+                std::dynamic_pointer_cast<QVSyndicateContentAccessRequestTableViewCell>(visible))
+            cell = found;
+    ASSERT_TRUE(cell) << "no request button on screen";
+    ASSERT_TRUE(touches.tapView(cell->button()));
+
+    std::shared_ptr<QVSyndicateQuestionnaireViewController> shown;
+    ASSERT_TRUE(waitFor([&] {
+        shown = questionnaire();
+        return shown != nullptr;
+    })) << "the refusal opened no questionnaire";
+    auto webView = shown->webViewContainer->webView();
+    ASSERT_TRUE(showsPage(webView, "Step 1 of 2")) << "the first page did not load";
     auto request = requestRow();
     ASSERT_TRUE(request);
     EXPECT_TRUE(request->enabled) << "the button stays usable";
     EXPECT_FALSE(request->loaderEnabled);
     EXPECT_EQ(request->title, "REQUEST FULL ACCESS");
+    EXPECT_EQ(presenter->syndicate->accessStatus, QVSyndicateAccessStatusRestricted);
 
-    presenter->moduleSyndicateQuestionnaireDidFinishWithSuccess();
+    ASSERT_TRUE(tapPageLink(webView, "step2/")) << "no way on from the first page";
+    ASSERT_TRUE(showsPage(webView, "Step 2 of 2")) << "the last page did not load";
+    EXPECT_TRUE(member().accredited);
+    ASSERT_TRUE(tapPageLink(webView, "/syndicates")) << "no way back on the last page";
+    ASSERT_TRUE(waitFor([&] { return !page->presentedViewController(); }))
+        << "the questionnaire stays open";
     ASSERT_TRUE(waitFor([&] {
         auto row = requestRow();
         return row && row->title == "PENDING" && !row->loaderEnabled;
