@@ -2,6 +2,7 @@
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/Presentation/Modules/Chat/View/CellItems/Base/QVChatBaseTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Chat/View/Cells/QVChatBaseTableViewCell.h"
 #include "Classes/Presentation/Modules/Chat/View/DataDisplayManager/QVChatCellItemsFactory.h"
 #include "Classes/Presentation/Modules/Chat/View/DataDisplayManager/QVChatDataDisplayManager.h"
 #include "Classes/Presentation/Modules/Chat/View/DataDisplayManager/QVChatSectionItemsFactory.h"
@@ -9,7 +10,9 @@
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewOutput.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
 #include "Platform/Foundation/Calendar.h"
+#include "Platform/UI/ImageView.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/Window.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
 
@@ -164,12 +167,47 @@ TEST_F(ChatDataDisplayManagerTest, UpdatesAndRemovalsFindOnlyTheMembersOwnMessag
     EXPECT_EQ(rowCounts(), (std::vector<size_t>{3}));
 }
 
+// A finger on the rows: beside one's own message selects it, a shared item's card asks for the
+// item, and a group member's picture asks for the member.
 TEST_F(ChatDataDisplayManagerTest, RowRequestsReachThePresenter) {
-    auto message = chatListMessage(1, "hi", "u");
-    manager->displayObjectsInTableView({message}, table);
-    manager->tableViewManager()->tableViewDidSelectRowAtIndexPath(*table, {0, 1});
-    manager->didRequestContent(message);
-    manager->didRequestProfile(message);
+    auto withCard = chatListMessage(QVChatMessageTypeGroupInbound, "look", {});
+    withCard->feedObject = std::make_shared<QVFeedObject>();
+    withCard->feedObject->type = "NEWS";
+    withCard->feedObject->title = "A shared item";
+    manager->displayObjectsInTableView({chatListMessage(QVChatMessageTypeOutbound, "mine", "u"),
+                                        chatListMessage(QVChatMessageTypeGroupInbound, "hey", {}),
+                                        withCard},
+                                       table);
+    table->layoutIfNeeded();
+    // The row of the message whose text is given: its card row, or its text row.
+    const auto rowOf = [&](const std::string& text,
+                           bool card) -> std::shared_ptr<QVChatBaseTableViewCell> {
+        for (const auto& cell : table->visibleCells()) {
+            const auto path = table->indexPathForCell(cell);
+            if (!path) continue;
+            auto item = std::dynamic_pointer_cast<QVChatBaseTableViewCellItem>(
+                manager->tableViewManager()
+                    ->sectionItems()[size_t(path->section)]
+                    ->cellItems()[size_t(path->row)]);
+            if (item && item->object && item->object->text == text &&
+                (item->object->feedObject != nullptr && item->didRequestContentBlock) == card)
+                return std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell);
+        }
+        return nullptr;
+    };
+    platform::TouchSynthesizer finger;
+    auto mine = rowOf("mine", false);
+    ASSERT_TRUE(mine);
+    // Left of the member's own bubble, which sits at the right edge.
+    ASSERT_TRUE(
+        finger.tapAtPoint(mine->convertPointToView({8, mine->bounds().size.height / 2}, nullptr)));
+    auto card = rowOf("look", true);
+    ASSERT_TRUE(card && card->messageContentView());
+    ASSERT_TRUE(presentationtest::tapVisiblePartOf(card->messageContentView()));
+    auto hey = rowOf("hey", false);
+    ASSERT_TRUE(hey && !hey->avatarImageView()->isHidden());
+    ASSERT_TRUE(presentationtest::tapVisiblePartOf(hey->avatarImageView()));
+    presentationtest::drainMainQueue();
     EXPECT_EQ(presenter->journal,
-              (std::vector<std::string>{"message hi", "content hi", "profile hi"}));
+              (std::vector<std::string>{"message mine", "content look", "profile hey"}));
 }
