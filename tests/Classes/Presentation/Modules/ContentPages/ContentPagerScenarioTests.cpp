@@ -46,6 +46,7 @@
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
 #include "Platform/Device/Application.h"
 #include "Platform/Navigation/Storyboard.h"
+#include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ImageView.h"
@@ -161,6 +162,48 @@ TEST_F(ContentPagerScenario, ABookmarkSetOnThePageShowsOnTheFeedRowAfterBack) {
     ASSERT_TRUE(waitFor([&] { return bookmarked() == !*before; }));
     back();
     EXPECT_EQ(bookmarked(), !*before);
+}
+
+// A bookmark change the server refused with a message shows it in an alert and puts the bar's
+// icon back as it was: empty after a failed bookmark, full after a failed removal.
+TEST_F(ContentPagerScenario, ARefusedBookmarkChangeShowsItsAlertAndPutsTheIconBack) {
+    openFeed();
+    const auto id = feedObjectIDs().front();
+    ASSERT_TRUE(tapFeedRow(id));
+    std::shared_ptr<QVFeedNewsContentViewController> page;
+    ASSERT_TRUE(waitFor([&] {
+        page = newsPage(currentPage());
+        return page && shownNewsID(page) == id && page->bookmarkItem();
+    }));
+    const struct {
+        std::function<void(const std::string&)> fail;
+        const char* title;
+        const char* message;
+        const char* icon;
+    } cases[] = {
+        {[&](const auto& message) { page->showBookmarkFailedWithMessage(message); },
+         "Bookmark failed", "Bookmarks are full", "iconNavBookmarkEmpty"},
+        {[&](const auto& message) { page->showBookmarkRemoveFailedWithMessage(message); },
+         "Bookmark remove failed", "Try again later", "iconNavBookmarkFull"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        c.fail(c.message);
+        std::shared_ptr<platform::AlertController> alert;
+        ASSERT_TRUE(waitFor([&] {
+            const auto alerts = platform::AlertController::presentedAlerts();
+            alert = alerts.empty() ? nullptr : alerts.back();
+            return alert && !alert->isBeingPresented();
+        }));
+        EXPECT_EQ(alert->title(), c.title);
+        EXPECT_EQ(alert->message(), c.message);
+        ASSERT_TRUE(page->bookmarkItem() && page->bookmarkItem()->image());
+        EXPECT_EQ(page->bookmarkItem()->image()->name(), c.icon);
+        EXPECT_EQ(pager()->navigationItem()->rightBarButtonItem(), page->bookmarkItem())
+            << "the pager's bar shows another button";
+        ASSERT_TRUE(alert->tapActionWithTitle("OK"));
+        ASSERT_TRUE(waitFor([] { return platform::AlertController::presentedAlerts().empty(); }));
+    }
 }
 
 // A flick shorter than the gesture's delay used to leave the chat button shrunk for good.

@@ -7,6 +7,7 @@
 #include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVBookmarksTitleView.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVDropDownButton.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/View/Cells/QVFeedNewsTableViewCell.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
@@ -247,6 +248,71 @@ TEST_F(BookmarksTabTest, TheSwipeActionsThatEndABookmarkRemoveTheRowAndTouchesRe
     }));
     EXPECT_TRUE(qvtest::runMainLoopUntil(
         [] { return !platform::Application::shared()->isIgnoringInteractionEvents(); }));
+}
+
+// A bookmark set on the home feed reaches the tab, which lists it when the member comes back;
+// the list was empty, so its placeholder goes.
+TEST_F(BookmarksTabTest, ABookmarkSetOnTheFeedJoinsTheList) {
+    feedAnswer = feedPage({block("NEWS", {"n3"})}, std::nullopt);
+    serve({{"", {{"0", page({}, 0)}}}});
+    server.route(
+        "POST", kBookmarksPath, 200,
+        ok({{"obj", {{"bookmarkInfo", {{"bookmark_id", "bm-n3"}, {"is_bookmarked", true}}}}}}));
+    openTab();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        auto placeholder = screen->emptyPlaceholderView();
+        return placeholder && !placeholder->isHidden() && placeholder->alpha() > 0;
+    })) << "an empty list shows its placeholder";
+
+    tapTab(QVTabBarViewController::kFeedTabIndex);
+    auto home =
+        std::dynamic_pointer_cast<QVFeedMainViewController>(tabBar->selectedViewController());
+    ASSERT_TRUE(home) << "the first tab is not the feed";
+    std::optional<int64_t> row;
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        const auto sections = home->sectionItems();
+        if (sections.empty()) return false;
+        const auto& cells = sections.front()->cellItems();
+        for (size_t index = 0; index < cells.size(); ++index)
+            if (auto item = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cells[index]);
+                item && item->bookmarkObject() && item->bookmarkObject()->uniqueID == "n3")
+                row = static_cast<int64_t>(index);
+        return row.has_value();
+    })) << "the feed shows no row for the item";
+    ASSERT_TRUE(tapSwipeButton(home->tableView, *row, QVActionableTableViewCellItem::kBookmarkTag));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        for (const auto& request : server.requests())
+            if (request.method == "POST" && request.path == kBookmarksPath) return true;
+        return false;
+    }));
+    settle();
+
+    tapTab(QVTabBarViewController::kBookmarksTabIndex);
+    ASSERT_TRUE(waitForRows(1)) << "the tab did not hear of the bookmark";
+    EXPECT_EQ(rowIDs(), std::vector<std::string>{"n3"});
+    auto placeholder = screen->emptyPlaceholderView();
+    EXPECT_TRUE(!placeholder || placeholder->isHidden() || placeholder->alpha() == 0);
+    EXPECT_EQ(requestedFilters(), std::vector<std::string>{"@0"}) << "no second fetch";
+}
+
+// The tab shows the list it keeps as it appears, while its first page is still on the way.
+TEST_F(BookmarksTabTest, TheKeptListShowsWhileTheFirstPageIsOnItsWay) {
+    serve({{"", {{"0", page({bookmark("a1", "NEWS"), bookmark("a2", "EVENT")}, 0)}}}});
+    openTab();
+    ASSERT_TRUE(waitForRows(2));
+    settle();
+
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    serve({{"", {{"0", page({bookmark("a3", "JOB")}, 0)}}}}, gate);
+    const size_t asked = requestedFilters().size();
+    openTab();
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return requestedFilters().size() > asked; }));
+    drain();
+    EXPECT_EQ(rowIDs(), (std::vector<std::string>{"a1", "a2"}))
+        << "the kept list is not shown while the page comes";
+    gate->open();
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return rowIDs() == std::vector<std::string>{"a3"}; }));
 }
 
 // "YYYY" is the week-numbering year, which puts the last days of December into the next year.

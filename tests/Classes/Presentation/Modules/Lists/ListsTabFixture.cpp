@@ -63,7 +63,8 @@ ListsTabFixture::~ListsTabFixture() {
 }
 
 void ListsTabFixture::showTabBar(bool applicationNavigation) {
-    server.route("GET", "/api/v1/stream/summary/", 500, envelope(false));
+    server.route("GET", "/api/v1/stream/summary/", feedAnswer ? 200 : 500,
+                 feedAnswer.value_or(envelope(false)));
     // The member answered the push prompt at an earlier sign-in.
     services->persistentStorage()->setObjectForKey(
         true, QVTabBarInteractor::kPushNotificationsPermissionsKey);

@@ -5,6 +5,7 @@
 #include "tests/Classes/Presentation/PresentationFixtures.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ protected:
     ListsTabFixture();
     ~ListsTabFixture() override;
 
-    // Shows the tab bar; the feed's requests fail quietly. A screen that dresses the
-    // application's navigation (its fake bar) asks for the application's navigation class.
+    // Shows the tab bar; the feed's requests answer `feedAnswer` when set and fail quietly
+    // otherwise. A screen that dresses the application's navigation (its fake bar) asks for the
+    // application's navigation class.
     void showTabBar(bool applicationNavigation = false);
     // Taps the tab bar's button of the tab.
     void tapTab(size_t index);
@@ -45,6 +47,7 @@ protected:
     bool tapSwipeButton(const std::shared_ptr<platform::TableView>& table, int64_t row,
                         int64_t tag);
 
+    std::optional<std::string> feedAnswer;
     std::shared_ptr<QVTabBarViewController> tabBar;
     std::unique_ptr<presentationtest::NavigationWindow> window;
 };
