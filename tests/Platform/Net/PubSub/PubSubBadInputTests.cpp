@@ -21,18 +21,26 @@ protected:
                                          platform::PubSubConfiguration config) {
         config.uuid = "member-" + std::to_string(++clientsMade);
         auto [client, listener] = makeClient(config);
-        // A presence channel the client is not present on: no join answers the first poll.
-        client->subscribeToChannels({"chat", "lobby-pnpres"}, false);
+        // A presence channel the client is not present on: no join answers the first poll. A
+        // channel of its own makes the client's subscribe path its own: the poll an earlier
+        // client sent just before it unsubscribed may reach the server late, and must not take
+        // the answer scripted for this one.
+        client->subscribeToChannels({"chat", "lobby-pnpres", config.uuid}, false);
         EXPECT_TRUE(waitForConnected(*listener));
         // The poll after the handshake is held; dropping it makes the client retry.
+        std::string path;
         EXPECT_TRUE(qvtest::runMainLoopUntil([&] {
-            const auto requests = server->requests();
-            return std::count_if(requests.begin(), requests.end(), [&](const auto& request) {
-                       return request.param("uuid") == config.uuid &&
-                              request.path.starts_with("/v2/subscribe/");
-                   }) >= 2;
+            size_t polls = 0;
+            for (const auto& request : server->requests()) {
+                if (request.param("uuid") != config.uuid ||
+                    !request.path.starts_with("/v2/subscribe/"))
+                    continue;
+                path = request.path;
+                ++polls;
+            }
+            return polls >= 2;
         }));
-        server->scriptFault("/v2/subscribe/", PubSubFault{PubSubFault::Kind::Answer, 200, body});
+        server->scriptFault(path, PubSubFault{PubSubFault::Kind::Answer, 200, body});
         server->dropConnections();
         // The drop itself is a network failure; the retry then reads the scripted answer.
         EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return errors(*listener) >= 1; }));
