@@ -43,6 +43,13 @@ std::string capitalized(std::string text) {
     return text;
 }
 
+// "a Trustee", "an Investment Officer".
+std::string withArticle(const std::string& noun) {
+    const bool vowel =
+        !noun.empty() && std::string_view("AEIOUaeiou").find(noun[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + noun;
+}
+
 std::string identifier(const char* prefix, size_t number) {
     char text[32];
     std::snprintf(text, sizeof text, "%s_%04zu", prefix, number);
@@ -106,7 +113,11 @@ private:
         reference["additionalInfo"] = additionalInfo;
         reference["description"] = description;
         reference["contentUrl"] = item.contentURL;
-        if (!item.imageURL.empty()) reference["pictureUrl"] = item.imageURL;
+        // Lists (bookmarks, search) draw a row's picture from its thumbnail.
+        if (!item.imageURL.empty()) {
+            reference["pictureUrl"] = item.imageURL;
+            reference["thumbUrl"] = item.imageURL;
+        }
         return reference;
     }
 
@@ -145,6 +156,7 @@ private:
             entry.reference = base(entry, ServerTime::fromCalendar(2023, 6, 1));
             entry.reference["name"] = firm.name;
             entry.reference["avatar"] = entry.imageURL;
+            entry.reference["thumbUrl"] = entry.imageURL;
             entry.reference["contentUrl"] = entry.contentURL;
             entry.reference["additionalInfo"] = location;
             entry.people["members"] = {};
@@ -292,8 +304,8 @@ private:
             object["city"] = firm.city;
             object["company"] = firm.name;
             object["job_description"] = paragraphs(
-                {firm.name + " is looking for a " + title + " to join its team in " + firm.city +
-                     ".",
+                {firm.name + " is looking for " + withArticle(title) + " to join its team in " +
+                     firm.city + ".",
                  "You will work closely with the investment committee on " +
                      random.pick(kAssetClasses) + " and " + random.pick(kAssetClasses) + "."});
             object["firm"] = firmSummary(firm);
@@ -349,7 +361,8 @@ private:
         const std::vector<std::string> roles = {"Chief Investment Officers", "Trustees",
                                                 "Portfolio Managers", "Rising Stars"};
         for (size_t n = 1; n <= 12; ++n) {
-            std::string name = "Top 10 " + roles[n % roles.size()] + " in " +
+            // The role moves on after the eighth, so no two rankings share a title.
+            std::string name = "Top 10 " + roles[(n + n / 8) % roles.size()] + " in " +
                                capitalized(kAssetClasses[n % kAssetClasses.size()]) + " " +
                                std::to_string(2024 + n % 2);
             ContentItem entry = item(identifier("catalogue", n), "RANKING", "rankings", name);
@@ -477,9 +490,13 @@ private:
             catalogue_.addFeedBlock({"SIMPLE_NEWS", take(articles, next[0], 3), {}});
             catalogue_.addFeedBlock({"SNH", take(announcements, next[5], longLists ? 4 : 2), {}});
             catalogue_.addFeedBlock({"SYNDICATE", take(syndicates, next[6], 1), {}});
+            // The promotion, right after the syndicate block, features another syndicate, so
+            // paging through the feed never shows one syndicate twice in a row.
             if (round % 3 == 0)
                 catalogue_.addFeedBlock(
-                    {"PROMO", {syndicates[round % syndicates.size()]->uniqueID}, {}});
+                    {"PROMO",
+                     {syndicates[(round + syndicates.size() / 2) % syndicates.size()]->uniqueID},
+                     {}});
             catalogue_.addFeedBlock({"FIRM", take(firms, next[7], 2), {}});
             catalogue_.addFeedBlock({"VIDEO_NEWS", {videos[round % videos.size()]->uniqueID}, {}});
         }

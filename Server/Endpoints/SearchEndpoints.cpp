@@ -56,11 +56,17 @@ void SearchEndpoints::addRoutes(ApiRouter& router) {
         std::string query = platform::lowercasedASCII(request.text("q").value_or(""));
         nlohmann::json suggestions = nlohmann::json::array();
         std::set<std::string> seen;
+        const auto suggest = [&](const std::string& text) {
+            if (suggestions.size() < kMaximumSuggestions && seen.insert(text).second)
+                suggestions.push_back(text);
+        };
         if (!query.empty()) {
-            for (const auto* item : context_.catalogue.search(query, "")) {
-                if (suggestions.size() >= kMaximumSuggestions) break;
-                if (seen.insert(item->title).second) suggestions.push_back(item->title);
-            }
+            // Members by name first, as the search finds them; then the items' titles.
+            for (const auto& member :
+                 context_.members.search(query, 0, int64_t(kMaximumSuggestions)))
+                suggest(member.name());
+            for (const auto* item : context_.catalogue.search(query, ""))
+                suggest(item->title);
         }
         return ApiAnswer({{"result", suggestions}});
     });

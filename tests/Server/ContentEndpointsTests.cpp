@@ -42,9 +42,12 @@
 #include "Classes/BusinessLogic/Requests/Requests/Feed/QVFeedRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Search/QVSearchAutocompleteRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Search/QVSearchRequest.h"
+#include "Server/Content/ContentCatalogue.h"
 #include "Server/Core/ServerContext.h"
 #include "tests/Server/EndpointTable.h"
 #include "tests/Server/ServerTestFixture.h"
+
+#include <set>
 
 namespace qvtest {
 namespace {
@@ -135,6 +138,61 @@ TEST_F(ContentEndpoints, FeedSearchAndBookmarksAnswerWhatTheirCallersRead) {
          }},
     };
     runCases(*client, cases);
+}
+
+// What the lists of the sample world show: every bookmark and search result of a kind whose row
+// draws a picture has one, typeahead finds members by name, no two rankings share a title, and
+// paging through the feed never meets the same item twice in a row.
+TEST_F(ContentEndpoints, TheSampleWorldsListsShowWhatAMemberExpects) {
+    auto client = signedIn(0);
+    const auto pictured = [](const std::vector<std::shared_ptr<QVFeedObject>>& items) {
+        std::set<std::string> kinds;
+        for (const auto& item : items) {
+            const auto kind = item->type.value_or("");
+            if (kind == "NEWS" || kind == "JOB") continue;
+            EXPECT_TRUE(item->thumbnailURL) << kind << " " << item->uniqueID.value_or("");
+            kinds.insert(kind);
+        }
+        return kinds;
+    };
+    auto bookmarks = client->perform(row<QVBookmarksRequest>([](auto& p) {
+        p.from = 0;
+        p.limit = 200;
+    })(*client));
+    const auto bookmarked =
+        pictured(QVBookmarksFactory::feedObjectsForItems(bookmarks->answer()["items"]));
+    for (const char* kind : {"EVENT", "FIRM", "SYNDICATE", "RANKING"})
+        EXPECT_TRUE(bookmarked.contains(kind)) << "no bookmark of kind " << kind;
+    std::set<std::string> found;
+    for (const char* query : {"top 10", "forum", "manager", "co-investment"}) {
+        auto search =
+            client->perform(row<QVSearchRequest>([query](auto& p) { p.query = query; })(*client));
+        for (const auto& block :
+             QVFeedBlocksFactory::feedBlocksForStream(search->answer()["result"]))
+            found.merge(pictured(listOf(block->feedObjects())));
+    }
+    for (const char* kind : {"EVENT", "SNH", "RANKING"})
+        EXPECT_TRUE(found.contains(kind)) << "no search result of kind " << kind;
+
+    auto typeahead = client->perform(
+        row<QVSearchAutocompleteRequest>([](auto& p) { p.query = "Casp"; })(*client));
+    EXPECT_EQ(typeahead->answer()["result"], nlohmann::json::array({"Caspian Aldermere"}));
+
+    const auto& catalogue = sampleServer->context().catalogue;
+    std::set<std::string> titles;
+    for (const auto* ranking : catalogue.ofType("RANKING"))
+        EXPECT_TRUE(titles.insert(ranking->title).second) << ranking->title;
+    std::string previous;
+    for (const auto& block : catalogue.feedBlocks())
+        for (const auto& id : block.itemIDs) {
+            EXPECT_NE(id, previous) << "the feed shows " << id << " twice in a row";
+            previous = id;
+        }
+    for (const auto* job : catalogue.ofType("JOB")) {
+        const auto text = job->object.value("job_description", "");
+        EXPECT_EQ(text.find(" a I"), std::string::npos) << text;
+        EXPECT_EQ(text.find(" a A"), std::string::npos) << text;
+    }
 }
 
 TEST_F(ContentEndpoints, PagesAndRowActionsAnswerWhatTheirCallersRead) {
