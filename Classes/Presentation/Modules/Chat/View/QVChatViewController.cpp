@@ -149,11 +149,14 @@ void QVChatViewController::setSubtitle(const std::string& subtitle) {
 }
 
 void QVChatViewController::setMessageText(const std::optional<std::string>& text) {
+    if (!chatInputView) return;
     view()->layoutIfNeeded();
     chatInputView->setText(text.value_or(""));
 }
 
 bool QVChatViewController::setMessageContent(const std::shared_ptr<QVFeedObject>& object) {
+    // No bar to draw in yet: the card stays with the presenter until the view loads.
+    if (!chatInputView) return true;
     std::shared_ptr<QVChatBaseContentView> card;
     if (contentViewFactory) card = contentViewFactory->contentViewWithObject(object);
     platform::View::performWithoutAnimation([&] { chatInputView->setMessageContentView(card); });
