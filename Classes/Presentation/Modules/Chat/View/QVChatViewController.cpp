@@ -253,8 +253,13 @@ void QVChatViewController::appendTypingNotice(const std::string& notice) {
     platform::DispatchQueue::main()->async([weak = std::weak_ptr(sharedChatController())] {
         auto self = weak.lock();
         if (!self) return;
+        // The notice takes room below the newest row; a reader at the bottom keeps it in view.
+        const bool nearBottom = self->isNearBottom();
         self->isShowingTypingNotice = true;
-        self->setBottomInset(kTypingNoticeHeight);
+        self->setBottomInset(kTypingNoticeHeight, [weak = std::weak_ptr(self), nearBottom] {
+            if (auto screen = weak.lock(); screen && nearBottom)
+                screen->scrollToBottomAnimated(true);
+        });
     });
 }
 
@@ -263,15 +268,20 @@ void QVChatViewController::removeTypingNotice() {
     setBottomInset(0);
 }
 
-void QVChatViewController::setBottomInset(double inset) {
-    platform::View::animate(kInsetAnimation, [weak = std::weak_ptr(sharedChatController()), inset] {
-        auto self = weak.lock();
-        if (!self) return;
-        platform::EdgeInsets insets = self->tableView->contentInset();
-        insets.bottom = inset;
-        self->tableView->setContentInset(insets);
-        self->layoutTypingNotice();
-    });
+void QVChatViewController::setBottomInset(double inset, std::function<void()> completion) {
+    platform::View::animate(
+        kInsetAnimation,
+        [weak = std::weak_ptr(sharedChatController()), inset] {
+            auto self = weak.lock();
+            if (!self) return;
+            platform::EdgeInsets insets = self->tableView->contentInset();
+            insets.bottom = inset;
+            self->tableView->setContentInset(insets);
+            self->layoutTypingNotice();
+        },
+        [completion = std::move(completion)](bool) {
+            if (completion) completion();
+        });
 }
 
 bool QVChatViewController::isNearBottom() const {
