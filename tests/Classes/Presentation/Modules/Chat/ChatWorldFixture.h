@@ -3,6 +3,7 @@
 #include "tests/Classes/Presentation/Modules/Settings/SettingsFixture.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@ class TableView;
 class TableViewCell;
 class ViewController;
 } // namespace platform
+class QVChat;
+class QVChatViewController;
 class QVTabBarViewController;
 
 namespace chattest {
@@ -24,7 +27,8 @@ protected:
     std::shared_ptr<QVTabBarViewController> openTabBar();
     // Taps the tab bar's button of the tab; the tab's screen, or none.
     std::shared_ptr<platform::ViewController> tapTab(size_t index);
-    // The screen on top of everything the tab bar presents (the top of a presented navigation).
+    // The screen on top: what the main navigation's top presents (the top of a presented
+    // navigation), or the selected tab when the tab bar is on top and presents nothing.
     std::shared_ptr<platform::ViewController> presentedTop() const;
     // Scrolls the row into view and taps its centre.
     bool tapRow(const std::shared_ptr<platform::TableView>& table, const platform::IndexPath& path);
@@ -32,7 +36,15 @@ protected:
     bool tapSwipeButton(const std::shared_ptr<platform::TableView>& table,
                         const platform::IndexPath& path, int64_t tag);
 
+    // Taps the chat row of the Contacts tab that `pick` chooses, and waits for its conversation.
+    std::shared_ptr<QVChatViewController>
+    openChatFromContacts(const std::function<bool(const QVChat&)>& pick);
+    // The member's unread messages of the chat, as the server counts them.
+    int64_t serverUnreadCount(const std::string& chatID);
+
     std::shared_ptr<QVTabBarViewController> tabs;
+    // The signed-in member's profile id.
+    std::string memberID;
 };
 
 } // namespace chattest

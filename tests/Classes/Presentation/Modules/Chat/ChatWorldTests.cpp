@@ -81,4 +81,22 @@ TEST_F(ChatWorldTest, DiscussingABigNewsRowOpensThePickedChatWithItsCard) {
     EXPECT_EQ(conversation->titleView->title(), name);
 }
 
+// Opening a chat with unread messages reads them: the server hears of it, so its count for the
+// member is 0 and the list it gives after a relaunch shows none.
+TEST_F(ChatWorldTest, OpeningAChatReadsItOnTheServer) {
+    ASSERT_TRUE(openTabBar());
+    std::string chatID;
+    int64_t unread = 0;
+    auto conversation = openChatFromContacts([&](const QVChat& chat) {
+        if (chat.unreadMessagesCount == 0 || !chat.uniqueID) return false;
+        chatID = *chat.uniqueID;
+        unread = serverUnreadCount(chatID);
+        return true;
+    });
+    ASSERT_TRUE(conversation) << "no chat with unread messages opened";
+    ASSERT_GT(unread, 0) << "read before the member saw it";
+    EXPECT_TRUE(waitFor([&] { return serverUnreadCount(chatID) == 0; }))
+        << serverUnreadCount(chatID) << " unread on the server";
+}
+
 } // namespace
