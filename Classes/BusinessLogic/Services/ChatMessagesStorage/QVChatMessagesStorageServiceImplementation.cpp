@@ -170,6 +170,7 @@ void QVChatMessagesStorageServiceImplementation::didFetchPage(
         conversation.backwardPaging = std::move(nextPaging);
     }
     const auto count = static_cast<int64_t>(page.size());
+    if (initially) reportViewed(page);
     if (count > 0) {
         if (conversation.showingCachedMessages) {
             mergePage(page);
@@ -287,6 +288,24 @@ void QVChatMessagesStorageServiceImplementation::clearUnreadCount() {
         notificationsCounter->decreaseCountOfUnreadMessagesBy(chat->unreadMessagesCount);
     chat->unreadMessagesCount = 0;
     cache(chat);
+}
+
+// The newest page on screen is read: the server hears of its newest unread message from another
+// member, which marks everything before it read too and tells the sender.
+void QVChatMessagesStorageServiceImplementation::reportViewed(const Objects& page) {
+    const auto me = currentUserID();
+    const auto id = chatID();
+    if (!me || !id) return;
+    for (auto entry = page.rbegin(); entry != page.rend(); ++entry) {
+        auto message = std::dynamic_pointer_cast<QVChatMessage>(*entry);
+        if (!message || !message->uniqueID || message->uniqueID->empty()) continue;
+        if (senderIDOf(*message) == me) continue;
+        if (!message->isNew) return;
+        QVRequired(*this, chatEventsSenderService, "chatEventsSenderService")
+            .sendViewedEventForMessageWithIDInChatWithIDCompletion(*message->uniqueID, *id,
+                                                                   nullptr);
+        return;
+    }
 }
 
 QVChatMessagesStorageServiceImplementation::Objects

@@ -110,6 +110,7 @@ private:
                     const QVChatHistoryMerge::Result& result);
     void setMessages(Objects messages);
     void clearUnreadCount();
+    void reportViewed(const Objects& page);
     // The page and, after it, the member's messages that the server has not confirmed yet.
     Objects withUnconfirmed(const Objects& page) const;
     void rememberUnconfirmed(const Objects& objects);

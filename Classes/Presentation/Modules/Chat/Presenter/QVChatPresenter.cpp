@@ -326,7 +326,9 @@ void QVChatPresenter::didFetchMessageContentObject(const std::shared_ptr<QVFeedO
         object->uniqueID != state->messageContentObject->uniqueID)
         return;
     state->messageContentObject = object;
-    if (state->chat) showMessageContent();
+    // Before the view has appeared the bar may not exist yet; it takes the card from the state
+    // when the chat loads and on every appearance.
+    if (state->chat && state->viewLoaded) showMessageContent();
 }
 
 // Names who is typing, never the member himself, whose own typing the server echoes back.

@@ -149,11 +149,14 @@ void QVChatViewController::setSubtitle(const std::string& subtitle) {
 }
 
 void QVChatViewController::setMessageText(const std::optional<std::string>& text) {
+    if (!chatInputView) return;
     view()->layoutIfNeeded();
     chatInputView->setText(text.value_or(""));
 }
 
 bool QVChatViewController::setMessageContent(const std::shared_ptr<QVFeedObject>& object) {
+    // No bar to draw in yet: the card stays with the presenter until the view loads.
+    if (!chatInputView) return true;
     std::shared_ptr<QVChatBaseContentView> card;
     if (contentViewFactory) card = contentViewFactory->contentViewWithObject(object);
     platform::View::performWithoutAnimation([&] { chatInputView->setMessageContentView(card); });
@@ -250,8 +253,13 @@ void QVChatViewController::appendTypingNotice(const std::string& notice) {
     platform::DispatchQueue::main()->async([weak = std::weak_ptr(sharedChatController())] {
         auto self = weak.lock();
         if (!self) return;
+        // The notice takes room below the newest row; a reader at the bottom keeps it in view.
+        const bool nearBottom = self->isNearBottom();
         self->isShowingTypingNotice = true;
-        self->setBottomInset(kTypingNoticeHeight);
+        self->setBottomInset(kTypingNoticeHeight, [weak = std::weak_ptr(self), nearBottom] {
+            if (auto screen = weak.lock(); screen && nearBottom)
+                screen->scrollToBottomAnimated(true);
+        });
     });
 }
 
@@ -260,15 +268,20 @@ void QVChatViewController::removeTypingNotice() {
     setBottomInset(0);
 }
 
-void QVChatViewController::setBottomInset(double inset) {
-    platform::View::animate(kInsetAnimation, [weak = std::weak_ptr(sharedChatController()), inset] {
-        auto self = weak.lock();
-        if (!self) return;
-        platform::EdgeInsets insets = self->tableView->contentInset();
-        insets.bottom = inset;
-        self->tableView->setContentInset(insets);
-        self->layoutTypingNotice();
-    });
+void QVChatViewController::setBottomInset(double inset, std::function<void()> completion) {
+    platform::View::animate(
+        kInsetAnimation,
+        [weak = std::weak_ptr(sharedChatController()), inset] {
+            auto self = weak.lock();
+            if (!self) return;
+            platform::EdgeInsets insets = self->tableView->contentInset();
+            insets.bottom = inset;
+            self->tableView->setContentInset(insets);
+            self->layoutTypingNotice();
+        },
+        [completion = std::move(completion)](bool) {
+            if (completion) completion();
+        });
 }
 
 bool QVChatViewController::isNearBottom() const {

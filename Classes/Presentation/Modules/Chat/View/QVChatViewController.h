@@ -6,6 +6,7 @@
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewInput.h"
 #include "Platform/UI/ScrollViewDelegate.h"
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -98,6 +99,6 @@ private:
     std::shared_ptr<QVChatViewController> sharedChatController();
     bool isNearBottom() const;
     void layoutTypingNotice();
-    void setBottomInset(double inset);
+    void setBottomInset(double inset, std::function<void()> completion = {});
     void keepBottomInViewAfterHeightChange(double oldHeight);
 };

@@ -334,13 +334,13 @@ protected:
     }
 
     // Opens c1 from the banner once the client's long poll waits on the chat's presence.
-    void openLiveChat(bool group) {
-        serveChat(3);
+    void openLiveChat(bool group, int messages = 3) {
+        serveChat(messages);
         showTabBar();
         chat = BaseObject::objectWithProperties<QVChat>(liveChatJSON(group));
         ASSERT_TRUE(chat);
         waitForTheNetworksFirstReport();
-        presentChat(chat, "hello 3");
+        presentChat(chat, "hello " + std::to_string(messages));
         ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
             for (const auto& request : pubsub->requests()) {
                 if (request.path.rfind("/v2/subscribe/", 0) == 0 &&
@@ -385,6 +385,43 @@ TEST_F(ChatLiveScreenTest, ThePartnersPresenceShowsUnderTheTitleLive) {
         EXPECT_TRUE(subtitleBecomes(c.offline)) << screen->titleView->subtitle();
 
         pubsub->leave("101-tablet", {"chat-c1"});
+        tabBar->dismissViewControllerAnimated(false);
+        drain();
+        screen.reset();
+    }
+}
+
+// The partner's typing shows as a line under the newest row, inside the list's visible part and
+// above the bar, whether the list is short or longer than the screen.
+TEST_F(ChatLiveScreenTest, ThePartnersTypingShowsUnderTheNewestRow) {
+    for (int messages : {3, 30}) {
+        SCOPED_TRACE(std::to_string(messages) + " messages");
+        openLiveChat(false, messages);
+        ASSERT_FALSE(HasFatalFailure());
+        screen->endEditing();
+        drain();
+        pubsub->publish("chat-c1", {{"id", "evt-typing-" + std::to_string(messages)},
+                                    {"chat_id", "c1"},
+                                    {"type", "TYPING"},
+                                    {"from", "202"},
+                                    {"sent", "2026-01-01T11:00:00Z"}});
+        const auto label = screen->typingNoticeLabel;
+        const auto inWindow = [](const std::shared_ptr<platform::View>& view) {
+            return view->convertRectToView(view->bounds(), nullptr);
+        };
+        const auto shown = [&] {
+            drain();
+            const auto notice = inWindow(label);
+            const auto list = inWindow(screen->tableView);
+            const auto newest = lastBubble();
+            return label->text() == "Caspian Aldermere is typing..." && newest &&
+                   notice.origin.y >= inWindow(newest).maxY() - 0.5 &&
+                   notice.origin.y >= list.origin.y && notice.maxY() <= list.maxY() + 0.5 &&
+                   !screen->tableView->isDecelerating();
+        };
+        EXPECT_TRUE(qvtest::runMainLoopUntil(shown))
+            << "the notice at " << inWindow(label).origin.y << ".." << inWindow(label).maxY()
+            << ", the list ends at " << inWindow(screen->tableView).maxY();
         tabBar->dismissViewControllerAnimated(false);
         drain();
         screen.reset();

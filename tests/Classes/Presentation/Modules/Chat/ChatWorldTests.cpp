@@ -1,0 +1,102 @@
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
+#include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatTitleView.h"
+#include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatBaseContentView.h"
+#include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/View/Cells/QVFeedNewsBigTableViewCell.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/TableView.h"
+#include "tests/Classes/Presentation/Modules/Chat/ChatWorldFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class ChatWorldTest : public chattest::ChatWorldFixture {
+protected:
+    // The first big news row of Home, once the feed shows one.
+    std::optional<platform::IndexPath>
+    bigNewsRow(const std::shared_ptr<platform::TableView>& feed) {
+        std::optional<platform::IndexPath> found;
+        waitFor([&] {
+            for (int64_t section = 0; section < feed->numberOfSections() && !found; ++section) {
+                for (int64_t row = 0; row < feed->numberOfRowsInSection(section); ++row) {
+                    const auto path = platform::IndexPath::indexPathForRowInSection(row, section);
+                    feed->scrollToRowAtIndexPathAtScrollPositionAnimated(
+                        path, platform::TableViewScrollPosition::Middle, false);
+                    feed->layoutIfNeeded();
+                    if (std::dynamic_pointer_cast<QVFeedNewsBigTableViewCell>(
+                            feed->cellForRowAtIndexPath(path))) {
+                        found = path;
+                        break;
+                    }
+                }
+            }
+            return found.has_value();
+        });
+        return found;
+    }
+};
+
+// Home's big news row, dragged aside, offers Discuss; the chat picked on "Share with" opens with
+// the news item's card in its bar, as the whole item the feed holds.
+TEST_F(ChatWorldTest, DiscussingABigNewsRowOpensThePickedChatWithItsCard) {
+    ASSERT_TRUE(openTabBar());
+    auto feed = std::dynamic_pointer_cast<QVFeedMainViewController>(tabs->selectedViewController());
+    ASSERT_TRUE(feed);
+    const auto row = bigNewsRow(feed->tableView);
+    ASSERT_TRUE(row) << "Home shows no big news row";
+    ASSERT_TRUE(tapSwipeButton(feed->tableView, *row, QVActionableTableViewCellItem::kDiscussTag));
+    std::shared_ptr<QVChatsContactsViewController> sharing;
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        sharing = std::dynamic_pointer_cast<QVChatsContactsViewController>(presentedTop());
+        return sharing && sharing->chatsTableView()->numberOfSections() > 0 &&
+               sharing->chatsTableView()->numberOfRowsInSection(0) > 0;
+    })) << "no share screen with the member's chats";
+    auto chats = sharing->chatsTableView();
+    chats->layoutIfNeeded();
+    std::shared_ptr<QVChatTableViewCell> chatRow;
+    for (const auto& cell : chats->visibleCells()) {
+        chatRow = std::dynamic_pointer_cast<QVChatTableViewCell>(cell);
+        if (chatRow) break;
+    }
+    ASSERT_TRUE(chatRow) << "no chat row in view";
+    const std::string name = chatRow->titleLabel()->text();
+    ASSERT_TRUE(tap(chatRow));
+    std::shared_ptr<QVChatViewController> conversation;
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        conversation = std::dynamic_pointer_cast<QVChatViewController>(presentedTop());
+        return conversation && conversation->chatInputView &&
+               conversation->chatInputView->messageContentView();
+    })) << "the chat did not open with the card";
+    EXPECT_EQ(conversation->titleView->title(), name);
+}
+
+// Opening a chat with unread messages reads them: the server hears of it, so its count for the
+// member is 0 and the list it gives after a relaunch shows none.
+TEST_F(ChatWorldTest, OpeningAChatReadsItOnTheServer) {
+    ASSERT_TRUE(openTabBar());
+    std::string chatID;
+    int64_t unread = 0;
+    auto conversation = openChatFromContacts([&](const QVChat& chat) {
+        if (chat.unreadMessagesCount == 0 || !chat.uniqueID) return false;
+        chatID = *chat.uniqueID;
+        unread = serverUnreadCount(chatID);
+        return true;
+    });
+    ASSERT_TRUE(conversation) << "no chat with unread messages opened";
+    ASSERT_GT(unread, 0) << "read before the member saw it";
+    EXPECT_TRUE(waitFor([&] { return serverUnreadCount(chatID) == 0; }))
+        << serverUnreadCount(chatID) << " unread on the server";
+}
+
+} // namespace
