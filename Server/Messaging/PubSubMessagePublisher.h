@@ -11,8 +11,9 @@ namespace server {
 // Hands the traffic to the publish/subscribe service running in this process.
 class PubSubMessagePublisher final : public MessagePublisher {
 public:
-    // The uuid subscribers see as the publisher ("i").
-    static constexpr const char* kPublisherID = "quovana-server";
+    // The uuid subscribers see as the publisher ("i"). Without a "-", so that no client takes it
+    // for a member's own client.
+    static constexpr const char* kPublisherID = "quovana";
 
     explicit PubSubMessagePublisher(qvserver::PubSubServer& service) : service_(service) {}
 

@@ -11,10 +11,53 @@
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Platform/Foundation/Console.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Net/PubSub/PubSubMessage.h"
+
+#include <string_view>
 
 namespace {
 
 constexpr const char* kChatListenerGroupName = "messages";
+constexpr std::string_view kChatChannelPrefix = "chat-";
+
+std::optional<std::string> chatIDOfChannel(const std::string& channel) {
+    if (!channel.starts_with(kChatChannelPrefix) || channel.size() == kChatChannelPrefix.size())
+        return std::nullopt;
+    return channel.substr(kChatChannelPrefix.size());
+}
+
+// A client's uuid is its member's id, a "-" and a suffix; the server publishes under a uuid
+// without one.
+std::optional<std::string> memberIDOfClient(const std::string& uuid) {
+    const auto dash = uuid.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    return uuid.substr(0, dash);
+}
+
+const std::string* stringAt(const nlohmann::json& object, const char* key) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_string() ? &found->get_ref<const std::string&>()
+                                                       : nullptr;
+}
+
+// Who the payload says speaks: the sender of a message, the member an event comes from.
+const std::string* speakerOf(const nlohmann::json& payload, bool isEvent) {
+    if (isEvent) return stringAt(payload, "from");
+    auto sender = payload.find("sender");
+    return sender != payload.end() && sender->is_object() ? stringAt(*sender, "profileId")
+                                                          : nullptr;
+}
+
+bool isBelievable(const nlohmann::json& payload, bool isEvent, const std::string& channel,
+                  const std::string& publisher) {
+    const auto chatID = chatIDOfChannel(channel);
+    const std::string* named = stringAt(payload, "chat_id");
+    if (!chatID || !named || *named != *chatID) return false;
+    const auto member = memberIDOfClient(publisher);
+    if (!member) return true;
+    const std::string* speaker = speakerOf(payload, isEvent);
+    return speaker && *speaker == *member;
+}
 
 template <class Object, class Handler>
 std::function<void(const std::any&)> chatHandlerOf(Handler handler) {
@@ -31,9 +74,12 @@ void QVChatListenerServiceImplementation::startListen() {
         return std::vector<std::shared_ptr<QVPubNubListener>>{
             pubNub.subscribeToChannelGroupWithNameMessageHandlerPresenceHandler(
                 kChatListenerGroupName,
-                [weak](const std::string& subscription, const nlohmann::json& payload) {
-                    platform::Console::log("[CHAT LISTENER RECEIVED A MESSAGE]\n" + subscription);
-                    if (auto self = weak.lock()) self->didReceivePayload(payload);
+                [weak](const platform::PubSubMessage& message) {
+                    platform::Console::log("[CHAT LISTENER RECEIVED A MESSAGE]\n" +
+                                           message.subscription);
+                    if (auto self = weak.lock())
+                        self->didReceivePayloadOnChannelFromPublisher(
+                            *message.payload, message.channel, message.publisher);
                 },
                 nullptr)};
     });
@@ -84,9 +130,16 @@ QVChatListenerServiceImplementation::subscribeForEventsInChatWithIDHandler(
                                               chatHandlerOf<QVChatEvent>(std::move(handler)));
 }
 
-void QVChatListenerServiceImplementation::didReceivePayload(const nlohmann::json& payload) {
+void QVChatListenerServiceImplementation::didReceivePayloadOnChannelFromPublisher(
+    const nlohmann::json& payload, const std::string& channel, const std::string& publisher) {
     if (!payload.is_object()) return;
-    if (payload.contains("type")) {
+    const bool isEvent = payload.contains("type");
+    if (!isBelievable(payload, isEvent, channel, publisher)) {
+        platform::Console::log("[CHAT LISTENER DROPPED A PAYLOAD] on " + channel + " from " +
+                               publisher);
+        return;
+    }
+    if (isEvent) {
         auto event = BaseObject::objectWithProperties<QVChatEvent>(payload);
         if (!event) return;
         notifySubscribersWithTypeChatIDAboutObject(QVChatListenerSubscriberTypeEvents,

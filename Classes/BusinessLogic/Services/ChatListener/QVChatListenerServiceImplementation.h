@@ -14,7 +14,9 @@
 class QVSessionStorage;
 
 // A payload with a "type" key is a chat event, any other object a chat message, typed against
-// the signed-in member. Main queue only.
+// the signed-in member. A chat's traffic travels on the channel named after the chat, and a
+// member's own client may speak for that member only: a payload naming another chat than its
+// channel's, or another speaker than its publishing member, is dropped. Main queue only.
 class QVChatListenerServiceImplementation final
     : public QVPubNubListenerService,
       public QVChatListenerService,
@@ -36,8 +38,11 @@ public:
     std::shared_ptr<QVSubscriber>
     subscribeForEventsInChatWithIDHandler(const std::string& chatID, EventHandler handler) override;
 
-    // What the wrapper hands over from the group "messages".
-    void didReceivePayload(const nlohmann::json& payload);
+    // What the wrapper hands over from the group "messages": the payload, the channel it was
+    // published on and its publisher's uuid (empty when the service named none).
+    void didReceivePayloadOnChannelFromPublisher(const nlohmann::json& payload,
+                                                 const std::string& channel,
+                                                 const std::string& publisher);
 
 private:
     std::shared_ptr<QVSubscriber>

@@ -50,11 +50,22 @@ bool hasText(const std::optional<std::string>& text) {
     return text && !text->empty();
 }
 
+// The chat's own list of members names a sender whose message came without a name.
+std::optional<std::string> nameOfMember(const QVChat& chat, const std::optional<std::string>& id) {
+    if (!id || !chat.members) return std::nullopt;
+    for (const auto& member : *chat.members)
+        if (member && member->uniqueID == id) return member->name;
+    return std::nullopt;
+}
+
 void applyMessageToChat(const QVChatMessage& message, QVChat& chat) {
     const auto& sender = message.sender;
-    if (chat.lastSender && sender) {
+    if (sender) {
+        // A chat that came live has no last sender yet: its row still names who wrote.
+        if (!chat.lastSender) chat.lastSender = std::make_shared<QVChatMember>();
         chat.lastSender->uniqueID = sender->uniqueID;
-        chat.lastSender->name = sender->name;
+        chat.lastSender->name =
+            hasText(sender->name) ? sender->name : nameOfMember(chat, sender->uniqueID);
         chat.lastSender->imageURL = sender->imageURL;
     }
     chat.displayTime = message.date;
@@ -503,14 +514,13 @@ void QVChatStorageServiceImplementation::fetchChatWithUniqueIDCompletion(
                 auto self = weak.lock();
                 if (!self || self->generation_ != generation) return;
                 if (error) chat = nullptr;
-                if (chat) {
-                    if (self->cachedChat(chatID)) {
-                        self->cacheService->cacheObjectWithCompletionBlock(chat, nullptr);
-                    } else {
-                        self->insertIntoCachedList(chat);
-                    }
+                if (!chat) return completion(nullptr);
+                if (self->cachedChat(chatID)) {
+                    self->cacheService->cacheObjectWithCompletionBlock(chat, nullptr);
+                    return completion(chat);
                 }
-                completion(chat);
+                // A reload of the list right after must find the chat in it.
+                self->insertIntoCachedListThen(chat, [chat, completion] { completion(chat); });
             });
 }
 
@@ -570,10 +580,15 @@ QVChatStorageServiceImplementation::cachedChat(const std::optional<std::string>&
 }
 
 void QVChatStorageServiceImplementation::insertIntoCachedList(const std::shared_ptr<QVChat>& chat) {
+    insertIntoCachedListThen(chat, nullptr);
+}
+
+void QVChatStorageServiceImplementation::insertIntoCachedListThen(
+    const std::shared_ptr<QVChat>& chat, std::function<void()> then) {
     auto& cache = QVRequired(*this, cacheService, "cacheService");
     cache.fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
         kChatsCacheListIdentifier,
-        [weak = weak_from_this(), chat](std::optional<QVCacheService::Objects> objects) {
+        [weak = weak_from_this(), chat, then](std::optional<QVCacheService::Objects> objects) {
             auto self = weak.lock();
             if (!self) return;
             auto listed = objects.value_or(QVCacheService::Objects());
@@ -581,8 +596,10 @@ void QVChatStorageServiceImplementation::insertIntoCachedList(const std::shared_
                 return sameChat(std::dynamic_pointer_cast<QVChat>(object), chat);
             });
             listed.insert(listed.begin() + (listed.empty() ? 0 : 1), chat);
+            QVCacheService::ObjectsCompletion written;
+            if (then) written = [then](const QVCacheService::Objects&) { then(); };
             self->cacheService->cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
-                kChatsCacheListIdentifier, std::move(listed), nullptr);
+                kChatsCacheListIdentifier, std::move(listed), std::move(written));
         });
 }
 

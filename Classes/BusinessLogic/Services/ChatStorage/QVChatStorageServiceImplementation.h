@@ -123,6 +123,8 @@ private:
     void listenForEventsIfNeeded();
     std::shared_ptr<QVChat> cachedChat(const std::optional<std::string>& chatID) const;
     void insertIntoCachedList(const std::shared_ptr<QVChat>& chat);
+    // `then`, when set, runs on the main queue once the list holds the chat.
+    void insertIntoCachedListThen(const std::shared_ptr<QVChat>& chat, std::function<void()> then);
     std::optional<std::string> currentUserID() const;
 
     Chats chats_;

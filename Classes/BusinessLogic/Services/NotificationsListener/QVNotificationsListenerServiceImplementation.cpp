@@ -6,6 +6,7 @@
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubService.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Net/PubSub/PubSubMessage.h"
 
 #include <algorithm>
 #include <any>
@@ -43,8 +44,8 @@ void QVNotificationsListenerServiceImplementation::startListen() {
     if (isListening()) return;
     auto& pubNub = QVRequired(*this, pubNubService, "pubNubService");
     auto handlerOf = [weak = weak_from_this()](int64_t type) {
-        return [weak, type](const std::string&, const nlohmann::json& payload) {
-            if (auto self = weak.lock()) self->didReceivePayload(type, payload);
+        return [weak, type](const platform::PubSubMessage& message) {
+            if (auto self = weak.lock()) self->didReceivePayload(type, *message.payload);
         };
     };
     auto feed = pubNub.subscribeToChannelWithNameMessageHandlerPresenceHandler(

@@ -179,8 +179,7 @@ void QVPubNubServiceImplementation::clientDidReceiveMessage(
     auto channel = channelWithUniqueID(message.subscription);
     if (!channel || !message.payload) return;
     for (const auto& listener : listenersOf(*channel)) {
-        if (listener->messageHandler)
-            listener->messageHandler(message.subscription, *message.payload);
+        if (listener->messageHandler) listener->messageHandler(message);
     }
 }
 

@@ -3,14 +3,16 @@
 #include "Classes/BusinessLogic/Models/Messenger/QVPubNubListener.h"
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubService.h"
 #include "Platform/Foundation/Console.h"
+#include "Platform/Net/PubSub/PubSubMessage.h"
 
 void QVStatusListenerServiceImplementation::startListen() {
     startListenWith([](QVPubNubService& pubNub) {
         return std::vector<std::shared_ptr<QVPubNubListener>>{
             pubNub.subscribeToChannelGroupWithNameMessageHandlerPresenceHandler(
                 "status",
-                [](const std::string& subscription, const nlohmann::json&) {
-                    platform::Console::log("[STATUS LISTENER RECEIVED A MESSAGE]\n" + subscription);
+                [](const platform::PubSubMessage& message) {
+                    platform::Console::log("[STATUS LISTENER RECEIVED A MESSAGE]\n" +
+                                           message.subscription);
                 },
                 [](const std::string& subscription, const std::string& event, const std::string&) {
                     platform::Console::log("[STATUS LISTENER RECEIVED AN EVENT]\n" + event +

@@ -96,6 +96,67 @@ TEST_F(QVListenerServicesTest, ChatPayloadsReachTheirSubscribersTyped) {
     EXPECT_TRUE(chat->subscribers().empty()) << "subscribers of the last sign-in are gone";
 }
 
+// A payload is believed only where it agrees with its envelope: its chat is the one its channel is
+// named after, and a member's own client speaks for that member alone. Nothing another member
+// publishes becomes the reader's own message or lands in a chat that is not the channel's.
+TEST_F(QVListenerServicesTest, PayloadsThatDisagreeWithTheirEnvelopeAreDropped) {
+    chat->startListen();
+    std::vector<std::string> messages;
+    std::vector<std::string> events;
+    chat->subscribeForMessagesWithHandler(
+        [&](const auto& m) { messages.push_back(m->text.value_or("?")); });
+    chat->subscribeForEventsWithHandler(
+        [&](const auto& e) { events.push_back(e->uniqueID.value_or("?")); });
+    ASSERT_TRUE(waitForLongPollOn("cg-messages-101"));
+
+    const auto event = [](const std::string& id, const std::string& chatID,
+                          const std::string& from) {
+        return nlohmann::json{{"type", "TYPING"}, {"id", id}, {"chat_id", chatID}, {"from", from}};
+    };
+    auto unnamed = chatMessage("c1", "202", "no chat");
+    unnamed.erase("chat_id");
+    auto numbered = chatMessage("c1", "202", "numbered chat");
+    numbered["chat_id"] = 1;
+    const struct {
+        const char* channel;
+        const char* publisher;
+        nlohmann::json payload;
+        bool believed;
+    } cases[] = {
+        {"chat-c1", "", chatMessage("c1", "202", "by the server"), true},
+        {"chat-c1", "quovana", chatMessage("c1", "101", "mine by the server"), true},
+        {"chat-c1", "202-phone", chatMessage("c1", "202", "by its sender"), true},
+        {"chat-c1", "202-phone", chatMessage("c1", "101", "posing as the reader"), false},
+        {"chat-c1", "202-phone", chatMessage("c1", "303", "posing as another"), false},
+        {"chat-c1", "", chatMessage("c2", "202", "naming another chat"), false},
+        {"chat-c2", "303-phone", chatMessage("c1", "303", "into a chat not its own"), false},
+        {"chat-c1", "", unnamed, false},
+        {"chat-c1", "", numbered, false},
+        {"chat-c1", "202-phone", {{"text", "no sender"}, {"chat_id", "c1"}}, false},
+        {"chat-c1", "202-phone", event("e-own", "c1", "202"), true},
+        {"chat-c1", "202-phone", event("e-posing", "c1", "101"), false},
+        {"chat-c2", "", event("e-elsewhere", "c1", "202"), false},
+    };
+    for (const auto& item : cases)
+        pubsub->publish(item.channel, item.payload, nullptr, item.publisher);
+    pubsub->publish("chat-c2", chatMessage("c2", "303", "last"));
+    ASSERT_TRUE(runMainLoopUntil([&] { return !messages.empty() && messages.back() == "last"; }));
+
+    std::vector<std::string> expectedMessages;
+    std::vector<std::string> expectedEvents;
+    for (const auto& item : cases) {
+        if (!item.believed) continue;
+        if (item.payload.contains("type")) {
+            expectedEvents.push_back(item.payload["id"]);
+        } else {
+            expectedMessages.push_back(item.payload["messageText"]);
+        }
+    }
+    expectedMessages.push_back("last");
+    EXPECT_EQ(messages, expectedMessages);
+    EXPECT_EQ(events, expectedEvents);
+}
+
 // Only join, leave and timeout say who is online; a user id matches whole, up to the first "-".
 TEST_F(QVListenerServicesTest, PresenceWordsAndUserIDs) {
     presence->startListen();

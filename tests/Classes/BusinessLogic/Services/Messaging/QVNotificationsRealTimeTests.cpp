@@ -215,7 +215,7 @@ TEST_F(QVNotificationsRealTimeTest, ASubscriptionEndedBeforeItsConfigurationCame
         routeMessengerConfiguration("7", gate);
         int heard = 0;
         auto subscription = pubNub->subscribeToChannelWithNameMessageHandlerPresenceHandler(
-            "notifications", [&](const std::string&, const nlohmann::json&) { ++heard; }, nullptr);
+            "notifications", [&](const platform::PubSubMessage&) { ++heard; }, nullptr);
         ASSERT_TRUE(subscription && subscription->token);
         if (bySignOut) {
             pubNub->resetConfiguration();
@@ -246,7 +246,7 @@ TEST_F(QVNotificationsRealTimeTest, ASubscriptionWaitsOutAFailedConfigurationAnd
     EXPECT_FALSE(failed->result());
 
     auto subscription = pubNub->subscribeToChannelWithNameMessageHandlerPresenceHandler(
-        "notifications", [](const std::string&, const nlohmann::json&) {}, nullptr);
+        "notifications", [](const platform::PubSubMessage&) {}, nullptr);
     routeMessengerConfiguration("7");
     clock.advance(QVSettingsStorageServiceImplementation::kFirstRetryDelay);
     ASSERT_TRUE(runMainLoopUntil([&] { return pubNub->configuration() != nullptr; }));

@@ -35,10 +35,10 @@ std::string QVChatTableViewCellItem::subtitleText() const {
         const bool own = currentUserBlock && object->lastSender &&
                          currentUserBlock(object->lastSender->uniqueID.value_or(""));
         if (own) return platform::stringWithFormat(QVLocalizedString("You: %@"), description);
-        if (object->isGroupChat)
-            return platform::stringWithFormat(
-                "%@: %@", object->lastSender ? object->lastSender->name.value_or("") : "",
-                description);
+        const std::string sender =
+            object->lastSender ? object->lastSender->name.value_or("") : std::string();
+        if (object->isGroupChat && !sender.empty())
+            return platform::stringWithFormat("%@: %@", sender, description);
         return description;
     }
     if (object->isGroupChat && object->displayTime) {
