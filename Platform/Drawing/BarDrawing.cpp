@@ -1,5 +1,6 @@
 #include "Platform/Drawing/BarDrawing.h"
 
+#include "Platform/Drawing/BackdropDrawing.h"
 #include "Platform/Drawing/DrawingPrimitives.h"
 #include "Platform/Drawing/ImageDrawing.h"
 #include "Platform/Drawing/TextDrawing.h"
@@ -37,12 +38,21 @@ Color barColor(bool translucent) {
 } // namespace
 
 void BarDrawing::drawNavigationBarBackground(cairo_t* context, const NavigationBar& bar) {
-    // The backing reaches up under the status bar, as the bar's background view does.
-    const Rect backing = bar.backgroundView()->frame();
+    // The backing reaches up under the status bar, as the bar's background view does, and fades
+    // with that view.
+    const auto& background = *bar.backgroundView();
+    const double alpha = background.isHidden() ? 0 : std::clamp(background.alpha(), 0.0, 1.0);
+    if (alpha <= 0) return;
+    const Rect backing = background.frame();
     if (auto image = bar.backgroundImageForBarMetrics(BarMetrics::Default)) {
-        ImageDrawing::draw(context, *image, backing);
-    } else if (!bar.barTintColor()) {
-        DrawingPrimitives::fillRect(context, backing, barColor(bar.isTranslucent()));
+        ImageDrawing::draw(context, *image, backing, alpha);
+        return;
+    }
+    if (bar.isTranslucent())
+        BackdropDrawing::blurBehind(context, backing, BackdropDrawing::kBarBlurDeviation * alpha);
+    if (!bar.barTintColor()) {
+        const Color color = barColor(bar.isTranslucent());
+        DrawingPrimitives::fillRect(context, backing, color.withAlpha(color.alpha * alpha));
     }
 }
 
@@ -58,6 +68,8 @@ void BarDrawing::drawNavigationBarShadow(cairo_t* context, const NavigationBar& 
 }
 
 void BarDrawing::drawTabBarBackground(cairo_t* context, const TabBar& bar) {
+    if (bar.isTranslucent())
+        BackdropDrawing::blurBehind(context, bar.bounds(), BackdropDrawing::kBarBlurDeviation);
     if (!bar.barTintColor())
         DrawingPrimitives::fillRect(context, bar.bounds(), barColor(bar.isTranslucent()));
 }

@@ -1,5 +1,6 @@
 #include "Platform/Drawing/ShadowDrawing.h"
 
+#include "Platform/Drawing/BoxBlur.h"
 #include "Platform/Drawing/DrawingPrimitives.h"
 #include "Platform/Drawing/ShadowCache.h"
 #include "Platform/UI/Layer.h"
@@ -8,50 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace platform {
 
 namespace {
-
-// One pass of a running box average along rows (step 1) or columns (step = stride).
-void boxBlur(unsigned char* data, int count, int length, ptrdiff_t lineStep, ptrdiff_t step,
-             int radius, std::vector<unsigned char>& line) {
-    const int window = 2 * radius + 1;
-    line.resize(static_cast<size_t>(length));
-    for (int n = 0; n < count; ++n) {
-        unsigned char* start = data + n * lineStep;
-        for (int i = 0; i < length; ++i)
-            line[static_cast<size_t>(i)] = start[i * step];
-        const auto at = [&](int i) {
-            return i < 0 || i >= length ? 0 : line[static_cast<size_t>(i)];
-        };
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += at(i);
-        for (int i = 0; i < length; ++i) {
-            start[i * step] = static_cast<unsigned char>((sum + window / 2) / window);
-            sum += at(i + radius + 1) - at(i - radius);
-        }
-    }
-}
-
-// Three box passes each way come close to a Gaussian of the given deviation.
-void blur(cairo_surface_t* surface, double sigma) {
-    const int radius = static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2));
-    if (radius < 1) return;
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    std::vector<unsigned char> line;
-    for (int pass = 0; pass < 3; ++pass) {
-        boxBlur(data, height, width, stride, 1, radius, line);
-        boxBlur(data, width, height, 1, stride, radius, line);
-    }
-    cairo_surface_mark_dirty(surface);
-}
 
 // Larger shadows (a whole list's content casting one) are not kept.
 constexpr double kMaxKeptPixels = 2e6;
@@ -172,7 +133,7 @@ void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
         cairo_translate(shadow, offset.width, offset.height);
         shape(shadow);
         cairo_destroy(shadow);
-        blur(coverage, deviation);
+        BoxBlur::blurSurface(coverage, deviation, BoxBlur::Edge::Transparent);
         if (keep) ShadowCache::shared().insert(std::move(key), cairo_surface_reference(coverage));
     }
 

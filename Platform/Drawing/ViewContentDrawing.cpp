@@ -2,6 +2,7 @@
 
 #include "Platform/Drawing/ActivityIndicatorDrawing.h"
 #include "Platform/Drawing/AlertDrawing.h"
+#include "Platform/Drawing/BackdropDrawing.h"
 #include "Platform/Drawing/BarDrawing.h"
 #include "Platform/Drawing/ControlDrawing.h"
 #include "Platform/Drawing/ImageDrawing.h"
@@ -25,6 +26,7 @@
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/TextView.h"
+#include "Platform/UI/VisualEffectView.h"
 #include "Platform/UI/WebView.h"
 
 #include <algorithm>
@@ -103,6 +105,8 @@ void ViewContentDrawing::drawContent(cairo_t* context, const View& view) {
         AlertDrawing::draw(context, *alert);
     } else if (auto web = dynamic_cast<const WebView*>(&view)) {
         drawWebPage(context, *web);
+    } else if (auto effect = dynamic_cast<const VisualEffectView*>(&view)) {
+        BackdropDrawing::drawEffectView(context, *effect);
     }
 }
 

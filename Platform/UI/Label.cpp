@@ -41,6 +41,11 @@ Size Label::sizeThatFits(Size size) const {
     return textRectForBounds({0, 0, size.width, 0}, numberOfLines_).size;
 }
 
+void Label::sizeToFit() {
+    if (numberOfLines_ != 1) return View::sizeToFit();
+    setFrame({frame().origin, sizeThatFits({0, 0})});
+}
+
 TextLayout Label::textLayout() const {
     return layoutIn(bounds(), numberOfLines_);
 }

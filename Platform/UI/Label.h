@@ -48,6 +48,9 @@ public:
     virtual Rect textRectForBounds(const Rect& bounds, int64_t numberOfLines) const;
     // Fits the width of `size` (0: no limit); the height is what the lines need.
     Size sizeThatFits(Size size) const override;
+    // A one-line label takes its text's whole width, whatever width it had before; a label of more
+    // lines wraps at its current width.
+    void sizeToFit() override;
 
     // The text as drawn in the current bounds, and what lies under a point of the label.
     TextLayout textLayout() const;

@@ -214,14 +214,15 @@ void NavigationBar::layoutSubviews() {
         right -= kSpacing;
     }
 
+    const double sideRoom = std::max(left, b.width() - right);
+    const double titleWidth = std::max(0.0, b.width() - 2 * sideRoom);
     const auto top = topItem();
     if (top && top->titleView()) {
         const Size size = top->titleView()->frame().size;
-        top->titleView()->setFrame({(b.width() - size.width) / 2, (b.height() - size.height) / 2,
-                                    size.width, size.height});
+        const double width = std::min(size.width, titleWidth);
+        top->titleView()->setFrame(
+            {(b.width() - width) / 2, (b.height() - size.height) / 2, width, size.height});
     }
-    const double sideRoom = std::max(left, b.width() - right);
-    const double titleWidth = std::max(0.0, b.width() - 2 * sideRoom);
     const Size fitted = titleLabel_->sizeThatFits({titleWidth, 0});
     const double width = std::min(fitted.width, titleWidth);
     titleLabel_->setFrame(

@@ -7,8 +7,8 @@ namespace platform {
 // The platform's blur styles.
 enum class BlurEffectStyle { ExtraLight = 0, Light = 1, Dark = 2 };
 
-// A view that blurs what lies behind it. Headless, it keeps its style; the drawing shows it as a
-// plain view. A device blurs the pixels underneath.
+// A view that blurs what lies behind it. Headless, it keeps its style; the drawing blurs the
+// pixels drawn before it and lays the style's tint over them.
 class VisualEffectView : public View {
 public:
     explicit VisualEffectView(BlurEffectStyle style) : style_(style) {}

@@ -48,6 +48,26 @@ TEST(Label, SizeThatFitsHonoursTheLineLimit) {
     EXPECT_EQ(std::make_shared<Label>()->sizeThatFits({100, 100}), (Size{0, 0}));
 }
 
+// A label refitted for a longer text takes the whole text; one of more lines wraps at its width.
+TEST(Label, SizeToFitTakesTheWholeLineWhateverWidthItHadBefore) {
+    auto label = std::make_shared<Label>(Rect{5, 6, 0, 0});
+    label->setText("7:37 AM");
+    label->sizeToFit();
+    const double narrow = label->bounds().width();
+    label->setText("12:49 PM");
+    label->sizeToFit();
+    EXPECT_DOUBLE_EQ(label->bounds().width(), label->sizeThatFits({0, 0}).width);
+    EXPECT_GT(label->bounds().width(), narrow);
+    EXPECT_FALSE(label->textLayout().truncated);
+    EXPECT_EQ(label->frame().origin, (Point{5, 6}));
+
+    auto lines = makeLabel(0);
+    lines->setFrame({0, 0, 100, 0});
+    lines->sizeToFit();
+    EXPECT_LE(lines->bounds().width(), 100);
+    EXPECT_DOUBLE_EQ(lines->bounds().height(), 5 * Font::systemFontOfSize(17).lineHeight());
+}
+
 TEST(Label, TextRectStartsAtTheBoundsOriginAndFitsTheHeight) {
     auto label = makeLabel(0);
     const double lineHeight = Font::systemFontOfSize(17).lineHeight();

@@ -308,6 +308,15 @@ TEST_F(NavigationTest, BarFollowsItemChangesAndButtonsSendTheirActions) {
     a->navigationItem()->setTitleView(titleView);
     EXPECT_EQ(titleView->superview(), navigation->navigationBar());
     EXPECT_EQ(titleView->frame(), (platform::Rect{137.5, 7, 100, 30}));
+    // A title view wider than the room between the bar's items keeps to that room, centred.
+    titleView->setFrame({0, 0, 500, 30});
+    navigation->navigationBar()->setNeedsLayout();
+    navigation->navigationBar()->layoutIfNeeded();
+    const platform::Rect wide = titleView->frame();
+    EXPECT_LT(wide.width(), 375 - 2 * button->frame().width());
+    EXPECT_GE(wide.minX(), 375 - button->frame().minX());
+    EXPECT_LE(wide.maxX(), button->frame().minX());
+    EXPECT_DOUBLE_EQ(wide.midX(), 187.5);
     a->navigationItem()->setRightBarButtonItem(nullptr);
     EXPECT_EQ(button->superview(), nullptr);
 }
