@@ -1,0 +1,127 @@
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Faults the explorer finds whose fixes are still on their way: each the screen, the tap and what
+// goes wrong there. A fault listed here is passed over; one not listed fails its tab. TEMPORARY:
+// emptied as the fixes arrive.
+struct KnownFault {
+    const char* kind;
+    const char* screen;
+    const char* target;
+    const char* wrong;
+};
+const KnownFault kKnownFaultsAwaitingFixes[] = {
+    {"http error", "QVFeedMainViewController", "button iconCancelNotification",
+     "the notifications strip's Not now answers HTTP 404 and the card stays"},
+    {"no screen", "QVProfileContentViewController", "'MESSAGE'",
+     "the profile page's MESSAGE creates the chat but does not open the conversation"},
+};
+
+struct Finding {
+    std::string kind;
+    std::string screen;
+    std::string target;
+    std::string detail;
+};
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> parts;
+    std::istringstream stream(line);
+    for (std::string part; std::getline(stream, part, '\t');)
+        parts.push_back(part);
+    return parts;
+}
+
+struct Report {
+    std::vector<std::string> screens;
+    std::vector<Finding> faults;
+    std::string lastTap;
+};
+
+Report readReport(const std::filesystem::path& file) {
+    Report report;
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        const auto parts = fields(line);
+        if (parts.empty()) continue;
+        if (parts[0] == "screen" && parts.size() >= 2) report.screens.push_back(parts[1]);
+        if (parts[0] == "tap") report.lastTap = line;
+        if (parts[0] == "fault" && parts.size() >= 5)
+            report.faults.push_back({parts[1], parts[2], parts[3], parts[4]});
+    }
+    return report;
+}
+
+bool isKnown(const Finding& fault) {
+    return std::ranges::any_of(kKnownFaultsAwaitingFixes, [&](const KnownFault& known) {
+        return fault.kind == known.kind && fault.screen.find(known.screen) != std::string::npos &&
+               fault.target.find(known.target) != std::string::npos;
+    });
+}
+
+struct Tab {
+    const char* title;
+    // Screens the exploration from this tab must reach: a part of the screen's name each.
+    std::vector<std::string> reaches;
+};
+
+void PrintTo(const Tab& tab, std::ostream* out) {
+    *out << tab.title;
+}
+
+class TapThroughTheClient : public testing::TestWithParam<Tab> {};
+
+} // namespace
+
+TEST_P(TapThroughTheClient, ReachesItsScreensWithoutAFault) {
+    const Tab& tab = GetParam();
+    const auto report = qvtest::TestEnvironment::home() / (std::string(tab.title) + ".report");
+    const auto outcome = qvtest::ChildProcess::runProgram(
+        {QV_EXPLORER, "--start", tab.title, "--report", report.string()});
+    const auto found = readReport(report);
+    ASSERT_NE(outcome.status, -1) << "the client ended the process; the last tap: " << found.lastTap
+                                  << "\n"
+                                  << outcome.standardError;
+    for (const auto& fault : found.faults) {
+        EXPECT_TRUE(isKnown(fault)) << fault.kind << " on " << fault.screen << " after "
+                                    << fault.target << ": " << fault.detail;
+    }
+    for (const auto& screen : tab.reaches) {
+        EXPECT_TRUE(std::ranges::any_of(
+            found.screens,
+            [&](const auto& name) { return name.find(screen) != std::string::npos; }))
+            << "never reached " << screen;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTab, TapThroughTheClient,
+    testing::Values(Tab{"Home",
+                        {"QVFeedMainViewController", "QVFeedNewsContentViewController",
+                         "QVProfileContentViewController", "QVSearchMainViewController",
+                         "QVChatViewController"}},
+                    Tab{"Bookmarks",
+                        {"QVBookmarksMainViewController", "QVFirmContentViewController",
+                         "QVBookmarksMainViewController + alert"}},
+                    Tab{"Contacts", {"QVChatsContactsViewController", "QVChatViewController"}},
+                    Tab{"Notifications",
+                        {"QVNotificationsViewController", "QVSyndicateContentViewController",
+                         "QVWebViewContentViewController"}},
+                    Tab{"Settings",
+                        {"QVAccountViewController", "QVAccountEditViewController",
+                         "QVManageInterestsViewController", "QVPreferencesViewController",
+                         "QVChangePasswordViewController", "QVAttachPhoneNumberViewController",
+                         "QVWebViewContentViewController"}}),
+    [](const auto& tab) { return std::string(tab.param.title); });
