@@ -6,6 +6,7 @@
 #include "Platform/UI/DumpText.h"
 #include "Platform/UI/Layer.h"
 #include "Platform/UI/ShapeLayer.h"
+#include "Platform/UI/VisibilityWatch.h"
 
 #include <algorithm>
 #include <numbers>
@@ -26,6 +27,7 @@ KVBLoaderView::KVBLoaderView(const platform::Rect& frame)
 }
 
 KVBLoaderView::~KVBLoaderView() {
+    platform::VisibilityWatch::shared().unwatch(this);
     if (animationTimer_) animationTimer_->invalidate();
 }
 
@@ -48,18 +50,28 @@ void KVBLoaderView::startAnimating() {
         animationTimer_ = platform::DisplayLink::displayLinkWithTarget(
             std::static_pointer_cast<KVBLoaderView>(sharedView()),
             &KVBLoaderView::onAnimationTimer);
+        animationTimer_->setPaused(true);
         animationTimer_->addToRunLoop();
     }
-    animationTimer_->setPaused(false);
+    if (animating_) return;
+    animating_ = true;
+    // Frames are asked for only while the loader can be seen: a loader hidden, scrolled away or
+    // on a screen that is not shown would wake the device sixty times a second for nothing.
+    platform::VisibilityWatch::shared().watch(
+        sharedView(), [link = std::weak_ptr<platform::DisplayLink>(animationTimer_)](bool shown) {
+            if (auto timer = link.lock()) timer->setPaused(!shown);
+        });
 }
 
 void KVBLoaderView::stopAnimating() {
+    animating_ = false;
+    platform::VisibilityWatch::shared().unwatch(this);
     if (animationTimer_) animationTimer_->setPaused(true);
     setRotation(0);
 }
 
 bool KVBLoaderView::isAnimating() const {
-    return animationTimer_ && !animationTimer_->isPaused();
+    return animating_;
 }
 
 void KVBLoaderView::onAnimationTimer(platform::DisplayLink& link) {

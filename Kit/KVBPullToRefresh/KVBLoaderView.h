@@ -12,9 +12,10 @@ class ShapeLayer;
 
 // The application's activity indicator: a 315-degree arc, starting at 12 o'clock, that turns once
 // per animationDuration over an optional full background ring. The arc's layer sits on
-// mainSubview, which turns on every display frame; nothing is redrawn while it turns. The display
-// link holds the loader weakly, so dropping the loader ends it. Colours and line width are read at
-// the first layout. Main thread only.
+// mainSubview, which turns on every display frame while the loader can be seen (hidden, off screen
+// or in no shown window it asks for no frames and stands still); nothing is redrawn while it turns.
+// The display link holds the loader weakly, so dropping the loader ends it. Colours and line width
+// are read at the first layout. Main thread only.
 class KVBLoaderView : public platform::View {
 public:
     KVBLoaderView();
@@ -40,6 +41,7 @@ public:
     void startAnimating();
     // The arc returns to 12 o'clock.
     void stopAnimating();
+    // Started and not stopped since, whether or not it shows.
     bool isAnimating() const;
     void onAnimationTimer(platform::DisplayLink& link);
 
@@ -57,4 +59,5 @@ private:
     std::shared_ptr<platform::DisplayLink> animationTimer_;
     double rotation_ = 0;
     double lineWidth_ = 1;
+    bool animating_ = false;
 };

@@ -21,6 +21,9 @@ namespace platform {
 
 namespace {
 
+// Main thread only.
+uint64_t gScreensDrawn = 0;
+
 // A side longer than this is not drawn: the picture stays empty rather than take all memory.
 constexpr double kMaxSide = 16384;
 
@@ -40,6 +43,10 @@ std::string currentTime() {
 
 } // namespace
 
+uint64_t ScreenRenderer::screensDrawn() {
+    return gScreensDrawn;
+}
+
 PixelBuffer ScreenRenderer::renderScreen() {
     PixelBuffer buffer(0, 0);
     renderScreen(buffer);
@@ -48,6 +55,7 @@ PixelBuffer ScreenRenderer::renderScreen() {
 
 void ScreenRenderer::renderScreen(PixelBuffer& buffer) {
     QV_ASSERT_MAIN_THREAD();
+    ++gScreensDrawn;
     WindowStack::shared().layoutVisibleWindows();
     const auto screen = Screen::mainScreen();
     const Rect bounds = screen->bounds();

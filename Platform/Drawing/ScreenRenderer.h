@@ -2,6 +2,7 @@
 
 #include "Platform/Drawing/PixelBuffer.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ public:
     // One view and everything in it, on a transparent picture of its size (its frame's origin at
     // the top-left corner).
     static PixelBuffer renderView(const std::shared_ptr<View>& view, double scale = 2);
+    // How many whole screens were drawn in the process, so a screen left still can be seen to
+    // cost nothing.
+    static uint64_t screensDrawn();
 };
 
 } // namespace platform

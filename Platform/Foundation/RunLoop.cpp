@@ -67,6 +67,7 @@ bool RunLoop::runOneTimer(QVDate now) {
         dueByToken_.erase(it->first.second);
         block = std::move(it->second);
         timers_.erase(it);
+        ++timersFired_;
     }
     block();
     ranWork();
@@ -107,6 +108,11 @@ bool RunLoop::hasQueuedBlocks() {
 bool RunLoop::hasScheduledTimers() {
     std::lock_guard lock(mutex_);
     return !timers_.empty();
+}
+
+uint64_t RunLoop::timersFired() {
+    std::lock_guard lock(mutex_);
+    return timersFired_;
 }
 
 void RunLoop::fireTimersUntil(QVDate until, const std::function<void(QVDate)>& setNow) {

@@ -45,6 +45,9 @@ public:
     bool hasQueuedBlocks();
     // Whether timers wait to fire, so a test can tell that a retry was scheduled. Thread-safe.
     bool hasScheduledTimers();
+    // How many timers and delayed blocks have fired in the process, so a screen left still can be
+    // seen to wake nothing. Thread-safe.
+    uint64_t timersFired();
 
     // Fires, in due order, every timer due at or before `until`, stepping `setNow` to each due
     // time first. Used by the manual clock.
@@ -62,6 +65,7 @@ private:
     std::map<std::pair<QVDate, TimerToken>, std::function<void()>> timers_;
     std::map<TimerToken, QVDate> dueByToken_;
     TimerToken nextToken_ = 1;
+    uint64_t timersFired_ = 0;
     bool stopped_ = false;
     std::function<void()> activityObserver_;
 };

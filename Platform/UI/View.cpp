@@ -8,6 +8,7 @@
 #include "Platform/UI/Layer.h"
 #include "Platform/UI/SnapshotView.h"
 #include "Platform/UI/ViewDelegate.h"
+#include "Platform/UI/VisibilityWatch.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 
@@ -86,6 +87,7 @@ void View::setFrame(const Rect& frame) {
     const Size oldSize = layer_->bounds().size;
     layer_->setFrame(frame);
     if (layer_->bounds().size != oldSize) setNeedsLayout();
+    VisibilityWatch::shared().viewsChanged();
 }
 
 Rect View::bounds() const {
@@ -96,6 +98,7 @@ void View::setBounds(const Rect& bounds) {
     const Size oldSize = layer_->bounds().size;
     layer_->setBounds(bounds);
     if (bounds.size != oldSize) setNeedsLayout();
+    VisibilityWatch::shared().viewsChanged();
 }
 
 Point View::center() const {
@@ -104,6 +107,7 @@ Point View::center() const {
 
 void View::setCenter(Point center) {
     layer_->setPosition(center);
+    VisibilityWatch::shared().viewsChanged();
 }
 
 AffineTransform View::transform() const {
@@ -120,6 +124,7 @@ double View::alpha() const {
 
 void View::setAlpha(double alpha) {
     layer_->setOpacity(alpha);
+    VisibilityWatch::shared().viewsChanged();
 }
 
 bool View::isHidden() const {
@@ -128,6 +133,7 @@ bool View::isHidden() const {
 
 void View::setHidden(bool hidden) {
     layer_->setHidden(hidden);
+    VisibilityWatch::shared().viewsChanged();
 }
 
 std::optional<Color> View::backgroundColor() const {
@@ -218,6 +224,7 @@ void View::insertSubview(const std::shared_ptr<View>& view, size_t index) {
     view->setNeedsLayout();
     setNeedsLayout();
     if (newWindow && oldWindow != newWindow) view->promotePendingFirstResponder();
+    VisibilityWatch::shared().viewsChanged();
 }
 
 void View::detachFromSuperview() {
@@ -242,6 +249,7 @@ void View::removeFromSuperview() {
         notifyDidMoveToWindow();
     }
     didMoveToSuperview();
+    VisibilityWatch::shared().viewsChanged();
 }
 
 void View::bringSubviewToFront(const std::shared_ptr<View>& view) {

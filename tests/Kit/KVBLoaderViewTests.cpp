@@ -1,5 +1,6 @@
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Kit/KVBPullToRefresh/KVBProgressView.h"
+#include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/BezierPath.h"
 #include "Platform/UI/ShapeLayer.h"
 #include "tests/Kit/KitFixtures.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -27,7 +29,9 @@ platform::Point endOf(const platform::BezierPath& path) {
 
 TEST(KVBLoaderView, TurnsOncePerSecondOnDisplayFramesAndStopsAtTwelve) {
     qvtest::ManualClockScope clock;
+    kittest::ScreenWindow screen;
     auto loader = std::make_shared<KVBLoaderView>(Rect{0, 0, 28, 28});
+    screen.root->addSubview(loader);
     EXPECT_FALSE(loader->isAnimating());
     loader->startAnimating();
     EXPECT_TRUE(loader->isAnimating());
@@ -55,9 +59,89 @@ TEST(KVBLoaderView, TurnsOncePerSecondOnDisplayFramesAndStopsAtTwelve) {
     // The display link does not keep a loader alive.
     loader->startAnimating();
     std::weak_ptr<KVBLoaderView> weak = loader;
+    loader->removeFromSuperview();
     loader.reset();
     EXPECT_TRUE(weak.expired());
     clock.advance(kFrame);
+}
+
+// A loader that cannot be seen asks for no frame, so a still screen wakes nothing; it turns again
+// as soon as it shows, still counted as animating all along.
+TEST(KVBLoaderView, TurnsOnlyWhileItCanBeSeen) {
+    struct Case {
+        const char* name;
+        std::function<void(kittest::ScreenWindow&, const std::shared_ptr<platform::View>& box)>
+            hide;
+        std::function<void(kittest::ScreenWindow&, const std::shared_ptr<platform::View>& box)>
+            show;
+    } cases[] = {
+        {"a view around it hidden", [](auto&, const auto& box) { box->setHidden(true); },
+         [](auto&, const auto& box) { box->setHidden(false); }},
+        {"a view around it transparent", [](auto&, const auto& box) { box->setAlpha(0); },
+         [](auto&, const auto& box) { box->setAlpha(1); }},
+        {"moved below the screen",
+         [](auto&, const auto& box) {
+             box->setFrame({0, 700, 100, 100});
+         },
+         [](auto&, const auto& box) {
+             box->setFrame({0, 500, 100, 100});
+         }},
+        {"scrolled out of a view that clips",
+         [](auto& screen, const auto&) {
+             screen.root->setClipsToBounds(true);
+             screen.root->setBounds({0, 400, 375, 667});
+         },
+         [](auto& screen, const auto&) {
+             screen.root->setBounds({0, 0, 375, 667});
+         }},
+        {"out of the window", [](auto&, const auto& box) { box->removeFromSuperview(); },
+         [](auto& screen, const auto& box) { screen.root->addSubview(box); }},
+        {"its window hidden", [](auto& screen, const auto&) { screen.window->setHidden(true); },
+         [](auto& screen, const auto&) { screen.window->makeKeyAndVisible(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qvtest::ManualClockScope clock;
+        kittest::ScreenWindow screen;
+        auto box = std::make_shared<platform::View>(Rect{0, 300, 100, 100});
+        screen.root->addSubview(box);
+        auto loader = std::make_shared<KVBLoaderView>(Rect{10, 10, 28, 28});
+        box->addSubview(loader);
+        loader->startAnimating();
+        clock.advance(kFrame);
+        EXPECT_GT(loader->rotation(), 0);
+
+        c.hide(screen, box);
+        platform::RunLoop::main().runPending();
+        const double rotation = loader->rotation();
+        EXPECT_FALSE(platform::RunLoop::main().hasScheduledTimers());
+        clock.advance(1);
+        EXPECT_EQ(loader->rotation(), rotation);
+        EXPECT_TRUE(loader->isAnimating());
+
+        c.show(screen, box);
+        platform::RunLoop::main().runPending();
+        clock.advance(kFrame);
+        EXPECT_NEAR(loader->rotation(), rotation + kTwoPi / 60, 1e-9);
+        loader->stopAnimating();
+        EXPECT_FALSE(platform::RunLoop::main().hasScheduledTimers());
+    }
+}
+
+TEST(KVBLoaderView, StartedWhereItCannotBeSeenItWaitsForAWindow) {
+    qvtest::ManualClockScope clock;
+    auto loader = std::make_shared<KVBLoaderView>(Rect{0, 0, 28, 28});
+    loader->startAnimating();
+    clock.advance(1);
+    EXPECT_EQ(loader->rotation(), 0);
+    EXPECT_FALSE(platform::RunLoop::main().hasScheduledTimers());
+
+    kittest::ScreenWindow screen;
+    screen.root->addSubview(loader);
+    platform::RunLoop::main().runPending();
+    clock.advance(kFrame);
+    EXPECT_NEAR(loader->rotation(), kTwoPi / 60, 1e-9);
+    loader->stopAnimating();
 }
 
 TEST(KVBLoaderView, DrawsA315DegreeArcOverACentredRingAndFitsIn24Points) {
