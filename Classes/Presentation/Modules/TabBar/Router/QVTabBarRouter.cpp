@@ -192,7 +192,8 @@ void QVTabBarRouter::presentChatContactsWithFeedObject(
 }
 
 void QVTabBarRouter::presentSearch() {
-    QVModuleOpener::openScene(transitionHandler(), kSearchStoryboardName, std::nullopt,
+    QVModuleOpener::openScene(transitionHandler(), kMainStoryboardName,
+                              kSearchNavigationRestorationId,
                               [](const std::shared_ptr<platform::ViewController>& source,
                                  const std::shared_ptr<platform::ViewController>& destination) {
                                   source->presentViewController(destination, true);
@@ -236,12 +237,10 @@ void QVTabBarRouter::showChatsWithFeedObject(const std::shared_ptr<QVFeedObject>
 }
 
 std::vector<QVRouteDestination> QVTabBarRouter::destinations() {
-    auto all = QVBaseRouter::destinations();
-    all.push_back(QVRouteDestination::bySegue(kShowDebugOptionsSegueIdentifier));
-    all.push_back(QVRouteDestination::byScene(kContentPagesStoryboardName));
-    all.push_back(QVRouteDestination::byScene(kSearchStoryboardName));
-    all.push_back(QVRouteDestination::byScene(kMainStoryboardName, kAccountEditRestorationId));
-    all.push_back(
-        QVRouteDestination::byScene(kMainStoryboardName, kAttachPhoneNumberRestorationId));
-    return all;
+    return {QVRouteDestination::byScene(kContentPagesStoryboardName),
+            QVRouteDestination::byScene(kMainStoryboardName, kSearchNavigationRestorationId),
+            QVRouteDestination::byScene(kMainStoryboardName, kAccountEditRestorationId),
+            QVRouteDestination::byScene(kMainStoryboardName, kAttachPhoneNumberRestorationId),
+            QVRouteDestination::bySegue(kShowChatsSegueIdentifier),
+            QVRouteDestination::byScene(kChatsStoryboardName, kChatRestorationId)};
 }
