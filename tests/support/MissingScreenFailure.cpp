@@ -4,14 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 namespace qvtest {
 
+namespace {
+
+std::atomic<int> gExpected{0};
+
+} // namespace
+
 void MissingScreenFailure::install() {
     platform::Console::observers().addObserver([](const std::string& line) {
-        if (line.starts_with("No screen yet")) ADD_FAILURE() << line;
+        if (gExpected.load() == 0 && line.starts_with("No screen yet")) ADD_FAILURE() << line;
     });
+}
+
+MissingScreenFailure::Expected::Expected() {
+    ++gExpected;
+}
+
+MissingScreenFailure::Expected::~Expected() {
+    --gExpected;
 }
 
 } // namespace qvtest

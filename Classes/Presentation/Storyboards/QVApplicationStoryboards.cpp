@@ -131,6 +131,22 @@ void QVApplicationStoryboards::registerStoryboards() {
                   applicationScene<QVSyndicateQuestionnaireViewController>())
         .setInitialScene(kSyndicateQuestionnaireScene);
     registry.registerStoryboard(std::move(questionnaire));
+    // Search opened by a link over the tab bar: the search of "Main", where its ways out stand, in
+    // a navigation of its own.
+    platform::StoryboardDefinition search(kSearchStoryboardName);
+    search
+        .addScene(
+            kSearchNavigationScene,
+            [](platform::Storyboard& storyboard) {
+                return std::static_pointer_cast<platform::ViewController>(
+                    platform::NavigationController::createWithRootViewController<
+                        QVNavigationController>(
+                        platform::Storyboard::storyboardWithName(
+                            QVApplicationContainer::kMainStoryboardName, storyboard.container())
+                            ->instantiateViewControllerWithIdentifier(kSearchMainScene)));
+            })
+        .setInitialScene(kSearchNavigationScene);
+    registry.registerStoryboard(std::move(search));
     auto chats = QVChatsStoryboards::chatsStoryboard();
     addPageChatScenes(chats);
     addReportScene(chats, QVContentPagesStoryboards::kFirmContentScene);
@@ -143,14 +159,6 @@ void QVApplicationStoryboards::addSearchScenes(platform::StoryboardDefinition& m
     using platform::StoryboardSegueKind;
     main.addScene(kSearchMainScene, applicationScene<QVSearchMainViewController>())
         .addScene(kSearchDetailsScene, applicationScene<QVSearchDetailsViewController>())
-        .addScene(
-            kSearchNavigationScene,
-            [](platform::Storyboard& storyboard) {
-                return std::static_pointer_cast<platform::ViewController>(
-                    platform::NavigationController::createWithRootViewController<
-                        QVNavigationController>(
-                        storyboard.instantiateViewControllerWithIdentifier(kSearchMainScene)));
-            })
         .addSegue(kFeedMainScene, QVFeedMainRouter::kShowSearchSegueIdentifier, kSearchMainScene,
                   StoryboardSegueKind::Push)
         .addSegue(kSearchMainScene,

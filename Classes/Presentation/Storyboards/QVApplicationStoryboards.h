@@ -29,7 +29,8 @@ public:
     // Search, pushed over the feed, and the show-all screen of one of its result blocks.
     static constexpr const char* kSearchMainScene = "SearchMain";
     static constexpr const char* kSearchDetailsScene = "SearchDetails";
-    // Search in a navigation of its own, opened over the tab bar by a link.
+    // The storyboard of search opened over the tab bar by a link, and its initial scene.
+    static constexpr const char* kSearchStoryboardName = "Search";
     static constexpr const char* kSearchNavigationScene = "SearchNavigation";
     static constexpr const char* kWebViewContentScene = "QVWebViewContentViewController";
     // A conversation of "Chats" in a navigation of its own, opened over a profile page.

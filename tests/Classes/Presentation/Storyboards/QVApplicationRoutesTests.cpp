@@ -121,7 +121,7 @@ std::map<std::string, Ways> routesByScene() {
         {"Main/ChangePassword", {}},
         {"Main/ChangePasswordNavigation", {}},
         {"Main/QVImagePickerViewController", {}},
-        {"Main/SearchNavigation", {}},
+        {"Search/SearchNavigation", {}},
         {"Login/QVLoginNavigationController", {}},
         {"Login/QVLoginEmailViewController", QVLoginEmailRouter::destinations()},
         {"Login/QVLoginPasswordViewController", QVLoginPasswordRouter::destinations()},

@@ -192,8 +192,7 @@ void QVTabBarRouter::presentChatContactsWithFeedObject(
 }
 
 void QVTabBarRouter::presentSearch() {
-    QVModuleOpener::openScene(transitionHandler(), kMainStoryboardName,
-                              kSearchNavigationRestorationId,
+    QVModuleOpener::openScene(transitionHandler(), kSearchStoryboardName, std::nullopt,
                               [](const std::shared_ptr<platform::ViewController>& source,
                                  const std::shared_ptr<platform::ViewController>& destination) {
                                   source->presentViewController(destination, true);
@@ -238,7 +237,7 @@ void QVTabBarRouter::showChatsWithFeedObject(const std::shared_ptr<QVFeedObject>
 
 std::vector<QVRouteDestination> QVTabBarRouter::destinations() {
     return {QVRouteDestination::byScene(kContentPagesStoryboardName),
-            QVRouteDestination::byScene(kMainStoryboardName, kSearchNavigationRestorationId),
+            QVRouteDestination::byScene(kSearchStoryboardName),
             QVRouteDestination::byScene(kMainStoryboardName, kAccountEditRestorationId),
             QVRouteDestination::byScene(kMainStoryboardName, kAttachPhoneNumberRestorationId),
             QVRouteDestination::bySegue(kShowChatsSegueIdentifier),

@@ -26,7 +26,7 @@ public:
     static constexpr const char* kShowDebugOptionsSegueIdentifier = "show_debug_options";
     static constexpr const char* kContentPagesStoryboardName = "ContentPages";
     static constexpr const char* kMainStoryboardName = "Main";
-    static constexpr const char* kSearchNavigationRestorationId = "SearchNavigation";
+    static constexpr const char* kSearchStoryboardName = "Search";
     static constexpr const char* kAccountEditRestorationId = "AccountEdit";
     static constexpr const char* kAttachPhoneNumberRestorationId = "AttachPhoneNumber";
 
