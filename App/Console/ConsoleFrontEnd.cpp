@@ -11,9 +11,13 @@
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButton.h"
+#include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/GestureRecognizerDelegate.h"
+#include "Platform/UI/InteractivePopGestureRecognizer.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/SegmentedControl.h"
@@ -112,6 +116,15 @@ std::shared_ptr<ViewController> topController(std::shared_ptr<ViewController> co
         }
     }
     return nullptr;
+}
+
+// Whether an edge swipe would pop the stack: the screen on top lets its stack's gesture begin.
+// Without a screen to ask, a hidden back button takes the swipe with it.
+bool interactivePopBegins(platform::NavigationController& navigation) {
+    auto gesture = navigation.interactivePopGestureRecognizer();
+    if (!gesture || !gesture->isEnabled()) return false;
+    auto delegate = gesture->delegate();
+    return delegate && delegate->gestureRecognizerShouldBegin(gesture);
 }
 
 // How long the console lets scroll views settle, in turns of the loop.
@@ -355,10 +368,24 @@ std::string ConsoleFrontEnd::back() {
     auto window = platform::WindowStack::shared().keyWindow();
     auto top = topController(window ? window->rootViewController() : nullptr);
     if (!top) return "no screen to leave";
-    if (auto navigation = top->navigationController();
-        navigation && navigation->viewControllers().size() > 1) {
-        navigation->popViewControllerAnimated(true);
-        return {};
+    auto navigation = top->navigationController();
+    if (auto item = navigation && navigation->topViewController()
+                        ? navigation->topViewController()->navigationItem()
+                        : nullptr) {
+        // The screen's own button in the back button's place leaves the way the screen does.
+        if (auto left = item->leftBarButtonItem()) {
+            if (!left->isEnabled()) return "the way back is disabled now";
+            left->sendAction();
+            return {};
+        }
+        if (navigation->viewControllers().size() > 1) {
+            if (!item->hidesBackButton() || interactivePopBegins(*navigation)) {
+                navigation->popViewControllerAnimated(true);
+                return {};
+            }
+            // A tab's root: leaving it would leave the signed-in screens behind the member's back.
+            return "this screen has no way back";
+        }
     }
     if (auto presenter = top->presentingViewController()) {
         presenter->dismissViewControllerAnimated(true);

@@ -23,6 +23,15 @@ std::string problemIn(const std::string& output) {
     return {};
 }
 
+// The keys are drawn, and take the point, only where the keyboard shows them: a field with an
+// input view of its own (a picker) shows that view in the keyboard's place instead.
+bool keysTakePoint(platform::Point point) {
+    const auto& keyboard = platform::KeyboardDriver::shared();
+    if (!keyboard.isVisible() || !keyboard.frame().contains(point)) return false;
+    const auto input = std::dynamic_pointer_cast<platform::TextInput>(keyboard.responder());
+    return !input || !input->inputView();
+}
+
 } // namespace
 
 WebInput::WebInput()
@@ -32,9 +41,9 @@ WebInput::WebInput()
 WebInput::~WebInput() = default;
 
 std::string WebInput::tap(platform::Point point) {
-    const auto& keyboard = platform::KeyboardDriver::shared();
-    if (keyboard.isVisible() && keyboard.frame().contains(point)) {
-        const auto key = platform::KeyboardLayout::keyAtPoint(keyboard.frame(), point);
+    if (keysTakePoint(point)) {
+        const auto key =
+            platform::KeyboardLayout::keyAtPoint(platform::KeyboardDriver::shared().frame(), point);
         if (!key) return {};
         switch (key->kind) {
         case platform::KeyboardLayout::KeyKind::Character:
@@ -100,9 +109,7 @@ std::string WebInput::back() {
 }
 
 bool WebInput::drawnControlsTakePoint(platform::Point point) const {
-    const auto& keyboard = platform::KeyboardDriver::shared();
-    return (keyboard.isVisible() && keyboard.frame().contains(point)) ||
-           !platform::AlertController::presentedAlerts().empty();
+    return keysTakePoint(point) || !platform::AlertController::presentedAlerts().empty();
 }
 
 std::string WebInput::touchDown(platform::Point point) {

@@ -88,7 +88,8 @@ void KeyboardDrawing::draw(cairo_t* context) {
     const auto input = std::dynamic_pointer_cast<TextInput>(keyboard.responder());
     const auto inputView = input ? input->inputView() : nullptr;
     if (inputView) {
-        drawViewAt(context, *inputView, frame.origin);
+        // An input view shown in a window of its own is drawn with that window.
+        if (!inputView->window()) drawViewAt(context, *inputView, frame.origin);
     } else {
         drawKeys(context, frame,
                  input ? input->textInputTraits().returnKeyType : ReturnKeyType::Default);

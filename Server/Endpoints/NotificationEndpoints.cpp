@@ -43,6 +43,12 @@ void NotificationEndpoints::addRoutes(ApiRouter& router) {
         context_.notifications.markAllRead(request.profileID());
         return ApiAnswer();
     });
+    // A card's "Not now": the client posts to the action, then deletes the notification itself.
+    router.add("POST", "notifications/{}/dismiss/", kMember, [this](ApiRequest& request) {
+        if (!context_.notifications.markRead(request.profileID(), request.pathValue(0)))
+            throw ApiError::notFound("The notification");
+        return ApiAnswer();
+    });
     router.add("DELETE", "notifications/{}/", kMember, [this](ApiRequest& request) {
         if (!context_.notifications.remove(request.profileID(), request.pathValue(0)))
             throw ApiError::notFound("The notification");

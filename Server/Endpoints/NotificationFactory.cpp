@@ -92,9 +92,9 @@ nlohmann::json NotificationFactory::eventInvitation(const ContentItem& event,
                              origin + "/api/v1/events/" + event.uniqueID + "/rsvp/"));
     actions.push_back(
         action("Details", "INTERNAL_REDIRECT", "SECONDARY_BTN", appLink("EVENT", event.uniqueID)));
-    actions.push_back(
-        action("Not now", "API_CALL", "CANCEL",
-               origin + "/api/v1/notifications/" + notification["id"].get<std::string>() + "/"));
+    actions.push_back(action("Not now", "API_CALL", "CANCEL",
+                             origin + "/api/v1/notifications/" +
+                                 notification["id"].get<std::string>() + "/dismiss/"));
     notification["related_to"] = event.reference;
     return notification;
 }
@@ -112,9 +112,9 @@ nlohmann::json NotificationFactory::introduction(const MemberRecord& person,
         action("View profile", "INTERNAL_REDIRECT", "TAP", appLink("PROFILE", person.profileID)));
     actions.push_back(
         action("Say hello", "INTERNAL_REDIRECT", "PRIMARY_BTN", appLink("CHAT", person.profileID)));
-    actions.push_back(
-        action("Not now", "API_CALL", "CANCEL",
-               origin + "/api/v1/notifications/" + notification["id"].get<std::string>() + "/"));
+    actions.push_back(action("Not now", "API_CALL", "CANCEL",
+                             origin + "/api/v1/notifications/" +
+                                 notification["id"].get<std::string>() + "/dismiss/"));
     notification["related_to"] = ProfileJSON::reference(person, origin);
     return notification;
 }

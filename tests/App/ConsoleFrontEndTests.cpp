@@ -5,9 +5,11 @@
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
+#include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/ScrollViewDelegate.h"
 #include "Platform/UI/TabBarController.h"
@@ -174,6 +176,36 @@ TEST_F(ConsoleFixture, BackLeavesAPushedScreen) {
     clock.advance(1);
     EXPECT_EQ(navigation->topViewController(), screen);
     EXPECT_NE(run("back").find("no way back"), std::string::npos);
+}
+
+// Back takes only the way the screen on top offers: its own bar button in the back button's
+// place, or the back button; a screen that hides the back button (a tab's root) stays.
+TEST_F(ConsoleFixture, BackTakesOnlyTheWayTheScreenOffers) {
+    struct Case {
+        const char* name;
+        bool hidesBackButton;
+        bool ownButton;
+        bool leaves;
+    };
+    for (const Case& c :
+         {Case{"back button", false, false, true}, Case{"hidden back button", true, false, false},
+          Case{"own button", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        auto second = std::make_shared<platform::ViewController>();
+        navigation->pushViewController(second, false);
+        second->navigationItem()->setHidesBackButton(c.hidesBackButton);
+        int pressed = 0;
+        if (c.ownButton)
+            second->navigationItem()->setLeftBarButtonItem(platform::BarButtonItem::createWithTitle(
+                "Close", platform::BarButtonItemStyle::Plain, nullptr,
+                [&pressed](const auto&) { ++pressed; }));
+        const auto answer = run("back");
+        clock.advance(1);
+        EXPECT_EQ(navigation->topViewController() == screen, c.leaves) << answer;
+        EXPECT_EQ(pressed, c.ownButton ? 1 : 0);
+        EXPECT_EQ(answer.find("no way back") != std::string::npos, !c.leaves && !c.ownButton);
+        navigation->setViewControllers({screen}, false);
+    }
 }
 
 TEST_F(ConsoleFixture, ExplainsWhatItCannotDo) {

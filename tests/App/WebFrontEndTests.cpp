@@ -7,8 +7,10 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/Window.h"
 #include "tests/App/WebTestScreen.h"
 #include "tests/support/MainLoop.h"
 
@@ -190,6 +192,33 @@ TEST_F(WebFrontEndTest, TypingGoesToTheFieldBeingEdited) {
     post("/tap", point(n->frame));
     EXPECT_EQ(screen.screen->field->text(), "Ann");
     EXPECT_EQ(post("/key", {{"key", "return"}}).value()["ok"], true);
+}
+
+// A field whose input view is a wheel of its own (shown in a window of its own where the
+// keyboard rises) takes clicks there on the wheel, not on keys drawn over it.
+TEST_F(WebFrontEndTest, AFieldWithAnInputViewShowsItInsteadOfTheKeys) {
+    auto wheel = std::make_shared<platform::Button>(platform::Button::Type::Custom,
+                                                    platform::Rect{0, 0, 375, 216});
+    int turns = 0;
+    wheel->addTarget(
+        nullptr, "turn", [&turns](const auto&) { ++turns; },
+        platform::ControlEvents::TouchUpInside);
+    screen.screen->field->setInputView(wheel);
+    post("/tap", point(webtest::TestScreen::kField));
+    ASSERT_TRUE(screen.screen->field->isEditing());
+    const platform::Rect keyboard = platform::KeyboardDriver::shared().frame();
+    auto sheet = std::make_shared<platform::Window>(keyboard);
+    sheet->setWindowLevel(1000);
+    sheet->addSubview(wheel);
+    sheet->setHidden(false);
+    const auto keys = platform::KeyboardLayout::keysInFrame(keyboard);
+    const auto n =
+        std::find_if(keys.begin(), keys.end(), [](const auto& k) { return k.label == "n"; });
+    ASSERT_NE(n, keys.end());
+    post("/tap", point(n->frame));
+    EXPECT_EQ(turns, 1) << "the click went to a key";
+    EXPECT_EQ(screen.screen->field->text(), "");
+    sheet->setHidden(true);
 }
 
 TEST_F(WebFrontEndTest, ClickOnADrawnAlertButtonTapsItsAction) {

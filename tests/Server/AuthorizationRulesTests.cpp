@@ -128,6 +128,7 @@ TEST_F(AuthorizationRules, AMemberReachesNoOtherMembersChatsOrNotifications) {
          "identifier=" + privateChat + "&local_uuid=L&message=hello"},
         {{HTTPMethod::POST, "messenger/" + privateChat + "/notification/typing/"}, ""},
         {{HTTPMethod::PUT, "notifications/" + notification + "/"}, ""},
+        {{HTTPMethod::POST, "notifications/" + notification + "/dismiss/"}, ""},
         {{HTTPMethod::DELETE, "notifications/" + notification + "/"}, ""},
     };
     for (const auto& [call, body] : calls) {

@@ -1,4 +1,5 @@
 #include "tests/support/CrashedTestReport.h"
+#include "tests/support/MissingScreenFailure.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +23,7 @@
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     qvtest::CrashedTestReport::install();
+    qvtest::MissingScreenFailure::install();
     testing::AddGlobalTestEnvironment(new qvtest::TestEnvironment());
     const int result = RUN_ALL_TESTS();
 #if defined(__SANITIZE_THREAD__)

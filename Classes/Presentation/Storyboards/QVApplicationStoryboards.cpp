@@ -51,6 +51,9 @@
 #include "Platform/Navigation/StoryboardDefinition.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 template <class Controller> platform::StoryboardDefinition::SceneFactory applicationScene() {
@@ -89,12 +92,12 @@ void QVApplicationStoryboards::registerStoryboards() {
                     QVNavigationController>(
                     storyboard.instantiateViewControllerWithIdentifier(kChatsContactsScene)));
         });
-    for (const char* scene : {kFeedMainScene, QVOnboardingStoryboards::kTabBarScene})
+    for (const char* scene : {kFeedMainScene, kBookmarksMainScene})
+        addReportSegue(main, scene);
+    for (const char* scene :
+         {kFeedMainScene, kBookmarksMainScene, QVOnboardingStoryboards::kTabBarScene})
         main.addSegue(scene, QVBaseRouter::kShowChatsSegueIdentifier, kChatsContactsModalScene,
                       platform::StoryboardSegueKind::Modal);
-    for (const char* scene : {kFeedMainScene, kBookmarksMainScene, kNotificationsScene})
-        main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
-                      platform::StoryboardSegueKind::Push);
     addSearchScenes(main);
     QVChatsStoryboards::addMainScenes(main);
     QVSettingsStoryboards::addMainScenes(main);
@@ -102,14 +105,8 @@ void QVApplicationStoryboards::registerStoryboards() {
     QVContentPagesStoryboards::addMainScenes(
         main, {kFeedMainScene, kBookmarksMainScene, kNotificationsScene, kSearchMainScene,
                kSearchDetailsScene, QVOnboardingStoryboards::kAccountScene, kChatsContactsScene});
-    // A page's chat button shares its item in the chat the member picks.
-    for (const auto& page : QVContentPagesStoryboards::pageScenes())
-        if (page != QVContentPagesStoryboards::kPagingPlaceholderScene)
-            main.addSegue(page, QVBaseRouter::kShowChatsSegueIdentifier, kChatsContactsModalScene,
-                          platform::StoryboardSegueKind::Modal);
-    main.addSegue(QVContentPagesStoryboards::kFirmContentScene,
-                  QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
-                  platform::StoryboardSegueKind::Push);
+    addPageChatScenes(main);
+    addReportSegue(main, QVContentPagesStoryboards::kFirmContentScene);
     main.addSegue(QVContentPagesStoryboards::kFirmContentScene,
                   QVBaseRouter::kShowManageInterestsSegueIdentifier,
                   QVSettingsStoryboards::kManageInterestsScene,
@@ -121,7 +118,9 @@ void QVApplicationStoryboards::registerStoryboards() {
     registry.registerStoryboard(std::move(main));
     registry.registerStoryboard(QVOnboardingStoryboards::loginStoryboard());
     auto pages = QVContentPagesStoryboards::contentPagesStoryboard();
-    // The firm page offers the member's interests and preferences wherever it opens.
+    addPageChatScenes(pages);
+    // The firm page offers the report, the member's interests and preferences wherever it opens.
+    addReportScene(pages, QVContentPagesStoryboards::kFirmContentScene);
     QVSettingsStoryboards::addInterestsScene(pages, QVContentPagesStoryboards::kFirmContentScene);
     QVSettingsStoryboards::addPreferencesScene(pages, QVContentPagesStoryboards::kFirmContentScene);
     registry.registerStoryboard(std::move(pages));
@@ -132,7 +131,25 @@ void QVApplicationStoryboards::registerStoryboards() {
                   applicationScene<QVSyndicateQuestionnaireViewController>())
         .setInitialScene(kSyndicateQuestionnaireScene);
     registry.registerStoryboard(std::move(questionnaire));
+    // Search opened by a link over the tab bar: the search of "Main", where its ways out stand, in
+    // a navigation of its own.
+    platform::StoryboardDefinition search(kSearchStoryboardName);
+    search
+        .addScene(
+            kSearchNavigationScene,
+            [](platform::Storyboard& storyboard) {
+                return std::static_pointer_cast<platform::ViewController>(
+                    platform::NavigationController::createWithRootViewController<
+                        QVNavigationController>(
+                        platform::Storyboard::storyboardWithName(
+                            QVApplicationContainer::kMainStoryboardName, storyboard.container())
+                            ->instantiateViewControllerWithIdentifier(kSearchMainScene)));
+            })
+        .setInitialScene(kSearchNavigationScene);
+    registry.registerStoryboard(std::move(search));
     auto chats = QVChatsStoryboards::chatsStoryboard();
+    addPageChatScenes(chats);
+    addReportScene(chats, QVContentPagesStoryboards::kFirmContentScene);
     QVSettingsStoryboards::addInterestsScene(chats, QVContentPagesStoryboards::kFirmContentScene);
     QVSettingsStoryboards::addPreferencesScene(chats, QVContentPagesStoryboards::kFirmContentScene);
     registry.registerStoryboard(std::move(chats));
@@ -150,9 +167,50 @@ void QVApplicationStoryboards::addSearchScenes(platform::StoryboardDefinition& m
         .addUnwindSegue(kSearchMainScene,
                         QVSearchMainRouter::QVSearchMainRouterCloseSearchSegueIdentifier,
                         kFeedMainScene);
-    for (const char* scene : {kSearchMainScene, kSearchDetailsScene})
-        main.addSegue(scene, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
-                      StoryboardSegueKind::Push);
+}
+
+// Every page shares its item in the chat list of "Main", where the list's own ways out stand, and
+// the profile page opens its member's conversation of "Chats" over itself.
+void QVApplicationStoryboards::addPageChatScenes(platform::StoryboardDefinition& storyboard) {
+    using platform::StoryboardSegueKind;
+    if (!storyboard.scene(kChatsContactsModalScene)) {
+        storyboard.addScene(kChatsContactsModalScene, [](platform::Storyboard& pages) {
+            return platform::Storyboard::storyboardWithName(
+                       QVApplicationContainer::kMainStoryboardName, pages.container())
+                ->instantiateViewControllerWithIdentifier(kChatsContactsModalScene);
+        });
+    }
+    std::vector<std::string> sharing = QVContentPagesStoryboards::pageScenes();
+    sharing.push_back(kWebViewContentScene);
+    for (const auto& page : sharing)
+        storyboard.addSegue(page, QVBaseRouter::kShowChatsSegueIdentifier, kChatsContactsModalScene,
+                            StoryboardSegueKind::Modal);
+    storyboard
+        .addScene(kConversationNavigationScene,
+                  [](platform::Storyboard& pages) {
+                      auto conversation = platform::Storyboard::storyboardWithName(
+                                              QVBaseRouter::kChatsStoryboardName, pages.container())
+                                              ->instantiateViewControllerWithIdentifier(
+                                                  QVBaseRouter::kChatRestorationId);
+                      return std::static_pointer_cast<platform::ViewController>(
+                          platform::NavigationController::createWithRootViewController<
+                              QVNavigationController>(conversation));
+                  })
+        .addSegue(QVContentPagesStoryboards::kProfileContentScene,
+                  QVBaseRouter::kShowChatSegueIdentifier, kConversationNavigationScene,
+                  StoryboardSegueKind::Modal);
+}
+
+void QVApplicationStoryboards::addReportSegue(platform::StoryboardDefinition& storyboard,
+                                              const char* source) {
+    storyboard.addSegue(source, QVBaseRouter::kShowReportSegueIdentifier, kReportScene,
+                        platform::StoryboardSegueKind::Push);
+}
+
+void QVApplicationStoryboards::addReportScene(platform::StoryboardDefinition& storyboard,
+                                              const char* source) {
+    storyboard.addScene(kReportScene, applicationScene<QVReportViewController>());
+    addReportSegue(storyboard, source);
 }
 
 std::vector<platform::AssemblyClass> QVApplicationStoryboards::screenAssemblies() {

@@ -29,7 +29,12 @@ public:
     // Search, pushed over the feed, and the show-all screen of one of its result blocks.
     static constexpr const char* kSearchMainScene = "SearchMain";
     static constexpr const char* kSearchDetailsScene = "SearchDetails";
+    // The storyboard of search opened over the tab bar by a link, and its initial scene.
+    static constexpr const char* kSearchStoryboardName = "Search";
+    static constexpr const char* kSearchNavigationScene = "SearchNavigation";
     static constexpr const char* kWebViewContentScene = "QVWebViewContentViewController";
+    // A conversation of "Chats" in a navigation of its own, opened over a profile page.
+    static constexpr const char* kConversationNavigationScene = "ConversationNavigation";
 
     // Registers every storyboard; call before the application's delegate is set.
     static void registerStoryboards();
@@ -38,4 +43,8 @@ public:
 
 private:
     static void addSearchScenes(platform::StoryboardDefinition& main);
+    static void addPageChatScenes(platform::StoryboardDefinition& storyboard);
+    static void addReportSegue(platform::StoryboardDefinition& storyboard, const char* source);
+    // The report screen, for a storyboard whose screens other than `source` report nothing.
+    static void addReportScene(platform::StoryboardDefinition& storyboard, const char* source);
 };

@@ -69,6 +69,10 @@ void QVChatsStoryboards::addChatSettingsScene(platform::StoryboardDefinition& ch
     chats.addSegue(QVBaseRouter::kChatRestorationId,
                    QVChatRouter::QVChatRouterShowSettingsSegueIdentifier, kChatSettingsScene,
                    platform::StoryboardSegueKind::Push);
+    // A member row opens that member's page.
+    chats.addSegue(kChatSettingsScene, QVBaseRouter::kShowContentSegueIdentifier,
+                   QVContentPagesStoryboards::kContentPagesScene,
+                   platform::StoryboardSegueKind::Push);
     chats.addUnwindSegue(
         kChatSettingsScene,
         QVChatSettingsRouter::QVChatSettingsRouterOpenChatsContactsModuleSegueIdentifier,

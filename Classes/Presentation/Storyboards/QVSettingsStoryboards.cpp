@@ -64,16 +64,15 @@ void QVSettingsStoryboards::addMainScenes(platform::StoryboardDefinition& main) 
                     storyboard.instantiateViewControllerWithIdentifier(kChangePasswordScene)));
         });
     main.addScene(kPreferencesScene, settingsScene<QVPreferencesViewController>());
-    if (main.scene(QVApplicationStoryboards::kFeedMainScene))
-        main.addSegue(QVApplicationStoryboards::kFeedMainScene,
-                      QVBaseRouter::kShowPreferencesSegueIdentifier, kPreferencesScene,
-                      StoryboardSegueKind::Push);
     main.addScene(kManageInterestsScene, settingsScene<QVManageInterestsViewController>());
+    // The More sheets of the feed and the bookmarks offer both.
     for (const char* source : {QVApplicationStoryboards::kFeedMainScene,
                                QVApplicationStoryboards::kBookmarksMainScene}) {
-        if (main.scene(source))
-            main.addSegue(source, QVBaseRouter::kShowManageInterestsSegueIdentifier,
-                          kManageInterestsScene, StoryboardSegueKind::Push);
+        if (!main.scene(source)) continue;
+        main.addSegue(source, QVBaseRouter::kShowManageInterestsSegueIdentifier,
+                      kManageInterestsScene, StoryboardSegueKind::Push)
+            .addSegue(source, QVBaseRouter::kShowPreferencesSegueIdentifier, kPreferencesScene,
+                      StoryboardSegueKind::Push);
     }
     main.addScene(QVOnboardingStoryboards::kAccountScene, settingsScene<QVAccountViewController>())
         .addSegue(QVOnboardingStoryboards::kAccountScene,

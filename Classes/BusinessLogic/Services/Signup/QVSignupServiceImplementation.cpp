@@ -128,7 +128,9 @@ void QVSignupServiceImplementation::updateBusinessInfoCompletion(
             parameters.countryCode = countryCode(country);
             parameters.type = businessInfo->type;
         },
-        [weak = weak_from_this(), country, done = std::move(completion).block()](
+        [weak = weak_from_this(), country,
+         company = businessInfo ? businessInfo->company : std::optional<std::string>(),
+         done = std::move(completion).block()](
             std::shared_ptr<QVWizardWorkflow> workflow, nlohmann::json signupSteps,
             std::shared_ptr<QVWizardAboutBusinessResponseData> data, std::optional<QVError> error) {
             auto self = weak.lock();
@@ -140,10 +142,10 @@ void QVSignupServiceImplementation::updateBusinessInfoCompletion(
                     user.professionalHeadline = data->jobTitle;
                     user.countryCode = data->countryCode;
                     user.country = countryName(country);
-                    if (data->firmUniqueID) {
-                        user.companyName = data->firmName;
-                        user.companyUniqueID = data->firmUniqueID;
-                    }
+                    // The server keeps a company it knows no firm for under the typed name: the
+                    // member has it too, with no firm page to open.
+                    user.companyName = data->firmName ? data->firmName : company;
+                    user.companyUniqueID = data->firmUniqueID;
                 },
                 done);
         });

@@ -292,14 +292,3 @@ void QVBaseRouter::showPreferences() {
         transitionHandler_, kShowPreferencesSegueIdentifier,
         [](const std::shared_ptr<QVPreferencesModuleInput>& input) { input->configureModule(); });
 }
-
-std::vector<QVRouteDestination> QVBaseRouter::destinations() {
-    return {QVRouteDestination::bySegue(kShowContentSegueIdentifier),
-            QVRouteDestination::bySegue(kShowChatSegueIdentifier),
-            QVRouteDestination::bySegue(kShowChatsSegueIdentifier),
-            QVRouteDestination::bySegue(kShowReportSegueIdentifier),
-            QVRouteDestination::bySegue(kShowManageInterestsSegueIdentifier),
-            QVRouteDestination::bySegue(kShowPreferencesSegueIdentifier),
-            QVRouteDestination::byScene(kChatsStoryboardName, kChatRestorationId),
-            QVRouteDestination::byScene(QVSyndicateQuestionnaireModuleFactory::kStoryboardName)};
-}

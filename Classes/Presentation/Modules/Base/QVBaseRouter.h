@@ -28,9 +28,6 @@ public:
     static constexpr const char* kChatsStoryboardName = "Chats";
     static constexpr const char* kChatRestorationId = "Chat";
 
-    // Every way out this router may take, for the route test.
-    static std::vector<QVRouteDestination> destinations();
-
     // Where set, says which kinds have a page: one object of another kind opens no pager, which
     // would show nothing but its frame.
     std::shared_ptr<QVPageModulesFactoryService> pageModulesFactory;

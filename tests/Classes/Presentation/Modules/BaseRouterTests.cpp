@@ -19,6 +19,7 @@
 #include "Platform/Navigation/StoryboardRegistry.h"
 #include "tests/Classes/Presentation/Modules/RoutesFixtures.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/MissingScreenFailure.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +374,8 @@ TEST_F(BaseRouterTest, ThePhotoPickerComesUpOverTheCallersStackAndReportsToItsOu
 // Before its destination is built, a route opens nothing and says so in one line, however the
 // route opens (segue, storyboard scene, module factory); it never ends the process.
 TEST_F(BaseRouterTest, ARouteWhoseDestinationIsNotBuiltOpensNothingAndLogsOneLine) {
+    // The lines are what this test checks; anywhere else each one fails the test.
+    qvtest::MissingScreenFailure::Expected expected;
     auto& registry = platform::StoryboardRegistry::shared();
     registry.removeAll();
     registry.setContainer(container);

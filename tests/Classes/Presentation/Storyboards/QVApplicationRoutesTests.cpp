@@ -1,9 +1,11 @@
+#include "App/Console/ConsoleFrontEnd.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/Modules/Account/Router/QVAccountRouter.h"
 #include "Classes/Presentation/Modules/AccountEdit/Router/QVAccountEditRouter.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Router/QVAttachPhoneNumberRouter.h"
+#include "Classes/Presentation/Modules/Base/QVBaseRouter.h"
 #include "Classes/Presentation/Modules/Chat/Router/QVChatRouter.h"
 #include "Classes/Presentation/Modules/ChatSettings/Router/QVChatSettingsRouter.h"
 #include "Classes/Presentation/Modules/ChatsContacts/Router/QVChatsContactsRouter.h"
@@ -21,14 +23,17 @@
 #include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
 #include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
+#include "Classes/Presentation/Modules/SearchMain/Presenter/QVSearchMainPresenter.h"
 #include "Classes/Presentation/Modules/SearchMain/Router/QVSearchMainRouter.h"
 #include "Classes/Presentation/Modules/SearchMain/View/QVSearchMainViewController.h"
 #include "Classes/Presentation/Modules/SignUpBase/QVSignUpBaseRouter.h"
 #include "Classes/Presentation/Modules/SyndicateQuestionnaire/View/QVSyndicateQuestionnaireViewController.h"
+#include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarPresenter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouter.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
-#include "Classes/Presentation/Modules/WebViewContent/Router/QVWebViewContentRouter.h"
 #include "Classes/Presentation/Routes/QVRouteDestination.h"
+#include "Classes/Presentation/Routes/QVRoutesAssembly.h"
+#include "Classes/Presentation/Routes/QVSyndicateQuestionnaireModuleFactory.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Classes/QVAppDelegate.h"
@@ -53,187 +58,111 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The ways out of the base router whose screens are not built yet, and the screens that take them.
-const std::vector<std::string> kBaseWaysNotBuilt = {
-    "show_chat", "show_chats", "show_manage_interests_module", "show_preferences"};
-// The interests screen opens from the feed, the bookmarks, the account and the firm page.
-const std::string kInterestsWay = "show_manage_interests_module";
-// The preferences open from the feed, the account and the firm page.
-const std::string kPreferencesWay = "show_preferences";
-const std::vector<std::string> kListScenes = {"Main/BookmarksMain", "Main/Notifications",
-                                              "Main/SearchMain", "Main/SearchDetails"};
-// Search and the pager that the conversation opens in "Chats", which has no report screen.
-const std::vector<std::string> kChatsSearchScenes = {"Chats/SearchMain", "Chats/SearchDetails"};
-const std::vector<std::string> kPageScenes = {
-    "Main/QVContentPagesViewController",
-    "Main/QVFeedNewsContentViewController",
-    "Main/QVContentPagesPagingPlaceholderViewController",
-    "Main/QVProfileContentViewController",
-    "ContentPages/QVContentPagesViewController",
-    "ContentPages/QVFeedNewsContentViewController",
-    "ContentPages/QVContentPagesPagingPlaceholderViewController",
-    "Main/QVEventViewController",
-    "ContentPages/QVEventViewController",
-    "Main/QVJobContentViewController",
-    "ContentPages/QVJobContentViewController",
-    "ContentPages/QVProfileContentViewController",
-    "Main/QVRankingViewController",
-    "ContentPages/QVRankingViewController",
-    "Chats/QVContentPagesViewController",
-    "Chats/QVFeedNewsContentViewController",
-    "Chats/QVContentPagesPagingPlaceholderViewController",
-    "Chats/QVProfileContentViewController",
-    "Chats/QVEventViewController",
-    "Chats/QVJobContentViewController",
-    "Chats/QVRankingViewController"};
-// The firm page takes its own router's ways; only "Main" holds the report screen.
-const std::vector<std::string> kFirmScenes = {"Main/QVFirmContentViewController",
-                                              "ContentPages/QVFirmContentViewController",
-                                              "Chats/QVFirmContentViewController"};
-// The syndicate page takes its own router's ways too.
-const std::vector<std::string> kSyndicateScenes = {"Main/QVSyndicateContentViewController",
-                                                   "ContentPages/QVSyndicateContentViewController",
-                                                   "Chats/QVSyndicateContentViewController"};
+using Ways = std::vector<QVRouteDestination>;
 
-// Routes whose destination screen is not built yet, as "<storyboard>/<scene> -> <way out>". Each
-// does nothing and logs a line until its screen lands; then it must leave this list.
-std::set<std::string> notYetBuilt() {
-    std::set<std::string> all = {
-        "Main/FeedMain -> show_chat",
-        "Main/FeedMain -> close_feed",
-        "Main/QVTabBarViewController -> show_content",
-        "Main/QVTabBarViewController -> show_chat",
-        "Main/QVTabBarViewController -> show_report",
-        "Main/QVTabBarViewController -> show_manage_interests_module",
-        "Main/QVTabBarViewController -> show_preferences",
-        "Main/QVTabBarViewController -> show_debug_options",
-        "Main/QVTabBarViewController -> Search:",
-        "Main/Account -> show_report",
-        "Main/ChatsContacts -> show_report",
-    };
-    // The conversation and group settings scenes stand in both storyboards.
-    for (const char* storyboard : {"Chats/", "Main/"}) {
-        for (const char* way :
-             {"show_chats", "show_report", "show_manage_interests_module", "show_preferences"})
-            all.insert(std::string(storyboard) + "Chat -> " + way);
-        for (const char* way : {"show_content", "show_chats", "show_chat", "show_report",
-                                "show_manage_interests_module", "show_preferences"})
-            all.insert(std::string(storyboard) + "ChatSettings -> " + way);
-    }
-    for (const auto& way : kBaseWaysNotBuilt)
-        if (way != "show_chat") all.insert(std::string("Main/ChatsContacts -> ") + way);
-    for (const auto& scene : kListScenes)
-        for (const auto& way : kBaseWaysNotBuilt)
-            if (scene != "Main/BookmarksMain" || way != kInterestsWay)
-                all.insert(scene + " -> " + way);
-    for (const auto& way : kBaseWaysNotBuilt)
-        if (way != "show_preferences" && way != kInterestsWay) all.insert("Main/Account -> " + way);
-    for (const auto& scene : kPageScenes) {
-        for (const auto& way : kBaseWaysNotBuilt)
-            all.insert(scene + " -> " + way);
-        all.insert(scene + " -> show_report");
-    }
-    for (const auto& scene : kFirmScenes)
-        for (const auto& way : kBaseWaysNotBuilt)
-            if (way != kInterestsWay && way != kPreferencesWay) all.insert(scene + " -> " + way);
-    all.insert("ContentPages/QVFirmContentViewController -> show_report");
-    all.insert("Chats/QVFirmContentViewController -> show_report");
-    for (const auto& scene : kChatsSearchScenes) {
-        for (const auto& way : kBaseWaysNotBuilt)
-            all.insert(scene + " -> " + way);
-        all.insert(scene + " -> show_report");
-    }
-    for (const auto& scene : kSyndicateScenes) {
-        for (const auto& way : kBaseWaysNotBuilt)
-            all.insert(scene + " -> " + way);
-        all.insert(scene + " -> show_report");
-    }
-    // The pages of "Main" share their item through the chats list there.
-    for (const char* page :
-         {"QVFeedNewsContentViewController", "QVEventViewController", "QVJobContentViewController",
-          "QVProfileContentViewController", "QVFirmContentViewController",
-          "QVRankingViewController", "QVSyndicateContentViewController"})
-        all.erase(std::string("Main/") + page + " -> show_chats");
+Ways joined(std::initializer_list<Ways> parts) {
+    Ways all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
     return all;
 }
-const std::set<std::string> kNotYetBuilt = notYetBuilt();
 
-// The ways out of every scene of the application's storyboards: its router's, none for the
-// containers and the screens that only close. A scene missing here fails the test, so a new screen
-// brings its routes along.
-std::map<std::string, std::vector<QVRouteDestination>> routesByScene() {
-    std::map<std::string, std::vector<QVRouteDestination>> all = {
+// The shared ways out, each taken only by the screens whose code asks for it.
+const Ways kContent = {QVRouteDestination::bySegue(QVBaseRouter::kShowContentSegueIdentifier)};
+const Ways kShare = {QVRouteDestination::bySegue(QVBaseRouter::kShowChatsSegueIdentifier)};
+const Ways kConversation = {QVRouteDestination::bySegue(QVBaseRouter::kShowChatSegueIdentifier)};
+const Ways kReport = {QVRouteDestination::bySegue(QVBaseRouter::kShowReportSegueIdentifier)};
+const Ways kMembersChoices = {
+    QVRouteDestination::bySegue(QVBaseRouter::kShowManageInterestsSegueIdentifier),
+    QVRouteDestination::bySegue(QVBaseRouter::kShowPreferencesSegueIdentifier)};
+const Ways kQuestionnaire = {
+    QVRouteDestination::byScene(QVSyndicateQuestionnaireModuleFactory::kStoryboardName)};
+// A page's links to other items open them in a pager of their own.
+const Ways kLinkedPages = {
+    QVRouteDestination::byScene(QVTabBarRouter::kContentPagesStoryboardName)};
+
+// Every page shares its item and follows its links.
+const Ways kPage = joined({kShare, kLinkedPages});
+
+// The ways out each scene's screen can take, in every storyboard where it stands: its router's
+// own and the shared ones its code asks for; none for the containers and the screens that only
+// close. A scene missing here fails the test, so a new screen brings its routes along.
+std::map<std::string, Ways> routesByScene() {
+    std::map<std::string, Ways> all = {
         {"Main/QVMainNavigationViewController", {}},
         {"Main/QVLandingViewController", QVLandingRouter::destinations()},
         {"Main/QVLoginNavigationController", {}},
         {"Main/GoogleSignUpWizard", {}},
         {"Main/QVTabBarViewController", QVTabBarRouter::destinations()},
-        {"Main/FeedMain", QVFeedMainRouter::destinations()},
+        {"Main/FeedMain", joined({QVFeedMainRouter::destinations(), kContent, kShare, kReport,
+                                  kMembersChoices, kQuestionnaire})},
+        {"Main/BookmarksMain", joined({kContent, kShare, kReport, kMembersChoices})},
+        {"Main/Notifications", kContent},
         {"Main/Report", {}},
         {"SyndicateQuestionnaire/SyndicateQuestionnaire", {}},
-        {"Main/QVWebViewContentViewController", QVWebViewContentRouter::destinations()},
-        {"ContentPages/QVWebViewContentViewController", QVWebViewContentRouter::destinations()},
-        {"Main/ChatsContacts", QVChatsContactsRouter::destinations()},
-        {"Main/ChatsContactsModal", {}},
+        {"Main/ChatsContacts", joined({QVChatsContactsRouter::destinations(), kContent})},
         {"Main/AttachPhoneNumber", QVAttachPhoneNumberRouter::destinations()},
         {"Main/AttachPhoneNumberNavigation", {}},
         {"Main/ConfirmPhoneNumber", QVConfirmPhoneNumberRouter::destinations()},
-        {"Main/Account", QVAccountRouter::destinations()},
+        {"Main/Account", joined({QVAccountRouter::destinations(), kContent, kMembersChoices})},
         {"Main/AccountEdit", QVAccountEditRouter::destinations()},
         {"Main/AccountEditInvestorLevel", {}},
         {"Main/AccountEditInvestorType", {}},
         {"Main/ChangePassword", {}},
         {"Main/ChangePasswordNavigation", {}},
-        {"Main/Preferences", {}},
+        {"Main/QVImagePickerViewController", {}},
+        {"Search/SearchNavigation", {}},
         {"Login/QVLoginNavigationController", {}},
         {"Login/QVLoginEmailViewController", QVLoginEmailRouter::destinations()},
         {"Login/QVLoginPasswordViewController", QVLoginPasswordRouter::destinations()},
-        {"Login/QVSUW_STEP0200_NAME", QVSignUpBaseRouter::destinations()},
-        {"Login/QVSUW_STEP_0300_SENIORITY", QVSignUpBaseRouter::destinations()},
-        {"Chats/Chat", QVChatRouter::destinations()},
-        {"Chats/ChatSettings", QVChatSettingsRouter::destinations()},
-        {"Chats/ChatsUsers", {}},
-        {"Main/Chat", QVChatRouter::destinations()},
-        {"Main/ChatSettings", QVChatSettingsRouter::destinations()},
-        {"Main/ChatsUsers", {}},
-        {"Login/QVSUW_STEP_0400_TITLE", QVSignUpBaseRouter::destinations()},
-        {"Login/QVSUW_STEP_0500_INVESTORTYPE", QVSignUpBaseRouter::destinations()},
-        {"Main/QVImagePickerViewController", {}},
-        {"Login/QVSUW_STEP_0700_PICTURE", QVSignUpBaseRouter::destinations()},
-        {"Login/QVSUW_STEP_0400_EDUCATION", QVSignUpBaseRouter::destinations()},
-        {"Login/QVSUW_STEP_0600_TAGS", QVSignUpBaseRouter::destinations()},
-        {"Main/ManageInterests", {}},
-        {"ContentPages/ManageInterests", {}},
-        {"ContentPages/Preferences", {}},
-        {"Chats/ManageInterests", {}},
-        {"Chats/Preferences", {}},
     };
-    // The list screens and the content pages take the base router's ways.
-    for (const auto& scene : kListScenes)
-        all[scene] = QVBaseRouter::destinations();
-    for (const auto& scene : kPageScenes)
-        all[scene] = QVBaseRouter::destinations();
-    for (const auto& scene : kChatsSearchScenes)
-        all[scene] = QVBaseRouter::destinations();
-    all["Main/SearchMain"] = QVSearchMainRouter::destinations();
-    all["Chats/SearchMain"] = QVSearchMainRouter::destinations();
-    all["Chats/QVWebViewContentViewController"] = QVWebViewContentRouter::destinations();
-    for (const char* scene :
-         {"Main/QVJobContentViewController", "ContentPages/QVJobContentViewController",
-          "Chats/QVJobContentViewController"})
-        all[scene] = QVJobContentRouter::destinations();
-    for (const auto& scene : kFirmScenes)
-        all[scene] = QVFirmContentRouter::destinations();
-    for (const auto& scene : kSyndicateScenes)
-        all[scene] = QVSyndicateContentRouter::destinations();
+    for (const char* step :
+         {"QVSUW_STEP0200_NAME", "QVSUW_STEP_0300_SENIORITY", "QVSUW_STEP_0400_TITLE",
+          "QVSUW_STEP_0500_INVESTORTYPE", "QVSUW_STEP_0700_PICTURE", "QVSUW_STEP_0400_EDUCATION",
+          "QVSUW_STEP_0600_TAGS"})
+        all[std::string("Login/") + step] = QVSignUpBaseRouter::destinations();
+    all["Login/QVSUW_STEP_0700_PICTURE"].push_back(QVRouteDestination::byScene(
+        QVRoutesAssembly::kImagePickerStoryboardName, QVRoutesAssembly::kImagePickerRestorationId));
+    for (const char* storyboard : {"Main/", "ContentPages/", "Chats/"}) {
+        const std::string in = storyboard;
+        all[in + "QVWebViewContentViewController"] = kPage;
+        all[in + "QVContentPagesViewController"] = {};
+        all[in + "QVContentPagesPagingPlaceholderViewController"] = kPage;
+        for (const char* page : {"QVFeedNewsContentViewController", "QVEventViewController"})
+            all[in + page] = kPage;
+        all[in + "QVRankingViewController"] = joined({kPage, kContent});
+        all[in + "QVJobContentViewController"] =
+            joined({kPage, kContent, QVJobContentRouter::destinations()});
+        all[in + "QVProfileContentViewController"] = joined({kPage, kContent, kConversation});
+        all[in + "QVFirmContentViewController"] = joined(
+            {kPage, kContent, kReport, kMembersChoices, QVFirmContentRouter::destinations()});
+        all[in + "QVSyndicateContentViewController"] =
+            joined({kPage, kContent, kQuestionnaire, QVSyndicateContentRouter::destinations()});
+        all[in + "ChatsContactsModal"] = {};
+        all[in + "ConversationNavigation"] = {};
+        all[in + "ManageInterests"] = {};
+        all[in + "Preferences"] = {};
+    }
+    all["ContentPages/Report"] = {};
+    all["Chats/Report"] = {};
+    for (const char* storyboard : {"Main/", "Chats/"}) {
+        const std::string in = storyboard;
+        all[in + "Chat"] = joined({QVChatRouter::destinations(), kContent});
+        all[in + "ChatSettings"] = joined({QVChatSettingsRouter::destinations(), kContent});
+        all[in + "ChatsUsers"] = {};
+        all[in + "SearchMain"] = joined({QVSearchMainRouter::destinations(), kContent});
+        all[in + "SearchDetails"] = kContent;
+    }
     return all;
 }
 
@@ -267,6 +196,17 @@ protected:
     }
 
     std::shared_ptr<QVAppDelegate> delegate = std::make_shared<QVAppDelegate>();
+
+    // The tab bar pushed over landing on the root navigation, as a sign-in leaves it.
+    std::shared_ptr<QVTabBarViewController> pushTabBar(platform::NavigationController& root) {
+        auto tabBar = std::dynamic_pointer_cast<QVTabBarViewController>(
+            platform::Storyboard::storyboardWithName(QVOnboardingStoryboards::kMainStoryboardName)
+                ->instantiateViewControllerWithIdentifier(QVOnboardingStoryboards::kTabBarScene));
+        if (!tabBar) return nullptr;
+        root.pushViewController(tabBar, false);
+        qvtest::runMainQueueUntilEmpty();
+        return tabBar;
+    }
 
     static bool sceneExistsAnywhere(const std::string& scene) {
         auto& registry = platform::StoryboardRegistry::shared();
@@ -310,32 +250,25 @@ protected:
 TEST_F(ApplicationRoutes, EveryRouteOfEveryScreenReachesARegisteredInjectedScene) {
     const auto routes = routesByScene();
     auto& registry = platform::StoryboardRegistry::shared();
-    std::set<std::string> failing;
+    std::set<std::string> seen;
     for (const auto& name : registry.names()) {
         for (const auto& scene : registry.definitionNamed(name)->sceneIdentifiers()) {
             const std::string key = name + "/" + scene;
+            seen.insert(key);
             auto found = routes.find(key);
             if (found == routes.end()) {
                 ADD_FAILURE() << key << " has no row in routesByScene()";
                 continue;
             }
             for (const auto& route : found->second) {
-                const std::string entry = key + " -> " + routeName(route);
                 const std::string problem = problemOf(name, scene, route);
-                if (problem.empty()) {
-                    EXPECT_FALSE(kNotYetBuilt.contains(entry))
-                        << entry << " works now: take it off the not-yet-built list";
-                } else {
-                    failing.insert(entry);
-                    EXPECT_TRUE(kNotYetBuilt.contains(entry)) << entry << ": " << problem;
-                }
+                EXPECT_TRUE(problem.empty())
+                    << key << " -> " << routeName(route) << ": " << problem;
             }
         }
     }
-    for (const auto& entry : kNotYetBuilt) {
-        EXPECT_TRUE(failing.contains(entry))
-            << entry << " is listed as not yet built, but no scene has that route any more";
-    }
+    for (const auto& [key, ways] : routes)
+        EXPECT_TRUE(seen.contains(key)) << key << " has a row but no scene";
 }
 
 // The feed's ways out on the application's own storyboards and assemblies, against a loopback
@@ -347,12 +280,8 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     auto root = std::dynamic_pointer_cast<platform::NavigationController>(
         delegate->window->rootViewController());
     ASSERT_TRUE(root);
-    auto tabBar = std::dynamic_pointer_cast<QVTabBarViewController>(
-        platform::Storyboard::storyboardWithName(QVOnboardingStoryboards::kMainStoryboardName)
-            ->instantiateViewControllerWithIdentifier(QVOnboardingStoryboards::kTabBarScene));
+    auto tabBar = pushTabBar(*root);
     ASSERT_TRUE(tabBar);
-    root->pushViewController(tabBar, false);
-    qvtest::runMainQueueUntilEmpty();
     auto feed =
         std::dynamic_pointer_cast<QVFeedMainViewController>(tabBar->viewControllers().front());
     ASSERT_TRUE(feed);
@@ -413,6 +342,62 @@ TEST_F(ApplicationRoutes, EveryWayOutOfTheFeedOpensItsScreenOrNothing) {
     ASSERT_TRUE(questionnaire);
     EXPECT_TRUE(std::dynamic_pointer_cast<QVSyndicateQuestionnaireViewController>(
         questionnaire->viewControllers().front()));
+    unsetenv(QVAPIConfig::kBaseURLEnvironmentVariable);
+}
+
+// Back, from the console or the page's Back button, at the root of a tab leaves the member on
+// the tab: the screen offers no way back there.
+TEST_F(ApplicationRoutes, BackAtTheRootOfATabStaysOnTheTabBar) {
+    qvtest::LoopbackServer server;
+    setenv(QVAPIConfig::kBaseURLEnvironmentVariable, (server.baseURL() + "api/v1/").c_str(), 1);
+    auto root = std::dynamic_pointer_cast<platform::NavigationController>(
+        delegate->window->rootViewController());
+    ASSERT_TRUE(root);
+    auto tabBar = pushTabBar(*root);
+    ASSERT_TRUE(tabBar);
+    std::ostringstream output;
+    ConsoleFrontEnd console(output);
+    for (size_t tab :
+         {QVTabBarViewController::kFeedTabIndex, QVTabBarViewController::kContactsTabIndex}) {
+        SCOPED_TRACE(tab);
+        tabBar->setSelectedIndex(tab);
+        qvtest::runMainQueueUntilEmpty();
+        output.str("");
+        ASSERT_TRUE(console.execute("back"));
+        qvtest::runMainQueueUntilEmpty();
+        EXPECT_EQ(root->topViewController(), tabBar) << "back left the signed-in tab bar";
+        EXPECT_NE(output.str().find("no way back"), std::string::npos) << output.str();
+    }
+    unsetenv(QVAPIConfig::kBaseURLEnvironmentVariable);
+}
+
+// A search link opens search over the tab bar, and its close returns to the feed.
+TEST_F(ApplicationRoutes, TheSearchLinkOpensSearchOverTheTabBar) {
+    qvtest::LoopbackServer server;
+    setenv(QVAPIConfig::kBaseURLEnvironmentVariable, (server.baseURL() + "api/v1/").c_str(), 1);
+    auto root = std::dynamic_pointer_cast<platform::NavigationController>(
+        delegate->window->rootViewController());
+    ASSERT_TRUE(root);
+    auto tabBar = pushTabBar(*root);
+    ASSERT_TRUE(tabBar);
+    auto presenter = std::dynamic_pointer_cast<QVTabBarPresenter>(tabBar->output);
+    ASSERT_TRUE(presenter);
+    presenter->didRequestSearch();
+    std::shared_ptr<platform::NavigationController> search;
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        search = std::dynamic_pointer_cast<platform::NavigationController>(
+            root->presentedViewController());
+        return search != nullptr;
+    })) << "the link opened nothing";
+    auto screen =
+        std::dynamic_pointer_cast<QVSearchMainViewController>(search->topViewController());
+    ASSERT_TRUE(screen);
+    auto router = std::dynamic_pointer_cast<QVSearchMainRouter>(
+        std::dynamic_pointer_cast<QVSearchMainPresenter>(screen->output)->router);
+    ASSERT_TRUE(router);
+    router->close();
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return !root->presentedViewController(); }))
+        << "search's close does not leave it";
     unsetenv(QVAPIConfig::kBaseURLEnvironmentVariable);
 }
 

@@ -64,6 +64,8 @@ void QVAboutBusinessViewController::buildViews() {
     retiredButton_ = addOption("Retired", &QVAboutBusinessViewController::onRetiredButtonPressed);
 
     pickerView_ = std::make_shared<QVPickerView>();
+    // The country comes from the wheel, which takes the keyboard's place.
+    countryTextField_->setInputView(pickerView_);
 }
 
 std::shared_ptr<QVTextField> QVAboutBusinessViewController::addField(const char* title) {

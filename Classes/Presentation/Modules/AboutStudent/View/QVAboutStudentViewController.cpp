@@ -49,6 +49,8 @@ void QVAboutStudentViewController::buildViews() {
     countryTextField_ = QVCountryTextField::addToCollection(*textFieldCollection_);
 
     pickerView_ = std::make_shared<QVPickerView>();
+    // The country comes from the wheel, which takes the keyboard's place.
+    countryTextField_->setInputView(pickerView_);
 }
 
 std::shared_ptr<QVTextField> QVAboutStudentViewController::addField(const char* title) {

@@ -1,6 +1,6 @@
 #include "Classes/Presentation/Modules/Account/Presenter/QVAccountPresenter.h"
 
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedFirm.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Firm/QVFirm.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
@@ -32,8 +32,8 @@ void QVAccountPresenter::didRequestFirmWithUniqueID(const std::optional<std::str
     auto firm = std::make_shared<QVFirm>();
     firm->uniqueID = user->companyUniqueID;
     firm->name = user->companyName;
-    auto compact = std::dynamic_pointer_cast<QVFeedFirm>(firm->compactObject());
-    if (compact) currentRouter().showFirm(compact);
+    // The firm's reference is a plain feed object: the router makes the firm page's object of it.
+    currentRouter().showFeedObject(firm->compactObject());
     sendTap(firm->type.value_or(""), *firm->uniqueID);
 }
 

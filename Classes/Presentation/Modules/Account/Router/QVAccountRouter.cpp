@@ -98,7 +98,7 @@ void QVAccountRouter::openAccountEditModuleForUser(const std::shared_ptr<QVUser>
 }
 
 std::vector<QVRouteDestination> QVAccountRouter::destinations() {
-    auto all = QVBaseRouter::destinations();
+    std::vector<QVRouteDestination> all;
     for (const char* segue :
          {QVAccountRouterShowLandingSegueIdentifier, QVAccountRouterShowWebViewSegueIdentifier,
           QVAccountRouterShowChangePasswordSegueIdentifier,

@@ -38,5 +38,7 @@ void QVAccountEditRouter::openInvestorTypeModuleWithOutput(
 
 std::vector<QVRouteDestination> QVAccountEditRouter::destinations() {
     return {QVRouteDestination::bySegue(QVAccountEditRouterShowInvestorLevelSegueIdentifier),
-            QVRouteDestination::bySegue(QVAccountEditRouterShowInvestorTypeSegueIdentifier)};
+            QVRouteDestination::bySegue(QVAccountEditRouterShowInvestorTypeSegueIdentifier),
+            QVRouteDestination::byScene(QVRoutesAssembly::kImagePickerStoryboardName,
+                                        QVRoutesAssembly::kImagePickerRestorationId)};
 }

@@ -10,10 +10,10 @@
 #include "Platform/Navigation/TransitionHandler.h"
 
 std::vector<QVRouteDestination> QVChatRouter::destinations() {
-    auto all = QVBaseRouter::destinations();
+    std::vector<QVRouteDestination> all;
     for (const char* segue :
          {QVChatRouterShowSearchSegueIdentifier, QVChatRouterShowSettingsSegueIdentifier,
-          QVChatRouterShowChatsUsersSegueIdentifier})
+          QVChatRouterShowChatsUsersSegueIdentifier, QVChatRouterShowChatSegueIdentifier})
         all.push_back(QVRouteDestination::bySegue(segue));
     return all;
 }

@@ -6,7 +6,7 @@
 #include "Classes/Presentation/Routes/QVModuleOpener.h"
 
 std::vector<QVRouteDestination> QVChatSettingsRouter::destinations() {
-    auto all = QVBaseRouter::destinations();
+    std::vector<QVRouteDestination> all;
     for (const char* segue : {QVChatSettingsRouterShowChatsUsersSegueIdentifier,
                               QVChatSettingsRouterOpenChatsContactsModuleSegueIdentifier})
         all.push_back(QVRouteDestination::bySegue(segue));

@@ -539,6 +539,9 @@ void QVChatsContactsPresenter::leaveSearchAfterGroup(QVChatsContactsViewInput& s
 
 void QVChatsContactsPresenter::didCreateGroupChat(const std::shared_ptr<QVChat>& chat) {
     auto shown = screen();
+    // The loader disabled the group bar's buttons: they come back before that bar goes, or the
+    // next group would find them disabled.
+    if (shown) shown->hideLoaderView();
     if (chatsContactsState->isOpenedModally()) {
         chatsContactsState->currentSwitchMenuItem =
             chatsContactsState->switchItemWithType(QVChatsSwitchMenuItem::kTypeChats);
@@ -553,7 +556,6 @@ void QVChatsContactsPresenter::didCreateGroupChat(const std::shared_ptr<QVChat>&
         if (shown) leaveSearchAfterGroup(*shown, false);
         disableChatsUsersModeAnimated();
     }
-    if (shown) shown->hideLoaderView();
     openChat(chat);
 }
 

@@ -17,7 +17,7 @@ const char* chatSegue(bool animated) {
 } // namespace
 
 std::vector<QVRouteDestination> QVChatsContactsRouter::destinations() {
-    auto ways = QVBaseRouter::destinations();
+    std::vector<QVRouteDestination> ways;
     ways.push_back(QVRouteDestination::bySegue(QVChatsContactsRouterShowChatSegueIdentifier));
     ways.push_back(
         QVRouteDestination::bySegue(QVChatsContactsRouterShowChatWithoutAnimationSegueIdentifier));

@@ -23,7 +23,7 @@ void QVSearchMainRouter::showAllSearchesForQuerySearchBlockModuleOutput(
 }
 
 std::vector<QVRouteDestination> QVSearchMainRouter::destinations() {
-    auto all = QVBaseRouter::destinations();
+    std::vector<QVRouteDestination> all;
     all.push_back(QVRouteDestination::bySegue(QVSearchMainRouterCloseSearchSegueIdentifier));
     all.push_back(QVRouteDestination::bySegue(QVSearchMainRouterCloseToChatSegueIdentifier));
     all.push_back(QVRouteDestination::bySegue(QVSearchMainShowAllSearchesContentSegueIdentifier));

@@ -13,7 +13,7 @@ public:
     static constexpr const char* QVSearchMainShowAllSearchesContentSegueIdentifier =
         "show_all_searches";
 
-    // Every way out this router may take, for the route test.
+    // Its own ways out besides the shared ones, for the route test.
     static std::vector<QVRouteDestination> destinations();
 
     void close() override;

@@ -236,12 +236,10 @@ void QVTabBarRouter::showChatsWithFeedObject(const std::shared_ptr<QVFeedObject>
 }
 
 std::vector<QVRouteDestination> QVTabBarRouter::destinations() {
-    auto all = QVBaseRouter::destinations();
-    all.push_back(QVRouteDestination::bySegue(kShowDebugOptionsSegueIdentifier));
-    all.push_back(QVRouteDestination::byScene(kContentPagesStoryboardName));
-    all.push_back(QVRouteDestination::byScene(kSearchStoryboardName));
-    all.push_back(QVRouteDestination::byScene(kMainStoryboardName, kAccountEditRestorationId));
-    all.push_back(
-        QVRouteDestination::byScene(kMainStoryboardName, kAttachPhoneNumberRestorationId));
-    return all;
+    return {QVRouteDestination::byScene(kContentPagesStoryboardName),
+            QVRouteDestination::byScene(kSearchStoryboardName),
+            QVRouteDestination::byScene(kMainStoryboardName, kAccountEditRestorationId),
+            QVRouteDestination::byScene(kMainStoryboardName, kAttachPhoneNumberRestorationId),
+            QVRouteDestination::bySegue(kShowChatsSegueIdentifier),
+            QVRouteDestination::byScene(kChatsStoryboardName, kChatRestorationId)};
 }

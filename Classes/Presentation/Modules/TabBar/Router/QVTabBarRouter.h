@@ -25,12 +25,12 @@ public:
 
     static constexpr const char* kShowDebugOptionsSegueIdentifier = "show_debug_options";
     static constexpr const char* kContentPagesStoryboardName = "ContentPages";
-    static constexpr const char* kSearchStoryboardName = "Search";
     static constexpr const char* kMainStoryboardName = "Main";
+    static constexpr const char* kSearchStoryboardName = "Search";
     static constexpr const char* kAccountEditRestorationId = "AccountEdit";
     static constexpr const char* kAttachPhoneNumberRestorationId = "AttachPhoneNumber";
 
-    // Every way out this router may take, for the route test.
+    // Every way out the tab bar takes, for the route test.
     static std::vector<QVRouteDestination> destinations();
 
     void showDebugOptions() override;

@@ -3,13 +3,6 @@
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBaseRouter.h"
 #include "Classes/Presentation/Modules/WebViewContent/Router/QVWebViewContentRouterInput.h"
 
-#include <vector>
-
-struct QVRouteDestination;
-
-// The in-app web page's router: only the system browser.
+// The in-app web page's router: the system browser and the pages every page may open.
 class QVWebViewContentRouter final : public QVFeedContentBaseRouter,
-                                     public virtual QVWebViewContentRouterInput {
-public:
-    static std::vector<QVRouteDestination> destinations() { return {}; }
-};
+                                     public virtual QVWebViewContentRouterInput {};

@@ -248,22 +248,33 @@ TEST_F(QVSignupServiceTest, AFailedStepChangesNothing) {
     EXPECT_EQ(signupService->signupSequence(), kSequence);
 }
 
-TEST_F(QVSignupServiceTest, ABusinessAnswerWithoutAFirmKeepsTheCompany) {
+// The server keeps a company it knows no firm for: so does the member, without a firm page.
+TEST_F(QVSignupServiceTest, ABusinessAnswerWithoutAFirmGivesTheCompanyWithoutItsPage) {
     ASSERT_FALSE(signUp("w-1")->error);
     member()->companyName = "Before";
-    server.route(
-        "POST", "/api/v1/wizard/QVSUW_STEP_0400_TITLE/", 200,
-        stepAnswer(kQVSignupStepTitle, kQVSignupStepInvestorType,
-                   {{"jobTitle", "Analyst"}, {"firmName", "Ignored"}, {"countryCode", "FR"}}));
-    auto info = std::make_shared<QVBusinessInfo>();
-    info->country = make<QVCountry>({{"unique_id", "FR"}, {"country", "France"}});
-    auto outcome = std::make_shared<StepOutcome>();
-    signupService->updateBusinessInfoCompletion(info, recordInto(outcome));
-    ASSERT_TRUE(waitForOutcome(outcome));
-    EXPECT_EQ(member()->professionalHeadline, "Analyst");
-    EXPECT_EQ(member()->country, "France");
-    EXPECT_EQ(member()->companyName, "Before");
-    EXPECT_FALSE(member()->companyUniqueID);
+    member()->companyUniqueID = "f-before";
+    struct Case {
+        nlohmann::json wizardData;
+        const char* company;
+    };
+    for (const Case& c :
+         {Case{{{"jobTitle", "Analyst"}, {"firmName", "Acme Partners"}, {"countryCode", "FR"}},
+               "Acme Partners"},
+          Case{{{"jobTitle", "Analyst"}, {"countryCode", "FR"}}, "Acme typed"}}) {
+        SCOPED_TRACE(c.company);
+        server.route("POST", "/api/v1/wizard/QVSUW_STEP_0400_TITLE/", 200,
+                     stepAnswer(kQVSignupStepTitle, kQVSignupStepInvestorType, c.wizardData));
+        auto info = std::make_shared<QVBusinessInfo>();
+        info->company = "Acme typed";
+        info->country = make<QVCountry>({{"unique_id", "FR"}, {"country", "France"}});
+        auto outcome = std::make_shared<StepOutcome>();
+        signupService->updateBusinessInfoCompletion(info, recordInto(outcome));
+        ASSERT_TRUE(waitForOutcome(outcome));
+        EXPECT_EQ(member()->professionalHeadline, "Analyst");
+        EXPECT_EQ(member()->country, "France");
+        EXPECT_EQ(member()->companyName, c.company);
+        EXPECT_FALSE(member()->companyUniqueID);
+    }
 }
 
 TEST_F(QVSignupServiceTest, ASkippedStepOpensTheOneAfterItInTheSequence) {

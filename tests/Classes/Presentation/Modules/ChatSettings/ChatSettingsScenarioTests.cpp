@@ -14,7 +14,10 @@
 #include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
 #include "Classes/Presentation/Modules/ChatsUsers/Presenter/QVChatsUsersPresenter.h"
 #include "Classes/Presentation/Modules/ChatsUsers/View/QVChatsUsersViewController.h"
+#include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentViewController.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Kit/KVBPageViewController/KVBPageViewController.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButtonItem.h"
@@ -118,6 +121,25 @@ TEST_F(ChatSettingsScenario, TheSettingsButtonOpensTheGroupAndARenameReachesTheC
 
     ASSERT_TRUE(backToConversation());
     EXPECT_EQ(conversation->titleView->title(), "Deal team II");
+}
+
+TEST_F(ChatSettingsScenario, AMemberRowOpensThatMembersPage) {
+    ASSERT_TRUE(openDealTeamSettings());
+    const auto name = others().front();
+    auto row = memberRow(name);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(tap(row));
+    std::shared_ptr<QVContentPagesViewController> pager;
+    ASSERT_TRUE(waitFor([&] {
+        pager = std::dynamic_pointer_cast<QVContentPagesViewController>(
+            chatNavigation->topViewController());
+        return pager != nullptr;
+    })) << "the row opened no page";
+    EXPECT_TRUE(waitFor([&] {
+        auto state = pager->pageViewController()->currentState();
+        return state && std::dynamic_pointer_cast<QVProfileContentViewController>(
+                            state->viewController) != nullptr;
+    })) << "the page is not the member's profile";
 }
 
 TEST_F(ChatSettingsScenario, EditThenDeleteARowRemovesTheMemberOnceTheServerConfirms) {

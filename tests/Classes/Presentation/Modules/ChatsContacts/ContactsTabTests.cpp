@@ -728,6 +728,34 @@ TEST_F(ContactsTabTest, MoreCreatesAGroupOfTwoOrMoreAndOpensIt) {
     }
 }
 
+// The group bar's buttons, disabled while the first group was made, work again for the next.
+TEST_F(ContactsTabTest, ASecondGroupInOneSessionIsMadeAsTheFirst) {
+    enableGroups();
+    serveChats({chat("a", "Bertil Sandquell"), chat("b", "Caspian Aldermere"),
+                chat("c", "Odalys Firthwood")});
+    serveGroupCreation();
+    openTab();
+    ASSERT_FALSE(HasFatalFailure());
+    for (size_t round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(tapBarButton("More"));
+        drain();
+        ASSERT_TRUE(tapSheetAction("Create group"));
+        drain();
+        ASSERT_TRUE(tapChat("Bertil Sandquell"));
+        ASSERT_TRUE(tapChat("Caspian Aldermere"));
+        drain();
+        ASSERT_TRUE(tapBarButton("Done"));
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            drain();
+            return std::dynamic_pointer_cast<QVChatViewController>(topController()) != nullptr;
+        })) << "the group did not open";
+        EXPECT_EQ(requestsTo(kGroupPath).size(), round);
+        window->navigation->popViewControllerAnimated(false);
+        drain();
+    }
+}
+
 // A group the server refuses shows the server's reason once; no connection snack bar tries it
 // again on its own.
 TEST_F(ContactsTabTest, ARefusedGroupShowsTheServersReasonAndIsNotTriedAgain) {

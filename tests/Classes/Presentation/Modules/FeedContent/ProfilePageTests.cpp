@@ -7,6 +7,7 @@
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
+#include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouterInput.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
@@ -21,10 +22,10 @@
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
-#include "Platform/Foundation/Console.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/TableView.h"
 #include "Server/Content/SampleDirectory.h"
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
@@ -37,7 +38,6 @@ namespace {
 class ProfilePage : public contentpagestest::ContentPagesFixture {
 protected:
     ~ProfilePage() override {
-        if (consoleToken_) platform::Console::observers().removeObserver(*consoleToken_);
         for (const auto& alert : platform::AlertController::presentedAlerts())
             AlertWindow::hide(alert);
     }
@@ -89,24 +89,20 @@ protected:
         return nullptr;
     }
 
-    void recordConsole() {
-        consoleToken_ = platform::Console::observers().addObserver(
-            [this](const std::string& line) { console.push_back(line); });
-    }
-    bool consoleMentions(const std::string& text) const {
-        for (const auto& line : console)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
+    // The conversation presented over the window's stack, once it is there.
+    std::shared_ptr<QVChatViewController> presentedConversation() const {
+        auto presented = window->navigation->presentedViewController();
+        while (presented && presented->presentedViewController())
+            presented = presented->presentedViewController();
+        auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(presented);
+        return navigation ? std::dynamic_pointer_cast<QVChatViewController>(
+                                navigation->topViewController())
+                          : nullptr;
     }
     static bool alertShown() { return !platform::AlertController::presentedAlerts().empty(); }
     static bool connectionErrorShown() {
         return KVBSnacks::sharedInstance()->snacksWindow() != nullptr;
     }
-
-    std::vector<std::string> console;
-
-private:
-    std::optional<uint64_t> consoleToken_;
 };
 
 TEST_F(ProfilePage, AMemberShowsNameHeadlineActionAndTheContactsInCommon) {
@@ -129,11 +125,11 @@ TEST_F(ProfilePage, AMemberShowsNameHeadlineActionAndTheContactsInCommon) {
 }
 
 // The action types: a chat for USER_CHAT and for CONCIERGE_CHAT through its link (the concierge;
-// the member without an account has no chat of their own, so a chat with them is refused).
+// the member without an account has no chat of their own, so a chat with them is refused). The
+// chat the server answers with opens over the page.
 class ProfilePageAction : public ProfilePage, public testing::WithParamInterface<bool> {};
 
 TEST_P(ProfilePageAction, TheActionButtonAsksForTheChatAndOpensIt) {
-    recordConsole();
     auto page = openProfile(GetParam() ? member(2).profileID : memberWithoutAccount());
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitForSections(page));
@@ -141,10 +137,17 @@ TEST_P(ProfilePageAction, TheActionButtonAsksForTheChatAndOpensIt) {
     auto action = visibleCell<QVProfileContentActionTableViewCell>(page);
     ASSERT_TRUE(action);
     ASSERT_TRUE(touches.tapView(action->button()));
-    EXPECT_TRUE(waitFor(
-        [&] { return consoleMentions("show_chat") || alertShown() || connectionErrorShown(); }));
-    EXPECT_TRUE(consoleMentions("show_chat"));
+    std::shared_ptr<QVChatViewController> conversation;
+    EXPECT_TRUE(waitFor([&] {
+        conversation = presentedConversation();
+        return conversation || alertShown() || connectionErrorShown();
+    }));
+    ASSERT_TRUE(conversation) << "the conversation does not open";
     EXPECT_FALSE(alertShown());
+    EXPECT_FALSE(conversation->navigationItem()->leftBarButtonItem() == nullptr)
+        << "a conversation opened over the page closes by its own button";
+    conversation->navigationController()->dismissViewControllerAnimated(false);
+    presentationtest::drainMainQueue();
 }
 
 INSTANTIATE_TEST_SUITE_P(MemberAndConcierge, ProfilePageAction, testing::Bool());

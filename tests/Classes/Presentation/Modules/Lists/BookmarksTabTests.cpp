@@ -6,8 +6,11 @@
 #include "Classes/Presentation/Modules/BookmarksMain/View/QVBookmarksMainViewOutput.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVBookmarksTitleView.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVDropDownButton.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsSimple/View/Cells/QVFeedNewsTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
+#include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
@@ -17,6 +20,7 @@
 #include "Platform/Device/Application.h"
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarButton.h"
 #include "Platform/UI/TableView.h"
@@ -31,6 +35,10 @@
 namespace {
 
 using qvtest::LoopbackServer;
+
+template <class Screen> bool shows(const std::shared_ptr<platform::ViewController>& top) {
+    return std::dynamic_pointer_cast<Screen>(top) != nullptr;
+}
 
 constexpr const char* kBookmarksPath = "/api/v1/bookmarks/";
 
@@ -313,6 +321,43 @@ TEST_F(BookmarksTabTest, TheKeptListShowsWhileTheFirstPageIsOnItsWay) {
     gate->open();
     ASSERT_TRUE(
         qvtest::runMainLoopUntil([&] { return rowIDs() == std::vector<std::string>{"a3"}; }));
+}
+
+// A row's More sheet opens the member's interests and preferences, and its Discuss shares the
+// item in the chat list.
+TEST_F(BookmarksTabTest, DiscussAndTheMoreSheetOpenTheirScreens) {
+    serve({{"", {{"0", page({bookmark("a1", "NEWS")}, 0)}}}});
+    openTab();
+    ASSERT_TRUE(waitForRows(1));
+
+    struct Case {
+        const char* action;
+        bool (*opened)(const std::shared_ptr<platform::ViewController>&);
+    };
+    for (const Case& c : {Case{"Manage interests", &shows<QVManageInterestsViewController>},
+                          Case{"Preferences", &shows<QVPreferencesViewController>}}) {
+        SCOPED_TRACE(c.action);
+        ASSERT_TRUE(qvtest::runMainLoopUntil(
+            [] { return !platform::Application::shared()->isIgnoringInteractionEvents(); }));
+        ASSERT_TRUE(tapSwipeButton(screen->tableView, 0, QVActionableTableViewCellItem::kMoreTag));
+        ASSERT_TRUE(tapSheetAction(c.action));
+        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return c.opened(topController()); }));
+        window->navigation->popViewControllerAnimated(false);
+        drain();
+    }
+    ASSERT_TRUE(qvtest::runMainLoopUntil(
+        [] { return !platform::Application::shared()->isIgnoringInteractionEvents(); }));
+    ASSERT_TRUE(tapSwipeButton(screen->tableView, 0, QVActionableTableViewCellItem::kDiscussTag));
+    std::shared_ptr<platform::NavigationController> sharing;
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+        sharing = std::dynamic_pointer_cast<platform::NavigationController>(
+            window->navigation->presentedViewController());
+        return sharing != nullptr;
+    })) << "Discuss opened nothing";
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<QVChatsContactsViewController>(sharing->topViewController()));
+    sharing->dismissViewControllerAnimated(false);
+    drain();
 }
 
 // "YYYY" is the week-numbering year, which puts the last days of December into the next year.

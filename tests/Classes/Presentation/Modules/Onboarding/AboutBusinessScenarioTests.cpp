@@ -153,6 +153,8 @@ TEST_F(AboutBusinessScenarioTest, TheMemberTypesPicksAndTicksAndThePostCarriesIt
     ASSERT_TRUE(middle) << "the first list is on show at once";
     EXPECT_EQ(middle->text(), "United States");
     EXPECT_TRUE(picker->pickerWindow() && !picker->pickerWindow()->isHidden());
+    EXPECT_EQ(page->countryTextField()->inputView(), picker)
+        << "the keys would be drawn over the wheel";
     EXPECT_TRUE(steps->forwardButtonEnabled());
 
     // A tap on the row under the middle turns the wheel to it.

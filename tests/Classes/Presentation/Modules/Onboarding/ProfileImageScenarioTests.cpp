@@ -1,8 +1,13 @@
+#include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/ProfileImage/View/QVProfileImageViewController.h"
+#include "Kit/KVBImagePickerController/Classes/Views/PhotoViews/PhotoLibraryView/Views/ImagePickerPhotoLibraryAlbumContentsView.h"
+#include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/CollectionView.h"
+#include "Platform/UI/CollectionViewCell.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/NavigationItem.h"
@@ -95,6 +100,30 @@ TEST_F(ProfileImageScenarioTest, APhotoAndABioPostThePngAndEndTheWizard) {
     ASSERT_TRUE(uploaded);
     EXPECT_EQ(uploaded->pixelWidth(), 640);
     EXPECT_EQ(uploaded->pixelHeight(), 640);
+}
+
+// A finger on a thumbnail of the picker's grid chooses the photo under it, wherever it sits.
+TEST_F(ProfileImageScenarioTest, AFingerOnAThumbnailChoosesThePhotoUnderIt) {
+    ASSERT_TRUE(openPictureStep());
+    drain();
+    ASSERT_TRUE(tap(page->profileImageButton()));
+    auto picker = pickertest::shownPicker(steps);
+    ASSERT_TRUE(picker);
+    auto grid = picker->KVBImagePickerController::viewController()
+                    ->photoLibraryView()
+                    ->albumContentsView()
+                    ->collectionView();
+    grid->layoutIfNeeded();
+    ASSERT_GE(grid->numberOfItemsInSection(0), 4);
+    for (int64_t item : {3, 1, 2}) {
+        SCOPED_TRACE(item);
+        const auto path = platform::IndexPath::indexPathForItemInSection(item, 0);
+        auto cell = grid->cellForItemAtIndexPath(path);
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(touches.tapView(cell));
+        drain();
+        EXPECT_EQ(grid->indexPathsForSelectedItems(), std::vector<platform::IndexPath>{path});
+    }
 }
 
 // The bio stops at the server's 4000 characters, and a paste past it is refused whole.

@@ -157,6 +157,7 @@ TEST_F(SignUpWizardScenarioTest, ANewMemberWalksEveryStepIntoTheTabBar) {
     EXPECT_EQ(inputOf<RecordingTabBarInput>(topStandIn())->configured, 1);
     ASSERT_TRUE(member->tags);
     EXPECT_EQ(member->tags->size(), 3u) << "the post gave the member the chosen tags";
+    EXPECT_EQ(member->companyName, "Acme") << "the member keeps the company typed on the way";
     for (const char* step : {kTitleStep, kTypeStep, kTagsStep, kPictureStep}) {
         EXPECT_EQ(postsTo(step), 1u) << step;
     }

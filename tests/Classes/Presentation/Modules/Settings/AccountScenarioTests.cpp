@@ -8,10 +8,14 @@
 #include "Classes/Presentation/Modules/AccountEdit/View/QVAccountEditViewController.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
 #include "Classes/Presentation/Modules/ChangePassword/View/QVChangePasswordViewController.h"
+#include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/FirmContent/View/QVFirmContentViewController.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
+#include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
+#include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
 #include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
+#include "Kit/KVBPageViewController/KVBPageViewController.h"
 #include "Platform/Device/Application.h"
-#include "Platform/Foundation/Console.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
@@ -30,6 +34,10 @@
 
 namespace {
 
+template <class Screen> bool shows(const std::shared_ptr<platform::ViewController>& top) {
+    return std::dynamic_pointer_cast<Screen>(top) != nullptr;
+}
+
 class AccountScenarioTest : public settingstest::SettingsFixture {
 protected:
     std::shared_ptr<QVAccountViewController> openAccount() {
@@ -44,17 +52,6 @@ protected:
     std::shared_ptr<QVAccountBaseTableViewCell> row(const std::string& title) {
         return std::dynamic_pointer_cast<QVAccountBaseTableViewCell>(
             rowTitled(account->tableView(), title));
-    }
-    // The lines the client logs while `action` runs.
-    std::vector<std::string> logged(const std::function<void()>& action) {
-        std::vector<std::string> lines;
-        auto token = platform::Console::observers().addObserver([&lines](const std::string& line) {
-            // Background work (device info, real-time status) logs at any moment.
-            if (line.starts_with("No screen yet")) lines.push_back(line);
-        });
-        action();
-        platform::Console::observers().removeObserver(token);
-        return lines;
     }
     size_t uploadedLogs() const {
         const auto logs = folder / "server" / "uploads" / "logs";
@@ -116,7 +113,7 @@ TEST_F(AccountScenarioTest, ThePhoneRowFollowsTheStoredNumber) {
         presented->topViewController()));
 }
 
-TEST_F(AccountScenarioTest, EachRowOpensItsScreenOrAsksForTheOneStillToCome) {
+TEST_F(AccountScenarioTest, EachRowOpensItsScreen) {
     ASSERT_TRUE(openAccount());
     ASSERT_TRUE(tapRowTitled(account->tableView(), "Edit profile"));
     ASSERT_TRUE(waitFor([&] {
@@ -135,34 +132,41 @@ TEST_F(AccountScenarioTest, EachRowOpensItsScreenOrAsksForTheOneStillToCome) {
 
     struct Case {
         const char* row;
-        const char* segue;
+        bool (*opened)(const std::shared_ptr<platform::ViewController>&);
     };
-    for (const Case& c :
-         {Case{"Manage interests", "show_manage_interests_module"},
-          Case{"Preferences", "show_preferences"}, Case{"About", "show_webview_module"},
-          Case{"Terms of use", "show_webview_module"},
-          Case{"Privacy policy", "show_webview_module"}}) {
+    for (const Case& c : {Case{"Manage interests", &shows<QVManageInterestsViewController>},
+                          Case{"Preferences", &shows<QVPreferencesViewController>},
+                          Case{"About", &shows<QVWebViewContentViewController>},
+                          Case{"Terms of use", &shows<QVWebViewContentViewController>},
+                          Case{"Privacy policy", &shows<QVWebViewContentViewController>}}) {
         SCOPED_TRACE(c.row);
-        auto top = topController();
-        const auto lines = logged([&] { ASSERT_TRUE(tapRowTitled(account->tableView(), c.row)); });
-        if (std::string(c.segue) == "show_webview_module") {
-            ASSERT_TRUE(waitFor([&] {
-                return std::dynamic_pointer_cast<QVWebViewContentViewController>(topController()) !=
-                       nullptr;
-            })) << "the page opens in the web page screen";
-        }
-        if (topController() != top) {
-            // The opened screen may log its own loading; none says a screen is missing.
-            for (const auto& line : lines)
-                EXPECT_EQ(line.rfind("No screen yet", 0), std::string::npos) << line;
-            mainNavigation->popViewControllerAnimated(false);
-            presentationtest::drainMainQueue();
-            continue;
-        }
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines[0], std::string("No screen yet for segue '") + c.segue + "' from Account")
-            << testing::PrintToString(lines);
+        ASSERT_TRUE(tapRowTitled(account->tableView(), c.row));
+        EXPECT_TRUE(waitFor([&] { return c.opened(topController()); }));
+        mainNavigation->popViewControllerAnimated(false);
+        presentationtest::drainMainQueue();
     }
+}
+
+// The header's company opens the member's firm page.
+TEST_F(AccountScenarioTest, TheCompanyInTheHeaderOpensItsFirmPage) {
+    ASSERT_TRUE(openAccount());
+    auto user = member();
+    ASSERT_TRUE(user->companyUniqueID && !user->companyUniqueID->empty());
+    auto header = std::dynamic_pointer_cast<QVAccountProfileTableViewCell>(
+        account->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(tap(header->firmButton()));
+    std::shared_ptr<QVContentPagesViewController> pager;
+    ASSERT_TRUE(waitFor([&] {
+        pager = std::dynamic_pointer_cast<QVContentPagesViewController>(topController());
+        return pager != nullptr;
+    })) << "the company opened no page";
+    EXPECT_TRUE(waitFor([&] {
+        auto pages = pager->pageViewController();
+        auto state = pages ? pages->currentState() : nullptr;
+        return state && std::dynamic_pointer_cast<QVFirmContentViewController>(
+                            state->viewController) != nullptr;
+    })) << "the page is not the firm's";
 }
 
 TEST_F(AccountScenarioTest, ThePagesAreHttpsOnTheServicesHost) {

@@ -11,8 +11,5 @@ void QVFeedMainRouter::showSearch() {
 }
 
 std::vector<QVRouteDestination> QVFeedMainRouter::destinations() {
-    auto all = QVBaseRouter::destinations();
-    all.push_back(QVRouteDestination::bySegue(kShowSearchSegueIdentifier));
-    all.push_back(QVRouteDestination::bySegue(kCloseFeedSegueIdentifier));
-    return all;
+    return {QVRouteDestination::bySegue(kShowSearchSegueIdentifier)};
 }

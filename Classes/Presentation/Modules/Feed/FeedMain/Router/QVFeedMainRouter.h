@@ -10,7 +10,7 @@ public:
     static constexpr const char* kShowSearchSegueIdentifier = "show_search";
     static constexpr const char* kCloseFeedSegueIdentifier = "close_feed";
 
-    // Every way out this router may take, for the route test.
+    // Its own ways out besides the shared ones, for the route test.
     static std::vector<QVRouteDestination> destinations();
 
     void closeModule() override;

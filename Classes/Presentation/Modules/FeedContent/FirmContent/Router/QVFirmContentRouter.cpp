@@ -19,7 +19,7 @@ void QVFirmContentRouter::showWebViewWithSourceURL(const platform::URL& url) {
 }
 
 std::vector<QVRouteDestination> QVFirmContentRouter::destinations() {
-    auto all = QVBaseRouter::destinations();
+    std::vector<QVRouteDestination> all;
     all.push_back(QVRouteDestination::bySegue(QVFirmContentRouterShowWebviewSegueIdentifier));
     return all;
 }

@@ -24,7 +24,7 @@ void QVJobContentRouter::showWebViewWithURL(const platform::URL& url) {
 }
 
 std::vector<QVRouteDestination> QVJobContentRouter::destinations() {
-    auto ways = QVBaseRouter::destinations();
+    std::vector<QVRouteDestination> ways;
     ways.push_back(QVRouteDestination::bySegue(kShowWebViewSegueIdentifier));
     return ways;
 }

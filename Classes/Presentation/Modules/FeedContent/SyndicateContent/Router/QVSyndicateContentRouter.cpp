@@ -19,7 +19,7 @@ void QVSyndicateContentRouter::showWebViewWithURL(const platform::URL& url) {
 }
 
 std::vector<QVRouteDestination> QVSyndicateContentRouter::destinations() {
-    auto all = QVBaseRouter::destinations();
+    std::vector<QVRouteDestination> all;
     all.push_back(QVRouteDestination::bySegue(QVSyndicateContentRouterShowWebViewSegueIdentifier));
     return all;
 }

@@ -305,7 +305,14 @@ void ImagePickerPhotoLibraryView::layoutSubviews() {
     cropView_->setFrame(cropContainerView_->bounds());
     maskView_->setFrame(cropContainerView_->bounds());
     platform::EdgeInsets insets = albumContentsView_->insets();
+    const double previousTop = insets.top;
     insets.top = cropContainerView_->frame().height();
     insets.bottom = bottomInset_;
     albumContentsView_->setInsets(insets);
+    // The album may come before the crop frame has its size: the expanded grid's first row then
+    // lay under the frame, where a finger reaches the frame instead of the photos.
+    if (state_ == State::Expanded && insets.top != previousTop) {
+        auto grid = albumContentsView_->scrollView();
+        grid->setContentOffset({grid->contentOffset().x, -insets.top});
+    }
 }
