@@ -11,6 +11,7 @@
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Platform/Device/Application.h"
+#include "Platform/Drawing/AlertLayout.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
@@ -18,6 +19,8 @@
 #include "Platform/Storage/ManagedObjectStore.h"
 #include "Platform/Storage/ObjectCache.h"
 #include "Platform/UI/ActivityIndicatorView.h"
+#include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButton.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/KeyboardDriver.h"
@@ -52,6 +55,8 @@ std::filesystem::path galleryFolder() {
     return std::filesystem::path(QUOVANA_BUILD_DIR) / "gallery";
 }
 
+// What a screen shows comes from the loopback server well within this.
+constexpr double kContentWait = 10;
 // The notifications prompt comes a moment after the tab bar.
 constexpr double kPromptWait = 5;
 
@@ -147,7 +152,7 @@ std::shared_ptr<platform::ScrollView> GalleryFixture::blankList() const {
 
 void GalleryFixture::picture(const std::string& name) {
     settle();
-    waitFor([&] { return !loading() && !blankList(); });
+    qvtest::runMainLoopUntil([&] { return !loading() && !blankList(); }, kContentWait);
     settle();
     if (auto list = blankList()) ADD_FAILURE() << name << ".png: a blank list " << list->describe();
     const auto png = platform::ScreenRenderer::renderScreenPNG();
@@ -274,6 +279,40 @@ bool GalleryFixture::tapBack() {
         if (std::dynamic_pointer_cast<platform::BarButton>(view) && shows(*view) &&
             view->frame().midX() < bar->bounds().midX())
             return tap(view);
+    }
+    return false;
+}
+
+bool GalleryFixture::tapRightBarButton() {
+    auto bar = find<platform::NavigationBar>();
+    if (!bar) return false;
+    std::shared_ptr<platform::View> rightmost;
+    for (const auto& view : bar->subviews()) {
+        if (std::dynamic_pointer_cast<platform::BarButton>(view) && shows(*view) &&
+            view->frame().midX() > bar->bounds().midX() &&
+            (!rightmost || view->frame().midX() > rightmost->frame().midX()))
+            rightmost = view;
+    }
+    return rightmost && tap(rightmost);
+}
+
+bool GalleryFixture::tapAlertAction(const std::string& title) {
+    std::shared_ptr<platform::AlertController> alert;
+    waitFor([&] {
+        const auto alerts = platform::AlertController::presentedAlerts();
+        alert = alerts.empty() || alerts.front()->isBeingPresented() ? nullptr : alerts.front();
+        return alert != nullptr;
+    });
+    if (!alert) return false;
+    const auto view = alert->view();
+    const platform::AlertLayout layout(*alert, view->bounds());
+    for (const auto& button : layout.buttons()) {
+        if (button.action->title() != title) continue;
+        const auto point = platform::Point{button.frame.midX(), button.frame.midY()};
+        const auto action = layout.actionAtPoint(point);
+        const bool tapped = action && alert->tapActionWithTitle(action->title().value_or(""));
+        settle();
+        return tapped;
     }
     return false;
 }

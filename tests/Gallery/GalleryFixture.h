@@ -71,6 +71,11 @@ protected:
     }
     // Back by the bar's back button of the topmost navigation bar.
     bool tapBack();
+    // The topmost navigation bar's rightmost button.
+    bool tapRightBarButton();
+    // Taps the button of the alert or sheet on screen that carries the title, at the point where
+    // it is drawn, as the browser front end does.
+    bool tapAlertAction(const std::string& title);
 
     std::filesystem::path folder;
     std::unique_ptr<server::SampleServer> sampleServer;

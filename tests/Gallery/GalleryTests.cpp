@@ -2,7 +2,10 @@
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
+#include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertController.h"
 #include "Platform/UI/IndexPath.h"
+#include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarButton.h"
 #include "Platform/UI/TabBarItem.h"
@@ -12,6 +15,8 @@
 #include "tests/Gallery/GalleryFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace gallerytest {
 namespace {
@@ -63,11 +68,66 @@ TEST_F(Gallery, SigningInAndTheFiveTabs) {
     }
 }
 
-} // namespace
-} // namespace gallerytest
+// The settings, the screens their rows open, and landing again after signing out.
+TEST_F(Gallery, EverySettingsScreen) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(tap(bar->itemViews().back()));
+    picture("settings");
+    // About, terms and privacy are web pages, drawn as their text once loaded.
+    for (const char* row : {"Edit profile", "Manage interests", "Preferences", "Change password",
+                            "Add phone number"}) {
+        ASSERT_TRUE(tapText(row)) << "no row " << row;
+        waitFor([&] { return !label("Edit profile"); });
+        std::string name = std::string("settings-") + row;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        picture(name);
+        ASSERT_TRUE(tapBack()) << "no way back from " << row;
+        ASSERT_TRUE(waitFor([&] { return label("Edit profile") != nullptr; }));
+    }
+    auto list = find<platform::TableView>();
+    ASSERT_TRUE(list);
+    touches.pan({187, 560}, {187, 160});
+    ASSERT_TRUE(tapText("Log out"));
+    ASSERT_TRUE(waitFor([&] { return label("JOIN WITH EMAIL", true) != nullptr; }));
+    picture("signed-out");
+}
 
-namespace gallerytest {
-namespace {
+// Search over the feed, with what it finds for part of a member's name.
+TEST_F(Gallery, SearchAndWhatItFinds) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(tapRightBarButton()) << "the feed's bar has no search";
+    ASSERT_TRUE(waitFor([] { return platform::KeyboardDriver::shared().isVisible(); }));
+    picture("search");
+    type("Casp", true);
+    waitFor([&] { return !loading(); });
+    picture("search-results");
+}
+
+// The chats: a group's conversation, its settings and the picker of members for a new chat.
+TEST_F(Gallery, ConversationGroupSettingsAndTheMembersPicker) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(tap(bar->itemViews()[2]));
+    ASSERT_TRUE(tapText("Deal team")) << "no group chat in the list";
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr; }));
+    picture("chat-conversation");
+    ASSERT_TRUE(tapRightBarButton()) << "the group's bar has no settings";
+    picture("chat-group-settings");
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
+    ASSERT_TRUE(tapRightBarButton()) << "the contacts' bar has no more button";
+    picture("chats-more-sheet");
+    const auto alerts = platform::AlertController::presentedAlerts();
+    ASSERT_FALSE(alerts.empty());
+    const auto actions = alerts.front()->actions();
+    ASSERT_FALSE(actions.empty());
+    ASSERT_TRUE(tapAlertAction(actions.front()->title().value_or("")));
+    picture("chats-members-picker");
+}
 
 // Each kind of item the feed carries, on its page, then back on the feed at its top.
 TEST_F(Gallery, ContentPagesOfEveryKindInTheFeed) {
