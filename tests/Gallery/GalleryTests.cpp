@@ -1,5 +1,6 @@
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVDropDownButton.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Platform/UI/AlertAction.h"
@@ -13,6 +14,7 @@
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewScrollPosition.h"
 #include "tests/Gallery/GalleryFixture.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,28 @@ TEST_F(Gallery, SigningInAndTheFiveTabs) {
         const auto title = buttons[i]->item()->title();
         picture("tab-" + std::to_string(i + 1) + "-" + title.value_or("untitled"));
     }
+}
+
+// The bookmarks by kind: the title in the bar follows the kind picked, whole each time.
+TEST_F(Gallery, BookmarksByKind) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(tap(bar->itemViews()[1]));
+    // The kinds come with the first page of bookmarks; until then the title offers none.
+    const auto pick = [&](const std::string& kind) {
+        for (int attempt = 0; attempt < 5 && platform::AlertController::presentedAlerts().empty();
+             ++attempt) {
+            ASSERT_TRUE(tap(find<QVDropDownButton>())) << "no title to pick a kind with";
+            qvtest::runMainLoopUntil(
+                [] { return !platform::AlertController::presentedAlerts().empty(); }, 3);
+        }
+        ASSERT_TRUE(tapAlertAction(kind)) << "no kind " << kind;
+    };
+    ASSERT_NO_FATAL_FAILURE(pick("News"));
+    picture("bookmarks-news");
+    ASSERT_NO_FATAL_FAILURE(pick("All bookmarks"));
+    picture("bookmarks-all");
 }
 
 // The settings, the screens their rows open, and landing again after signing out.

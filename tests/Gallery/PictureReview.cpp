@@ -7,6 +7,7 @@
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TabBar.h"
+#include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TextLayout.h"
 #include "Platform/UI/VisualEffectView.h"
 #include "Platform/UI/Window.h"
@@ -103,15 +104,15 @@ private:
             faults.push_back("cut short although its container has room: " + quoted(label.text()));
     }
 
-    // The space free of the label's siblings on its line, in its superview.
-    static bool hasRoom(const platform::Label& label) {
-        const auto superview = label.superview();
-        if (!superview) return false;
-        const Rect own = label.frame();
+    // The width free of a view's siblings on its line, in its superview, beyond its own.
+    static double spare(const View& view) {
+        const auto superview = view.superview();
+        if (!superview) return 0;
+        const Rect own = view.frame();
         double left = superview->bounds().minX();
         double right = superview->bounds().maxX();
         for (const auto& sibling : superview->subviews()) {
-            if (sibling.get() == &label || sibling->isHidden() || sibling->alpha() < kUnseen)
+            if (sibling.get() == &view || sibling->isHidden() || sibling->alpha() < kUnseen)
                 continue;
             const Rect other = sibling->frame();
             if (other.isEmpty() || other.maxY() <= own.minY() + 1 || other.minY() >= own.maxY() - 1)
@@ -121,7 +122,24 @@ private:
             else if (other.minX() >= own.maxX() - 1)
                 right = std::min(right, other.minX());
         }
-        return label.sizeThatFits({0, 0}).width <= right - left + 0.5;
+        return std::max(0.0, right - left - own.width());
+    }
+
+    // Whether the whole text would fit in the room around the label: beside it in its superview
+    // and, for a label in a view sized to its content (a button, a bar's title view), beside
+    // those in theirs, up to the list row or bar that holds them.
+    static bool hasRoom(const platform::Label& label) {
+        double room = label.bounds().width() + spare(label);
+        const View* holder = label.superview().get();
+        for (int level = 0; holder && level < 3; ++level) {
+            if (dynamic_cast<const platform::ScrollView*>(holder) ||
+                dynamic_cast<const platform::TableViewCell*>(holder) ||
+                dynamic_cast<const platform::NavigationBar*>(holder))
+                break;
+            room += spare(*holder);
+            holder = holder->superview().get();
+        }
+        return label.sizeThatFits({0, 0}).width <= room + 0.5;
     }
 };
 
