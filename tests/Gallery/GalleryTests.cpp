@@ -4,6 +4,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertActionStyle.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/IndexPath.h"
 #include "Platform/UI/KeyboardDriver.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace gallerytest {
 namespace {
@@ -90,6 +93,49 @@ TEST_F(Gallery, BookmarksByKind) {
     picture("bookmarks-news");
     ASSERT_NO_FATAL_FAILURE(pick("All bookmarks"));
     picture("bookmarks-all");
+}
+
+// Each kind of bookmark, and the page its first row opens: firms, syndicates and the others the
+// feed does not lead to.
+TEST_F(Gallery, BookmarkedPagesOfEachKind) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(tap(bar->itemViews()[1]));
+    std::vector<std::string> kinds;
+    for (int attempt = 0; attempt < 5 && kinds.empty(); ++attempt) {
+        ASSERT_TRUE(tap(find<QVDropDownButton>()));
+        qvtest::runMainLoopUntil(
+            [] { return !platform::AlertController::presentedAlerts().empty(); }, 3);
+        const auto alerts = platform::AlertController::presentedAlerts();
+        if (alerts.empty()) continue;
+        for (const auto& action : alerts.front()->actions())
+            if (action->style() != platform::AlertActionStyle::Cancel)
+                kinds.push_back(action->title().value_or(""));
+        ASSERT_TRUE(tapAlertAction("Cancel"));
+    }
+    ASSERT_GT(kinds.size(), 2u) << "no kinds of bookmarks";
+    for (size_t i = 1; i < kinds.size(); ++i) {
+        ASSERT_TRUE(tap(find<QVDropDownButton>()));
+        ASSERT_TRUE(tapAlertAction(kinds[i])) << kinds[i];
+        std::string name = "bookmarks-kind-" + kinds[i];
+        std::replace(name.begin(), name.end(), ' ', '-');
+        picture(name);
+        std::shared_ptr<platform::TableViewCell> first;
+        waitFor([&] {
+            auto list = find<platform::TableView>();
+            const auto rows = list ? list->visibleCells() : decltype(list->visibleCells()){};
+            first = rows.empty() ? nullptr : rows.front();
+            return first != nullptr;
+        });
+        if (!first) continue;
+        ASSERT_TRUE(tap(first));
+        ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr; })) << kinds[i];
+        picture(name + "-page");
+        ASSERT_TRUE(tapBack()) << "no way back from the page of " << kinds[i];
+        ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
+        settle();
+    }
 }
 
 // The settings, the screens their rows open, and landing again after signing out.
