@@ -138,6 +138,46 @@ TEST_F(Gallery, BookmarkedPagesOfEachKind) {
     }
 }
 
+// Every step of signing up with a new address, as far as the tab bar.
+TEST_F(Gallery, EverySignUpStep) {
+    const auto waitToSee = [&](const std::string& text) {
+        return waitFor([&] { return label(text) != nullptr; });
+    };
+    ASSERT_TRUE(tapText("JOIN WITH EMAIL", true));
+    ASSERT_TRUE(waitFor([] { return platform::KeyboardDriver::shared().isVisible(); }));
+    type("wren.okafor@members.example", true);
+    ASSERT_TRUE(waitToSee("New on Quovana?"));
+    picture("sign-up-1-name");
+    ASSERT_TRUE(tapText("First name"));
+    type("Wren", true);
+    type("Okafor", true);
+    type("Lantern-Harbor-52");
+    picture("sign-up-1-name-filled");
+    ASSERT_TRUE(tapText("SIGN UP", true));
+    ASSERT_TRUE(waitToSee("Experienced institutional investor or manager"));
+    picture("sign-up-2-experience");
+    ASSERT_TRUE(tapText("Experienced institutional investor or manager"));
+    ASSERT_TRUE(waitFor([&] { return label("SKIP", true) != nullptr; }));
+    picture("sign-up-3-business");
+    ASSERT_TRUE(tapText("SKIP", true));
+    ASSERT_TRUE(waitToSee("What's your investor type?"));
+    picture("sign-up-4-investor-type");
+    ASSERT_TRUE(tapText("Asset owner"));
+    picture("sign-up-4-investor-type-asset-owner");
+    ASSERT_TRUE(tapText("Pension fund"));
+    ASSERT_TRUE(waitToSee("What's your interests?"));
+    picture("sign-up-5-interests");
+    for (const char* interest : {"Private equity", "Venture capital", "Real estate"})
+        ASSERT_TRUE(tapText(interest)) << interest;
+    picture("sign-up-5-interests-chosen");
+    ASSERT_TRUE(tapText("NEXT", true));
+    ASSERT_TRUE(waitToSee("Profile image"));
+    picture("sign-up-6-profile-image");
+    ASSERT_TRUE(tapText("SKIP", true));
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
+    picture("sign-up-done");
+}
+
 // The settings, the screens their rows open, and landing again after signing out.
 TEST_F(Gallery, EverySettingsScreen) {
     ASSERT_NO_FATAL_FAILURE(signIn());
