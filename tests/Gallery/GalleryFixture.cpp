@@ -215,7 +215,12 @@ std::shared_ptr<platform::Label> GalleryFixture::label(const std::string& text,
                                                        bool anyCase) const {
     const std::string wanted = anyCase ? platform::lowercaseString(text) : text;
     return find<platform::Label>([&](const platform::Label& label) {
-        return (anyCase ? platform::lowercaseString(label.text()) : label.text()) == wanted;
+        const auto window = label.window();
+        return (anyCase ? platform::lowercaseString(label.text()) : label.text()) == wanted &&
+               window &&
+               !label.convertRectToView(label.bounds(), nullptr)
+                    .intersection(window->bounds())
+                    .isEmpty();
     });
 }
 

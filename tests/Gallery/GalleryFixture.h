@@ -51,7 +51,7 @@ protected:
         });
         return found;
     }
-    // A visible label whose text is `text` (letter case aside when `anyCase`).
+    // A visible label on screen whose text is `text` (letter case aside when `anyCase`).
     std::shared_ptr<platform::Label> label(const std::string& text, bool anyCase = false) const;
     // Waits for it and taps the middle of its visible part, where a finger would.
     bool tapText(const std::string& text, bool anyCase = false);

@@ -132,6 +132,16 @@ TEST_F(Gallery, BookmarkedPagesOfEachKind) {
         ASSERT_TRUE(tap(first));
         ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr; })) << kinds[i];
         picture(name + "-page");
+        if (auto request = label("REQUEST FULL ACCESS")) {
+            // A member asks for a syndicate's papers: a request that waits, or the questions
+            // that make a member accredited.
+            ASSERT_TRUE(tap(request));
+            waitFor([&] { return label("PENDING") || label("Questionnaire"); });
+            picture(name + "-page-requested");
+            if (label("Questionnaire")) {
+                ASSERT_TRUE(tapBack());
+            }
+        }
         ASSERT_TRUE(tapBack()) << "no way back from the page of " << kinds[i];
         ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
         settle();
