@@ -132,6 +132,14 @@ TEST_F(Gallery, BookmarkedPagesOfEachKind) {
         ASSERT_TRUE(tap(first));
         ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr; })) << kinds[i];
         picture(name + "-page");
+        if (auto member = label("VIEW")) {
+            // A firm's team member opens the member's profile.
+            ASSERT_TRUE(tap(member));
+            ASSERT_TRUE(waitFor([&] { return !label("VIEW"); }));
+            picture(name + "-page-member-profile");
+            ASSERT_TRUE(tapBack());
+            ASSERT_TRUE(waitFor([&] { return label("VIEW") != nullptr; }));
+        }
         if (auto request = label("REQUEST FULL ACCESS")) {
             // A member asks for a syndicate's papers: a request that waits, or the questions
             // that make a member accredited.
