@@ -1,6 +1,8 @@
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVDropDownButton.h"
+#include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Platform/UI/AlertAction.h"
@@ -242,11 +244,20 @@ TEST_F(Gallery, ConversationGroupSettingsAndTheMembersPicker) {
     ASSERT_TRUE(tapText("Deal team")) << "no group chat in the list";
     ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr; }));
     picture("chat-conversation");
+    type("Thanks, all.");
+    auto input = find<QVChatInputView>();
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(tap(input->sendButton()));
+    ASSERT_TRUE(waitFor([&] { return input->textView()->text().empty(); })) << "nothing was sent";
+    picture("chat-conversation-sent");
     ASSERT_TRUE(tapRightBarButton()) << "the group's bar has no settings";
     picture("chat-group-settings");
     ASSERT_TRUE(tapBack());
     ASSERT_TRUE(tapBack());
     ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
+    // The chat just written in reads "Just now", whole.
+    ASSERT_TRUE(waitFor([&] { return label("Just now") != nullptr; }));
+    picture("chats-just-now");
     ASSERT_TRUE(tapRightBarButton()) << "the contacts' bar has no more button";
     picture("chats-more-sheet");
     const auto alerts = platform::AlertController::presentedAlerts();
