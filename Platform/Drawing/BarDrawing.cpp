@@ -35,15 +35,19 @@ Color barColor(bool translucent) {
     return kBarColor.withAlpha(translucent ? kTranslucentAlpha : 1);
 }
 
+double backingAlpha(const NavigationBar& bar) {
+    const auto& background = *bar.backgroundView();
+    return background.isHidden() ? 0 : std::clamp(background.alpha(), 0.0, 1.0);
+}
+
 } // namespace
 
 void BarDrawing::drawNavigationBarBackground(cairo_t* context, const NavigationBar& bar) {
     // The backing reaches up under the status bar, as the bar's background view does, and fades
     // with that view.
-    const auto& background = *bar.backgroundView();
-    const double alpha = background.isHidden() ? 0 : std::clamp(background.alpha(), 0.0, 1.0);
+    const double alpha = backingAlpha(bar);
     if (alpha <= 0) return;
-    const Rect backing = background.frame();
+    const Rect backing = bar.backgroundView()->frame();
     if (auto image = bar.backgroundImageForBarMetrics(BarMetrics::Default)) {
         ImageDrawing::draw(context, *image, backing, alpha);
         return;
@@ -57,13 +61,16 @@ void BarDrawing::drawNavigationBarBackground(cairo_t* context, const NavigationB
 }
 
 void BarDrawing::drawNavigationBarShadow(cairo_t* context, const NavigationBar& bar) {
+    // The hairline belongs to the backing and fades with it.
+    const double alpha = backingAlpha(bar);
+    if (alpha <= 0) return;
     const Rect b = bar.bounds();
     if (const auto& shadow = bar.shadowImage()) {
-        ImageDrawing::draw(context, *shadow,
-                           {b.minX(), b.maxY(), b.width(), shadow->size().height});
+        ImageDrawing::draw(context, *shadow, {b.minX(), b.maxY(), b.width(), shadow->size().height},
+                           alpha);
     } else if (!bar.backgroundImageForBarMetrics(BarMetrics::Default)) {
         DrawingPrimitives::fillRect(context, {b.minX(), b.maxY(), b.width(), kBarHairline},
-                                    kBarHairlineColor);
+                                    kBarHairlineColor.withAlpha(kBarHairlineColor.alpha * alpha));
     }
 }
 

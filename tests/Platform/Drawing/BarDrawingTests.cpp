@@ -92,6 +92,14 @@ TEST(BarDrawing, TheBackingFadesWithTheBarsBackgroundView) {
         return at(ScreenRenderer::renderView(page), 200, 40);
     };
     EXPECT_EQ(barOver(0), kRed);
+    // The hairline under the bar goes with the backing.
+    auto page = std::make_shared<View>(Rect{0, 0, 320, 120});
+    page->setBackgroundColor(Color{1, 0, 0, 1});
+    auto bar = std::make_shared<platform::NavigationBar>();
+    bar->setFrame({0, 20, 320, 44});
+    bar->backgroundView()->setAlpha(0);
+    page->addSubview(bar);
+    EXPECT_EQ(ScreenRenderer::renderView(page).rgbaAt(400, 128), kRed);
     const auto half = barOver(0.5);
     const auto whole = barOver(1);
     EXPECT_GT(whole[1], 230) << "a whole backing is light";

@@ -138,9 +138,10 @@ platform::Size QVTextField::sizeThatFits(platform::Size size) const {
 }
 
 void QVTextField::layoutSubviews() {
+    // Sized before the field places its right view, so the eye lands inside the field.
+    showPasswordButton_->setBounds({0, 0, 52, 52});
     platform::TextField::layoutSubviews();
     titleLabel_->setFrame({kInset, 0, titleAreaWidth(), bounds().size.height});
-    showPasswordButton_->setBounds({0, 0, 52, 52});
 }
 
 void QVTextField::onShowPasswordButtonPressed(const std::shared_ptr<platform::Control>&) {

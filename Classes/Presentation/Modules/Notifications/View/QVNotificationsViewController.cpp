@@ -14,8 +14,6 @@
 #include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/TableView.h"
 
-#include <algorithm>
-
 QVNotificationsViewController::QVNotificationsViewController() {
     auto item = tabBarItem();
     item->setTitle(QVLocalizedString("Notifications"));
@@ -58,12 +56,9 @@ void QVNotificationsViewController::viewWillDisappear(bool animated) {
 
 void QVNotificationsViewController::viewDidLayoutSubviews() {
     QVBaseViewController::viewDidLayoutSubviews();
-    if (!tableView) return;
-    const platform::Rect bounds = view()->bounds();
-    const double top = topLayoutGuide().length;
-    const double bottom = bottomLayoutGuide().length;
-    tableView->setFrame(
-        {0, top, bounds.size.width, std::max(0.0, bounds.size.height - top - bottom)});
+    // The list runs under the bars, which inset it: its first row starts at the navigation bar
+    // and its last ends at the tab bar.
+    if (tableView) tableView->setFrame(view()->bounds());
 }
 
 void QVNotificationsViewController::scrollContentToTopAnimated(bool animated) {

@@ -10,6 +10,8 @@
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/WebViewRequest.h"
 
+#include <algorithm>
+
 void QVSyndicateQuestionnaireViewController::loadView() {
     QVBaseViewController::loadView();
     webViewContainer = QVWebViewContainerView::create(view()->bounds());
@@ -36,7 +38,10 @@ void QVSyndicateQuestionnaireViewController::viewDidLoad() {
 
 void QVSyndicateQuestionnaireViewController::viewDidLayoutSubviews() {
     QVBaseViewController::viewDidLayoutSubviews();
-    webViewContainer->setFrame(view()->bounds());
+    // The page starts under the bar: its heading and its links stay in sight.
+    const auto size = view()->bounds().size;
+    const double top = topLayoutGuide().length;
+    webViewContainer->setFrame({0, top, size.width, std::max(0.0, size.height - top)});
 }
 
 void QVSyndicateQuestionnaireViewController::loadRequest(const platform::WebViewRequest& request) {

@@ -2,6 +2,7 @@
 
 #include "Classes/Presentation/CommonViews/FeedImageView/QVFeedImageView.h"
 #include "Platform/UI/ImageView.h"
+#include "Platform/UI/Label.h"
 
 QVBookmarksEventTableViewCell::QVBookmarksEventTableViewCell(platform::TableViewCellStyle style,
                                                              std::string reuseIdentifier)
@@ -9,6 +10,8 @@ QVBookmarksEventTableViewCell::QVBookmarksEventTableViewCell(platform::TableView
       overlayView(std::make_shared<platform::ImageView>(
           platform::Image::imageNamed("imgEventOverlaySmall"))) {
     if (auto holder = newsImageView->superview()) holder->addSubview(overlayView);
+    // The date, then the place on a line of its own.
+    newsLinkLabel->setNumberOfLines(2);
 }
 
 void QVBookmarksEventTableViewCell::layoutSubviews() {

@@ -13,7 +13,8 @@ QVDropDownButton::QVDropDownButton() : platform::Button(platform::Button::Type::
 
 platform::Size QVDropDownButton::sizeThatFits(platform::Size size) const {
     const platform::Size image = imageView()->sizeThatFits(size);
-    const platform::Size title = titleLabel()->sizeThatFits(size);
+    // The whole title, however narrow the button was for the one before.
+    const platform::Size title = titleLabel()->sizeThatFits({0, size.height});
     return {title.width + kTitleToImageGap + image.width, std::max(title.height, image.height)};
 }
 

@@ -16,9 +16,11 @@ QVFeedNewsContentTitleView::QVFeedNewsContentTitleView()
     }
 }
 
+// Each title at its whole width, not the width the previous one left: the bar keeps the view
+// within its room.
 platform::Size QVFeedNewsContentTitleView::sizeThatFits(platform::Size size) const {
-    const auto top = topLabel_->sizeThatFits(size);
-    const auto bottom = bottomLabel_->sizeThatFits(size);
+    const auto top = topLabel_->sizeThatFits({0, size.height});
+    const auto bottom = bottomLabel_->sizeThatFits({0, size.height});
     return {std::max(top.width, bottom.width), std::max(top.height, bottom.height)};
 }
 

@@ -23,6 +23,9 @@ void QVSyndicateContentAccessRequestTableViewCellItem::configureCell(
     button->addTarget(shared_from_this(), "buttonPressed:",
                       &QVSyndicateContentAccessRequestTableViewCellItem::buttonPressed,
                       platform::ControlEvents::TouchUpInside);
+    // A request that takes no taps looks disabled; one being sent keeps its colour under the
+    // loader.
+    button->setEnabled(enabled || loaderEnabled);
     if (loaderEnabled) {
         button->setUserInteractionEnabled(false);
         button->startLoading();

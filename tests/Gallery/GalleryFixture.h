@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Platform/UI/TouchSynthesizer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace server {
+class SampleServer;
+}
+namespace platform {
+class Label;
+class ScrollView;
+class TabBar;
+class View;
+class ViewController;
+} // namespace platform
+class QVAppDelegate;
+
+namespace gallerytest {
+
+// The client as `quovana` launches it, against the sample server in this process, in a window of
+// the phone's size: its storyboards and screen assemblies, driven by taps by point and typing.
+// Each screen it is shown is drawn into a PNG file under the build folder (gallery/) and its
+// picture reviewed (PictureReview).
+class GalleryFixture : public testing::Test {
+protected:
+    GalleryFixture();
+    ~GalleryFixture() override;
+
+    // Draws the screen into gallery/<name>.png and fails the test for each fault it shows.
+    void picture(const std::string& name);
+    // Signs the first sample member in through landing and the e-mail and password pages, with a
+    // picture of each under `prefix` when it is not empty; returns once the tab bar shows.
+    void signIn(const std::string& prefix = {});
+
+    // The first visible view of the type that passes `wanted`, topmost window first.
+    template <class T>
+    std::shared_ptr<T> find(const std::function<bool(const T&)>& wanted = nullptr) const {
+        std::shared_ptr<T> found;
+        visitVisibleViews([&](const std::shared_ptr<platform::View>& view) {
+            auto typed = std::dynamic_pointer_cast<T>(view);
+            if (!typed || (wanted && !wanted(*typed))) return false;
+            found = typed;
+            return true;
+        });
+        return found;
+    }
+    // A visible label on screen whose text is `text` (letter case aside when `anyCase`).
+    std::shared_ptr<platform::Label> label(const std::string& text, bool anyCase = false) const;
+    // Waits for it and taps the middle of its visible part, where a finger would.
+    bool tapText(const std::string& text, bool anyCase = false);
+    bool tap(const std::shared_ptr<platform::View>& view);
+    // Types into whatever the keyboard types into, then presses return when asked.
+    void type(const std::string& text, bool pressReturn = false);
+    bool waitFor(const std::function<bool()>& condition);
+    // Lets what the last step started settle: queued work, layout and finished animations.
+    void settle();
+    // The controller a member looks at: on top of the key window's presentations and stacks.
+    std::shared_ptr<platform::ViewController> topController() const;
+    template <class T> std::shared_ptr<T> waitForTop() {
+        std::shared_ptr<T> top;
+        waitFor([&] { return (top = std::dynamic_pointer_cast<T>(topController())) != nullptr; });
+        settle();
+        return top;
+    }
+    // Back by the bar's back button of the topmost navigation bar.
+    bool tapBack();
+    // The topmost navigation bar's rightmost button.
+    bool tapRightBarButton();
+    // Taps the button of the alert or sheet on screen that carries the title, at the point where
+    // it is drawn, as the browser front end does.
+    bool tapAlertAction(const std::string& title);
+
+    std::filesystem::path folder;
+    std::unique_ptr<server::SampleServer> sampleServer;
+    std::shared_ptr<QVAppDelegate> delegate;
+    platform::TouchSynthesizer touches;
+
+    // A spinner turning or a list still moving somewhere on the screen.
+    bool loading() const;
+
+private:
+    void closeNotificationsPrompt();
+    std::shared_ptr<platform::ScrollView> blankList() const;
+    void visitVisibleViews(
+        const std::function<bool(const std::shared_ptr<platform::View>&)>& visit) const;
+};
+
+} // namespace gallerytest

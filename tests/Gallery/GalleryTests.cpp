@@ -1,0 +1,292 @@
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
+#include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVDropDownButton.h"
+#include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
+#include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertActionStyle.h"
+#include "Platform/UI/AlertController.h"
+#include "Platform/UI/IndexPath.h"
+#include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/TabBar.h"
+#include "Platform/UI/TabBarButton.h"
+#include "Platform/UI/TabBarItem.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/TableViewScrollPosition.h"
+#include "tests/Gallery/GalleryFixture.h"
+#include "tests/support/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace gallerytest {
+namespace {
+
+class Gallery : public GalleryFixture {
+protected:
+    // Brings the first feed row whose item's id starts with `prefix` into view, as a member's
+    // swipes would, loading more of the feed while none is there, and taps it.
+    bool tapFeedRowOf(const std::string& prefix) {
+        auto feed = std::dynamic_pointer_cast<QVFeedMainViewController>(topController());
+        if (!feed) return false;
+        auto& table = *feed->tableView;
+        waitFor([&] { return !feed->sectionItems().empty() && !table.visibleCells().empty(); });
+        for (int chunk = 0; chunk < 6; ++chunk) {
+            const auto sections = feed->sectionItems();
+            for (size_t s = 0; s < sections.size(); ++s) {
+                const auto rows = sections[s]->cellItems();
+                for (size_t r = 0; r < rows.size(); ++r) {
+                    auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(rows[r]);
+                    const auto object = row ? row->bookmarkObject() : nullptr;
+                    if (!object || !object->uniqueID || !object->uniqueID->starts_with(prefix))
+                        continue;
+                    const auto path = platform::IndexPath::indexPathForRowInSection(
+                        static_cast<int64_t>(r), static_cast<int64_t>(s));
+                    table.scrollToRowAtIndexPathAtScrollPositionAnimated(
+                        path, platform::TableViewScrollPosition::Middle, false);
+                    settle();
+                    return tap(table.cellForRowAtIndexPath(path));
+                }
+            }
+            const auto before = table.contentSize().height;
+            table.setContentOffset({0, std::max(0.0, before - table.bounds().height())});
+            waitFor([&] { return table.contentSize().height > before; });
+        }
+        return false;
+    }
+};
+
+TEST_F(Gallery, SigningInAndTheFiveTabs) {
+    ASSERT_NO_FATAL_FAILURE(signIn("sign-in"));
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    const auto buttons = bar->itemViews();
+    ASSERT_EQ(buttons.size(), 5u);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        ASSERT_TRUE(tap(buttons[i])) << "tab " << i;
+        const auto title = buttons[i]->item()->title();
+        picture("tab-" + std::to_string(i + 1) + "-" + title.value_or("untitled"));
+    }
+}
+
+// The bookmarks by kind: the title in the bar follows the kind picked, whole each time.
+TEST_F(Gallery, BookmarksByKind) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(tap(bar->itemViews()[1]));
+    // The kinds come with the first page of bookmarks; until then the title offers none.
+    const auto pick = [&](const std::string& kind) {
+        for (int attempt = 0; attempt < 5 && platform::AlertController::presentedAlerts().empty();
+             ++attempt) {
+            ASSERT_TRUE(tap(find<QVDropDownButton>())) << "no title to pick a kind with";
+            qvtest::runMainLoopUntil(
+                [] { return !platform::AlertController::presentedAlerts().empty(); }, 3);
+        }
+        ASSERT_TRUE(tapAlertAction(kind)) << "no kind " << kind;
+    };
+    ASSERT_NO_FATAL_FAILURE(pick("News"));
+    picture("bookmarks-news");
+    ASSERT_NO_FATAL_FAILURE(pick("All bookmarks"));
+    picture("bookmarks-all");
+}
+
+// Each kind of bookmark, and the page its first row opens: firms, syndicates and the others the
+// feed does not lead to.
+TEST_F(Gallery, BookmarkedPagesOfEachKind) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(tap(bar->itemViews()[1]));
+    std::vector<std::string> kinds;
+    for (int attempt = 0; attempt < 5 && kinds.empty(); ++attempt) {
+        ASSERT_TRUE(tap(find<QVDropDownButton>()));
+        qvtest::runMainLoopUntil(
+            [] { return !platform::AlertController::presentedAlerts().empty(); }, 3);
+        const auto alerts = platform::AlertController::presentedAlerts();
+        if (alerts.empty()) continue;
+        for (const auto& action : alerts.front()->actions())
+            if (action->style() != platform::AlertActionStyle::Cancel)
+                kinds.push_back(action->title().value_or(""));
+        ASSERT_TRUE(tapAlertAction("Cancel"));
+    }
+    ASSERT_GT(kinds.size(), 2u) << "no kinds of bookmarks";
+    for (size_t i = 1; i < kinds.size(); ++i) {
+        ASSERT_TRUE(tap(find<QVDropDownButton>()));
+        ASSERT_TRUE(tapAlertAction(kinds[i])) << kinds[i];
+        std::string name = "bookmarks-kind-" + kinds[i];
+        std::replace(name.begin(), name.end(), ' ', '-');
+        picture(name);
+        std::shared_ptr<platform::TableViewCell> first;
+        waitFor([&] {
+            auto list = find<platform::TableView>();
+            const auto rows = list ? list->visibleCells() : decltype(list->visibleCells()){};
+            first = rows.empty() ? nullptr : rows.front();
+            return first != nullptr;
+        });
+        if (!first) continue;
+        ASSERT_TRUE(tap(first));
+        ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr; })) << kinds[i];
+        picture(name + "-page");
+        if (auto member = label("VIEW")) {
+            // A firm's team member opens the member's profile.
+            ASSERT_TRUE(tap(member));
+            ASSERT_TRUE(waitFor([&] { return !label("VIEW"); }));
+            picture(name + "-page-member-profile");
+            ASSERT_TRUE(tapBack());
+            ASSERT_TRUE(waitFor([&] { return label("VIEW") != nullptr; }));
+        }
+        if (auto request = label("REQUEST FULL ACCESS")) {
+            // A member asks for a syndicate's papers: a request that waits, or the questions
+            // that make a member accredited.
+            ASSERT_TRUE(tap(request));
+            waitFor([&] { return label("PENDING") || label("Questionnaire"); });
+            picture(name + "-page-requested");
+            if (label("Questionnaire")) {
+                ASSERT_TRUE(tapBack());
+            }
+        }
+        ASSERT_TRUE(tapBack()) << "no way back from the page of " << kinds[i];
+        ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
+        settle();
+    }
+}
+
+// Every step of signing up with a new address, as far as the tab bar.
+TEST_F(Gallery, EverySignUpStep) {
+    const auto waitToSee = [&](const std::string& text) {
+        return waitFor([&] { return label(text) != nullptr; });
+    };
+    ASSERT_TRUE(tapText("JOIN WITH EMAIL", true));
+    ASSERT_TRUE(waitFor([] { return platform::KeyboardDriver::shared().isVisible(); }));
+    type("wren.okafor@members.example", true);
+    ASSERT_TRUE(waitToSee("New on Quovana?"));
+    picture("sign-up-1-name");
+    ASSERT_TRUE(tapText("First name"));
+    type("Wren", true);
+    type("Okafor", true);
+    type("Lantern-Harbor-52");
+    picture("sign-up-1-name-filled");
+    ASSERT_TRUE(tapText("SIGN UP", true));
+    ASSERT_TRUE(waitToSee("Experienced institutional investor or manager"));
+    picture("sign-up-2-experience");
+    ASSERT_TRUE(tapText("Experienced institutional investor or manager"));
+    ASSERT_TRUE(waitFor([&] { return label("SKIP", true) != nullptr; }));
+    picture("sign-up-3-business");
+    ASSERT_TRUE(tapText("SKIP", true));
+    ASSERT_TRUE(waitToSee("What's your investor type?"));
+    picture("sign-up-4-investor-type");
+    ASSERT_TRUE(tapText("Asset owner"));
+    picture("sign-up-4-investor-type-asset-owner");
+    ASSERT_TRUE(tapText("Pension fund"));
+    ASSERT_TRUE(waitToSee("What's your interests?"));
+    picture("sign-up-5-interests");
+    for (const char* interest : {"Private equity", "Venture capital", "Real estate"})
+        ASSERT_TRUE(tapText(interest)) << interest;
+    picture("sign-up-5-interests-chosen");
+    ASSERT_TRUE(tapText("NEXT", true));
+    ASSERT_TRUE(waitToSee("Profile image"));
+    picture("sign-up-6-profile-image");
+    ASSERT_TRUE(tapText("SKIP", true));
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
+    picture("sign-up-done");
+}
+
+// The settings, the screens their rows open, and landing again after signing out.
+TEST_F(Gallery, EverySettingsScreen) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(tap(bar->itemViews().back()));
+    picture("settings");
+    // About, terms and privacy are web pages, drawn as their text once loaded.
+    for (const char* row : {"Edit profile", "Manage interests", "Preferences", "Change password",
+                            "Add phone number"}) {
+        ASSERT_TRUE(tapText(row)) << "no row " << row;
+        waitFor([&] { return !label("Edit profile"); });
+        std::string name = std::string("settings-") + row;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        picture(name);
+        ASSERT_TRUE(tapBack()) << "no way back from " << row;
+        ASSERT_TRUE(waitFor([&] { return label("Edit profile") != nullptr; }));
+    }
+    auto list = find<platform::TableView>();
+    ASSERT_TRUE(list);
+    touches.pan({187, 560}, {187, 160});
+    ASSERT_TRUE(tapText("Log out"));
+    ASSERT_TRUE(waitFor([&] { return label("JOIN WITH EMAIL", true) != nullptr; }));
+    picture("signed-out");
+}
+
+// Search over the feed, with what it finds for part of a member's name.
+TEST_F(Gallery, SearchAndWhatItFinds) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(tapRightBarButton()) << "the feed's bar has no search";
+    ASSERT_TRUE(waitFor([] { return platform::KeyboardDriver::shared().isVisible(); }));
+    picture("search");
+    type("Casp", true);
+    waitFor([&] { return !loading(); });
+    picture("search-results");
+}
+
+// The chats: a group's conversation, its settings and the picker of members for a new chat.
+TEST_F(Gallery, ConversationGroupSettingsAndTheMembersPicker) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(tap(bar->itemViews()[2]));
+    ASSERT_TRUE(tapText("Deal team")) << "no group chat in the list";
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr; }));
+    picture("chat-conversation");
+    type("Thanks, all.");
+    auto input = find<QVChatInputView>();
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(tap(input->sendButton()));
+    ASSERT_TRUE(waitFor([&] { return input->textView()->text().empty(); })) << "nothing was sent";
+    picture("chat-conversation-sent");
+    ASSERT_TRUE(tapRightBarButton()) << "the group's bar has no settings";
+    picture("chat-group-settings");
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
+    // The chat just written in reads "Just now", whole.
+    ASSERT_TRUE(waitFor([&] { return label("Just now") != nullptr; }));
+    picture("chats-just-now");
+    ASSERT_TRUE(tapRightBarButton()) << "the contacts' bar has no more button";
+    picture("chats-more-sheet");
+    const auto alerts = platform::AlertController::presentedAlerts();
+    ASSERT_FALSE(alerts.empty());
+    const auto actions = alerts.front()->actions();
+    ASSERT_FALSE(actions.empty());
+    ASSERT_TRUE(tapAlertAction(actions.front()->title().value_or("")));
+    picture("chats-members-picker");
+}
+
+// Each kind of item the feed carries, on its page, then back on the feed at its top.
+TEST_F(Gallery, ContentPagesOfEveryKindInTheFeed) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    for (const char* kind : {"news", "event", "job", "announcement", "catalogue"}) {
+        ASSERT_TRUE(tapFeedRowOf(std::string(kind) + "_")) << "no " << kind << " in the feed";
+        waitFor(
+            [&] { return !std::dynamic_pointer_cast<QVFeedMainViewController>(topController()); });
+        settle();
+        picture(std::string("page-") + kind);
+        // Scrolled up, the bar shows its backing and the page's title.
+        touches.pan({187, 500}, {187, 250});
+        waitFor([&] { return !loading(); });
+        picture(std::string("page-") + kind + "-scrolled");
+        ASSERT_TRUE(tapBack()) << "no way back from the " << kind << " page";
+        ASSERT_TRUE(waitFor([&] {
+            return std::dynamic_pointer_cast<QVFeedMainViewController>(topController()) != nullptr;
+        }));
+    }
+}
+
+} // namespace
+} // namespace gallerytest

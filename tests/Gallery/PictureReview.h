@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gallerytest {
+
+// What a person sees at once on the screen as it is drawn, read from the views the picture is
+// drawn from: a one-line text cut short although its container has room for all of it, text
+// drawn over other text with nothing opaque between them, and a blank band between a navigation
+// bar and the first row of a list resting at its top. Bars and effect views count as opaque: they
+// blur what lies behind them. Main thread only.
+class PictureReview {
+public:
+    // One line per fault, naming the texts or the list; empty when the screen shows none.
+    static std::vector<std::string> faults();
+
+    // A list's first row may start this far below its bar (a section's own top margin).
+    static constexpr double kBlankBandLimit = 24;
+};
+
+} // namespace gallerytest

@@ -1,0 +1,96 @@
+#include "Platform/UI/Label.h"
+#include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/Window.h"
+#include "tests/Gallery/PictureReview.h"
+#include "tests/support/MainLoop.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace gallerytest {
+namespace {
+
+using platform::Rect;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A shown window of the phone's size, for the life of a test.
+class PictureReviewTest : public testing::Test {
+protected:
+    PictureReviewTest() : window(std::make_shared<platform::Window>(Rect{0, 0, 375, 667})) {
+        window->setBackgroundColor(platform::Color::whiteColor());
+        window->makeKeyAndVisible();
+    }
+    ~PictureReviewTest() override {
+        window->setHidden(true);
+        qvtest::runMainQueueUntilEmpty();
+    }
+
+    std::shared_ptr<platform::Label> addLabel(const std::shared_ptr<platform::View>& to,
+                                              const std::string& text, const Rect& frame) {
+        auto label = std::make_shared<platform::Label>(frame);
+        label->setText(text);
+        to->addSubview(label);
+        return label;
+    }
+
+    std::shared_ptr<platform::Window> window;
+};
+
+TEST_F(PictureReviewTest, TextOverTextShowsUnlessSomethingOpaqueLiesBetween) {
+    addLabel(window, "Deal team", {100, 100, 200, 30});
+    addLabel(window, "Understood", {120, 105, 200, 30});
+    EXPECT_THAT(PictureReview::faults(),
+                ElementsAre(HasSubstr("text over text: \"Deal team\" and \"Understood\"")));
+
+    auto cover = std::make_shared<platform::View>(Rect{0, 0, 375, 667});
+    cover->setBackgroundColor(platform::Color::whiteColor());
+    window->insertSubviewAtIndex(cover, 1);
+    EXPECT_THAT(PictureReview::faults(), IsEmpty());
+}
+
+TEST_F(PictureReviewTest, ATextCutShortCountsOnlyWhenItsContainerHasRoom) {
+    auto row = std::make_shared<platform::View>(Rect{0, 100, 375, 44});
+    window->addSubview(row);
+    auto time = addLabel(row, "Just now", {300, 10, 20, 20});
+    EXPECT_THAT(PictureReview::faults(),
+                ElementsAre(HasSubstr("cut short although its container has room: \"Just now\"")));
+
+    // A neighbour on its line leaves it no room.
+    auto neighbour = std::make_shared<platform::View>(Rect{0, 10, 299, 20});
+    neighbour->setBackgroundColor(platform::Color::blackColor());
+    row->addSubview(neighbour);
+    auto badge = std::make_shared<platform::View>(Rect{321, 10, 54, 20});
+    row->addSubview(badge);
+    EXPECT_THAT(PictureReview::faults(), IsEmpty());
+    time->setFrame({300, 10, 80, 20});
+    EXPECT_THAT(PictureReview::faults(), IsEmpty()) << "the whole text shows";
+}
+
+TEST_F(PictureReviewTest, ABlankBandBetweenTheBarAndTheFirstRowShows) {
+    auto bar = std::make_shared<platform::NavigationBar>();
+    bar->setFrame({0, 20, 375, 44});
+    auto list = std::make_shared<platform::ScrollView>(Rect{0, 64, 375, 603});
+    list->setContentSize({375, 1000});
+    list->setContentInset({64, 0, 0, 0});
+    list->setContentOffset({0, -64});
+    auto first = std::make_shared<platform::View>(Rect{0, 0, 375, 44});
+    first->setBackgroundColor(platform::Color::whiteColor());
+    list->addSubview(first);
+    window->addSubview(list);
+    window->addSubview(bar);
+    EXPECT_THAT(PictureReview::faults(),
+                ElementsAre(HasSubstr("a blank band of 64 points between the bar")));
+
+    list->setFrame({0, 0, 375, 667});
+    EXPECT_THAT(PictureReview::faults(), IsEmpty()) << "the inset puts the row under the bar";
+}
+
+} // namespace
+} // namespace gallerytest
