@@ -1,3 +1,4 @@
+#include "Classes/Presentation/CommonViews/Buttons/QVArrowButton.h"
 #include "Classes/Presentation/CommonViews/LoginNavigationController/QVLoginNavigationController.h"
 #include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
