@@ -19,6 +19,7 @@
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
+#include "tests/Explorer/ClassName.h"
 #include "tests/Explorer/ExplorerReport.h"
 #include "tests/Explorer/ScreenTapTargets.h"
 
@@ -28,6 +29,7 @@
 #include <functional>
 #include <ranges>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -40,6 +42,9 @@ constexpr int kStepsBack = 6;
 constexpr double kSignInSeconds = 60;
 // The status bar's height in points: the part of the screen the client does not draw.
 constexpr double kStatusBarHeight = 20;
+
+// The middle of a navigation bar's back item, in screen points.
+constexpr platform::Point kBackItemPoint{19, 42};
 
 constexpr const char* kMissingScreen = "No screen yet";
 constexpr const char* kHTTPStatus = "HTTP status";
@@ -152,7 +157,7 @@ bool atTabRoot() {
 bool isAt(const ScreenState& origin) {
     const auto now = ScreenState::capture();
     return now.controller == origin.controller && now.alertShown == origin.alertShown &&
-           !platform::KeyboardDriver::shared().isVisible();
+           now.keyboardShown == origin.keyboardShown;
 }
 
 } // namespace
@@ -264,10 +269,13 @@ std::string Explorer::exploreTab(const std::string& title) {
 void Explorer::exploreScreen(const Path& path, int depth) {
     auto origin = ScreenState::capture();
     auto targets = ScreenTapTargets::onScreen();
-    // Tabs leave the screen for another shard's: after the rest of it, before what changes the
-    // member's things.
-    std::ranges::stable_sort(
-        targets, {}, [](const TapTarget& target) { return std::pair(target.order, target.tab); });
+    // The bar's items first: they lead to the screen's own screens (a group's settings). A field
+    // changes the screen in ways the way back may not undo (a search mode), and tabs leave it
+    // for another shard's: both after the rest, before what changes the member's things.
+    std::ranges::stable_sort(targets, {}, [](const TapTarget& target) {
+        return std::tuple(target.order, target.tab, target.name.starts_with("field "),
+                          !target.name.starts_with("bar item "));
+    });
     std::vector<TapTarget> deeper;
     for (const auto& target : targets) {
         auto next = path;
@@ -357,7 +365,7 @@ bool Explorer::stepBackTowards(const ScreenState& origin) {
         }
         return false;
     }
-    if (platform::KeyboardDriver::shared().isVisible()) {
+    if (now.keyboardShown && !origin.keyboardShown) {
         if (auto window = ScreenState::screenWindow()) window->endEditing();
         platform::KeyboardDriver::shared().hide();
         return true;
@@ -432,26 +440,44 @@ std::string Explorer::screenKey(const ScreenState& state) {
 }
 
 bool Explorer::goBack() {
-    // The bar's own way back first, as a member would take it.
-    for (const char* way : {"TopBack", "TopCancel"}) {
-        for (const auto& target : ScreenTapTargets::onScreen()) {
-            if (!target.name.starts_with("bar item ") || !target.name.ends_with(way)) continue;
-            input_->tap(target.point);
-            return true;
-        }
+    // The screen's own way back, as a member would take it.
+    const auto targets = ScreenTapTargets::onScreen();
+    const auto way = std::ranges::find_if(targets, [](const TapTarget& target) {
+        const auto& name = target.name;
+        return (name.starts_with("bar item ") &&
+                (name.ends_with("TopBack") || name.ends_with("TopCancel"))) ||
+               name == "button 'Cancel'" || name == "button 'Done'";
+    });
+    if (way != targets.end()) {
+        input_->tap(way->point);
+        return true;
     }
-    // Else what the front end's Back does: pop, or close what was presented.
     const auto front = ScreenState::frontController();
     if (!front) return false;
-    if (auto stack = front->navigationController(); stack && stack->viewControllers().size() > 1) {
+    auto stack = front->navigationController();
+    const bool pushed = stack && stack->viewControllers().size() > 1;
+    auto presenter = front->presentingViewController();
+    if (!pushed && !presenter) return false;
+    const auto state = ScreenState::capture();
+    if (screensWithoutWayBack_.insert(shownName(state)).second) {
+        // Where the bar's back item stands: another window there hides it.
+        const auto cover = ScreenTapTargets::windowTakingPoint(kBackItemPoint);
+        if (cover && cover != ScreenState::screenWindow() && cover->rootViewController()) {
+            report_.fault("covered way back", shownName(state), "-",
+                          "the window of " + classNameOf(typeid(*cover->rootViewController())) +
+                              " covers the bar");
+        } else {
+            report_.fault("no way back", shownName(state), "-",
+                          "no back or cancel item on a screen opened over another");
+        }
+    }
+    // What the front end's Back does: pop, or close what was presented.
+    if (pushed) {
         stack->popViewControllerAnimated(true);
-        return true;
-    }
-    if (auto presenter = front->presentingViewController()) {
+    } else {
         presenter->dismissViewControllerAnimated(true);
-        return true;
     }
-    return false;
+    return true;
 }
 
 std::string Explorer::describe(const Path& path) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ private:
     bool stepBackTowards(const ScreenState& origin);
     bool replay(const Path& path, const std::string& expectedScreen);
     bool selectTab(const std::string& title);
-    // One step back from the screen in front; false when it has no way back.
+    // One step back from the screen in front: its back or cancel item, else (a fault) a pop or
+    // dismissal as the front end's Back does; false at a tab's first screen.
     bool goBack();
     // Runs what the last input set off until the client is still.
     void settle();
@@ -76,6 +78,7 @@ private:
         std::string screen;
     };
     std::vector<PutOff> signOuts_;
+    std::set<std::string> screensWithoutWayBack_;
     // Filled from any thread.
     std::mutex linesMutex_;
     std::vector<std::string> missingScreenLines_;

@@ -99,6 +99,18 @@ bool takesTaps(const View& view) {
     });
 }
 
+// The view a finger at the point (window coordinates) lands on, found by the platform's rules
+// for hit-testing but without the views' own hit tests: a popover tells its delegate of every
+// hit test, as of a touch.
+std::shared_ptr<View> viewAt(const std::shared_ptr<View>& view, Point point) {
+    if (view->isHidden() || !view->isUserInteractionEnabled() || view->alpha() < kMinimumHitAlpha)
+        return nullptr;
+    if (!view->pointInside(view->convertPointFromView(point, nullptr))) return nullptr;
+    for (const auto& subview : std::views::reverse(view->subviews()))
+        if (auto hit = viewAt(subview, point)) return hit;
+    return view;
+}
+
 class Finder {
 public:
     std::vector<TapTarget> targets;
@@ -191,19 +203,6 @@ private:
         return false;
     }
 
-    // The view a finger at the point (window coordinates) lands on, found by the platform's rules
-    // for hit-testing but without the views' own hit tests: a popover tells its delegate of every
-    // hit test, as of a touch.
-    static std::shared_ptr<View> viewAt(const std::shared_ptr<View>& view, Point point) {
-        if (view->isHidden() || !view->isUserInteractionEnabled() ||
-            view->alpha() < kMinimumHitAlpha)
-            return nullptr;
-        if (!view->pointInside(view->convertPointFromView(point, nullptr))) return nullptr;
-        for (const auto& subview : std::views::reverse(view->subviews()))
-            if (auto hit = viewAt(subview, point)) return hit;
-        return view;
-    }
-
     std::map<std::string, int> names_;
 };
 
@@ -229,6 +228,13 @@ std::vector<TapTarget> alertTargets(const std::shared_ptr<platform::AlertControl
 }
 
 } // namespace
+
+std::shared_ptr<platform::Window> ScreenTapTargets::windowTakingPoint(Point point) {
+    for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
+        if (!window->isHidden() && viewAt(window, point - window->frame().origin)) return window;
+    }
+    return nullptr;
+}
 
 std::vector<TapTarget> ScreenTapTargets::onScreen() {
     const auto alerts = platform::AlertController::presentedAlerts();

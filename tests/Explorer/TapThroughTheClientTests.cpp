@@ -27,6 +27,10 @@ const KnownFault kKnownFaultsAwaitingFixes[] = {
      "the notifications strip's Not now answers HTTP 404 and the card stays"},
     {"no screen", "QVProfileContentViewController", "'MESSAGE'",
      "the profile page's MESSAGE creates the chat but does not open the conversation"},
+    {"covered way back", "", "-",
+     "a web page's Connection error snack bar covers the bar's back button for seconds"},
+    {"no way back", "QVChatViewController", "-",
+     "after the add-content search's Cancel, the conversation shows no bar and no way back"},
 };
 
 struct Finding {
@@ -111,11 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Tab{"Home",
                         {"QVFeedMainViewController", "QVFeedNewsContentViewController",
                          "QVProfileContentViewController", "QVSearchMainViewController",
-                         "QVChatViewController"}},
+                         "QVChatViewController [iconChatSettings"}},
                     Tab{"Bookmarks",
                         {"QVBookmarksMainViewController", "QVFirmContentViewController",
                          "QVBookmarksMainViewController + alert"}},
-                    Tab{"Contacts", {"QVChatsContactsViewController", "QVChatViewController"}},
+                    Tab{"Contacts",
+                        {"QVChatsContactsViewController [iconTopMore]",
+                         "QVChatsContactsViewController + alert 'Create group",
+                         "QVChatViewController [iconTopAdd", "QVChatsUsersViewController",
+                         "QVChatSettingsViewController"}},
                     Tab{"Notifications",
                         {"QVNotificationsViewController", "QVSyndicateContentViewController",
                          "QVWebViewContentViewController"}},
