@@ -43,6 +43,12 @@ constexpr double kSignInSeconds = 60;
 // The status bar's height in points: the part of the screen the client does not draw.
 constexpr double kStatusBarHeight = 20;
 
+// A tab's first screen is explored this many screens' worth down its list.
+constexpr int kPagesOfATabsList = 8;
+// A page further down: a finger from near the bottom to near the top, held still at the end.
+constexpr platform::Point kScrollFrom{187.5, 560};
+constexpr platform::Point kScrollTo{187.5, 160};
+
 // The middle of a navigation bar's back item, in screen points.
 constexpr platform::Point kBackItemPoint{19, 42};
 
@@ -164,6 +170,7 @@ bool isAt(const ScreenState& origin) {
 
 Explorer::Explorer(ExplorerReport& report, int depth)
     : report_(report), depth_(depth), input_(std::make_unique<WebInput>()),
+      finger_(std::make_unique<platform::TouchSynthesizer>()),
       finishedRequests_(std::make_shared<std::atomic<uint64_t>>(0)) {
     consoleToken_ = platform::Console::observers().addObserver([this](const std::string& line) {
         if (line.find(kMissingScreen) == std::string::npos) return;
@@ -266,9 +273,11 @@ std::string Explorer::exploreTab(const std::string& title) {
     return {};
 }
 
-void Explorer::exploreScreen(const Path& path, int depth) {
+void Explorer::exploreScreen(const Path& path, int depth, const std::set<std::string>& passed,
+                             int page) {
     auto origin = ScreenState::capture();
     auto targets = ScreenTapTargets::onScreen();
+    std::erase_if(targets, [&](const TapTarget& target) { return passed.contains(target.name); });
     // The bar's items first: they lead to the screen's own screens (a group's settings). A field
     // changes the screen in ways the way back may not undo (a search mode), and tabs leave it
     // for another shard's: both after the rest, before what changes the member's things.
@@ -305,10 +314,29 @@ void Explorer::exploreScreen(const Path& path, int depth) {
         exploreScreen(next, depth + 1);
         if (!returnTo(origin, path)) return;
     }
+    if (depth > 0 || page + 1 >= kPagesOfATabsList) return;
+    TapTarget scroll;
+    scroll.name = "the list scrolled a page";
+    scroll.scroll = true;
+    auto next = path;
+    next.push_back(scroll);
+    const std::string before = platform::ScreenDump::dump();
+    tapTargetLike(scroll, origin.name);
+    if (platform::ScreenDump::dump() == before) return;
+    auto tapped = passed;
+    for (const auto& target : targets)
+        tapped.insert(target.name);
+    exploreScreen(next, depth, tapped, page + 1);
 }
 
 bool Explorer::tapTargetLike(const TapTarget& step, const std::string& screen) {
     constexpr double kSamePlace = 1;
+    if (step.scroll) {
+        report_.tapping(screen, step.name);
+        finger_->pan(kScrollFrom, kScrollTo);
+        settle();
+        return true;
+    }
     const auto targets = ScreenTapTargets::onScreen();
     auto target =
         std::ranges::find_if(targets, [&](const TapTarget& t) { return t.name == step.name; });

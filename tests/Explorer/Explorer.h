@@ -15,6 +15,10 @@ class ExplorerReport;
 class WebInput;
 
 namespace platform {
+class TouchSynthesizer;
+} // namespace platform
+
+namespace platform {
 class TabBarController;
 } // namespace platform
 
@@ -46,7 +50,10 @@ private:
     // when the name has changed since (a filter button shows the filter chosen).
     using Path = std::vector<TapTarget>;
 
-    void exploreScreen(const Path& path, int depth);
+    // Taps the screen's targets but those already tapped on its earlier pages (`passed`); a tab's
+    // first screen goes on a page further down the list, a few pages deep.
+    void exploreScreen(const Path& path, int depth, const std::set<std::string>& passed = {},
+                       int page = 0);
     // Taps the target of that name on the screen as it is now, else one at the same point;
     // false when neither is there.
     bool tapTargetLike(const TapTarget& step, const std::string& screen);
@@ -72,6 +79,7 @@ private:
     ExplorerReport& report_;
     int depth_;
     std::unique_ptr<WebInput> input_;
+    std::unique_ptr<platform::TouchSynthesizer> finger_;
     std::string tab_;
     struct PutOff {
         Path path;
