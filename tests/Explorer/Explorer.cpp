@@ -160,6 +160,14 @@ bool atTabRoot() {
     return ScreenState::frontController() == root;
 }
 
+// A bar's back or cancel item, or a Cancel or Done button: how a member leaves a screen.
+bool isWayBack(const TapTarget& target) {
+    const auto& name = target.name;
+    return (name.starts_with("bar item ") &&
+            (name.ends_with("TopBack") || name.ends_with("TopCancel"))) ||
+           name == "button 'Cancel'" || name == "button 'Done'";
+}
+
 bool isAt(const ScreenState& origin) {
     const auto now = ScreenState::capture();
     return now.controller == origin.controller && now.alertShown == origin.alertShown &&
@@ -278,12 +286,13 @@ void Explorer::exploreScreen(const Path& path, int depth, const std::set<std::st
     auto origin = ScreenState::capture();
     auto targets = ScreenTapTargets::onScreen();
     std::erase_if(targets, [&](const TapTarget& target) { return passed.contains(target.name); });
-    // The bar's items first: they lead to the screen's own screens (a group's settings). A field
-    // changes the screen in ways the way back may not undo (a search mode), and tabs leave it
-    // for another shard's: both after the rest, before what changes the member's things.
+    // The bar's items first: they lead to the screen's own screens (a group's settings); but its
+    // way back after the rest, as leaving needs the way in again. A field changes the screen in
+    // ways the way back may not undo (a search mode), and tabs leave it for another shard's: both
+    // after the rest, before what changes the member's things.
     std::ranges::stable_sort(targets, {}, [](const TapTarget& target) {
         return std::tuple(target.order, target.tab, target.name.starts_with("field "),
-                          !target.name.starts_with("bar item "));
+                          isWayBack(target), !target.name.starts_with("bar item "));
     });
     std::vector<TapTarget> deeper;
     for (const auto& target : targets) {
@@ -470,12 +479,7 @@ std::string Explorer::screenKey(const ScreenState& state) {
 bool Explorer::goBack() {
     // The screen's own way back, as a member would take it.
     const auto targets = ScreenTapTargets::onScreen();
-    const auto way = std::ranges::find_if(targets, [](const TapTarget& target) {
-        const auto& name = target.name;
-        return (name.starts_with("bar item ") &&
-                (name.ends_with("TopBack") || name.ends_with("TopCancel"))) ||
-               name == "button 'Cancel'" || name == "button 'Done'";
-    });
+    const auto way = std::ranges::find_if(targets, isWayBack);
     if (way != targets.end()) {
         input_->tap(way->point);
         return true;

@@ -9,16 +9,20 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/SegmentedControl.h"
 #include "Platform/UI/Switch.h"
+#include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarButton.h"
 #include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/TextField.h"
+#include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 #include "tests/Explorer/ClassName.h"
+#include "tests/Explorer/ScreenState.h"
 
 #include <algorithm>
 #include <array>
@@ -182,7 +186,7 @@ private:
         const Point onScreen = point + window->frame().origin;
         const auto& keyboard = platform::KeyboardDriver::shared();
         if (keyboard.isVisible() && keyboard.frame().contains(onScreen)) return;
-        if (!reaches(onScreen, *view)) return;
+        if (!reaches(onScreen, *view) || !onTheFrontScreen(*view, window)) return;
         const int count = ++names_[name];
         TapTarget target;
         target.name = count == 1 ? name : name + " #" + std::to_string(count);
@@ -190,6 +194,19 @@ private:
         target.order = orderFor(name);
         target.tab = tab;
         targets.push_back(std::move(target));
+    }
+
+    // In the screen window, only the screen in front and the bars count: a screen being left may
+    // still stand behind it for a moment.
+    bool onTheFrontScreen(const View& view, const std::shared_ptr<platform::Window>& window) const {
+        if (window != screenWindow || !screenView) return true;
+        if (&view == screenView.get() || view.isDescendantOfView(screenView.get())) return true;
+        for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
+            if (dynamic_cast<platform::NavigationBar*>(ancestor.get()) ||
+                dynamic_cast<platform::TabBar*>(ancestor.get()))
+                return true;
+        }
+        return dynamic_cast<const platform::TabBarButton*>(&view) != nullptr;
     }
 
     // Whether the touch at the point would go to the view: the front-most window that takes the
@@ -204,6 +221,10 @@ private:
     }
 
     std::map<std::string, int> names_;
+
+public:
+    std::shared_ptr<platform::Window> screenWindow;
+    std::shared_ptr<View> screenView;
 };
 
 // An alert takes every touch: its actions are all there is to tap.
@@ -240,6 +261,9 @@ std::vector<TapTarget> ScreenTapTargets::onScreen() {
     const auto alerts = platform::AlertController::presentedAlerts();
     if (!alerts.empty()) return alertTargets(alerts.front());
     Finder finder;
+    finder.screenWindow = ScreenState::screenWindow();
+    if (auto front = ScreenState::frontController(); front && front->isViewLoaded())
+        finder.screenView = front->view();
     for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
         if (window->isHidden()) continue;
         finder.walk(window, window->bounds(), window);

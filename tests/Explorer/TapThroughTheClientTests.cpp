@@ -29,8 +29,6 @@ const KnownFault kKnownFaultsAwaitingFixes[] = {
      "the profile page's MESSAGE creates the chat but does not open the conversation"},
     {"covered way back", "", "-",
      "a web page's Connection error snack bar covers the bar's back button for seconds"},
-    {"no way back", "QVChatViewController", "-",
-     "after the add-content search's Cancel, the conversation shows no bar and no way back"},
 };
 
 struct Finding {
