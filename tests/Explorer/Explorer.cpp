@@ -19,6 +19,7 @@
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
+#include "tests/Explorer/ClassName.h"
 #include "tests/Explorer/ExplorerReport.h"
 #include "tests/Explorer/ScreenTapTargets.h"
 
@@ -28,6 +29,7 @@
 #include <functional>
 #include <ranges>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -40,6 +42,15 @@ constexpr int kStepsBack = 6;
 constexpr double kSignInSeconds = 60;
 // The status bar's height in points: the part of the screen the client does not draw.
 constexpr double kStatusBarHeight = 20;
+
+// A tab's first screen is explored this many screens' worth down its list.
+constexpr int kPagesOfATabsList = 8;
+// A page further down: a finger from near the bottom to near the top, held still at the end.
+constexpr platform::Point kScrollFrom{187.5, 560};
+constexpr platform::Point kScrollTo{187.5, 160};
+
+// The middle of a navigation bar's back item, in screen points.
+constexpr platform::Point kBackItemPoint{19, 42};
 
 constexpr const char* kMissingScreen = "No screen yet";
 constexpr const char* kHTTPStatus = "HTTP status";
@@ -149,16 +160,25 @@ bool atTabRoot() {
     return ScreenState::frontController() == root;
 }
 
+// A bar's back or cancel item, or a Cancel or Done button: how a member leaves a screen.
+bool isWayBack(const TapTarget& target) {
+    const auto& name = target.name;
+    return (name.starts_with("bar item ") &&
+            (name.ends_with("TopBack") || name.ends_with("TopCancel"))) ||
+           name == "button 'Cancel'" || name == "button 'Done'";
+}
+
 bool isAt(const ScreenState& origin) {
     const auto now = ScreenState::capture();
     return now.controller == origin.controller && now.alertShown == origin.alertShown &&
-           !platform::KeyboardDriver::shared().isVisible();
+           now.keyboardShown == origin.keyboardShown;
 }
 
 } // namespace
 
 Explorer::Explorer(ExplorerReport& report, int depth)
     : report_(report), depth_(depth), input_(std::make_unique<WebInput>()),
+      finger_(std::make_unique<platform::TouchSynthesizer>()),
       finishedRequests_(std::make_shared<std::atomic<uint64_t>>(0)) {
     consoleToken_ = platform::Console::observers().addObserver([this](const std::string& line) {
         if (line.find(kMissingScreen) == std::string::npos) return;
@@ -261,13 +281,19 @@ std::string Explorer::exploreTab(const std::string& title) {
     return {};
 }
 
-void Explorer::exploreScreen(const Path& path, int depth) {
+void Explorer::exploreScreen(const Path& path, int depth, const std::set<std::string>& passed,
+                             int page) {
     auto origin = ScreenState::capture();
     auto targets = ScreenTapTargets::onScreen();
-    // Tabs leave the screen for another shard's: after the rest of it, before what changes the
-    // member's things.
-    std::ranges::stable_sort(
-        targets, {}, [](const TapTarget& target) { return std::pair(target.order, target.tab); });
+    std::erase_if(targets, [&](const TapTarget& target) { return passed.contains(target.name); });
+    // The bar's items first: they lead to the screen's own screens (a group's settings); but its
+    // way back after the rest, as leaving needs the way in again. A field changes the screen in
+    // ways the way back may not undo (a search mode), and tabs leave it for another shard's: both
+    // after the rest, before what changes the member's things.
+    std::ranges::stable_sort(targets, {}, [](const TapTarget& target) {
+        return std::tuple(target.order, target.tab, target.name.starts_with("field "),
+                          isWayBack(target), !target.name.starts_with("bar item "));
+    });
     std::vector<TapTarget> deeper;
     for (const auto& target : targets) {
         auto next = path;
@@ -297,10 +323,29 @@ void Explorer::exploreScreen(const Path& path, int depth) {
         exploreScreen(next, depth + 1);
         if (!returnTo(origin, path)) return;
     }
+    if (depth > 0 || page + 1 >= kPagesOfATabsList) return;
+    TapTarget scroll;
+    scroll.name = "the list scrolled a page";
+    scroll.scroll = true;
+    auto next = path;
+    next.push_back(scroll);
+    const std::string before = platform::ScreenDump::dump();
+    tapTargetLike(scroll, origin.name);
+    if (platform::ScreenDump::dump() == before) return;
+    auto tapped = passed;
+    for (const auto& target : targets)
+        tapped.insert(target.name);
+    exploreScreen(next, depth, tapped, page + 1);
 }
 
 bool Explorer::tapTargetLike(const TapTarget& step, const std::string& screen) {
     constexpr double kSamePlace = 1;
+    if (step.scroll) {
+        report_.tapping(screen, step.name);
+        finger_->pan(kScrollFrom, kScrollTo);
+        settle();
+        return true;
+    }
     const auto targets = ScreenTapTargets::onScreen();
     auto target =
         std::ranges::find_if(targets, [&](const TapTarget& t) { return t.name == step.name; });
@@ -357,7 +402,7 @@ bool Explorer::stepBackTowards(const ScreenState& origin) {
         }
         return false;
     }
-    if (platform::KeyboardDriver::shared().isVisible()) {
+    if (now.keyboardShown && !origin.keyboardShown) {
         if (auto window = ScreenState::screenWindow()) window->endEditing();
         platform::KeyboardDriver::shared().hide();
         return true;
@@ -432,26 +477,39 @@ std::string Explorer::screenKey(const ScreenState& state) {
 }
 
 bool Explorer::goBack() {
-    // The bar's own way back first, as a member would take it.
-    for (const char* way : {"TopBack", "TopCancel"}) {
-        for (const auto& target : ScreenTapTargets::onScreen()) {
-            if (!target.name.starts_with("bar item ") || !target.name.ends_with(way)) continue;
-            input_->tap(target.point);
-            return true;
-        }
+    // The screen's own way back, as a member would take it.
+    const auto targets = ScreenTapTargets::onScreen();
+    const auto way = std::ranges::find_if(targets, isWayBack);
+    if (way != targets.end()) {
+        input_->tap(way->point);
+        return true;
     }
-    // Else what the front end's Back does: pop, or close what was presented.
     const auto front = ScreenState::frontController();
     if (!front) return false;
-    if (auto stack = front->navigationController(); stack && stack->viewControllers().size() > 1) {
+    auto stack = front->navigationController();
+    const bool pushed = stack && stack->viewControllers().size() > 1;
+    auto presenter = front->presentingViewController();
+    if (!pushed && !presenter) return false;
+    const auto state = ScreenState::capture();
+    if (screensWithoutWayBack_.insert(shownName(state)).second) {
+        // Where the bar's back item stands: another window there hides it.
+        const auto cover = ScreenTapTargets::windowTakingPoint(kBackItemPoint);
+        if (cover && cover != ScreenState::screenWindow() && cover->rootViewController()) {
+            report_.fault("covered way back", shownName(state), "-",
+                          "the window of " + classNameOf(typeid(*cover->rootViewController())) +
+                              " covers the bar");
+        } else {
+            report_.fault("no way back", shownName(state), "-",
+                          "no back or cancel item on a screen opened over another");
+        }
+    }
+    // What the front end's Back does: pop, or close what was presented.
+    if (pushed) {
         stack->popViewControllerAnimated(true);
-        return true;
-    }
-    if (auto presenter = front->presentingViewController()) {
+    } else {
         presenter->dismissViewControllerAnimated(true);
-        return true;
     }
-    return false;
+    return true;
 }
 
 std::string Explorer::describe(const Path& path) const {

@@ -7,11 +7,16 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 class ExplorerReport;
 class WebInput;
+
+namespace platform {
+class TouchSynthesizer;
+} // namespace platform
 
 namespace platform {
 class TabBarController;
@@ -45,7 +50,10 @@ private:
     // when the name has changed since (a filter button shows the filter chosen).
     using Path = std::vector<TapTarget>;
 
-    void exploreScreen(const Path& path, int depth);
+    // Taps the screen's targets but those already tapped on its earlier pages (`passed`); a tab's
+    // first screen goes on a page further down the list, a few pages deep.
+    void exploreScreen(const Path& path, int depth, const std::set<std::string>& passed = {},
+                       int page = 0);
     // Taps the target of that name on the screen as it is now, else one at the same point;
     // false when neither is there.
     bool tapTargetLike(const TapTarget& step, const std::string& screen);
@@ -55,7 +63,8 @@ private:
     bool stepBackTowards(const ScreenState& origin);
     bool replay(const Path& path, const std::string& expectedScreen);
     bool selectTab(const std::string& title);
-    // One step back from the screen in front; false when it has no way back.
+    // One step back from the screen in front: its back or cancel item, else (a fault) a pop or
+    // dismissal as the front end's Back does; false at a tab's first screen.
     bool goBack();
     // Runs what the last input set off until the client is still.
     void settle();
@@ -70,12 +79,14 @@ private:
     ExplorerReport& report_;
     int depth_;
     std::unique_ptr<WebInput> input_;
+    std::unique_ptr<platform::TouchSynthesizer> finger_;
     std::string tab_;
     struct PutOff {
         Path path;
         std::string screen;
     };
     std::vector<PutOff> signOuts_;
+    std::set<std::string> screensWithoutWayBack_;
     // Filled from any thread.
     std::mutex linesMutex_;
     std::vector<std::string> missingScreenLines_;

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
+#include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/TabBarController.h"
@@ -55,6 +56,7 @@ ScreenState ScreenState::capture() {
     state.dump = platform::ScreenDump::dump();
     const auto alerts = platform::AlertController::presentedAlerts();
     state.alertShown = !alerts.empty();
+    state.keyboardShown = platform::KeyboardDriver::shared().isVisible();
     if (state.alertShown) state.alertTitle = alertTitleOf(*alerts.front());
     std::set<std::string> bars;
     for (const auto& target : ScreenTapTargets::onScreen()) {

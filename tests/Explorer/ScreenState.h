@@ -28,6 +28,7 @@ public:
     std::string name;
     std::string dump;
     bool alertShown = false;
+    bool keyboardShown = false;
     // The front alert's title, else its actions' titles.
     std::string alertTitle;
     // The bar items a finger reaches, which tell screens of one class apart (a group's

@@ -9,16 +9,20 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/SegmentedControl.h"
 #include "Platform/UI/Switch.h"
+#include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarButton.h"
 #include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/TextField.h"
+#include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 #include "tests/Explorer/ClassName.h"
+#include "tests/Explorer/ScreenState.h"
 
 #include <algorithm>
 #include <array>
@@ -99,6 +103,18 @@ bool takesTaps(const View& view) {
     });
 }
 
+// The view a finger at the point (window coordinates) lands on, found by the platform's rules
+// for hit-testing but without the views' own hit tests: a popover tells its delegate of every
+// hit test, as of a touch.
+std::shared_ptr<View> viewAt(const std::shared_ptr<View>& view, Point point) {
+    if (view->isHidden() || !view->isUserInteractionEnabled() || view->alpha() < kMinimumHitAlpha)
+        return nullptr;
+    if (!view->pointInside(view->convertPointFromView(point, nullptr))) return nullptr;
+    for (const auto& subview : std::views::reverse(view->subviews()))
+        if (auto hit = viewAt(subview, point)) return hit;
+    return view;
+}
+
 class Finder {
 public:
     std::vector<TapTarget> targets;
@@ -170,7 +186,7 @@ private:
         const Point onScreen = point + window->frame().origin;
         const auto& keyboard = platform::KeyboardDriver::shared();
         if (keyboard.isVisible() && keyboard.frame().contains(onScreen)) return;
-        if (!reaches(onScreen, *view)) return;
+        if (!reaches(onScreen, *view) || !onTheFrontScreen(*view, window)) return;
         const int count = ++names_[name];
         TapTarget target;
         target.name = count == 1 ? name : name + " #" + std::to_string(count);
@@ -178,6 +194,19 @@ private:
         target.order = orderFor(name);
         target.tab = tab;
         targets.push_back(std::move(target));
+    }
+
+    // In the screen window, only the screen in front and the bars count: a screen being left may
+    // still stand behind it for a moment.
+    bool onTheFrontScreen(const View& view, const std::shared_ptr<platform::Window>& window) const {
+        if (window != screenWindow || !screenView) return true;
+        if (&view == screenView.get() || view.isDescendantOfView(screenView.get())) return true;
+        for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
+            if (dynamic_cast<platform::NavigationBar*>(ancestor.get()) ||
+                dynamic_cast<platform::TabBar*>(ancestor.get()))
+                return true;
+        }
+        return dynamic_cast<const platform::TabBarButton*>(&view) != nullptr;
     }
 
     // Whether the touch at the point would go to the view: the front-most window that takes the
@@ -191,20 +220,11 @@ private:
         return false;
     }
 
-    // The view a finger at the point (window coordinates) lands on, found by the platform's rules
-    // for hit-testing but without the views' own hit tests: a popover tells its delegate of every
-    // hit test, as of a touch.
-    static std::shared_ptr<View> viewAt(const std::shared_ptr<View>& view, Point point) {
-        if (view->isHidden() || !view->isUserInteractionEnabled() ||
-            view->alpha() < kMinimumHitAlpha)
-            return nullptr;
-        if (!view->pointInside(view->convertPointFromView(point, nullptr))) return nullptr;
-        for (const auto& subview : std::views::reverse(view->subviews()))
-            if (auto hit = viewAt(subview, point)) return hit;
-        return view;
-    }
-
     std::map<std::string, int> names_;
+
+public:
+    std::shared_ptr<platform::Window> screenWindow;
+    std::shared_ptr<View> screenView;
 };
 
 // An alert takes every touch: its actions are all there is to tap.
@@ -230,10 +250,20 @@ std::vector<TapTarget> alertTargets(const std::shared_ptr<platform::AlertControl
 
 } // namespace
 
+std::shared_ptr<platform::Window> ScreenTapTargets::windowTakingPoint(Point point) {
+    for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
+        if (!window->isHidden() && viewAt(window, point - window->frame().origin)) return window;
+    }
+    return nullptr;
+}
+
 std::vector<TapTarget> ScreenTapTargets::onScreen() {
     const auto alerts = platform::AlertController::presentedAlerts();
     if (!alerts.empty()) return alertTargets(alerts.front());
     Finder finder;
+    finder.screenWindow = ScreenState::screenWindow();
+    if (auto front = ScreenState::frontController(); front && front->isViewLoaded())
+        finder.screenView = front->view();
     for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
         if (window->isHidden()) continue;
         finder.walk(window, window->bounds(), window);

@@ -24,4 +24,7 @@ struct TapTarget {
     Order order = Order::Normal;
     // A tab of the tab bar: its screen is another shard's.
     bool tab = false;
+    // Not a tap: a finger drags the list in the middle of the screen up by most of a screen, so
+    // that the rows below come into sight.
+    bool scroll = false;
 };

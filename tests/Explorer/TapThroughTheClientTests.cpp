@@ -27,6 +27,8 @@ const KnownFault kKnownFaultsAwaitingFixes[] = {
      "the notifications strip's Not now answers HTTP 404 and the card stays"},
     {"no screen", "QVProfileContentViewController", "'MESSAGE'",
      "the profile page's MESSAGE creates the chat but does not open the conversation"},
+    {"covered way back", "", "-",
+     "a web page's Connection error snack bar covers the bar's back button for seconds"},
 };
 
 struct Finding {
@@ -64,6 +66,12 @@ Report readReport(const std::filesystem::path& file) {
     return report;
 }
 
+// The end of a long log, where a crash report stands.
+std::string lastLines(const std::string& log) {
+    constexpr size_t kTail = 4000;
+    return log.size() <= kTail ? log : log.substr(log.size() - kTail);
+}
+
 bool isKnown(const Finding& fault) {
     return std::ranges::any_of(kKnownFaultsAwaitingFixes, [&](const KnownFault& known) {
         return fault.kind == known.kind && fault.screen.find(known.screen) != std::string::npos &&
@@ -93,7 +101,7 @@ TEST_P(TapThroughTheClient, ReachesItsScreensWithoutAFault) {
     const auto found = readReport(report);
     ASSERT_NE(outcome.status, -1) << "the client ended the process; the last tap: " << found.lastTap
                                   << "\n"
-                                  << outcome.standardError;
+                                  << lastLines(outcome.standardError);
     for (const auto& fault : found.faults) {
         EXPECT_TRUE(isKnown(fault)) << fault.kind << " on " << fault.screen << " after "
                                     << fault.target << ": " << fault.detail;
@@ -108,20 +116,25 @@ TEST_P(TapThroughTheClient, ReachesItsScreensWithoutAFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryTab, TapThroughTheClient,
-    testing::Values(Tab{"Home",
-                        {"QVFeedMainViewController", "QVFeedNewsContentViewController",
-                         "QVProfileContentViewController", "QVSearchMainViewController",
-                         "QVChatViewController"}},
-                    Tab{"Bookmarks",
-                        {"QVBookmarksMainViewController", "QVFirmContentViewController",
-                         "QVBookmarksMainViewController + alert"}},
-                    Tab{"Contacts", {"QVChatsContactsViewController", "QVChatViewController"}},
-                    Tab{"Notifications",
-                        {"QVNotificationsViewController", "QVSyndicateContentViewController",
-                         "QVWebViewContentViewController"}},
-                    Tab{"Settings",
-                        {"QVAccountViewController", "QVAccountEditViewController",
-                         "QVManageInterestsViewController", "QVPreferencesViewController",
-                         "QVChangePasswordViewController", "QVAttachPhoneNumberViewController",
-                         "QVWebViewContentViewController"}}),
+    testing::Values(
+        Tab{"Home",
+            {"QVFeedMainViewController", "QVFeedNewsContentViewController", "QVEventViewController",
+             "QVJobContentViewController", "QVProfileContentViewController",
+             "QVSearchMainViewController", "QVChatViewController [iconChatSettings"}},
+        Tab{"Bookmarks",
+            {"QVBookmarksMainViewController", "QVFirmContentViewController",
+             "QVSyndicateContentViewController", "QVBookmarksMainViewController + alert"}},
+        Tab{"Contacts",
+            {"QVChatsContactsViewController [iconTopMore]",
+             "QVChatsContactsViewController + alert 'Create group",
+             "QVChatViewController [iconTopAdd", "QVChatsUsersViewController",
+             "QVChatSettingsViewController"}},
+        Tab{"Notifications",
+            {"QVNotificationsViewController", "QVSyndicateContentViewController",
+             "QVWebViewContentViewController"}},
+        Tab{"Settings",
+            {"QVAccountViewController", "QVAccountEditViewController",
+             "QVManageInterestsViewController", "QVPreferencesViewController",
+             "QVChangePasswordViewController", "QVAttachPhoneNumberViewController",
+             "QVWebViewContentViewController"}}),
     [](const auto& tab) { return std::string(tab.param.title); });

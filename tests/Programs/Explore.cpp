@@ -86,19 +86,22 @@ int explore(ExplorerOptions options, const std::filesystem::path& folder) {
         return 1;
     }
     Explorer explorer(report, options.depth);
-    if (auto problem = explorer.signIn(options.email, options.password); !problem.empty()) {
-        report.fault("sign-in", "landing", "-", problem);
-        std::cerr << "The screen:\n" << platform::ScreenDump::dump();
-        report.finish();
-        return 1;
+    try {
+        if (auto problem = explorer.signIn(options.email, options.password); !problem.empty()) {
+            report.fault("sign-in", "landing", "-", problem);
+            std::cerr << "The screen:\n" << platform::ScreenDump::dump();
+        } else {
+            const auto tabs =
+                options.startTab.empty() ? explorer.tabTitles() : std::vector{options.startTab};
+            for (const auto& tab : tabs) {
+                if (auto missing = explorer.exploreTab(tab); !missing.empty())
+                    report.fault("start", "tab bar", tab, missing);
+            }
+            explorer.finish();
+        }
+    } catch (const std::exception& exception) {
+        report.fault("exception", "-", "-", exception.what());
     }
-    const auto tabs =
-        options.startTab.empty() ? explorer.tabTitles() : std::vector{options.startTab};
-    for (const auto& tab : tabs) {
-        if (auto problem = explorer.exploreTab(tab); !problem.empty())
-            report.fault("start", "tab bar", tab, problem);
-    }
-    explorer.finish();
     report.finish();
     if (sampleServer) sampleServer->stop();
     return report.faultCount() == 0 ? 0 : 1;

@@ -84,7 +84,16 @@ void QVSearchMainViewController::viewDidLoad() {
 
 void QVSearchMainViewController::viewWillAppear(bool animated) {
     QVBaseViewController::viewWillAppear(animated);
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
+    if (auto navigation = navigationController()) {
+        navigationBarWasHidden = navigation->isNavigationBarHidden();
+        navigation->setNavigationBarHidden(true, true);
+    }
+}
+
+void QVSearchMainViewController::viewWillDisappear(bool animated) {
+    QVBaseViewController::viewWillDisappear(animated);
+    if (auto navigation = navigationController())
+        navigation->setNavigationBarHidden(navigationBarWasHidden, animated);
 }
 
 void QVSearchMainViewController::viewDidLayoutSubviews() {

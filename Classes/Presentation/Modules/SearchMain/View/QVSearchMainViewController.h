@@ -36,9 +36,12 @@ public:
     std::shared_ptr<platform::TableView> tableView;
     std::shared_ptr<platform::Label> initialStatePlaceholderLabel;
     double bottomInset = 0;
+    // The bar as the screen below left it, given back when search goes.
+    bool navigationBarWasHidden = false;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void viewDidAppearInitially() override;
     void keyboardWillShowWithFrame(const platform::Rect& frame) override;

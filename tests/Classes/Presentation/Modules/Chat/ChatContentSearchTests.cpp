@@ -235,6 +235,8 @@ TEST_F(ChatContentSearchTest, ClosingSearchReturnsToTheConversation) {
     ASSERT_TRUE(waitFor([&] { return presentationtest::tapVisiblePartOf(search->cancelButton); }));
     ASSERT_TRUE(waitFor([&] { return navigation->topViewController() == chat; }));
     EXPECT_EQ(chat->chatInputView->messageContentView(), nullptr);
+    // Its bar, with the way out of the conversation, shows again.
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
 }
 
 } // namespace
