@@ -5,6 +5,7 @@
 #include "Server/Content/SampleDirectory.h"
 #include "Server/Content/SampleNames.h"
 #include "Server/Content/SampleRandom.h"
+#include "Server/Content/SampleWorldTime.h"
 #include "Server/Content/Vocabulary.h"
 #include "Server/Core/ServerTime.h"
 #include "Server/Media/MediaPaths.h"
@@ -65,7 +66,8 @@ std::string paragraphs(const std::vector<std::string>& texts) {
 
 class Builder {
 public:
-    explicit Builder(const std::string& origin) : origin_(origin) {}
+    Builder(const std::string& origin, int64_t worldTime)
+        : origin_(origin), shift_(SampleWorldTime::dayShift(worldTime)) {}
 
     ContentCatalogue build() {
         addNews();
@@ -80,6 +82,11 @@ public:
     }
 
 private:
+    // A date of the sample script, moved to the world's day.
+    int64_t at(int year, int month, int day, int hour = 0, int minute = 0) const {
+        return ServerTime::fromCalendar(year, month, day, hour, minute) + shift_;
+    }
+
     std::string media(std::string_view kind, const std::string& name) const {
         return MediaPaths::absolute(origin_, MediaPaths::picture(kind, name));
     }
@@ -142,7 +149,7 @@ private:
             ContentItem entry = item(firm.firmID, "FIRM", "investment-firm-profile", firm.name);
             entry.imageURL = media("logo", firm.firmID);
             std::string location = firm.city + ", " + CountryNames::name(firm.countryCode);
-            nlohmann::json object = base(entry, ServerTime::fromCalendar(2023, 6, 1));
+            nlohmann::json object = base(entry, at(2023, 6, 1));
             object["name"] = firm.name;
             object["city"] = firm.city;
             object["country"] = CountryNames::name(firm.countryCode);
@@ -153,7 +160,7 @@ private:
             auto jobs = jobsByFirm_.find(firm.firmID);
             object["jobs"] = jobs == jobsByFirm_.end() ? nlohmann::json::array() : jobs->second;
             entry.object = object;
-            entry.reference = base(entry, ServerTime::fromCalendar(2023, 6, 1));
+            entry.reference = base(entry, at(2023, 6, 1));
             entry.reference["name"] = firm.name;
             entry.reference["avatar"] = entry.imageURL;
             entry.reference["thumbUrl"] = entry.imageURL;
@@ -169,7 +176,7 @@ private:
     void addNews() {
         SampleRandom random(0x4E455753);
         const auto& firms = SampleDirectory::shared().firms();
-        int64_t newest = ServerTime::fromCalendar(2025, 6, 27, 7, 30);
+        int64_t newest = at(2025, 6, 27, 7, 30);
         std::string previousSlug;
         std::string previousTitle;
         for (size_t n = 1; n <= 110; ++n) {
@@ -254,8 +261,8 @@ private:
                 capitalized(random.pick(kAssetClasses)) + " " + random.pick(formats) + " " + place;
             ContentItem entry =
                 item(identifier("event", n), "EVENT", "institutional-investor-event", name);
-            int64_t start = ServerTime::fromCalendar(2025, 9, 2, n % 2 ? 9 : 18, n % 2 ? 0 : 30) +
-                            int64_t(n) * 12 * 86400 * 1000000;
+            int64_t start =
+                at(2025, 9, 2, n % 2 ? 9 : 18, n % 2 ? 0 : 30) + int64_t(n) * 12 * 86400 * 1000000;
             entry.imageURL = media("logo", entry.uniqueID);
             bool premium = n % 3 == 0;
             std::string about = "A " + std::string(premium ? "closed-door" : "members'") +
@@ -296,7 +303,7 @@ private:
             entry.imageURL = media("logo", firm.firmID);
             std::string country = CountryNames::name(firm.countryCode);
             std::string location = firm.city + ", " + country;
-            int64_t created = ServerTime::fromCalendar(2025, 5, 1) - int64_t(n) * 86400 * 1000000;
+            int64_t created = at(2025, 5, 1) - int64_t(n) * 86400 * 1000000;
 
             nlohmann::json object = base(entry, created);
             object["job_title"] = title;
@@ -332,7 +339,7 @@ private:
             ContentItem entry =
                 item(identifier("announcement", n), "SNH", "search-and-hire", title);
             entry.imageURL = media("logo", firm.firmID);
-            int64_t created = ServerTime::fromCalendar(2025, 6, 1) - int64_t(n) * 3 * 86400000000;
+            int64_t created = at(2025, 6, 1) - int64_t(n) * 3 * 86400000000;
             std::string mandate = "$" + std::to_string(random.between(25, 600)) + "m";
             std::string description = firm.name + " " +
                                       (kind == "Search" ? "opened a search for" : "announced") +
@@ -367,7 +374,7 @@ private:
                                std::to_string(2024 + n % 2);
             ContentItem entry = item(identifier("catalogue", n), "RANKING", "rankings", name);
             entry.imageURL = media("cover", entry.uniqueID);
-            int64_t published = ServerTime::fromCalendar(2024 + int(n % 2), 3 + int(n % 8), 12);
+            int64_t published = at(2024 + int(n % 2), 3 + int(n % 8), 12);
             std::string brief = "Ten people who shaped " + kAssetClasses[n % kAssetClasses.size()] +
                                 " allocation this year, chosen by their peers.";
             nlohmann::json listed = nlohmann::json::array();
@@ -412,7 +419,7 @@ private:
                                 numerals[n % numerals.size()];
             ContentItem entry = item(identifier("syndicate", n), "SYNDICATE", "syndicates", title);
             entry.imageURL = media("cover", entry.uniqueID);
-            int64_t created = ServerTime::fromCalendar(2025, 2, 3) + int64_t(n) * 9 * 86400000000;
+            int64_t created = at(2025, 2, 3) + int64_t(n) * 9 * 86400000000;
             const auto& status = states[n % states.size()];
             std::string summary = "A club deal alongside experienced sponsors in " +
                                   kThemes[n % kThemes.size()] + ", open to accredited members.";
@@ -503,6 +510,7 @@ private:
     }
 
     std::string origin_;
+    int64_t shift_;
     ContentCatalogue catalogue_;
     // Filled by the jobs, read by the firms.
     std::map<std::string, nlohmann::json> jobsByFirm_;
@@ -510,8 +518,8 @@ private:
 
 } // namespace
 
-ContentCatalogue SampleContent::build(const std::string& origin) {
-    return Builder(origin).build();
+ContentCatalogue SampleContent::build(const std::string& origin, int64_t worldTime) {
+    return Builder(origin, worldTime).build();
 }
 
 std::string SampleContent::eventLine(int64_t microseconds) {

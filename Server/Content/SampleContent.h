@@ -15,7 +15,8 @@ public:
     // Where the news items' articles are served: the path, the unique id and "/".
     static constexpr const char* kArticlesPath = "/articles/";
 
-    static ContentCatalogue build(const std::string& origin);
+    // Dated from the world's time: news of the last days, events to come (SampleWorldTime).
+    static ContentCatalogue build(const std::string& origin, int64_t worldTime);
     // "Mar 5 2025, 06:30 PM" in UTC: the event line of a feed reference.
     static std::string eventLine(int64_t microseconds);
 };

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Digest.h"
 #include "Server/Content/SampleDirectory.h"
+#include "Server/Content/SampleWorldTime.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Core/ServerTime.h"
 #include "Server/Endpoints/ChatJSON.h"
@@ -177,6 +178,10 @@ void SampleSeeder::addChats(ServerContext& context) {
             context.chats.markRead(chat.chatID, member, lastSeq - 2);
         time += 5 * 3600000000ll;
     }
+    // The newest message came a little before the folder was made: the chats the member meets
+    // first are of today and yesterday, the older ones of the days before.
+    if (const int64_t newest = context.chats.newestEntryTime())
+        context.chats.moveTimes(context.worldTime - 20 * 60000000ll - newest);
 }
 
 void SampleSeeder::addWorkingGroups(ServerContext& context, int64_t time) {
@@ -255,7 +260,8 @@ void SampleSeeder::addNotifications(ServerContext& context) {
     auto syndicates = context.catalogue.ofType("SYNDICATE");
     for (size_t index = 1; index < people.size() && people[index].record.hasAccount; ++index) {
         const std::string profileID = idOf(index);
-        int64_t time = ServerTime::fromCalendar(2025, 6, 10, 9);
+        int64_t time =
+            ServerTime::fromCalendar(2025, 6, 10, 9) + SampleWorldTime::dayShift(context.worldTime);
         auto list = [&](const nlohmann::json& record) {
             context.notifications.insert(profileID, NotificationStore::kList, record);
             time += 5 * 3600000000ll;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,9 @@ struct SampleServerOptions {
     // Where chat traffic is published; the server's own publish/subscribe service when none is
     // given.
     std::shared_ptr<MessagePublisher> publisher;
+    // The time a new data folder's sample world is dated from; the system clock when empty. Tests
+    // set a fixed one, so the world's dates are the same on every run.
+    std::function<std::chrono::system_clock::time_point()> clock;
     // How members who are signed in nowhere answer in their one-to-one chats.
     LivePartnerOptions partner;
 };

@@ -1,7 +1,9 @@
 #include "Server/Core/ServerContext.h"
 
 #include "Server/Content/SampleContent.h"
+#include "Server/Content/SampleWorldTime.h"
 #include "Server/Core/ApiError.h"
+#include "Server/Core/ServerTime.h"
 #include "Server/Security/SecureRandom.h"
 
 #include <fcntl.h>
@@ -30,7 +32,13 @@ ServerContext::ServerContext(const SampleServerOptions& options, std::string ser
       writes(options.memberWriteBurst, options.memberWritesPerSecond),
       pubSubKeys{accounts.metaValue("subscribeKey", "sub-c-" + SecureRandom::hex(16)),
                  newPublishKey(accounts)},
-      catalogue(SampleContent::build(this->origin)), publisher(options.publisher) {}
+      worldTime(SampleWorldTime::of(accounts, database.openedVersion() == 0,
+                                    options.clock
+                                        ? std::chrono::duration_cast<std::chrono::microseconds>(
+                                              options.clock().time_since_epoch())
+                                              .count()
+                                        : ServerTime::now())),
+      catalogue(SampleContent::build(this->origin, worldTime)), publisher(options.publisher) {}
 
 void ServerContext::storeUpload(const std::string& folderKind, const std::string& fileName,
                                 const std::string& profileID, const std::string& recordKind,

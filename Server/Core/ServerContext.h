@@ -69,6 +69,8 @@ public:
     // The publish/subscribe service's keys: the subscribe key made for a new data folder and kept
     // in it, the publish key made at every start and never stored.
     const PubSubKeys pubSubKeys;
+    // When the data folder's sample world begins (SampleWorldTime).
+    const int64_t worldTime;
     const ContentCatalogue catalogue;
     // The options' publisher; the server sets its own service's when they name none.
     std::shared_ptr<MessagePublisher> publisher;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace server {
 
 class ApiRouter;

@@ -186,4 +186,16 @@ int64_t ChatStore::unreadMessages(const std::string& profileID) {
         ->integer(0);
 }
 
+int64_t ChatStore::newestEntryTime() {
+    auto row = database_.queryOne("SELECT MAX(sent) FROM chat_entries");
+    return row && !row->isNull(0) ? row->integer(0) : 0;
+}
+
+void ChatStore::moveTimes(int64_t delta) {
+    database_.transaction([&] {
+        database_.execute("UPDATE chats SET created = created + ?", {delta});
+        database_.execute("UPDATE chat_entries SET sent = sent + ?", {delta});
+    });
+}
+
 } // namespace server

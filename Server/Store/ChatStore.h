@@ -48,6 +48,11 @@ public:
 
     explicit ChatStore(ServerDatabase& database) : database_(database) {}
 
+    // The time of the newest entry of any chat; 0 when there is none.
+    int64_t newestEntryTime();
+    // Moves every chat and entry by `delta` microseconds, keeping their order.
+    void moveTimes(int64_t delta);
+
     Chat create(bool isGroup, const std::optional<std::string>& title,
                 const std::vector<std::string>& members, int64_t created);
     std::optional<Chat> find(const std::string& chatID);

@@ -9,6 +9,7 @@
 #include "Classes/QVApplicationContainer.h"
 #include "Platform/Device/Application.h"
 #include "Server/Core/SampleServer.h"
+#include "tests/support/SampleWorldClock.h"
 #include "tests/support/SignInSheet.h"
 #include "tests/support/TestPasswordIterations.h"
 
@@ -27,6 +28,7 @@ std::unique_ptr<LoopbackWorld> LoopbackWorld::start(const std::filesystem::path&
     server::SampleServerOptions options;
     options.dataDirectory = world->dataFolder_;
     options.passwordIterations = qvtest::kTestPasswordIterations;
+    options.clock = qvtest::sampleWorldClock;
     world->server_ = std::make_unique<server::SampleServer>(options);
     try {
         world->server_->start();

@@ -1,6 +1,14 @@
+#include "Server/Core/ServerContext.h"
+#include "Server/Core/ServerTime.h"
 #include "tests/Server/ServerTestFixture.h"
+#include "tests/support/SampleWorldClock.h"
 #include "tests/support/TestPasswordIterations.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <climits>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -72,6 +80,42 @@ TEST_F(DataFolder, OnlyItsOwnerReadsItAndThePublishKeyIsKeptNowhere) {
     EXPECT_EQ(modeOf(data), 0700u);
     EXPECT_EQ(modeOf(data / "quovana-server.sqlite"), 0600u);
     EXPECT_NE(sampleServer->context().pubSubKeys.publishKey, publishKey);
+}
+
+// The sample world is dated from the moment its folder was made: yesterday's news, chats up to
+// a little before, events to come; a later start keeps those dates.
+TEST_F(DataFolder, TheSampleWorldIsDatedFromTheDayTheFolderWasMade) {
+    const auto made =
+        std::chrono::duration_cast<std::chrono::microseconds>(sampleWorldClock().time_since_epoch())
+            .count();
+    constexpr int64_t kHour = 3600ll * 1000000;
+    const auto timeOf = [](const nlohmann::json& text) {
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+        std::sscanf(text.get<std::string>().c_str(), "%d-%d-%dT%d:%d", &year, &month, &day, &hour,
+                    &minute);
+        return server::ServerTime::fromCalendar(year, month, day, hour, minute);
+    };
+    const auto dates = [this, &timeOf] {
+        auto& context = sampleServer->context();
+        int64_t newestNews = 0;
+        for (const auto* news : context.catalogue.ofType("NEWS"))
+            newestNews = std::max(newestNews, timeOf(news->object["created"]));
+        int64_t firstEvent = INT64_MAX;
+        for (const auto* event : context.catalogue.ofType("EVENT"))
+            firstEvent = std::min(firstEvent, timeOf(event->object["start_date"]));
+        return std::array<int64_t, 3>{newestNews, context.chats.newestEntryTime(), firstEvent};
+    };
+    const auto first = dates();
+    EXPECT_GT(first[0], made - 48 * kHour) << "the newest news is older than yesterday";
+    EXPECT_LT(first[0], made);
+    EXPECT_GT(first[1], made - kHour) << "the newest chat message is not of today";
+    EXPECT_LT(first[1], made);
+    EXPECT_GT(first[2], made) << "the events are not to come";
+
+    restartServer([](server::SampleServerOptions& options) {
+        options.clock = [] { return sampleWorldClock() + std::chrono::days(40); };
+    });
+    EXPECT_EQ(dates(), first);
 }
 
 TEST_F(DataFolder, AMembersUploadsStopAtTheQuotaAndTheRefusedFileIsNotKept) {

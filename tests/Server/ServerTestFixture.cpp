@@ -5,6 +5,7 @@
 #include "Platform/Net/HTTPTask.h"
 #include "Server/Content/SampleDirectory.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/SampleWorldClock.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestPasswordIterations.h"
 
@@ -27,6 +28,7 @@ void ServerTestFixture::startServer() {
     server::SampleServerOptions options;
     options.dataDirectory = folder / "data";
     options.passwordIterations = kTestPasswordIterations;
+    options.clock = sampleWorldClock;
     options.workerThreads = 8;
     // A connection closes after its answer, so stopping the server never waits for an idle one.
     options.requestsPerConnection = 1;

@@ -28,8 +28,11 @@ void PubSubSubscribeLoop::setSubscriptions(PubSubSubscriptions subscriptions) {
 }
 
 void PubSubSubscribeLoop::setAuthKey(std::string authKey) {
+    const bool changed = authKey != configuration_.authKey;
     configuration_.authKey = std::move(authKey);
-    if (state_ == State::Stopped) restart();
+    // A poll under way carries the old key: its answer, a refusal above all, no longer speaks for
+    // the loop, so one with the new key takes its place.
+    if (state_ == State::Stopped || (changed && state_ == State::Polling)) restart();
 }
 
 void PubSubSubscribeLoop::stop() {

@@ -42,7 +42,8 @@ public:
 
     // Empty subscriptions stop the loop and forget the cursor.
     void setSubscriptions(PubSubSubscriptions subscriptions);
-    // A loop stopped by a refusal starts again with the new key.
+    // A loop stopped by a refusal starts again with the new key, and a poll under way is sent
+    // again with it.
     void setAuthKey(std::string authKey);
     void stop();
 

@@ -87,6 +87,38 @@ TEST_F(PubSubRetry, AccessDeniedStopsTheLoopUntilANewAuthKey) {
     EXPECT_EQ(requestsTo("/v2/subscribe/").back().param("auth"), "good-key");
 }
 
+// Polls wait for news longer than any test runs.
+class PubSubLongHold : public PubSubRetry {
+protected:
+    PubSubLongHold() { options.holdSeconds = 120; }
+};
+
+// A new key while a poll waits with the old one: the poll is sent again with the new key, so the
+// old key's refusal, once the service revokes it, cannot stop the loop.
+TEST_F(PubSubLongHold, ANewKeyReplacesThePollUnderWayWithTheOldOne) {
+    server->setAuthKeys({"old-key", "new-key"});
+    auto config = configuration();
+    config.authKey = "old-key";
+    auto [client, listener] = makeClient(config);
+    client->subscribeToChannels({"chat"}, false);
+    ASSERT_TRUE(waitForConnected(*listener));
+    const auto pollsWith = [&](const std::string& key) {
+        size_t count = 0;
+        for (const auto& request : requestsTo("/v2/subscribe/"))
+            count += request.param("auth") == key && request.param("tt") != "0";
+        return count;
+    };
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return pollsWith("old-key") > 0; }));
+
+    client->setAuthKey("new-key");
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return pollsWith("new-key") > 0; }))
+        << "the poll under way kept the old key";
+    server->setAuthKeys({"new-key"});
+    server->publish("chat", {{"after", "revoked"}});
+    ASSERT_TRUE(waitForMessages(*listener, 1));
+    EXPECT_TRUE(listener->statusesOf(PubSubStatusCategory::AccessDenied).empty());
+}
+
 TEST_F(PubSubRetry, OtherClientErrorsStopTheLoopUntilTheSubscriptionsChange) {
     for (int status : {400, 404, 414}) {
         auto [client, listener] = makeClient(configuration());

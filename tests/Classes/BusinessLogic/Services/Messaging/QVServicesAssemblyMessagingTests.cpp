@@ -1,19 +1,22 @@
-#include "Classes/BusinessLogic/Services/Alert/QVAlertServiceImplementation.h"
-#include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupServiceImplementation.h"
-#include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerServiceImplementation.h"
+#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
+#include "Classes/BusinessLogic/Models/Notifications/QVNotification.h"
+#include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupService.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
-#include "Classes/BusinessLogic/Services/Authorization/QVAuthorizationServiceImplementation.h"
-#include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerService.h"
 #include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceAssembly.h"
 #include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceFactoryImplementation.h"
-#include "Classes/BusinessLogic/Services/MessengerConfigurationStorage/QVMessengerConfigurationStorageImplementation.h"
-#include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
-#include "Classes/BusinessLogic/Services/NotificationsListener/QVNotificationsListenerServiceImplementation.h"
-#include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
+#include "Classes/BusinessLogic/Services/NotificationsListener/QVNotificationsListenerService.h"
 #include "Classes/QVAppDelegate.h"
 #include "Platform/Container/Container.h"
+#include "Server/PubSub/PubSubServer.h"
+#include "tests/Classes/BusinessLogic/Services/Messaging/MessagingTestFixture.h"
+#include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace qvtest {
 namespace {
@@ -47,58 +50,55 @@ TEST_F(QVServicesAssemblyMessagingTest, TheMessagingServicesLiveForTheProcess) {
     }
 }
 
-TEST_F(QVServicesAssemblyMessagingTest, TheMessagingServicesReachTheirUsers) {
-    auto pubNub =
-        std::dynamic_pointer_cast<QVPubNubServiceImplementation>(services->pubNubService());
-    ASSERT_TRUE(pubNub);
-    EXPECT_EQ(pubNub->messengerConfigurationStorage, services->messengerConfigurationStorage());
-    EXPECT_EQ(pubNub->requestCreator, services->requestCreator());
-    auto configurations = std::dynamic_pointer_cast<QVMessengerConfigurationStorageImplementation>(
-        services->messengerConfigurationStorage());
-    ASSERT_TRUE(configurations);
-    EXPECT_EQ(configurations->settingsStorageService, services->settingsStorageService());
-    auto listener = std::dynamic_pointer_cast<QVNotificationsListenerServiceImplementation>(
-        services->notificationsListener());
-    ASSERT_TRUE(listener);
-    EXPECT_EQ(listener->pubNubService, services->pubNubService());
-    auto counter = std::dynamic_pointer_cast<QVNotificationsCounterServiceImplementation>(
-        services->notificationsCounter());
-    ASSERT_TRUE(counter);
-    EXPECT_EQ(counter->requestCreator, services->requestCreator());
+// Signing in runs the registry's setup: every listener polls on the one publish/subscribe client
+// with the member's configuration, so a chat message and a notification published for the member
+// reach those who listen for them; signing out leaves the member's channels.
+class QVServicesAssemblyMessagingSignIn : public MessagingTest {};
 
-    auto authorization = std::dynamic_pointer_cast<QVAuthorizationServiceImplementation>(
-        services->authorizationService());
-    ASSERT_TRUE(authorization);
-    EXPECT_EQ(authorization->pubNubService, services->pubNubService());
-    auto setup = std::dynamic_pointer_cast<QVApplicationSetupServiceImplementation>(
-        services->applicationSetupService());
-    ASSERT_TRUE(setup);
-    EXPECT_EQ(setup->notificationsCounter, services->notificationsCounter());
-    EXPECT_EQ(setup->notificationsListenerService, services->notificationsListener());
-    EXPECT_EQ(setup->settingsStorageService, services->settingsStorageService());
-    EXPECT_TRUE(setup->cacheService);
-    EXPECT_EQ(setup->chatListener, services->chatListener());
-    EXPECT_EQ(setup->presenceListener, services->presenceListener());
-    EXPECT_EQ(setup->statusListenerService, services->statusListener());
-    EXPECT_EQ(setup->pushNotificationsService, services->pushNotificationsService());
-    EXPECT_EQ(setup->discussPushActionHandler, services->discussPushActionHandler());
-    EXPECT_EQ(setup->chatStorageService, services->chatStorageService());
-    auto alerts = std::dynamic_pointer_cast<QVAlertServiceImplementation>(services->alertService());
-    ASSERT_TRUE(alerts);
-    EXPECT_EQ(alerts->settingsStorageService, services->settingsStorageService())
-        << "the message sound asks the settings whether to play";
-    auto chat =
-        std::dynamic_pointer_cast<QVChatListenerServiceImplementation>(services->chatListener());
-    ASSERT_TRUE(chat);
-    EXPECT_EQ(chat->pubNubService, services->pubNubService());
-    EXPECT_EQ(chat->sessionStorage, services->sessionStorage());
-    auto state = std::dynamic_pointer_cast<QVApplicationStateListenerServiceImplementation>(
-        services->applicationStateListener());
-    ASSERT_TRUE(state);
-    EXPECT_EQ(state->notificationsCounter, services->notificationsCounter());
-    EXPECT_EQ(state->chatListenerService, services->chatListener());
-    EXPECT_EQ(state->presenceListenerService, services->presenceListener());
-    EXPECT_EQ(state->statusListenerService, services->statusListener());
+TEST_F(QVServicesAssemblyMessagingSignIn, TheMessagingServicesReachTheirUsers) {
+    pubsub->addChannelsToGroup("cg-messages-101", {"chat-c1"});
+    pubsub->addChannelsToGroup("cg-presence-101", {"chat-c1"});
+    pubsub->addChannelsToGroup("cg-status-101", {"status-101"});
+    std::vector<std::string> notices;
+    auto feed = services->notificationsListener()->subscribeForFeedNotificationsWithHandler(
+        [&](const auto& notifications) {
+            for (const auto& notification : notifications)
+                notices.push_back(notification->uniqueID.value_or(""));
+        });
+
+    services->applicationSetupService()->performLoginActions();
+    // The chat listener serves the subscribers of this sign-in only.
+    std::vector<std::string> messages;
+    auto chat = services->chatListener()->subscribeForMessagesWithHandler(
+        [&](const auto& message) { messages.push_back(message->text.value_or("")); });
+    for (const char* name :
+         {"notifications-101", "cg-messages-101", "cg-presence-101", "cg-status-101"})
+        EXPECT_TRUE(waitForLongPollOn(name)) << name;
+    // One client carries every listener's names.
+    std::set<std::string> uuids;
+    for (const auto& request : requestsTo("/v2/subscribe/"))
+        uuids.insert(request.param("uuid"));
+    EXPECT_EQ(uuids, std::set<std::string>{"101-device"});
+
+    pubsub->publish("chat-c1", {{"id", "m1"},
+                                {"chat_id", "c1"},
+                                {"messageText", "hello"},
+                                {"sender", {{"profileId", "202"}}},
+                                {"recepient", {{"isGroupChat", false}}}});
+    pubsub->publish("notifications-101",
+                    {{"id", "f1"},
+                     {"is_read", false},
+                     {"is_actionable", true},
+                     {"related_to", {{"unique_id", "event_1"}, {"type", "EVENT"}}}});
+    EXPECT_TRUE(runMainLoopUntil([&] { return !messages.empty(); })) << "no chat message";
+    EXPECT_TRUE(runMainLoopUntil([&] { return !notices.empty(); })) << "no notification";
+    EXPECT_EQ(messages, std::vector<std::string>{"hello"});
+    EXPECT_EQ(notices, std::vector<std::string>{"f1"});
+
+    services->applicationSetupService()->performLogoutActions();
+    EXPECT_TRUE(runMainLoopUntil([&] { return !requestsTo("/v2/presence/").empty(); }))
+        << "signing out left no channel";
+    services->notificationsListener()->unsubscribe(feed);
 }
 
 // The application's own containers load the message storages' assembly; the factory builds on it.

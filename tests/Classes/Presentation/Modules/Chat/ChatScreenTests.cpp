@@ -471,6 +471,13 @@ namespace {
 // Links to a chat, as a notice or a web page names them, on the tab bar.
 class ChatLinkTest : public chattest::ChatScreenFixture {
 protected:
+    // The tabs behind the chat load: a tab whose load failed would put its own connection bar,
+    // and its retries, in the place of the chat's, at a moment that depends on the machine.
+    ChatLinkTest() {
+        feedAnswer = feedPage({}, std::nullopt);
+        server.route("GET", "/api/v1/notifications/", 200,
+                     ok({{"records", nlohmann::json::array()}, {"from", nullptr}}));
+    }
     bool follow(const std::string& link) {
         return services->linkServiceSingleton()->handleURL(platform::URL::parse(link));
     }

@@ -32,6 +32,7 @@
 #include "Platform/UI/Window.h"
 #include "Server/Core/SampleServer.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/SampleWorldClock.h"
 #include "tests/support/SignInSheet.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestPasswordIterations.h"
@@ -48,6 +49,7 @@ ContentPagesFixture::ContentPagesFixture() {
     server::SampleServerOptions options;
     options.dataDirectory = folder / "server";
     options.passwordIterations = qvtest::kTestPasswordIterations;
+    options.clock = qvtest::sampleWorldClock;
     sampleServer = std::make_unique<server::SampleServer>(options);
     sampleServer->start();
     const auto api = sampleServer->apiBaseURL();

@@ -314,10 +314,13 @@ TEST_F(BookmarksTabTest, TheKeptListShowsWhileTheFirstPageIsOnItsWay) {
     serve({{"", {{"0", page({bookmark("a3", "JOB")}, 0)}}}}, gate);
     const size_t asked = requestedFilters().size();
     openTab();
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return requestedFilters().size() > asked; }));
-    drain();
-    EXPECT_EQ(rowIDs(), (std::vector<std::string>{"a1", "a2"}))
-        << "the kept list is not shown while the page comes";
+    // The page is held at the server: the rows can only come from the kept list, read off the
+    // main queue.
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] {
+        return rowIDs() == std::vector<std::string>{"a1", "a2"};
+    })) << "the kept list is not shown while the page comes";
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return requestedFilters().size() > asked; }))
+        << "the tab did not ask for its first page";
     gate->open();
     ASSERT_TRUE(
         qvtest::runMainLoopUntil([&] { return rowIDs() == std::vector<std::string>{"a3"}; }));

@@ -37,6 +37,7 @@
 #include "Platform/UI/Window.h"
 #include "Server/Core/SampleServer.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/SampleWorldClock.h"
 #include "tests/support/SignInSheet.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestPasswordIterations.h"
@@ -54,6 +55,7 @@ SettingsFixture::SettingsFixture() {
     server::SampleServerOptions options;
     options.dataDirectory = folder / "server";
     options.passwordIterations = qvtest::kTestPasswordIterations;
+    options.clock = qvtest::sampleWorldClock;
     sampleServer = std::make_unique<server::SampleServer>(options);
     sampleServer->start();
     const auto api = sampleServer->apiBaseURL();
