@@ -23,10 +23,6 @@ struct KnownFault {
     const char* wrong;
 };
 const KnownFault kKnownFaultsAwaitingFixes[] = {
-    {"http error", "QVFeedMainViewController", "button iconCancelNotification",
-     "the notifications strip's Not now answers HTTP 404 and the card stays"},
-    {"no screen", "QVProfileContentViewController", "'MESSAGE'",
-     "the profile page's MESSAGE creates the chat but does not open the conversation"},
     {"covered way back", "", "-",
      "a web page's Connection error snack bar covers the bar's back button for seconds"},
 };
