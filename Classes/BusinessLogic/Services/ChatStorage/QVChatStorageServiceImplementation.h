@@ -98,6 +98,9 @@ private:
         std::shared_ptr<QVChatMessage> message;
         // It raised the chat's unread count.
         bool counted = false;
+        // In place of a message: a chat the member was added to, which a first page asked for
+        // before it existed does not list.
+        std::shared_ptr<QVChat> joinedChat;
     };
 
     // The list with the first concierge chat, and every chat equal to it, moved to the front.
@@ -150,4 +153,8 @@ private:
     std::multiset<uint64_t> pagesUnderWay_;
     std::vector<LiveMessage> liveMessages_;
     uint64_t liveSequence_ = 0;
+    // The occupants each member was last heard present through, by the member's id.
+    std::map<std::string, std::set<std::string>> occupantsOfUser_;
+    // The live sequence at the last presence event of each member.
+    std::map<std::string, uint64_t> presenceHeardAt_;
 };
