@@ -442,10 +442,11 @@ void QVChatStorageServiceImplementation::didReceiveEvent(
                 *event->chatID, [weak = weak_from_this()](std::shared_ptr<QVChat> joinedChat) {
                     auto self = weak.lock();
                     if (!self) return;
-                    if (joinedChat && !self->pagesUnderWay_.empty())
+                    if (!joinedChat) return self->fetchCacheAndNotifyChatsUpdatesSubscribers();
+                    if (!self->pagesUnderWay_.empty())
                         self->liveMessages_.push_back(
-                            {++self->liveSequence_, nullptr, false, std::move(joinedChat)});
-                    self->fetchCacheAndNotifyChatsUpdatesSubscribers();
+                            {++self->liveSequence_, nullptr, false, joinedChat});
+                    self->listJoinedChat(joinedChat);
                 });
             return;
         }
@@ -493,6 +494,18 @@ void QVChatStorageServiceImplementation::didReceiveEvent(
         return;
     }
     fetchCacheAndNotifyChatsUpdatesSubscribers();
+}
+
+// A page that answered while the chat was fetched did not list it: the list takes it in itself
+// instead of relying on a reload.
+void QVChatStorageServiceImplementation::listJoinedChat(const std::shared_ptr<QVChat>& chat) {
+    if (hasText(searchString_)) return notifyChatsUpdatesSubscribers();
+    auto chats = chats_;
+    std::erase_if(chats, [&](const auto& listed) { return sameChat(listed, chat); });
+    chats.insert(chats.begin(), chat);
+    setChats(std::move(chats));
+    cacheList();
+    notifyChatsUpdatesSubscribers();
 }
 
 void QVChatStorageServiceImplementation::didReceivePresenceEvent(

@@ -125,6 +125,7 @@ private:
     void listenForPresenceIfNeeded();
     void listenForEventsIfNeeded();
     std::shared_ptr<QVChat> cachedChat(const std::optional<std::string>& chatID) const;
+    void listJoinedChat(const std::shared_ptr<QVChat>& chat);
     void insertIntoCachedList(const std::shared_ptr<QVChat>& chat);
     // `then`, when set, runs on the main queue once the list holds the chat.
     void insertIntoCachedListThen(const std::shared_ptr<QVChat>& chat, std::function<void()> then);
