@@ -6,6 +6,7 @@
 #include "Server/Core/TextRules.h"
 #include "Server/Endpoints/ChatJSON.h"
 #include "Server/Messaging/ChannelNames.h"
+#include "Server/Messaging/ChatPushes.h"
 #include "Server/Messaging/MessagePublisher.h"
 #include "Server/Security/SecureRandom.h"
 
@@ -64,6 +65,7 @@ ChatStore::Entry ChatService::record(const ChatStore::Chat& chat, const std::str
     context_.chats.markRead(chat.chatID, senderID, entry.seq);
     context_.publisher->publish(ChannelNames::chat(chat.chatID),
                                 ChatJSON(context_, "").entry(entry, chat, 0));
+    if (kind == ChatStore::kMessage) ChatPushes::pushMessage(context_, chat, entry);
     return entry;
 }
 

@@ -216,9 +216,11 @@ TEST_F(MessengerEndpoints, AMessageIsPublishedOnTheChatChannelAsBothMembersReadI
     })(*liora));
     ASSERT_FALSE(sent->error);
 
+    // Caspian, away from the chat, is also pushed the message on his notifications channel.
     auto publications = publisher->publications();
+    std::erase_if(publications,
+                  [&](const auto& publication) { return publication.channel != channel; });
     ASSERT_FALSE(publications.empty());
-    EXPECT_EQ(publications.back().channel, channel);
     nlohmann::json payload = nlohmann::json::array({publications.back().message});
     auto received = std::dynamic_pointer_cast<QVChatMessage>(
         historyOf({{"messages", payload}}, member(1).profileID).front());
@@ -281,7 +283,14 @@ TEST_F(MessengerEndpoints, CardsResendsAndLocalUUIDs) {
     auto chat = liora->perform(
         row<QVCreateChatRequest>([&](auto& p) { p.userID = member(1).profileID; })(*liora));
     const std::string chatID = chat->answer()["chat"]["chatId"].get<std::string>();
-    const auto before = publisher->publications().size();
+    const auto onTheChat = [&] {
+        const auto publications = publisher->publications();
+        return std::count_if(publications.begin(), publications.end(),
+                             [&](const auto& publication) {
+                                 return publication.channel == server::ChannelNames::chat(chatID);
+                             });
+    };
+    const auto before = onTheChat();
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto sent = liora->perform(row<QVSendChatMessageRequest>([&](auto& p) {
             p.localUUID = "RESEND-1";
@@ -291,7 +300,7 @@ TEST_F(MessengerEndpoints, CardsResendsAndLocalUUIDs) {
         ASSERT_FALSE(sent->error);
         EXPECT_EQ(sent->answer()["message"]["local_uuid"], "RESEND-1");
     }
-    EXPECT_EQ(publisher->publications().size(), before + 1);
+    EXPECT_EQ(onTheChat(), before + 1);
     auto history = liora->perform(
         row<QVChatHistoryRequest>([](auto& p) { p.limit = 50; }, withID(chatID))(*liora));
     for (const auto& entry : history->answer()["messages"]) {

@@ -149,6 +149,8 @@ void QVChatStorageServiceImplementation::reset() {
     waitingForChat_.clear();
     pagesUnderWay_.clear();
     liveMessages_.clear();
+    occupantsOfUser_.clear();
+    presenceHeardAt_.clear();
 }
 
 void QVChatStorageServiceImplementation::fetchAllChatsCachedCompletion(bool cached,
@@ -225,8 +227,23 @@ void QVChatStorageServiceImplementation::fetchPageFrom(const std::optional<std::
 int64_t QVChatStorageServiceImplementation::reapplyLiveMessagesSince(uint64_t sequence, Chats& page,
                                                                      bool firstPage) const {
     int64_t unseen = 0;
+    // Presence heard while the page was on its way is newer than the page's.
+    for (const auto& chat : page) {
+        if (!chat->recepientProfileID) continue;
+        auto heard = presenceHeardAt_.find(*chat->recepientProfileID);
+        if (heard == presenceHeardAt_.end() || heard->second <= sequence) continue;
+        auto occupants = occupantsOfUser_.find(heard->first);
+        chat->isOnline = occupants != occupantsOfUser_.end() && !occupants->second.empty();
+    }
     for (const auto& live : liveMessages_) {
         if (live.sequence <= sequence) continue;
+        if (live.joinedChat) {
+            if (firstPage && std::none_of(page.begin(), page.end(), [&](const auto& chat) {
+                    return sameChat(chat, live.joinedChat);
+                }))
+                page.insert(page.begin(), live.joinedChat);
+            continue;
+        }
         auto found = std::find_if(page.begin(), page.end(), [&](const auto& chat) {
             return chat->uniqueID && chat->uniqueID == live.message->chatID;
         });
@@ -384,7 +401,8 @@ void QVChatStorageServiceImplementation::handleNewMessageInChat(
     const bool fromOther = !sender || !sender->uniqueID || sender->uniqueID != currentUserID();
     const bool counted =
         fromOther && !(chat->uniqueID && chatWithUniqueIDIsActive(*chat->uniqueID));
-    if (!pagesUnderWay_.empty()) liveMessages_.push_back({++liveSequence_, message, counted});
+    if (!pagesUnderWay_.empty())
+        liveMessages_.push_back({++liveSequence_, message, counted, nullptr});
     if (counted) {
         ++chat->unreadMessagesCount;
         if (notificationsCounter) notificationsCounter->increaseCountOfUnreadMessagesBy(1);
@@ -421,8 +439,14 @@ void QVChatStorageServiceImplementation::didReceiveEvent(
                               });
         if (meJoined && event->chatID) {
             fetchChatWithUniqueIDCompletion(
-                *event->chatID, [weak = weak_from_this()](std::shared_ptr<QVChat>) {
-                    if (auto self = weak.lock()) self->fetchCacheAndNotifyChatsUpdatesSubscribers();
+                *event->chatID, [weak = weak_from_this()](std::shared_ptr<QVChat> joinedChat) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    if (!joinedChat) return self->fetchCacheAndNotifyChatsUpdatesSubscribers();
+                    if (!self->pagesUnderWay_.empty())
+                        self->liveMessages_.push_back(
+                            {++self->liveSequence_, nullptr, false, joinedChat});
+                    self->listJoinedChat(joinedChat);
                 });
             return;
         }
@@ -472,12 +496,34 @@ void QVChatStorageServiceImplementation::didReceiveEvent(
     fetchCacheAndNotifyChatsUpdatesSubscribers();
 }
 
+// A page that answered while the chat was fetched did not list it: the list takes it in itself
+// instead of relying on a reload.
+void QVChatStorageServiceImplementation::listJoinedChat(const std::shared_ptr<QVChat>& chat) {
+    if (hasText(searchString_)) return notifyChatsUpdatesSubscribers();
+    auto chats = chats_;
+    std::erase_if(chats, [&](const auto& listed) { return sameChat(listed, chat); });
+    chats.insert(chats.begin(), chat);
+    setChats(std::move(chats));
+    cacheList();
+    notifyChatsUpdatesSubscribers();
+}
+
 void QVChatStorageServiceImplementation::didReceivePresenceEvent(
     const std::shared_ptr<QVPresenceEvent>& event) {
     if (!event || !event->userID) return;
+    // A member stays online while any of his occupants does: his own devices, or the server's
+    // stand-in, which leaves as his first device joins.
+    presenceHeardAt_[*event->userID] = ++liveSequence_;
+    auto& occupants = occupantsOfUser_[*event->userID];
+    const std::string occupant = event->occupantID.value_or(*event->userID);
+    if (event->eventType == QVPresenceEventTypeJoin) {
+        occupants.insert(occupant);
+    } else {
+        occupants.erase(occupant);
+    }
     for (const auto& chat : chats_) {
         if (chat->recepientProfileID != event->userID) continue;
-        chat->isOnline = event->eventType == QVPresenceEventTypeJoin;
+        chat->isOnline = !occupants.empty();
         fetchCacheAndNotifyChatsUpdatesSubscribers();
         return;
     }

@@ -98,6 +98,9 @@ private:
         std::shared_ptr<QVChatMessage> message;
         // It raised the chat's unread count.
         bool counted = false;
+        // In place of a message: a chat the member was added to, which a first page asked for
+        // before it existed does not list.
+        std::shared_ptr<QVChat> joinedChat;
     };
 
     // The list with the first concierge chat, and every chat equal to it, moved to the front.
@@ -122,6 +125,7 @@ private:
     void listenForPresenceIfNeeded();
     void listenForEventsIfNeeded();
     std::shared_ptr<QVChat> cachedChat(const std::optional<std::string>& chatID) const;
+    void listJoinedChat(const std::shared_ptr<QVChat>& chat);
     void insertIntoCachedList(const std::shared_ptr<QVChat>& chat);
     // `then`, when set, runs on the main queue once the list holds the chat.
     void insertIntoCachedListThen(const std::shared_ptr<QVChat>& chat, std::function<void()> then);
@@ -150,4 +154,8 @@ private:
     std::multiset<uint64_t> pagesUnderWay_;
     std::vector<LiveMessage> liveMessages_;
     uint64_t liveSequence_ = 0;
+    // The occupants each member was last heard present through, by the member's id.
+    std::map<std::string, std::set<std::string>> occupantsOfUser_;
+    // The live sequence at the last presence event of each member.
+    std::map<std::string, uint64_t> presenceHeardAt_;
 };

@@ -72,7 +72,9 @@ void QVPresenceListenerServiceImplementation::didReceivePresenceEvent(const std:
     if (!isMembershipWord(event) || uuid.empty()) return;
     auto presence = BaseObject::objectWithProperties<QVPresenceEvent>(
         nlohmann::json{{"uuid", uuid}, {"presenceEvent", event}});
-    if (presence) notifySubscribersWithUserIDAboutObject(presence);
+    if (!presence) return;
+    presence->occupantID = uuid;
+    notifySubscribersWithUserIDAboutObject(presence);
 }
 
 void QVPresenceListenerServiceImplementation::notifySubscribersWithUserIDAboutObject(

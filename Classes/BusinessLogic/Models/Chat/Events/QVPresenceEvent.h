@@ -20,6 +20,9 @@ class QVPresenceEvent : public QVModel<QVPresenceEvent, QVBaseObject> {
 public:
     // The occupant identifier up to its first "-"; the whole of it when it has none.
     std::optional<std::string> userID;
+    // The whole occupant identifier, set by the presence listener: one member may be present
+    // through several devices.
+    std::optional<std::string> occupantID;
     int64_t eventType = QVPresenceEventTypeJoin;
 
     static const ObjectMapping& objectMapping();

@@ -138,8 +138,14 @@ void QVChatsUsersViewController::updateTableViewInsets() {
     if (pull && pull->isLoading()) return;
     const double top = fakeBarBottom() + (searchModeEnabled_ ? kSearchViewHeight : 0);
     const double bottom = std::max(0.0, listKeyboardHeight_ - bottomLayoutGuide().length);
+    const double oldTop = tableView_->contentInset().top;
+    const platform::Point offset = tableView_->contentOffset();
     tableView_->setContentInset({top, 0, bottom, 0});
     tableView_->setScrollIndicatorInsets({top, 0, bottom, 0});
+    // Search mode pins the search view over the rows' first points and drops the spacer row
+    // that stood for it: the rows keep their place on screen, the first one under the search
+    // view, only when the offset follows the inset.
+    if (top != oldTop) tableView_->setContentOffset({offset.x, offset.y - (top - oldTop)});
     if (!needsUpdateTableViewContentOffset_) return;
     std::weak_ptr<QVChatsUsersViewController> weak = self();
     platform::DispatchQueue::main()->async([weak] {

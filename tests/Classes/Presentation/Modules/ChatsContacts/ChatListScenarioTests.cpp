@@ -1,12 +1,25 @@
+#include "Classes/BusinessLogic/Models/Chat/Events/QVPresenceEvent.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/PresenceListener/QVPresenceListenerService.h"
+#include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatOnlineStatusView.h"
+#include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfilesView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
+#include "Platform/Net/PubSub/PubSubClient.h"
+#include "Platform/Net/PubSub/PubSubConfiguration.h"
 #include "Platform/UI/Label.h"
+#include "Server/Core/SampleServer.h"
+#include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/ChatService.h"
+#include "Server/Messaging/ChannelNames.h"
+#include "Server/Messaging/LivePartner.h"
 #include "tests/Classes/Presentation/Modules/ChatsContacts/ChatListFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +32,28 @@ protected:
     std::string subtitleOf(const std::string& name) {
         auto row = shownRow(name);
         return row ? row->subtitleLabel()->text() : std::string();
+    }
+    // Whether the row's dot reads online; empty while the list shows no such row.
+    std::optional<bool> dotOf(const std::string& name) {
+        auto row = shownRow(name);
+        if (!row) return std::nullopt;
+        return row->profilesView()->onlineStatusView()->isOnline();
+    }
+    // The member signs in on a device of his own, which then listens to his chats as the client
+    // does; the device is returned.
+    std::shared_ptr<platform::PubSubClient> signInOnADevice(const std::string& profileID) {
+        auto& context = sampleServer->context();
+        auto session = context.sessions.find(context.sessions.create(profileID));
+        if (!session) return nullptr;
+        chatService().openChannels(*session);
+        platform::PubSubConfiguration configuration;
+        configuration.origin = sampleServer->origin();
+        configuration.subscribeKey = context.pubSubKeys.subscribeKey;
+        configuration.authKey = session->authKey;
+        configuration.uuid = session->clientUUID;
+        auto device = platform::PubSubClient::clientWithConfiguration(configuration);
+        device->subscribeToChannelGroups({server::ChannelNames::messagesGroup(profileID)}, false);
+        return device;
     }
 };
 
@@ -44,4 +79,43 @@ TEST_F(ChatListScenario, ANewGroupShowsLiveAndItsMessagesNameTheirWriter) {
         presentationtest::drainMainQueue();
         return subtitleOf("Harbour walk") == expected;
     })) << subtitleOf("Harbour walk");
+}
+
+// A member who signs in shows online in her list and stays so: his device joins first, then the
+// server's stand-in for him, present while he was signed in nowhere, leaves; his device's own
+// leave turns the dot grey.
+TEST_F(ChatListScenario, AMemberWhoSignsInStaysOnlineUntilHisDeviceLeaves) {
+    ASSERT_TRUE(openChatsTab());
+    const std::string other = otherMember();
+    const std::string name = nameOf(other);
+    std::vector<std::pair<std::string, int64_t>> heard;
+    auto listener = services->presenceListener();
+    auto subscriber = listener->subscribeForUserWithIDWithHandler(
+        other, [&](const std::shared_ptr<QVPresenceEvent>& event) {
+            heard.emplace_back(event->occupantID.value_or(""), event->eventType);
+        });
+    const auto heardFrom = [&](const std::string& occupant, int64_t type) {
+        return std::find(heard.begin(), heard.end(), std::make_pair(occupant, type)) != heard.end();
+    };
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return dotOf(name) == true;
+    })) << "his stand-in did not show him online";
+
+    auto device = signInOnADevice(other);
+    ASSERT_TRUE(device);
+    const std::string partner = other + server::LivePartner::kUUIDSuffix;
+    EXPECT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return heardFrom(partner, QVPresenceEventTypeLeave);
+    })) << "his stand-in did not leave";
+    presentationtest::drainMainQueue();
+    EXPECT_EQ(dotOf(name), true) << "online while his device runs";
+
+    device->unsubscribeFromAll();
+    EXPECT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return dotOf(name) == false;
+    })) << "his device left, and he still shows online";
+    listener->unsubscribe(subscriber);
 }

@@ -8,6 +8,7 @@
 #include "Classes/Presentation/Modules/Chat/Presenter/QVChatModuleInput.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/CellItems/QVChatTableViewCellItem.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsContactsSearchView.h"
 #include "Classes/Presentation/Modules/ChatsUsers/Presenter/QVChatsUsersModuleInput.h"
 #include "Classes/Presentation/Modules/ChatsUsers/Presenter/QVChatsUsersModuleOutput.h"
@@ -24,6 +25,7 @@
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButton.h"
 #include "Platform/UI/BarButtonItem.h"
+#include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/NavigationItem.h"
@@ -473,6 +475,62 @@ TEST_F(ChatsUsersTest, SearchShowsOnlyTheAnswersOfTheLatestText) {
     EXPECT_EQ(names().size(), 3u);
     EXPECT_FALSE(picker->isSearchModeEnabled());
     EXPECT_EQ(storage_->searchString(), std::nullopt);
+}
+
+// In search mode the results start right under the pinned search view, also when they fill more
+// than the screen; a finger on a result's name picks the person, and Cancel brings the first row
+// back under the search view.
+TEST_F(ChatsUsersTest, SearchResultsStartUnderTheSearchViewAndANameTapPicksThePerson) {
+    auto all = manyUsers(30);
+    all.push_back(userChat("o", "Odalys Firthwood"));
+    serveChats(all);
+    openPickerForGroup({});
+    ASSERT_FALSE(HasFatalFailure());
+    waitForRows(31);
+    auto table = picker->tableView();
+    auto searchView = picker->searchView();
+    const auto cellOf = [&](const std::string& name) {
+        const auto path = platform::IndexPath::indexPathForRowInSection(rowOf(name), 0);
+        table->layoutIfNeeded();
+        return std::dynamic_pointer_cast<QVChatTableViewCell>(table->cellForRowAtIndexPath(path));
+    };
+    const auto topOf = [&](const std::string& name) {
+        auto cell = cellOf(name);
+        return cell ? cell->convertRectToView(cell->bounds(), nullptr).minY() : -1.0;
+    };
+    const auto searchBottom = [&] {
+        picker->view()->layoutIfNeeded();
+        return searchView->convertRectToView(searchView->bounds(), nullptr).maxY();
+    };
+    EXPECT_DOUBLE_EQ(topOf("Member u000"), searchBottom());
+
+    for (const char* text : {"Member", "Member u00"}) {
+        SCOPED_TRACE(text);
+        if (!picker->isSearchModeEnabled()) {
+            ASSERT_TRUE(tap(searchView->searchBar()));
+        }
+        ASSERT_TRUE(picker->isSearchModeEnabled());
+        auto field = searchView->searchBar()->searchTextField();
+        while (!field->text().empty()) {
+            field->deleteBackward();
+            drain();
+        }
+        type(text);
+        waitForRows(std::string(text) == "Member" ? 30 : 10);
+        EXPECT_DOUBLE_EQ(topOf("Member u000"), searchBottom())
+            << "the first result sits under the search view";
+    }
+
+    auto row = cellOf("Member u000");
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(tap(row->titleLabel()));
+    EXPECT_EQ(checkedNames(), std::vector<std::string>{"Member u000"});
+
+    ASSERT_TRUE(tap(searchView->cancelButton()));
+    waitForRows(31);
+    EXPECT_FALSE(picker->isSearchModeEnabled());
+    EXPECT_DOUBLE_EQ(topOf("Member u000"), searchBottom());
+    EXPECT_EQ(checkedNames(), std::vector<std::string>{"Member u000"});
 }
 
 // Reloaded chats come with other unread counts and last messages: the picks stay picked and the
