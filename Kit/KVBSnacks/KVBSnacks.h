@@ -44,6 +44,9 @@ public:
     const std::shared_ptr<KVBSnacksWindow>& snacksWindow() const { return snacksWindow_; }
 
     double snacksWindowSnackBarVisibilityDuration(KVBSnacksWindow& window) override;
+    // Under the lowest navigation bar shown at the top of the screen, so that a bar never covers
+    // its back button.
+    double snacksWindowSnackBarTopInset(KVBSnacksWindow& window) override;
     void snacksWindowDidHideLastSnackBar(KVBSnacksWindow& window) override;
 
 private:
