@@ -7,6 +7,8 @@
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/NavigationItem.h"
+#include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 
 #include <algorithm>
@@ -88,6 +90,11 @@ double KVBSnacks::snacksWindowSnackBarTopInset(KVBSnacksWindow& window) {
         auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(visible.lock());
         if (!navigation || navigation->isNavigationBarHidden()) continue;
         const auto& bar = navigation->navigationBar();
+        // Only a bar with a way back is kept clear; the bar covers any other as it always has.
+        auto screen = navigation->topViewController();
+        const bool hasWayBack = bar->backButton() ||
+                                (screen && !screen->navigationItem()->leftBarButtonItems().empty());
+        if (!hasWayBack) continue;
         auto shownIn = bar->window();
         if (!shownIn || shownIn.get() == &window || shownIn->isHidden()) continue;
         const platform::Rect frame = bar->convertRectToView(bar->bounds(), nullptr);
