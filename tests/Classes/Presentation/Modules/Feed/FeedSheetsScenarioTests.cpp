@@ -135,9 +135,13 @@ TEST_F(FeedSheets, ShareOffersTheItemsActivitiesAndClosesWithEither) {
 // play button that plays and pauses, a position bar and Done, which closes it.
 TEST_F(FeedSheets, APlayButtonOpensAPlayerThatPlaysPausesAndCloses) {
     ASSERT_TRUE(openFeed());
-    auto row = firstCell<QVFeedNewsBigTableViewCell>(
-        [](const QVFeedNewsBigTableViewCell& cell) { return !cell.playButton->isHidden(); });
-    ASSERT_TRUE(row) << "no video in the feed";
+    // The list's later pages come in as it scrolls.
+    std::shared_ptr<QVFeedNewsBigTableViewCell> row;
+    ASSERT_TRUE(waitFor([&] {
+        row = firstCell<QVFeedNewsBigTableViewCell>(
+            [](const QVFeedNewsBigTableViewCell& cell) { return !cell.playButton->isHidden(); });
+        return row != nullptr;
+    })) << "no video in the feed";
     ASSERT_TRUE(presentationtest::tapVisiblePartOf(row->playButton));
     auto player = waitForTop<platform::VideoPlayerViewController>();
     ASSERT_TRUE(player) << "no player";
