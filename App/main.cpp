@@ -15,6 +15,7 @@
 #include "Platform/Device/SamplePhotoLibrary.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/PDF/PopplerPDFDocument.h"
 #include "Platform/UI/WebView.h"
 
 #include <csignal>
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     QVRequestTimings::installOnce();
     ImageLoaderOperationLogs::installOnce();
     platform::WebView::setPageSource(std::make_shared<NetWebPageSource>());
+    platform::PopplerPDFDocument::install();
     // The stand-in device has no pictures of its own for the photo picker.
     platform::SamplePhotoLibrary::seed(platform::PhotoLibrary::shared());
     // Nor an address book, for finding contacts.

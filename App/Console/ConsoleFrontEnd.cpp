@@ -3,6 +3,7 @@
 #include "App/Console/ConsoleCommandLine.h"
 #include "App/Console/DeviceControls.h"
 #include "App/Console/DevicePushes.h"
+#include "App/Console/ExternalLinks.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/FileManager.h"
@@ -272,10 +273,13 @@ bool ConsoleFrontEnd::execute(const std::string& line) {
         output_ << "? usage: " << command->second.usage << '\n';
         return true;
     }
+    const size_t links = ExternalLinks::mark();
     const std::string problem = command->second.run(parsed->arguments);
     if (!problem.empty()) output_ << "? " << problem << '\n';
     if (quit_) return false;
     settle();
+    for (const auto& link : ExternalLinks::since(links))
+        output_ << "Opened in the browser: " << link << '\n';
     const std::string screen = platform::ScreenDump::dump();
     output_ << (screen.empty() ? std::string("(nothing on screen)\n") : screen);
     output_.flush();

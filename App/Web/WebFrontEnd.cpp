@@ -2,6 +2,7 @@
 
 #include "App/Console/DeviceControls.h"
 #include "App/Console/DevicePushes.h"
+#include "App/Console/ExternalLinks.h"
 #include "App/Web/FramePacer.h"
 #include "App/Web/PageSessions.h"
 #include "App/Web/ScreenFeed.h"
@@ -309,8 +310,10 @@ void WebFrontEnd::route() {
             auto done = std::make_shared<std::promise<std::string>>();
             auto answer = done->get_future();
             auto device = std::make_shared<std::string>();
+            auto opened = std::make_shared<std::vector<std::string>>();
             platform::DispatchQueue::main()->async(
-                [done, pacer, input, streamed, paced, device, run = std::move(*run)] {
+                [done, pacer, input, streamed, paced, device, opened, run = std::move(*run)] {
+                    const size_t links = ExternalLinks::mark();
                     std::string result = run(*input);
                     // What the input set off lands on the next turns of the main loop.
                     const auto draw = [&pacer] {
@@ -319,6 +322,7 @@ void WebFrontEnd::route() {
                     };
                     if (!streamed) draw();
                     *device = DeviceControls::status();
+                    *opened = ExternalLinks::since(links);
                     done->set_value(std::move(result));
                     if (streamed && !paced) draw();
                 });
@@ -334,6 +338,8 @@ void WebFrontEnd::route() {
             }
             const std::string result = answer.get();
             nlohmann::json reply{{"ok", result.empty()}, {"message", result}, {"device", *device}};
+            // The page opens them in tabs of their own, as a phone would leave for its browser.
+            if (!opened->empty()) reply["open"] = *opened;
             if (request.path == "/touch" || request.path == "/wheel")
                 reply["version"] = feed->latest().version;
             else

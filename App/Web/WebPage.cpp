@@ -149,6 +149,12 @@ async function follow() {
   }
 }
 
+// A web address the client opened: the phone would leave for its browser, the page opens a tab.
+// Only web addresses, whatever the client sent.
+function openLink(link) {
+  if (typeof link === "string" && /^https?:\/\//i.test(link)) window.open(link, "_blank", "noopener");
+}
+
 // Inputs go one after another, in the order they were made.
 let queue = Promise.resolve();
 function send(path, body, quiet) {
@@ -165,6 +171,7 @@ async function post(path, body, quiet) {
     if (!quiet) problem.textContent = result.ok ? "" : result.message;
     if (result.device) document.getElementById("device").textContent = result.device;
     if (result.state) show(result.state);
+    if (Array.isArray(result.open)) result.open.forEach(openLink);
   } catch (error) {
     problem.textContent = "The client does not answer.";
   }

@@ -5,6 +5,7 @@
 #include "Classes/BusinessLogic/Services/DiscussPushActionHandler/QVDiscussPushActionHandlerService.h"
 #include "Classes/BusinessLogic/Services/LinkService/QVLinkService.h"
 #include "Classes/BusinessLogic/Services/PushNotifications/QVPushNotificationsService.h"
+#include "Classes/Core/Requests/QVFeedbackMailOutbox.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
@@ -29,6 +30,7 @@ bool QVApplicationConfigurator::configureApplicationWithLaunchOptions(
     // Links in texts (a chat message's web, mail and phone addresses) open in their applications.
     platform::TextView::setLinkOpener(
         [](const platform::URL& url) { platform::Application::shared()->openURL(url); });
+    QVFeedbackMailOutbox::install();
     return true;
 }
 

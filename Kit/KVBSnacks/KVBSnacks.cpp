@@ -5,6 +5,13 @@
 #include "Kit/KVBSnacks/UIApplication+JDWEXtensions.h"
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/Foundation/QVAssert.h"
+#include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/NavigationItem.h"
+#include "Platform/UI/ViewController.h"
+#include "Platform/UI/Window.h"
+
+#include <algorithm>
 
 std::shared_ptr<KVBSnacks> KVBSnacks::sharedInstance() {
     QV_ASSERT_MAIN_THREAD();
@@ -75,6 +82,28 @@ void KVBSnacks::hide() {
 
 double KVBSnacks::snacksWindowSnackBarVisibilityDuration(KVBSnacksWindow&) {
     return snackBarVisibilityDuration_;
+}
+
+double KVBSnacks::snacksWindowSnackBarTopInset(KVBSnacksWindow& window) {
+    double inset = 0;
+    for (const auto& visible : JDWEXtensions::visibleViewControllers()) {
+        auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(visible.lock());
+        if (!navigation || navigation->isNavigationBarHidden()) continue;
+        const auto& bar = navigation->navigationBar();
+        // Only a bar with a way back is kept clear; the bar covers any other as it always has.
+        auto screen = navigation->topViewController();
+        const bool hasWayBack = bar->backButton() ||
+                                (screen && !screen->navigationItem()->leftBarButtonItems().empty());
+        if (!hasWayBack) continue;
+        auto shownIn = bar->window();
+        if (!shownIn || shownIn.get() == &window || shownIn->isHidden()) continue;
+        const platform::Rect frame = bar->convertRectToView(bar->bounds(), nullptr);
+        const double top = frame.origin.y + shownIn->frame().origin.y;
+        // Only a bar across the top of the screen lies under a bar coming down from there.
+        if (top > frame.size.height) continue;
+        inset = std::max(inset, top + frame.size.height);
+    }
+    return inset;
 }
 
 void KVBSnacks::snacksWindowDidHideLastSnackBar(KVBSnacksWindow& window) {

@@ -44,6 +44,9 @@ public:
     const std::shared_ptr<KVBSnacksWindow>& snacksWindow() const { return snacksWindow_; }
 
     double snacksWindowSnackBarVisibilityDuration(KVBSnacksWindow& window) override;
+    // Under the lowest navigation bar with a way back (a back button or items on its left) shown
+    // at the top of the screen, so that a bar never covers the way back.
+    double snacksWindowSnackBarTopInset(KVBSnacksWindow& window) override;
     void snacksWindowDidHideLastSnackBar(KVBSnacksWindow& window) override;
 
 private:

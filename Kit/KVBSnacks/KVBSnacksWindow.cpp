@@ -141,8 +141,10 @@ void KVBSnacksWindow::layoutSnackBarContentView(SnackBar& bar) {
     background->setFrame({0, 0, frame().width(), kBackgroundAbove + fitted.height});
     bar.contentView->setFrame({0, kBackgroundAbove, background->bounds().width(), fitted.height});
     const double height = background->bounds().height();
+    auto datasource = snacksDatasource();
+    const double top = datasource ? datasource->snacksWindowSnackBarTopInset(*this) : 0;
     background->setCenter(
-        {background->center().x, bar.visible ? height / 2 - kBackgroundAbove : -height / 2});
+        {background->center().x, bar.visible ? top + height / 2 - kBackgroundAbove : -height / 2});
 }
 
 void KVBSnacksWindow::layoutSubviews() {

@@ -7,6 +7,7 @@
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/StringUtils.h"
+#include "Platform/UI/MailComposeViewController.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
@@ -71,7 +72,18 @@ bool Application::canOpenURL(const URL& url) const {
 bool Application::openURL(const URL& url) {
     QV_ASSERT_MAIN_THREAD();
     requestedURLs_.push_back(url);
-    return canOpenURL(url);
+    if (!canOpenURL(url)) return false;
+    // The mail app's composer comes up over whatever the member sees.
+    if (auto composer = MailComposeViewController::composerWithMailtoURL(url)) {
+        std::shared_ptr<ViewController> top;
+        for (const auto& window : windows())
+            if (window->windowLevel() == Window::kLevelNormal && window->rootViewController())
+                top = window->rootViewController();
+        while (top && top->presentedViewController())
+            top = top->presentedViewController();
+        if (top) top->presentViewController(composer, true);
+    }
+    return true;
 }
 
 void Application::setCanOpenURLScheme(const std::string& scheme, bool canOpen) {

@@ -5,9 +5,12 @@
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/Net/URLError.h"
 #include "Platform/UI/AttributedString.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/DumpText.h"
 #include "Platform/UI/HTMLConverter.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/PDFDocument.h"
+#include "Platform/UI/PDFPagesView.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/WebViewNavigation.h"
@@ -17,6 +20,12 @@
 namespace platform {
 
 namespace {
+
+TextAttributes boldText() {
+    TextAttributes bold;
+    bold.bold = true;
+    return bold;
+}
 
 const URL& blankPage() {
     static const URL blank = *URL::parse("about:blank");
@@ -226,23 +235,100 @@ void WebView::fetch(const std::shared_ptr<WebViewNavigation>& started,
     const auto scheme = lowercasedASCII(request.url.scheme());
     if (!source || (scheme != "http" && scheme != "https")) return;
     std::weak_ptr<WebView> weak = sharedWebView();
-    source->loadRequest(
-        request, [weak, started](std::optional<std::string> html, std::optional<QVError> error) {
-            auto view = weak.lock();
-            if (!view || !view->provisional_ || view->provisional_->navigation != started) return;
-            if (error) {
-                view->failLoad(*error);
-                return;
-            }
-            auto text = HTMLConverter::attributedStringWithHTMLString(html.value_or(""));
-            view->pageText_ = std::make_shared<const AttributedString>(
-                text.value_or(AttributedString(html.value_or(""))));
-            view->finishLoad();
-        });
+    source->loadRequest(request, [weak, started, request](std::optional<std::string> body,
+                                                          std::optional<QVError> error) {
+        auto view = weak.lock();
+        if (!view || !view->provisional_ || view->provisional_->navigation != started) return;
+        if (error) {
+            if (error->code != kURLErrorCancelled) view->showErrorPage(request, *error);
+            view->failLoad(*error);
+            return;
+        }
+        view->showPage(body.value_or(""));
+        view->finishLoad();
+    });
+}
+
+void WebView::clearPage() {
+    pageText_.reset();
+    failedRequest_.reset();
+    if (documentView_) documentView_->removeFromSuperview();
+    documentView_.reset();
+    if (retryButton_) retryButton_->setHidden(true);
+}
+
+void WebView::showPage(const std::string& body) {
+    clearPage();
+    if (PDFDocument::looksLikePDF(body)) {
+        if (auto document = PDFDocument::documentWithData(body)) {
+            documentView_ = std::make_shared<PDFPagesView>(std::move(document));
+            scrollView_->addSubview(documentView_);
+        } else {
+            pageText_ = std::make_shared<const AttributedString>("This document cannot be shown.",
+                                                                 boldText());
+        }
+    } else {
+        // Scripts are never run: the converter keeps the text, the blocks and the links only.
+        auto text = HTMLConverter::attributedStringWithHTMLString(body);
+        pageText_ = std::make_shared<const AttributedString>(text.value_or(AttributedString(body)));
+    }
+    scrollView_->setContentOffset({0, -scrollView_->contentInset().top});
+    setNeedsLayout();
+}
+
+void WebView::showErrorPage(const WebViewRequest& request, const QVError& error) {
+    clearPage();
+    failedRequest_ = request;
+    AttributedString text("Cannot open the page", boldText());
+    std::string reason = error.localizedDescription();
+    if (reason.empty()) reason = "It did not load (error " + std::to_string(error.code) + ").";
+    text.append(AttributedString("\n\n" + request.url.absoluteString() + "\n\n" + reason));
+    pageText_ = std::make_shared<const AttributedString>(std::move(text));
+    if (!retryButton_) {
+        retryButton_ = std::make_shared<Button>(Button::Type::System);
+        retryButton_->setTitle("Try Again", ControlState::Normal);
+        std::weak_ptr<WebView> weak = sharedWebView();
+        retryButton_->addTarget(
+            nullptr, "retry:",
+            [weak](const std::shared_ptr<Control>&) {
+                auto view = weak.lock();
+                if (view && view->failedRequest_) view->loadRequest(*view->failedRequest_);
+            },
+            ControlEvents::TouchUpInside);
+        scrollView_->addSubview(retryButton_);
+    }
+    retryButton_->setHidden(false);
+    scrollView_->setContentOffset({0, -scrollView_->contentInset().top});
+    setNeedsLayout();
+}
+
+double WebView::pageTextHeight(double width) const {
+    if (!pageText_ || pageText_->empty()) return 0;
+    Label measure;
+    measure.setNumberOfLines(0);
+    measure.setAttributedText(*pageText_);
+    return measure.sizeThatFits({width, 0}).height;
+}
+
+void WebView::layoutPage() {
+    const double width = std::max(0.0, bounds().width() - 2 * kPageMargin);
+    double height = pageTextHeight(width);
+    if (documentView_) {
+        const double pages = documentView_->heightForWidth(width);
+        documentView_->setFrame({kPageMargin, kPageMargin, width, pages});
+        height = pages;
+    }
+    if (retryButton_ && !retryButton_->isHidden()) {
+        const Size fitted = retryButton_->sizeThatFits({width, 44});
+        retryButton_->setFrame({kPageMargin, kPageMargin + height + 16, fitted.width, 44});
+        height += 16 + 44;
+    }
+    if (height > 0) scrollView_->setContentSize({bounds().width(), height + 2 * kPageMargin});
 }
 
 void WebView::layoutSubviews() {
     scrollView_->setFrame(bounds());
+    layoutPage();
     if (linkTapInstalled_) return;
     linkTapInstalled_ = true;
     auto tap = std::make_shared<TapGestureRecognizer>();

@@ -17,6 +17,8 @@
 namespace platform {
 
 class AttributedString;
+class Button;
+class PDFPagesView;
 class ScrollView;
 class WebViewNavigation;
 class WebViewPageSource;
@@ -106,6 +108,12 @@ public:
     static constexpr double kPageMargin = 16;
     // The link of the drawn page under a point of the web view; none off the links.
     std::optional<URL> linkAtPoint(Point point) const;
+    // A fetched PDF, shown as its pages in place of the text (Platform/PDF reads it).
+    const std::shared_ptr<PDFPagesView>& documentView() const { return documentView_; }
+    // A fetch that failed leaves an error page: what failed, and this button, which loads the
+    // page again.
+    const std::shared_ptr<Button>& retryButton() const { return retryButton_; }
+    bool showsErrorPage() const { return failedRequest_.has_value(); }
 
     void layoutSubviews() override;
     std::string describe() const override;
@@ -129,6 +137,12 @@ private:
     void decided(const Navigation& navigation, WebViewNavigationActionPolicy policy);
     void start(Navigation navigation);
     void fetch(const std::shared_ptr<WebViewNavigation>& started, const WebViewRequest& request);
+    void showPage(const std::string& body);
+    void showErrorPage(const WebViewRequest& request, const QVError& error);
+    void clearPage();
+    // The page's content size, and where the document and the retry button lie.
+    void layoutPage();
+    double pageTextHeight(double width) const;
 
     std::shared_ptr<ScrollView> scrollView_;
     WebViewBackForwardList backForwardList_;
@@ -136,6 +150,9 @@ private:
     std::optional<URL> url_;
     std::string title_;
     std::shared_ptr<const AttributedString> pageText_;
+    std::shared_ptr<PDFPagesView> documentView_;
+    std::shared_ptr<Button> retryButton_;
+    std::optional<WebViewRequest> failedRequest_;
     std::vector<WebViewLoad> loads_;
     std::weak_ptr<WebViewNavigationDelegate> navigationDelegate_;
     std::weak_ptr<WebViewUIDelegate> uiDelegate_;

@@ -427,9 +427,9 @@ private:
             nlohmann::json object = base(entry, created);
             object["title"] = title;
             // The page shows the summary as HTML, with a link to the deal's term sheet.
-            object["summary"] = "<p>" + summary + " See the <a href=\"" + std::string(kSite) +
-                                "documents/" + entry.uniqueID +
-                                "/term-sheet.pdf\">term sheet</a>.</p>";
+            const std::string documents = origin_ + "/documents/" + entry.uniqueID + "/";
+            object["summary"] = "<p>" + summary + " See the <a href=\"" + documents +
+                                "term-sheet.pdf\">term sheet</a>.</p>";
             object["status"] = status;
             object["target_close_date"] = ServerTime::dateText(created + 90ll * 86400 * 1000000);
             if (status == "Closed")
@@ -437,10 +437,8 @@ private:
                     ServerTime::dateText(created + 120ll * 86400 * 1000000);
             object["pictureUrl"] = entry.imageURL;
             object["documents"] = nlohmann::json::array(
-                {{{"name", "Term sheet"},
-                  {"url", std::string(kSite) + "documents/" + entry.uniqueID + "/term-sheet.pdf"}},
-                 {{"name", "Investment memorandum"},
-                  {"url", std::string(kSite) + "documents/" + entry.uniqueID + "/memo.pdf"}}});
+                {{{"name", "Term sheet"}, {"url", documents + "term-sheet.pdf"}},
+                 {{"name", "Investment memorandum"}, {"url", documents + "memo.pdf"}}});
             entry.object = object;
             entry.people["leads"] = {profiles[n % profiles.size()]};
             std::vector<std::string> followers;

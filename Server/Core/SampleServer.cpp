@@ -19,6 +19,7 @@
 #include "Server/Endpoints/QuestionnairePages.h"
 #include "Server/Endpoints/SearchEndpoints.h"
 #include "Server/Endpoints/SettingsEndpoints.h"
+#include "Server/Endpoints/SitePages.h"
 #include "Server/Endpoints/WizardEndpoints.h"
 #include "Server/Media/MediaEndpoints.h"
 #include "Server/Messaging/LivePartner.h"
@@ -90,7 +91,8 @@ struct SampleServer::Endpoints {
     explicit Endpoints(ServerContext& context)
         : auth(context), wizard(context), settings(context), profile(context), contacts(context),
           feed(context), search(context), bookmarks(context), content(context),
-          notifications(context), messenger(context), media(context), questionnaire(context) {}
+          notifications(context), messenger(context), media(context), questionnaire(context),
+          site(context) {}
 
     AuthEndpoints auth;
     WizardEndpoints wizard;
@@ -106,6 +108,7 @@ struct SampleServer::Endpoints {
     MessengerEndpoints messenger;
     MediaEndpoints media;
     QuestionnairePages questionnaire;
+    SitePages site;
 };
 
 bool SampleServer::readBody(const httplib::Request& request, const httplib::ContentReader& reader,
@@ -323,6 +326,7 @@ void SampleServer::registerRoutes() {
                    response.set_content(*page, "text/html; charset=utf-8");
                });
     endpoints_->questionnaire.addRoutes(*http_, origin);
+    endpoints_->site.addRoutes(*http_);
     http_->Get(std::string(PushInbox::kPath) + "([0-9a-f]+)",
                [this](const httplib::Request& request, httplib::Response& response) {
                    const std::string token = request.matches[1];

@@ -1,10 +1,12 @@
 #include "App/Web/PageSessions.h"
 #include "App/Web/WebFrontEnd.h"
+#include "Platform/Device/Application.h"
 #include "Platform/Drawing/AlertLayout.h"
 #include "Platform/Drawing/KeyboardLayout.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Foundation/URL.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/Button.h"
@@ -155,6 +157,23 @@ TEST_F(WebFrontEndTest, ClickTapsAndTheNewScreenComesBack) {
     EXPECT_EQ(image->pixelAt(int(webtest::TestScreen::kPanel.midX() * 2),
                              int(webtest::TestScreen::kPanel.midY() * 2)),
               (std::array<uint8_t, 4>{0, 255, 0, 255}));
+}
+
+// Web addresses a tap opened come back with its answer for the page to open in tabs of their
+// own, which it does only for web addresses; other links, and taps that open nothing, bring none.
+TEST_F(WebFrontEndTest, WebAddressesATapOpensComeBackForThePageToOpen) {
+    EXPECT_FALSE(post("/tap", point(webtest::TestScreen::kButton)).value().contains("open"));
+    screen.screen->button->addTarget(
+        nullptr, "open",
+        [](const auto&) {
+            auto application = platform::Application::shared();
+            application->openURL(*platform::URL::parse("tel:+15551234"));
+            application->openURL(*platform::URL::parse("https://site.example/page"));
+        },
+        platform::ControlEvents::TouchUpInside);
+    const json answer = post("/tap", point(webtest::TestScreen::kButton)).value();
+    EXPECT_EQ(answer["open"], json::array({"https://site.example/page"})) << answer.dump();
+    EXPECT_NE(get("/").body.find("/^https?:\\/\\//i.test(link)"), std::string::npos);
 }
 
 TEST_F(WebFrontEndTest, LongPollWakesOnAChangeMadeInTheClient) {

@@ -13,20 +13,6 @@
 
 namespace {
 
-// Faults the explorer finds whose fixes are still on their way: each the screen, the tap and what
-// goes wrong there. A fault listed here is passed over; one not listed fails its tab. TEMPORARY:
-// emptied as the fixes arrive.
-struct KnownFault {
-    const char* kind;
-    const char* screen;
-    const char* target;
-    const char* wrong;
-};
-const KnownFault kKnownFaultsAwaitingFixes[] = {
-    {"covered way back", "", "-",
-     "a web page's Connection error snack bar covers the bar's back button for seconds"},
-};
-
 struct Finding {
     std::string kind;
     std::string screen;
@@ -68,13 +54,6 @@ std::string lastLines(const std::string& log) {
     return log.size() <= kTail ? log : log.substr(log.size() - kTail);
 }
 
-bool isKnown(const Finding& fault) {
-    return std::ranges::any_of(kKnownFaultsAwaitingFixes, [&](const KnownFault& known) {
-        return fault.kind == known.kind && fault.screen.find(known.screen) != std::string::npos &&
-               fault.target.find(known.target) != std::string::npos;
-    });
-}
-
 struct Tab {
     const char* title;
     // Screens the exploration from this tab must reach: a part of the screen's name each.
@@ -98,10 +77,9 @@ TEST_P(TapThroughTheClient, ReachesItsScreensWithoutAFault) {
     ASSERT_NE(outcome.status, -1) << "the client ended the process; the last tap: " << found.lastTap
                                   << "\n"
                                   << lastLines(outcome.standardError);
-    for (const auto& fault : found.faults) {
-        EXPECT_TRUE(isKnown(fault)) << fault.kind << " on " << fault.screen << " after "
-                                    << fault.target << ": " << fault.detail;
-    }
+    for (const auto& fault : found.faults)
+        ADD_FAILURE() << fault.kind << " on " << fault.screen << " after " << fault.target << ": "
+                      << fault.detail;
     for (const auto& screen : tab.reaches) {
         EXPECT_TRUE(std::ranges::any_of(
             found.screens,

@@ -1,6 +1,7 @@
 #include "Classes/Core/Requests/QVWebConfig.h"
 
 #include "Classes/Core/Requests/QVAPIConfig.h"
+#include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
@@ -13,6 +14,15 @@ std::string QVWebConfig::baseURLString() {
     if (const char* value = std::getenv(QVAPIConfig::kBaseURLEnvironmentVariable))
         environmentValue = value;
     return baseURLString(environmentValue, QVAPIConfig::configFile());
+}
+
+std::string QVWebConfig::pageURLString(const std::string& path) {
+    const auto base = platform::URL::parse(baseURLString());
+    const auto page = base ? base->resolve(path) : std::nullopt;
+    if (page) return page->absoluteString();
+    const auto hosts = QVBuildSettings::webHosts();
+    const std::string host = hosts.size() > 1 ? hosts[1] : hosts.empty() ? "" : hosts.front();
+    return "https://" + host + path;
 }
 
 std::string QVWebConfig::baseURLString(const std::optional<std::string>& apiEnvironmentValue,

@@ -15,4 +15,7 @@ public:
     static std::string baseURLString();
     static std::string baseURLString(const std::optional<std::string>& apiEnvironmentValue,
                                      const std::filesystem::path& configFile);
+    // A page of the site: the path on the base, else over HTTPS on the service's web host (the
+    // second of the configured ones; the first is for development).
+    static std::string pageURLString(const std::string& path);
 };

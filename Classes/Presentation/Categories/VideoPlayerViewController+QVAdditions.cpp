@@ -6,7 +6,9 @@
 namespace QVAdditions {
 
 std::shared_ptr<platform::VideoPlayerViewController> initWithVideoURL(const platform::URL& url) {
-    return std::make_shared<platform::VideoPlayerViewController>(identifierWithURL(url));
+    auto player = std::make_shared<platform::VideoPlayerViewController>(identifierWithURL(url));
+    player->setVideoURL(url);
+    return player;
 }
 
 std::optional<std::string> identifierWithURL(const platform::URL& url) {

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
+#include "Platform/UI/MailComposeViewController.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
@@ -368,6 +369,36 @@ TEST_F(ApplicationTest, OpenURLRecordsEveryRequestAndOpensKnownSchemes) {
     app->setCanOpenURLScheme("Quovana", true);
     EXPECT_FALSE(app->canOpenURL(url("mailto:support@quovana.com")));
     EXPECT_TRUE(app->canOpenURL(url("quovana:///FEED")));
+}
+
+// A mail link brings the mail composer up over the top screen of the application's windows, not
+// over a window above them (a snack bar's); with no mail app, nothing comes up.
+TEST_F(ApplicationTest, AMailLinkBringsTheComposerUpOverTheTopScreen) {
+    auto screen = std::make_shared<platform::ViewController>();
+    auto shown = std::make_shared<platform::Window>(platform::Rect{0, 0, 375, 667});
+    shown->setRootViewController(screen);
+    shown->makeKeyAndVisible();
+    auto above = std::make_shared<platform::Window>(platform::Rect{0, 0, 375, 80});
+    above->setWindowLevel(platform::Window::kLevelStatusBar + 1);
+    above->setRootViewController(std::make_shared<platform::ViewController>());
+    above->makeKeyAndVisible();
+
+    app->setCanOpenURLScheme("mailto", false);
+    EXPECT_FALSE(app->openURL(url("mailto:support@quovana.com")));
+    EXPECT_FALSE(screen->presentedViewController());
+    app->setCanOpenURLScheme("mailto", true);
+    EXPECT_TRUE(app->openURL(url("mailto:support@quovana.com?subject=Hello")));
+    auto composer = std::dynamic_pointer_cast<platform::MailComposeViewController>(
+        screen->presentedViewController());
+    ASSERT_TRUE(composer);
+    EXPECT_EQ(composer->mail().subject, "Hello");
+    EXPECT_FALSE(above->rootViewController()->presentedViewController());
+    EXPECT_TRUE(app->openURL(url("https://quovana.com/")));
+    EXPECT_EQ(screen->presentedViewController(), composer);
+    composer->dismissViewControllerAnimated(false);
+    above->setHidden(true);
+    shown->setHidden(true);
+    qvtest::runMainQueueUntilEmpty();
 }
 
 TEST_F(ApplicationTest, StatusBarFramePostsItsChanges) {

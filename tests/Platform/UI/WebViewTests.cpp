@@ -1,6 +1,10 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/URLError.h"
 #include "Platform/UI/AttributedString.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/ImageView.h"
+#include "Platform/UI/PDFDocument.h"
+#include "Platform/UI/PDFPagesView.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/WebView.h"
@@ -257,6 +261,7 @@ TEST_F(WebViewTest, AnInstalledPageSourceFinishesOrFailsWebPagesByItself) {
     source->pending.back()(std::nullopt, QVError{"NSURLErrorDomain", -1004, {}});
     settle(6);
     EXPECT_EQ(delegate->journal.back(), "fail https://site.example/b -1004");
+    EXPECT_TRUE(webView->showsErrorPage());
 
     // An answer for a navigation that was replaced finds nothing to finish.
     webView->loadRequest({*URL::parse("https://site.example/c"), {}});
@@ -266,7 +271,131 @@ TEST_F(WebViewTest, AnInstalledPageSourceFinishesOrFailsWebPagesByItself) {
     source->pending[2]("<p>late</p>", std::nullopt);
     platform::RunLoop::main().runPending();
     EXPECT_TRUE(webView->isLoading());
-    EXPECT_EQ(webView->pageText()->string(), "Hello reader");
+    EXPECT_NE(webView->pageText()->string().find("https://site.example/b"), std::string::npos);
+    WebView::setPageSource(nullptr);
+}
+
+// A page that cannot be fetched leaves a page saying what failed and where, with a button that
+// fetches it again; a cancelled one leaves the page as it was. The page that arrives then
+// replaces the error page.
+TEST_F(WebViewTest, AFailedFetchLeavesAnErrorPageWhoseButtonTriesAgain) {
+    auto source = std::make_shared<ScriptedPageSource>();
+    WebView::setPageSource(source);
+    auto window = std::make_shared<platform::Window>(platform::Rect{0, 0, 320, 480});
+    webView->setFrame(window->bounds());
+    window->addSubview(webView);
+    window->makeKeyAndVisible();
+    webView->loadRequest({url("https://site.example/a"), {}});
+    settle(2);
+    source->pending.back()(
+        std::nullopt, QVError{"NSURLErrorDomain",
+                              -1004,
+                              {{kQVLocalizedDescriptionKey, "Could not connect to the server."}}});
+    settle(3);
+    ASSERT_TRUE(webView->showsErrorPage());
+    const std::string page = webView->pageText()->string();
+    EXPECT_EQ(page.rfind("Cannot open the page", 0), 0u) << page;
+    EXPECT_NE(page.find("https://site.example/a"), std::string::npos) << page;
+    EXPECT_NE(page.find("Could not connect to the server."), std::string::npos) << page;
+    webView->layoutIfNeeded();
+    ASSERT_TRUE(webView->retryButton());
+    ASSERT_FALSE(webView->retryButton()->isHidden());
+    EXPECT_GT(webView->retryButton()->frame().minY(), WebView::kPageMargin);
+
+    platform::TouchSynthesizer finger;
+    ASSERT_TRUE(finger.tapView(webView->retryButton()));
+    settle(5);
+    ASSERT_EQ(source->asked.size(), 2u);
+    EXPECT_EQ(source->asked.back(), "https://site.example/a");
+    source->pending.back()("<p>Back again</p>", std::nullopt);
+    settle(6);
+    EXPECT_FALSE(webView->showsErrorPage());
+    EXPECT_EQ(webView->pageText()->string(), "Back again");
+    webView->layoutIfNeeded();
+    EXPECT_TRUE(webView->retryButton()->isHidden());
+
+    webView->loadRequest({url("https://site.example/b"), {}});
+    settle(8);
+    source->pending.back()(std::nullopt,
+                           platform::URLError::withCode(platform::kURLErrorCancelled));
+    settle(9);
+    EXPECT_FALSE(webView->showsErrorPage());
+    EXPECT_EQ(webView->pageText()->string(), "Back again");
+    window->setHidden(true);
+    WebView::setPageSource(nullptr);
+}
+
+// A long page scrolls: its content is as tall as its text with the margins.
+TEST_F(WebViewTest, AFetchedPageIsAsTallAsItsText) {
+    auto source = std::make_shared<ScriptedPageSource>();
+    WebView::setPageSource(source);
+    webView->setFrame({0, 0, 320, 480});
+    webView->loadRequest({url("https://site.example/long"), {}});
+    settle(2);
+    std::string html;
+    for (int paragraph = 0; paragraph < 60; ++paragraph)
+        html += "<p>Paragraph " + std::to_string(paragraph) + " of the terms.</p>";
+    source->pending.back()(html, std::nullopt);
+    settle(3);
+    webView->layoutIfNeeded();
+    EXPECT_GT(webView->scrollView()->contentSize().height, 480.0);
+    WebView::setPageSource(nullptr);
+}
+
+// A document of two pages whose pictures are made by the installed reader.
+class TwoPageDocument final : public platform::PDFDocument {
+public:
+    size_t pageCount() const override { return 2; }
+    platform::Size pageSize(size_t) const override { return {600, 800}; }
+    std::optional<platform::Image> imageOfPage(size_t, double width, double scale) const override {
+        ++drawn;
+        return platform::Image::withPixelSize(static_cast<int>(width * scale),
+                                              static_cast<int>(width * 4 / 3 * scale), scale);
+    }
+    mutable int drawn = 0;
+};
+
+// A fetched PDF shows as its pages, one under the other at the page's width, and the page
+// scrolls through them; bytes the reader refuses say so instead of showing as text.
+TEST_F(WebViewTest, AFetchedPDFShowsAsItsPages) {
+    auto source = std::make_shared<ScriptedPageSource>();
+    WebView::setPageSource(source);
+    auto document = std::make_shared<TwoPageDocument>();
+    std::vector<std::string> opened;
+    platform::PDFDocument::setOpener(
+        [&](std::string bytes) -> std::shared_ptr<platform::PDFDocument> {
+            opened.push_back(bytes);
+            if (bytes.find("broken") != std::string::npos) return nullptr;
+            return document;
+        });
+    webView->setFrame({0, 0, 320, 480});
+    webView->loadRequest({url("https://site.example/term-sheet.pdf"), {}});
+    settle(2);
+    source->pending.back()("%PDF-1.5 two pages", std::nullopt);
+    settle(3);
+    webView->layoutIfNeeded();
+    ASSERT_EQ(opened, std::vector<std::string>{"%PDF-1.5 two pages"});
+    auto pages = webView->documentView();
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->pageViews().size(), 2u);
+    const double width = 320 - 2 * WebView::kPageMargin;
+    EXPECT_EQ(pages->pageViews()[0]->frame(), (platform::Rect{0, 0, width, width * 4 / 3}));
+    EXPECT_EQ(pages->pageViews()[1]->frame().minY(),
+              width * 4 / 3 + platform::PDFPagesView::kPageGap);
+    ASSERT_TRUE(pages->pageViews()[1]->image());
+    EXPECT_EQ(pages->pageViews()[1]->image()->size().width, width);
+    EXPECT_EQ(document->drawn, 2);
+    EXPECT_GT(webView->scrollView()->contentSize().height, 2 * width * 4 / 3);
+    EXPECT_FALSE(webView->pageText());
+
+    webView->loadRequest({url("https://site.example/memo.pdf"), {}});
+    settle(5);
+    source->pending.back()("%PDF-1.5 broken", std::nullopt);
+    settle(6);
+    EXPECT_FALSE(webView->documentView());
+    ASSERT_TRUE(webView->pageText());
+    EXPECT_EQ(webView->pageText()->string(), "This document cannot be shown.");
+    platform::PDFDocument::setOpener(nullptr);
     WebView::setPageSource(nullptr);
 }
 

@@ -1,33 +1,18 @@
 #pragma once
 
-#include "Platform/Foundation/URL.h"
+#include "Platform/UI/ActivityItemProvider.h"
 
-#include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <variant>
+#include <any>
+#include <memory>
 
-// A text (plain or HTML) or a link handed to the share sheet.
-using QVActivityItem = std::variant<std::string, platform::URL>;
+using QVActivityItem = platform::ActivityItem;
 
-// One item source of the share sheet. The placeholder tells the sheet what kind of data to expect
-// before the member picks an activity; the item is asked for once the member has picked one, and
-// nothing means the provider adds nothing to that activity.
-class QVActivityItemProvider {
+// The client's share-sheet item sources, built from one share info.
+class QVActivityItemProvider : public platform::ActivityItemProvider {
 public:
-    explicit QVActivityItemProvider(std::optional<QVActivityItem> placeholderItem)
-        : placeholderItem_(std::move(placeholderItem)) {}
-    virtual ~QVActivityItemProvider() = default;
+    using platform::ActivityItemProvider::ActivityItemProvider;
 
-    const std::optional<QVActivityItem>& placeholderItem() const { return placeholderItem_; }
-    virtual std::optional<QVActivityItem>
-    itemForActivityType(std::string_view activityType) const = 0;
-    // The subject line of the activity (a mail's subject); none by default.
-    virtual std::optional<std::string> subjectForActivityType(std::string_view) const {
-        return std::nullopt;
-    }
-
-private:
-    std::optional<QVActivityItem> placeholderItem_;
+    // The provider an item handed to the share sheet holds; none for any other item.
+    static std::shared_ptr<platform::ActivityItemProvider>
+    providerOfActivityItem(const std::any& item);
 };

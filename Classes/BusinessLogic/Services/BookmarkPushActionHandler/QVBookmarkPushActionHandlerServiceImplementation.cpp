@@ -9,6 +9,7 @@
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStoragePrivate.h"
 #include "Classes/Core/Utils/QVQueue/QVTaskDisposer.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Platform/Foundation/JSON.h"
 
 void QVBookmarkPushActionHandlerServiceImplementation::startListenPushActions() {
     subscriber_ =

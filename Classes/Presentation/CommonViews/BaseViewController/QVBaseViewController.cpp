@@ -1,5 +1,6 @@
 #include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
 
+#include "Classes/BusinessLogic/Models/Share/QVActivityItemProvider.h"
 #include "Classes/BusinessLogic/Services/CrashlyticsErrorLogs/QVCrashlyticsErrorLogsService.h"
 #include "Classes/Presentation/Categories/UIAlertController+InfoAlert.h"
 #include "Classes/Presentation/Categories/UIAlertController+Window.h"
@@ -186,11 +187,21 @@ void QVBaseViewController::showShareDialogWithProviders(std::vector<std::any> ac
                                                                     std::vector<std::string>{});
     sheet->setExcludedActivityTypes(
         {platform::UIActivityTypeAirDrop, platform::UIActivityTypeCopyToPasteboard});
+    sheet->setItemProviderOf(&QVActivityItemProvider::providerOfActivityItem);
     presentViewController(sheet, true);
 }
 
 void QVBaseViewController::showYoutubeVideoPlayerWithURL(const platform::URL& url) {
     presentViewController(QVAdditions::initWithVideoURL(url), true);
+}
+
+void QVBaseViewController::showYoutubeVideoPlayerWithURLTitlePictureURL(
+    const platform::URL& url, const std::optional<std::string>& title,
+    const std::optional<platform::URL>& pictureURL) {
+    auto player = QVAdditions::initWithVideoURL(url);
+    player->setVideoTitle(title);
+    player->setPosterImageURL(pictureURL);
+    presentViewController(player, true);
 }
 
 bool QVBaseViewController::gestureRecognizerShouldBegin(

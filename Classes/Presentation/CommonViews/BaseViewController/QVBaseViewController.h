@@ -85,6 +85,9 @@ public:
     void onEdgePan(const std::shared_ptr<platform::GestureRecognizer>& recognizer);
     void showShareDialogWithProviders(std::vector<std::any> activityItems);
     void showYoutubeVideoPlayerWithURL(const platform::URL& url) override;
+    void showYoutubeVideoPlayerWithURLTitlePictureURL(
+        const platform::URL& url, const std::optional<std::string>& title,
+        const std::optional<platform::URL>& pictureURL) override;
 
     bool gestureRecognizerShouldBegin(
         const std::shared_ptr<platform::GestureRecognizer>& gestureRecognizer) override;

@@ -1,5 +1,6 @@
 #include "Classes/Presentation/Modules/Account/Router/QVAccountRouter.h"
 
+#include "Classes/Core/Requests/QVWebConfig.h"
 #include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
 #include "Classes/Presentation/Modules/AccountEdit/Presenter/QVAccountEditModuleInput.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/Presenter/QVAttachPhoneNumberModuleInput.h"
@@ -10,27 +11,16 @@
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/Foundation/URL.h"
 
-namespace {
-
-// The service's web host: the second of the configured ones (the first is for development).
-std::string accountWebPage(const char* path) {
-    const auto hosts = QVBuildSettings::webHosts();
-    const std::string host = hosts.size() > 1 ? hosts[1] : hosts.empty() ? "" : hosts.front();
-    return "https://" + host + path;
-}
-
-} // namespace
-
 std::string QVAccountRouter::aboutURLString() {
-    return accountWebPage("/mobile/popup/about/");
+    return QVWebConfig::pageURLString("/mobile/popup/about/");
 }
 
 std::string QVAccountRouter::termsOfServiceURLString() {
-    return accountWebPage("/mobile/popup/terms/");
+    return QVWebConfig::pageURLString("/mobile/popup/terms/");
 }
 
 std::string QVAccountRouter::privacyPolicyURLString() {
-    return accountWebPage("/mobile/popup/privacy/");
+    return QVWebConfig::pageURLString("/mobile/popup/privacy/");
 }
 
 std::string QVAccountRouter::feedbackMailURLString(const std::string& subject,

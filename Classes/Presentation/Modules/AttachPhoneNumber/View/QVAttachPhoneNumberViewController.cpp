@@ -1,7 +1,6 @@
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
-#include "Classes/Presentation/Categories/UINavigationController+Transparent.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
@@ -73,8 +72,7 @@ void QVAttachPhoneNumberViewController::setupInitialState() {
     sendCodeButton_->setEnabled(false);
     view()->addSubview(sendCodeButton_);
 
-    if (auto navigation = navigationController())
-        TransparentNavigation::makeNavigationBarTransparent(navigation);
+    if (auto navigation = navigationController()) transparentBar_.makeTransparent(navigation);
 
     loaderView_ = std::make_shared<KVBLoaderView>();
     loaderView_->fillColor = ApplicationColors::qv_darkSkyBlueColor();
@@ -111,8 +109,14 @@ void QVAttachPhoneNumberViewController::buildPhoneField() {
         platform::ControlEvents::EditingChanged);
 }
 
+void QVAttachPhoneNumberViewController::viewWillAppear(bool animated) {
+    QVBaseViewController::viewWillAppear(animated);
+    transparentBar_.screenWillAppear();
+}
+
 void QVAttachPhoneNumberViewController::viewWillDisappear(bool animated) {
     QVBaseViewController::viewWillDisappear(animated);
+    transparentBar_.screenWillDisappear();
     if (!textFieldCollection_) return;
     countryTextField_->resignFirstResponder();
     phoneNumberTextField_->resignFirstResponder();

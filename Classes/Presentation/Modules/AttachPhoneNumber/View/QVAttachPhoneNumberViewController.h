@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVTransparentBarKeeper.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextFieldCollectionDelegate.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/PickerAccessoryView/QVPickerAccessoryViewDelegate.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewInput.h"
@@ -52,6 +53,7 @@ public:
     const platform::Rect& keyboardRect() const { return keyboardRect_; }
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void keyboardWillShowWithFrame(const platform::Rect& frame) override;
@@ -90,5 +92,6 @@ private:
     std::shared_ptr<platform::Label> titleLabel_;
     std::shared_ptr<platform::Button> sendCodeButton_;
     std::shared_ptr<KVBLoaderView> loaderView_;
+    QVTransparentBarKeeper transparentBar_;
     platform::Rect keyboardRect_;
 };

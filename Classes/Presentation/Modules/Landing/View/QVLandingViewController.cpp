@@ -1,6 +1,6 @@
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 
-#include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
+#include "Classes/Core/Requests/QVWebConfig.h"
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewOutput.h"
@@ -13,13 +13,6 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 
 namespace {
-
-// The service's web host: the second of the configured ones (the first is for development).
-std::string landingWebHost() {
-    auto hosts = QVBuildSettings::webHosts();
-    if (hosts.size() > 1) return hosts[1];
-    return hosts.empty() ? std::string() : hosts.front();
-}
 
 // Link ranges count UTF-16 code units.
 size_t landingUTF16Length(std::string_view text) {
@@ -34,11 +27,11 @@ size_t landingUTF16Length(std::string_view text) {
 } // namespace
 
 std::string QVLandingViewController::termsOfServiceURLString() {
-    return "https://" + landingWebHost() + "/mobile/popup/terms/";
+    return QVWebConfig::pageURLString("/mobile/popup/terms/");
 }
 
 std::string QVLandingViewController::privacyPolicyURLString() {
-    return "https://" + landingWebHost() + "/mobile/popup/privacy/";
+    return QVWebConfig::pageURLString("/mobile/popup/privacy/");
 }
 
 void QVLandingViewController::viewDidLoad() {

@@ -1,7 +1,6 @@
 #include "Classes/Presentation/Modules/Report/View/QVReportViewController.h"
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
-#include "Classes/Presentation/Categories/UINavigationController+Transparent.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
@@ -28,7 +27,7 @@ void QVReportViewController::viewDidLoad() {
 void QVReportViewController::setupInitialState() {
     view()->setBackgroundColor(ApplicationColors::qv_grayBackgroundColor());
     if (auto navigation = navigationController()) {
-        TransparentNavigation::makeNavigationBarTransparent(navigation);
+        transparentBar_.makeTransparent(navigation);
         if (auto application = std::dynamic_pointer_cast<QVNavigationController>(navigation))
             application->setNavigationBarAlpha(0);
     }
@@ -99,8 +98,14 @@ void QVReportViewController::viewDidLayoutSubviews() {
     loaderView->setCenter(sendButton->center());
 }
 
+void QVReportViewController::viewWillAppear(bool animated) {
+    QVBaseViewController::viewWillAppear(animated);
+    transparentBar_.screenWillAppear();
+}
+
 void QVReportViewController::viewWillDisappear(bool animated) {
     if (textView) textView->resignFirstResponder();
+    transparentBar_.screenWillDisappear();
     QVBaseViewController::viewWillDisappear(animated);
 }
 

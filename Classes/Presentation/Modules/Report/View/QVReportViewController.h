@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Presentation/CommonViews/BaseViewController/QVBaseViewController.h"
+#include "Classes/Presentation/CommonViews/NavigationController/QVTransparentBarKeeper.h"
 #include "Classes/Presentation/Modules/Report/View/QVReportViewInput.h"
 #include "Platform/UI/TextViewDelegate.h"
 
@@ -38,6 +39,7 @@ public:
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void keyboardWillShowWithFrame(const platform::Rect& frame) override;
 
@@ -50,4 +52,7 @@ public:
     void textViewDidChange(const std::shared_ptr<platform::TextView>& changed) override;
     void sendButtonPressed(const std::shared_ptr<platform::Control>& sender);
     void cancelButtonPressed(const std::shared_ptr<platform::BarButtonItem>& sender);
+
+private:
+    QVTransparentBarKeeper transparentBar_;
 };

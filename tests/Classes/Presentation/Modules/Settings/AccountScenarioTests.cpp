@@ -1,6 +1,7 @@
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
+#include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Presentation/Modules/Account/Router/QVAccountRouter.h"
 #include "Classes/Presentation/Modules/Account/View/Cells/QVAccountBaseTableViewCell.h"
 #include "Classes/Presentation/Modules/Account/View/Cells/QVAccountProfileTableViewCell.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -169,16 +171,20 @@ TEST_F(AccountScenarioTest, TheCompanyInTheHeaderOpensItsFirmPage) {
     })) << "the page is not the firm's";
 }
 
-TEST_F(AccountScenarioTest, ThePagesAreHttpsOnTheServicesHost) {
-    for (const auto& address :
-         {QVAccountRouter::aboutURLString(), QVAccountRouter::termsOfServiceURLString(),
-          QVAccountRouter::privacyPolicyURLString()}) {
-        auto url = platform::URL::parse(address);
-        ASSERT_TRUE(url) << address;
-        EXPECT_EQ(url->scheme(), "https");
-        EXPECT_EQ(url->host(), "www.quovana.com");
-    }
+// A client pointed at a server of its own opens that server's pages; any other opens them over
+// HTTPS on the service's host.
+TEST_F(AccountScenarioTest, ThePagesAreOnTheClientsOwnServerElseOnTheServicesHost) {
+    const std::string origin = sampleServer->origin();
+    EXPECT_EQ(QVAccountRouter::aboutURLString(), origin + "/mobile/popup/about/");
+    EXPECT_EQ(QVAccountRouter::termsOfServiceURLString(), origin + "/mobile/popup/terms/");
+    EXPECT_EQ(QVAccountRouter::privacyPolicyURLString(), origin + "/mobile/popup/privacy/");
+
+    const std::string own = std::getenv(QVAPIConfig::kBaseURLEnvironmentVariable);
+    unsetenv(QVAPIConfig::kBaseURLEnvironmentVariable);
     EXPECT_EQ(QVAccountRouter::aboutURLString(), "https://www.quovana.com/mobile/popup/about/");
+    EXPECT_EQ(QVAccountRouter::privacyPolicyURLString(),
+              "https://www.quovana.com/mobile/popup/privacy/");
+    setenv(QVAPIConfig::kBaseURLEnvironmentVariable, own.c_str(), 1);
 }
 
 TEST_F(AccountScenarioTest, FeedbackOpensOneEscapedMailAndUploadsTheLog) {

@@ -164,6 +164,10 @@ std::shared_ptr<platform::ViewController> SettingsFixture::topController() const
 }
 
 std::shared_ptr<platform::ViewController> SettingsFixture::openSettingsTab() {
+    return openTab("Settings");
+}
+
+std::shared_ptr<platform::ViewController> SettingsFixture::openTab(const std::string& title) {
     // The member answered the push prompt at an earlier sign-in.
     services->persistentStorage()->setObjectForKey(
         true, QVTabBarInteractor::kPushNotificationsPermissionsKey);
@@ -194,7 +198,7 @@ std::shared_ptr<platform::ViewController> SettingsFixture::openSettingsTab() {
     auto tabs = std::dynamic_pointer_cast<QVTabBarViewController>(topController());
     const auto& items = tabs->tabBar()->items();
     for (size_t index = 0; index < items.size(); ++index) {
-        if (items[index]->title() != "Settings") continue;
+        if (items[index]->title() != title) continue;
         mainWindow->layoutIfNeeded();
         if (!tap(tabs->tabBar()->itemViews()[index])) return nullptr;
         return tabs->selectedViewController();

@@ -46,6 +46,8 @@ protected:
     // The application's main window: landing, then the tab bar pushed over it as after sign-in,
     // with the Settings tab tapped.
     std::shared_ptr<platform::ViewController> openSettingsTab();
+    // The same, with the tab of this title tapped.
+    std::shared_ptr<platform::ViewController> openTab(const std::string& title);
     std::shared_ptr<platform::ViewController> topController() const;
     // Taps the row of the table whose title label reads `title`, scrolled into view first.
     bool tapRowTitled(const std::shared_ptr<platform::TableView>& table, const std::string& title);

@@ -10,6 +10,7 @@
 #include "Platform/Foundation/URL.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
+#include "Platform/UI/MailComposeViewController.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/WebView.h"
 #include "Platform/UI/WebViewRequest.h"
@@ -126,6 +127,12 @@ TEST_F(SyndicateQuestionnaireTest, OnlyTheSitesOwnEndPagesCloseIt) {
         if (c.outcome == Outcome::Stays) {
             EXPECT_TRUE(questionnaire());
             EXPECT_TRUE(services->sessionStorage()->session());
+            // A mail link brings the mail composer up over the page; the member sends nothing.
+            if (auto composer = std::dynamic_pointer_cast<platform::MailComposeViewController>(
+                    screen->presentedViewController())) {
+                composer->cancel();
+                ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
+            }
             screen->closeButtonPressed(nullptr);
             ASSERT_TRUE(closed());
             continue;

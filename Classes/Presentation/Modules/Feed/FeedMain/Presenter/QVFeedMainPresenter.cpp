@@ -739,7 +739,8 @@ void QVFeedMainPresenter::didFailToDislikeObjectWithError(
 void QVFeedMainPresenter::didValidateYoutubeVideo(const std::shared_ptr<QVFeedObject>& object) {
     auto screen = liveView();
     if (screen && object && object->videoURL)
-        screen->showYoutubeVideoPlayerWithURL(*object->videoURL);
+        screen->showYoutubeVideoPlayerWithURLTitlePictureURL(*object->videoURL, object->title,
+                                                             object->thumbnailURL.optional());
 }
 
 void QVFeedMainPresenter::didFailToValidateVideoWithError(

@@ -1,0 +1,91 @@
+#include "Platform/PDF/PopplerPDFDocument.h"
+
+#include "Platform/Foundation/LoadedLibrary.h"
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct ReaderModule {
+    void* (*open)(const char*, size_t) = nullptr;
+    int (*pageCount)(void*) = nullptr;
+    int (*pageSize)(void*, int, double*, double*) = nullptr;
+    int (*render)(void*, int, int, int, unsigned char*) = nullptr;
+    void (*close)(void*) = nullptr;
+};
+
+// Loaded once; a module that cannot be loaded is named once on standard error and no document
+// opens.
+const std::optional<ReaderModule>& module() {
+    static const std::optional<ReaderModule> loaded = []() -> std::optional<ReaderModule> {
+        try {
+            const auto program = std::filesystem::read_symlink("/proc/self/exe");
+            const LoadedLibrary library(
+                (program.parent_path().parent_path() / "lib" / PopplerPDFDocument::kModuleFileName)
+                    .string());
+            ReaderModule reader;
+            library.resolve("quovanaPDFOpen", reader.open);
+            library.resolve("quovanaPDFPageCount", reader.pageCount);
+            library.resolve("quovanaPDFPageSize", reader.pageSize);
+            library.resolve("quovanaPDFRenderPage", reader.render);
+            library.resolve("quovanaPDFClose", reader.close);
+            return reader;
+        } catch (const std::exception& error) {
+            std::cerr << "PDF documents cannot be shown: " << error.what() << '\n';
+            return std::nullopt;
+        }
+    }();
+    return loaded;
+}
+
+} // namespace
+
+void PopplerPDFDocument::install() {
+    PDFDocument::setOpener(
+        [](std::string bytes) -> std::shared_ptr<PDFDocument> { return open(bytes); });
+}
+
+std::shared_ptr<PopplerPDFDocument> PopplerPDFDocument::open(const std::string& bytes) {
+    const auto& reader = module();
+    if (!reader) return nullptr;
+    void* handle = reader->open(bytes.data(), bytes.size());
+    if (!handle) return nullptr;
+    return std::shared_ptr<PopplerPDFDocument>(new PopplerPDFDocument(handle));
+}
+
+PopplerPDFDocument::~PopplerPDFDocument() {
+    module()->close(handle_);
+}
+
+size_t PopplerPDFDocument::pageCount() const {
+    return static_cast<size_t>(std::max(0, module()->pageCount(handle_)));
+}
+
+Size PopplerPDFDocument::pageSize(size_t index) const {
+    double width = 0;
+    double height = 0;
+    if (!module()->pageSize(handle_, static_cast<int>(index), &width, &height)) return {};
+    return {width, height};
+}
+
+std::optional<Image> PopplerPDFDocument::imageOfPage(size_t index, double width,
+                                                     double scale) const {
+    const Size page = pageSize(index);
+    if (page.width <= 0 || page.height <= 0 || width <= 0) return std::nullopt;
+    const int pixelWidth = static_cast<int>(std::lround(width * scale));
+    const int pixelHeight = static_cast<int>(std::lround(width * page.height / page.width * scale));
+    if (pixelWidth <= 0 || pixelHeight <= 0) return std::nullopt;
+    std::vector<uint8_t> rgba(size_t(pixelWidth) * size_t(pixelHeight) * 4);
+    if (!module()->render(handle_, static_cast<int>(index), pixelWidth, pixelHeight, rgba.data()))
+        return std::nullopt;
+    return Image::withPixels(pixelWidth, pixelHeight, std::move(rgba), scale);
+}
+
+} // namespace platform

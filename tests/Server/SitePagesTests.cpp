@@ -1,0 +1,130 @@
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/JSON.h"
+#include "Platform/Net/HTTPClient.h"
+#include "Platform/Net/HTTPRequest.h"
+#include "Platform/Net/HTTPTask.h"
+#include "Platform/PDF/PopplerPDFDocument.h"
+#include "Server/Endpoints/SitePages.h"
+#include "tests/Server/ServerTestFixture.h"
+#include "tests/support/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::HTTPMethod;
+
+class SitePages : public qvtest::ServerTestFixture {
+protected:
+    // Every link of a syndicate's page: its documents and the link in its summary.
+    std::vector<std::string> documentLinksOf(const std::string& syndicateID) {
+        auto client = signedIn(0);
+        auto body = nlohmann::json::parse(
+            send(HTTPMethod::GET, "syndicate/" + syndicateID + "/", "", client->token()).body,
+            nullptr, false);
+        const auto& object = body["obj"];
+        std::vector<std::string> links;
+        for (const auto& document : object["documents"])
+            links.push_back(document["url"].get<std::string>());
+        const std::string summary = object["summary"].get<std::string>();
+        const auto start = summary.find("href=\"");
+        if (start != std::string::npos) {
+            const auto from = start + 6;
+            links.push_back(summary.substr(from, summary.find('"', from) - from));
+        }
+        return links;
+    }
+    std::vector<std::filesystem::path> storedFeedback() const {
+        std::vector<std::filesystem::path> files;
+        const auto stored = folder / "data" / server::SitePages::kFeedbackFolder;
+        if (!std::filesystem::exists(stored)) return files;
+        for (const auto& entry : std::filesystem::directory_iterator(stored))
+            files.push_back(entry.path());
+        return files;
+    }
+    platform::HTTPResponse postFeedback(const std::string& body) {
+        platform::HTTPRequest request;
+        request.method = HTTPMethod::POST;
+        request.url = sampleServer->origin() + server::SitePages::kFeedbackPath;
+        request.headers["Content-Type"] = "application/json";
+        request.body = body;
+        std::optional<platform::HTTPResponse> answer;
+        platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
+            std::move(request),
+            [&answer](const platform::HTTPResponse& response, std::optional<QVError>) {
+                answer = response;
+            },
+            nullptr));
+        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return answer.has_value(); }));
+        return answer.value_or(platform::HTTPResponse());
+    }
+};
+
+// The pages Settings opens are the server's own, each a page with its title.
+TEST_F(SitePages, ServesAboutTermsAndPrivacyWhereTheClientLooks) {
+    struct Case {
+        const char* path;
+        const char* title;
+    };
+    for (const Case& c : {Case{"/mobile/popup/about/", "About Quovana"},
+                          Case{"/mobile/popup/terms/", "Terms of use"},
+                          Case{"/mobile/popup/privacy/", "Privacy policy"}}) {
+        SCOPED_TRACE(c.path);
+        auto page = fetch(sampleServer->origin() + c.path);
+        EXPECT_EQ(page.statusCode, 200);
+        EXPECT_NE(page.body.find("<h1>" + std::string(c.title) + "</h1>"), std::string::npos);
+    }
+}
+
+// Every document a syndicate lists, and the one its summary links to, is a PDF on this server
+// that a PDF reader opens, with its pages; an unknown one is not found.
+TEST_F(SitePages, EverySyndicateDocumentIsARealPDFOnThisServer) {
+    const auto links = documentLinksOf("syndicate_0001");
+    ASSERT_EQ(links.size(), 3u);
+    for (const auto& link : links) {
+        SCOPED_TRACE(link);
+        EXPECT_EQ(link.rfind(sampleServer->origin() + "/documents/syndicate_0001/", 0), 0u);
+        auto document = fetch(link);
+        EXPECT_EQ(document.statusCode, 200);
+        EXPECT_EQ(document.headers["Content-Type"], "application/pdf");
+        auto pdf = platform::PopplerPDFDocument::open(document.body);
+        ASSERT_TRUE(pdf) << "not a PDF the reader opens";
+        EXPECT_GE(pdf->pageCount(), 2u);
+        EXPECT_GT(pdf->pageSize(0).height, pdf->pageSize(0).width);
+    }
+    for (const char* missing :
+         {"/documents/syndicate_0001/other.pdf", "/documents/announcement_0001/memo.pdf",
+          "/documents/nobody/memo.pdf"})
+        EXPECT_EQ(fetch(sampleServer->origin() + missing).statusCode, 404) << missing;
+}
+
+// Feedback sent from the mail composer is kept in the data folder, one file a message, for the
+// owner only; what is not a message is refused and keeps nothing.
+TEST_F(SitePages, KeepsTheFeedbackItIsSent) {
+    for (const char* refused :
+         {"not json", "[]", "{\"subject\":\"no body\"}", "{\"body\":\"text\",\"to\":7}"})
+        EXPECT_EQ(postFeedback(refused).statusCode, 400) << refused;
+    EXPECT_EQ(postFeedback("{\"body\":\"" + std::string(300 * 1024, 'a') + "\"}").statusCode, 413);
+    EXPECT_TRUE(storedFeedback().empty());
+
+    const nlohmann::json message{{"to", "support@quovana.com"},
+                                 {"subject", "iOS App Feedback"},
+                                 {"body", "Hello\nVersion: 1"},
+                                 {"attachment", "qv_log.zip"}};
+    EXPECT_EQ(postFeedback(message.dump()).statusCode, 201);
+    const auto files = storedFeedback();
+    ASSERT_EQ(files.size(), 1u);
+    auto stored = nlohmann::json::parse(platform::FileManager::readAll(files[0]).value_or(""),
+                                        nullptr, false);
+    for (const char* key : {"to", "subject", "body", "attachment"})
+        EXPECT_EQ(stored[key], message[key]) << key;
+    EXPECT_EQ(std::filesystem::status(files[0]).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+} // namespace
