@@ -33,7 +33,7 @@ protected:
     std::shared_ptr<QVFeedMainViewController> openFeed() {
         feed = std::dynamic_pointer_cast<QVFeedMainViewController>(openTab("Home"));
         if (!feed) return nullptr;
-        waitFor([this] { return feed->tableView->numberOfSections() > 1; });
+        if (!waitFor([this] { return feed->tableView->numberOfSections() > 1; })) return nullptr;
         return feed;
     }
     // The controller on top of everything the main window shows.
@@ -71,10 +71,15 @@ protected:
     // Drags the first row with swipe buttons open to the side of the button and taps it.
     bool tapSwipeButton(int64_t tag) {
         const bool right = tag < QVActionableTableViewCellItem::kReportTag;
-        auto cell = firstCell<QVSwipeableTableViewCell>([&](const QVSwipeableTableViewCell& row) {
-            for (const auto& button : right ? row.rightButtons() : row.leftButtons())
-                if (button->tag() == tag) return true;
-            return false;
+        // The feed's later sections can still be on their way on a loaded machine.
+        std::shared_ptr<QVSwipeableTableViewCell> cell;
+        waitFor([&] {
+            cell = firstCell<QVSwipeableTableViewCell>([&](const QVSwipeableTableViewCell& row) {
+                for (const auto& button : right ? row.rightButtons() : row.leftButtons())
+                    if (button->tag() == tag) return true;
+                return false;
+            });
+            return cell != nullptr;
         });
         if (!cell) return false;
         auto scroll = cell->scrollView();
