@@ -40,8 +40,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -78,6 +80,13 @@ using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Of the calling thread.
+double mainThreadCPUMicroseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e6 + double(time.tv_nsec) / 1e3;
 }
 
 std::string conversationPassword(const std::filesystem::path& folder) {
@@ -117,7 +126,7 @@ nlohmann::json conversationBody(int n, const std::vector<nlohmann::json>& cards)
 // signed in, and a group chat of 3,000 entries whose conversation opens in a window.
 class ConversationRig {
 public:
-    ConversationRig() {
+    explicit ConversationRig(int entries = kConversationEntries) {
         const auto home = qvbench::temporaryHome();
         folder_ = home / "conversation-screen";
         std::filesystem::remove_all(folder_);
@@ -142,7 +151,7 @@ public:
         services_ = QVApplicationContainer::container()->assembly<QVServicesAssembly>();
         problem_ = signIn(conversationPassword(options.dataDirectory));
         if (problem_.empty()) problem_ = makeChat();
-        if (problem_.empty()) seedHistory();
+        if (problem_.empty()) seedHistory(entries);
     }
     ~ConversationRig() {
         close();
@@ -251,7 +260,10 @@ public:
     }
 
     // Publishes another member's message on the chat's channel; its row is laid out on return.
-    bool receiveLiveMessage(int n) {
+    // `mainThreadMicroseconds` gets the main thread's CPU time from the publication to the row
+    // laid out: the client's own work for the message, without the wait for its delivery.
+    bool receiveLiveMessage(int n, double* mainThreadMicroseconds = nullptr) {
+        const double cpuStart = mainThreadCPUMicroseconds();
         const int64_t before = rows();
         const std::string id = *chat_->uniqueID + "-live-" + std::to_string(n);
         sampleServer_->pubSub().publish(
@@ -264,6 +276,8 @@ public:
              {"sender", {{"profileId", "prof_caspian_aldermere"}}}});
         const bool shown = loop().runUntil([&] { return rows() > before; }, 30);
         screen_->tableView->layoutIfNeeded();
+        if (mainThreadMicroseconds)
+            *mainThreadMicroseconds = mainThreadCPUMicroseconds() - cpuStart;
         return shown;
     }
 
@@ -307,13 +321,13 @@ private:
         return cards;
     }
 
-    void seedHistory() {
+    void seedHistory(int entries) {
         auto& chats = sampleServer_->context().chats;
         const auto cards = seededCards();
         const std::vector<std::string> senders = {"prof_liora_vantresse", "prof_caspian_aldermere",
                                                   "prof_odalys_firthwood"};
         int64_t time = 1'767'000'000'000'000;
-        for (int n = 0; n < kConversationEntries; ++n) {
+        for (int n = 0; n < entries; ++n) {
             time += 9 * 60'000'000ll;
             if (n % 250 == 125) {
                 chats.append(*chat_->uniqueID, senders[1], "event",
@@ -468,5 +482,62 @@ void BM_ConversationLiveMessagesAtTheTop(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConversationLiveMessagesAtTheTop)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One live message added to the open conversation at 160 rows and again once it holds 3,600: the
+// main thread's CPU for each (the median of 40), and the long one's over the short one's, which
+// stays near 1 when an append costs the same at any length.
+void BM_ConversationAppendAtAnyLength(benchmark::State& state) {
+#ifdef NDEBUG
+    constexpr int64_t kShort = 160;
+    constexpr int64_t kLong = 3'600;
+    constexpr int kSamples = 40;
+#else
+    constexpr int64_t kShort = 60;
+    constexpr int64_t kLong = 300;
+    constexpr int kSamples = 4;
+#endif
+    ConversationRig rig(static_cast<int>(kLong));
+    if (!rig.problem().empty()) {
+        state.SkipWithError(rig.problem().c_str());
+        return;
+    }
+    int live = 0;
+    // The median main-thread time of a live message, once the screen holds `length` rows.
+    auto appendAt = [&](int64_t length, double* microseconds, double* rows) {
+        for (double elapsed = 0; rig.rows() < length && rig.prependOlderPage(&elapsed);) {
+        }
+        *rows = static_cast<double>(rig.rows());
+        std::vector<double> samples;
+        for (int n = 0; n < kSamples; ++n) {
+            double cpu = 0;
+            if (!rig.receiveLiveMessage(live++, &cpu)) return false;
+            samples.push_back(cpu);
+        }
+        std::nth_element(samples.begin(), samples.begin() + kSamples / 2, samples.end());
+        *microseconds = samples[kSamples / 2];
+        return true;
+    };
+    for (auto _ : state) {
+        if (!rig.open()) {
+            state.SkipWithError("the first page did not show");
+            return;
+        }
+        double shortTime = 0;
+        double longTime = 0;
+        double shortRows = 0;
+        double longRows = 0;
+        if (!appendAt(kShort, &shortTime, &shortRows) || !appendAt(kLong, &longTime, &longRows)) {
+            state.SkipWithError("a live message did not show");
+            return;
+        }
+        state.counters["rows_short"] = shortRows;
+        state.counters["rows_long"] = longRows;
+        state.counters["append_us_short"] = shortTime;
+        state.counters["append_us_long"] = longTime;
+        state.counters["ratio"] = longTime / shortTime;
+        rig.close();
+    }
+}
+BENCHMARK(BM_ConversationAppendAtAnyLength)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -187,7 +187,11 @@ void BM_ChatMessageSentAndDeliveredWith50Clients(benchmark::State& state) {
         chat.messengerConfiguration("caspian.aldermere%40members.example", "Copper-Meadow-19"));
     constexpr int kMessagesPerClient = 20;
     std::atomic<int> failures{0};
+    // The server takes a message id it has seen as the same send again and publishes nothing, so
+    // every repetition in the process sends ids of its own.
+    static int run = 0;
     for (auto _ : state) {
+        const std::string prefix = "bench-" + std::to_string(++run) + "-";
         // A send refused or lost on its way (a kept-alive connection the server closed as it was
         // reused) is never delivered, so the reader waits for the sends that were answered.
         std::atomic<int> accepted{0};
@@ -203,8 +207,9 @@ void BM_ChatMessageSentAndDeliveredWith50Clients(benchmark::State& state) {
                 keepAlive(client);
                 httplib::Headers headers = {{"Authorization", "Token " + chat.tokens[size_t(i)]}};
                 for (int n = 0; n < kMessagesPerClient; ++n) {
-                    std::string form = "identifier=" + chatIDs[size_t(i)] + "&local_uuid=bench-" +
-                                       std::to_string(i) + "-" + std::to_string(n) +
+                    std::string form = "identifier=" + chatIDs[size_t(i)] +
+                                       "&local_uuid=" + prefix + std::to_string(i) + "-" +
+                                       std::to_string(n) +
                                        "&message=Shall%20we%20review%20the%20allocation%3F";
                     auto answer = client.Post("/api/v1/messenger/publish/", headers, form,
                                               "application/x-www-form-urlencoded");

@@ -21,8 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -36,11 +34,11 @@
 // a feed-like list of cards with shadows, dragged by the mouse (how soon the first moved picture
 // shows after the pointer first moves, pictures a second while it drags, pictures of the glide
 // after the release and how long it lasts), a click on a button and a typed character (how soon
-// their result shows). A still screen, which must cost no frame, and the application's loader
-// turning, whose pictures must come at the display's rate. Times are the page's own: from the input
-// event to the canvas being painted. Without Chromium (scripts/setup --browser) the browser
-// benchmarks say so in their label and measure nothing. The client's cost of one frame of a drag,
-// drawing and encoding, is measured on its own.
+// their result shows). The application's loader turning, whose pictures must come at the display's
+// rate; a still screen is measured on the real feed (RealFeedBenchmark). Times are the page's own:
+// from the input event to the canvas being painted. Without Chromium (scripts/setup --browser) the
+// browser benchmarks say so in their label and measure nothing. The client's cost of one frame of a
+// drag, drawing and encoding, is measured on its own.
 
 namespace {
 
@@ -51,7 +49,7 @@ constexpr auto kMoveInterval = std::chrono::milliseconds(16);
 constexpr int kDragMoves = 30;
 constexpr double kDragStep = 8;
 constexpr double kAnswerSeconds = 60;
-// How long a still or animated screen is watched.
+// How long an animated screen is watched.
 constexpr double kWatchMilliseconds = 1000;
 
 class Cards : public platform::TableViewDataSource, public platform::TableViewDelegate {
@@ -415,15 +413,6 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
 }
 BENCHMARK(BM_WebTapAndTypeShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-double processCPUSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) {
-        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // The page's paints while it is watched for a while, as times from the start of the watch.
 std::optional<std::vector<double>> watchPaints(Session& session) {
     const auto recorded = session.drive([](browsertest::HeadlessBrowser& browser) {
@@ -435,35 +424,6 @@ std::optional<std::vector<double>> watchPaints(Session& session) {
     if (!recorded) return std::nullopt;
     return numbers(*recorded);
 }
-
-// A screen where nothing changes: the pictures the page gets and the client's CPU while it is
-// watched (the browser's driver and the servers' threads included).
-void BM_WebStillScreenDrawsNothing(benchmark::State& state) {
-    auto& session = Session::shared();
-    if (!session.ready()) {
-        state.SetLabel(session.problem());
-        for (auto _ : state) {
-        }
-        return;
-    }
-    session.screen().list->table->setContentOffset({0, 0});
-    session.drive([](browsertest::HeadlessBrowser& browser) { return quiet(browser); });
-    double paints = 0, cpu = 0;
-    for (auto _ : state) {
-        const double before = processCPUSeconds();
-        const auto watched = watchPaints(session);
-        cpu += processCPUSeconds() - before;
-        if (!watched) {
-            state.SkipWithError("the page did not answer");
-            return;
-        }
-        paints += double(watched->size());
-    }
-    const double runs = double(state.iterations());
-    state.counters["still_frames"] = paints / runs;
-    state.counters["cpu_ms_per_s"] = 1000 * cpu / runs / (kWatchMilliseconds / 1000);
-}
-BENCHMARK(BM_WebStillScreenDrawsNothing)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The loader turning on the display link: its pictures a second in the page.
 void BM_WebAnimationFrames(benchmark::State& state) {

@@ -166,32 +166,61 @@ void TableView::ensureLoaded() {
     loadGeometry(askRowCounts());
 }
 
-void TableView::loadGeometry(const std::vector<int64_t>& counts) {
+void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdateMapping* stayed) {
+    const bool estimating = estimatedRowHeight_ > 0;
+    // The heights of the rows that stayed, and whether each was measured, at their new places.
+    struct Known {
+        double height;
+        bool measured;
+    };
+    std::vector<std::vector<std::optional<Known>>> known;
+    if (stayed) {
+        known.resize(counts.size());
+        for (size_t s = 0; s < counts.size(); ++s)
+            known[s].resize(static_cast<size_t>(counts[s]));
+        const auto oldCounts = geometry_.rowCounts();
+        const double width = bounds().size.width;
+        for (size_t s = 0; s < oldCounts.size(); ++s) {
+            for (int64_t r = 0; r < oldCounts[s]; ++r) {
+                const IndexPath path{static_cast<int64_t>(s), r};
+                const auto to = stayed->indexPathAfterUpdate(path);
+                if (!to) continue;
+                const bool measured = s < measured_.size() &&
+                                      static_cast<size_t>(r) < measured_[s].size() &&
+                                      measured_[s][static_cast<size_t>(r)];
+                known[static_cast<size_t>(to->section)][static_cast<size_t>(to->row)] =
+                    Known{geometry_.rectForRow(path, width).size.height, measured};
+            }
+        }
+    }
     std::vector<TableViewGeometry::Section> sections(counts.size());
     for (size_t s = 0; s < counts.size(); ++s)
         sections[s].rowHeights.assign(static_cast<size_t>(counts[s]), 0);
     // The counts are answered from here on, also while the heights are being asked.
     geometry_.setSections(sections);
-    const bool estimating = estimatedRowHeight_ > 0;
     measured_.clear();
     auto d = delegate();
     for (size_t s = 0; s < counts.size(); ++s) {
         const auto section = static_cast<int64_t>(s);
         sections[s].headerHeight = askHeaderHeight(section);
+        if (estimating) measured_.emplace_back(static_cast<size_t>(counts[s]), false);
         for (int64_t r = 0; r < counts[s]; ++r) {
             const IndexPath path{section, r};
+            const auto row = static_cast<size_t>(r);
             double height;
-            if (estimating) {
+            if (!known.empty() && known[s][row]) {
+                height = known[s][row]->height;
+                if (estimating) measured_[s][row] = known[s][row]->measured;
+            } else if (estimating) {
                 const auto estimate =
                     d ? d->tableViewEstimatedHeightForRowAtIndexPath(*this, path) : std::nullopt;
                 height = validHeight(estimate.value_or(estimatedRowHeight_));
             } else {
                 height = askRowHeight(path);
             }
-            sections[s].rowHeights[static_cast<size_t>(r)] = height;
+            sections[s].rowHeights[row] = height;
         }
         sections[s].footerHeight = askFooterHeight(section);
-        if (estimating) measured_.emplace_back(static_cast<size_t>(counts[s]), false);
     }
     geometry_.setSections(std::move(sections));
     laidOutWidth_ = bounds().size.width;
@@ -352,7 +381,11 @@ void TableView::applyUpdates(std::vector<TableViewUpdate> updates, bool reload) 
             *views = std::move(remapped);
         }
     }
-    loadGeometry(newCounts);
+    // A batch with no change is how a screen asks for every height again; the width may have
+    // changed since the heights were asked.
+    const bool keepHeights =
+        !reload && !lastUpdates_.empty() && laidOutWidth_ == bounds().size.width;
+    loadGeometry(newCounts, keepHeights ? &mapping : nullptr);
     setNeedsLayout();
     layoutIfNeeded();
 }

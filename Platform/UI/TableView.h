@@ -25,6 +25,7 @@
 
 namespace platform {
 
+class ListUpdateMapping;
 class TableViewCell;
 class TableViewDataSource;
 class TableViewDelegate;
@@ -188,7 +189,10 @@ private:
     void ensureLoaded();
     int64_t askNumberOfSections();
     std::vector<int64_t> askRowCounts();
-    void loadGeometry(const std::vector<int64_t>& counts);
+    // With `stayed`, the rows a batch kept keep their heights at their new places and only new
+    // and reloaded rows are asked, so a row added to a long list costs what it does to a short one.
+    void loadGeometry(const std::vector<int64_t>& counts,
+                      const ListUpdateMapping* stayed = nullptr);
     double askRowHeight(const IndexPath& indexPath);
     double askHeaderHeight(int64_t section);
     double askFooterHeight(int64_t section);

@@ -295,6 +295,47 @@ TEST_F(TableFixture, MovesAndReloadsKeepTheRestInPlace) {
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 3}), cell3);
 }
 
+// Rows a batch keeps keep their heights where they land, so adding a row to a long list asks one
+// height; a batch with no change asks every height again, as screens use it to resize rows.
+TEST_F(TableFixture, ABatchAsksTheHeightsOfNewAndReloadedRowsOnly) {
+    model->rows = {3, 2};
+    model->heights = {{{0, 0}, 10}, {{0, 1}, 20}, {{0, 2}, 30}, {{1, 0}, 40}, {{1, 1}, 50}};
+    layout();
+    const auto heightsAsked = [&] {
+        Journal asked;
+        for (const auto& entry : model->journal)
+            if (entry.starts_with("height")) asked.push_back(entry);
+        model->journal.clear();
+        return asked;
+    };
+    model->logQuestions = true;
+
+    // A row inserted at the top of the first section and the second section's first row
+    // reloaded: the stayed rows' heights move with them, whatever the model now says of their
+    // new places.
+    model->rows = {4, 2};
+    model->heights = {{{0, 0}, 5}, {{1, 0}, 45}};
+    table->beginUpdates();
+    table->insertRowsAtIndexPathsWithRowAnimation({{0, 0}}, TableViewRowAnimation::None);
+    table->reloadRowsAtIndexPathsWithRowAnimation({{1, 0}}, TableViewRowAnimation::None);
+    table->endUpdates();
+    EXPECT_EQ(heightsAsked(), (Journal{"height [0,0]", "height [1,0]"}));
+    const double expected[][2] = {{0, 5}, {5, 10}, {15, 20}, {35, 30}, {65, 45}, {110, 50}};
+    const IndexPath paths[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}};
+    for (size_t i = 0; i < std::size(paths); ++i) {
+        const Rect row = table->rectForRowAtIndexPath(paths[i]);
+        EXPECT_EQ(row.minY(), expected[i][0]) << at(paths[i]);
+        EXPECT_EQ(row.height(), expected[i][1]) << at(paths[i]);
+    }
+
+    // An empty batch asks them all.
+    table->beginUpdates();
+    table->endUpdates();
+    EXPECT_EQ(heightsAsked().size(), 6u);
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}).height(), 44);
+    EXPECT_EQ(table->contentSize().height, 5 + 44 * 3 + 45 + 44);
+}
+
 TEST_F(TableFixture, TapsAskTheDelegateButProgrammaticSelectionDoesNot) {
     layout();
     model->journal.clear();
