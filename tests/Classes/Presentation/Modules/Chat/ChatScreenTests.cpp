@@ -34,6 +34,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -278,6 +282,67 @@ TEST_F(ChatScreenTest, APageWithoutACursorIsTheStartOfTheHistory) {
         << testing::PrintToString(rowTexts());
 }
 
+// A chat read before and opened again after three new messages: the cached rows and the newest
+// page merge, the older page adds only what is missing, and each day shows its date once, the
+// oldest at the top.
+TEST_F(ChatScreenTest, ReopenedAfterNewMessagesEveryMessageAndDayShowsOnce) {
+    // Message n of day 1 + (n - 1) / 25, oldest first.
+    const auto entry = [](int n) {
+        char sent[32];
+        std::snprintf(sent, sizeof sent, "2026-01-%02dT10:%02d:00Z", 1 + (n - 1) / 25, n % 60);
+        const std::string id = "m" + std::to_string(n);
+        return nlohmann::json{
+            {"id", id},        {"local_uuid", id},
+            {"chat_id", "c1"}, {"messageText", "hello " + std::to_string(n)},
+            {"sendOn", sent},  {"sender", {{"profileId", "202"}, {"name", "Caspian"}}}};
+    };
+    const auto page = [&](int newest, int oldest, const std::string& next) {
+        nlohmann::json messages = nlohmann::json::array();
+        for (int n = newest; n >= oldest; --n)
+            messages.push_back(entry(n));
+        return ok({{"messages", messages}, {"last_timestamp", next}});
+    };
+    const auto serveHistoryOf = [&](int count) {
+        const int cursor = count - 50;
+        servePagesAt("/api/v1/messenger/history/c1/", "timestamp",
+                     {{"", page(count, cursor + 1, std::to_string(cursor))},
+                      {std::to_string(cursor), page(cursor, 1, "0")},
+                      {"0", page(0, 1, "0")}});
+    };
+    server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
+    serveHistoryOf(60);
+    showTabBar();
+    waitForTheNetworksFirstReport();
+    presentChat(60);
+    ASSERT_FALSE(HasFatalFailure());
+    tabBar->dismissViewControllerAnimated(false);
+    drain();
+    screen.reset();
+
+    serveHistoryOf(63);
+    presentChat(63);
+    ASSERT_FALSE(HasFatalFailure());
+    screen->endEditing();
+    drain();
+    std::vector<std::string> expected;
+    for (int n = 1; n <= 63; ++n) {
+        if (n % 25 == 1) expected.push_back("day " + std::to_string(1 + (n - 1) / 25));
+        expected.push_back("hello " + std::to_string(n));
+    }
+    auto& table = *screen->tableView;
+    const auto still = [&] { return !table.isDragging() && !table.isDecelerating(); };
+    for (int drag = 0; drag < 3 && listedRows().size() < expected.size(); ++drag) {
+        const auto shown = listedRows().size();
+        ASSERT_TRUE(dragPastTheTop());
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            return listedRows().size() != shown && still();
+        })) << "drag "
+            << drag << " brought no older page";
+    }
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    EXPECT_EQ(listedRows(), expected);
+}
+
 namespace {
 
 // The chat c1 as the server describes it: member "101" (signed in) with "202", and "303" in the
@@ -426,6 +491,43 @@ TEST_F(ChatLiveScreenTest, ThePartnersTypingShowsUnderTheNewestRow) {
         drain();
         screen.reset();
     }
+}
+
+// In a group, a member who joins shows as a line under today's date, and a message of the same
+// day that follows it comes without a second date.
+TEST_F(ChatLiveScreenTest, AMessageAfterAnEventOfTheSameDayHasNoSecondDate) {
+    openLiveChat(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto now = [] {
+        const std::time_t seconds =
+            std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm utc{};
+        gmtime_r(&seconds, &utc);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        return std::string(text);
+    };
+    pubsub->publish("chat-c1", {{"id", "evt-joined"},
+                                {"chat_id", "c1"},
+                                {"type", "USER_JOINED"},
+                                {"from", "202"},
+                                {"title", "Odalys joined"},
+                                {"members", {{{"profileId", "404"}, {"name", "Odalys"}}}},
+                                {"sent", now()}});
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return listedRows().back() == "Odalys joined"; }));
+    pubsub->publish("chat-c1", {{"id", "m-live"},
+                                {"local_uuid", "m-live"},
+                                {"chat_id", "c1"},
+                                {"messageText", "welcome"},
+                                {"sendOn", now()},
+                                {"sender", {{"profileId", "202"}, {"name", "Caspian"}}}});
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return listedRows().back() == "welcome"; }));
+    const auto rows = listedRows();
+    const auto joined = std::find(rows.begin(), rows.end(), "Odalys joined");
+    ASSERT_NE(joined, rows.begin());
+    EXPECT_TRUE(std::prev(joined)->starts_with("day ")) << "the event's day has no date";
+    EXPECT_EQ(std::vector<std::string>(joined, rows.end()),
+              (std::vector<std::string>{"Odalys joined", "welcome"}));
 }
 
 // Losing the network reads "No internet"; regaining it reads "Connecting..." while the newest
