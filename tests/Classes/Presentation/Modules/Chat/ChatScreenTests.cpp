@@ -27,6 +27,7 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TouchSynthesizer.h"
+#include "Platform/UI/View.h"
 #include "Server/PubSub/PubSubServer.h"
 #include "tests/Classes/Presentation/Modules/Chat/ChatScreenFixture.h"
 
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -81,31 +83,65 @@ TEST_F(ChatScreenTest, TheBannersChatShowsItsHistoryAndSendsWhatIsTyped) {
     }));
 }
 
+// A one-to-one chat's name stands whole in the bar, centred, with its status under it.
+TEST_F(ChatScreenTest, TheTitleStandsWholeAndCentredInTheBar) {
+    serveChat(3);
+    showTabBar();
+    waitForTheNetworksFirstReport();
+    auto chat = std::make_shared<QVChat>();
+    chat->uniqueID = "c1";
+    chat->displayName = "Caspian Aldermere";
+    chat->recepientProfileID = "prof_202";
+    presentChat(chat, "hello 3");
+    ASSERT_FALSE(HasFatalFailure());
+    drain();
+    auto title = screen->titleView;
+    ASSERT_EQ(title->title(), "Caspian Aldermere");
+    ASSERT_FALSE(title->subtitle().empty());
+    const auto shown = title->convertRectToView(title->bounds(), nullptr);
+    EXPECT_GE(shown.size.width, title->sizeThatFits({}).width - 0.5);
+    EXPECT_GT(shown.size.width, 100);
+    EXPECT_NEAR(shown.origin.x + shown.size.width / 2, 187.5, 1);
+    EXPECT_EQ(title->window()->hitTest(
+                  {shown.origin.x + shown.size.width / 4, shown.origin.y + shown.size.height / 2}),
+              title);
+}
+
+// A failed message shows its mark; a tap on the mark or on the text itself sends it again.
 TEST_F(ChatScreenTest, AFailedMessageShowsItsMarkAndATapSendsItAgain) {
     openChat();
-    server.route("POST", "/api/v1/messenger/publish/", 500, "{}");
-    type("fails first");
-    ASSERT_TRUE(tap(screen->chatInputView->sendButton()));
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-        auto bubble = lastBubble();
-        return bubble && bubble->status() == QVChatMessageCellStatusError;
-    }));
-    EXPECT_EQ(publishedCount("fails first"), 1u);
-    server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
-    // The keyboard goes down first, so the row is in view above the bar.
-    screen->endEditing();
-    drain();
-    auto failed = lastBubble();
-    ASSERT_TRUE(failed);
-    const platform::Rect shown = failed->convertRectToView(failed->bounds(), nullptr);
-    ASSERT_LT(shown.maxY(),
-              screen->chatInputView->convertRectToView(screen->chatInputView->bounds(), nullptr)
-                      .origin.y +
-                  1)
-        << shown.maxY();
-    ASSERT_TRUE(tap(failed->messageStatusContainer()));
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return publishedCount("fails first") == 2; }));
-    EXPECT_EQ(rowTexts().back(), "fails first");
+    struct Case {
+        std::string text;
+        std::function<std::shared_ptr<platform::View>(QVChatBaseTableViewCell&)> target;
+    };
+    for (const auto& c :
+         {Case{"fails first", [](auto& row) { return row.messageStatusContainer(); }},
+          Case{"fails again", [](auto& row) { return row.messageContentView(); }}}) {
+        SCOPED_TRACE(c.text);
+        server.route("POST", "/api/v1/messenger/publish/", 500, "{}");
+        type(c.text);
+        ASSERT_TRUE(tap(screen->chatInputView->sendButton()));
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            auto bubble = lastBubble();
+            return bubble && bubble->status() == QVChatMessageCellStatusError;
+        }));
+        EXPECT_EQ(publishedCount(c.text), 1u);
+        server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
+        // The keyboard goes down first, so the row is in view above the bar.
+        screen->endEditing();
+        drain();
+        auto failed = lastBubble();
+        ASSERT_TRUE(failed);
+        const platform::Rect shown = failed->convertRectToView(failed->bounds(), nullptr);
+        ASSERT_LT(shown.maxY(),
+                  screen->chatInputView->convertRectToView(screen->chatInputView->bounds(), nullptr)
+                          .origin.y +
+                      1)
+            << shown.maxY();
+        ASSERT_TRUE(tap(c.target(*failed)));
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return publishedCount(c.text) == 2; }));
+        EXPECT_EQ(rowTexts().back(), c.text);
+    }
 }
 
 TEST_F(ChatScreenTest, TheUnsentTextWaitsInTheBarWhenTheChatOpensAgain) {
@@ -223,6 +259,43 @@ TEST_F(ChatScreenTest, DraggingPastTheTopClimbsPageByPageToTheFirstMessage) {
     const auto texts = rowTexts();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "hello 1");
+}
+
+// A mouse wheel turned up to the top of the conversation brings the older page, as a drag past
+// the top does, turn after turn up to the first message.
+TEST_F(ChatScreenTest, TheWheelAtTheTopBringsOlderPages) {
+    const auto page = [](int newest, int oldest, const std::string& next) {
+        nlohmann::json messages = nlohmann::json::array();
+        for (int n = newest; n >= oldest; --n) {
+            auto entry = chatScreenEntry("hello " + std::to_string(n), "202", n % 60);
+            entry["sendOn"] = "2026-01-01T" + std::to_string(10 + n / 60) + ":" +
+                              (n % 60 < 10 ? "0" : "") + std::to_string(n % 60) + ":00Z";
+            messages.push_back(entry);
+        }
+        return ok({{"messages", messages}, {"last_timestamp", next}});
+    };
+    servePagesAt("/api/v1/messenger/history/c1/", "timestamp",
+                 {{"", page(100, 51, "50")}, {"50", page(50, 1, "0")}, {"0", page(0, 1, "0")}});
+    showTabBar();
+    waitForTheNetworksFirstReport();
+    presentChat(100);
+    ASSERT_FALSE(HasFatalFailure());
+    screen->endEditing();
+    drain();
+    auto table = screen->tableView;
+    platform::TouchSynthesizer hand;
+    const auto centre =
+        table->convertPointToView({table->bounds().size.width / 2,
+                                   table->bounds().origin.y + table->bounds().size.height / 2},
+                                  nullptr);
+    const size_t newest = listedRows().size();
+    ASSERT_TRUE(hand.scrollWheel(centre, {0, -1e6}));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return listedRows().size() > newest; }))
+        << "the wheel at the top brought no older page";
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    const auto rows = listedRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1], "hello 1");
 }
 
 // An older page answered without "last_timestamp" is the start of the history: the next drag past
