@@ -14,6 +14,7 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
@@ -89,6 +90,19 @@ TEST_F(ChatWorldTest, DiscussingABigNewsRowOpensThePickedChatWithItsCard) {
                conversation->chatInputView->messageContentView();
     })) << "the chat did not open with the card";
     EXPECT_EQ(conversation->titleView->title(), name);
+
+    // With the keyboard up the bar shows the card and, under it, the whole text line.
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return platform::KeyboardDriver::shared().isVisible();
+    }));
+    auto bar = conversation->chatInputView;
+    auto text = bar->textView();
+    const auto line = text->convertRectToView(text->bounds(), nullptr);
+    EXPECT_GE(line.size.height, QVChatInputView::kMinimumHeight - 0.5)
+        << "the text line is squeezed";
+    EXPECT_LE(line.maxY(), platform::KeyboardDriver::shared().frame().origin.y + 0.5)
+        << "the keyboard covers the text line";
 }
 
 // Opening a chat with unread messages reads them: the server hears of it, so its count for the
