@@ -170,8 +170,11 @@ void KVBScrollViewRefreshControls::scrollViewDidScroll(platform::Point offset) {
     }
 
     if (auto top = reverseInfiniteScrollingRefreshControl_) {
-        const bool triggered = (scrollView->isDecelerating() || scrollView->isDragging()) &&
-                               offset.y < -scrollView->contentInset().top;
+        // A wheel stops at the top rather than past it: reaching the top is its pull.
+        const double topmost = -scrollView->contentInset().top;
+        const bool triggered =
+            ((scrollView->isDecelerating() || scrollView->isDragging()) && offset.y < topmost) ||
+            (scrollView->isScrollingByWheel() && offset.y <= topmost);
         if (triggered) {
             if (!top->isLoading() && top->enabled()) {
                 installTopInset();

@@ -329,7 +329,9 @@ bool ScrollView::scrollByWheel(Point delta) {
         resetPan();
         if (auto d = delegate()) d->scrollViewDidEndDecelerating(*this);
     }
+    scrollingByWheel_ = true;
     setContentOffset(target);
+    scrollingByWheel_ = false;
     return true;
 }
 

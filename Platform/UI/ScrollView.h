@@ -132,6 +132,8 @@ public:
     // with nothing moved, when scrolling is disabled, a finger is down, or the content is already
     // at its end that way, so the wheel can go to an enclosing scroll view.
     bool scrollByWheel(Point delta);
+    // While a wheel turn moves the content: observers tell the member's scrolling from code's.
+    bool isScrollingByWheel() const { return scrollingByWheel_; }
     // A pinch that ends at `scale`: it may pass the limits while the fingers are down and then
     // settles back within them.
     void pinchToZoomScale(double scale);
@@ -199,6 +201,7 @@ private:
 
     bool tracking_ = false;
     bool dragging_ = false;
+    bool scrollingByWheel_ = false;
     bool decelerating_ = false;
     ScrollViewPan pan_;
     std::shared_ptr<PanGestureRecognizer> panRecognizer_;

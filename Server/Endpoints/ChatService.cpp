@@ -150,11 +150,14 @@ void ChatService::removeMember(const std::string& profileID, const std::string& 
         throw ApiError::notFound("The member");
     std::string title = memberID == profileID ? nameOf(profileID) + " left the group"
                                               : nameOf(profileID) + " removed " + nameOf(memberID);
-    // Published before the removal, so the removed member learns of it too.
-    record(chat, profileID, ChatStore::kEvent,
-           {{"type", "USER_REMOVED"}, {"title", title}, {"profile_ids", {memberID}}});
+    auto entry = record(chat, profileID, ChatStore::kEvent,
+                        {{"type", "USER_REMOVED"}, {"title", title}, {"profile_ids", {memberID}}});
     context_.chats.removeMember(chatID, memberID);
     leave(memberID, chatID);
+    // The chat's channel has left the removed member's group, perhaps before his devices read the
+    // event there: it reaches them on their own channel.
+    context_.publisher->publish(ChannelNames::member(memberID),
+                                ChatJSON(context_, "").entry(entry, chat, 0));
 }
 
 void ChatService::rename(const std::string& profileID, const std::string& chatID,
@@ -201,10 +204,10 @@ void ChatService::openChannels(const SessionStore::Session& session) {
     std::vector<std::string> channels;
     for (const auto& chatID : context_.chats.chatIDsOf(profileID))
         channels.push_back(ChannelNames::chat(chatID));
-    if (!channels.empty()) {
-        context_.publisher->addChannelsToGroup(ChannelNames::messagesGroup(profileID), channels);
+    if (!channels.empty())
         context_.publisher->addChannelsToGroup(ChannelNames::presenceGroup(profileID), channels);
-    }
+    channels.push_back(ChannelNames::member(profileID));
+    context_.publisher->addChannelsToGroup(ChannelNames::messagesGroup(profileID), channels);
     context_.publisher->addChannelsToGroup(ChannelNames::statusGroup(profileID),
                                            {ChannelNames::status(profileID)});
     context_.publisher->grantReading(session.authKey, {ChannelNames::notifications(profileID)},

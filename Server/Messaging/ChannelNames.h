@@ -18,6 +18,9 @@ public:
     }
     static std::string statusGroup(const std::string& profileID) { return "status-" + profileID; }
     static std::string status(const std::string& profileID) { return "status-ch-" + profileID; }
+    // One member's own channel in their "messages" group: what concerns them after a chat's
+    // channel has left the group.
+    static std::string member(const std::string& profileID) { return "member-" + profileID; }
     static std::string notifications(const std::string& profileID) {
         return "notifications-" + profileID;
     }

@@ -180,11 +180,18 @@ void QVChatMessagesStorageServiceImplementation::didFetchPage(
             clearUnreadCount();
             notifyDelegates([&](Delegate& d) { d.displayObjects(conversation.messages); });
         } else {
-            auto messages = page;
+            // A cursor taken from a newer page than the one merged into the shown conversation
+            // brings entries it already holds.
+            Objects older;
+            for (const auto& entry : page) {
+                const auto identity = identityOf(entry);
+                if (!identity || !held_.count(*identity)) older.push_back(entry);
+            }
+            auto messages = older;
             messages.insert(messages.end(), conversation.messages.begin(),
                             conversation.messages.end());
             setMessages(std::move(messages));
-            notifyDelegates([&](Delegate& d) { d.prependObjects(page); });
+            if (!older.empty()) notifyDelegates([&](Delegate& d) { d.prependObjects(older); });
         }
     }
     notifyDelegates([&](Delegate& d) { d.didFetchPreviousMessagesWithCount(count); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/BusinessLogic/Requests/Answers/QVAnswers.h"
+#include "Classes/BusinessLogic/Requests/Answers/QVCursorAnswer.h"
 #include "Classes/BusinessLogic/Requests/Answers/QVValueAnswer.h"
 #include "Classes/BusinessLogic/Requests/Parameters/Chat/QVChatHistoryRequestParameters.h"
 #include "Classes/BusinessLogic/Requests/PathComponents/QVBasePathComponents.h"
@@ -13,6 +14,6 @@ public:
                                                  "messenger/history/%@/"};
     using Parameters = QVChatHistoryRequestParameters;
     using PathComponents = QVBasePathComponents;
-    using Answer = QVAnswers<QVValueAnswer<nlohmann::json, "messages">,
-                             QVValueAnswer<std::optional<std::string>, "last_timestamp">>;
+    using Answer =
+        QVAnswers<QVValueAnswer<nlohmann::json, "messages">, QVCursorAnswer<"last_timestamp">>;
 };

@@ -24,6 +24,8 @@ namespace {
 constexpr double kNearBottomSlack = 64;
 constexpr double kInsetAnimation = 0.25;
 constexpr double kTypingLeft = 8;
+// A bar button and its margins on each side of the title.
+constexpr double kTitleSideRoom = 64;
 } // namespace
 
 std::shared_ptr<QVChatViewController> QVChatViewController::sharedChatController() {
@@ -142,10 +144,22 @@ void QVChatViewController::finishLoading() {
 
 void QVChatViewController::setChatTitle(const std::optional<std::string>& title) {
     titleView->setTitle(title);
+    resizeTitleView();
 }
 
 void QVChatViewController::setSubtitle(const std::string& subtitle) {
     titleView->setSubtitle(subtitle);
+    resizeTitleView();
+}
+
+// The title is sized after its text, within the room the bar buttons leave, so all of it shows
+// and all of it takes a tap.
+void QVChatViewController::resizeTitleView() {
+    titleView->sizeToFit();
+    const double room = std::max(0.0, view()->bounds().size.width - 2 * kTitleSideRoom);
+    if (titleView->bounds().size.width > room)
+        titleView->setBounds({0, 0, room, titleView->bounds().size.height});
+    if (auto bar = titleView->superview()) bar->setNeedsLayout();
 }
 
 void QVChatViewController::setMessageText(const std::optional<std::string>& text) {

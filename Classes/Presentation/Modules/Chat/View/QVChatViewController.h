@@ -99,6 +99,7 @@ private:
     std::shared_ptr<QVChatViewController> sharedChatController();
     bool isNearBottom() const;
     void layoutTypingNotice();
+    void resizeTitleView();
     void setBottomInset(double inset, std::function<void()> completion = {});
     void keepBottomInViewAfterHeightChange(double oldHeight);
 };

@@ -64,6 +64,31 @@ TEST_F(QVChatServiceTest, HistoryPagesAndTheirCursor) {
     EXPECT_EQ(server.lastRequest()->param("timestamp"), "1700");
 }
 
+// The next cursor is the answer's "last_timestamp" as text, whether the server writes it as a
+// string or as a whole number; anything else ends the paging.
+TEST_F(QVChatServiceTest, TheNextCursorIsTakenFromATextOrAWholeNumber) {
+    struct Case {
+        nlohmann::json lastTimestamp;
+        std::optional<std::string> cursor;
+    };
+    for (const auto& c :
+         {Case{"1700", "1700"}, Case{1700, "1700"},
+          Case{int64_t(1765800000123456), "1765800000123456"}, Case{1700.0, "1700"},
+          Case{17.5, std::nullopt}, Case{nullptr, std::nullopt}, Case{true, std::nullopt},
+          Case{nlohmann::json::array({1700}), std::nullopt}}) {
+        SCOPED_TRACE(c.lastTimestamp.dump());
+        server.route(
+            "GET", "/api/v1/messenger/history/c1/", 200,
+            ok({{"messages", nlohmann::json::array()}, {"last_timestamp", c.lastTimestamp}}));
+        auto page = std::make_shared<History>();
+        chats->fetchMessagesFromChatWithUniqueIDPagingCompletion("c1", {"1800", 50}, record(page));
+        ASSERT_TRUE(waitFor(page));
+        ASSERT_FALSE(page->error);
+        ASSERT_TRUE(page->result<1>());
+        EXPECT_EQ(page->result<1>()->pageID, c.cursor);
+    }
+}
+
 // A connection cut mid-answer fails the page once; asking for the same page again gets it whole.
 TEST_F(QVChatServiceTest, AHistoryPageCutMidAnswerFailsOnce) {
     LoopbackServer::Answer cut;

@@ -122,21 +122,27 @@ TEST_F(ChatDataDisplayManagerTest, BatchesBecomeSectionsInTimeOrderAndNoticesSta
     manager->appendObjectsInTableView({chatListMessage(0, "a", {}, 2), event}, table);
     // Day separator, message, event.
     EXPECT_EQ(rowCounts(), (std::vector<size_t>{0, 3}));
-    // After an event row the batch has no neighbour, so it starts with its day.
+    // A message of the event's day follows it without a second separator.
     manager->appendObjectsInTableView({chatListMessage(0, "b", {}, 2)}, table);
-    EXPECT_EQ(rowCounts(), (std::vector<size_t>{0, 3, 2}));
+    EXPECT_EQ(rowCounts(), (std::vector<size_t>{0, 3, 1}));
 
     manager->prependSystemNotice("Could not load");
     manager->prependSystemNotice("Could not load again");
-    EXPECT_EQ(rowCounts(), (std::vector<size_t>{1, 0, 3, 2}));
+    EXPECT_EQ(rowCounts(), (std::vector<size_t>{1, 0, 3, 1}));
     EXPECT_TRUE(std::dynamic_pointer_cast<QVChatSystemNoticeTableViewSectionItem>(
         manager->tableViewManager()->sectionItems().front()));
-    // Older messages clear the notice and go first.
+    // Older messages clear the notice and go first, under their own day; the next day's separator
+    // stays below them.
     manager->prependObjectsInTableView({chatListMessage(0, "old", {}, 1)}, table);
-    EXPECT_EQ(rowCounts(), (std::vector<size_t>{1, 0, 3, 2}));
-    EXPECT_EQ(messageAt(0, 0)->text, "old");
+    EXPECT_EQ(rowCounts(), (std::vector<size_t>{2, 0, 3, 1}));
+    EXPECT_EQ(messageAt(0, 1)->text, "old");
     manager->removeTopSystemNotice();
-    EXPECT_EQ(rowCounts(), (std::vector<size_t>{1, 0, 3, 2}));
+    EXPECT_EQ(rowCounts(), (std::vector<size_t>{2, 0, 3, 1}));
+    // A batch of the top day takes that day's separator over.
+    manager->prependObjectsInTableView({chatListMessage(0, "older", {}, 1)}, table);
+    EXPECT_EQ(rowCounts(), (std::vector<size_t>{2, 1, 0, 3, 1}));
+    EXPECT_EQ(messageAt(0, 1)->text, "older");
+    EXPECT_EQ(messageAt(1, 0)->text, "old");
 }
 
 TEST_F(ChatDataDisplayManagerTest, UpdatesAndRemovalsFindOnlyTheMembersOwnMessageByItsIdentifier) {

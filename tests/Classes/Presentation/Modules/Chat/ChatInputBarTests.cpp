@@ -136,8 +136,8 @@ TEST_F(ChatInputBarTest, ACardAloneSendsAndTheBarGrowsAroundIt) {
     auto card = chatBarCard();
     bar->setMessageContentView(card);
     ASSERT_FALSE(owner->heights.empty());
-    const double textHeight = bar->textView()->sizeThatFits({275, 0}).height;
-    const double withCard = textHeight + 18 + QVChatNewsContentView::kHeight;
+    // The empty text keeps one whole line under the card.
+    const double withCard = QVChatInputView::kMinimumHeight + 18 + QVChatNewsContentView::kHeight;
     EXPECT_DOUBLE_EQ(owner->heights.back(), withCard);
     EXPECT_TRUE(bar->sendButton()->isEnabled());
     EXPECT_FALSE(bar->addContentButton()->isEnabled());

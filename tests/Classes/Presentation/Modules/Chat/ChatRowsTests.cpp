@@ -207,10 +207,11 @@ TEST_F(ChatRowsTest, DaySeparatorsFallBetweenDaysAndAtTheBatchEdges) {
     EXPECT_TRUE(factory->cellItemsFromObjectsBeforeObject({}, morning).empty());
     EXPECT_EQ(chatRowsClasses(factory->cellItemsFromObjectsAfterObject({morning, night}, nullptr)),
               (chatRowsExpected<Separator, In, Separator, In>()));
+    // A batch put above the rows starts the list with its day.
     EXPECT_EQ(chatRowsClasses(factory->cellItemsFromObjectsBeforeObject({morning}, nullptr)),
-              chatRowsExpected<In>());
+              (chatRowsExpected<Separator, In>()));
     EXPECT_EQ(chatRowsClasses(factory->cellItemsFromObjectsBeforeObject({morning}, night)),
-              (chatRowsExpected<In, Separator>()));
+              (chatRowsExpected<Separator, In, Separator>()));
     EXPECT_EQ(chatRowsClasses(factory->cellItemsFromObjectsAfterObject({later, event}, night)),
               (chatRowsExpected<Out, QVChatEventTableViewCellItem>()));
     const auto split = factory->cellItemsFromObjects({morning, night});

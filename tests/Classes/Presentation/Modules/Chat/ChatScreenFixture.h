@@ -1,18 +1,28 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Chat/Events/QVChatEvent.h"
+#include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
+#include "Classes/Presentation/Modules/Chat/View/CellItems/Base/QVChatBaseTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Chat/View/CellItems/Base/QVChatEventTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Chat/View/CellItems/Base/QVChatSeparatorTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Chat/View/Cells/QVChatBaseTableViewCell.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
 #include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatMessageContentView.h"
+#include "Classes/Presentation/Modules/Chat/View/DataDisplayManager/QVChatDataDisplayManager.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarPresenter.h"
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouterInput.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
+#include "Kit/KVBTableViewManager/KVBTableViewManager.h"
+#include "Platform/Foundation/Calendar.h"
 #include "Platform/Net/ReachabilityMonitor.h"
 #include "Platform/Net/ReachabilityStatus.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TouchSynthesizer.h"
 #include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -117,6 +127,37 @@ protected:
                 texts.push_back(text->text());
         }
         return texts;
+    }
+
+    // The whole list top to bottom, scrolled or not: "day <date>" for a day separator, an event's
+    // title, and the text of each message.
+    std::vector<std::string> listedRows() {
+        std::vector<std::string> listed;
+        auto manager = screen->dataDisplayManager->tableViewManager();
+        if (!manager) return listed;
+        for (const auto& section : manager->sectionItems()) {
+            for (const auto& row : section->cellItems()) {
+                if (auto day = std::dynamic_pointer_cast<QVChatSeparatorTableViewCellItem>(row))
+                    listed.push_back(
+                        "day " +
+                        (day->date ? std::to_string(
+                                         platform::Calendar::current().components(*day->date).day)
+                                   : std::string("?")));
+                else if (auto event = std::dynamic_pointer_cast<QVChatEventTableViewCellItem>(row))
+                    listed.push_back(event->object ? event->object->title.value_or("") : "");
+                else if (auto message = std::dynamic_pointer_cast<QVChatBaseTableViewCellItem>(row))
+                    listed.push_back(message->object ? message->object->text.value_or("") : "");
+            }
+        }
+        return listed;
+    }
+    // Drags the list down from near its top, as a finger does to see older messages.
+    bool dragPastTheTop() {
+        auto& table = *screen->tableView;
+        table.setContentOffset({0, -table.contentInset().top + 20});
+        table.layoutIfNeeded();
+        platform::TouchSynthesizer finger;
+        return finger.pan({187, 250}, {187, 400});
     }
 
     void type(const std::string& text) {

@@ -27,6 +27,7 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TouchSynthesizer.h"
+#include "Platform/UI/View.h"
 #include "Server/PubSub/PubSubServer.h"
 #include "tests/Classes/Presentation/Modules/Chat/ChatScreenFixture.h"
 
@@ -34,6 +35,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,31 +83,65 @@ TEST_F(ChatScreenTest, TheBannersChatShowsItsHistoryAndSendsWhatIsTyped) {
     }));
 }
 
+// A one-to-one chat's name stands whole in the bar, centred, with its status under it.
+TEST_F(ChatScreenTest, TheTitleStandsWholeAndCentredInTheBar) {
+    serveChat(3);
+    showTabBar();
+    waitForTheNetworksFirstReport();
+    auto chat = std::make_shared<QVChat>();
+    chat->uniqueID = "c1";
+    chat->displayName = "Caspian Aldermere";
+    chat->recepientProfileID = "prof_202";
+    presentChat(chat, "hello 3");
+    ASSERT_FALSE(HasFatalFailure());
+    drain();
+    auto title = screen->titleView;
+    ASSERT_EQ(title->title(), "Caspian Aldermere");
+    ASSERT_FALSE(title->subtitle().empty());
+    const auto shown = title->convertRectToView(title->bounds(), nullptr);
+    EXPECT_GE(shown.size.width, title->sizeThatFits({}).width - 0.5);
+    EXPECT_GT(shown.size.width, 100);
+    EXPECT_NEAR(shown.origin.x + shown.size.width / 2, 187.5, 1);
+    EXPECT_EQ(title->window()->hitTest(
+                  {shown.origin.x + shown.size.width / 4, shown.origin.y + shown.size.height / 2}),
+              title);
+}
+
+// A failed message shows its mark; a tap on the mark or on the text itself sends it again.
 TEST_F(ChatScreenTest, AFailedMessageShowsItsMarkAndATapSendsItAgain) {
     openChat();
-    server.route("POST", "/api/v1/messenger/publish/", 500, "{}");
-    type("fails first");
-    ASSERT_TRUE(tap(screen->chatInputView->sendButton()));
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
-        auto bubble = lastBubble();
-        return bubble && bubble->status() == QVChatMessageCellStatusError;
-    }));
-    EXPECT_EQ(publishedCount("fails first"), 1u);
-    server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
-    // The keyboard goes down first, so the row is in view above the bar.
-    screen->endEditing();
-    drain();
-    auto failed = lastBubble();
-    ASSERT_TRUE(failed);
-    const platform::Rect shown = failed->convertRectToView(failed->bounds(), nullptr);
-    ASSERT_LT(shown.maxY(),
-              screen->chatInputView->convertRectToView(screen->chatInputView->bounds(), nullptr)
-                      .origin.y +
-                  1)
-        << shown.maxY();
-    ASSERT_TRUE(tap(failed->messageStatusContainer()));
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return publishedCount("fails first") == 2; }));
-    EXPECT_EQ(rowTexts().back(), "fails first");
+    struct Case {
+        std::string text;
+        std::function<std::shared_ptr<platform::View>(QVChatBaseTableViewCell&)> target;
+    };
+    for (const auto& c :
+         {Case{"fails first", [](auto& row) { return row.messageStatusContainer(); }},
+          Case{"fails again", [](auto& row) { return row.messageContentView(); }}}) {
+        SCOPED_TRACE(c.text);
+        server.route("POST", "/api/v1/messenger/publish/", 500, "{}");
+        type(c.text);
+        ASSERT_TRUE(tap(screen->chatInputView->sendButton()));
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            auto bubble = lastBubble();
+            return bubble && bubble->status() == QVChatMessageCellStatusError;
+        }));
+        EXPECT_EQ(publishedCount(c.text), 1u);
+        server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
+        // The keyboard goes down first, so the row is in view above the bar.
+        screen->endEditing();
+        drain();
+        auto failed = lastBubble();
+        ASSERT_TRUE(failed);
+        const platform::Rect shown = failed->convertRectToView(failed->bounds(), nullptr);
+        ASSERT_LT(shown.maxY(),
+                  screen->chatInputView->convertRectToView(screen->chatInputView->bounds(), nullptr)
+                          .origin.y +
+                      1)
+            << shown.maxY();
+        ASSERT_TRUE(tap(c.target(*failed)));
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return publishedCount(c.text) == 2; }));
+        EXPECT_EQ(rowTexts().back(), c.text);
+    }
 }
 
 TEST_F(ChatScreenTest, TheUnsentTextWaitsInTheBarWhenTheChatOpensAgain) {
@@ -221,6 +261,43 @@ TEST_F(ChatScreenTest, DraggingPastTheTopClimbsPageByPageToTheFirstMessage) {
     EXPECT_EQ(texts.front(), "hello 1");
 }
 
+// A mouse wheel turned up to the top of the conversation brings the older page, as a drag past
+// the top does, turn after turn up to the first message.
+TEST_F(ChatScreenTest, TheWheelAtTheTopBringsOlderPages) {
+    const auto page = [](int newest, int oldest, const std::string& next) {
+        nlohmann::json messages = nlohmann::json::array();
+        for (int n = newest; n >= oldest; --n) {
+            auto entry = chatScreenEntry("hello " + std::to_string(n), "202", n % 60);
+            entry["sendOn"] = "2026-01-01T" + std::to_string(10 + n / 60) + ":" +
+                              (n % 60 < 10 ? "0" : "") + std::to_string(n % 60) + ":00Z";
+            messages.push_back(entry);
+        }
+        return ok({{"messages", messages}, {"last_timestamp", next}});
+    };
+    servePagesAt("/api/v1/messenger/history/c1/", "timestamp",
+                 {{"", page(100, 51, "50")}, {"50", page(50, 1, "0")}, {"0", page(0, 1, "0")}});
+    showTabBar();
+    waitForTheNetworksFirstReport();
+    presentChat(100);
+    ASSERT_FALSE(HasFatalFailure());
+    screen->endEditing();
+    drain();
+    auto table = screen->tableView;
+    platform::TouchSynthesizer hand;
+    const auto centre =
+        table->convertPointToView({table->bounds().size.width / 2,
+                                   table->bounds().origin.y + table->bounds().size.height / 2},
+                                  nullptr);
+    const size_t newest = listedRows().size();
+    ASSERT_TRUE(hand.scrollWheel(centre, {0, -1e6}));
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return listedRows().size() > newest; }))
+        << "the wheel at the top brought no older page";
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    const auto rows = listedRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1], "hello 1");
+}
+
 // An older page answered without "last_timestamp" is the start of the history: the next drag past
 // the top keeps every row in place and never asks for the newest page again.
 TEST_F(ChatScreenTest, APageWithoutACursorIsTheStartOfTheHistory) {
@@ -276,6 +353,67 @@ TEST_F(ChatScreenTest, APageWithoutACursorIsTheStartOfTheHistory) {
         return !texts.empty() && texts.front() == "hello 1";
     })) << "the top shows "
         << testing::PrintToString(rowTexts());
+}
+
+// A chat read before and opened again after three new messages: the cached rows and the newest
+// page merge, the older page adds only what is missing, and each day shows its date once, the
+// oldest at the top.
+TEST_F(ChatScreenTest, ReopenedAfterNewMessagesEveryMessageAndDayShowsOnce) {
+    // Message n of day 1 + (n - 1) / 25, oldest first.
+    const auto entry = [](int n) {
+        char sent[32];
+        std::snprintf(sent, sizeof sent, "2026-01-%02dT10:%02d:00Z", 1 + (n - 1) / 25, n % 60);
+        const std::string id = "m" + std::to_string(n);
+        return nlohmann::json{
+            {"id", id},        {"local_uuid", id},
+            {"chat_id", "c1"}, {"messageText", "hello " + std::to_string(n)},
+            {"sendOn", sent},  {"sender", {{"profileId", "202"}, {"name", "Caspian"}}}};
+    };
+    const auto page = [&](int newest, int oldest, const std::string& next) {
+        nlohmann::json messages = nlohmann::json::array();
+        for (int n = newest; n >= oldest; --n)
+            messages.push_back(entry(n));
+        return ok({{"messages", messages}, {"last_timestamp", next}});
+    };
+    const auto serveHistoryOf = [&](int count) {
+        const int cursor = count - 50;
+        servePagesAt("/api/v1/messenger/history/c1/", "timestamp",
+                     {{"", page(count, cursor + 1, std::to_string(cursor))},
+                      {std::to_string(cursor), page(cursor, 1, "0")},
+                      {"0", page(0, 1, "0")}});
+    };
+    server.route("POST", "/api/v1/messenger/publish/", 200, ok(nlohmann::json::object()));
+    serveHistoryOf(60);
+    showTabBar();
+    waitForTheNetworksFirstReport();
+    presentChat(60);
+    ASSERT_FALSE(HasFatalFailure());
+    tabBar->dismissViewControllerAnimated(false);
+    drain();
+    screen.reset();
+
+    serveHistoryOf(63);
+    presentChat(63);
+    ASSERT_FALSE(HasFatalFailure());
+    screen->endEditing();
+    drain();
+    std::vector<std::string> expected;
+    for (int n = 1; n <= 63; ++n) {
+        if (n % 25 == 1) expected.push_back("day " + std::to_string(1 + (n - 1) / 25));
+        expected.push_back("hello " + std::to_string(n));
+    }
+    auto& table = *screen->tableView;
+    const auto still = [&] { return !table.isDragging() && !table.isDecelerating(); };
+    for (int drag = 0; drag < 3 && listedRows().size() < expected.size(); ++drag) {
+        const auto shown = listedRows().size();
+        ASSERT_TRUE(dragPastTheTop());
+        ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
+            return listedRows().size() != shown && still();
+        })) << "drag "
+            << drag << " brought no older page";
+    }
+    ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    EXPECT_EQ(listedRows(), expected);
 }
 
 namespace {
@@ -426,6 +564,43 @@ TEST_F(ChatLiveScreenTest, ThePartnersTypingShowsUnderTheNewestRow) {
         drain();
         screen.reset();
     }
+}
+
+// In a group, a member who joins shows as a line under today's date, and a message of the same
+// day that follows it comes without a second date.
+TEST_F(ChatLiveScreenTest, AMessageAfterAnEventOfTheSameDayHasNoSecondDate) {
+    openLiveChat(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto now = [] {
+        const std::time_t seconds =
+            std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm utc{};
+        gmtime_r(&seconds, &utc);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        return std::string(text);
+    };
+    pubsub->publish("chat-c1", {{"id", "evt-joined"},
+                                {"chat_id", "c1"},
+                                {"type", "USER_JOINED"},
+                                {"from", "202"},
+                                {"title", "Odalys joined"},
+                                {"members", {{{"profileId", "404"}, {"name", "Odalys"}}}},
+                                {"sent", now()}});
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return listedRows().back() == "Odalys joined"; }));
+    pubsub->publish("chat-c1", {{"id", "m-live"},
+                                {"local_uuid", "m-live"},
+                                {"chat_id", "c1"},
+                                {"messageText", "welcome"},
+                                {"sendOn", now()},
+                                {"sender", {{"profileId", "202"}, {"name", "Caspian"}}}});
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return listedRows().back() == "welcome"; }));
+    const auto rows = listedRows();
+    const auto joined = std::find(rows.begin(), rows.end(), "Odalys joined");
+    ASSERT_NE(joined, rows.begin());
+    EXPECT_TRUE(std::prev(joined)->starts_with("day ")) << "the event's day has no date";
+    EXPECT_EQ(std::vector<std::string>(joined, rows.end()),
+              (std::vector<std::string>{"Odalys joined", "welcome"}));
 }
 
 // Losing the network reads "No internet"; regaining it reads "Connecting..." while the newest

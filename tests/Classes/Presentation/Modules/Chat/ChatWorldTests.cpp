@@ -1,4 +1,9 @@
+#include "Classes/BusinessLogic/Models/Chat/QVChat.h"
+#include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
+#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageService.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatTitleView.h"
 #include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatBaseContentView.h"
@@ -8,14 +13,20 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/View/Cells/QVFeedNewsBigTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
+#include "Server/Core/SampleServer.h"
+#include "Server/Endpoints/ChatService.h"
+#include "Server/PubSub/PubSubServer.h"
 #include "tests/Classes/Presentation/Modules/Chat/ChatWorldFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -79,6 +90,19 @@ TEST_F(ChatWorldTest, DiscussingABigNewsRowOpensThePickedChatWithItsCard) {
                conversation->chatInputView->messageContentView();
     })) << "the chat did not open with the card";
     EXPECT_EQ(conversation->titleView->title(), name);
+
+    // With the keyboard up the bar shows the card and, under it, the whole text line.
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return platform::KeyboardDriver::shared().isVisible();
+    }));
+    auto bar = conversation->chatInputView;
+    auto text = bar->textView();
+    const auto line = text->convertRectToView(text->bounds(), nullptr);
+    EXPECT_GE(line.size.height, QVChatInputView::kMinimumHeight - 0.5)
+        << "the text line is squeezed";
+    EXPECT_LE(line.maxY(), platform::KeyboardDriver::shared().frame().origin.y + 0.5)
+        << "the keyboard covers the text line";
 }
 
 // Opening a chat with unread messages reads them: the server hears of it, so its count for the
@@ -97,6 +121,48 @@ TEST_F(ChatWorldTest, OpeningAChatReadsItOnTheServer) {
     ASSERT_GT(unread, 0) << "read before the member saw it";
     EXPECT_TRUE(waitFor([&] { return serverUnreadCount(chatID) == 0; }))
         << serverUnreadCount(chatID) << " unread on the server";
+}
+
+// A member removed from a group while he reads it is told: his conversation closes its input and
+// counts one member less, and his list no longer holds the group.
+TEST_F(ChatWorldTest, AMemberRemovedFromAnOpenGroupIsTold) {
+    ASSERT_TRUE(openTabBar());
+    std::string chatID;
+    std::string remover;
+    size_t members = 0;
+    auto conversation = openChatFromContacts([&](const QVChat& chat) {
+        if (!chat.isGroupChat || !chat.uniqueID || !chat.members) return false;
+        for (const auto& member : *chat.members)
+            if (member && member->uniqueID && *member->uniqueID != memberID)
+                remover = *member->uniqueID;
+        chatID = *chat.uniqueID;
+        members = chat.members->size();
+        return members > 2 && !remover.empty();
+    });
+    ASSERT_TRUE(conversation) << "no group of three or more opened";
+    auto bar = conversation->chatInputView;
+    ASSERT_TRUE(waitFor([&] { return bar->textView()->isEditable(); }));
+    const std::string before = std::to_string(members) + " members";
+    ASSERT_TRUE(waitFor([&] { return conversation->titleView->subtitle() == before; }))
+        << conversation->titleView->subtitle();
+
+    // The removal comes between two of the client's polls, as it may on any network: the poll
+    // waiting now is answered empty, and the next one asks only after the removal.
+    auto& pubsub = sampleServer->pubSub();
+    ASSERT_TRUE(waitFor([&] { return pubsub.heldRequestCount() > 0; }));
+    pubsub.shedHeldRequest();
+    for (int spin = 0; spin < 1000000 && pubsub.heldRequestCount() > 0; ++spin)
+        std::this_thread::yield();
+    ASSERT_EQ(pubsub.heldRequestCount(), 0u);
+    server::ChatService(sampleServer->context()).removeMember(remover, chatID, memberID);
+    const std::string after = std::to_string(members - 1) + " members";
+    EXPECT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return !bar->textView()->isEditable() && conversation->titleView->subtitle() == after;
+    })) << conversation->titleView->subtitle();
+    EXPECT_FALSE(bar->sendButton()->isEnabled());
+    EXPECT_TRUE(waitFor([&] { return !services->chatStorageService()->chatWithUniqueID(chatID); }))
+        << "the group stays in the member's list";
 }
 
 } // namespace

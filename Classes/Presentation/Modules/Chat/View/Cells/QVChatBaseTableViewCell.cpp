@@ -134,6 +134,7 @@ void QVChatBaseTableViewCell::setStatus(int32_t status) {
         statusImageView_->setHidden(true);
         break;
     }
+    updateContentInteraction();
     // The spinner turns only while the message is on its way.
     const bool sending = status == QVChatMessageCellStatusSending;
     loaderView_->setHidden(!sending);
@@ -167,7 +168,15 @@ void QVChatBaseTableViewCell::setMessageContentView(std::shared_ptr<QVChatBaseCo
     if (messageContentView_) messageContentView_->removeFromSuperview();
     messageContentView_ = std::move(view);
     if (messageContentView_) contentView()->addSubview(messageContentView_);
+    updateContentInteraction();
     setNeedsLayout();
+}
+
+// A failed message's text or card is where the member taps to send it again: the touch goes to
+// the row, not to the text's links or the card.
+void QVChatBaseTableViewCell::updateContentInteraction() {
+    if (messageContentView_)
+        messageContentView_->setUserInteractionEnabled(status_ != QVChatMessageCellStatusError);
 }
 
 void QVChatBaseTableViewCell::setDelegate(std::weak_ptr<QVChatBaseTableViewCellDelegate> delegate) {

@@ -107,6 +107,7 @@ protected:
     virtual platform::EdgeInsets classContentInsets() const { return contentInsets(); }
 
 private:
+    void updateContentInteraction();
     void installTargets();
     void layoutBubblePath(double width, double height);
     void layoutAvatar(double topOffset);

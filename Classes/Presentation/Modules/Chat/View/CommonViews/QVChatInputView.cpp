@@ -100,12 +100,17 @@ void QVChatInputView::setMessageContentView(std::shared_ptr<QVChatBaseContentVie
     textDidChange();
 }
 
-double QVChatInputView::wantedHeight() const {
+double QVChatInputView::messageContentHeight() const {
+    if (!messageContentView_) return 0;
     const double width = bounds().size.width - kCardMargin;
-    double height = textView_->sizeThatFits({textView_->bounds().size.width, 0}).height;
-    if (messageContentView_)
-        height += kCardContainerExtra + messageContentView_->sizeThatFits({width, 0}).height;
-    return height;
+    return kCardContainerExtra + messageContentView_->sizeThatFits({width, 0}).height;
+}
+
+// The text keeps at least one whole line under a card: an empty text measures no line at all.
+double QVChatInputView::wantedHeight() const {
+    return std::max(textView_->sizeThatFits({textView_->bounds().size.width, 0}).height,
+                    kMinimumHeight) +
+           messageContentHeight();
 }
 
 void QVChatInputView::textDidChange() {

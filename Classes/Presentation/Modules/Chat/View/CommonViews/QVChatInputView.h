@@ -28,6 +28,8 @@ public:
     const std::shared_ptr<QVTextView>& textView() const { return textView_; }
     const std::shared_ptr<platform::Button>& addContentButton() const { return addContentButton_; }
     const std::shared_ptr<platform::Button>& sendButton() const { return sendButton_; }
+    // The room the attached card takes above the text, 0 without one.
+    double messageContentHeight() const;
     const std::shared_ptr<platform::View>& messageContentViewContainer() const {
         return messageContentViewContainer_;
     }

@@ -90,7 +90,8 @@ QVChatCellItemsFactory::CellItems QVChatCellItemsFactory::cellItemsFromObjectsAf
 QVChatCellItemsFactory::CellItems QVChatCellItemsFactory::cellItemsFromObjectsBeforeObject(
     const Objects& objects, const std::shared_ptr<QVBaseObject>& beforeObject) {
     if (objects.empty()) return {};
-    CellItems items = cellItemsFromObjects(objects);
+    // The batch goes on top of the list, so its first day starts there.
+    CellItems items = cellItemsFromObjectsAfterObject(objects, nullptr);
     if (auto separator = separatorCellItemBetweenAnd(objects.back(), beforeObject))
         items.push_back(separator);
     return items;

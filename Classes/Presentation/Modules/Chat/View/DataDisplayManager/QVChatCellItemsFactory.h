@@ -27,7 +27,8 @@ public:
     // another day, or there is none.
     CellItems cellItemsFromObjectsAfterObject(const Objects& objects,
                                               const std::shared_ptr<QVBaseObject>& afterObject);
-    // With a separator after the batch when `beforeObject` (the row below it) is of another day.
+    // The batch as the new top of the list: its first day's separator, and one after the batch
+    // when `beforeObject` (the row below it) is of another day.
     CellItems cellItemsFromObjectsBeforeObject(const Objects& objects,
                                                const std::shared_ptr<QVBaseObject>& beforeObject);
     CellItems cellItemsForSystemNotice(const std::string& notice);

@@ -1,12 +1,18 @@
 #include "Classes/Presentation/Modules/Chat/View/DataDisplayManager/QVChatDataDisplayManager.h"
 
+#include "Classes/BusinessLogic/Models/Chat/Events/QVChatEvent.h"
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
 #include "Classes/Presentation/Modules/Chat/View/CellItems/Base/QVChatBaseTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Chat/View/CellItems/Base/QVChatEventTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Chat/View/CellItems/Base/QVChatSeparatorTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Chat/View/DataDisplayManager/QVChatSectionItemsFactory.h"
 #include "Classes/Presentation/Modules/Chat/View/DataDisplayManager/QVChatSystemNoticeTableViewSectionItem.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewOutput.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
+#include "Platform/Foundation/Calendar.h"
+
+#include <optional>
 
 namespace {
 
@@ -16,6 +22,20 @@ std::shared_ptr<QVChatMessage>
 messageOfRow(const std::shared_ptr<KVBTableViewCellItemProtocol>& row) {
     auto item = std::dynamic_pointer_cast<QVChatBaseTableViewCellItem>(row);
     return item ? item->object : nullptr;
+}
+
+// The message or event a row shows: what a day separator next to it is decided by.
+std::shared_ptr<QVBaseObject>
+datedObjectOfRow(const std::shared_ptr<KVBTableViewCellItemProtocol>& row) {
+    if (auto message = messageOfRow(row)) return message;
+    auto event = std::dynamic_pointer_cast<QVChatEventTableViewCellItem>(row);
+    return event ? event->object : nullptr;
+}
+
+std::optional<QVDate> dateOfDatedObject(const std::shared_ptr<QVBaseObject>& object) {
+    if (auto message = std::dynamic_pointer_cast<QVChatMessage>(object)) return message->date;
+    if (auto event = std::dynamic_pointer_cast<QVChatEvent>(object)) return event->date;
+    return std::nullopt;
 }
 
 // The member's own message with a local identifier: the only kind an update or removal may find.
@@ -53,9 +73,13 @@ void QVChatDataDisplayManager::appendObjectsInTableView(
     if (!tableViewManager_ || tableViewManager_->sectionItems().empty())
         return displayObjectsInTableView(objects, tableView);
     const auto& sections = tableViewManager_->sectionItems();
-    const auto& rows = sections.back()->cellItems();
-    const std::shared_ptr<QVBaseObject> neighbour =
-        rows.empty() ? nullptr : messageOfRow(rows.back());
+    // Events count too: a message of the same day as the event above it needs no separator.
+    std::shared_ptr<QVBaseObject> neighbour;
+    for (auto section = sections.rbegin(); section != sections.rend() && !neighbour; ++section) {
+        const auto& rows = (*section)->cellItems();
+        for (auto row = rows.rbegin(); row != rows.rend() && !neighbour; ++row)
+            neighbour = datedObjectOfRow(*row);
+    }
     const int64_t index = int64_t(sections.size());
     tableViewManager_->insertSectionItemsAtIndexesWithRowAnimation(
         {sectionItemsFactory->sectionItemForObjectsAfterObject(objects, neighbour)}, {index},
@@ -67,13 +91,25 @@ void QVChatDataDisplayManager::prependObjectsInTableView(
     if (!tableViewManager_ || tableViewManager_->sectionItems().empty())
         return displayObjectsInTableView(objects, tableView);
     removeTopSystemNotice();
-    const auto& sections = tableViewManager_->sectionItems();
-    std::shared_ptr<QVBaseObject> neighbour;
-    if (!sections.empty() && !sections.front()->cellItems().empty())
-        neighbour = messageOfRow(sections.front()->cellItems().front());
+    std::shared_ptr<KVBTableViewSectionItemProtocol> topSection;
+    std::shared_ptr<KVBTableViewCellItemProtocol> top;
+    for (const auto& section : tableViewManager_->sectionItems()) {
+        if (section->cellItems().empty()) continue;
+        topSection = section;
+        top = section->cellItems().front();
+        break;
+    }
     tableViewManager_->insertSectionItemsAtIndexesWithRowAnimation(
-        {sectionItemsFactory->sectionItemForObjectsBeforeObject(objects, neighbour)}, {0},
-        kNoAnimation);
+        {sectionItemsFactory->sectionItemForObjectsBeforeObject(objects, top ? datedObjectOfRow(top)
+                                                                             : nullptr)},
+        {0}, kNoAnimation);
+    // The batch now starts the day that the old top separator started.
+    auto separator = std::dynamic_pointer_cast<QVChatSeparatorTableViewCellItem>(top);
+    const auto last = dateOfDatedObject(objects.empty() ? nullptr : objects.back());
+    if (separator && separator->date && last &&
+        platform::Calendar::current().isDateInSameDayAsDate(*last, *separator->date))
+        tableViewManager_->removeCellItemsFromSectionItemWithRowAnimation({top}, topSection,
+                                                                          kNoAnimation);
 }
 
 void QVChatDataDisplayManager::updateObjectsInTableView(
