@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kChatListenerGroupName = "messages";
 constexpr std::string_view kChatChannelPrefix = "chat-";
+constexpr std::string_view kMemberChannelPrefix = "member-";
 
 std::optional<std::string> chatIDOfChannel(const std::string& channel) {
     if (!channel.starts_with(kChatChannelPrefix) || channel.size() == kChatChannelPrefix.size())
@@ -50,10 +51,12 @@ const std::string* speakerOf(const nlohmann::json& payload, bool isEvent) {
 
 bool isBelievable(const nlohmann::json& payload, bool isEvent, const std::string& channel,
                   const std::string& publisher) {
-    const auto chatID = chatIDOfChannel(channel);
-    const std::string* named = stringAt(payload, "chat_id");
-    if (!chatID || !named || *named != *chatID) return false;
     const auto member = memberIDOfClient(publisher);
+    const std::string* named = stringAt(payload, "chat_id");
+    // The member's own channel carries what the server tells him of chats he may no longer be in.
+    if (channel.starts_with(kMemberChannelPrefix)) return !member && named;
+    const auto chatID = chatIDOfChannel(channel);
+    if (!chatID || !named || *named != *chatID) return false;
     if (!member) return true;
     const std::string* speaker = speakerOf(payload, isEvent);
     return speaker && *speaker == *member;

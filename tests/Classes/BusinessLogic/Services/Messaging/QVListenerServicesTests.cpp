@@ -34,7 +34,7 @@ nlohmann::json chatMessage(const std::string& chatID, const std::string& sender,
 class QVListenerServicesTest : public MessagingTest {
 protected:
     QVListenerServicesTest() {
-        pubsub->addChannelsToGroup("cg-messages-101", {"chat-c1", "chat-c2"});
+        pubsub->addChannelsToGroup("cg-messages-101", {"chat-c1", "chat-c2", "member-101"});
         pubsub->addChannelsToGroup("cg-presence-101", {"chat-c1"});
         pubsub->addChannelsToGroup("cg-status-101", {"status-101"});
     }
@@ -97,8 +97,9 @@ TEST_F(QVListenerServicesTest, ChatPayloadsReachTheirSubscribersTyped) {
 }
 
 // A payload is believed only where it agrees with its envelope: its chat is the one its channel is
-// named after, and a member's own client speaks for that member alone. Nothing another member
-// publishes becomes the reader's own message or lands in a chat that is not the channel's.
+// named after (or, on the reader's own channel, the server speaks), and a member's own client
+// speaks for that member alone. Nothing another member publishes becomes the reader's own message
+// or lands in a chat that is not the channel's.
 TEST_F(QVListenerServicesTest, PayloadsThatDisagreeWithTheirEnvelopeAreDropped) {
     chat->startListen();
     std::vector<std::string> messages;
@@ -136,6 +137,8 @@ TEST_F(QVListenerServicesTest, PayloadsThatDisagreeWithTheirEnvelopeAreDropped) 
         {"chat-c1", "202-phone", event("e-own", "c1", "202"), true},
         {"chat-c1", "202-phone", event("e-posing", "c1", "101"), false},
         {"chat-c2", "", event("e-elsewhere", "c1", "202"), false},
+        {"member-101", "", event("e-removed", "c3", "202"), true},
+        {"member-101", "202-phone", event("e-forged-removal", "c3", "202"), false},
     };
     for (const auto& item : cases)
         pubsub->publish(item.channel, item.payload, nullptr, item.publisher);
