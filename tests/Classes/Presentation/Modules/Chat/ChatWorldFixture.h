@@ -8,7 +8,7 @@
 #include <string>
 
 namespace platform {
-class IndexPath;
+struct IndexPath;
 class TableView;
 class TableViewCell;
 class ViewController;
