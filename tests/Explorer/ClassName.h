@@ -14,3 +14,8 @@ inline std::string classNameOf(const std::type_info& type) {
     if (auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
     return name;
 }
+
+// The dynamic class of an object; a named reference keeps typeid's operand free of side effects.
+template <class Object> std::string classNameOf(const Object& object) {
+    return classNameOf(typeid(object));
+}

@@ -496,7 +496,7 @@ bool Explorer::goBack() {
         const auto cover = ScreenTapTargets::windowTakingPoint(kBackItemPoint);
         if (cover && cover != ScreenState::screenWindow() && cover->rootViewController()) {
             report_.fault("covered way back", shownName(state), "-",
-                          "the window of " + classNameOf(typeid(*cover->rootViewController())) +
+                          "the window of " + classNameOf(*cover->rootViewController()) +
                               " covers the bar");
         } else {
             report_.fault("no way back", shownName(state), "-",

@@ -90,8 +90,8 @@ std::shared_ptr<platform::ViewController> ScreenState::frontController() {
 
 std::string ScreenState::nameOf(const std::shared_ptr<platform::ViewController>& controller) {
     if (!controller) return "(no screen)";
-    std::string name = classNameOf(typeid(*controller));
+    std::string name = classNameOf(*controller);
     for (auto child = childInTheMiddle(*controller); child; child = childInTheMiddle(*child))
-        name += "/" + classNameOf(typeid(*child));
+        name += "/" + classNameOf(*child);
     return name;
 }

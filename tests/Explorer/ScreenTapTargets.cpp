@@ -175,8 +175,7 @@ private:
             add("item " + inQuotes(firstText(*view).value_or("")), view, centre, window);
         } else if (takesTaps(*view)) {
             auto text = firstText(*view);
-            add(classNameOf(typeid(*view)) + (text ? " " + inQuotes(*text) : ""), view, centre,
-                window);
+            add(classNameOf(*view) + (text ? " " + inQuotes(*text) : ""), view, centre, window);
         }
     }
 
