@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +68,19 @@ TEST(StillScreen, TheHomeFeedLeftAloneWakesNothingAndDrawsNothing) {
     ASSERT_EQ(member.closeThePushPrompt(), "");
     ASSERT_EQ(member.waitToSeeAnyOf(titles), "");
     ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
+    // Pictures still on their way change the screen when they land, later on a slow machine: the
+    // client is measured once a second has passed without a frame. A spinner left turning never
+    // gives that second, and the measure below then counts its frames.
+    auto drawn = platform::ScreenRenderer::screensDrawn();
+    auto lastFrame = std::chrono::steady_clock::now();
+    qvtest::runMainLoopUntil([&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (platform::ScreenRenderer::screensDrawn() != drawn) {
+            drawn = platform::ScreenRenderer::screensDrawn();
+            lastFrame = now;
+        }
+        return now - lastFrame > std::chrono::seconds(1);
+    });
 
     StoppedClock clock;
     // The frame the last change asked for is drawn first.
