@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-
 #include <memory>
 #include <string>
 #include <vector>
