@@ -168,8 +168,11 @@ TEST_F(WebPages, FeedbackIsComposedAndSentToTheServer) {
     ASSERT_TRUE(waitFor([&] {
         composer = std::dynamic_pointer_cast<platform::MailComposeViewController>(
             mainNavigation->presentedViewController());
-        return composer != nullptr;
+        return composer != nullptr && !composer->isBeingPresented();
     })) << "no mail composer";
+    // Touches are ignored while the composer slides in.
+    ASSERT_TRUE(
+        waitFor([] { return !platform::Application::shared()->isIgnoringInteractionEvents(); }));
     presentationtest::drainMainQueue();
     EXPECT_EQ(composer->recipientsLabel()->text(), "To: " + QVBuildSettings::supportEmail());
     EXPECT_EQ(composer->subjectLabel()->text(), "Subject: iOS App Feedback");
