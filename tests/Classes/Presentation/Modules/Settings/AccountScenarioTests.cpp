@@ -169,6 +169,8 @@ TEST_F(AccountScenarioTest, TheCompanyInTheHeaderOpensItsFirmPage) {
         return state && std::dynamic_pointer_cast<QVFirmContentViewController>(
                             state->viewController) != nullptr;
     })) << "the page is not the firm's";
+    if (pager->presentingViewController()) pager->dismissViewControllerAnimated(false);
+    presentationtest::drainMainQueue();
 }
 
 // A client pointed at a server of its own opens that server's pages; any other opens them over
