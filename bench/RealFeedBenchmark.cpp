@@ -53,20 +53,6 @@ double realFeedCPUSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-std::vector<std::string> realFeedNewsTitles(const endtoend::LoopbackWorld& world,
-                                            const endtoend::LoopbackWorld::Member& member) {
-    const auto page = world.answerFor(member, "stream/summary/?limit=50");
-    std::vector<std::string> titles;
-    if (!page.is_object()) return titles;
-    for (const auto& block : page.value("stream", nlohmann::json::array())) {
-        if (block.value("type", "") != "NEWS") continue;
-        for (const auto& item : block.value("items", nlohmann::json::array()))
-            if (item.contains("title") && item["title"].is_string())
-                titles.push_back(item["title"].get<std::string>());
-    }
-    return titles;
-}
-
 // The world, the member signed in on the home feed; torn down as a fresh install would be, so
 // the next benchmark starts signed out.
 class RealFeed {
@@ -77,7 +63,7 @@ public:
         world_ = endtoend::LoopbackWorld::start(qvbench::temporaryHome() / "real-feed", &problem_);
         if (!world_) return;
         const auto credentials = world_->sampleMember();
-        const auto titles = realFeedNewsTitles(*world_, credentials);
+        const auto titles = world_->firstPageNewsTitles(credentials);
         if (titles.empty()) {
             problem_ = "the server's feed has no news";
             return;

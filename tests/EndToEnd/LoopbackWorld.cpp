@@ -91,4 +91,17 @@ nlohmann::json LoopbackWorld::answerFor(const Member& member, const std::string&
     return nlohmann::json::parse(answer->body, nullptr, false);
 }
 
+std::vector<std::string> LoopbackWorld::firstPageNewsTitles(const Member& member) const {
+    const auto page = answerFor(member, "stream/summary/?limit=50");
+    std::vector<std::string> titles;
+    if (!page.is_object()) return titles;
+    for (const auto& block : page.value("stream", nlohmann::json::array())) {
+        if (block.value("type", "") != "NEWS") continue;
+        for (const auto& item : block.value("items", nlohmann::json::array()))
+            if (item.contains("title") && item["title"].is_string())
+                titles.push_back(item["title"].get<std::string>());
+    }
+    return titles;
+}
+
 } // namespace endtoend

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace server {
 class SampleServer;
@@ -41,6 +42,8 @@ public:
     // The server's answer to a GET of `path` (under the API, with its query) for a session of the
     // caller's own; a discarded value when the sign-in or the request fails.
     nlohmann::json answerFor(const Member& member, const std::string& path) const;
+    // The news titles of the member's first feed page; empty when it cannot be read.
+    std::vector<std::string> firstPageNewsTitles(const Member& member) const;
 
 private:
     LoopbackWorld() = default;

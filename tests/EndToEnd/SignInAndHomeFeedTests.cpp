@@ -24,22 +24,6 @@ using endtoend::MemberInTheBrowser;
 
 namespace {
 
-// The titles of the news rows on the member's first feed page, as the server answers them to a
-// session of the test's own.
-std::vector<std::string> firstPageNewsTitles(const LoopbackWorld& world,
-                                             const LoopbackWorld::Member& member) {
-    const auto page = world.answerFor(member, "stream/summary/?limit=50");
-    if (!page.is_object()) return {};
-    std::vector<std::string> titles;
-    for (const auto& block : page.value("stream", nlohmann::json::array())) {
-        if (block.value("type", "") != "NEWS") continue;
-        for (const auto& item : block.value("items", nlohmann::json::array()))
-            if (item.contains("title") && item["title"].is_string())
-                titles.push_back(item["title"].get<std::string>());
-    }
-    return titles;
-}
-
 // The road of the milestone: landing, the e-mail page, the password page, then the tab bar with
 // the home feed, whose question about notifications the member closes. The first step that fails
 // says why.
@@ -141,7 +125,7 @@ TEST_F(MemberInTheBrowser, SignsInWithEmailAndPasswordAndReadsTheHomeFeed) {
     ASSERT_NO_FATAL_FAILURE(start("end-to-end"));
     const auto credentials = world->sampleMember();
     ASSERT_FALSE(credentials.email.empty()) << "the sign-in sheet lists nobody";
-    const auto newsTitles = firstPageNewsTitles(*world, credentials);
+    const auto newsTitles = world->firstPageNewsTitles(credentials);
     ASSERT_FALSE(newsTitles.empty()) << "the sample server's first feed page has no news";
 
     std::string seenTitle;

@@ -19,20 +19,6 @@ namespace {
 
 using endtoend::LoopbackWorld;
 
-std::vector<std::string> firstPageNewsTitles(const LoopbackWorld& world,
-                                             const LoopbackWorld::Member& member) {
-    const auto page = world.answerFor(member, "stream/summary/?limit=50");
-    std::vector<std::string> titles;
-    if (!page.is_object()) return titles;
-    for (const auto& block : page.value("stream", nlohmann::json::array())) {
-        if (block.value("type", "") != "NEWS") continue;
-        for (const auto& item : block.value("items", nlohmann::json::array()))
-            if (item.contains("title") && item["title"].is_string())
-                titles.push_back(item["title"].get<std::string>());
-    }
-    return titles;
-}
-
 // Time that moves only when the test says so, from the moment it is installed.
 class StoppedClock {
 public:
@@ -59,7 +45,7 @@ TEST(StillScreen, TheHomeFeedLeftAloneWakesNothingAndDrawsNothing) {
     auto world = LoopbackWorld::start(qvtest::TestEnvironment::home() / "still-screen", &problem);
     ASSERT_TRUE(world) << problem;
     const auto credentials = world->sampleMember();
-    const auto titles = firstPageNewsTitles(*world, credentials);
+    const auto titles = world->firstPageNewsTitles(credentials);
     ASSERT_FALSE(titles.empty()) << "the server's feed has no news";
 
     endtoend::DeviceMember member;
