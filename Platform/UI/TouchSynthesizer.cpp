@@ -164,7 +164,11 @@ void TouchSynthesizer::moveTouches(Point point, TouchPhase phase) {
         sequence->touches()[finger]->update(phase, local + offsets_[finger], timestamp);
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) sequence_.reset();
     sequence->deliver(phase);
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) sequence->finish();
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        sequence->finish();
+        // A lifted finger keeps no window, and with it no screen, alive.
+        window_.reset();
+    }
 }
 
 double TouchSynthesizer::nextTimestamp() {

@@ -23,12 +23,18 @@
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/Foundation/StringUtils.h"
+#include "Platform/Net/URLError.h"
 
 #include <algorithm>
 #include <cctype>
 #include <set>
 
 namespace {
+
+// An answer asked for before a reset is dropped as cancelled: no screen reports it as a failure.
+QVError answerForAnEarlierMember() {
+    return platform::URLError::withCode(platform::kURLErrorCancelled);
+}
 
 bool sameChat(const std::shared_ptr<QVChat>& a, const std::shared_ptr<QVChat>& b) {
     if (!a || !b) return false;
@@ -107,7 +113,7 @@ void QVChatStorageServiceImplementation::fetchNextContentChunkWithCompletion(
                    done = std::move(completion).block()](Chats page, std::optional<QVError> error) {
                       auto self = weak.lock();
                       if (!self || self->generation_ != generation)
-                          return done(std::nullopt, QVError());
+                          return done(std::nullopt, answerForAnEarlierMember());
                       if (error) return done(std::nullopt, std::move(error));
                       self->isOnLastPage_ = page.empty();
                       if (!page.empty() && page.back()->displayTimeMicro)
@@ -162,7 +168,7 @@ void QVChatStorageServiceImplementation::fetchAllChatsCachedCompletion(bool cach
     fetchPageFrom(std::nullopt, [weak = weak_from_this(), generation, searching,
                                  done](Chats page, std::optional<QVError> error) {
         auto self = weak.lock();
-        if (!self || self->generation_ != generation) return done({}, QVError());
+        if (!self || self->generation_ != generation) return done({}, answerForAnEarlierMember());
         self->error_ = error;
         if (error) return done(self->chats_, std::move(error));
         self->isOnLastPage_ = false;

@@ -83,8 +83,8 @@ void QVFeedContentBaseViewController::viewDidLayoutSubviews() {
     if (isInsetsSetup) return;
     isInsetsSetup = true;
     double barHeight = 0;
-    if (pageNavigationController)
-        barHeight = pageNavigationController->navigationBar()->frame().size.height;
+    if (auto navigation = pageNavigationController.lock())
+        barHeight = navigation->navigationBar()->frame().size.height;
     const double top = barHeight + platform::Application::shared()->statusBarFrame().size.height;
     for (const auto& subview : root->subviews()) {
         if (auto scroll = std::dynamic_pointer_cast<platform::ScrollView>(subview)) {

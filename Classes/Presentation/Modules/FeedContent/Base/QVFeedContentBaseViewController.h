@@ -42,7 +42,8 @@ public:
     bool chatButtonVisible = false;
     bool chatButtonTransformed = false;
     std::shared_ptr<QVFeedContentPresenterInput> output;
-    std::shared_ptr<QVNavigationController> pageNavigationController;
+    // Weak: the navigation holds the pager that holds this page.
+    std::weak_ptr<QVNavigationController> pageNavigationController;
 
     const std::shared_ptr<platform::Button>& chatButton() const { return chatButton_; }
     const std::shared_ptr<platform::BarButtonItem>& bookmarkItem() const { return bookmarkItem_; }

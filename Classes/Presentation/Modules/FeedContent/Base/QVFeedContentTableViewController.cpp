@@ -112,10 +112,10 @@ void QVFeedContentTableViewController::contentOffsetDidChange() {
         layoutHeaderView();
         view()->setNeedsLayout();
     }
-    if (!automaticallyAdjustsNavigationBarAlpha || !pageNavigationController) return;
+    auto navigation = pageNavigationController.lock();
+    if (!automaticallyAdjustsNavigationBarAlpha || !navigation) return;
     const double target =
         tableView_->contentOffset().y >= navigationBarVisibilityOffset() ? 1.0 : 0.0;
-    auto navigation = pageNavigationController;
     if (navigation->navigationBarAlpha() == target) return;
     const bool loading = isLoading_;
     platform::View::animate(kBarAnimationDuration, [navigation, target, loading] {
@@ -152,8 +152,8 @@ void QVFeedContentTableViewController::startLoading() {
     headerView_->setAlpha(0);
     loaderView_->setHidden(false);
     loaderView_->startAnimating();
-    if (!view()->superview() || !pageNavigationController) return;
-    auto navigation = pageNavigationController;
+    auto navigation = pageNavigationController.lock();
+    if (!view()->superview() || !navigation) return;
     platform::View::animate(kBarAnimationDuration, [navigation] {
         navigation->navigationBar()->setTintColor(ApplicationColors::qv_darkSkyBlueColor());
     });
@@ -166,7 +166,7 @@ void QVFeedContentTableViewController::finishLoading() {
     loaderView_->stopAnimating();
     auto background = loaderBackgroundView_;
     auto header = headerView_;
-    auto navigation = view()->superview() ? pageNavigationController : nullptr;
+    auto navigation = view()->superview() ? pageNavigationController.lock() : nullptr;
     std::weak_ptr<QVFeedContentTableViewController> weak =
         std::static_pointer_cast<QVFeedContentTableViewController>(sharedController());
     platform::View::animate(

@@ -10,6 +10,7 @@
 #include "Classes/BusinessLogic/Services/NotificationsCounter/QVNotificationsCounterServiceImplementation.h"
 #include "Platform/Device/Application.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Net/URLError.h"
 #include "tests/Classes/BusinessLogic/Services/Messaging/MessagingTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -251,7 +252,7 @@ TEST_F(QVChatStorageTest, ALiveMessageSurvivesAPageAskedForBeforeIt) {
 }
 
 // Sign-out forgets the list, the search text and the cursor; a page still under way then finds
-// nobody.
+// nobody, and comes back cancelled, which no screen shows as a failure.
 TEST_F(QVChatStorageTest, SignOutForgetsTheListAndDropsLateAnswers) {
     servePage({chatJSON("c1", "30")});
     storage->setSearchString("ann");
@@ -266,6 +267,8 @@ TEST_F(QVChatStorageTest, SignOutForgetsTheListAndDropsLateAnswers) {
     assembly->applicationSetupService()->performLogoutActions();
     gate->open();
     ASSERT_TRUE(waitFor(page));
+    ASSERT_TRUE(page->error);
+    EXPECT_TRUE(page->error->is(platform::kURLErrorDomain, platform::kURLErrorCancelled));
     settle();
     EXPECT_TRUE(storage->chats().empty());
     EXPECT_FALSE(storage->searchString());

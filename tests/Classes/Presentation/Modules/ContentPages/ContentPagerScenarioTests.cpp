@@ -134,6 +134,24 @@ TEST_F(ContentPagerScenario, AFeedRowOpensItsNewsPageWhoseArticleLoadsBelowThePr
     EXPECT_EQ(window->navigation->topViewController(), feed);
 }
 
+// Its pages held the navigation that holds the pager: a stack dropped with a page open, as at
+// sign-out, lived on with the feed behind it, which kept asking the server.
+TEST_F(ContentPagerScenario, AStackDroppedWithAPageOpenIsReleasedWithItsPages) {
+    openFeed();
+    const auto ids = feedObjectIDs();
+    ASSERT_FALSE(ids.empty());
+    ASSERT_TRUE(tapFeedRow(ids.front()));
+    ASSERT_TRUE(waitFor([&] { return newsPage(currentPage()) != nullptr; }));
+    std::weak_ptr<platform::ViewController> shownPager = pager();
+    std::weak_ptr<platform::ViewController> shownPage = currentPage();
+    std::weak_ptr<platform::ViewController> shownFeed = feed;
+    feed.reset();
+    window.reset();
+    EXPECT_TRUE(waitFor([&] {
+        return shownPager.expired() && shownPage.expired() && shownFeed.expired();
+    }));
+}
+
 TEST_F(ContentPagerScenario, ABookmarkSetOnThePageShowsOnTheFeedRowAfterBack) {
     openFeed();
     const auto id = feedObjectIDs().front();
