@@ -147,9 +147,8 @@ TEST_F(ContentPagerScenario, AStackDroppedWithAPageOpenIsReleasedWithItsPages) {
     std::weak_ptr<platform::ViewController> shownFeed = feed;
     feed.reset();
     window.reset();
-    EXPECT_TRUE(waitFor([&] {
-        return shownPager.expired() && shownPage.expired() && shownFeed.expired();
-    }));
+    EXPECT_TRUE(waitFor(
+        [&] { return shownPager.expired() && shownPage.expired() && shownFeed.expired(); }));
 }
 
 TEST_F(ContentPagerScenario, ABookmarkSetOnThePageShowsOnTheFeedRowAfterBack) {
