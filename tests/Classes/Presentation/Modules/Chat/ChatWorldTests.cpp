@@ -1,5 +1,7 @@
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
+#include "Classes/BusinessLogic/Models/States/ProfileContent/QVProfileContentState.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageService.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
@@ -10,9 +12,13 @@
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
+#include "Classes/Presentation/Modules/ContentPages/View/QVContentPagesViewController.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNewsBig/View/Cells/QVFeedNewsBigTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/ProfileContent/Presenter/QVProfileContentPresenter.h"
+#include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentViewController.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Kit/KVBPageViewController/KVBPageViewController.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
@@ -103,6 +109,49 @@ TEST_F(ChatWorldTest, DiscussingABigNewsRowOpensThePickedChatWithItsCard) {
         << "the text line is squeezed";
     EXPECT_LE(line.maxY(), platform::KeyboardDriver::shared().frame().origin.y + 0.5)
         << "the keyboard covers the text line";
+}
+
+// A finger on the name of a one-to-one chat, where the bar shows it, opens the member's profile
+// (the concierge has none).
+TEST_F(ChatWorldTest, TappingAOneToOneChatsNameOpensTheMembersProfile) {
+    ASSERT_TRUE(openTabBar());
+    std::string name;
+    std::string profileID;
+    auto conversation = openChatFromContacts([&](const QVChat& chat) {
+        if (chat.isGroupChat || chat.isConciergeChat() || !chat.recepientProfileID ||
+            !chat.displayName)
+            return false;
+        name = *chat.displayName;
+        profileID = *chat.recepientProfileID;
+        return true;
+    });
+    ASSERT_TRUE(conversation) << "no one-to-one chat opened";
+    auto title = conversation->titleView;
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return title->title() == name && !title->subtitle().empty();
+    })) << title->title();
+    mainWindow->layoutIfNeeded();
+    const auto shown = title->convertRectToView(title->bounds(), nullptr);
+    ASSERT_TRUE(touches.tapAtPoint({shown.origin.x + shown.size.width / 4, shown.midY()}));
+    std::shared_ptr<QVContentPagesViewController> pager;
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        pager = std::dynamic_pointer_cast<QVContentPagesViewController>(presentedTop());
+        return pager != nullptr;
+    })) << "the name opened no page";
+    EXPECT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        auto state =
+            pager->pageViewController() ? pager->pageViewController()->currentState() : nullptr;
+        auto page =
+            state ? std::dynamic_pointer_cast<QVProfileContentViewController>(state->viewController)
+                  : nullptr;
+        auto presenter =
+            page ? std::dynamic_pointer_cast<QVProfileContentPresenter>(page->output) : nullptr;
+        auto user = presenter && presenter->state() ? presenter->state()->user : nullptr;
+        return user && user->uniqueID == profileID;
+    })) << "the page is not the member's profile";
 }
 
 // Opening a chat with unread messages reads them: the server hears of it, so its count for the
