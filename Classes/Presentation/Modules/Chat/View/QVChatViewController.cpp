@@ -310,11 +310,11 @@ void QVChatViewController::scrollToBottomAnimated(bool animated) {
         auto self = weak.lock();
         if (!self || self->tableView->isDragging()) return;
         self->tableView->layoutIfNeeded();
-        const double height = self->tableView->bounds().size.height;
-        const double bottom =
-            self->tableView->contentSize().height + self->tableView->contentInset().bottom - height;
-        if (bottom <= 0) return;
-        self->tableView->setContentOffsetAnimated({0, bottom}, animated);
+        // The bottom counts the room under the bars: rows that fit under the navigation bar but
+        // not above the input bar still scroll up.
+        const platform::Point bottom = self->tableView->maximumContentOffset();
+        self->tableView->setContentOffsetAnimated({self->tableView->contentOffset().x, bottom.y},
+                                                  animated);
     });
 }
 

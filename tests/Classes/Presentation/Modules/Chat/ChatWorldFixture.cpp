@@ -89,11 +89,15 @@ bool ChatWorldFixture::tapSwipeButton(const std::shared_ptr<platform::TableView>
 std::shared_ptr<QVChatViewController>
 ChatWorldFixture::openChatFromContacts(const std::function<bool(const QVChat&)>& pick) {
     auto contacts = std::dynamic_pointer_cast<QVChatsContactsViewController>(tapTab(kContactsTab));
-    if (!contacts) return nullptr;
+    return contacts && tapChatRow(contacts, pick) ? conversationOnTop() : nullptr;
+}
+
+bool ChatWorldFixture::tapChatRow(const std::shared_ptr<QVChatsContactsViewController>& list,
+                                  const std::function<bool(const QVChat&)>& pick) {
     int64_t row = -1;
     waitFor([&] {
         presentationtest::drainMainQueue();
-        auto manager = contacts->chatsDataDisplayManager->tableViewManager();
+        auto manager = list->chatsDataDisplayManager->tableViewManager();
         if (!manager || manager->sectionItems().empty()) return false;
         const auto& items = manager->sectionItems().front()->cellItems();
         for (size_t index = 0; index < items.size(); ++index) {
@@ -105,9 +109,11 @@ ChatWorldFixture::openChatFromContacts(const std::function<bool(const QVChat&)>&
         }
         return false;
     });
-    if (row < 0 ||
-        !tapRow(contacts->chatsTableView(), platform::IndexPath::indexPathForRowInSection(row, 0)))
-        return nullptr;
+    return row >= 0 &&
+           tapRow(list->chatsTableView(), platform::IndexPath::indexPathForRowInSection(row, 0));
+}
+
+std::shared_ptr<QVChatViewController> ChatWorldFixture::conversationOnTop() {
     std::shared_ptr<QVChatViewController> conversation;
     waitFor([&] {
         presentationtest::drainMainQueue();

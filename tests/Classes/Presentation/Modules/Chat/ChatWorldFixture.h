@@ -15,6 +15,7 @@ class ViewController;
 } // namespace platform
 class QVChat;
 class QVChatViewController;
+class QVChatsContactsViewController;
 class QVTabBarViewController;
 
 namespace chattest {
@@ -39,6 +40,11 @@ protected:
     // Taps the chat row of the Contacts tab that `pick` chooses, and waits for its conversation.
     std::shared_ptr<QVChatViewController>
     openChatFromContacts(const std::function<bool(const QVChat&)>& pick);
+    // Taps the first row of the chats list that `pick` chooses, once the list shows one.
+    bool tapChatRow(const std::shared_ptr<QVChatsContactsViewController>& list,
+                    const std::function<bool(const QVChat&)>& pick);
+    // The conversation on top once it shows its rows, or none.
+    std::shared_ptr<QVChatViewController> conversationOnTop();
     // The member's unread messages of the chat, as the server counts them.
     int64_t serverUnreadCount(const std::string& chatID);
 

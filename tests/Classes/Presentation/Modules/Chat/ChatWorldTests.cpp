@@ -5,7 +5,9 @@
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageService.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
+#include "Classes/Presentation/Modules/Chat/View/Cells/QVChatBaseTableViewCell.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatTitleView.h"
 #include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatBaseContentView.h"
@@ -25,14 +27,18 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Server/Core/SampleServer.h"
+#include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/ChatService.h"
 #include "Server/PubSub/PubSubServer.h"
+#include "Server/Store/ChatStore.h"
 #include "tests/Classes/Presentation/Modules/Chat/ChatWorldFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -59,6 +65,25 @@ protected:
             return found.has_value();
         });
         return found;
+    }
+    // The rows of the conversation that show a message or an event.
+    static size_t rowsShown(const std::shared_ptr<QVChatViewController>& conversation) {
+        conversation->tableView->layoutIfNeeded();
+        size_t rows = 0;
+        for (const auto& cell : conversation->tableView->visibleCells())
+            rows += std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell) != nullptr;
+        return rows;
+    }
+    // The lowest edge of the newest row and the top of the input bar, in the window.
+    static std::pair<double, double>
+    newestRowBottomAndBarTop(const std::shared_ptr<QVChatViewController>& conversation) {
+        auto table = conversation->tableView;
+        table->layoutIfNeeded();
+        double bottom = -1;
+        for (const auto& cell : table->visibleCells())
+            bottom = std::max(bottom, cell->convertRectToView(cell->bounds(), nullptr).maxY());
+        auto bar = conversation->chatInputView;
+        return {bottom, bar->convertRectToView(bar->bounds(), nullptr).origin.y};
     }
 };
 
@@ -152,6 +177,27 @@ TEST_F(ChatWorldTest, TappingAOneToOneChatsNameOpensTheMembersProfile) {
         auto user = presenter && presenter->state() ? presenter->state()->user : nullptr;
         return user && user->uniqueID == profileID;
     })) << "the page is not the member's profile";
+}
+
+// A short chat opens with its newest row just above the bar: three entries, more than the room
+// above the raised bar and less than the room under the navigation bar.
+TEST_F(ChatWorldTest, AShortChatOpensWithItsNewestRowAboveTheBar) {
+    constexpr size_t kEntries = 3;
+    ASSERT_TRUE(openTabBar());
+    auto conversation = openChatFromContacts([&](const QVChat& chat) {
+        return chat.uniqueID &&
+               sampleServer->context().chats.history(*chat.uniqueID, std::nullopt, 10).size() ==
+                   kEntries;
+    });
+    ASSERT_TRUE(conversation) << "no short chat opened";
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return conversation->loaderView->isHidden() && rowsShown(conversation) == kEntries;
+    })) << rowsShown(conversation)
+        << " rows";
+    const auto [bottom, bar] = newestRowBottomAndBarTop(conversation);
+    EXPECT_LE(bottom, bar + 0.5) << "the newest row runs under the bar";
+    EXPECT_GT(bottom, bar - 60) << "the newest row is not at the bar";
 }
 
 // Opening a chat with unread messages reads them: the server hears of it, so its count for the
