@@ -1,16 +1,20 @@
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChatMember.h"
+#include "Classes/BusinessLogic/Models/States/Chat/QVChatState.h"
 #include "Classes/BusinessLogic/Models/States/ProfileContent/QVProfileContentState.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageService.h"
+#include "Classes/BusinessLogic/Services/PersistentStorage/QVPersistentStorage.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/LoaderView/QVLoaderView.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
+#include "Classes/Presentation/Modules/Chat/Presenter/QVChatPresenter.h"
 #include "Classes/Presentation/Modules/Chat/View/Cells/QVChatBaseTableViewCell.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatTitleView.h"
 #include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatBaseContentView.h"
+#include "Classes/Presentation/Modules/Chat/View/ContentViews/QVChatMessageContentView.h"
 #include "Classes/Presentation/Modules/Chat/View/QVChatViewController.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
@@ -19,8 +23,11 @@
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/Presenter/QVProfileContentPresenter.h"
 #include "Classes/Presentation/Modules/FeedContent/ProfileContent/View/QVProfileContentViewController.h"
+#include "Classes/Presentation/Modules/TabBar/Interactor/QVTabBarInteractor.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/QVAppDelegate.h"
 #include "Kit/KVBPageViewController/KVBPageViewController.h"
+#include "Platform/Device/Application.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
@@ -29,9 +36,12 @@
 #include "Server/Core/SampleServer.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/ChatService.h"
+#include "Server/Messaging/ChannelNames.h"
 #include "Server/PubSub/PubSubServer.h"
 #include "Server/Store/ChatStore.h"
 #include "tests/Classes/Presentation/Modules/Chat/ChatWorldFixture.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +208,86 @@ TEST_F(ChatWorldTest, AShortChatOpensWithItsNewestRowAboveTheBar) {
     const auto [bottom, bar] = newestRowBottomAndBarTop(conversation);
     EXPECT_LE(bottom, bar + 0.5) << "the newest row runs under the bar";
     EXPECT_GT(bottom, bar - 60) << "the newest row is not at the bar";
+}
+
+// A message to a member whose client is in the background comes as a push; opening the push opens
+// that chat's conversation on top, with the message.
+TEST_F(ChatWorldTest, OpeningAChatMessagePushOpensTheChat) {
+    ASSERT_TRUE(openTabBar());
+    auto& context = sampleServer->context();
+    std::optional<server::ChatStore::Chat> chat;
+    std::string writer;
+    for (const auto& summary : context.chats.summariesOf(memberID)) {
+        if (summary.chat.isGroup) continue;
+        for (const auto& other : summary.chat.members)
+            if (other != memberID && other != "prof_qvconcierge") writer = other;
+        if (!writer.empty()) {
+            chat = summary.chat;
+            break;
+        }
+    }
+    ASSERT_TRUE(chat) << "no one-to-one chat";
+    services->persistentStorage()->setObjectForKey(
+        nlohmann::json(true), QVTabBarInteractor::kPushNotificationsPermissionsKey);
+    auto application = platform::Application::shared();
+    ASSERT_TRUE(application->simulateLaunch());
+    if (delegate->window) delegate->window->setHidden(true);
+    ASSERT_TRUE(application->simulateBecomeActive());
+    presentationtest::drainMainQueue();
+    ASSERT_TRUE(application->simulateEnterBackground());
+    presentationtest::drainMainQueue();
+
+    // A phone keeps no connection in the background: the client's presence on the chat times out
+    // while it waits on a poll. The time-out may answer that poll and the client be back on the
+    // chat before the message; a later message then finds it away.
+    auto& pubsub = sampleServer->pubSub();
+    const auto occupants = pubsub.occupants(server::ChannelNames::chat(chat->chatID));
+    const auto device = std::find_if(occupants.begin(), occupants.end(), [&](const auto& uuid) {
+        return uuid.starts_with(memberID + "-");
+    });
+    ASSERT_NE(device, occupants.end()) << "the client is not on the chat";
+    std::optional<nlohmann::json> push;
+    std::string text;
+    for (int attempt = 1; attempt <= 10 && !push; ++attempt) {
+        ASSERT_TRUE(waitFor([&] { return pubsub.heldRequestCount() > 0; }));
+        pubsub.timeOut(*device);
+        const size_t before = pubsub.pushDeliveries().size();
+        text = "Are you around? (" + std::to_string(attempt) + ")";
+        server::ChatService(context).send(writer, chat->chatID, "L-push-" + std::to_string(attempt),
+                                          text, std::nullopt);
+        const auto deliveries = pubsub.pushDeliveries();
+        for (size_t index = before; index < deliveries.size() && !push; ++index) {
+            auto payload = nlohmann::json::parse(deliveries[index].payload, nullptr, false);
+            if (payload.is_object() && payload["aps"].value("chat_id", "") == chat->chatID)
+                push = payload;
+        }
+    }
+    ASSERT_TRUE(push) << "no push for the messages, " << pubsub.pushRegistrations().size()
+                      << " devices registered";
+
+    ASSERT_TRUE(application->simulateOpenRemoteNotification(*push));
+    std::shared_ptr<QVChatViewController> conversation;
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        conversation = std::dynamic_pointer_cast<QVChatViewController>(presentedTop());
+        auto presenter = conversation
+                             ? std::dynamic_pointer_cast<QVChatPresenter>(conversation->output)
+                             : nullptr;
+        return presenter && presenter->state->chat &&
+               presenter->state->chat->uniqueID == chat->chatID;
+    })) << "the push opened no conversation of its chat";
+    EXPECT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        conversation->tableView->layoutIfNeeded();
+        for (const auto& cell : conversation->tableView->visibleCells()) {
+            auto row = std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell);
+            auto bubble =
+                row ? std::dynamic_pointer_cast<QVChatMessageContentView>(row->messageContentView())
+                    : nullptr;
+            if (bubble && bubble->text() == text) return true;
+        }
+        return false;
+    })) << "the conversation does not show the message";
 }
 
 // Opening a chat with unread messages reads them: the server hears of it, so its count for the
