@@ -380,6 +380,9 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
                 " bench.awaited = '" +
                 awaited + "'; true");
             browser.click(session.left + button.x, session.top + button.y);
+            // A loaded machine can pause longer than the quiet spell between the press's picture
+            // and the result's.
+            browser.waitFor("bench.shown.length > 0", kAnswerSeconds);
             settle(browser, 0);
             const size_t painted = paintCount(browser);
             browser.type(std::string(1, "abcdefgh"[typed++ % 8]));

@@ -44,17 +44,21 @@ RunLoop::TimerToken RunLoop::schedule(QVDate due, std::function<void()> block) {
     return token;
 }
 
+// A block may own what posts to this loop as it goes (a completion that reports it was dropped):
+// cancelled blocks are let go once the lock is released.
 void RunLoop::cancel(TimerToken token) {
+    decltype(timers_)::node_type cancelled;
     std::lock_guard lock(mutex_);
     auto it = dueByToken_.find(token);
     if (it == dueByToken_.end()) return;
-    timers_.erase(std::make_pair(it->second, token));
+    cancelled = timers_.extract(std::make_pair(it->second, token));
     dueByToken_.erase(it);
 }
 
 void RunLoop::cancelAllTimers() {
+    decltype(timers_) cancelled;
     std::lock_guard lock(mutex_);
-    timers_.clear();
+    cancelled.swap(timers_);
     dueByToken_.clear();
 }
 

@@ -22,6 +22,11 @@ void ElasticThreadPool::enqueue(std::function<void()> task) {
     if (waits && waiting_) waiting_();
 }
 
+bool ElasticThreadPool::hasWaitingTasks() {
+    std::lock_guard lock(mutex_);
+    return idle_ < tasks_.size() && threads_.size() >= maximumThreads_;
+}
+
 void ElasticThreadPool::shutdown() {
     std::vector<std::thread> threads;
     {

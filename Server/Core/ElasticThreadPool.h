@@ -22,6 +22,8 @@ public:
     ~ElasticThreadPool() override;
 
     void enqueue(std::function<void()> task) override;
+    // Whether tasks wait with every thread started and none idle.
+    bool hasWaitingTasks();
     // Runs the tasks already queued, then ends every thread.
     void shutdown() override;
 

@@ -29,6 +29,8 @@ public:
     static void closeAfterAnswer();
     // Whether the client of the request this thread answers has closed its connection.
     static bool clientHasGone();
+    // Whether long polls wait for a thread of their pool.
+    bool longPollsWait() { return longPolls_->hasWaitingTasks(); }
 
 private:
     // Called by the accept loop for each new connection: hands it to the gate at once.

@@ -174,10 +174,11 @@ void SampleServer::start() {
     limits.bodyDeadline = options_.readDeadline;
     limits.maximumWireBodyBytes = 2 * kMaximumBodyBytes;
     limits.isLongPoll = asksForLongPoll;
-    // A poll that finds every long-poll thread taken ends the oldest hold of whoever holds the
-    // most, so members who hold none are never left waiting for others' holds to time out.
+    // A poll that finds every long-poll thread holding ends the oldest hold of whoever holds the
+    // most, so members who hold none are never left waiting for others' holds to time out. A
+    // thread that is only finishing an answer is not holding: it serves the poll in a moment.
     limits.longPollWaiting = [this] {
-        if (pubSub_) pubSub_->shedHeldRequest();
+        if (pubSub_) pubSub_->shedHeldRequestWhenHolding(options_.longPollThreads);
     };
     http_ = std::make_unique<GatedHTTPServer>(std::move(limits));
     listening_ = true;
@@ -220,6 +221,9 @@ void SampleServer::startPubSub() {
     pubSubOptions.publishKey = context_->pubSubKeys.publishKey;
     pubSubOptions.holdSeconds = options_.pubSubHoldSeconds;
     pubSubOptions.clientHasGone = &GatedHTTPServer::clientHasGone;
+    pubSubOptions.requestsWaitForThread = [this](size_t held) {
+        return held >= options_.longPollThreads && http_->longPollsWait();
+    };
     pubSub_ = std::make_unique<qvserver::PubSubServer>(pubSubOptions);
     // Full access goes to a key nobody holds, so the check is on before the first grant.
     pubSub_->setAuthKeys({SecureRandom::hex(32)});

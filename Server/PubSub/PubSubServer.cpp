@@ -264,6 +264,11 @@ void PubSubServer::shedHeldRequest() {
     hub_->shedHeldRequest();
 }
 
+void PubSubServer::shedHeldRequestWhenHolding(size_t held) {
+    auto lock = hub_->lock();
+    if (hub_->heldRequestCount() >= held) hub_->shedHeldRequest();
+}
+
 size_t PubSubServer::heldRequestCount() const {
     auto lock = hub_->lock();
     return hub_->heldRequestCount();

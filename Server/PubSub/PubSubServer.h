@@ -99,6 +99,8 @@ public:
     // Answers the oldest held subscribe request of whoever holds the most, at once and empty, so
     // its thread can serve a request that waits for one.
     void shedHeldRequest();
+    // The same, only while at least `held` requests are held.
+    void shedHeldRequestWhenHolding(size_t held);
     // Subscribe requests held now.
     size_t heldRequestCount() const;
     // The latest requests, oldest first.

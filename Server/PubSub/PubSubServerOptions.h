@@ -28,6 +28,10 @@ struct PubSubServerOptions {
     // Asked on a held subscribe request's own thread, about once a second: true once its client
     // has closed the connection, which ends the hold. Empty: holds last until news or time-out.
     std::function<bool()> clientHasGone;
+    // Asked, under the service's lock, each time a subscribe request starts to hold, with the
+    // number now held: true when requests wait for a thread only an ended hold can free, which
+    // sheds the oldest hold of whoever holds the most. Empty: nothing waits.
+    std::function<bool(size_t held)> requestsWaitForThread;
     // Time for timetokens and presence time-outs; the system clock when empty.
     std::function<std::chrono::system_clock::time_point()> clock;
 };

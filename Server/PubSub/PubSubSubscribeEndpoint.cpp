@@ -54,6 +54,10 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
 
     const std::string owner = hub_.ownerOf(request.param("auth"));
     const uint64_t generation = hub_.beginSubscribe(uuid, owner);
+    // A request that came while the thread taking this one was still busy waits for a hold.
+    if (const auto& waiting = hub_.options().requestsWaitForThread;
+        waiting && waiting(hub_.heldRequestCount()))
+        hub_.shedHeldRequest();
     const auto holdUntil = std::chrono::steady_clock::now() +
                            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                std::chrono::duration<double>(hub_.options().holdSeconds));

@@ -77,6 +77,28 @@ TEST(Timers, ABlockMayInvalidateItsOwnTimer) {
     EXPECT_EQ(count, 3);
 }
 
+// A timer's block may own something that posts to the loop as it goes, as a completion dropped
+// unrun reports so; cancelling the timer let the block go under the loop's own lock, which the
+// post then waited for forever.
+TEST(Timers, ACancelledBlockMayPostToTheLoopAsItGoes) {
+    qvtest::ManualClockScope clock;
+    struct PostsWhenLetGo {
+        ~PostsWhenLetGo() {
+            DispatchQueue::main()->async([] {});
+        }
+    };
+    auto& loop = RunLoop::main();
+    const auto schedule = [&] {
+        return loop.schedule(clock.clock().now() + std::chrono::hours(1),
+                             [owned = std::make_shared<PostsWhenLetGo>()] {});
+    };
+    loop.cancel(schedule());
+    schedule();
+    loop.cancelAllTimers();
+    EXPECT_FALSE(loop.hasScheduledTimers());
+    EXPECT_TRUE(qvtest::runMainQueueUntilEmpty());
+}
+
 TEST(Timers, ARepeatingTimerSkipsTheFiresItMissedWhileTheLoopWasBusy) {
     qvtest::ManualClockScope clock;
     int count = 0;

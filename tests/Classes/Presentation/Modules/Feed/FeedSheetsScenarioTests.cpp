@@ -71,25 +71,33 @@ protected:
     // Drags the first row with swipe buttons open to the side of the button and taps it.
     bool tapSwipeButton(int64_t tag) {
         const bool right = tag < QVActionableTableViewCellItem::kReportTag;
-        // The feed's later sections can still be on their way on a loaded machine.
+        const int64_t wanted = right ? QVSwipeableCellStateRight : QVSwipeableCellStateLeft;
+        // The feed's later sections can still be on their way on a loaded machine; when they
+        // come they reload the rows, which closes the one just opened, so the member drags again.
+        // A row an earlier action left open on its other side only closes under the first drag.
         std::shared_ptr<QVSwipeableTableViewCell> cell;
-        waitFor([&] {
-            cell = firstCell<QVSwipeableTableViewCell>([&](const QVSwipeableTableViewCell& row) {
-                for (const auto& button : right ? row.rightButtons() : row.leftButtons())
-                    if (button->tag() == tag) return true;
-                return false;
+        for (int drag = 0; drag < 4 && (!cell || cell->state() != wanted); ++drag) {
+            waitFor([&] {
+                cell =
+                    firstCell<QVSwipeableTableViewCell>([&](const QVSwipeableTableViewCell& row) {
+                        for (const auto& button : right ? row.rightButtons() : row.leftButtons())
+                            if (button->tag() == tag) return true;
+                        return false;
+                    });
+                return cell != nullptr;
             });
-            return cell != nullptr;
-        });
-        if (!cell) return false;
-        auto scroll = cell->scrollView();
-        if (!scroll->beginDrag({cell->bounds().size.width / 2, cell->bounds().size.height / 2}))
-            return false;
-        for (int step = 0; step < 10; ++step)
-            scroll->dragBy({right ? -25.0 : 25.0, 0});
-        scroll->endDrag({0, 0});
-        waitFor([&] { return !scroll->isDecelerating(); });
-        presentationtest::drainMainQueue();
+            if (!cell) return false;
+            if (cell->state() == wanted) break;
+            auto scroll = cell->scrollView();
+            if (!scroll->beginDrag({cell->bounds().size.width / 2, cell->bounds().size.height / 2}))
+                return false;
+            for (int step = 0; step < 10; ++step)
+                scroll->dragBy({right ? -25.0 : 25.0, 0});
+            scroll->endDrag({0, 0});
+            waitFor([&] { return !scroll->isDecelerating(); });
+            presentationtest::drainMainQueue();
+        }
+        if (!cell || cell->state() != wanted) return false;
         for (const auto& button : right ? cell->rightButtons() : cell->leftButtons())
             if (button->tag() == tag) return presentationtest::tapVisiblePartOf(button);
         return false;

@@ -145,16 +145,22 @@ bool ListsTabFixture::tapSwipeButton(const std::shared_ptr<platform::TableView>&
     auto cell = std::dynamic_pointer_cast<QVSwipeableTableViewCell>(
         table->cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(row, 0)));
     if (!cell) return false;
-    // The finger drags the row's content sideways; the row's own scroller takes the drag.
+    // The finger drags the row's content sideways; the row's own scroller takes the drag. A row
+    // left open on the other side (an earlier action keeps it open until the list is reloaded)
+    // only closes under the first drag, so the member drags again.
     const bool right = tag < 200;
+    const int64_t wanted = right ? QVSwipeableCellStateRight : QVSwipeableCellStateLeft;
     auto scroll = cell->scrollView();
-    if (!scroll->beginDrag({cell->bounds().size.width / 2, cell->bounds().size.height / 2}))
-        return false;
-    for (int step = 0; step < 10; ++step)
-        scroll->dragBy({right ? -25.0 : 25.0, 0});
-    scroll->endDrag({0, 0});
-    qvtest::runMainLoopUntil([&] { return !scroll->isDecelerating(); });
-    drain();
+    for (int drag = 0; drag < 3 && cell->state() != wanted; ++drag) {
+        if (!scroll->beginDrag({cell->bounds().size.width / 2, cell->bounds().size.height / 2}))
+            return false;
+        for (int step = 0; step < 10; ++step)
+            scroll->dragBy({right ? -25.0 : 25.0, 0});
+        scroll->endDrag({0, 0});
+        qvtest::runMainLoopUntil([&] { return !scroll->isDecelerating(); });
+        drain();
+    }
+    if (cell->state() != wanted) return false;
     const auto& buttons = right ? cell->rightButtons() : cell->leftButtons();
     for (const auto& button : buttons) {
         if (button->tag() == tag) return tap(button);

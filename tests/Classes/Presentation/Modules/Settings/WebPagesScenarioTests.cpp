@@ -5,6 +5,7 @@
 #include "Classes/Presentation/Modules/WebViewContent/Presenter/QVWebViewContentModuleInput.h"
 #include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
+#include "Classes/QVAppDelegate.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Kit/KVBSnacks/KVBSnacksWindow.h"
 #include "Platform/Device/Application.h"
