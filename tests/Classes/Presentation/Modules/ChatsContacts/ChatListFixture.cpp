@@ -20,6 +20,8 @@
 #include "Server/Core/SampleServer.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/ChatService.h"
+#include "Server/Messaging/ChannelNames.h"
+#include "Server/PubSub/PubSubServer.h"
 
 namespace chatlisttest {
 
@@ -56,6 +58,13 @@ bool ChatListFixture::openChatsTab() {
             return !chatNames().empty() && !loading(screen->chatsTableView());
         })) {
         ADD_FAILURE() << "the chats did not show";
+        return false;
+    }
+    // What is published before the client's first subscribe reaches no one: the list is live once
+    // the client stands on its own channel.
+    const std::string own = server::ChannelNames::member(me());
+    if (!waitFor([&] { return !sampleServer->pubSub().occupants(own).empty(); })) {
+        ADD_FAILURE() << "the client did not subscribe";
         return false;
     }
     presentationtest::drainMainQueue();
