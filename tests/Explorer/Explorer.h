@@ -40,8 +40,11 @@ public:
     std::string signIn(const std::string& email, const std::string& password);
     // The titles of the tab bar's tabs, in order.
     std::vector<std::string> tabTitles() const;
-    // Explores the screens of the tab with that title; the problem in words, or nothing.
-    std::string exploreTab(const std::string& title);
+    // Explores the screens of the tab with that title; the problem in words, or nothing. With
+    // `through`, only those past the first screen's target of that name; with `skip`, all but
+    // those.
+    std::string exploreTab(const std::string& title, const std::string& through = {},
+                           const std::string& skip = {});
     // Taps the sign-out targets put off until the end.
     void finish();
 

@@ -94,7 +94,8 @@ int explore(ExplorerOptions options, const std::filesystem::path& folder) {
             const auto tabs =
                 options.startTab.empty() ? explorer.tabTitles() : std::vector{options.startTab};
             for (const auto& tab : tabs) {
-                if (auto missing = explorer.exploreTab(tab); !missing.empty())
+                if (auto missing = explorer.exploreTab(tab, options.through, options.skip);
+                    !missing.empty())
                     report.fault("start", "tab bar", tab, missing);
             }
             explorer.finish();
