@@ -1,11 +1,14 @@
 #include "tests/Explorer/Explorer.h"
 
 #include "App/Web/WebInput.h"
+#include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/Drawing/PixelBuffer.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/Console.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Net/HTTPStartObservers.h"
 #include "Platform/Net/HTTPTimingObservers.h"
+#include "Platform/UI/ActivityIndicatorView.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/KeyboardDriver.h"
@@ -66,10 +69,26 @@ bool hasMovingScrollView(const platform::View& view) {
                                [](const auto& subview) { return hasMovingScrollView(*subview); });
 }
 
+// A loader turning where the member sees it: something is still being fetched.
+bool hasTurningLoader(const platform::View& view, const platform::Rect& visible) {
+    if (view.isHidden() || view.alpha() <= 0) return false;
+    const auto frame = view.convertRectToView(view.bounds(), nullptr);
+    if (auto loader = dynamic_cast<const KVBLoaderView*>(&view))
+        return loader->isAnimating() && !frame.intersection(visible).isEmpty();
+    if (auto indicator = dynamic_cast<const platform::ActivityIndicatorView*>(&view))
+        return indicator->isAnimating() && !frame.intersection(visible).isEmpty();
+    const auto inside = view.clipsToBounds() ? visible.intersection(frame) : visible;
+    if (inside.isEmpty()) return false;
+    return std::ranges::any_of(
+        view.subviews(), [&](const auto& subview) { return hasTurningLoader(*subview, inside); });
+}
+
 bool isStill() {
     if (platform::RunLoop::main().hasQueuedBlocks()) return false;
-    return std::ranges::none_of(platform::WindowStack::shared().windows(),
-                                [](const auto& window) { return hasMovingScrollView(*window); });
+    return std::ranges::none_of(platform::WindowStack::shared().windows(), [](const auto& window) {
+        return hasMovingScrollView(*window) ||
+               (!window->isHidden() && hasTurningLoader(*window, window->bounds()));
+    });
 }
 
 // The signed-in tab bar, wherever it stands in the screen window's stacks (screens are pushed
@@ -177,32 +196,56 @@ bool isAt(const ScreenState& origin) {
 
 } // namespace
 
-Explorer::Explorer(ExplorerReport& report, int depth)
+Explorer::Explorer(ExplorerReport& report, int depth, std::string apiURL)
     : report_(report), depth_(depth), input_(std::make_unique<WebInput>()),
       finger_(std::make_unique<platform::TouchSynthesizer>()),
-      finishedRequests_(std::make_shared<std::atomic<uint64_t>>(0)) {
+      finishedRequests_(std::make_shared<std::atomic<uint64_t>>(0)),
+      apiRequests_(std::make_shared<APIRequests>()) {
+    apiRequests_->url = std::move(apiURL);
     consoleToken_ = platform::Console::observers().addObserver([this](const std::string& line) {
         if (line.find(kMissingScreen) == std::string::npos) return;
         std::lock_guard lock(linesMutex_);
         missingScreenLines_.push_back(line);
     });
     requestsToken_ = platform::HTTPTimingObservers::shared().addObserver(
-        [count = finishedRequests_](const platform::HTTPTiming&) { ++*count; });
+        [count = finishedRequests_, api = apiRequests_](const platform::HTTPTiming& timing) {
+            ++*count;
+            if (timing.url.starts_with(api->url)) ++api->finished;
+        });
+    startsToken_ = platform::HTTPStartObservers::shared().addObserver(
+        [api = apiRequests_](const std::string& url) {
+            if (url.starts_with(api->url)) ++api->started;
+        });
 }
 
 Explorer::~Explorer() {
     platform::Console::observers().removeObserver(consoleToken_);
     platform::HTTPTimingObservers::shared().removeObserver(requestsToken_);
+    platform::HTTPStartObservers::shared().removeObserver(startsToken_);
+}
+
+bool Explorer::apiRequestsDone() {
+    // Read in this order, a request cannot count as ended without having started.
+    const uint64_t finished = apiRequests_->finished;
+    const uint64_t inFlight = apiRequests_->started - finished;
+    givenUp_ = std::min(givenUp_, inFlight);
+    return inFlight <= givenUp_;
 }
 
 void Explorer::settle() {
     auto& loop = platform::RunLoop::main();
+    // Waits for the requests the input set off as well, so a loaded machine's slow answers are
+    // not taken for taps that led nowhere.
+    const auto stillAndAnswered = [this] { return isStill() && apiRequestsDone(); };
     for (int round = 0; round < kSettleRounds; ++round) {
-        loop.runUntil(isStill, kStillSeconds);
+        if (!loop.runUntil(stillAndAnswered, kStillSeconds)) {
+            const uint64_t finished = apiRequests_->finished;
+            givenUp_ = apiRequests_->started - finished;
+        }
         const uint64_t requests = *finishedRequests_;
         const std::string dump = platform::ScreenDump::dump();
         loop.runUntil([&] { return *finishedRequests_ != requests || !isStill(); }, kQuietSeconds);
-        loop.runUntil(isStill, kStillSeconds);
+        loop.runUntil(stillAndAnswered, kStillSeconds);
         if (*finishedRequests_ == requests && platform::ScreenDump::dump() == dump) return;
     }
 }

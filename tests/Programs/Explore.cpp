@@ -85,7 +85,7 @@ int explore(ExplorerOptions options, const std::filesystem::path& folder) {
         report.finish();
         return 1;
     }
-    Explorer explorer(report, options.depth);
+    Explorer explorer(report, options.depth, *options.apiURL);
     try {
         if (auto problem = explorer.signIn(options.email, options.password); !problem.empty()) {
             report.fault("sign-in", "landing", "-", problem);
