@@ -27,6 +27,7 @@ HTTPClient& HTTPClient::shared() {
 
 HTTPClient::HTTPClient() : curl_(CurlLibrary::shared()) {
     // Built before the client so they outlive its worker, which uses them until it is joined.
+    HTTPStartObservers::shared();
     HTTPTimingObservers::shared();
     RunLoop::main();
     curl_.globalInit(CURL_GLOBAL_DEFAULT);
