@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Net/CurlLibrary.h"
+#include "Platform/Net/HTTPStartObservers.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/Net/HTTPTransfer.h"
@@ -26,6 +27,7 @@ HTTPClient& HTTPClient::shared() {
 
 HTTPClient::HTTPClient() : curl_(CurlLibrary::shared()) {
     // Built before the client so they outlive its worker, which uses them until it is joined.
+    HTTPStartObservers::shared();
     HTTPTimingObservers::shared();
     RunLoop::main();
     curl_.globalInit(CURL_GLOBAL_DEFAULT);
@@ -48,6 +50,7 @@ HTTPClient::~HTTPClient() {
 }
 
 void HTTPClient::start(std::shared_ptr<HTTPTask> task) {
+    HTTPStartObservers::shared().notify(task->request().url);
     Pending pending{std::move(task), Clock::current()->now(), std::chrono::steady_clock::now()};
     {
         std::lock_guard lock(mutex_);

@@ -1,11 +1,14 @@
 #include "tests/Explorer/Explorer.h"
 
 #include "App/Web/WebInput.h"
+#include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Platform/Drawing/PixelBuffer.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/Console.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/Net/HTTPStartObservers.h"
 #include "Platform/Net/HTTPTimingObservers.h"
+#include "Platform/UI/ActivityIndicatorView.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/KeyboardDriver.h"
@@ -55,6 +58,7 @@ constexpr platform::Point kBackItemPoint{19, 42};
 constexpr const char* kMissingScreen = "No screen yet";
 constexpr const char* kHTTPStatus = "HTTP status";
 constexpr const char* kPushPrompt = "ENABLE NOTIFICATIONS";
+constexpr const char* kCancelAction = "alert action 'Cancel'";
 
 bool hasMovingScrollView(const platform::View& view) {
     if (view.isHidden()) return false;
@@ -65,10 +69,26 @@ bool hasMovingScrollView(const platform::View& view) {
                                [](const auto& subview) { return hasMovingScrollView(*subview); });
 }
 
+// A loader turning where the member sees it: something is still being fetched.
+bool hasTurningLoader(const platform::View& view, const platform::Rect& visible) {
+    if (view.isHidden() || view.alpha() <= 0) return false;
+    const auto frame = view.convertRectToView(view.bounds(), nullptr);
+    if (auto loader = dynamic_cast<const KVBLoaderView*>(&view))
+        return loader->isAnimating() && !frame.intersection(visible).isEmpty();
+    if (auto indicator = dynamic_cast<const platform::ActivityIndicatorView*>(&view))
+        return indicator->isAnimating() && !frame.intersection(visible).isEmpty();
+    const auto inside = view.clipsToBounds() ? visible.intersection(frame) : visible;
+    if (inside.isEmpty()) return false;
+    return std::ranges::any_of(
+        view.subviews(), [&](const auto& subview) { return hasTurningLoader(*subview, inside); });
+}
+
 bool isStill() {
     if (platform::RunLoop::main().hasQueuedBlocks()) return false;
-    return std::ranges::none_of(platform::WindowStack::shared().windows(),
-                                [](const auto& window) { return hasMovingScrollView(*window); });
+    return std::ranges::none_of(platform::WindowStack::shared().windows(), [](const auto& window) {
+        return hasMovingScrollView(*window) ||
+               (!window->isHidden() && hasTurningLoader(*window, window->bounds()));
+    });
 }
 
 // The signed-in tab bar, wherever it stands in the screen window's stacks (screens are pushed
@@ -125,28 +145,28 @@ std::optional<std::string> httpErrorShown() {
     return std::nullopt;
 }
 
-// Whether the controller is on the way back from the screen in front: in a navigation stack or
-// among the presenters that lead there.
+// Whether the controller is on the way back from the screen in front: in a navigation stack, in
+// the selected tab of a tab bar in one (screens are pushed over the tab bar), or among the
+// presenters that lead there.
+bool leadsTo(const std::shared_ptr<platform::ViewController>& controller,
+             const std::shared_ptr<platform::ViewController>& wanted) {
+    if (!controller) return false;
+    if (controller == wanted) return true;
+    if (auto tabs = std::dynamic_pointer_cast<platform::TabBarController>(controller);
+        tabs && leadsTo(tabs->selectedViewController(), wanted))
+        return true;
+    if (auto stack = std::dynamic_pointer_cast<platform::NavigationController>(controller)) {
+        for (const auto& child : stack->viewControllers())
+            if (leadsTo(child, wanted)) return true;
+    }
+    auto presented = controller->presentedViewController();
+    return presented && !std::dynamic_pointer_cast<platform::AlertController>(presented) &&
+           leadsTo(presented, wanted);
+}
+
 bool isBelowTheFront(const std::shared_ptr<platform::ViewController>& wanted) {
     auto window = ScreenState::screenWindow();
-    for (auto controller = window ? window->rootViewController() : nullptr; controller;) {
-        if (controller == wanted) return true;
-        if (auto presented = controller->presentedViewController();
-            presented && !std::dynamic_pointer_cast<platform::AlertController>(presented)) {
-            controller = presented;
-        } else if (auto tabs = std::dynamic_pointer_cast<platform::TabBarController>(controller)) {
-            controller = tabs->selectedViewController();
-        } else if (auto stack =
-                       std::dynamic_pointer_cast<platform::NavigationController>(controller)) {
-            if (std::ranges::find(stack->viewControllers(), wanted) !=
-                stack->viewControllers().end())
-                return true;
-            controller = stack->topViewController();
-        } else {
-            return false;
-        }
-    }
-    return false;
+    return leadsTo(window ? window->rootViewController() : nullptr, wanted);
 }
 
 // The selected tab's first screen is in front.
@@ -176,32 +196,56 @@ bool isAt(const ScreenState& origin) {
 
 } // namespace
 
-Explorer::Explorer(ExplorerReport& report, int depth)
+Explorer::Explorer(ExplorerReport& report, int depth, std::string apiURL)
     : report_(report), depth_(depth), input_(std::make_unique<WebInput>()),
       finger_(std::make_unique<platform::TouchSynthesizer>()),
-      finishedRequests_(std::make_shared<std::atomic<uint64_t>>(0)) {
+      finishedRequests_(std::make_shared<std::atomic<uint64_t>>(0)),
+      apiRequests_(std::make_shared<APIRequests>()) {
+    apiRequests_->url = std::move(apiURL);
     consoleToken_ = platform::Console::observers().addObserver([this](const std::string& line) {
         if (line.find(kMissingScreen) == std::string::npos) return;
         std::lock_guard lock(linesMutex_);
         missingScreenLines_.push_back(line);
     });
     requestsToken_ = platform::HTTPTimingObservers::shared().addObserver(
-        [count = finishedRequests_](const platform::HTTPTiming&) { ++*count; });
+        [count = finishedRequests_, api = apiRequests_](const platform::HTTPTiming& timing) {
+            ++*count;
+            if (timing.url.starts_with(api->url)) ++api->finished;
+        });
+    startsToken_ = platform::HTTPStartObservers::shared().addObserver(
+        [api = apiRequests_](const std::string& url) {
+            if (url.starts_with(api->url)) ++api->started;
+        });
 }
 
 Explorer::~Explorer() {
     platform::Console::observers().removeObserver(consoleToken_);
     platform::HTTPTimingObservers::shared().removeObserver(requestsToken_);
+    platform::HTTPStartObservers::shared().removeObserver(startsToken_);
+}
+
+bool Explorer::apiRequestsDone() {
+    // Read in this order, a request cannot count as ended without having started.
+    const uint64_t finished = apiRequests_->finished;
+    const uint64_t inFlight = apiRequests_->started - finished;
+    givenUp_ = std::min(givenUp_, inFlight);
+    return inFlight <= givenUp_;
 }
 
 void Explorer::settle() {
     auto& loop = platform::RunLoop::main();
+    // Waits for the requests the input set off as well, so a loaded machine's slow answers are
+    // not taken for taps that led nowhere.
+    const auto stillAndAnswered = [this] { return isStill() && apiRequestsDone(); };
     for (int round = 0; round < kSettleRounds; ++round) {
-        loop.runUntil(isStill, kStillSeconds);
+        if (!loop.runUntil(stillAndAnswered, kStillSeconds)) {
+            const uint64_t finished = apiRequests_->finished;
+            givenUp_ = apiRequests_->started - finished;
+        }
         const uint64_t requests = *finishedRequests_;
         const std::string dump = platform::ScreenDump::dump();
         loop.runUntil([&] { return *finishedRequests_ != requests || !isStill(); }, kQuietSeconds);
-        loop.runUntil(isStill, kStillSeconds);
+        loop.runUntil(stillAndAnswered, kStillSeconds);
         if (*finishedRequests_ == requests && platform::ScreenDump::dump() == dump) return;
     }
 }
@@ -273,11 +317,26 @@ bool Explorer::selectTab(const std::string& title) {
     return false;
 }
 
-std::string Explorer::exploreTab(const std::string& title) {
+std::string Explorer::exploreTab(const std::string& title, const std::string& through,
+                                 const std::string& skip) {
     tab_ = title;
     if (!selectTab(title)) return "no tab is titled \"" + title + "\"";
-    report_.reached(screenKey(ScreenState::capture()), "tab '" + title + "'");
-    exploreScreen({}, 0);
+    const auto origin = ScreenState::capture();
+    report_.reached(screenKey(origin), "tab '" + title + "'");
+    if (through.empty()) {
+        exploreScreen({}, 0, skip.empty() ? std::set<std::string>{} : std::set{skip});
+        return {};
+    }
+    // Found by its name, and tapped again by its point once its name changes (a filter chosen).
+    const auto targets = ScreenTapTargets::onScreen();
+    const auto step = std::ranges::find_if(
+        targets, [&](const TapTarget& target) { return target.name == through; });
+    if (step == targets.end() || !tapTargetLike(*step, origin.name))
+        return "the tab's first screen has no " + through;
+    const auto reached = ScreenState::capture();
+    checkFaults(origin.name, through, reached.controller != origin.controller);
+    report_.reached(screenKey(reached), describe({*step}));
+    exploreScreen({*step}, 1);
     return {};
 }
 
@@ -285,7 +344,12 @@ void Explorer::exploreScreen(const Path& path, int depth, const std::set<std::st
                              int page) {
     auto origin = ScreenState::capture();
     auto targets = ScreenTapTargets::onScreen();
-    std::erase_if(targets, [&](const TapTarget& target) { return passed.contains(target.name); });
+    // The tabs were tapped from the tab's first screen; a list of its own there (a filter's)
+    // shows the same tab bar.
+    const bool tabsTapped = depth > 0 && atTabRoot();
+    std::erase_if(targets, [&](const TapTarget& target) {
+        return passed.contains(target.name) || (tabsTapped && target.tab);
+    });
     // The bar's items first: they lead to the screen's own screens (a group's settings); but its
     // way back after the rest, as leaving needs the way in again. A field changes the screen in
     // ways the way back may not undo (a search mode), and tabs leave it for another shard's: both
@@ -307,11 +371,17 @@ void Explorer::exploreScreen(const Path& path, int depth, const std::set<std::st
         const auto after = ScreenState::capture();
         const bool moved = after.controller != before.controller;
         const bool alerted = after.alertShown && !before.alertShown;
+        // An action of a sheet over a tab's first screen that changes what the screen lists (a
+        // filter) leads to a list of its own.
+        const bool filtered = before.alertShown && !after.alertShown && !moved &&
+                              target.name != kCancelAction && atTabRoot();
         checkFaults(origin.name, target.name, moved);
         if (!moved && after.alertShown == before.alertShown && after.dump == before.dump) {
             report_.ledNowhere(origin.name, target.name);
-        } else if (moved || alerted) {
-            const bool firstTime = report_.reached(screenKey(after), describe(next));
+        } else if (moved || alerted || filtered) {
+            const std::string key =
+                filtered ? screenKey(after) + " filtered by " + target.name : screenKey(after);
+            const bool firstTime = report_.reached(key, describe(next));
             if (firstTime && !target.tab && depth + 1 < depth_) deeper.push_back(target);
         }
         if (!returnTo(origin, path)) return;
@@ -472,8 +542,10 @@ std::string Explorer::shownName(const ScreenState& state) {
 }
 
 std::string Explorer::screenKey(const ScreenState& state) {
-    if (state.alertShown || state.barItems.empty()) return shownName(state);
-    return state.name + " [" + state.barItems + "]";
+    if (state.alertShown) return shownName(state);
+    const std::string name =
+        state.content.empty() ? state.name : state.name + " (" + state.content + ")";
+    return state.barItems.empty() ? name : name + " [" + state.barItems + "]";
 }
 
 bool Explorer::goBack() {

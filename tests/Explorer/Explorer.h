@@ -31,7 +31,8 @@ class TabBarController;
 // one colour, an HTTP error status on screen. Main thread only.
 class Explorer {
 public:
-    Explorer(ExplorerReport& report, int depth);
+    // `apiURL` tells the client's API requests, which a tap waits for, from the rest.
+    Explorer(ExplorerReport& report, int depth, std::string apiURL);
     ~Explorer();
     Explorer(const Explorer&) = delete;
     Explorer& operator=(const Explorer&) = delete;
@@ -40,8 +41,11 @@ public:
     std::string signIn(const std::string& email, const std::string& password);
     // The titles of the tab bar's tabs, in order.
     std::vector<std::string> tabTitles() const;
-    // Explores the screens of the tab with that title; the problem in words, or nothing.
-    std::string exploreTab(const std::string& title);
+    // Explores the screens of the tab with that title; the problem in words, or nothing. With
+    // `through`, only those past the first screen's target of that name; with `skip`, all but
+    // those.
+    std::string exploreTab(const std::string& title, const std::string& through = {},
+                           const std::string& skip = {});
     // Taps the sign-out targets put off until the end.
     void finish();
 
@@ -68,6 +72,8 @@ private:
     bool goBack();
     // Runs what the last input set off until the client is still.
     void settle();
+    // No API request is in flight but those given up on.
+    bool apiRequestsDone();
     // Reports what the last tap, from `screen` on `target`, brought about.
     void checkFaults(const std::string& screen, const std::string& target, bool newScreen);
     std::string describe(const Path& path) const;
@@ -92,5 +98,15 @@ private:
     std::vector<std::string> missingScreenLines_;
     uint64_t consoleToken_ = 0;
     uint64_t requestsToken_ = 0;
+    uint64_t startsToken_ = 0;
     std::shared_ptr<std::atomic<uint64_t>> finishedRequests_;
+    // The API requests started and ended, counted on the threads that start and end them.
+    struct APIRequests {
+        std::string url;
+        std::atomic<uint64_t> started = 0;
+        std::atomic<uint64_t> finished = 0;
+    };
+    std::shared_ptr<APIRequests> apiRequests_;
+    // Requests still in flight when a settle gave up waiting: later settles wait for no more.
+    uint64_t givenUp_ = 0;
 };

@@ -15,6 +15,10 @@ public:
     std::string password;
     // The tab whose screens are explored, by its title; empty explores from every tab.
     std::string startTab;
+    // With a start tab: explores only past the first screen's target of that name ("button 'All
+    // bookmarks'"), as one shard, while another passes over it (`skip`).
+    std::string through;
+    std::string skip;
     // How many taps deep from the tab's first screen.
     int depth = 3;
     // Where the report is written as the exploration goes, besides standard output.

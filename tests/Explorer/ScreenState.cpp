@@ -1,5 +1,8 @@
 #include "tests/Explorer/ScreenState.h"
 
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBasePresenter.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentPage.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/KeyboardDriver.h"
@@ -53,6 +56,7 @@ ScreenState ScreenState::capture() {
     ScreenState state;
     state.controller = frontController();
     state.name = nameOf(state.controller);
+    state.content = contentOf(state.controller);
     state.dump = platform::ScreenDump::dump();
     const auto alerts = platform::AlertController::presentedAlerts();
     state.alertShown = !alerts.empty();
@@ -94,4 +98,14 @@ std::string ScreenState::nameOf(const std::shared_ptr<platform::ViewController>&
     for (auto child = childInTheMiddle(*controller); child; child = childInTheMiddle(*child))
         name += "/" + classNameOf(*child);
     return name;
+}
+
+std::string ScreenState::contentOf(const std::shared_ptr<platform::ViewController>& controller) {
+    for (auto child = controller; child; child = childInTheMiddle(*child)) {
+        auto page = std::dynamic_pointer_cast<QVFeedContentPage>(child);
+        auto presenter =
+            page ? std::dynamic_pointer_cast<QVFeedContentBasePresenter>(page->module()) : nullptr;
+        if (presenter && presenter->bookmarkObject) return classNameOf(*presenter->bookmarkObject);
+    }
+    return {};
 }

@@ -23,9 +23,13 @@ public:
     // The class of the controller in front, with the classes of the children it shows in the
     // middle of the screen ("QVContentPagesViewController/QVNewsContentViewController").
     static std::string nameOf(const std::shared_ptr<platform::ViewController>& controller);
+    // The class of what the content page in the middle of the controller shows ("QVSearchAndHire"
+    // on a job's page class); empty elsewhere, or before the page has its content.
+    static std::string contentOf(const std::shared_ptr<platform::ViewController>& controller);
 
     std::shared_ptr<platform::ViewController> controller;
     std::string name;
+    std::string content;
     std::string dump;
     bool alertShown = false;
     bool keyboardShown = false;

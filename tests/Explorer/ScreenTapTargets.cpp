@@ -89,6 +89,12 @@ std::optional<std::string> firstText(const View& view) {
     return std::nullopt;
 }
 
+// A cell without text goes by its class: its kind tells it from other cells without text.
+std::string textOrClass(const View& view) {
+    if (auto text = firstText(view)) return inQuotes(*text);
+    return "(" + classNameOf(view) + ")";
+}
+
 std::string buttonName(const platform::Button& button) {
     if (auto title = button.currentTitle(); title && !title->empty()) return inQuotes(*title);
     if (auto image = button.currentImage(); image && !image->name().empty()) return image->name();
@@ -170,9 +176,9 @@ private:
         } else if (auto toggle = dynamic_cast<platform::Switch*>(view.get())) {
             if (toggle->isEnabled()) add("switch", view, centre, window);
         } else if (dynamic_cast<platform::TableViewCell*>(view.get())) {
-            add("row " + inQuotes(firstText(*view).value_or("")), view, centre, window);
+            add("row " + textOrClass(*view), view, centre, window);
         } else if (dynamic_cast<platform::CollectionViewCell*>(view.get())) {
-            add("item " + inQuotes(firstText(*view).value_or("")), view, centre, window);
+            add("item " + textOrClass(*view), view, centre, window);
         } else if (takesTaps(*view)) {
             auto text = firstText(*view);
             add(classNameOf(*view) + (text ? " " + inQuotes(*text) : ""), view, centre, window);

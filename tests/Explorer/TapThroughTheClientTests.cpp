@@ -55,14 +55,22 @@ std::string lastLines(const std::string& log) {
 }
 
 struct Tab {
+    // The shard's name.
+    const char* name;
     const char* title;
-    // Screens the exploration from this tab must reach: a part of the screen's name each.
+    // More of the explorer's flags: which part of the tab this shard explores.
+    std::vector<std::string> part;
+    // Screens the exploration from this tab must reach: a part of the screen's name each, a
+    // content page's with the class of what it shows in brackets.
     std::vector<std::string> reaches;
 };
 
 void PrintTo(const Tab& tab, std::ostream* out) {
-    *out << tab.title;
+    *out << tab.name;
 }
+
+// The bookmarks' filter sheet, explored by a shard of its own.
+constexpr const char* kBookmarksFilter = "button 'All bookmarks'";
 
 class TapThroughTheClient : public testing::TestWithParam<Tab> {};
 
@@ -70,9 +78,11 @@ class TapThroughTheClient : public testing::TestWithParam<Tab> {};
 
 TEST_P(TapThroughTheClient, ReachesItsScreensWithoutAFault) {
     const Tab& tab = GetParam();
-    const auto report = qvtest::TestEnvironment::home() / (std::string(tab.title) + ".report");
-    const auto outcome = qvtest::ChildProcess::runProgram(
-        {QV_EXPLORER, "--start", tab.title, "--report", report.string()});
+    const auto report = qvtest::TestEnvironment::home() / (std::string(tab.name) + ".report");
+    std::vector<std::string> arguments{QV_EXPLORER, "--start", tab.title, "--report",
+                                       report.string()};
+    arguments.insert(arguments.end(), tab.part.begin(), tab.part.end());
+    const auto outcome = qvtest::ChildProcess::runProgram(arguments);
     const auto found = readReport(report);
     ASSERT_NE(outcome.status, -1) << "the client ended the process; the last tap: " << found.lastTap
                                   << "\n"
@@ -92,23 +102,42 @@ INSTANTIATE_TEST_SUITE_P(
     EveryTab, TapThroughTheClient,
     testing::Values(
         Tab{"Home",
-            {"QVFeedMainViewController", "QVFeedNewsContentViewController", "QVEventViewController",
-             "QVJobContentViewController", "QVProfileContentViewController",
+            "Home",
+            {},
+            {"QVFeedMainViewController", "QVFeedNewsContentViewController (QVNews)",
+             "QVEventViewController (QVEvent)", "QVProfileContentViewController (QVUser)",
              "QVSearchMainViewController", "QVChatViewController [iconChatSettings"}},
         Tab{"Bookmarks",
-            {"QVBookmarksMainViewController", "QVFirmContentViewController",
-             "QVSyndicateContentViewController", "QVBookmarksMainViewController + alert"}},
+            "Bookmarks",
+            {"--skip", kBookmarksFilter},
+            {"QVBookmarksMainViewController", "QVContentPagesViewController"}},
+        // The filters lead to a page of every kind the member keeps.
+        Tab{"BookmarksFilters",
+            "Bookmarks",
+            {"--through", kBookmarksFilter},
+            {"QVBookmarksMainViewController + alert", "QVFeedNewsContentViewController (QVNews)",
+             "QVEventViewController (QVEvent)", "QVJobContentViewController (QVJob)",
+             "QVJobContentViewController (QVSearchAndHire)",
+             "QVProfileContentViewController (QVUser)", "QVFirmContentViewController (QVFirm)",
+             "QVRankingViewController (QVRanking)",
+             "QVSyndicateContentViewController (QVSyndicate)"}},
         Tab{"Contacts",
+            "Contacts",
+            {},
             {"QVChatsContactsViewController [iconTopMore]",
              "QVChatsContactsViewController + alert 'Create group",
              "QVChatViewController [iconTopAdd", "QVChatsUsersViewController",
              "QVChatSettingsViewController"}},
         Tab{"Notifications",
+            "Notifications",
+            {},
             {"QVNotificationsViewController", "QVSyndicateContentViewController",
              "QVWebViewContentViewController"}},
         Tab{"Settings",
+            "Settings",
+            {},
             {"QVAccountViewController", "QVAccountEditViewController",
              "QVManageInterestsViewController", "QVPreferencesViewController",
              "QVChangePasswordViewController", "QVAttachPhoneNumberViewController",
              "QVWebViewContentViewController"}}),
-    [](const auto& tab) { return std::string(tab.param.title); });
+    [](const auto& tab) { return std::string(tab.param.name); });

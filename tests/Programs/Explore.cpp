@@ -85,7 +85,7 @@ int explore(ExplorerOptions options, const std::filesystem::path& folder) {
         report.finish();
         return 1;
     }
-    Explorer explorer(report, options.depth);
+    Explorer explorer(report, options.depth, *options.apiURL);
     try {
         if (auto problem = explorer.signIn(options.email, options.password); !problem.empty()) {
             report.fault("sign-in", "landing", "-", problem);
@@ -94,7 +94,8 @@ int explore(ExplorerOptions options, const std::filesystem::path& folder) {
             const auto tabs =
                 options.startTab.empty() ? explorer.tabTitles() : std::vector{options.startTab};
             for (const auto& tab : tabs) {
-                if (auto missing = explorer.exploreTab(tab); !missing.empty())
+                if (auto missing = explorer.exploreTab(tab, options.through, options.skip);
+                    !missing.empty())
                     report.fault("start", "tab bar", tab, missing);
             }
             explorer.finish();
