@@ -1,5 +1,6 @@
 #include "tests/Gallery/GalleryFixture.h"
 
+#include "App/Pages/NetWebPageSource.h"
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
@@ -35,6 +36,7 @@
 #include "Platform/UI/TextInput.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewController.h"
+#include "Platform/UI/WebView.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 #include "Server/Core/SampleServer.h"
@@ -96,6 +98,7 @@ GalleryFixture::GalleryFixture() {
     platform::ObjectCache::shared()->removeAllObjects();
     KVBSnacks::setSnackBarsQueueEnabled(false);
     platform::Application::shared()->reset();
+    platform::WebView::setPageSource(std::make_shared<NetWebPageSource>());
     QVApplicationStoryboards::registerStoryboards();
     QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
     delegate = std::make_shared<QVAppDelegate>();
@@ -119,6 +122,7 @@ GalleryFixture::~GalleryFixture() {
     platform::CrashReporter::shared()->reset();
     platform::ManagedObjectStore::cleanUp();
     QVReachability::stopMonitoring();
+    platform::WebView::setPageSource(nullptr);
     sampleServer->stop();
     unsetenv(QVAPIConfig::kBaseURLEnvironmentVariable);
     unsetenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable);
@@ -166,19 +170,7 @@ void GalleryFixture::signIn(const std::string& prefix) {
     const auto [email, password] = qvtest::firstSignInSheetMember(folder / "server");
     closeNotificationsPrompt();
     if (!prefix.empty()) picture(prefix + "-landing");
-    // A prompt an earlier test in this process left scheduled may come up over landing and take
-    // the tap: it is closed and the tap made again.
-    for (int attempt = 0; attempt < 3 && !platform::KeyboardDriver::shared().isVisible();
-         ++attempt) {
-        closeNotificationsPrompt();
-        ASSERT_TRUE(waitFor([&] { return label("JOIN WITH EMAIL", true) != nullptr; }))
-            << "landing offers no e-mail sign-in: " << platform::ScreenDump::dump();
-        tapText("JOIN WITH EMAIL", true);
-        qvtest::runMainLoopUntil([] { return platform::KeyboardDriver::shared().isVisible(); },
-                                 kPromptWait);
-    }
-    ASSERT_TRUE(platform::KeyboardDriver::shared().isVisible())
-        << "no keyboard on " << platform::ScreenDump::dump();
+    ASSERT_NO_FATAL_FAILURE(openEmailPage());
     type(email);
     if (!prefix.empty()) picture(prefix + "-email");
     type("", true);
@@ -200,6 +192,22 @@ void GalleryFixture::signIn(const std::string& prefix) {
     if (!prompt) return;
     if (!prefix.empty()) picture(prefix + "-notifications-prompt");
     closeNotificationsPrompt();
+}
+
+void GalleryFixture::openEmailPage() {
+    // A prompt an earlier test in this process left scheduled may come up over landing and take
+    // the tap: it is closed and the tap made again.
+    for (int attempt = 0; attempt < 3 && !platform::KeyboardDriver::shared().isVisible();
+         ++attempt) {
+        closeNotificationsPrompt();
+        ASSERT_TRUE(waitFor([&] { return label("JOIN WITH EMAIL", true) != nullptr; }))
+            << "landing offers no e-mail sign-in: " << platform::ScreenDump::dump();
+        tapText("JOIN WITH EMAIL", true);
+        qvtest::runMainLoopUntil([] { return platform::KeyboardDriver::shared().isVisible(); },
+                                 kPromptWait);
+    }
+    ASSERT_TRUE(platform::KeyboardDriver::shared().isVisible())
+        << "no keyboard on " << platform::ScreenDump::dump();
 }
 
 // An earlier test's prompt may still come up over landing in this process.

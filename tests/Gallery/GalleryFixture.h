@@ -38,6 +38,8 @@ protected:
     // Signs the first sample member in through landing and the e-mail and password pages, with a
     // picture of each under `prefix` when it is not empty; returns once the tab bar shows.
     void signIn(const std::string& prefix = {});
+    // Taps landing's e-mail sign-in and returns once the keyboard types into the address field.
+    void openEmailPage();
 
     // The first visible view of the type that passes `wanted`, topmost window first.
     template <class T>

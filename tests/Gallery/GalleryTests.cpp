@@ -163,8 +163,7 @@ TEST_F(Gallery, EverySignUpStep) {
     const auto waitToSee = [&](const std::string& text) {
         return waitFor([&] { return label(text) != nullptr; });
     };
-    ASSERT_TRUE(tapText("JOIN WITH EMAIL", true));
-    ASSERT_TRUE(waitFor([] { return platform::KeyboardDriver::shared().isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(openEmailPage());
     type("wren.okafor@members.example", true);
     ASSERT_TRUE(waitToSee("New on Quovana?"));
     picture("sign-up-1-name");
@@ -205,20 +204,24 @@ TEST_F(Gallery, EverySettingsScreen) {
     ASSERT_TRUE(bar);
     ASSERT_TRUE(tap(bar->itemViews().back()));
     picture("settings");
-    // About, terms and privacy are web pages, drawn as their text once loaded.
+    const auto settings = topController();
+    // About, terms and privacy are the sample server's web pages, drawn as their text; the last
+    // rows are tapped once the list is swiped up from under the tab bar.
     for (const char* row : {"Edit profile", "Manage interests", "Preferences", "Change password",
-                            "Add phone number"}) {
+                            "Add phone number", "About", "Terms of use", "Privacy policy"}) {
+        if (std::string(row) == "About") {
+            touches.pan({187, 560}, {187, 160});
+            waitFor([&] { return !loading(); });
+        }
         ASSERT_TRUE(tapText(row)) << "no row " << row;
-        waitFor([&] { return !label("Edit profile"); });
+        ASSERT_TRUE(waitFor([&] { return topController() != settings; })) << row;
         std::string name = std::string("settings-") + row;
         std::replace(name.begin(), name.end(), ' ', '-');
         picture(name);
         ASSERT_TRUE(tapBack()) << "no way back from " << row;
-        ASSERT_TRUE(waitFor([&] { return label("Edit profile") != nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return topController() == settings; }));
+        settle();
     }
-    auto list = find<platform::TableView>();
-    ASSERT_TRUE(list);
-    touches.pan({187, 560}, {187, 160});
     ASSERT_TRUE(tapText("Log out"));
     ASSERT_TRUE(waitFor([&] { return label("JOIN WITH EMAIL", true) != nullptr; }));
     picture("signed-out");
