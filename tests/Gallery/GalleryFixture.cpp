@@ -185,12 +185,15 @@ void GalleryFixture::signIn(const std::string& prefix) {
     ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }))
         << "the tab bar did not show";
     settle();
-    // A first sign-in asks about notifications in a sheet of its own; a tap above it closes it.
+    answerNotificationsPrompt(prefix.empty() ? prefix : prefix + "-notifications-prompt");
+}
+
+void GalleryFixture::answerNotificationsPrompt(const std::string& name) {
     std::shared_ptr<QVPushNotificationsPopup> prompt;
     qvtest::runMainLoopUntil([&] { return (prompt = find<QVPushNotificationsPopup>()) != nullptr; },
                              kPromptWait);
     if (!prompt) return;
-    if (!prefix.empty()) picture(prefix + "-notifications-prompt");
+    if (!name.empty()) picture(name);
     closeNotificationsPrompt();
 }
 

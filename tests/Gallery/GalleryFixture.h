@@ -38,6 +38,9 @@ protected:
     // Signs the first sample member in through landing and the e-mail and password pages, with a
     // picture of each under `prefix` when it is not empty; returns once the tab bar shows.
     void signIn(const std::string& prefix = {});
+    // A first sign-in asks about notifications in a sheet of its own, a moment after the tab bar
+    // shows: drawn into `name` when given, then closed by a tap above it.
+    void answerNotificationsPrompt(const std::string& name = {});
     // Taps landing's e-mail sign-in and returns once the keyboard types into the address field.
     void openEmailPage();
 

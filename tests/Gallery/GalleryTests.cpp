@@ -1,13 +1,21 @@
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeableTableViewCell.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVDropDownButton.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselBaseTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewCellItemProtocol.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
+#include "Platform/UI/ActivityViewController.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertActionStyle.h"
 #include "Platform/UI/AlertController.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/CollectionView.h"
+#include "Platform/UI/CollectionViewCell.h"
 #include "Platform/UI/IndexPath.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/TabBar.h"
@@ -22,19 +30,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace gallerytest {
 namespace {
 
+// A feed row of an item whose id starts with `prefix`.
+bool isItemOf(const KVBTableViewCellItemProtocol& item, const std::string& prefix) {
+    auto row = dynamic_cast<const QVActionableTableViewCellItem*>(&item);
+    const auto object = row ? row->bookmarkObject() : nullptr;
+    return object && object->uniqueID && object->uniqueID->starts_with(prefix);
+}
+
 class Gallery : public GalleryFixture {
 protected:
-    // Brings the first feed row whose item's id starts with `prefix` into view, as a member's
-    // swipes would, loading more of the feed while none is there, and taps it.
-    bool tapFeedRowOf(const std::string& prefix) {
+    // Brings the first feed row whose item passes `wanted` into the middle of the screen, as a
+    // member's swipes would, loading more of the feed while none is there.
+    std::shared_ptr<platform::TableViewCell>
+    feedRow(const std::function<bool(const KVBTableViewCellItemProtocol&)>& wanted) {
         auto feed = std::dynamic_pointer_cast<QVFeedMainViewController>(topController());
-        if (!feed) return false;
+        if (!feed) return nullptr;
         auto& table = *feed->tableView;
         waitFor([&] { return !feed->sectionItems().empty() && !table.visibleCells().empty(); });
         for (int chunk = 0; chunk < 6; ++chunk) {
@@ -42,23 +59,25 @@ protected:
             for (size_t s = 0; s < sections.size(); ++s) {
                 const auto rows = sections[s]->cellItems();
                 for (size_t r = 0; r < rows.size(); ++r) {
-                    auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(rows[r]);
-                    const auto object = row ? row->bookmarkObject() : nullptr;
-                    if (!object || !object->uniqueID || !object->uniqueID->starts_with(prefix))
-                        continue;
+                    if (!rows[r] || !wanted(*rows[r])) continue;
                     const auto path = platform::IndexPath::indexPathForRowInSection(
                         static_cast<int64_t>(r), static_cast<int64_t>(s));
                     table.scrollToRowAtIndexPathAtScrollPositionAnimated(
                         path, platform::TableViewScrollPosition::Middle, false);
                     settle();
-                    return tap(table.cellForRowAtIndexPath(path));
+                    return table.cellForRowAtIndexPath(path);
                 }
             }
             const auto before = table.contentSize().height;
             table.setContentOffset({0, std::max(0.0, before - table.bounds().height())});
             waitFor([&] { return table.contentSize().height > before; });
         }
-        return false;
+        return nullptr;
+    }
+    // Taps the first feed row whose item's id starts with `prefix`.
+    bool tapFeedRowOf(const std::string& prefix) {
+        return tap(feedRow(
+            [&](const KVBTableViewCellItemProtocol& item) { return isItemOf(item, prefix); }));
     }
 };
 
@@ -194,7 +213,21 @@ TEST_F(Gallery, EverySignUpStep) {
     picture("sign-up-6-profile-image");
     ASSERT_TRUE(tapText("SKIP", true));
     ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(answerNotificationsPrompt());
     picture("sign-up-done");
+    // A member not yet accredited who asks for a syndicate's papers answers the questions first.
+    ASSERT_TRUE(waitForTop<QVFeedMainViewController>());
+    auto carousel = std::dynamic_pointer_cast<QVFeedSyndicateCarouselTableViewCell>(
+        feedRow([](const KVBTableViewCellItemProtocol& item) {
+            return dynamic_cast<const QVFeedSyndicateCarouselBaseTableViewCellItem*>(&item);
+        }));
+    ASSERT_TRUE(carousel) << "no syndicates in the feed";
+    const auto cards = carousel->collectionView()->visibleCells();
+    ASSERT_FALSE(cards.empty());
+    ASSERT_TRUE(tap(cards.front()));
+    ASSERT_TRUE(tapText("REQUEST FULL ACCESS"));
+    ASSERT_TRUE(waitToSee("Questionnaire"));
+    picture("syndicate-questionnaire");
 }
 
 // The settings, the screens their rows open, and landing again after signing out.
@@ -269,6 +302,25 @@ TEST_F(Gallery, ConversationGroupSettingsAndTheMembersPicker) {
     ASSERT_FALSE(actions.empty());
     ASSERT_TRUE(tapAlertAction(actions.front()->title().value_or("")));
     picture("chats-members-picker");
+}
+
+// The share sheet of a feed row, its share button bared by swiping the row aside.
+TEST_F(Gallery, TheShareSheetOfAFeedRow) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForTop<QVFeedMainViewController>());
+    auto row = std::dynamic_pointer_cast<QVSwipeableTableViewCell>(
+        feedRow([](const KVBTableViewCellItemProtocol& item) { return isItemOf(item, "news_"); }));
+    ASSERT_TRUE(row) << "no news to share";
+    std::shared_ptr<platform::Button> share;
+    for (const auto& button : row->rightButtons())
+        if (button->tag() == QVActionableTableViewCellItem::kShareTag) share = button;
+    ASSERT_TRUE(share) << "a news row offers no share";
+    const auto centre = platform::TouchSynthesizer::screenPointOfViewCenter(row);
+    touches.pan(centre, {centre.x - 250, centre.y});
+    waitFor([&] { return !loading(); });
+    ASSERT_TRUE(tap(share)) << "the share button took no tap";
+    ASSERT_TRUE(waitForTop<platform::ActivityViewController>()) << "no share sheet";
+    picture("share-sheet");
 }
 
 // Each kind of item the feed carries, on its page, then back on the feed at its top.
