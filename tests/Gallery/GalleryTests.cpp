@@ -4,6 +4,8 @@
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVDropDownButton.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVCountView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
@@ -24,13 +26,18 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewScrollPosition.h"
+#include "Server/Core/SampleServer.h"
+#include "Server/Core/ServerContext.h"
+#include "Server/Endpoints/ChatService.h"
 #include "tests/Gallery/GalleryFixture.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/SignInSheet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -321,6 +328,41 @@ TEST_F(Gallery, TheShareSheetOfAFeedRow) {
     ASSERT_TRUE(tap(share)) << "the share button took no tap";
     ASSERT_TRUE(waitForTop<platform::ActivityViewController>()) << "no share sheet";
     picture("share-sheet");
+}
+
+// A group chat with another member's unread message, answered from the member's other device:
+// the member has read it, so its row counts nothing.
+TEST_F(Gallery, AChatTheMemberWroteInReadsNoUnreadCount) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(tap(bar->itemViews()[2]));
+    const auto row = [&](const std::string& name) {
+        return find<QVChatTableViewCell>(
+            [&](const QVChatTableViewCell& cell) { return cell.titleLabel()->text() == name; });
+    };
+    std::shared_ptr<QVChatTableViewCell> club;
+    ASSERT_TRUE(waitFor([&] { return (club = row("Infrastructure club")) != nullptr; }));
+    ASSERT_GT(club->countView()->count(), 0) << "the sample chat starts with nothing unread";
+
+    auto& context = sampleServer->context();
+    const auto email = qvtest::firstSignInSheetMember(folder / "server").first;
+    const auto member = context.members.findByEmail(email);
+    ASSERT_TRUE(member);
+    std::optional<server::ChatStore::Chat> chat;
+    for (const auto& chatID : context.chats.chatIDsOf(member->profileID))
+        if (auto found = context.chats.find(chatID); found && found->title == "Infrastructure club")
+            chat = found;
+    ASSERT_TRUE(chat);
+    server::ChatService(context).send(member->profileID, chat->chatID, "gallery-own-message",
+                                      "Count me in.", std::nullopt);
+    ASSERT_TRUE(waitFor([&] {
+        club = row("Infrastructure club");
+        return club && club->subtitleLabel()->text() == "You: Count me in.";
+    }));
+    settle();
+    EXPECT_EQ(club->countView()->count(), 0);
+    picture("chats-written-elsewhere");
 }
 
 // Each kind of item the feed carries, on its page, then back on the feed at its top.
