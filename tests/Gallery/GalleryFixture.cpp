@@ -12,7 +12,9 @@
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Platform/Device/Application.h"
+#include "Platform/Device/Screen.h"
 #include "Platform/Drawing/AlertLayout.h"
+#include "Platform/Drawing/PixelBuffer.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
@@ -46,6 +48,7 @@
 #include "tests/support/SignInSheet.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -159,11 +162,49 @@ void GalleryFixture::picture(const std::string& name) {
     qvtest::runMainLoopUntil([&] { return !loading() && !blankList(); }, kContentWait);
     settle();
     if (auto list = blankList()) ADD_FAILURE() << name << ".png: a blank list " << list->describe();
-    const auto png = platform::ScreenRenderer::renderScreenPNG();
+    const auto screen = platform::ScreenRenderer::renderScreen();
+    const auto png = screen.pngData();
     ASSERT_TRUE(png) << name << ": the screen was not drawn";
     std::ofstream(galleryFolder() / (name + ".png"), std::ios::binary) << *png;
     for (const auto& fault : PictureReview::faults())
         ADD_FAILURE() << name << ".png: " << fault;
+    for (const auto& button : faintBarButtons(screen))
+        ADD_FAILURE() << name << ".png: a bar button that hardly shows against what lies behind it "
+                      << button->describe();
+}
+
+// A bar button whose icon or title differs little in colour from the bar or picture around it.
+std::vector<std::shared_ptr<platform::BarButton>>
+GalleryFixture::faintBarButtons(const platform::PixelBuffer& screen) const {
+    std::vector<std::shared_ptr<platform::BarButton>> faint;
+    const auto device = platform::Screen::mainScreen();
+    const double scale = device->scale();
+    const double middle = device->bounds().midX();
+    const auto pixel = [&](double x, double y) {
+        const int px = std::clamp(static_cast<int>(x * scale), 0, screen.width() - 1);
+        const int py = std::clamp(static_cast<int>(y * scale), 0, screen.height() - 1);
+        return screen.rgbaAt(px, py);
+    };
+    visitVisibleViews([&](const std::shared_ptr<platform::View>& view) {
+        auto button = std::dynamic_pointer_cast<platform::BarButton>(view);
+        if (!button || !button->isEnabled()) return false;
+        const auto frame = button->convertRectToView(button->bounds(), nullptr);
+        // Beside the button, on the side towards the bar's middle.
+        const double besideX = frame.midX() < middle ? frame.maxX() + 6 : frame.minX() - 6;
+        const auto around = pixel(besideX, frame.midY());
+        int strongest = 0;
+        for (double y = frame.minY(); y < frame.maxY(); y += 0.5)
+            for (double x = frame.minX(); x < frame.maxX(); x += 0.5) {
+                const auto ink = pixel(x, y);
+                int difference = 0;
+                for (int channel = 0; channel < 3; ++channel)
+                    difference += std::abs(ink[channel] - around[channel]);
+                strongest = std::max(strongest, difference);
+            }
+        if (strongest < kFaintDifference) faint.push_back(button);
+        return false;
+    });
+    return faint;
 }
 
 void GalleryFixture::signIn(const std::string& prefix) {

@@ -14,7 +14,9 @@ namespace server {
 class SampleServer;
 }
 namespace platform {
+class BarButton;
 class Label;
+class PixelBuffer;
 class ScrollView;
 class TabBar;
 class View;
@@ -91,6 +93,11 @@ protected:
     bool loading() const;
 
 private:
+    // The sum of the colour channels' differences below which ink does not stand out.
+    static constexpr int kFaintDifference = 150;
+
+    std::vector<std::shared_ptr<platform::BarButton>>
+    faintBarButtons(const platform::PixelBuffer& screen) const;
     void closeNotificationsPrompt();
     std::shared_ptr<platform::ScrollView> blankList() const;
     void visitVisibleViews(
