@@ -273,7 +273,12 @@ TEST_F(Gallery, SearchAndWhatItFinds) {
     ASSERT_TRUE(tapRightBarButton()) << "the feed's bar has no search";
     ASSERT_TRUE(waitFor([] { return platform::KeyboardDriver::shared().isVisible(); }));
     picture("search");
-    type("Casp", true);
+    type("Casp");
+    // The typeahead lists the member whose name starts so, once its answer is in.
+    ASSERT_TRUE(waitFor([&] { return label("Caspian Aldermere") != nullptr; }))
+        << "the typeahead lists no member";
+    picture("search-typeahead");
+    type("", true);
     waitFor([&] { return !loading(); });
     picture("search-results");
 }
