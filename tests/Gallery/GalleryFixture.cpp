@@ -26,6 +26,7 @@
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButton.h"
 #include "Platform/UI/CollectionView.h"
+#include "Platform/UI/ImageLoader.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationBar.h"
@@ -131,8 +132,9 @@ GalleryFixture::~GalleryFixture() {
     unsetenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable);
 }
 
-// A spinner turning or a list still moving somewhere on the screen.
+// A spinner turning, a picture on its way or a list still moving somewhere on the screen.
 bool GalleryFixture::loading() const {
+    if (platform::ImageLoader::shared().downloadsUnderWay() > 0) return true;
     return find<platform::View>([](const platform::View& view) {
                if (auto spinner = dynamic_cast<const platform::ActivityIndicatorView*>(&view))
                    return spinner->isAnimating();

@@ -89,7 +89,7 @@ protected:
     std::shared_ptr<QVAppDelegate> delegate;
     platform::TouchSynthesizer touches;
 
-    // A spinner turning or a list still moving somewhere on the screen.
+    // A spinner turning, a picture on its way or a list still moving somewhere on the screen.
     bool loading() const;
 
 private:

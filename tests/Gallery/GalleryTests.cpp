@@ -20,6 +20,7 @@
 #include "Platform/UI/CollectionViewCell.h"
 #include "Platform/UI/IndexPath.h"
 #include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarButton.h"
 #include "Platform/UI/TabBarItem.h"
@@ -232,8 +233,10 @@ TEST_F(Gallery, EverySignUpStep) {
     const auto cards = carousel->collectionView()->visibleCells();
     ASSERT_FALSE(cards.empty());
     ASSERT_TRUE(tap(cards.front()));
+    // The page has slid in and settled before its button takes a tap.
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr && !loading(); }));
     ASSERT_TRUE(tapText("REQUEST FULL ACCESS"));
-    ASSERT_TRUE(waitToSee("Questionnaire"));
+    ASSERT_TRUE(waitToSee("Questionnaire")) << platform::ScreenDump::dump();
     picture("syndicate-questionnaire");
 }
 
