@@ -44,17 +44,25 @@ RunLoop::TimerToken RunLoop::schedule(QVDate due, std::function<void()> block) {
     return token;
 }
 
+// A cancelled block is destroyed once the lock is released: what it holds may post to the loop
+// as it goes (a completion dropped unrun reports so on the main queue).
 void RunLoop::cancel(TimerToken token) {
+    std::function<void()> cancelled;
     std::lock_guard lock(mutex_);
     auto it = dueByToken_.find(token);
     if (it == dueByToken_.end()) return;
-    timers_.erase(std::make_pair(it->second, token));
+    auto timer = timers_.find(std::make_pair(it->second, token));
+    if (timer != timers_.end()) {
+        cancelled = std::move(timer->second);
+        timers_.erase(timer);
+    }
     dueByToken_.erase(it);
 }
 
 void RunLoop::cancelAllTimers() {
+    std::map<std::pair<QVDate, TimerToken>, std::function<void()>> cancelled;
     std::lock_guard lock(mutex_);
-    timers_.clear();
+    cancelled.swap(timers_);
     dueByToken_.clear();
 }
 

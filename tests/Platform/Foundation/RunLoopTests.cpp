@@ -1,3 +1,4 @@
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Timer.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 using platform::DispatchQueue;
@@ -90,4 +93,31 @@ TEST(Timers, ARepeatingTimerSkipsTheFiresItMissedWhileTheLoopWasBusy) {
     clock.advance(0.1);
     EXPECT_EQ(count, 2) << "the cadence continues at 6 s";
     timer->invalidate();
+}
+
+namespace {
+
+// Posts to the main queue as it goes, as a completion dropped unrun does.
+struct PostsWhenDropped {
+    std::shared_ptr<int> posted;
+    ~PostsWhenDropped() {
+        DispatchQueue::main()->async([posted = posted] { ++*posted; });
+    }
+};
+
+} // namespace
+
+// A cancelled timer's block may post to the loop as it is dropped, one at a time or all at once.
+TEST(Timers, ACancelledBlockMayPostAsItIsDropped) {
+    auto posted = std::make_shared<int>(0);
+    const auto holder = [&] {
+        auto dropped = std::make_shared<PostsWhenDropped>();
+        dropped->posted = posted;
+        return [dropped] {};
+    };
+    auto& loop = RunLoop::main();
+    loop.cancel(loop.schedule(platform::Clock::current()->now() + std::chrono::hours(1), holder()));
+    loop.schedule(platform::Clock::current()->now() + std::chrono::hours(1), holder());
+    loop.cancelAllTimers();
+    EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return *posted == 2; }));
 }
