@@ -215,9 +215,13 @@ void LayerDrawing::draw(cairo_t* context, const Layer& layer, const Content& con
 
 void LayerDrawing::drawLayer(cairo_t* context, const Layer& layer) {
     draw(context, layer, [&layer](cairo_t* inner) {
-        if (auto shape = dynamic_cast<const ShapeLayer*>(&layer)) drawShape(inner, *shape);
+        drawShapeOf(inner, layer);
         drawSublayers(inner, layer);
     });
+}
+
+void LayerDrawing::drawShapeOf(cairo_t* context, const Layer& layer) {
+    if (auto shape = dynamic_cast<const ShapeLayer*>(&layer)) drawShape(context, *shape);
 }
 
 void LayerDrawing::drawSublayers(cairo_t* context, const Layer& layer) {

@@ -11,6 +11,7 @@
 #include "Platform/Drawing/TextInputDrawing.h"
 #include "Platform/UI/ActivityIndicatorView.h"
 #include "Platform/UI/AlertView.h"
+#include "Platform/UI/BarButton.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
@@ -68,10 +69,26 @@ void drawWebPage(cairo_t* context, const WebView& web) {
         {b.minX() + kPageMargin, b.minY() + kPageMargin - offset}, width);
 }
 
+// A template image takes the view's tint; so does a bar button's image unless it is marked
+// original, as the device draws bar items.
+std::optional<Color> templateTint(const ImageView& view, const Image& image) {
+    switch (image.renderingMode()) {
+    case ImageRenderingMode::AlwaysOriginal:
+        return std::nullopt;
+    case ImageRenderingMode::AlwaysTemplate:
+        return view.tintColor();
+    case ImageRenderingMode::Automatic:
+        break;
+    }
+    auto button = std::dynamic_pointer_cast<const BarButton>(view.superview());
+    if (button && button->imageView().get() == &view) return view.tintColor();
+    return std::nullopt;
+}
+
 void drawImageView(cairo_t* context, const ImageView& view) {
     const auto& image = view.currentImage();
     const auto rect = view.imageRect();
-    if (image && rect) ImageDrawing::draw(context, *image, *rect);
+    if (image && rect) ImageDrawing::draw(context, *image, *rect, 1, templateTint(view, *image));
 }
 
 } // namespace

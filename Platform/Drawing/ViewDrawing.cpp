@@ -12,6 +12,7 @@ namespace platform {
 
 void ViewDrawing::drawView(cairo_t* context, const View& view) {
     LayerDrawing::draw(context, *view.layer(), [&view](cairo_t* inner) {
+        LayerDrawing::drawShapeOf(inner, *view.layer());
         ViewContentDrawing::drawContent(inner, view);
         {
             cairo_save(inner);

@@ -197,6 +197,11 @@ const std::shared_ptr<ImageCache>& ImageLoader::imageCache() const {
     return state_->cache;
 }
 
+size_t ImageLoader::downloadsUnderWay() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->downloads.size();
+}
+
 std::string ImageLoader::cacheKeyForURL(const URL& url) const {
     return Digest::hexDigest(DigestAlgorithm::SHA256, url.absoluteString());
 }

@@ -5,6 +5,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/ImageCacheType.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +52,8 @@ public:
     ImageLoader& operator=(const ImageLoader&) = delete;
 
     const std::shared_ptr<ImageCache>& imageCache() const;
+    // Pictures on their way: downloads whose completions have not run yet.
+    size_t downloadsUnderWay() const;
     std::string cacheKeyForURL(const URL& url) const;
 
     // The completion runs once, on the main queue, unless the operation is cancelled first; a

@@ -1,5 +1,6 @@
 #include "tests/Gallery/GalleryFixture.h"
 
+#include "App/Pages/NetWebPageSource.h"
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
@@ -11,7 +12,9 @@
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Platform/Device/Application.h"
+#include "Platform/Device/Screen.h"
 #include "Platform/Drawing/AlertLayout.h"
+#include "Platform/Drawing/PixelBuffer.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
@@ -23,6 +26,7 @@
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButton.h"
 #include "Platform/UI/CollectionView.h"
+#include "Platform/UI/ImageLoader.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationBar.h"
@@ -35,6 +39,7 @@
 #include "Platform/UI/TextInput.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewController.h"
+#include "Platform/UI/WebView.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 #include "Server/Core/SampleServer.h"
@@ -44,6 +49,7 @@
 #include "tests/support/SignInSheet.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -96,6 +102,7 @@ GalleryFixture::GalleryFixture() {
     platform::ObjectCache::shared()->removeAllObjects();
     KVBSnacks::setSnackBarsQueueEnabled(false);
     platform::Application::shared()->reset();
+    platform::WebView::setPageSource(std::make_shared<NetWebPageSource>());
     QVApplicationStoryboards::registerStoryboards();
     QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
     delegate = std::make_shared<QVAppDelegate>();
@@ -119,13 +126,15 @@ GalleryFixture::~GalleryFixture() {
     platform::CrashReporter::shared()->reset();
     platform::ManagedObjectStore::cleanUp();
     QVReachability::stopMonitoring();
+    platform::WebView::setPageSource(nullptr);
     sampleServer->stop();
     unsetenv(QVAPIConfig::kBaseURLEnvironmentVariable);
     unsetenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable);
 }
 
-// A spinner turning or a list still moving somewhere on the screen.
+// A spinner turning, a picture on its way or a list still moving somewhere on the screen.
 bool GalleryFixture::loading() const {
+    if (platform::ImageLoader::shared().downloadsUnderWay() > 0) return true;
     return find<platform::View>([](const platform::View& view) {
                if (auto spinner = dynamic_cast<const platform::ActivityIndicatorView*>(&view))
                    return spinner->isAnimating();
@@ -155,30 +164,56 @@ void GalleryFixture::picture(const std::string& name) {
     qvtest::runMainLoopUntil([&] { return !loading() && !blankList(); }, kContentWait);
     settle();
     if (auto list = blankList()) ADD_FAILURE() << name << ".png: a blank list " << list->describe();
-    const auto png = platform::ScreenRenderer::renderScreenPNG();
+    const auto screen = platform::ScreenRenderer::renderScreen();
+    const auto png = screen.pngData();
     ASSERT_TRUE(png) << name << ": the screen was not drawn";
     std::ofstream(galleryFolder() / (name + ".png"), std::ios::binary) << *png;
     for (const auto& fault : PictureReview::faults())
         ADD_FAILURE() << name << ".png: " << fault;
+    for (const auto& button : faintBarButtons(screen))
+        ADD_FAILURE() << name << ".png: a bar button that hardly shows against what lies behind it "
+                      << button->describe();
+}
+
+// A bar button whose icon or title differs little in colour from the bar or picture around it.
+std::vector<std::shared_ptr<platform::BarButton>>
+GalleryFixture::faintBarButtons(const platform::PixelBuffer& screen) const {
+    std::vector<std::shared_ptr<platform::BarButton>> faint;
+    const auto device = platform::Screen::mainScreen();
+    const double scale = device->scale();
+    const double middle = device->bounds().midX();
+    const auto pixel = [&](double x, double y) {
+        const int px = std::clamp(static_cast<int>(x * scale), 0, screen.width() - 1);
+        const int py = std::clamp(static_cast<int>(y * scale), 0, screen.height() - 1);
+        return screen.rgbaAt(px, py);
+    };
+    visitVisibleViews([&](const std::shared_ptr<platform::View>& view) {
+        auto button = std::dynamic_pointer_cast<platform::BarButton>(view);
+        if (!button || !button->isEnabled()) return false;
+        const auto frame = button->convertRectToView(button->bounds(), nullptr);
+        // Beside the button, on the side towards the bar's middle.
+        const double besideX = frame.midX() < middle ? frame.maxX() + 6 : frame.minX() - 6;
+        const auto around = pixel(besideX, frame.midY());
+        int strongest = 0;
+        for (double y = frame.minY(); y < frame.maxY(); y += 0.5)
+            for (double x = frame.minX(); x < frame.maxX(); x += 0.5) {
+                const auto ink = pixel(x, y);
+                int difference = 0;
+                for (int channel = 0; channel < 3; ++channel)
+                    difference += std::abs(ink[channel] - around[channel]);
+                strongest = std::max(strongest, difference);
+            }
+        if (strongest < kFaintDifference) faint.push_back(button);
+        return false;
+    });
+    return faint;
 }
 
 void GalleryFixture::signIn(const std::string& prefix) {
     const auto [email, password] = qvtest::firstSignInSheetMember(folder / "server");
     closeNotificationsPrompt();
     if (!prefix.empty()) picture(prefix + "-landing");
-    // A prompt an earlier test in this process left scheduled may come up over landing and take
-    // the tap: it is closed and the tap made again.
-    for (int attempt = 0; attempt < 3 && !platform::KeyboardDriver::shared().isVisible();
-         ++attempt) {
-        closeNotificationsPrompt();
-        ASSERT_TRUE(waitFor([&] { return label("JOIN WITH EMAIL", true) != nullptr; }))
-            << "landing offers no e-mail sign-in: " << platform::ScreenDump::dump();
-        tapText("JOIN WITH EMAIL", true);
-        qvtest::runMainLoopUntil([] { return platform::KeyboardDriver::shared().isVisible(); },
-                                 kPromptWait);
-    }
-    ASSERT_TRUE(platform::KeyboardDriver::shared().isVisible())
-        << "no keyboard on " << platform::ScreenDump::dump();
+    ASSERT_NO_FATAL_FAILURE(openEmailPage());
     type(email);
     if (!prefix.empty()) picture(prefix + "-email");
     type("", true);
@@ -193,13 +228,32 @@ void GalleryFixture::signIn(const std::string& prefix) {
     ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }))
         << "the tab bar did not show";
     settle();
-    // A first sign-in asks about notifications in a sheet of its own; a tap above it closes it.
+    answerNotificationsPrompt(prefix.empty() ? prefix : prefix + "-notifications-prompt");
+}
+
+void GalleryFixture::answerNotificationsPrompt(const std::string& name) {
     std::shared_ptr<QVPushNotificationsPopup> prompt;
     qvtest::runMainLoopUntil([&] { return (prompt = find<QVPushNotificationsPopup>()) != nullptr; },
                              kPromptWait);
     if (!prompt) return;
-    if (!prefix.empty()) picture(prefix + "-notifications-prompt");
+    if (!name.empty()) picture(name);
     closeNotificationsPrompt();
+}
+
+void GalleryFixture::openEmailPage() {
+    // A prompt an earlier test in this process left scheduled may come up over landing and take
+    // the tap: it is closed and the tap made again.
+    for (int attempt = 0; attempt < 3 && !platform::KeyboardDriver::shared().isVisible();
+         ++attempt) {
+        closeNotificationsPrompt();
+        ASSERT_TRUE(waitFor([&] { return label("JOIN WITH EMAIL", true) != nullptr; }))
+            << "landing offers no e-mail sign-in: " << platform::ScreenDump::dump();
+        tapText("JOIN WITH EMAIL", true);
+        qvtest::runMainLoopUntil([] { return platform::KeyboardDriver::shared().isVisible(); },
+                                 kPromptWait);
+    }
+    ASSERT_TRUE(platform::KeyboardDriver::shared().isVisible())
+        << "no keyboard on " << platform::ScreenDump::dump();
 }
 
 // An earlier test's prompt may still come up over landing in this process.

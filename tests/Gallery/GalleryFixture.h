@@ -14,7 +14,9 @@ namespace server {
 class SampleServer;
 }
 namespace platform {
+class BarButton;
 class Label;
+class PixelBuffer;
 class ScrollView;
 class TabBar;
 class View;
@@ -38,6 +40,11 @@ protected:
     // Signs the first sample member in through landing and the e-mail and password pages, with a
     // picture of each under `prefix` when it is not empty; returns once the tab bar shows.
     void signIn(const std::string& prefix = {});
+    // A first sign-in asks about notifications in a sheet of its own, a moment after the tab bar
+    // shows: drawn into `name` when given, then closed by a tap above it.
+    void answerNotificationsPrompt(const std::string& name = {});
+    // Taps landing's e-mail sign-in and returns once the keyboard types into the address field.
+    void openEmailPage();
 
     // The first visible view of the type that passes `wanted`, topmost window first.
     template <class T>
@@ -82,10 +89,15 @@ protected:
     std::shared_ptr<QVAppDelegate> delegate;
     platform::TouchSynthesizer touches;
 
-    // A spinner turning or a list still moving somewhere on the screen.
+    // A spinner turning, a picture on its way or a list still moving somewhere on the screen.
     bool loading() const;
 
 private:
+    // The sum of the colour channels' differences below which ink does not stand out.
+    static constexpr int kFaintDifference = 150;
+
+    std::vector<std::shared_ptr<platform::BarButton>>
+    faintBarButtons(const platform::PixelBuffer& screen) const;
     void closeNotificationsPrompt();
     std::shared_ptr<platform::ScrollView> blankList() const;
     void visitVisibleViews(

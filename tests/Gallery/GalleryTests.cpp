@@ -1,40 +1,65 @@
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeableTableViewCell.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/Views/QVDropDownButton.h"
 #include "Classes/Presentation/Modules/Chat/View/CommonViews/QVChatInputView.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVCountView.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselBaseTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewCellItemProtocol.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
+#include "Platform/UI/ActivityViewController.h"
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertActionStyle.h"
 #include "Platform/UI/AlertController.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/CollectionView.h"
+#include "Platform/UI/CollectionViewCell.h"
 #include "Platform/UI/IndexPath.h"
 #include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarButton.h"
 #include "Platform/UI/TabBarItem.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewScrollPosition.h"
+#include "Server/Core/SampleServer.h"
+#include "Server/Core/ServerContext.h"
+#include "Server/Endpoints/ChatService.h"
 #include "tests/Gallery/GalleryFixture.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/SignInSheet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace gallerytest {
 namespace {
 
+// A feed row of an item whose id starts with `prefix`.
+bool isItemOf(const KVBTableViewCellItemProtocol& item, const std::string& prefix) {
+    auto row = dynamic_cast<const QVActionableTableViewCellItem*>(&item);
+    const auto object = row ? row->bookmarkObject() : nullptr;
+    return object && object->uniqueID && object->uniqueID->starts_with(prefix);
+}
+
 class Gallery : public GalleryFixture {
 protected:
-    // Brings the first feed row whose item's id starts with `prefix` into view, as a member's
-    // swipes would, loading more of the feed while none is there, and taps it.
-    bool tapFeedRowOf(const std::string& prefix) {
+    // Brings the first feed row whose item passes `wanted` into the middle of the screen, as a
+    // member's swipes would, loading more of the feed while none is there.
+    std::shared_ptr<platform::TableViewCell>
+    feedRow(const std::function<bool(const KVBTableViewCellItemProtocol&)>& wanted) {
         auto feed = std::dynamic_pointer_cast<QVFeedMainViewController>(topController());
-        if (!feed) return false;
+        if (!feed) return nullptr;
         auto& table = *feed->tableView;
         waitFor([&] { return !feed->sectionItems().empty() && !table.visibleCells().empty(); });
         for (int chunk = 0; chunk < 6; ++chunk) {
@@ -42,23 +67,25 @@ protected:
             for (size_t s = 0; s < sections.size(); ++s) {
                 const auto rows = sections[s]->cellItems();
                 for (size_t r = 0; r < rows.size(); ++r) {
-                    auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(rows[r]);
-                    const auto object = row ? row->bookmarkObject() : nullptr;
-                    if (!object || !object->uniqueID || !object->uniqueID->starts_with(prefix))
-                        continue;
+                    if (!rows[r] || !wanted(*rows[r])) continue;
                     const auto path = platform::IndexPath::indexPathForRowInSection(
                         static_cast<int64_t>(r), static_cast<int64_t>(s));
                     table.scrollToRowAtIndexPathAtScrollPositionAnimated(
                         path, platform::TableViewScrollPosition::Middle, false);
                     settle();
-                    return tap(table.cellForRowAtIndexPath(path));
+                    return table.cellForRowAtIndexPath(path);
                 }
             }
             const auto before = table.contentSize().height;
             table.setContentOffset({0, std::max(0.0, before - table.bounds().height())});
             waitFor([&] { return table.contentSize().height > before; });
         }
-        return false;
+        return nullptr;
+    }
+    // Taps the first feed row whose item's id starts with `prefix`.
+    bool tapFeedRowOf(const std::string& prefix) {
+        return tap(feedRow(
+            [&](const KVBTableViewCellItemProtocol& item) { return isItemOf(item, prefix); }));
     }
 };
 
@@ -163,8 +190,7 @@ TEST_F(Gallery, EverySignUpStep) {
     const auto waitToSee = [&](const std::string& text) {
         return waitFor([&] { return label(text) != nullptr; });
     };
-    ASSERT_TRUE(tapText("JOIN WITH EMAIL", true));
-    ASSERT_TRUE(waitFor([] { return platform::KeyboardDriver::shared().isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(openEmailPage());
     type("wren.okafor@members.example", true);
     ASSERT_TRUE(waitToSee("New on Quovana?"));
     picture("sign-up-1-name");
@@ -195,7 +221,23 @@ TEST_F(Gallery, EverySignUpStep) {
     picture("sign-up-6-profile-image");
     ASSERT_TRUE(tapText("SKIP", true));
     ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(answerNotificationsPrompt());
     picture("sign-up-done");
+    // A member not yet accredited who asks for a syndicate's papers answers the questions first.
+    ASSERT_TRUE(waitForTop<QVFeedMainViewController>());
+    auto carousel = std::dynamic_pointer_cast<QVFeedSyndicateCarouselTableViewCell>(
+        feedRow([](const KVBTableViewCellItemProtocol& item) {
+            return dynamic_cast<const QVFeedSyndicateCarouselBaseTableViewCellItem*>(&item);
+        }));
+    ASSERT_TRUE(carousel) << "no syndicates in the feed";
+    const auto cards = carousel->collectionView()->visibleCells();
+    ASSERT_FALSE(cards.empty());
+    ASSERT_TRUE(tap(cards.front()));
+    // The page has slid in and settled before its button takes a tap.
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr && !loading(); }));
+    ASSERT_TRUE(tapText("REQUEST FULL ACCESS"));
+    ASSERT_TRUE(waitToSee("Questionnaire")) << platform::ScreenDump::dump();
+    picture("syndicate-questionnaire");
 }
 
 // The settings, the screens their rows open, and landing again after signing out.
@@ -205,20 +247,24 @@ TEST_F(Gallery, EverySettingsScreen) {
     ASSERT_TRUE(bar);
     ASSERT_TRUE(tap(bar->itemViews().back()));
     picture("settings");
-    // About, terms and privacy are web pages, drawn as their text once loaded.
+    const auto settings = topController();
+    // About, terms and privacy are the sample server's web pages, drawn as their text; the last
+    // rows are tapped once the list is swiped up from under the tab bar.
     for (const char* row : {"Edit profile", "Manage interests", "Preferences", "Change password",
-                            "Add phone number"}) {
+                            "Add phone number", "About", "Terms of use", "Privacy policy"}) {
+        if (std::string(row) == "About") {
+            touches.pan({187, 560}, {187, 160});
+            waitFor([&] { return !loading(); });
+        }
         ASSERT_TRUE(tapText(row)) << "no row " << row;
-        waitFor([&] { return !label("Edit profile"); });
+        ASSERT_TRUE(waitFor([&] { return topController() != settings; })) << row;
         std::string name = std::string("settings-") + row;
         std::replace(name.begin(), name.end(), ' ', '-');
         picture(name);
         ASSERT_TRUE(tapBack()) << "no way back from " << row;
-        ASSERT_TRUE(waitFor([&] { return label("Edit profile") != nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return topController() == settings; }));
+        settle();
     }
-    auto list = find<platform::TableView>();
-    ASSERT_TRUE(list);
-    touches.pan({187, 560}, {187, 160});
     ASSERT_TRUE(tapText("Log out"));
     ASSERT_TRUE(waitFor([&] { return label("JOIN WITH EMAIL", true) != nullptr; }));
     picture("signed-out");
@@ -230,7 +276,12 @@ TEST_F(Gallery, SearchAndWhatItFinds) {
     ASSERT_TRUE(tapRightBarButton()) << "the feed's bar has no search";
     ASSERT_TRUE(waitFor([] { return platform::KeyboardDriver::shared().isVisible(); }));
     picture("search");
-    type("Casp", true);
+    type("Casp");
+    // The typeahead lists the member whose name starts so, once its answer is in.
+    ASSERT_TRUE(waitFor([&] { return label("Caspian Aldermere") != nullptr; }))
+        << "the typeahead lists no member";
+    picture("search-typeahead");
+    type("", true);
     waitFor([&] { return !loading(); });
     picture("search-results");
 }
@@ -266,6 +317,60 @@ TEST_F(Gallery, ConversationGroupSettingsAndTheMembersPicker) {
     ASSERT_FALSE(actions.empty());
     ASSERT_TRUE(tapAlertAction(actions.front()->title().value_or("")));
     picture("chats-members-picker");
+}
+
+// The share sheet of a feed row, its share button bared by swiping the row aside.
+TEST_F(Gallery, TheShareSheetOfAFeedRow) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForTop<QVFeedMainViewController>());
+    auto row = std::dynamic_pointer_cast<QVSwipeableTableViewCell>(
+        feedRow([](const KVBTableViewCellItemProtocol& item) { return isItemOf(item, "news_"); }));
+    ASSERT_TRUE(row) << "no news to share";
+    std::shared_ptr<platform::Button> share;
+    for (const auto& button : row->rightButtons())
+        if (button->tag() == QVActionableTableViewCellItem::kShareTag) share = button;
+    ASSERT_TRUE(share) << "a news row offers no share";
+    const auto centre = platform::TouchSynthesizer::screenPointOfViewCenter(row);
+    touches.pan(centre, {centre.x - 250, centre.y});
+    waitFor([&] { return !loading(); });
+    ASSERT_TRUE(tap(share)) << "the share button took no tap";
+    ASSERT_TRUE(waitForTop<platform::ActivityViewController>()) << "no share sheet";
+    picture("share-sheet");
+}
+
+// A group chat with another member's unread message, answered from the member's other device:
+// the member has read it, so its row counts nothing.
+TEST_F(Gallery, AChatTheMemberWroteInReadsNoUnreadCount) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(tap(bar->itemViews()[2]));
+    const auto row = [&](const std::string& name) {
+        return find<QVChatTableViewCell>(
+            [&](const QVChatTableViewCell& cell) { return cell.titleLabel()->text() == name; });
+    };
+    std::shared_ptr<QVChatTableViewCell> club;
+    ASSERT_TRUE(waitFor([&] { return (club = row("Infrastructure club")) != nullptr; }));
+    ASSERT_GT(club->countView()->count(), 0) << "the sample chat starts with nothing unread";
+
+    auto& context = sampleServer->context();
+    const auto email = qvtest::firstSignInSheetMember(folder / "server").first;
+    const auto member = context.members.findByEmail(email);
+    ASSERT_TRUE(member);
+    std::optional<server::ChatStore::Chat> chat;
+    for (const auto& chatID : context.chats.chatIDsOf(member->profileID))
+        if (auto found = context.chats.find(chatID); found && found->title == "Infrastructure club")
+            chat = found;
+    ASSERT_TRUE(chat);
+    server::ChatService(context).send(member->profileID, chat->chatID, "gallery-own-message",
+                                      "Count me in.", std::nullopt);
+    ASSERT_TRUE(waitFor([&] {
+        club = row("Infrastructure club");
+        return club && club->subtitleLabel()->text() == "You: Count me in.";
+    }));
+    settle();
+    EXPECT_EQ(club->countView()->count(), 0);
+    picture("chats-written-elsewhere");
 }
 
 // Each kind of item the feed carries, on its page, then back on the feed at its top.

@@ -1,5 +1,9 @@
 #include "Platform/Drawing/ScreenRenderer.h"
+#include "Platform/UI/BarButton.h"
+#include "Platform/UI/BarButtonItem.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/VisualEffectView.h"
@@ -7,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using drawtest::at;
 using drawtest::kRed;
@@ -105,4 +111,45 @@ TEST(BarDrawing, TheBackingFadesWithTheBarsBackgroundView) {
     EXPECT_GT(whole[1], 230) << "a whole backing is light";
     EXPECT_GT(half[1], 80);
     EXPECT_LT(half[1], 175) << "half a backing lets half the red through";
+}
+
+// Over a page's coloured header the bar is see-through and tinted white: its item icons draw in
+// the tint, not in the colours they were drawn with, unless marked original.
+TEST(BarDrawing, BarButtonImagesTakeTheBarsTintUnlessOriginal) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 20 * 20; ++i)
+        pixels.insert(pixels.end(), {0, 0, 255, 255});
+    auto icon = platform::Image::withPixels(20, 20, pixels, 1);
+    ASSERT_TRUE(icon);
+    auto page = std::make_shared<View>(Rect{0, 0, 320, 120});
+    page->setBackgroundColor(Color{1, 0, 0, 1});
+    auto bar = std::make_shared<platform::NavigationBar>();
+    bar->setFrame({0, 20, 320, 44});
+    bar->backgroundView()->setAlpha(0);
+    bar->setTintColor(Color::whiteColor());
+    auto item = std::make_shared<platform::NavigationItem>();
+    item->setLeftBarButtonItem(platform::BarButtonItem::createWithImage(
+        icon->imageWithRenderingMode(platform::ImageRenderingMode::AlwaysOriginal),
+        platform::BarButtonItemStyle::Plain, nullptr, nullptr));
+    item->setRightBarButtonItem(platform::BarButtonItem::createWithImage(
+        *icon, platform::BarButtonItemStyle::Plain, nullptr, nullptr));
+    bar->setItems({item});
+    page->addSubview(bar);
+    page->layoutIfNeeded();
+    bar->layoutIfNeeded();
+    std::vector<std::shared_ptr<platform::BarButton>> buttons;
+    for (const auto& view : bar->subviews())
+        if (auto button = std::dynamic_pointer_cast<platform::BarButton>(view))
+            buttons.push_back(button);
+    ASSERT_EQ(buttons.size(), 2u);
+    const auto drawn = ScreenRenderer::renderView(page);
+    const auto centre = [&](const std::shared_ptr<platform::BarButton>& button) {
+        const auto frame = button->convertRectToView(button->bounds(), page);
+        return at(drawn, frame.midX(), frame.midY());
+    };
+    const auto left =
+        buttons[0]->frame().minX() < buttons[1]->frame().minX() ? buttons[0] : buttons[1];
+    const auto right = left == buttons[0] ? buttons[1] : buttons[0];
+    EXPECT_EQ(centre(right), drawtest::kWhite);
+    EXPECT_EQ(centre(left), (drawtest::RGBA{0, 0, 255, 255}));
 }

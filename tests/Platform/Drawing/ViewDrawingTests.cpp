@@ -255,6 +255,28 @@ TEST(ViewDrawing, ShapeLayersFillByTheirRuleAndStrokeTheirDashes) {
     EXPECT_EQ(at(pixels, 17, 65), kRed);
 }
 
+// A view backed by a shape layer, as a popover's bubble is.
+class ShapeView : public View {
+public:
+    explicit ShapeView(const Rect& frame) : View(frame, std::make_shared<platform::ShapeLayer>()) {}
+    platform::ShapeLayer& shape() { return static_cast<platform::ShapeLayer&>(*layer()); }
+};
+
+// The bubble is the view's own layer: it hides what lies behind it, under the view's subviews.
+TEST(ViewDrawing, AViewBackedByAShapeLayerDrawsItsShapeUnderItsSubviews) {
+    auto root = canvas();
+    root->addSubview(makeView({0, 0, 100, 100}, Color{1, 0, 0, 1}));
+    auto bubble = std::make_shared<ShapeView>(Rect{10, 10, 80, 80});
+    bubble->shape().setPath(platform::BezierPath::pathWithRect({0, 0, 80, 60}));
+    bubble->shape().setFillColor(Color{1, 1, 1, 1});
+    bubble->addSubview(makeView({20, 20, 10, 10}, Color{1, 0, 0, 1}));
+    root->addSubview(bubble);
+    const auto pixels = ScreenRenderer::renderView(root);
+    EXPECT_EQ(at(pixels, 15, 15), kWhite);
+    EXPECT_EQ(at(pixels, 35, 35), kRed);
+    EXPECT_EQ(at(pixels, 50, 80), kRed) << "below the shape the view is see-through";
+}
+
 TEST(ViewDrawing, StrokeEndDrawsThatShareOfThePath) {
     auto root = canvas();
     auto ring = std::make_shared<platform::ShapeLayer>();

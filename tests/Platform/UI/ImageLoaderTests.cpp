@@ -195,6 +195,7 @@ TEST_F(ImageLoaderTest, AHugePictureNeverBecomesAHugeBitmap) {
     EXPECT_EQ(*kept, *large->image);
 }
 
+// The shared download stays under way until its last waiter is answered or gone.
 TEST_F(ImageLoaderTest, ACancelledLoadNeverAnswersWhileOthersShareTheDownload) {
     auto cancelled = std::make_shared<Outcome>();
     auto kept = std::make_shared<Outcome>();
@@ -202,11 +203,13 @@ TEST_F(ImageLoaderTest, ACancelledLoadNeverAnswersWhileOthersShareTheDownload) {
     load(url("slow.png"), kept);
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return server.requestCount() == 1; }));
     operation->cancel();
+    EXPECT_EQ(loader->downloadsUnderWay(), 1u);
     gate->open();
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return kept->calls > 0; }));
     EXPECT_TRUE(kept->image);
     EXPECT_EQ(cancelled->calls, 0);
     EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(loader->downloadsUnderWay(), 0u);
 }
 
 TEST_F(ImageLoaderTest, AReusedViewShowsOnlyItsLatestPicture) {

@@ -222,7 +222,7 @@ void QVChatStorageServiceImplementation::fetchPageFrom(const std::optional<std::
                             self->reapplyLiveMessagesSince(sequence, chats, firstPage);
                         if (self->notificationsCounter)
                             self->notificationsCounter->updateCountOfUnreadMessages(
-                                static_cast<int64_t>(unread) + unseen);
+                                std::max<int64_t>(static_cast<int64_t>(unread) + unseen, 0));
                     }
                     self->forgetLiveMessagesNoPageNeeds();
                 }
@@ -258,6 +258,10 @@ int64_t QVChatStorageServiceImplementation::reapplyLiveMessagesSince(uint64_t se
             if (answerKnowsMessage(*chat, *live.message)) continue;
             applyMessageToChat(*live.message, *chat);
             if (live.counted) ++chat->unreadMessagesCount;
+            if (isOwnMessage(*live.message)) {
+                unseen -= chat->unreadMessagesCount;
+                chat->unreadMessagesCount = 0;
+            }
             if (firstPage) {
                 page.erase(found);
                 page.insert(page.begin(), chat);
@@ -409,6 +413,7 @@ void QVChatStorageServiceImplementation::handleNewMessageInChat(
         fromOther && !(chat->uniqueID && chatWithUniqueIDIsActive(*chat->uniqueID));
     if (!pagesUnderWay_.empty())
         liveMessages_.push_back({++liveSequence_, message, counted, nullptr});
+    if (!fromOther) markChatRead(*chat);
     if (counted) {
         ++chat->unreadMessagesCount;
         if (notificationsCounter) notificationsCounter->increaseCountOfUnreadMessagesBy(1);
@@ -653,6 +658,20 @@ void QVChatStorageServiceImplementation::insertIntoCachedListThen(
             self->cacheService->cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
                 kChatsCacheListIdentifier, std::move(listed), std::move(written));
         });
+}
+
+bool QVChatStorageServiceImplementation::isOwnMessage(const QVChatMessage& message) const {
+    const auto me = currentUserID();
+    return me && message.sender && message.sender->uniqueID == me;
+}
+
+// Whoever writes in a chat has read it up to there, as the server records on sending; the copy
+// the list holds may not be the one the open chat cleared.
+void QVChatStorageServiceImplementation::markChatRead(QVChat& chat) {
+    if (chat.unreadMessagesCount <= 0) return;
+    if (notificationsCounter)
+        notificationsCounter->decreaseCountOfUnreadMessagesBy(chat.unreadMessagesCount);
+    chat.unreadMessagesCount = 0;
 }
 
 std::optional<std::string> QVChatStorageServiceImplementation::currentUserID() const {

@@ -115,7 +115,8 @@ private:
                                 const std::shared_ptr<QVChat>& chat);
     // Applies the live messages that came after the page was asked for and the server's answer
     // does not show; a first page also gets their chats moved to the front, as they were.
-    // Returns how many of them raised an unread count.
+    // Returns how many of them raised an unread count, less what the member's own messages
+    // marked read.
     int64_t reapplyLiveMessagesSince(uint64_t sequence, Chats& page, bool firstPage) const;
     void forgetLiveMessagesNoPageNeeds();
     void notifyFirstChatsPageUpdatesSubscribers();
@@ -130,6 +131,8 @@ private:
     // `then`, when set, runs on the main queue once the list holds the chat.
     void insertIntoCachedListThen(const std::shared_ptr<QVChat>& chat, std::function<void()> then);
     std::optional<std::string> currentUserID() const;
+    bool isOwnMessage(const QVChatMessage& message) const;
+    void markChatRead(QVChat& chat);
 
     Chats chats_;
     std::optional<std::string> searchString_;

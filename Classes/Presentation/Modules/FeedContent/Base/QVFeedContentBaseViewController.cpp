@@ -18,11 +18,7 @@
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/ScrollView.h"
 
-#include <iostream>
-
-QVFeedContentBaseViewController::~QVFeedContentBaseViewController() {
-    std::cerr << "~QVFeedContentBaseViewController\n";
-}
+QVFeedContentBaseViewController::~QVFeedContentBaseViewController() = default;
 
 void QVFeedContentBaseViewController::viewDidLoad() {
     QVBaseViewController::viewDidLoad();

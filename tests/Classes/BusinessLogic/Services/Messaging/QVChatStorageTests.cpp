@@ -97,8 +97,8 @@ protected:
 };
 
 // Another member's message moves its chat behind the concierge chat, and raises its count, the
-// badge, the sound and the vibration once, and not while the chat is open; listening twice still
-// handles each message once.
+// badge, the sound and the vibration once, and not while the chat is open; the member's own
+// message marks its chat read; listening twice still handles each message once.
 TEST_F(QVChatStorageTest, ALiveMessageMovesItsChatBehindTheConcierge) {
     servePage(
         {chatJSON("c1", "30"), chatJSON("cc", "20", "prof_qvconcierge"), chatJSON("c2", "10")});
@@ -133,10 +133,11 @@ TEST_F(QVChatStorageTest, ALiveMessageMovesItsChatBehindTheConcierge) {
     EXPECT_EQ(handled, (std::vector<std::string>{"hello", "seen", "mine"}));
     EXPECT_EQ(idsOf(storage->chats()), (std::vector<std::string>{"cc", "c2", "c1"}));
     EXPECT_EQ(storage->chatWithUniqueID("c1")->unreadMessagesCount, 0);
-    EXPECT_EQ(storage->chatWithUniqueID("c2")->unreadMessagesCount, 1);
+    EXPECT_EQ(storage->chatWithUniqueID("c2")->unreadMessagesCount, 0);
+    EXPECT_EQ(storage->chatWithUniqueID("c2")->chatDescription, "mine");
     EXPECT_EQ(alerts->signals.size(), 2u) << "the open chat and my own message make no sound";
     settle();
-    EXPECT_EQ(counter->unreadMessagesCount(), 8);
+    EXPECT_EQ(counter->unreadMessagesCount(), 7);
 }
 
 // Messages of a chat the list does not hold fetch it once, then are handled in order.
@@ -197,12 +198,15 @@ TEST_F(QVChatStorageTest, ALiveMessageSurvivesAPageAskedForBeforeIt) {
         const char* answerTime;
         int answerUnread;
         int64_t totalUnread;
+        const char* sender;
         int64_t expectedChatUnread;
         int64_t expectedCounter;
     };
+    // The member's own message (from 101) marks its chat read, whatever the answer counted.
     const Case cases[] = {
-        {"2026-12-15T10:00:00Z", 0, 7, 1, 8},
-        {"2026-12-15T10:05:00Z", 1, 8, 1, 8},
+        {"2026-12-15T10:00:00Z", 0, 7, "202", 1, 8},
+        {"2026-12-15T10:05:00Z", 1, 8, "202", 1, 8},
+        {"2026-12-15T10:00:00Z", 2, 9, "101", 0, 7},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.answerTime);
@@ -231,10 +235,10 @@ TEST_F(QVChatStorageTest, ALiveMessageSurvivesAPageAskedForBeforeIt) {
         storage->fetchAllChatsCachedCompletion(false, record(page));
         ASSERT_TRUE(runMainLoopUntil([&] { return server.requests().size() > asked; }));
 
-        auto message = messageJSON("c2", "202", "hello");
+        auto message = messageJSON("c2", row.sender, "hello");
         message["sendOn"] = "2026-12-15T10:03:00Z";
         storage->didReceiveMessage(BaseObject::objectWithProperties<QVChatMessage>(message));
-        ASSERT_EQ(storage->chatWithUniqueID("c2")->unreadMessagesCount, 1);
+        ASSERT_EQ(storage->chatWithUniqueID("c2")->unreadMessagesCount, row.expectedChatUnread);
         gate->open();
         ASSERT_TRUE(waitFor(page));
         settle();
