@@ -18,7 +18,11 @@
 #include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/ScrollView.h"
 
-QVFeedContentBaseViewController::~QVFeedContentBaseViewController() = default;
+#include <iostream>
+
+QVFeedContentBaseViewController::~QVFeedContentBaseViewController() {
+    std::cerr << "~QVFeedContentBaseViewController\n";
+}
 
 void QVFeedContentBaseViewController::viewDidLoad() {
     QVBaseViewController::viewDidLoad();
