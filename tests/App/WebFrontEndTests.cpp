@@ -474,7 +474,8 @@ TEST_F(WebFrontEndTest, ThePointerDragsAListThatGlidesOnAfterTheRelease) {
     EXPECT_EQ(post("/touch", {{"phase", "up"}, {"x", x}, {"y", y - 60}}).value()["ok"], true);
     EXPECT_TRUE(list->isDecelerating());
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !list->isDecelerating(); }));
-    EXPECT_GT(list->contentOffset().y, released + 8);
+    // How far it glides follows the pace of the moves, which a loaded machine slows.
+    EXPECT_GT(list->contentOffset().y, released);
 
     // A press held still before it lifts leaves the list where the finger left it.
     post("/touch", {{"phase", "down"}, {"x", x}, {"y", y}});

@@ -241,11 +241,12 @@ TEST_F(ChatWorldTest, OpeningAChatMessagePushOpensTheChat) {
     // while it waits on a poll. The time-out may answer that poll and the client be back on the
     // chat before the message; a later message then finds it away.
     auto& pubsub = sampleServer->pubSub();
-    const auto occupants = pubsub.occupants(server::ChannelNames::chat(chat->chatID));
-    const auto device = std::find_if(occupants.begin(), occupants.end(), [&](const auto& uuid) {
-        return uuid.starts_with(memberID + "-");
-    });
-    ASSERT_NE(device, occupants.end()) << "the client is not on the chat";
+    std::optional<std::string> device;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& uuid : pubsub.occupants(server::ChannelNames::chat(chat->chatID)))
+            if (uuid.starts_with(memberID + "-")) device = uuid;
+        return device.has_value();
+    })) << "the client is not on the chat";
     std::optional<nlohmann::json> push;
     std::string text;
     for (int attempt = 1; attempt <= 10 && !push; ++attempt) {
