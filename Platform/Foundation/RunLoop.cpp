@@ -44,17 +44,65 @@ RunLoop::TimerToken RunLoop::schedule(QVDate due, std::function<void()> block) {
     return token;
 }
 
+RunLoop::TimerToken RunLoop::scheduleHandOff(QVDate due, std::function<void()> block) {
+    TimerToken token;
+    {
+        std::lock_guard lock(mutex_);
+        token = nextToken_++;
+        handOffs_.emplace(std::make_pair(due, token), std::move(block));
+        dueByToken_.emplace(token, due);
+        if (!handOffThreadStarted_) {
+            handOffThreadStarted_ = true;
+            // The loop is never destroyed, so its timer thread may outlive main().
+            std::thread([this] { runHandOffs(); }).detach();
+        }
+    }
+    handOffWake_.notify_all();
+    return token;
+}
+
+void RunLoop::runHandOffs() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const auto clock = Clock::current();
+        if (handOffs_.empty()) {
+            handOffWake_.wait(lock);
+            continue;
+        }
+        // Under a manual clock only advance() fires; the thread looks again in case the real
+        // clock comes back.
+        if (clock->isManual()) {
+            handOffWake_.wait_for(lock, kMaxIdleWait);
+            continue;
+        }
+        const auto untilDue = handOffs_.begin()->first.first - clock->now();
+        if (untilDue > QVDate::duration::zero()) {
+            handOffWake_.wait_for(lock, untilDue);
+            continue;
+        }
+        auto it = handOffs_.begin();
+        dueByToken_.erase(it->first.second);
+        auto block = std::move(it->second);
+        handOffs_.erase(it);
+        lock.unlock();
+        block();
+        lock.lock();
+    }
+}
+
 void RunLoop::cancel(TimerToken token) {
     std::lock_guard lock(mutex_);
     auto it = dueByToken_.find(token);
     if (it == dueByToken_.end()) return;
     timers_.erase(std::make_pair(it->second, token));
+    handOffs_.erase(std::make_pair(it->second, token));
     dueByToken_.erase(it);
 }
 
 void RunLoop::cancelAllTimers() {
     std::lock_guard lock(mutex_);
     timers_.clear();
+    handOffs_.clear();
     dueByToken_.clear();
 }
 
@@ -107,7 +155,7 @@ bool RunLoop::hasQueuedBlocks() {
 
 bool RunLoop::hasScheduledTimers() {
     std::lock_guard lock(mutex_);
-    return !timers_.empty();
+    return !timers_.empty() || !handOffs_.empty();
 }
 
 uint64_t RunLoop::timersFired() {
@@ -118,13 +166,27 @@ uint64_t RunLoop::timersFired() {
 void RunLoop::fireTimersUntil(QVDate until, const std::function<void(QVDate)>& setNow) {
     for (;;) {
         QVDate due;
+        std::function<void()> handOff;
         {
             std::lock_guard lock(mutex_);
-            if (timers_.empty() || timers_.begin()->first.first > until) break;
-            due = timers_.begin()->first.first;
+            const bool timerDue = !timers_.empty() && timers_.begin()->first.first <= until;
+            const bool handOffDue = !handOffs_.empty() && handOffs_.begin()->first.first <= until;
+            if (!timerDue && !handOffDue) break;
+            if (handOffDue && (!timerDue || handOffs_.begin()->first < timers_.begin()->first)) {
+                auto it = handOffs_.begin();
+                due = it->first.first;
+                dueByToken_.erase(it->first.second);
+                handOff = std::move(it->second);
+                handOffs_.erase(it);
+            } else {
+                due = timers_.begin()->first.first;
+            }
         }
         setNow(due);
-        runOneTimer(due);
+        if (handOff)
+            handOff();
+        else
+            runOneTimer(due);
         // Blocks queued by a timer run before the next, later timer fires.
         runPending();
     }
