@@ -25,6 +25,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -33,10 +34,11 @@
 // The home feed of the sample server as a member leaves it: the client as `quovana --web` runs it
 // (the sample server, the browser front end and the application in this process, on loopback),
 // signed in by taps and typing, the question about notifications closed and the first page's news
-// on screen. Left alone for a second: the process's CPU, the timers that fired and the screens
-// drawn (all three should be nothing). Dragged by a finger, 8 points a display frame up the page
-// and back: the client's part of each frame, as the browser front end does it (the finger's move,
-// the screen drawn and its text dump, compared with the last and what changed encoded).
+// on screen. Left alone, once the pictures have landed, for a second at a time: the process's CPU,
+// the timers that fired and the screens drawn (all three should be nothing). Dragged by a finger, 8
+// points a display frame up the page and back: the client's part of each frame, as the browser
+// front end does it (the finger's move, the screen drawn and its text dump, compared with the last
+// and what changed encoded).
 
 namespace {
 
@@ -109,6 +111,20 @@ void BM_RealFeedLeftStill(benchmark::State& state) {
         return;
     }
     auto& loop = platform::RunLoop::main();
+    // Pictures still on their way change the screen when they land: the feed is left once a
+    // second has passed without a frame, as the still-screen test leaves it.
+    auto drawn = platform::ScreenRenderer::screensDrawn();
+    auto lastFrame = std::chrono::steady_clock::now();
+    loop.runUntil(
+        [&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (platform::ScreenRenderer::screensDrawn() != drawn) {
+                drawn = platform::ScreenRenderer::screensDrawn();
+                lastFrame = now;
+            }
+            return now - lastFrame > std::chrono::seconds(1);
+        },
+        30);
     double cpu = 0;
     uint64_t timers = 0;
     uint64_t screens = 0;

@@ -79,11 +79,11 @@ void DispatchQueue::after(double seconds, std::function<void()> block) {
         RunLoop::main().schedule(due, std::move(block));
         return;
     }
-    // Timers live on the main run loop; when due, the block moves to this queue, which the
-    // pending block keeps alive.
-    RunLoop::main().schedule(due, [self = shared_from_this(), block = std::move(block)]() mutable {
-        self->async(std::move(block));
-    });
+    // When due, the block moves to this queue, which the pending hand-off keeps alive.
+    RunLoop::main().scheduleHandOff(
+        due, [self = shared_from_this(), block = std::move(block)]() mutable {
+            self->async(std::move(block));
+        });
 }
 
 void DispatchQueue::sync(const std::function<void()>& block) {

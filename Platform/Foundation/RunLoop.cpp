@@ -44,21 +44,73 @@ RunLoop::TimerToken RunLoop::schedule(QVDate due, std::function<void()> block) {
     return token;
 }
 
+RunLoop::TimerToken RunLoop::scheduleHandOff(QVDate due, std::function<void()> block) {
+    TimerToken token;
+    {
+        std::lock_guard lock(mutex_);
+        token = nextToken_++;
+        handOffs_.emplace(std::make_pair(due, token), std::move(block));
+        dueByToken_.emplace(token, due);
+        if (!handOffThreadStarted_) {
+            handOffThreadStarted_ = true;
+            // The loop is never destroyed, so its timer thread may outlive main().
+            std::thread([this] { runHandOffs(); }).detach();
+        }
+    }
+    handOffWake_.notify_all();
+    return token;
+}
+
+void RunLoop::runHandOffs() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const auto clock = Clock::current();
+        if (handOffs_.empty()) {
+            handOffWake_.wait(lock);
+            continue;
+        }
+        // Under a manual clock only advance() fires; the thread looks again in case the real
+        // clock comes back.
+        if (clock->isManual()) {
+            handOffWake_.wait_for(lock, kMaxIdleWait);
+            continue;
+        }
+        const auto untilDue = handOffs_.begin()->first.first - clock->now();
+        if (untilDue > QVDate::duration::zero()) {
+            handOffWake_.wait_for(lock, untilDue);
+            continue;
+        }
+        auto it = handOffs_.begin();
+        dueByToken_.erase(it->first.second);
+        auto block = std::move(it->second);
+        handOffs_.erase(it);
+        lock.unlock();
+        block();
+        // Let go outside the lock, as a cancelled block is.
+        block = nullptr;
+        lock.lock();
+    }
+}
+
 // A block may own what posts to this loop as it goes (a completion that reports it was dropped):
 // cancelled blocks are let go once the lock is released.
 void RunLoop::cancel(TimerToken token) {
     decltype(timers_)::node_type cancelled;
+    decltype(handOffs_)::node_type cancelledHandOff;
     std::lock_guard lock(mutex_);
     auto it = dueByToken_.find(token);
     if (it == dueByToken_.end()) return;
     cancelled = timers_.extract(std::make_pair(it->second, token));
+    cancelledHandOff = handOffs_.extract(std::make_pair(it->second, token));
     dueByToken_.erase(it);
 }
 
 void RunLoop::cancelAllTimers() {
     decltype(timers_) cancelled;
+    decltype(handOffs_) cancelledHandOffs;
     std::lock_guard lock(mutex_);
     cancelled.swap(timers_);
+    cancelledHandOffs.swap(handOffs_);
     dueByToken_.clear();
 }
 
@@ -111,7 +163,7 @@ bool RunLoop::hasQueuedBlocks() {
 
 bool RunLoop::hasScheduledTimers() {
     std::lock_guard lock(mutex_);
-    return !timers_.empty();
+    return !timers_.empty() || !handOffs_.empty();
 }
 
 uint64_t RunLoop::timersFired() {
@@ -122,13 +174,27 @@ uint64_t RunLoop::timersFired() {
 void RunLoop::fireTimersUntil(QVDate until, const std::function<void(QVDate)>& setNow) {
     for (;;) {
         QVDate due;
+        std::function<void()> handOff;
         {
             std::lock_guard lock(mutex_);
-            if (timers_.empty() || timers_.begin()->first.first > until) break;
-            due = timers_.begin()->first.first;
+            const bool timerDue = !timers_.empty() && timers_.begin()->first.first <= until;
+            const bool handOffDue = !handOffs_.empty() && handOffs_.begin()->first.first <= until;
+            if (!timerDue && !handOffDue) break;
+            if (handOffDue && (!timerDue || handOffs_.begin()->first < timers_.begin()->first)) {
+                auto it = handOffs_.begin();
+                due = it->first.first;
+                dueByToken_.erase(it->first.second);
+                handOff = std::move(it->second);
+                handOffs_.erase(it);
+            } else {
+                due = timers_.begin()->first.first;
+            }
         }
         setNow(due);
-        runOneTimer(due);
+        if (handOff)
+            handOff();
+        else
+            runOneTimer(due);
         // Blocks queued by a timer run before the next, later timer fires.
         runPending();
     }

@@ -24,6 +24,10 @@ public:
     void enqueue(std::function<void()> block);
     // Schedules a block to run on the main thread at `due` (clock time). Thread-safe.
     TimerToken schedule(QVDate due, std::function<void()> block);
+    // Schedules a block that only hands work to another queue. On the real clock it runs on a
+    // timer thread of its own, so a delay of a worker queue never wakes the main thread; a manual
+    // clock's advance() runs it in due order with the main thread's timers. Thread-safe.
+    TimerToken scheduleHandOff(QVDate due, std::function<void()> block);
     void cancel(TimerToken token);
     // Drops every scheduled timer; a test that ends with timers pending must not leave them to
     // fire in the next one.
@@ -45,12 +49,12 @@ public:
     bool hasQueuedBlocks();
     // Whether timers wait to fire, so a test can tell that a retry was scheduled. Thread-safe.
     bool hasScheduledTimers();
-    // How many timers and delayed blocks have fired in the process, so a screen left still can be
-    // seen to wake nothing. Thread-safe.
+    // How many timers and delayed blocks have fired on the main thread in the process, so a
+    // screen left still can be seen to wake nothing. Hand-offs are not counted. Thread-safe.
     uint64_t timersFired();
 
-    // Fires, in due order, every timer due at or before `until`, stepping `setNow` to each due
-    // time first. Used by the manual clock.
+    // Fires, in due order, every timer and hand-off due at or before `until`, stepping `setNow` to
+    // each due time first. Used by the manual clock.
     void fireTimersUntil(QVDate until, const std::function<void(QVDate)>& setNow);
 
 private:
@@ -58,11 +62,17 @@ private:
     bool runOneTimer(QVDate now);
     void ranWork();
     void waitForWork(std::chrono::steady_clock::time_point deadline);
+    void runHandOffs();
+
+    using Timers = std::map<std::pair<QVDate, TimerToken>, std::function<void()>>;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> blocks_;
-    std::map<std::pair<QVDate, TimerToken>, std::function<void()>> timers_;
+    Timers timers_;
+    std::condition_variable handOffWake_;
+    Timers handOffs_;
+    bool handOffThreadStarted_ = false;
     std::map<TimerToken, QVDate> dueByToken_;
     TimerToken nextToken_ = 1;
     uint64_t timersFired_ = 0;

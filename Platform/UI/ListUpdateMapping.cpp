@@ -157,6 +157,7 @@ void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
             if (section.rowReloaded[row] || section.rowMovedTo[row])
                 fail("attempt to delete and reload or move the same index path " + path.describe());
             section.rowDeleted[row] = true;
+            section.rowsChanged = true;
             break;
         }
         case ListUpdateAction::Reload: {
@@ -167,6 +168,7 @@ void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
             if (section.rowDeleted[row] || section.rowMovedTo[row])
                 fail("attempt to delete and reload or move the same index path " + path.describe());
             section.rowReloaded[row] = true;
+            section.rowsChanged = true;
             break;
         }
         case ListUpdateAction::Insert: {
@@ -176,6 +178,7 @@ void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
             if (section.rowMovedFrom[static_cast<size_t>(path.row)])
                 fail("attempt to insert and move to the same index path " + path.describe());
             section.rowInserted[static_cast<size_t>(path.row)] = true;
+            section.rowsChanged = true;
             break;
         }
         case ListUpdateAction::Move: {
@@ -193,6 +196,8 @@ void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
                      to.describe() + " while another change names one of them");
             source.rowMovedTo[row] = to;
             destination.rowMovedFrom[slot] = from;
+            source.rowsChanged = true;
+            destination.rowsChanged = true;
             break;
         }
         case ListUpdateAction::None:
@@ -283,6 +288,15 @@ std::optional<IndexPath> ListUpdateMapping::indexPathAfterUpdate(const IndexPath
     if (oldPath.row < 0 || oldPath.row >= static_cast<int64_t>(section.rowTargets.size()))
         return std::nullopt;
     return section.rowTargets[static_cast<size_t>(oldPath.row)];
+}
+
+std::optional<int64_t> ListUpdateMapping::unchangedSourceOfSection(int64_t newSection) const {
+    if (newSection < 0 || newSection >= static_cast<int64_t>(new_.size())) return std::nullopt;
+    const NewSection& section = new_[static_cast<size_t>(newSection)];
+    if (section.inserted || !section.source || section.rowsChanged) return std::nullopt;
+    const OldSection& source = old_[static_cast<size_t>(*section.source)];
+    if (source.reloaded || source.rowsChanged) return std::nullopt;
+    return section.source;
 }
 
 std::set<IndexPath>

@@ -34,6 +34,9 @@ public:
     bool isSectionReloaded(int64_t oldSection) const;
     // Where an old row went; empty when it was deleted or reloaded (or its section was).
     std::optional<IndexPath> indexPathAfterUpdate(const IndexPath& oldPath) const;
+    // The old section that became the new one with every row kept in its place and none
+    // reloaded, so that a view can carry the section over whole; empty otherwise.
+    std::optional<int64_t> unchangedSourceOfSection(int64_t newSection) const;
 
     // Moves views kept at old positions to their new ones; `gone` receives those whose row went.
     template <class Cell>
@@ -71,6 +74,7 @@ private:
         std::vector<std::optional<IndexPath>> rowMovedTo;
         std::optional<int64_t> target;
         std::vector<std::optional<IndexPath>> rowTargets;
+        bool rowsChanged = false;
     };
     struct NewSection {
         bool inserted = false;
@@ -78,6 +82,7 @@ private:
         std::vector<bool> rowInserted;
         std::vector<std::optional<IndexPath>> rowMovedFrom;
         std::optional<int64_t> source;
+        bool rowsChanged = false;
     };
     std::vector<OldSection> old_;
     std::vector<NewSection> new_;

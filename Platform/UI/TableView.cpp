@@ -168,7 +168,18 @@ void TableView::ensureLoaded() {
 
 void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdateMapping* stayed) {
     const bool estimating = estimatedRowHeight_ > 0;
-    // The heights of the rows that stayed, and whether each was measured, at their new places.
+    // A section that stayed whole keeps its heights as they were; only the rows of the sections
+    // a batch changed are looked at one by one, so a batch costs the same at any length.
+    std::vector<std::optional<int64_t>> wholeFrom(counts.size());
+    std::vector<bool> carriedWhole(geometry_.sections().size(), false);
+    if (stayed) {
+        for (size_t s = 0; s < counts.size(); ++s) {
+            wholeFrom[s] = stayed->unchangedSourceOfSection(static_cast<int64_t>(s));
+            if (wholeFrom[s]) carriedWhole[static_cast<size_t>(*wholeFrom[s])] = true;
+        }
+    }
+    // The heights of the other rows that stayed, and whether each was measured, at their new
+    // places.
     struct Known {
         double height;
         bool measured;
@@ -176,11 +187,13 @@ void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdat
     std::vector<std::vector<std::optional<Known>>> known;
     if (stayed) {
         known.resize(counts.size());
-        for (size_t s = 0; s < counts.size(); ++s)
-            known[s].resize(static_cast<size_t>(counts[s]));
+        for (size_t s = 0; s < counts.size(); ++s) {
+            if (!wholeFrom[s]) known[s].resize(static_cast<size_t>(counts[s]));
+        }
         const auto oldCounts = geometry_.rowCounts();
         const double width = bounds().size.width;
         for (size_t s = 0; s < oldCounts.size(); ++s) {
+            if (carriedWhole[s]) continue;
             for (int64_t r = 0; r < oldCounts[s]; ++r) {
                 const IndexPath path{static_cast<int64_t>(s), r};
                 const auto to = stayed->indexPathAfterUpdate(path);
@@ -193,6 +206,12 @@ void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdat
             }
         }
     }
+    std::vector<TableViewGeometry::Section> oldSections;
+    std::vector<std::vector<bool>> oldMeasured;
+    if (stayed) {
+        oldSections = geometry_.sections();
+        oldMeasured = std::move(measured_);
+    }
     std::vector<TableViewGeometry::Section> sections(counts.size());
     for (size_t s = 0; s < counts.size(); ++s)
         sections[s].rowHeights.assign(static_cast<size_t>(counts[s]), 0);
@@ -203,6 +222,19 @@ void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdat
     for (size_t s = 0; s < counts.size(); ++s) {
         const auto section = static_cast<int64_t>(s);
         sections[s].headerHeight = askHeaderHeight(section);
+        if (wholeFrom[s]) {
+            const auto from = static_cast<size_t>(*wholeFrom[s]);
+            sections[s].rowHeights = std::move(oldSections[from].rowHeights);
+            if (estimating) {
+                const bool sameRows = from < oldMeasured.size() &&
+                                      oldMeasured[from].size() == static_cast<size_t>(counts[s]);
+                measured_.push_back(sameRows
+                                        ? std::move(oldMeasured[from])
+                                        : std::vector<bool>(static_cast<size_t>(counts[s]), false));
+            }
+            sections[s].footerHeight = askFooterHeight(section);
+            continue;
+        }
         if (estimating) measured_.emplace_back(static_cast<size_t>(counts[s]), false);
         for (int64_t r = 0; r < counts[s]; ++r) {
             const IndexPath path{section, r};

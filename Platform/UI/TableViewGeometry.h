@@ -25,6 +25,7 @@ public:
     void setTableFooterHeight(double height);
     void setRowHeight(const IndexPath& indexPath, double height);
 
+    const std::vector<Section>& sections() const { return sections_; }
     int64_t numberOfSections() const { return static_cast<int64_t>(sections_.size()); }
     int64_t numberOfRowsInSection(int64_t section) const;
     std::vector<int64_t> rowCounts() const;

@@ -72,7 +72,9 @@ TEST(StillScreen, TheHomeFeedLeftAloneWakesNothingAndDrawsNothing) {
     clock.advance(0.1);
     const auto timers = platform::RunLoop::main().timersFired();
     const auto screens = platform::ScreenRenderer::screensDrawn();
-    clock.advance(10);
+    // Longer than the client's periodic network work (the presence heartbeat every 15 s), which
+    // must not wake the main thread nor draw.
+    clock.advance(60);
     EXPECT_EQ(platform::RunLoop::main().timersFired() - timers, 0u);
     EXPECT_EQ(platform::ScreenRenderer::screensDrawn() - screens, 0u);
 }

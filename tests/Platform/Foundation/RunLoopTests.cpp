@@ -115,3 +115,28 @@ TEST(Timers, ARepeatingTimerSkipsTheFiresItMissedWhileTheLoopWasBusy) {
     EXPECT_EQ(count, 2) << "the cadence continues at 6 s";
     timer->invalidate();
 }
+
+// A worker queue's delay, a presence heartbeat's for one, lets the main thread sleep through it: on
+// the real clock it fires on a timer thread, and the manual clock still fires it in due order.
+TEST(Timers, AWorkerQueueDelayNeverWakesTheMainThread) {
+    auto queue = DispatchQueue::makeSerial("test.delay");
+    std::atomic<bool> ran{false};
+    std::atomic<bool> onMain{false};
+    const auto fired = RunLoop::main().timersFired();
+    queue->after(0.01, [&] {
+        onMain = RunLoop::isMainThread();
+        ran = true;
+    });
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return ran.load(); }));
+    EXPECT_FALSE(onMain.load());
+    EXPECT_EQ(RunLoop::main().timersFired(), fired);
+
+    qvtest::ManualClockScope clock;
+    std::atomic<int> done{0};
+    queue->after(2, [&] { ++done; });
+    clock.advance(1.5);
+    EXPECT_TRUE(RunLoop::main().hasScheduledTimers());
+    clock.advance(1);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return done == 1; }));
+    EXPECT_FALSE(RunLoop::main().hasScheduledTimers());
+}

@@ -48,6 +48,25 @@ TEST(ListUpdateMapping, MapsEveryOldRowToItsNewPlace) {
     EXPECT_EQ(mapping.indexPathAfterUpdate({1, 1}), std::nullopt) << "reloaded";
 }
 
+// Only a section whose rows all kept their places may be carried over whole by a view.
+TEST(ListUpdateMapping, TellsWhichSectionsStayedWhole) {
+    // Sections 0 [a b], 1 [c], 2 [d e], 3 [f], 4 [g]: section 0 moves to the end untouched, a row
+    // is inserted into section 1, e moves into section 3, section 4 is reloaded and a new
+    // section comes last.
+    const ListUpdateMapping mapping(kTerms, {2, 1, 2, 1, 1}, {2, 1, 2, 1, 2, 0},
+                                    {move({0, kSection}, {4, kSection}), insert({0, 1}),
+                                     move({2, 1}, {2, 0}), reload({4, kSection}),
+                                     insert({5, kSection})});
+    const std::vector<std::optional<int64_t>> expected = {
+        std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0, std::nullopt};
+    for (int64_t section = 0; section < 6; ++section)
+        EXPECT_EQ(mapping.unchangedSourceOfSection(section), expected[section]) << section;
+    const ListUpdateMapping append(kTerms, {3, 1}, {3, 1, 2}, {insert({2, kSection})});
+    EXPECT_EQ(append.unchangedSourceOfSection(0), 0);
+    EXPECT_EQ(append.unchangedSourceOfSection(1), 1);
+    EXPECT_EQ(append.unchangedSourceOfSection(2), std::nullopt);
+}
+
 TEST(ListUpdateMapping, SectionMovesCarryTheirRows) {
     const ListUpdateMapping mapping(kTerms, {1, 2, 3}, {2, 3, 1, 1},
                                     {move({0, kSection}, {2, kSection}), insert({3, kSection})});
