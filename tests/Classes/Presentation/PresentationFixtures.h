@@ -6,6 +6,7 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewController.h"
@@ -37,6 +38,18 @@ inline bool tapVisiblePartOf(const std::shared_ptr<platform::View>& view) {
     if (shown.isEmpty()) return false;
     platform::TouchSynthesizer finger;
     return finger.tapAtPoint(platform::Point{shown.midX(), shown.midY()} + window->frame().origin);
+}
+
+// Drags a row's content sideways as a finger would, far enough to open its buttons: to the left
+// for those under its right edge. False when the drag could not begin.
+inline bool dragRowSideways(platform::ScrollView& content, platform::Point from, bool towardsLeft) {
+    if (!content.beginDrag(from)) return false;
+    for (int step = 0; step < 10; ++step)
+        content.dragBy({towardsLeft ? -25.0 : 25.0, 0});
+    content.endDrag({0, 0});
+    qvtest::runMainLoopUntil([&] { return !content.isDecelerating(); });
+    drainMainQueue();
+    return true;
 }
 
 // Closes the alerts a test left up, so that the next test of the program sees none of them. An

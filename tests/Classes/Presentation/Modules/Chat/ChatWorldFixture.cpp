@@ -72,14 +72,8 @@ bool ChatWorldFixture::tapSwipeButton(const std::shared_ptr<platform::TableView>
     if (!cell) return false;
     // The buttons on the right open by a drag to the left, those on the left by one to the right.
     const bool right = tag < 200;
-    auto scroll = cell->scrollView();
-    if (!scroll->beginDrag({cell->bounds().size.width / 2, cell->bounds().size.height / 2}))
+    if (!presentationtest::dragRowSideways(*cell->scrollView(), cell->bounds().center(), right))
         return false;
-    for (int step = 0; step < 10; ++step)
-        scroll->dragBy({right ? -25.0 : 25.0, 0});
-    scroll->endDrag({0, 0});
-    waitFor([&] { return !scroll->isDecelerating(); });
-    presentationtest::drainMainQueue();
     for (const auto& button : right ? cell->rightButtons() : cell->leftButtons()) {
         if (button->tag() == tag) return tap(button);
     }

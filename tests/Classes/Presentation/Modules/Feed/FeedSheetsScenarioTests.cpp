@@ -88,14 +88,9 @@ protected:
             });
             if (!cell) return false;
             if (cell->state() == wanted) break;
-            auto scroll = cell->scrollView();
-            if (!scroll->beginDrag({cell->bounds().size.width / 2, cell->bounds().size.height / 2}))
+            if (!presentationtest::dragRowSideways(*cell->scrollView(), cell->bounds().center(),
+                                                   right))
                 return false;
-            for (int step = 0; step < 10; ++step)
-                scroll->dragBy({right ? -25.0 : 25.0, 0});
-            scroll->endDrag({0, 0});
-            waitFor([&] { return !scroll->isDecelerating(); });
-            presentationtest::drainMainQueue();
         }
         if (!cell || cell->state() != wanted) return false;
         for (const auto& button : right ? cell->rightButtons() : cell->leftButtons())

@@ -153,14 +153,8 @@ protected:
         if (!cell) return false;
         // Share sits under the row's right edge, More under its left one.
         const bool right = tag < QVActionableTableViewCellItem::kReportTag;
-        auto scroll = cell->scrollView();
-        if (!scroll->beginDrag({cell->bounds().size.width / 2, cell->bounds().size.height / 2}))
+        if (!presentationtest::dragRowSideways(*cell->scrollView(), cell->bounds().center(), right))
             return false;
-        for (int step = 0; step < 10; ++step)
-            scroll->dragBy({right ? -25.0 : 25.0, 0});
-        scroll->endDrag({0, 0});
-        waitFor([&] { return !scroll->isDecelerating(); });
-        presentationtest::drainMainQueue();
         for (const auto& button : right ? cell->rightButtons() : cell->leftButtons())
             if (button->tag() == tag) return presentationtest::tapVisiblePartOf(button);
         return false;

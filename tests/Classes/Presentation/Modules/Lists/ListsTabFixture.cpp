@@ -150,14 +150,9 @@ bool ListsTabFixture::tapSwipeButton(const std::shared_ptr<platform::TableView>&
     // only closes under the first drag, so the member drags again.
     const bool right = tag < 200;
     const int64_t wanted = right ? QVSwipeableCellStateRight : QVSwipeableCellStateLeft;
-    auto scroll = cell->scrollView();
     for (int drag = 0; drag < 3 && cell->state() != wanted; ++drag) {
-        if (!scroll->beginDrag({cell->bounds().size.width / 2, cell->bounds().size.height / 2}))
+        if (!presentationtest::dragRowSideways(*cell->scrollView(), cell->bounds().center(), right))
             return false;
-        for (int step = 0; step < 10; ++step)
-            scroll->dragBy({right ? -25.0 : 25.0, 0});
-        scroll->endDrag({0, 0});
-        qvtest::runMainLoopUntil([&] { return !scroll->isDecelerating(); });
         drain();
     }
     if (cell->state() != wanted) return false;
