@@ -89,6 +89,13 @@ std::optional<platform::Point> pointFrom(const nlohmann::json& value) {
     return platform::Point{x, y};
 }
 
+// When the page saw a pointer step ("t", milliseconds on its clock), if it says.
+std::optional<double> pageTimeFrom(const nlohmann::json& body) {
+    if (!body.is_object() || !body.contains("t") || !body["t"].is_number()) return std::nullopt;
+    const double at = body["t"].get<double>();
+    return std::isfinite(at) && at >= 0 ? std::optional<double>(at) : std::nullopt;
+}
+
 // The input a request asks for, or a problem with the request in `problem`.
 std::optional<Input> inputFor(const std::string& path, const nlohmann::json& body,
                               std::string& problem) {
@@ -130,12 +137,15 @@ std::optional<Input> inputFor(const std::string& path, const nlohmann::json& bod
             body.is_object() && body.contains("phase") && body["phase"].is_string() ? body["phase"]
                                                                                     : "";
         const auto point = pointFrom(body);
-        if (point && phase == "down") return [p = *point](WebInput& in) { return in.touchDown(p); };
-        if (point && phase == "move") return [p = *point](WebInput& in) { return in.touchMove(p); };
+        const auto at = pageTimeFrom(body);
+        if (point && phase == "down")
+            return [p = *point, at](WebInput& in) { return in.touchDown(p, at); };
+        if (point && phase == "move")
+            return [p = *point, at](WebInput& in) { return in.touchMove(p, at); };
         const bool still = body.is_object() && body.contains("still") &&
                            body["still"].is_boolean() && body["still"].get<bool>();
         if (point && phase == "up")
-            return [p = *point, still](WebInput& in) { return in.touchUp(p, still); };
+            return [p = *point, still, at](WebInput& in) { return in.touchUp(p, still, at); };
         if (phase == "cancel") return [](WebInput& in) { return in.touchCancel(); };
         problem = "a touch needs a phase (down, move, up, cancel) and a point";
     } else if (path == "/wheel") {

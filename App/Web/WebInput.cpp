@@ -112,7 +112,12 @@ bool WebInput::drawnControlsTakePoint(platform::Point point) const {
     return keysTakePoint(point) || !platform::AlertController::presentedAlerts().empty();
 }
 
-std::string WebInput::touchDown(platform::Point point) {
+std::optional<double> WebInput::sinceDown(std::optional<double> at) const {
+    if (!at || !downAt_) return std::nullopt;
+    return (*at - *downAt_) / 1000;
+}
+
+std::string WebInput::touchDown(platform::Point point, std::optional<double> at) {
     if (touches_->isTouching()) touches_->touchUp();
     pressedForTap_.reset();
     if (drawnControlsTakePoint(point)) {
@@ -121,17 +126,18 @@ std::string WebInput::touchDown(platform::Point point) {
     }
     if (!touches_->touchDown(point)) return "the touch was not taken";
     lastPoint_ = point;
+    downAt_ = at;
     return {};
 }
 
-std::string WebInput::touchMove(platform::Point point) {
+std::string WebInput::touchMove(platform::Point point, std::optional<double> at) {
     if (pressedForTap_ || !touches_->isTouching()) return {};
-    touches_->touchMove(point);
+    touches_->touchMove(point, sinceDown(at));
     lastPoint_ = point;
     return {};
 }
 
-std::string WebInput::touchUp(platform::Point point, bool heldStill) {
+std::string WebInput::touchUp(platform::Point point, bool heldStill, std::optional<double> at) {
     if (pressedForTap_) {
         const platform::Point pressed = *pressedForTap_;
         pressedForTap_.reset();
@@ -139,8 +145,8 @@ std::string WebInput::touchUp(platform::Point point, bool heldStill) {
     }
     if (!touches_->isTouching()) return {};
     // A last move at rest leaves the finger no speed to give the list.
-    if (point != lastPoint_ || heldStill) touches_->touchMove(point);
-    touches_->touchUp();
+    if (point != lastPoint_ || heldStill) touches_->touchMove(point, sinceDown(at));
+    touches_->touchUp(sinceDown(at));
     return {};
 }
 

@@ -37,17 +37,21 @@ public:
     std::string back();
 
     // A finger as the pointer moves it. A press on the drawn keyboard or while an alert is up is
-    // a tap at that point when it is released.
-    std::string touchDown(platform::Point point);
-    std::string touchMove(platform::Point point);
+    // a tap at that point when it is released. `at` is when the page saw the step (milliseconds
+    // on its own clock): the release speed follows the pointer's pace, not the pace at which the
+    // steps reach a busy client.
+    std::string touchDown(platform::Point point, std::optional<double> at = std::nullopt);
+    std::string touchMove(platform::Point point, std::optional<double> at = std::nullopt);
     // `heldStill`: the pointer rested before it was released, so the list stops where it is.
-    std::string touchUp(platform::Point point, bool heldStill);
+    std::string touchUp(platform::Point point, bool heldStill,
+                        std::optional<double> at = std::nullopt);
     std::string touchCancel();
     // A wheel turned over a point, `delta` in points the content travels.
     std::string wheel(platform::Point point, platform::Point delta);
 
 private:
     bool drawnControlsTakePoint(platform::Point point) const;
+    std::optional<double> sinceDown(std::optional<double> at) const;
 
     std::unique_ptr<platform::TouchSynthesizer> touches_;
     std::ostringstream consoleOutput_;
@@ -55,4 +59,5 @@ private:
     // Where a press that becomes a tap on release went down.
     std::optional<platform::Point> pressedForTap_;
     platform::Point lastPoint_;
+    std::optional<double> downAt_;
 };

@@ -179,14 +179,14 @@ async function post(path, body, quiet) {
 
 // Moves and wheel turns made while earlier inputs are on their way go as one.
 let move = null;
-function sendMove(point) {
+function sendMove(point, t) {
   const waiting = move !== null;
-  move = point;
+  move = {point, t};
   if (waiting) return;
   queue = queue.then(() => {
-    const point = move;
+    const {point, t} = move;
     move = null;
-    return post("/touch", {phase: "move", x: point[0], y: point[1]}, true);
+    return post("/touch", {phase: "move", x: point[0], y: point[1], t}, true);
   });
 }
 let wheel = null;
@@ -219,7 +219,7 @@ screen.addEventListener("pointerdown", event => {
   screen.setPointerCapture(event.pointerId);
   const point = pointOf(event);
   pressed = {from: point, moving: false, moved: event.timeStamp};
-  send("/touch", {phase: "down", x: point[0], y: point[1]});
+  send("/touch", {phase: "down", x: point[0], y: point[1], t: event.timeStamp});
   event.preventDefault();
 });
 screen.addEventListener("pointermove", event => {
@@ -229,14 +229,14 @@ screen.addEventListener("pointermove", event => {
       Math.hypot(point[0] - pressed.from[0], point[1] - pressed.from[1]) < slop) return;
   pressed.moving = true;
   pressed.moved = event.timeStamp;
-  sendMove(point);
+  sendMove(point, event.timeStamp);
 });
 screen.addEventListener("pointerup", event => {
   if (!pressed) return;
   const point = pressed.moving ? pointOf(event) : pressed.from;
   const still = event.timeStamp - pressed.moved >= rest;
   pressed = null;
-  send("/touch", {phase: "up", x: point[0], y: point[1], still});
+  send("/touch", {phase: "up", x: point[0], y: point[1], still, t: event.timeStamp});
 });
 screen.addEventListener("pointercancel", () => {
   if (!pressed) return;

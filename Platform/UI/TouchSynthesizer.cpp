@@ -116,6 +116,7 @@ bool TouchSynthesizer::touchDown(Point point, int64_t touches, int64_t tapCount)
     offsets_.clear();
     std::vector<std::shared_ptr<Touch>> fingers;
     const double timestamp = nextTimestamp();
+    downTimestamp_ = timestamp;
     const Point local = point - window_->frame().origin;
     for (int64_t finger = 0; finger < touches; ++finger) {
         const double offset = (static_cast<double>(finger) - (touches - 1) / 2.0) * kFingerSpacing;
@@ -128,13 +129,13 @@ bool TouchSynthesizer::touchDown(Point point, int64_t touches, int64_t tapCount)
     return true;
 }
 
-void TouchSynthesizer::touchMove(Point point) {
-    moveTouches(point, TouchPhase::Moved);
+void TouchSynthesizer::touchMove(Point point, std::optional<double> sinceDown) {
+    moveTouches(point, TouchPhase::Moved, sinceDown);
 }
 
-void TouchSynthesizer::touchUp() {
+void TouchSynthesizer::touchUp(std::optional<double> sinceDown) {
     if (!sequence_) return;
-    moveTouches(screenPointOfFingers(), TouchPhase::Ended);
+    moveTouches(screenPointOfFingers(), TouchPhase::Ended, sinceDown);
 }
 
 void TouchSynthesizer::touchCancel() {
@@ -154,11 +155,11 @@ Point TouchSynthesizer::screenPointOfFingers() const {
            window_->frame().origin;
 }
 
-void TouchSynthesizer::moveTouches(Point point, TouchPhase phase) {
+void TouchSynthesizer::moveTouches(Point point, TouchPhase phase, std::optional<double> sinceDown) {
     QV_ASSERT_MAIN_THREAD();
     if (!sequence_) return;
     auto sequence = sequence_;
-    const double timestamp = nextTimestamp();
+    const double timestamp = sinceDown ? timestampSinceDown(*sinceDown) : nextTimestamp();
     const Point local = point - window_->frame().origin;
     for (size_t finger = 0; finger < sequence->touches().size(); ++finger)
         sequence->touches()[finger]->update(phase, local + offsets_[finger], timestamp);
@@ -176,6 +177,14 @@ double TouchSynthesizer::nextTimestamp() {
     if (!origin_) origin_ = now;
     const double elapsed = std::chrono::duration<double>(now - *origin_).count();
     lastTimestamp_ = std::max(elapsed, lastTimestamp_ + kStepInterval);
+    return lastTimestamp_;
+}
+
+double TouchSynthesizer::timestampSinceDown(double sinceDown) {
+    // Times that stand still or run back (a driver's coarse clock) still move forward a little,
+    // so no step divides by nothing.
+    constexpr double kLeast = 1e-3;
+    lastTimestamp_ = std::max(downTimestamp_ + sinceDown, lastTimestamp_ + kLeast);
     return lastTimestamp_;
 }
 

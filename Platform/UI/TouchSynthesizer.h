@@ -51,10 +51,13 @@ public:
     // way takes the turn (`delta` in points of content travel). False when none can.
     bool scrollWheel(Point point, Point delta);
 
-    // Step by step. A touch-down while touching lifts the earlier fingers first.
+    // Step by step. A touch-down while touching lifts the earlier fingers first. A driver that
+    // knows when a step happened (`sinceDown`, seconds after its touch-down, e.g. from a browser's
+    // event times) passes it, so the release speed follows the finger rather than the pace at
+    // which its steps arrive.
     bool touchDown(Point point, int64_t touches = 1, int64_t tapCount = 1);
-    void touchMove(Point point);
-    void touchUp();
+    void touchMove(Point point, std::optional<double> sinceDown = std::nullopt);
+    void touchUp(std::optional<double> sinceDown = std::nullopt);
     void touchCancel();
     bool isTouching() const { return sequence_ != nullptr; }
 
@@ -62,9 +65,10 @@ public:
     static Point screenPointOfViewCenter(const std::shared_ptr<View>& view);
 
 private:
-    void moveTouches(Point point, TouchPhase phase);
+    void moveTouches(Point point, TouchPhase phase, std::optional<double> sinceDown = std::nullopt);
     Point screenPointOfFingers() const;
     double nextTimestamp();
+    double timestampSinceDown(double sinceDown);
 
     std::shared_ptr<TouchSequence> sequence_;
     std::shared_ptr<Window> window_;
@@ -72,6 +76,7 @@ private:
     // Timestamps count from the synthesizer's first touch, so they stay exact.
     std::optional<QVDate> origin_;
     double lastTimestamp_ = 0;
+    double downTimestamp_ = 0;
 };
 
 } // namespace platform

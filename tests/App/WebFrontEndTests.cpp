@@ -460,22 +460,34 @@ TEST_F(WebFrontEndTest, ThePointerDragsAListThatGlidesOnAfterTheRelease) {
     const json start = point(webtest::TestScreen::kList);
     const double x = start["x"];
     const double y = start["y"];
-    EXPECT_EQ(post("/touch", {{"phase", "down"}, {"x", x}, {"y", y}}).value()["ok"], true);
-    // The list follows each move as it comes, before the finger lifts; a move is answered once
-    // it is queued, so the page sends the next while the client draws.
-    for (int step = 1; step <= 5; ++step) {
-        EXPECT_EQ(post("/touch", {{"phase", "move"}, {"x", x}, {"y", y - 12 * step}}).value()["ok"],
+    // The page stamps each step with its own time ("t", ms), so the release speed is the
+    // pointer's, however late a busy client takes the steps.
+    const auto glide = [&](double stepMs) {
+        EXPECT_EQ(post("/touch", {{"phase", "down"}, {"x", x}, {"y", y}, {"t", 0}}).value()["ok"],
                   true);
-        ASSERT_TRUE(qvtest::runMainLoopUntil(
-            [&] { return list->isDragging() && list->contentOffset().y >= 12 * step - 20; }));
-    }
-    EXPECT_GE(list->contentOffset().y, 40);
-    const double released = list->contentOffset().y;
-    EXPECT_EQ(post("/touch", {{"phase", "up"}, {"x", x}, {"y", y - 60}}).value()["ok"], true);
-    EXPECT_TRUE(list->isDecelerating());
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !list->isDecelerating(); }));
-    // How far it glides follows the pace of the moves, which a loaded machine slows.
-    EXPECT_GT(list->contentOffset().y, released);
+        // The list follows each move as it comes, before the finger lifts.
+        for (int step = 1; step <= 5; ++step) {
+            const json move = {
+                {"phase", "move"}, {"x", x}, {"y", y - 12 * step}, {"t", stepMs * step}};
+            EXPECT_EQ(post("/touch", move).value()["ok"], true);
+            EXPECT_TRUE(qvtest::runMainLoopUntil(
+                [&] { return list->isDragging() && list->contentOffset().y >= 12 * step - 20; }));
+        }
+        EXPECT_GE(list->contentOffset().y, 40);
+        const double released = list->contentOffset().y;
+        EXPECT_EQ(post("/touch", {{"phase", "up"}, {"x", x}, {"y", y - 60}, {"t", stepMs * 5.5}})
+                      .value()["ok"],
+                  true);
+        EXPECT_TRUE(list->isDecelerating());
+        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return !list->isDecelerating(); }));
+        const double glided = list->contentOffset().y - released;
+        list->setContentOffset({0, 0});
+        return glided;
+    };
+    const double quick = glide(16);
+    const double slow = glide(64);
+    EXPECT_GT(slow, 0);
+    EXPECT_GT(quick, slow * 2);
 
     // A press held still before it lifts leaves the list where the finger left it.
     post("/touch", {{"phase", "down"}, {"x", x}, {"y", y}});
