@@ -101,6 +101,36 @@ findPageLink(const std::shared_ptr<View>& view, const std::string& text) {
     return std::nullopt;
 }
 
+// Whether a finger at the view's centre would reach it rather than a bar or a screen over it.
+bool reachableAtCentre(const std::shared_ptr<View>& view) {
+    const platform::Point point = platform::TouchSynthesizer::screenPointOfViewCenter(view);
+    for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
+        auto hit = window->hitTest(point - window->frame().origin);
+        if (!hit) continue;
+        return hit == view || hit->isDescendantOfView(view.get()) ||
+               view->isDescendantOfView(hit.get());
+    }
+    return false;
+}
+
+// Scrolls the lists around a view that is out of sight or under a bar until it sits in the
+// middle of each, as a member scrolls to what they mean to tap.
+void bringIntoReach(const std::shared_ptr<View>& view) {
+    for (auto ancestor = view->superview(); ancestor && !reachableAtCentre(view);
+         ancestor = ancestor->superview()) {
+        auto list = std::dynamic_pointer_cast<platform::ScrollView>(ancestor);
+        if (!list) continue;
+        const platform::Rect frame = view->convertRectToView(view->bounds(), list);
+        const platform::Size size = list->bounds().size;
+        const platform::Point least = list->minimumContentOffset();
+        const platform::Point most = list->maximumContentOffset();
+        list->setContentOffset(
+            {std::clamp(frame.midX() - size.width / 2, least.x, std::max(least.x, most.x)),
+             std::clamp(frame.midY() - size.height / 2, least.y, std::max(least.y, most.y))});
+        list->layoutIfNeeded();
+    }
+}
+
 std::shared_ptr<ViewController> topController(std::shared_ptr<ViewController> controller) {
     while (controller) {
         if (auto presented = controller->presentedViewController()) {
@@ -340,6 +370,7 @@ std::string ConsoleFrontEnd::tap(const std::string& target) {
                     nullptr);
                 return touches_->tapAtPoint(point) ? std::string() : "the tap was not taken";
             }
+            bringIntoReach(view);
             return touches_->tapView(view) ? std::string() : "the tap was not taken";
         }
     }

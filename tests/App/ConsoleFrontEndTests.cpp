@@ -353,3 +353,32 @@ TEST_F(ConsoleFixture, DragsAndScrollsMoveTheListUnderTheMiddleOfTheScreen) {
     run("scroll top");
     EXPECT_EQ(list->list->contentOffset(), list->list->minimumContentOffset());
 }
+
+TEST_F(ConsoleFixture, ATapByTextScrollsItsTargetOutFromUnderTheBarsFirst) {
+    // A long list under a tab bar, with buttons under the bar and far below the fold.
+    auto tabs = std::make_shared<platform::TabBarController>();
+    auto list = std::make_shared<ListScreen>();
+    list->setTabBarItem(platform::TabBarItem::createWithTitle("List", std::nullopt, std::nullopt));
+    auto other = std::make_shared<platform::ViewController>();
+    other->setTabBarItem(
+        platform::TabBarItem::createWithTitle("Other", std::nullopt, std::nullopt));
+    tabs->setViewControllers({list, other});
+    window->setRootViewController(tabs);
+    window->layoutIfNeeded();
+    int taps = 0;
+    for (const auto& [title, y] :
+         {std::pair{"Under the bar", 640.0}, std::pair{"Far below", 2600.0}}) {
+        auto button = std::make_shared<platform::Button>(platform::Button::Type::System,
+                                                         Rect{20, y, 335, 44});
+        button->setTitle(title, platform::ControlState::Normal);
+        button->addTarget(
+            nullptr, "tap", [&taps](const auto&) { ++taps; },
+            platform::ControlEvents::TouchUpInside);
+        list->list->addSubview(button);
+    }
+
+    run("tap \"Under the bar\"");
+    run("tap \"Far below\"");
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(tabs->selectedViewController(), list) << "a tap went through to the tab bar";
+}
