@@ -101,6 +101,14 @@ findPageLink(const std::shared_ptr<View>& view, const std::string& text) {
     return std::nullopt;
 }
 
+// The front-most window that takes a finger at the point.
+std::shared_ptr<platform::Window> windowTakingPoint(platform::Point point) {
+    for (const auto& window : std::views::reverse(platform::WindowStack::shared().windows())) {
+        if (window->hitTest(point - window->frame().origin)) return window;
+    }
+    return nullptr;
+}
+
 // Whether a finger at the view's centre would reach it rather than a bar or a screen over it.
 bool reachableAtCentre(const std::shared_ptr<View>& view) {
     const platform::Point point = platform::TouchSynthesizer::screenPointOfViewCenter(view);
@@ -371,6 +379,9 @@ std::string ConsoleFrontEnd::tap(const std::string& target) {
                 return touches_->tapAtPoint(point) ? std::string() : "the tap was not taken";
             }
             bringIntoReach(view);
+            if (windowTakingPoint(platform::TouchSynthesizer::screenPointOfViewCenter(view)) !=
+                view->window())
+                return "\"" + target + "\" is under another screen: close that one first";
             return touches_->tapView(view) ? std::string() : "the tap was not taken";
         }
     }

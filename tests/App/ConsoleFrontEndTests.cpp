@@ -120,6 +120,27 @@ TEST_F(ConsoleFixture, TapsTypesAndPrintsTheScreenAfterEachCommand) {
     EXPECT_EQ(screen->taps, 1);
 }
 
+TEST_F(ConsoleFixture, ATapOnAScreenUnderAnotherIsRefusedRatherThanClosingTheOneOnTop) {
+    // A sheet's dimmed backdrop closes it when touched: a tap meant for the screen beneath must
+    // not land there unseen.
+    auto sheet = std::make_shared<platform::Window>(Rect{0, 0, 375, 667});
+    int backdropTouches = 0;
+    auto backdrop =
+        std::make_shared<platform::Button>(platform::Button::Type::Custom, Rect{0, 0, 375, 667});
+    backdrop->addTarget(
+        nullptr, "close", [&](const auto&) { ++backdropTouches; },
+        platform::ControlEvents::TouchUpInside);
+    sheet->addSubview(backdrop);
+    sheet->makeKeyAndVisible();
+
+    EXPECT_NE(run("tap Next").find("\"Next\" is under another screen"), std::string::npos);
+    EXPECT_EQ(screen->taps, 0);
+    EXPECT_EQ(backdropTouches, 0);
+    sheet->setHidden(true);
+    run("tap Next");
+    EXPECT_EQ(screen->taps, 1);
+}
+
 TEST_F(ConsoleFixture, TapsATabByItsTitle) {
     auto tabs = std::make_shared<platform::TabBarController>();
     auto first = std::make_shared<platform::ViewController>();
