@@ -12,6 +12,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 
@@ -21,8 +22,10 @@ constexpr int kMaxPollMilliseconds = 1000;
 } // namespace
 
 HTTPClient& HTTPClient::shared() {
-    static HTTPClient client;
-    return client;
+    // Never destroyed: a worker still running at exit (a heartbeat on the pool) may hand over a
+    // task after the exit handlers ran, and must find the client stopped, not freed.
+    static auto* client = new HTTPClient;
+    return *client;
 }
 
 HTTPClient::HTTPClient() : curl_(CurlLibrary::shared()) {
@@ -33,9 +36,11 @@ HTTPClient::HTTPClient() : curl_(CurlLibrary::shared()) {
     curl_.globalInit(CURL_GLOBAL_DEFAULT);
     multi_ = curl_.multiInit();
     worker_ = std::thread([this] { run(); });
+    // Registered after the statics above were built, so it runs before they are destroyed.
+    std::atexit([] { shared().stop(); });
 }
 
-HTTPClient::~HTTPClient() {
+void HTTPClient::stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -45,22 +50,30 @@ HTTPClient::~HTTPClient() {
     for (auto& [handle, transfer] : transfers_)
         curl_.multiRemoveHandle(multi_, handle);
     transfers_.clear();
+    pending_.clear();
     curl_.multiCleanup(multi_);
     curl_.globalCleanup();
 }
 
 void HTTPClient::start(std::shared_ptr<HTTPTask> task) {
+    {
+        std::lock_guard lock(mutex_);
+        // Past exit a task goes unanswered: nothing is left to answer it to.
+        if (stopping_) return;
+    }
     HTTPStartObservers::shared().notify(task->request().url);
     Pending pending{std::move(task), Clock::current()->now(), std::chrono::steady_clock::now()};
     {
         std::lock_guard lock(mutex_);
+        if (stopping_) return;
         pending_.push_back(std::move(pending));
     }
     wake();
 }
 
 void HTTPClient::wake() {
-    curl_.multiWakeup(multi_);
+    std::lock_guard lock(mutex_);
+    if (!stopping_) curl_.multiWakeup(multi_);
 }
 
 void HTTPClient::run() {

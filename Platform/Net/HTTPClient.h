@@ -17,10 +17,10 @@ struct CurlLibrary;
 
 // The process's one HTTP worker: a libcurl multi handle driven by one thread. Curl handles are
 // touched only on that thread; other threads hand tasks over through a locked queue and wake it.
+// The worker stops as the process exits; tasks handed over after that go unanswered.
 class HTTPClient {
 public:
     static HTTPClient& shared();
-    ~HTTPClient();
     HTTPClient(const HTTPClient&) = delete;
     HTTPClient& operator=(const HTTPClient&) = delete;
 
@@ -37,6 +37,8 @@ private:
     };
 
     HTTPClient();
+    ~HTTPClient() = default;
+    void stop();
     void run();
     void begin(Pending pending);
     void abortCancelledAndIdle();

@@ -5,6 +5,8 @@
 
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Net/HTTPClient.h"
+#include "Platform/Net/HTTPTask.h"
 #include "Platform/SDK/CrashReporter.h"
 
 #include <malloc.h>
@@ -33,6 +35,16 @@ const std::map<std::string_view, Read>& reads() {
              return std::string(now.time_since_epoch().count() > 0 ? "after 1970" : "before");
          }},
         {"application", [] { return platform::ApplicationInfo::shared()->shortVersionString(); }},
+        // A request handed over at exit, as a presence heartbeat on the pool may hand one.
+        {"http",
+         [] {
+             platform::HTTPRequest request;
+             request.url = "http://127.0.0.1:9/";
+             platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
+                 std::move(request), [](const platform::HTTPResponse&, std::optional<QVError>) {},
+                 nullptr));
+             return std::string("handed over");
+         }},
     };
     return *table;
 }
@@ -64,7 +76,7 @@ int main(int argc, char** argv) {
     const std::string_view name = argc == 2 ? argv[1] : "";
     const auto read = reads().find(name);
     if (read == reads().end()) {
-        std::fprintf(stderr, "usage: %s redaction|clock|application\n", argv[0]);
+        std::fprintf(stderr, "usage: %s redaction|clock|application|http\n", argv[0]);
         return 2;
     }
     static LateReader reader(name, read->second);
