@@ -249,6 +249,7 @@ void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
 }
 
 void ListUpdateMapping::mapRows() {
+    if (oldRows_.empty() && newRows_.empty()) return;
     // A section whose rows change is mapped row by row with the section it pairs with; the rows
     // of any other pair keep their places.
     for (size_t s = 0; s < new_.size(); ++s) {
@@ -313,9 +314,10 @@ std::optional<IndexPath> ListUpdateMapping::indexPathAfterUpdate(const IndexPath
 std::optional<int64_t> ListUpdateMapping::unchangedSourceOfSection(int64_t newSection) const {
     if (newSection < 0 || newSection >= static_cast<int64_t>(new_.size())) return std::nullopt;
     const NewSection& section = new_[static_cast<size_t>(newSection)];
-    if (section.inserted || !section.source || newRows_.contains(newSection)) return std::nullopt;
-    if (old_[static_cast<size_t>(*section.source)].reloaded || oldRows_.contains(*section.source))
-        return std::nullopt;
+    if (section.inserted || !section.source) return std::nullopt;
+    if (!newRows_.empty() && newRows_.contains(newSection)) return std::nullopt;
+    if (old_[static_cast<size_t>(*section.source)].reloaded) return std::nullopt;
+    if (!oldRows_.empty() && oldRows_.contains(*section.source)) return std::nullopt;
     return section.source;
 }
 

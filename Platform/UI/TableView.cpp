@@ -171,7 +171,7 @@ void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdat
     // A section that stayed whole keeps its heights as they were; only the rows of the sections
     // a batch changed are looked at one by one, so a batch costs the same at any length.
     std::vector<std::optional<int64_t>> wholeFrom(counts.size());
-    std::vector<bool> carriedWhole(static_cast<size_t>(geometry_.numberOfSections()), false);
+    std::vector<char> carriedWhole(static_cast<size_t>(geometry_.numberOfSections()), false);
     if (stayed) {
         for (size_t s = 0; s < counts.size(); ++s) {
             wholeFrom[s] = stayed->unchangedSourceOfSection(static_cast<int64_t>(s));
@@ -189,11 +189,11 @@ void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdat
         for (size_t s = 0; s < counts.size(); ++s) {
             if (!wholeFrom[s]) known[s].resize(static_cast<size_t>(counts[s]));
         }
-        const auto oldCounts = geometry_.rowCounts();
         const double width = bounds().size.width;
-        for (size_t s = 0; s < oldCounts.size(); ++s) {
+        for (size_t s = 0; s < carriedWhole.size(); ++s) {
             if (carriedWhole[s]) continue;
-            for (int64_t r = 0; r < oldCounts[s]; ++r) {
+            const int64_t rows = geometry_.numberOfRowsInSection(static_cast<int64_t>(s));
+            for (int64_t r = 0; r < rows; ++r) {
                 const IndexPath path{static_cast<int64_t>(s), r};
                 const auto to = stayed->indexPathAfterUpdate(path);
                 if (!to) continue;
