@@ -9,8 +9,9 @@
 #include <set>
 #include <vector>
 
-// The platform's array edits by index set, on copies: each returns the new array and leaves the
-// given one alone. Indexes that do not fit are programming errors and fail an assertion.
+// The platform's array edits by index set. Those named for their result work on copies and leave
+// the given array alone; `insert` changes it in place. Indexes that do not fit are programming
+// errors and fail an assertion.
 namespace KVBIndexSetEditing {
 
 // The items take the indexes of the new array, in ascending order.
@@ -34,6 +35,18 @@ std::vector<T> inserting(const std::vector<T>& array, const std::vector<T>& item
     }
     QV_ASSERT(index == indexes.end(), "An insertion index lies beyond the end of the array");
     return result;
+}
+
+// As `inserting`, into the array itself: a few items added to a long array cost what they add.
+template <class T>
+void insert(std::vector<T>& array, std::vector<T> items, const std::set<int64_t>& indexes) {
+    QV_ASSERT(items.size() == indexes.size(), "Each inserted item needs an index of its own");
+    auto item = items.begin();
+    for (int64_t index : indexes) {
+        QV_ASSERT(index >= 0 && index <= static_cast<int64_t>(array.size()),
+                  "An insertion index lies beyond the end of the array");
+        array.insert(array.begin() + index, std::move(*item++));
+    }
 }
 
 template <class T>

@@ -86,10 +86,9 @@ void KVBTableViewManager::insertSectionItemsAtIndexesWithRowAnimation(SectionIte
                   *indexes.begin() <= static_cast<int64_t>(sectionItems_.size()),
               "It's impossible to insert item at index that is larger than count of section items");
     registerSectionItems(sectionItems);
-    // The new list is assigned as it is: reloading inside the update would break the table's
-    // count rules for the inserted sections.
-    auto updated = KVBIndexSetEditing::inserting(sectionItems_, sectionItems, indexes);
-    update([&] { sectionItems_ = std::move(updated); },
+    // The list is changed as it is: reloading inside the update would break the table's count
+    // rules for the inserted sections.
+    update([&] { KVBIndexSetEditing::insert(sectionItems_, std::move(sectionItems), indexes); },
            [&](platform::TableView& tableView) {
                tableView.insertSectionsWithRowAnimation(indexes, rowAnimation);
            });

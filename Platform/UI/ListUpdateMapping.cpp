@@ -2,6 +2,8 @@
 
 #include "Platform/UI/InconsistencyException.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -17,18 +19,7 @@ ListUpdateMapping::ListUpdateMapping(const Terms& terms, const std::vector<int64
                                      const std::vector<ListUpdateItem>& items)
     : terms_(terms), oldCounts_(oldCounts), newCounts_(newCounts) {
     old_.resize(oldCounts_.size());
-    for (size_t s = 0; s < old_.size(); ++s) {
-        const auto rows = static_cast<size_t>(oldCounts_[s]);
-        old_[s].rowDeleted.assign(rows, false);
-        old_[s].rowReloaded.assign(rows, false);
-        old_[s].rowMovedTo.assign(rows, std::nullopt);
-    }
     new_.resize(newCounts_.size());
-    for (size_t s = 0; s < new_.size(); ++s) {
-        const auto rows = static_cast<size_t>(newCounts_[s]);
-        new_[s].rowInserted.assign(rows, false);
-        new_[s].rowMovedFrom.assign(rows, std::nullopt);
-    }
     checkSections(items);
     mapSections();
     checkRows(items);
@@ -37,6 +28,27 @@ ListUpdateMapping::ListUpdateMapping(const Terms& terms, const std::vector<int64
 
 void ListUpdateMapping::fail(const std::string& reason) const {
     throw InconsistencyException(reason);
+}
+
+ListUpdateMapping::OldRows& ListUpdateMapping::oldRowsOf(int64_t section) {
+    auto [found, made] = oldRows_.try_emplace(section);
+    if (made) {
+        const auto rows = static_cast<size_t>(oldCounts_[static_cast<size_t>(section)]);
+        found->second.deleted.assign(rows, false);
+        found->second.reloaded.assign(rows, false);
+        found->second.movedTo.assign(rows, std::nullopt);
+    }
+    return found->second;
+}
+
+ListUpdateMapping::NewRows& ListUpdateMapping::newRowsOf(int64_t section) {
+    auto [found, made] = newRows_.try_emplace(section);
+    if (made) {
+        const auto rows = static_cast<size_t>(newCounts_[static_cast<size_t>(section)]);
+        found->second.inserted.assign(rows, false);
+        found->second.movedFrom.assign(rows, std::nullopt);
+    }
+    return found->second;
 }
 
 void ListUpdateMapping::checkSections(const std::vector<ListUpdateItem>& items) {
@@ -152,33 +164,30 @@ void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
         case ListUpdateAction::Delete: {
             const IndexPath& path = *item.indexPathBeforeUpdate;
             checkOld(path, "delete");
-            auto& section = old_[static_cast<size_t>(path.section)];
+            auto& section = oldRowsOf(path.section);
             const auto row = static_cast<size_t>(path.row);
-            if (section.rowReloaded[row] || section.rowMovedTo[row])
+            if (section.reloaded[row] || section.movedTo[row])
                 fail("attempt to delete and reload or move the same index path " + path.describe());
-            section.rowDeleted[row] = true;
-            section.rowsChanged = true;
+            section.deleted[row] = true;
             break;
         }
         case ListUpdateAction::Reload: {
             const IndexPath& path = *item.indexPathBeforeUpdate;
             checkOld(path, "reload");
-            auto& section = old_[static_cast<size_t>(path.section)];
+            auto& section = oldRowsOf(path.section);
             const auto row = static_cast<size_t>(path.row);
-            if (section.rowDeleted[row] || section.rowMovedTo[row])
+            if (section.deleted[row] || section.movedTo[row])
                 fail("attempt to delete and reload or move the same index path " + path.describe());
-            section.rowReloaded[row] = true;
-            section.rowsChanged = true;
+            section.reloaded[row] = true;
             break;
         }
         case ListUpdateAction::Insert: {
             const IndexPath& path = *item.indexPathAfterUpdate;
             checkNew(path, "insert");
-            auto& section = new_[static_cast<size_t>(path.section)];
-            if (section.rowMovedFrom[static_cast<size_t>(path.row)])
+            auto& section = newRowsOf(path.section);
+            if (section.movedFrom[static_cast<size_t>(path.row)])
                 fail("attempt to insert and move to the same index path " + path.describe());
-            section.rowInserted[static_cast<size_t>(path.row)] = true;
-            section.rowsChanged = true;
+            section.inserted[static_cast<size_t>(path.row)] = true;
             break;
         }
         case ListUpdateAction::Move: {
@@ -186,18 +195,16 @@ void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
             const IndexPath& to = *item.indexPathAfterUpdate;
             checkOld(from, "move");
             checkNew(to, "move");
-            auto& source = old_[static_cast<size_t>(from.section)];
-            auto& destination = new_[static_cast<size_t>(to.section)];
+            auto& source = oldRowsOf(from.section);
+            auto& destination = newRowsOf(to.section);
             const auto row = static_cast<size_t>(from.row);
             const auto slot = static_cast<size_t>(to.row);
-            if (source.rowDeleted[row] || source.rowReloaded[row] || source.rowMovedTo[row] ||
-                destination.rowInserted[slot] || destination.rowMovedFrom[slot])
+            if (source.deleted[row] || source.reloaded[row] || source.movedTo[row] ||
+                destination.inserted[slot] || destination.movedFrom[slot])
                 fail("attempt to move index path " + from.describe() + " to index path " +
                      to.describe() + " while another change names one of them");
-            source.rowMovedTo[row] = to;
-            destination.rowMovedFrom[slot] = from;
-            source.rowsChanged = true;
-            destination.rowsChanged = true;
+            source.movedTo[row] = to;
+            destination.movedFrom[slot] = from;
             break;
         }
         case ListUpdateAction::None:
@@ -207,19 +214,22 @@ void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
     for (size_t s = 0; s < new_.size(); ++s) {
         const NewSection& section = new_[s];
         if (section.inserted || !section.source) continue;
-        const OldSection& source = old_[static_cast<size_t>(*section.source)];
-        if (source.reloaded) continue;
+        if (old_[static_cast<size_t>(*section.source)].reloaded) continue;
+        // A section whose rows no change names adds nothing to its counts.
         int64_t inserted = 0;
         int64_t movedIn = 0;
-        for (size_t r = 0; r < section.rowInserted.size(); ++r) {
-            if (section.rowInserted[r]) ++inserted;
-            if (section.rowMovedFrom[r]) ++movedIn;
+        if (auto added = newRows_.find(static_cast<int64_t>(s)); added != newRows_.end()) {
+            inserted =
+                std::count(added->second.inserted.begin(), added->second.inserted.end(), true);
+            for (const auto& from : added->second.movedFrom)
+                movedIn += from ? 1 : 0;
         }
         int64_t deleted = 0;
         int64_t movedOut = 0;
-        for (size_t r = 0; r < source.rowDeleted.size(); ++r) {
-            if (source.rowDeleted[r]) ++deleted;
-            if (source.rowMovedTo[r]) ++movedOut;
+        if (auto gone = oldRows_.find(*section.source); gone != oldRows_.end()) {
+            deleted = std::count(gone->second.deleted.begin(), gone->second.deleted.end(), true);
+            for (const auto& to : gone->second.movedTo)
+                movedOut += to ? 1 : 0;
         }
         const int64_t before = oldCounts_[static_cast<size_t>(*section.source)];
         const int64_t after = newCounts_[s];
@@ -239,33 +249,41 @@ void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
 }
 
 void ListUpdateMapping::mapRows() {
-    for (auto& section : old_)
-        section.rowTargets.assign(section.rowDeleted.size(), std::nullopt);
+    if (oldRows_.empty() && newRows_.empty()) return;
+    // A section whose rows change is mapped row by row with the section it pairs with; the rows
+    // of any other pair keep their places.
     for (size_t s = 0; s < new_.size(); ++s) {
         const NewSection& section = new_[s];
-        for (size_t r = 0; r < section.rowMovedFrom.size(); ++r) {
-            const auto& from = section.rowMovedFrom[r];
-            if (!from) continue;
-            OldSection& source = old_[static_cast<size_t>(from->section)];
-            if (source.deleted || source.reloaded) continue;
-            source.rowTargets[static_cast<size_t>(from->row)] =
-                IndexPath{static_cast<int64_t>(s), static_cast<int64_t>(r)};
-        }
         if (section.inserted || !section.source) continue;
-        OldSection& source = old_[static_cast<size_t>(*section.source)];
-        if (source.reloaded) continue;
+        if (!newRows_.contains(static_cast<int64_t>(s)) && !oldRows_.contains(*section.source))
+            continue;
+        newRowsOf(static_cast<int64_t>(s));
+        oldRowsOf(*section.source);
+    }
+    for (auto& [s, rows] : oldRows_)
+        rows.targets.assign(rows.deleted.size(), std::nullopt);
+    for (const auto& [s, added] : newRows_) {
+        for (size_t r = 0; r < added.movedFrom.size(); ++r) {
+            const auto& from = added.movedFrom[r];
+            if (!from) continue;
+            const OldSection& source = old_[static_cast<size_t>(from->section)];
+            if (source.deleted || source.reloaded) continue;
+            oldRows_.at(from->section).targets[static_cast<size_t>(from->row)] =
+                IndexPath{s, int64_t(r)};
+        }
+        const NewSection& section = new_[static_cast<size_t>(s)];
+        if (section.inserted || !section.source) continue;
+        if (old_[static_cast<size_t>(*section.source)].reloaded) continue;
+        OldRows& source = oldRows_.at(*section.source);
         size_t next = 0;
-        for (size_t slot = 0; slot < section.rowInserted.size(); ++slot) {
-            if (section.rowInserted[slot] || section.rowMovedFrom[slot]) continue;
-            while (next < source.rowDeleted.size() &&
-                   (source.rowDeleted[next] || source.rowMovedTo[next]))
+        for (size_t slot = 0; slot < added.inserted.size(); ++slot) {
+            if (added.inserted[slot] || added.movedFrom[slot]) continue;
+            while (next < source.deleted.size() && (source.deleted[next] || source.movedTo[next]))
                 ++next;
-            if (next == source.rowDeleted.size())
-                fail("Invalid update: the " + terms_.unit + "s of section " + n(int64_t(s)) +
+            if (next == source.deleted.size())
+                fail("Invalid update: the " + terms_.unit + "s of section " + n(s) +
                      " do not add up");
-            if (!source.rowReloaded[next])
-                source.rowTargets[next] =
-                    IndexPath{static_cast<int64_t>(s), static_cast<int64_t>(slot)};
+            if (!source.reloaded[next]) source.targets[next] = IndexPath{s, int64_t(slot)};
             ++next;
         }
     }
@@ -284,18 +302,22 @@ bool ListUpdateMapping::isSectionReloaded(int64_t oldSection) const {
 std::optional<IndexPath> ListUpdateMapping::indexPathAfterUpdate(const IndexPath& oldPath) const {
     if (oldPath.section < 0 || oldPath.section >= static_cast<int64_t>(old_.size()))
         return std::nullopt;
-    const OldSection& section = old_[static_cast<size_t>(oldPath.section)];
-    if (oldPath.row < 0 || oldPath.row >= static_cast<int64_t>(section.rowTargets.size()))
-        return std::nullopt;
-    return section.rowTargets[static_cast<size_t>(oldPath.row)];
+    const auto s = static_cast<size_t>(oldPath.section);
+    if (oldPath.row < 0 || oldPath.row >= oldCounts_[s]) return std::nullopt;
+    if (auto rows = oldRows_.find(oldPath.section); rows != oldRows_.end())
+        return rows->second.targets[static_cast<size_t>(oldPath.row)];
+    const OldSection& section = old_[s];
+    if (!section.target || section.reloaded) return std::nullopt;
+    return IndexPath{*section.target, oldPath.row};
 }
 
 std::optional<int64_t> ListUpdateMapping::unchangedSourceOfSection(int64_t newSection) const {
     if (newSection < 0 || newSection >= static_cast<int64_t>(new_.size())) return std::nullopt;
     const NewSection& section = new_[static_cast<size_t>(newSection)];
-    if (section.inserted || !section.source || section.rowsChanged) return std::nullopt;
-    const OldSection& source = old_[static_cast<size_t>(*section.source)];
-    if (source.reloaded || source.rowsChanged) return std::nullopt;
+    if (section.inserted || !section.source) return std::nullopt;
+    if (!newRows_.empty() && newRows_.contains(newSection)) return std::nullopt;
+    if (old_[static_cast<size_t>(*section.source)].reloaded) return std::nullopt;
+    if (!oldRows_.empty() && oldRows_.contains(*section.source)) return std::nullopt;
     return section.source;
 }
 

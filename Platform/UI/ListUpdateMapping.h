@@ -61,6 +61,12 @@ private:
     void mapSections();
     void mapRows();
 
+    struct OldRows;
+    struct NewRows;
+    // The rows of a section, made on the first call.
+    OldRows& oldRowsOf(int64_t section);
+    NewRows& newRowsOf(int64_t section);
+
     Terms terms_;
     std::vector<int64_t> oldCounts_;
     std::vector<int64_t> newCounts_;
@@ -69,23 +75,29 @@ private:
         bool deleted = false;
         bool reloaded = false;
         std::optional<int64_t> movedTo;
-        std::vector<bool> rowDeleted;
-        std::vector<bool> rowReloaded;
-        std::vector<std::optional<IndexPath>> rowMovedTo;
         std::optional<int64_t> target;
-        std::vector<std::optional<IndexPath>> rowTargets;
-        bool rowsChanged = false;
     };
     struct NewSection {
         bool inserted = false;
         std::optional<int64_t> movedFrom;
-        std::vector<bool> rowInserted;
-        std::vector<std::optional<IndexPath>> rowMovedFrom;
         std::optional<int64_t> source;
-        bool rowsChanged = false;
+    };
+    // Row by row, only the sections a change names a row of and the sections they pair with: the
+    // rows of any other section keep their places, so a batch costs what it changes.
+    struct OldRows {
+        std::vector<bool> deleted;
+        std::vector<bool> reloaded;
+        std::vector<std::optional<IndexPath>> movedTo;
+        std::vector<std::optional<IndexPath>> targets;
+    };
+    struct NewRows {
+        std::vector<bool> inserted;
+        std::vector<std::optional<IndexPath>> movedFrom;
     };
     std::vector<OldSection> old_;
     std::vector<NewSection> new_;
+    std::map<int64_t, OldRows> oldRows_;
+    std::map<int64_t, NewRows> newRows_;
 };
 
 } // namespace platform

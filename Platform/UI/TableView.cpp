@@ -171,7 +171,7 @@ void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdat
     // A section that stayed whole keeps its heights as they were; only the rows of the sections
     // a batch changed are looked at one by one, so a batch costs the same at any length.
     std::vector<std::optional<int64_t>> wholeFrom(counts.size());
-    std::vector<bool> carriedWhole(geometry_.sections().size(), false);
+    std::vector<char> carriedWhole(static_cast<size_t>(geometry_.numberOfSections()), false);
     if (stayed) {
         for (size_t s = 0; s < counts.size(); ++s) {
             wholeFrom[s] = stayed->unchangedSourceOfSection(static_cast<int64_t>(s));
@@ -184,17 +184,16 @@ void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdat
         double height;
         bool measured;
     };
-    std::vector<std::vector<std::optional<Known>>> known;
+    std::map<size_t, std::vector<std::optional<Known>>> known;
     if (stayed) {
-        known.resize(counts.size());
         for (size_t s = 0; s < counts.size(); ++s) {
             if (!wholeFrom[s]) known[s].resize(static_cast<size_t>(counts[s]));
         }
-        const auto oldCounts = geometry_.rowCounts();
         const double width = bounds().size.width;
-        for (size_t s = 0; s < oldCounts.size(); ++s) {
+        for (size_t s = 0; s < carriedWhole.size(); ++s) {
             if (carriedWhole[s]) continue;
-            for (int64_t r = 0; r < oldCounts[s]; ++r) {
+            const int64_t rows = geometry_.numberOfRowsInSection(static_cast<int64_t>(s));
+            for (int64_t r = 0; r < rows; ++r) {
                 const IndexPath path{static_cast<int64_t>(s), r};
                 const auto to = stayed->indexPathAfterUpdate(path);
                 if (!to) continue;
@@ -206,43 +205,34 @@ void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdat
             }
         }
     }
-    std::vector<TableViewGeometry::Section> oldSections;
-    std::vector<std::vector<bool>> oldMeasured;
-    if (stayed) {
-        oldSections = geometry_.sections();
-        oldMeasured = std::move(measured_);
-    }
-    std::vector<TableViewGeometry::Section> sections(counts.size());
-    for (size_t s = 0; s < counts.size(); ++s)
-        sections[s].rowHeights.assign(static_cast<size_t>(counts[s]), 0);
-    // The counts are answered from here on, also while the heights are being asked.
-    geometry_.setSections(sections);
+    auto oldMeasured = std::move(measured_);
     measured_.clear();
+    // The counts are answered from here on, also while the heights are being asked.
+    geometry_.setSections(counts, wholeFrom);
     auto d = delegate();
     for (size_t s = 0; s < counts.size(); ++s) {
         const auto section = static_cast<int64_t>(s);
-        sections[s].headerHeight = askHeaderHeight(section);
         if (wholeFrom[s]) {
-            const auto from = static_cast<size_t>(*wholeFrom[s]);
-            sections[s].rowHeights = std::move(oldSections[from].rowHeights);
             if (estimating) {
+                const auto from = static_cast<size_t>(*wholeFrom[s]);
                 const bool sameRows = from < oldMeasured.size() &&
                                       oldMeasured[from].size() == static_cast<size_t>(counts[s]);
                 measured_.push_back(sameRows
                                         ? std::move(oldMeasured[from])
                                         : std::vector<bool>(static_cast<size_t>(counts[s]), false));
             }
-            sections[s].footerHeight = askFooterHeight(section);
             continue;
         }
+        geometry_.setHeaderHeight(section, askHeaderHeight(section));
         if (estimating) measured_.emplace_back(static_cast<size_t>(counts[s]), false);
+        const auto found = known.find(s);
         for (int64_t r = 0; r < counts[s]; ++r) {
             const IndexPath path{section, r};
             const auto row = static_cast<size_t>(r);
             double height;
-            if (!known.empty() && known[s][row]) {
-                height = known[s][row]->height;
-                if (estimating) measured_[s][row] = known[s][row]->measured;
+            if (found != known.end() && found->second[row]) {
+                height = found->second[row]->height;
+                if (estimating) measured_[s][row] = found->second[row]->measured;
             } else if (estimating) {
                 const auto estimate =
                     d ? d->tableViewEstimatedHeightForRowAtIndexPath(*this, path) : std::nullopt;
@@ -250,11 +240,10 @@ void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdat
             } else {
                 height = askRowHeight(path);
             }
-            sections[s].rowHeights[row] = height;
+            geometry_.setRowHeight(path, height);
         }
-        sections[s].footerHeight = askFooterHeight(section);
+        geometry_.setFooterHeight(section, askFooterHeight(section));
     }
-    geometry_.setSections(std::move(sections));
     laidOutWidth_ = bounds().size.width;
     setContentSize({laidOutWidth_, geometry_.contentHeight()});
 }

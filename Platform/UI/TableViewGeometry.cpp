@@ -13,25 +13,83 @@ bool reaches(double top, double height, double from, double to) {
 
 } // namespace
 
-void TableViewGeometry::setSections(std::vector<Section> sections) {
-    sections_ = std::move(sections);
+void TableViewGeometry::setSections(const std::vector<int64_t>& counts,
+                                    const std::vector<std::optional<int64_t>>& keptFrom) {
+    const auto rowsOf = [&](size_t s) {
+        return static_cast<size_t>(std::max<int64_t>(0, counts[s]));
+    };
+    const auto keeps = [&](size_t s, size_t from) {
+        return s < keptFrom.size() && keptFrom[s] == static_cast<int64_t>(from) &&
+               from < sections_.size() && sections_[from].rowHeights.size() == rowsOf(s);
+    };
+    // The sections kept where they were stay in place; those below are laid out again.
+    size_t first = 0;
+    while (first < counts.size() && keeps(first, first))
+        ++first;
+    std::vector<Section> rest(counts.size() - first);
+    for (size_t s = first; s < counts.size(); ++s) {
+        Section& section = rest[s - first];
+        const auto from = s < keptFrom.size() ? keptFrom[s] : std::nullopt;
+        if (from && *from >= static_cast<int64_t>(first) && keeps(s, static_cast<size_t>(*from)))
+            section = std::move(sections_[static_cast<size_t>(*from)]);
+        else
+            section.rowHeights.assign(rowsOf(s), 0);
+    }
+    sections_.resize(first);
+    for (Section& section : rest)
+        sections_.push_back(std::move(section));
+    std::erase_if(stale_, [&](size_t s) { return s >= first; });
+    for (size_t s = first; s < sections_.size(); ++s) {
+        if (sections_[s].stale) stale_.push_back(s);
+    }
+    topsValid_ = std::min(topsValid_, first);
     dirty_ = true;
 }
 
 void TableViewGeometry::setTableHeaderHeight(double height) {
+    if (height == tableHeaderHeight_) return;
     tableHeaderHeight_ = height;
+    topsValid_ = 0;
     dirty_ = true;
 }
 
 void TableViewGeometry::setTableFooterHeight(double height) {
     tableFooterHeight_ = height;
-    dirty_ = true;
+}
+
+void TableViewGeometry::setHeaderHeight(int64_t section, double height) {
+    if (section < 0 || section >= numberOfSections()) return;
+    Section& changed = sections_[static_cast<size_t>(section)];
+    if (changed.headerHeight == height) return;
+    changed.headerHeight = height;
+    sectionChanged(static_cast<size_t>(section), 0);
+}
+
+void TableViewGeometry::setFooterHeight(int64_t section, double height) {
+    if (section < 0 || section >= numberOfSections()) return;
+    Section& changed = sections_[static_cast<size_t>(section)];
+    if (changed.footerHeight == height) return;
+    changed.footerHeight = height;
+    sectionChanged(static_cast<size_t>(section), changed.rowHeights.size());
 }
 
 void TableViewGeometry::setRowHeight(const IndexPath& indexPath, double height) {
     if (!contains(indexPath)) return;
-    sections_[static_cast<size_t>(indexPath.section)]
-        .rowHeights[static_cast<size_t>(indexPath.row)] = height;
+    const auto row = static_cast<size_t>(indexPath.row);
+    double& current = sections_[static_cast<size_t>(indexPath.section)].rowHeights[row];
+    if (current == height) return;
+    current = height;
+    sectionChanged(static_cast<size_t>(indexPath.section), row + 1);
+}
+
+void TableViewGeometry::sectionChanged(size_t section, size_t fromRow) {
+    Section& changed = sections_[section];
+    changed.offsetsValid = std::min(changed.offsetsValid, fromRow);
+    if (!changed.stale) {
+        changed.stale = true;
+        stale_.push_back(section);
+    }
+    topsValid_ = std::min(topsValid_, section + 1);
     dirty_ = true;
 }
 
@@ -52,25 +110,43 @@ bool TableViewGeometry::contains(const IndexPath& indexPath) const {
     return indexPath.row >= 0 && indexPath.row < numberOfRowsInSection(indexPath.section);
 }
 
+void TableViewGeometry::refresh(const Section& section) const {
+    section.stale = false;
+    const size_t rows = section.rowHeights.size();
+    section.rowOffsets.resize(rows);
+    size_t r = std::min(section.offsetsValid, rows);
+    double y =
+        r == 0 ? section.headerHeight : section.rowOffsets[r - 1] + section.rowHeights[r - 1];
+    for (; r < rows; ++r) {
+        section.rowOffsets[r] = y;
+        y += section.rowHeights[r];
+    }
+    section.offsetsValid = rows;
+    section.height = y + section.footerHeight;
+}
+
 void TableViewGeometry::update() const {
     if (!dirty_) return;
     dirty_ = false;
-    sectionTops_.resize(sections_.size());
-    rowTops_.resize(sections_.size());
-    double y = tableHeaderHeight_;
-    for (size_t s = 0; s < sections_.size(); ++s) {
-        const Section& section = sections_[s];
+    for (size_t s : stale_)
+        refresh(sections_[s]);
+    stale_.clear();
+    const size_t count = sections_.size();
+    sectionTops_.resize(count);
+    size_t s = std::min(topsValid_, count);
+    double y = s == 0 ? tableHeaderHeight_ : sectionTops_[s - 1] + sections_[s - 1].height;
+    for (; s < count; ++s) {
         sectionTops_[s] = y;
-        y += section.headerHeight;
-        auto& tops = rowTops_[s];
-        tops.resize(section.rowHeights.size());
-        for (size_t r = 0; r < section.rowHeights.size(); ++r) {
-            tops[r] = y;
-            y += section.rowHeights[r];
-        }
-        y += section.footerHeight;
+        y += sections_[s].height;
     }
+    topsValid_ = count;
     sectionsBottom_ = y;
+}
+
+size_t TableViewGeometry::firstSectionReaching(double y) const {
+    const auto first = std::lower_bound(sectionTops_.begin(), sectionTops_.end(), y);
+    return first == sectionTops_.begin() ? 0
+                                         : static_cast<size_t>(first - sectionTops_.begin()) - 1;
 }
 
 Rect TableViewGeometry::rectForRow(const IndexPath& indexPath, double width) const {
@@ -78,7 +154,7 @@ Rect TableViewGeometry::rectForRow(const IndexPath& indexPath, double width) con
     update();
     const auto s = static_cast<size_t>(indexPath.section);
     const auto r = static_cast<size_t>(indexPath.row);
-    return {0, rowTops_[s][r], width, sections_[s].rowHeights[r]};
+    return {0, sectionTops_[s] + sections_[s].rowOffsets[r], width, sections_[s].rowHeights[r]};
 }
 
 Rect TableViewGeometry::rectForHeaderInSection(int64_t section, double width) const {
@@ -92,7 +168,7 @@ Rect TableViewGeometry::rectForFooterInSection(int64_t section, double width) co
     if (section < 0 || section >= numberOfSections()) return Rect::zero();
     update();
     const auto s = static_cast<size_t>(section);
-    const double bottom = s + 1 < sections_.size() ? sectionTops_[s + 1] : sectionsBottom_;
+    const double bottom = sectionTops_[s] + sections_[s].height;
     return {0, bottom - sections_[s].footerHeight, width, sections_[s].footerHeight};
 }
 
@@ -109,16 +185,18 @@ double TableViewGeometry::contentHeight() const {
 std::vector<IndexPath> TableViewGeometry::rowsInRange(double top, double bottom) const {
     update();
     std::vector<IndexPath> rows;
-    for (size_t s = 0; s < sections_.size(); ++s) {
-        const auto& tops = rowTops_[s];
+    for (size_t s = firstSectionReaching(top); s < sections_.size() && sectionTops_[s] < bottom;
+         ++s) {
+        const double base = sectionTops_[s];
+        const auto& offsets = sections_[s].rowOffsets;
         const auto& heights = sections_[s].rowHeights;
-        if (tops.empty() || tops.front() >= bottom) continue;
-        if (tops.back() + heights.back() < top) continue;
         // Only the last row that starts above the range can reach into it.
-        auto first = std::lower_bound(tops.begin(), tops.end(), top);
-        size_t r = first == tops.begin() ? 0 : static_cast<size_t>(first - tops.begin()) - 1;
-        for (; r < tops.size() && tops[r] < bottom; ++r) {
-            if (reaches(tops[r], heights[r], top, bottom))
+        const auto first =
+            std::lower_bound(offsets.begin(), offsets.end(), top,
+                             [base](double offset, double y) { return base + offset < y; });
+        size_t r = first == offsets.begin() ? 0 : static_cast<size_t>(first - offsets.begin()) - 1;
+        for (; r < offsets.size() && base + offsets[r] < bottom; ++r) {
+            if (reaches(base + offsets[r], heights[r], top, bottom))
                 rows.push_back({static_cast<int64_t>(s), static_cast<int64_t>(r)});
         }
     }
@@ -128,7 +206,8 @@ std::vector<IndexPath> TableViewGeometry::rowsInRange(double top, double bottom)
 std::vector<int64_t> TableViewGeometry::headersInRange(double top, double bottom) const {
     update();
     std::vector<int64_t> headers;
-    for (size_t s = 0; s < sections_.size(); ++s) {
+    for (size_t s = firstSectionReaching(top); s < sections_.size() && sectionTops_[s] < bottom;
+         ++s) {
         const double height = sections_[s].headerHeight;
         if (height > 0 && reaches(sectionTops_[s], height, top, bottom))
             headers.push_back(static_cast<int64_t>(s));
@@ -137,8 +216,10 @@ std::vector<int64_t> TableViewGeometry::headersInRange(double top, double bottom
 }
 
 std::vector<int64_t> TableViewGeometry::footersInRange(double top, double bottom) const {
+    update();
     std::vector<int64_t> footers;
-    for (size_t s = 0; s < sections_.size(); ++s) {
+    for (size_t s = firstSectionReaching(top); s < sections_.size() && sectionTops_[s] < bottom;
+         ++s) {
         const Rect rect = rectForFooterInSection(static_cast<int64_t>(s), 0);
         if (rect.size.height > 0 && reaches(rect.origin.y, rect.size.height, top, bottom))
             footers.push_back(static_cast<int64_t>(s));

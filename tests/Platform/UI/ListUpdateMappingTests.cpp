@@ -67,6 +67,30 @@ TEST(ListUpdateMapping, TellsWhichSectionsStayedWhole) {
     EXPECT_EQ(append.unchangedSourceOfSection(2), std::nullopt);
 }
 
+// Rows no change names keep their places, in their section's new place; a section whose partner
+// gained or lost rows shifts them.
+TEST(ListUpdateMapping, RowsBesideAChangeKeepOrShiftTheirPlaces) {
+    // Sections 0 [a b], 1 [c d e], 2 [f]: a row is inserted at the top of section 1 and section 2
+    // is deleted; a new section comes first.
+    const ListUpdateMapping inserted(
+        kTerms, {2, 3, 1}, {0, 2, 4},
+        {insert({0, kSection}), insert({2, 0}), remove({2, kSection})});
+    EXPECT_EQ(inserted.indexPathAfterUpdate({0, 1}), (IndexPath{1, 1}));
+    EXPECT_EQ(inserted.indexPathAfterUpdate({1, 0}), (IndexPath{2, 1}));
+    EXPECT_EQ(inserted.indexPathAfterUpdate({1, 2}), (IndexPath{2, 3}));
+    EXPECT_EQ(inserted.indexPathAfterUpdate({2, 0}), std::nullopt) << "deleted";
+    EXPECT_EQ(inserted.indexPathAfterUpdate({0, 2}), std::nullopt) << "beyond the section";
+    EXPECT_EQ(inserted.unchangedSourceOfSection(1), 0);
+    EXPECT_EQ(inserted.unchangedSourceOfSection(2), std::nullopt);
+
+    // A row of section 0 deleted: the rows below it move up, section 1 is left alone.
+    const ListUpdateMapping deleted(kTerms, {3, 2}, {2, 2}, {remove({0, 0})});
+    EXPECT_EQ(deleted.indexPathAfterUpdate({0, 0}), std::nullopt);
+    EXPECT_EQ(deleted.indexPathAfterUpdate({0, 2}), (IndexPath{0, 1}));
+    EXPECT_EQ(deleted.indexPathAfterUpdate({1, 1}), (IndexPath{1, 1}));
+    EXPECT_EQ(deleted.unchangedSourceOfSection(1), 1);
+}
+
 TEST(ListUpdateMapping, SectionMovesCarryTheirRows) {
     const ListUpdateMapping mapping(kTerms, {1, 2, 3}, {2, 3, 1, 1},
                                     {move({0, kSection}, {2, kSection}), insert({3, kSection})});

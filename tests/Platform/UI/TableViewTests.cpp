@@ -225,6 +225,22 @@ TEST_F(TableFixture, EstimatedHeightsAreReplacedOnlyForRowsOnScreen) {
     EXPECT_EQ(table->indexPathsForVisibleRows(), rowsOf(0, 0, 9));
 }
 
+// A row measured on screen moves every row below it, in its section and in the sections after.
+TEST_F(TableFixture, MeasuredRowsMoveTheRowsBelowThem) {
+    model->rows = {20, 20};
+    table->setEstimatedRowHeight(60);
+    table->reloadData();
+    layout();
+    EXPECT_EQ(table->rectForRowAtIndexPath({1, 0}), (Rect{0, 10 * 44 + 10 * 60, 320, 60}));
+    EXPECT_EQ(table->contentSize().height, 10 * 44 + 30 * 60);
+    table->setContentOffset({0, 10 * 44 + 10 * 60});
+    layout();
+    EXPECT_EQ(table->indexPathsForVisibleRows(), rowsOf(1, 0, 9));
+    EXPECT_EQ(table->rectForRowAtIndexPath({1, 19}),
+              (Rect{0, 10 * 44 + 10 * 60 + 10 * 44 + 9 * 60, 320, 60}));
+    EXPECT_EQ(table->contentSize().height, 20 * 44 + 20 * 60);
+}
+
 TEST_F(TableFixture, BatchUpdateWithWrongCountsThrows) {
     layout();
     // The model still has 100 rows: deleting one does not add up.
@@ -334,6 +350,75 @@ TEST_F(TableFixture, ABatchAsksTheHeightsOfNewAndReloadedRowsOnly) {
     EXPECT_EQ(heightsAsked().size(), 6u);
     EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}).height(), 44);
     EXPECT_EQ(table->contentSize().height, 5 + 44 * 3 + 45 + 44);
+}
+
+// Each batch below lays out again only the sections it changed; every row, header and the
+// content's height must still stack as if the whole table had been laid out afresh.
+TEST_F(TableFixture, RowsStackAfterEveryKindOfBatch) {
+    const auto setModel = [&](const std::vector<std::vector<double>>& sections) {
+        model->rows.clear();
+        model->heights.clear();
+        model->headerTitles.clear();
+        for (size_t s = 0; s < sections.size(); ++s) {
+            model->rows.push_back(static_cast<int64_t>(sections[s].size()));
+            model->headerTitles[static_cast<int64_t>(s)] = "Section";
+            for (size_t r = 0; r < sections[s].size(); ++r)
+                model->heights[{static_cast<int64_t>(s), static_cast<int64_t>(r)}] = sections[s][r];
+        }
+    };
+    const auto expectStacked = [&](const std::vector<std::vector<double>>& sections,
+                                   const std::string& step) {
+        double y = 0;
+        for (size_t s = 0; s < sections.size(); ++s) {
+            const auto section = static_cast<int64_t>(s);
+            EXPECT_EQ(table->rectForHeaderInSection(section), (Rect{0, y, 320, 22}))
+                << step << " header " << s;
+            y += 22;
+            for (size_t r = 0; r < sections[s].size(); ++r) {
+                const IndexPath path{section, static_cast<int64_t>(r)};
+                EXPECT_EQ(table->rectForRowAtIndexPath(path), (Rect{0, y, 320, sections[s][r]}))
+                    << step << " " << at(path);
+                EXPECT_EQ(table->indexPathForRowAtPoint({10, y + sections[s][r] / 2}), path)
+                    << step << " " << at(path);
+                y += sections[s][r];
+            }
+        }
+        EXPECT_EQ(table->contentSize().height, y) << step;
+    };
+    std::vector<std::vector<double>> sections = {{10, 20, 30}, {40, 50}, {60}};
+    setModel(sections);
+    table->reloadData();
+    layout();
+    expectStacked(sections, "loaded");
+
+    sections.push_back({70, 80});
+    setModel(sections);
+    table->insertSectionsWithRowAnimation({3}, TableViewRowAnimation::None);
+    expectStacked(sections, "section appended");
+
+    sections[1][0] = 45;
+    setModel(sections);
+    table->reloadRowsAtIndexPathsWithRowAnimation({{1, 0}}, TableViewRowAnimation::None);
+    expectStacked(sections, "row reloaded taller");
+
+    sections.insert(sections.begin(), {5});
+    setModel(sections);
+    table->insertSectionsWithRowAnimation({0}, TableViewRowAnimation::None);
+    expectStacked(sections, "section prepended");
+
+    sections[2].pop_back();
+    sections[4].push_back(90);
+    setModel(sections);
+    table->beginUpdates();
+    table->deleteRowsAtIndexPathsWithRowAnimation({{2, 1}}, TableViewRowAnimation::None);
+    table->insertRowsAtIndexPathsWithRowAnimation({{4, 2}}, TableViewRowAnimation::None);
+    table->endUpdates();
+    expectStacked(sections, "rows deleted and inserted");
+
+    sections.erase(sections.begin() + 3);
+    setModel(sections);
+    table->deleteSectionsWithRowAnimation({3}, TableViewRowAnimation::None);
+    expectStacked(sections, "section deleted");
 }
 
 TEST_F(TableFixture, TapsAskTheDelegateButProgrammaticSelectionDoesNot) {
