@@ -158,7 +158,9 @@ TEST_F(ChatSettingsScenario, EditThenDeleteARowRemovesTheMemberOnceTheServerConf
     EXPECT_TRUE(presenter()->state->removeCandidatesFromChatMembers.empty());
 
     ASSERT_TRUE(backToConversation());
-    EXPECT_EQ(conversation->titleView->subtitle(), "2 members");
+    // The bar says "Connecting..." while the chat's channels are joined again; then the count.
+    EXPECT_TRUE(waitFor([&] { return conversation->titleView->subtitle() == "2 members"; }))
+        << conversation->titleView->subtitle();
 }
 
 // A refusal is the server's answer, not a lost connection: its reason shows once, nothing is
