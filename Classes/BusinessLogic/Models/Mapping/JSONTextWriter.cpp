@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -111,7 +112,10 @@ template <class N> void appendNumber(std::string& out, N number) {
 
 } // namespace
 
-JSONTextWriter::JSONTextWriter() {
+JSONTextWriter::JSONTextWriter() : JSONTextWriter(std::string()) {}
+
+JSONTextWriter::JSONTextWriter(std::string buffer) : text_(std::move(buffer)) {
+    text_.clear();
     // Most archives fit, so the text grows once or not at all.
     text_.reserve(512);
 }
@@ -151,10 +155,7 @@ void JSONTextWriter::key(std::string_view name) {
 }
 
 void JSONTextWriter::quotedKey(std::string_view quotedName) {
-    separate();
-    text_ += quotedName;
-    text_ += ':';
-    afterKey_ = true;
+    pendingKey_ = quotedName;
 }
 
 void JSONTextWriter::string(std::string_view text) {
@@ -199,6 +200,7 @@ void JSONTextWriter::rewind(const Mark& mark) {
     text_.resize(mark.size);
     first_ = mark.first;
     afterKey_ = mark.afterKey;
+    pendingKey_ = mark.pendingKey;
 }
 
 void JSONTextWriter::separate() {
@@ -208,4 +210,8 @@ void JSONTextWriter::separate() {
         text_ += ',';
     }
     first_ = false;
+    if (pendingKey_.empty()) return;
+    text_ += pendingKey_;
+    text_ += ':';
+    pendingKey_ = {};
 }
