@@ -202,19 +202,23 @@ ObjectCache::Object ObjectCache::adopt(const std::string& key, const Decoder& de
 
 void ObjectCache::write(const Entries& entries) {
     QV_ASSERT_ON_QUEUE(queue_);
-    for (const auto& entry : entries) {
-        if (entry.object) remember(entry.key, entry.object);
-    }
-    std::vector<std::pair<std::string_view, std::string>> archives;
-    archives.reserve(entries.size());
+    std::vector<std::string_view> keys;
+    std::vector<const ObjectCacheCoding*> sources;
+    keys.reserve(entries.size());
+    sources.reserve(entries.size());
     for (const auto& entry : entries) {
         if (!entry.object) continue;
-        const auto& source = entry.archiveSource ? *entry.archiveSource : *entry.object;
-        archives.emplace_back(entry.key, source.archivedText());
+        remember(entry.key, entry.object);
+        keys.push_back(entry.key);
+        sources.push_back(entry.archiveSource ? entry.archiveSource.get() : entry.object.get());
     }
-    auto error = onDisk([&](ObjectCacheDatabase& disk) { return disk.setValues(archives); });
-    if (error)
-        report(archives.empty() ? std::string() : std::string(archives.front().first), *error);
+    // Each archive is written as its row is inserted, into one buffer.
+    auto error = onDisk([&](ObjectCacheDatabase& disk) {
+        return disk.setValues(keys, [&](size_t index, std::string& text) {
+            sources[index]->writeArchivedText(text);
+        });
+    });
+    if (error) report(keys.empty() ? std::string() : std::string(keys.front()), *error);
 }
 
 void ObjectCache::remember(const std::string& key, const Object& object) {

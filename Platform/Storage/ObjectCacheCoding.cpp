@@ -5,8 +5,14 @@
 namespace platform {
 
 std::string ObjectCacheCoding::archivedText() const {
+    std::string text;
+    writeArchivedText(text);
+    return text;
+}
+
+void ObjectCacheCoding::writeArchivedText(std::string& text) const {
     // Replacing invalid UTF-8 keeps a model's odd text from failing the whole write.
-    return archivedValue().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text = archivedValue().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace platform

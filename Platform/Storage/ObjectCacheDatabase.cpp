@@ -4,6 +4,8 @@
 #include "Platform/Storage/Statement.h"
 #include "Platform/Storage/Transaction.h"
 
+#include <utility>
+
 namespace platform {
 
 std::unique_ptr<ObjectCacheDatabase> ObjectCacheDatabase::open(const std::filesystem::path& path,
@@ -57,13 +59,17 @@ std::optional<QVError> ObjectCacheDatabase::readValuesForKeys(
 }
 
 std::optional<QVError>
-ObjectCacheDatabase::setValues(std::span<const std::pair<std::string_view, std::string>> values) {
+ObjectCacheDatabase::setValues(std::span<const std::string_view> keys,
+                               const std::function<void(size_t index, std::string& value)>& write) {
     std::optional<QVError> error;
     Transaction transaction(*database_, error);
     if (error) return error;
-    for (const auto& [key, value] : values) {
+    std::string value;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        // Reset first: it lets go of the buffer's last text before the buffer changes.
         insert_->reset();
-        insert_->bindTextInPlace(1, key).bindTextInPlace(2, value);
+        write(i, value);
+        insert_->bindTextInPlace(1, keys[i]).bindTextInPlace(2, value);
         if (auto failed = run(*insert_)) return failed;
     }
     return transaction.commit();

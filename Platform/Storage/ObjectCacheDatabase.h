@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace platform {
 
@@ -30,9 +29,11 @@ public:
     [[nodiscard]] std::optional<QVError>
     readValuesForKeys(std::span<const std::string_view> keys,
                       const std::function<void(size_t index, std::string_view value)>& found);
-    // All or none, in one transaction.
+    // Stores under each key the value `write` puts into the text it is handed (emptied or not),
+    // all or none, in one transaction. The text is one buffer reused from key to key.
     [[nodiscard]] std::optional<QVError>
-    setValues(std::span<const std::pair<std::string_view, std::string>> values);
+    setValues(std::span<const std::string_view> keys,
+              const std::function<void(size_t index, std::string& value)>& write);
     [[nodiscard]] std::optional<QVError> removeValueForKey(const std::string& key);
     [[nodiscard]] std::optional<QVError> removeAllValues();
 

@@ -45,7 +45,6 @@ QVStoredObjectsList::read(const std::string& identifier,
             list->keys_.insert(list->keys_.end(), chunkKeysRead.begin(), chunkKeysRead.end());
         }
     }
-    list->keySet_.insert(list->keys_.begin(), list->keys_.end());
     return list;
 }
 
@@ -65,15 +64,16 @@ bool QVStoredObjectsList::isCurrent() const {
 platform::ObjectCache::Entries QVStoredObjectsList::replace(std::vector<std::string> keys) {
     keys_ = std::move(keys);
     headCount_ = keys_.size();
-    keySet_ = std::unordered_set<std::string>(keys_.begin(), keys_.end());
+    keySet_.reset();
     irregular_ = false;
     return writeHead(0);
 }
 
 platform::ObjectCache::Entries QVStoredObjectsList::append(const std::vector<std::string>& keys) {
+    if (!keySet_) keySet_.emplace(keys_.begin(), keys_.end());
     std::vector<std::string> added;
     for (const auto& key : keys) {
-        if (!keySet_.contains(key)) added.push_back(key);
+        if (!keySet_->contains(key)) added.push_back(key);
     }
     if (irregular_ || !head_) {
         auto all = keys_;
@@ -84,7 +84,7 @@ platform::ObjectCache::Entries QVStoredObjectsList::append(const std::vector<std
     const size_t chunksBefore = chunkCount();
     const size_t firstTouched = (keys_.size() - headCount_) / kChunkSize;
     keys_.insert(keys_.end(), added.begin(), added.end());
-    keySet_.insert(added.begin(), added.end());
+    keySet_->insert(added.begin(), added.end());
     const size_t chunks = chunkCount();
     platform::ObjectCache::Entries entries;
     for (size_t index = firstTouched; index < chunks; ++index)

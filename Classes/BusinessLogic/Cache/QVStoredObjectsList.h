@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -51,7 +52,8 @@ private:
     std::shared_ptr<QVObjectsList> head_;
     std::vector<std::string> keys_;
     size_t headCount_ = 0;
-    std::unordered_set<std::string> keySet_;
+    // The keys as a set, made by the first append: a list only replaced and read needs none.
+    std::optional<std::unordered_set<std::string>> keySet_;
     // A chunk was missing or short when read: the next change writes the list whole.
     bool irregular_ = false;
 };

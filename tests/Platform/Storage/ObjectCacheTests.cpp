@@ -112,9 +112,11 @@ TEST_F(ObjectCacheTest, HandsOutTheSameInstanceWhileItLivesAndAnEqualOneAfter) {
 
 TEST_F(ObjectCacheTest, KeepsEntriesInTheFileUntilRemoved) {
     auto cache = makeCache();
-    cache->setObjects({{"a", std::make_shared<Note>("1")},
+    // Archives of one write share a buffer: a short one after a long one is stored whole and alone.
+    cache->setObjects({{"a", std::make_shared<Note>("1, longer than the next one")},
                        {"b", std::make_shared<Note>("2")},
                        {"a", std::make_shared<Note>("3")}});
+    EXPECT_EQ(textOnDisk("b"), R"({"text":"2"})");
     auto objects = makeCache()->objectsForKeys({"b", "missing", "a"}, Note::decode);
     ASSERT_EQ(objects.size(), 3u);
     EXPECT_EQ(note(objects[0])->text, "2");

@@ -71,15 +71,15 @@ nlohmann::json BaseObject::archivedValue() const {
     return archive;
 }
 
-std::string BaseObject::archivedText() const {
-    JSONTextWriter writer;
+void BaseObject::writeArchivedText(std::string& text) const {
+    JSONTextWriter writer(std::move(text));
     writer.beginObject();
     writer.key(kClassKey);
     writer.string(className());
     writer.key(kDictionaryRepresentationKey);
     mapping().writeText(*this, writer);
     writer.endObject();
-    return writer.take();
+    text = writer.take();
 }
 
 std::shared_ptr<BaseObject> BaseObject::objectWithArchive(platform::JSONView archive) {

@@ -64,7 +64,7 @@ public:
     // {"class": name, "dictionaryRepresentation": {...}}.
     nlohmann::json archivedValue() const override;
     // The dump of archivedValue(), written without building it.
-    std::string archivedText() const override;
+    void writeArchivedText(std::string& text) const override;
     // The object an archive describes; nullptr for a malformed archive or an unknown class.
     static std::shared_ptr<BaseObject> objectWithArchive(platform::JSONView archive);
 

@@ -34,6 +34,11 @@ bool DateMappingKind::write(const Value& value, nlohmann::json& out) const {
 
 bool DateMappingKind::writeText(const Value& value, JSONTextWriter& writer) const {
     if (!value) return false;
+    // Every archived object carries such dates: written without a string of their own.
+    if (ServerDateText::Text direct; serverFormat_ && ServerDateText::format(*value, direct)) {
+        writer.string(std::string_view(direct.data(), direct.size()));
+        return true;
+    }
     writer.string(text(*value));
     return true;
 }

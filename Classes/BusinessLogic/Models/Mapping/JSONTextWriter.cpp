@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -68,6 +69,23 @@ bool plainBytes(const char* bytes) {
             hasZero(word ^ (kOnes * '\\'))) == 0;
 }
 
+// Whether no byte of the text needs a look of its own, as most texts of an archive are.
+bool plainText(std::string_view text) {
+    const size_t size = text.size();
+    if (size < 8) {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') return false;
+        }
+        return true;
+    }
+    for (size_t i = 0; i + 8 < size; i += 8) {
+        if (!plainBytes(text.data() + i)) return false;
+    }
+    // The last word overlaps the one before it rather than leaving bytes to look at one by one.
+    return plainBytes(text.data() + size - 8);
+}
+
 // Appends the escaped text; false, appending a prefix only, when the text is not valid UTF-8.
 bool appendEscaped(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -111,7 +129,10 @@ template <class N> void appendNumber(std::string& out, N number) {
 
 } // namespace
 
-JSONTextWriter::JSONTextWriter() {
+JSONTextWriter::JSONTextWriter() : JSONTextWriter(std::string()) {}
+
+JSONTextWriter::JSONTextWriter(std::string buffer) : text_(std::move(buffer)) {
+    text_.clear();
     // Most archives fit, so the text grows once or not at all.
     text_.reserve(512);
 }
@@ -151,15 +172,20 @@ void JSONTextWriter::key(std::string_view name) {
 }
 
 void JSONTextWriter::quotedKey(std::string_view quotedName) {
-    separate();
-    text_ += quotedName;
-    text_ += ':';
-    afterKey_ = true;
+    pendingKey_ = quotedName;
 }
 
 void JSONTextWriter::string(std::string_view text) {
     separate();
     const size_t start = text_.size();
+    if (plainText(text)) {
+        text_.resize(start + text.size() + 2);
+        char* out = text_.data() + start;
+        out[0] = '"';
+        if (!text.empty()) std::memcpy(out + 1, text.data(), text.size());
+        out[text.size() + 1] = '"';
+        return;
+    }
     text_ += '"';
     if (!appendEscaped(text_, text)) {
         text_.resize(start);
@@ -199,13 +225,23 @@ void JSONTextWriter::rewind(const Mark& mark) {
     text_.resize(mark.size);
     first_ = mark.first;
     afterKey_ = mark.afterKey;
+    pendingKey_ = mark.pendingKey;
 }
 
 void JSONTextWriter::separate() {
-    if (afterKey_) {
-        afterKey_ = false;
-    } else if (!first_) {
-        text_ += ',';
-    }
+    const bool comma = !afterKey_ && !first_;
+    afterKey_ = false;
     first_ = false;
+    if (pendingKey_.empty()) {
+        if (comma) text_ += ',';
+        return;
+    }
+    // Separator, key and colon in one step: every member of an archive starts so.
+    const size_t start = text_.size();
+    text_.resize(start + (comma ? 1 : 0) + pendingKey_.size() + 1);
+    char* out = text_.data() + start;
+    if (comma) *out++ = ',';
+    std::memcpy(out, pendingKey_.data(), pendingKey_.size());
+    out[pendingKey_.size()] = ':';
+    pendingKey_ = {};
 }

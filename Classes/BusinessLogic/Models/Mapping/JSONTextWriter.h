@@ -16,9 +16,13 @@ public:
         size_t size;
         bool first;
         bool afterKey;
+        std::string_view pendingKey;
     };
 
     JSONTextWriter();
+    // Writes into the buffer's storage, emptied first, so that a caller writing one text after
+    // another (taking each back) allocates once.
+    explicit JSONTextWriter(std::string buffer);
 
     // The text as a JSON string, for a key written many times with quotedKey().
     static std::string quoted(std::string_view text);
@@ -28,6 +32,8 @@ public:
     void beginArray();
     void endArray();
     void key(std::string_view name);
+    // Written only with the value that follows, so a key whose value turns out absent costs no
+    // text to take back. The quoted name must outlive that value.
     void quotedKey(std::string_view quotedName);
 
     void string(std::string_view text);
@@ -38,7 +44,7 @@ public:
     // Any other value (floating-point numbers, a model's own JSON), through nlohmann's dump.
     void value(const nlohmann::json& dom);
 
-    Mark mark() const { return {text_.size(), first_, afterKey_}; }
+    Mark mark() const { return {text_.size(), first_, afterKey_, pendingKey_}; }
     void rewind(const Mark& mark);
 
     const std::string& text() const { return text_; }
@@ -51,4 +57,5 @@ private:
     // Whether the open container has no member yet.
     bool first_ = true;
     bool afterKey_ = false;
+    std::string_view pendingKey_;
 };

@@ -17,9 +17,12 @@ inline unsigned serverDateTwoDigits(const char* at, unsigned& notDigits) {
     return high * 10 + low;
 }
 
-void appendDigits(std::string& text, int value, int count) {
-    for (int divisor = count == 4 ? 1000 : 10; divisor > 0; divisor /= 10)
-        text.push_back(static_cast<char>('0' + value / divisor % 10));
+// Writes the value's last `count` digits at `at`.
+void putDigits(char* at, unsigned value, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        at[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
 }
 
 } // namespace
@@ -47,25 +50,30 @@ std::optional<QVDate> ServerDateText::parse(std::string_view text) {
 }
 
 std::optional<std::string> ServerDateText::format(QVDate date) {
+    Text text;
+    if (!format(date, text)) return std::nullopt;
+    return std::string(text.data(), text.size());
+}
+
+bool ServerDateText::format(QVDate date, Text& text) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(date);
     const auto days = std::chrono::floor<std::chrono::days>(seconds);
     const std::chrono::year_month_day day(days);
     const std::chrono::hh_mm_ss time(seconds - days);
     const int year = int(day.year());
-    if (year < kFirstYear || year > kLastYear) return std::nullopt;
-    std::string text;
-    text.reserve(kShape.size());
-    appendDigits(text, year, 4);
-    text.push_back('-');
-    appendDigits(text, int(unsigned(day.month())), 2);
-    text.push_back('-');
-    appendDigits(text, int(unsigned(day.day())), 2);
-    text.push_back('T');
-    appendDigits(text, int(time.hours().count()), 2);
-    text.push_back(':');
-    appendDigits(text, int(time.minutes().count()), 2);
-    text.push_back(':');
-    appendDigits(text, int(time.seconds().count()), 2);
-    text.push_back('Z');
-    return text;
+    if (year < kFirstYear || year > kLastYear) return false;
+    char* at = text.data();
+    putDigits(at, static_cast<unsigned>(year), 4);
+    at[4] = '-';
+    putDigits(at + 5, unsigned(day.month()), 2);
+    at[7] = '-';
+    putDigits(at + 8, unsigned(day.day()), 2);
+    at[10] = 'T';
+    putDigits(at + 11, static_cast<unsigned>(time.hours().count()), 2);
+    at[13] = ':';
+    putDigits(at + 14, static_cast<unsigned>(time.minutes().count()), 2);
+    at[16] = ':';
+    putDigits(at + 17, static_cast<unsigned>(time.seconds().count()), 2);
+    at[19] = 'Z';
+    return true;
 }

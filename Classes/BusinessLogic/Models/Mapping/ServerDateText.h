@@ -2,6 +2,8 @@
 
 #include "Platform/Foundation/QVDate.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +15,14 @@
 class ServerDateText {
 public:
     static constexpr std::string_view kFormat = "yyyy-MM-dd'T'HH:mm:ss'Z'";
+    static constexpr size_t kLength = 20;
+    using Text = std::array<char, kLength>;
 
     // nullopt unless the text is exactly such a date and names a real day and time.
     static std::optional<QVDate> parse(std::string_view text);
     // nullopt for a year outside the covered ones.
     static std::optional<std::string> format(QVDate date);
+    // The same into a buffer of its own size, for writers that copy it anyway; false, leaving
+    // `text` as it was, for a year outside the covered ones.
+    static bool format(QVDate date, Text& text);
 };

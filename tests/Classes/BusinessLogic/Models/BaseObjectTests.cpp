@@ -90,6 +90,7 @@ TEST(Archiving, RebuildsTheRecordedSubclass) {
 }
 
 TEST(Archiving, TheStoredTextIsTheDumpOfTheArchive) {
+    std::string reused;
     for (const auto* properties : {
              R"({})",
              R"({"id": -7, "description": "d", "flag": true, "small": -3, "count": 9007199254740993,
@@ -106,6 +107,9 @@ TEST(Archiving, TheStoredTextIsTheDumpOfTheArchive) {
          }) {
         auto record = BaseObject::objectWithProperties<TestRecord>(json::parse(properties));
         EXPECT_EQ(record->archivedText(), dumpedArchive(*record)) << properties;
+        // Written over the last, longer, archive, as the cache writes a batch.
+        record->writeArchivedText(reused);
+        EXPECT_EQ(reused, dumpedArchive(*record)) << properties;
     }
 
     TestRecord odd;

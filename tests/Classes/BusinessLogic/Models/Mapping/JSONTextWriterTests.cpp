@@ -52,6 +52,7 @@ TEST(JSONTextWriter, WritesStringsAsNlohmannDumpsThem) {
 }
 
 TEST(JSONTextWriter, SeparatesMembersAndTakesBackRewoundValues) {
+    const std::string quoted = JSONTextWriter::quoted("b\"");
     JSONTextWriter writer;
     writer.beginObject();
     writer.key("a");
@@ -63,7 +64,7 @@ TEST(JSONTextWriter, SeparatesMembersAndTakesBackRewoundValues) {
     writer.null();
     writer.endObject();
     writer.rewind(mark);
-    writer.quotedKey(JSONTextWriter::quoted("b\""));
+    writer.quotedKey(quoted);
     writer.beginArray();
     mark = writer.mark();
     writer.boolean(true);
@@ -84,4 +85,28 @@ TEST(JSONTextWriter, SeparatesMembersAndTakesBackRewoundValues) {
         {"b\"", {std::numeric_limits<uint64_t>::max(), json::array(), 0.5, false}},
         {"c", json::object()}};
     EXPECT_EQ(writer.text(), expected.dump());
+}
+
+// A key whose value turns out absent is taken back whole: no key, no separator left behind.
+TEST(JSONTextWriter, AKeyTakenBackBeforeItsValueLeavesNothing) {
+    const std::string absent = JSONTextWriter::quoted("absent");
+    const std::string nested = JSONTextWriter::quoted("nested");
+    JSONTextWriter writer;
+    writer.beginObject();
+    auto mark = writer.mark();
+    writer.quotedKey(absent);
+    writer.rewind(mark);
+    writer.key("first");
+    writer.string("1");
+    mark = writer.mark();
+    writer.quotedKey(absent);
+    writer.rewind(mark);
+    writer.quotedKey(nested);
+    writer.beginObject();
+    mark = writer.mark();
+    writer.quotedKey(absent);
+    writer.rewind(mark);
+    writer.endObject();
+    writer.endObject();
+    EXPECT_EQ(writer.text(), R"({"first":"1","nested":{}})");
 }
