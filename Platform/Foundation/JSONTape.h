@@ -4,6 +4,8 @@
 
 #include <simdjson.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -28,30 +30,26 @@ public:
     }
 
     static JSONView view(const Element& element) {
-        return JSONView(reference(element), type(element));
-    }
-
-    static JSONView::Type type(const Element& element) {
         using Type = JSONView::Type;
         switch (element.type()) {
-        case simdjson::dom::element_type::BOOL:
-            return Type::Boolean;
-        case simdjson::dom::element_type::INT64:
-            return Type::Int64;
-        case simdjson::dom::element_type::UINT64:
-            return Type::UInt64;
-        case simdjson::dom::element_type::DOUBLE:
-            return Type::Double;
         case simdjson::dom::element_type::STRING:
-            return Type::String;
+            return JSONView(element.get_string().value_unsafe());
+        case simdjson::dom::element_type::INT64:
+            return {Type::Int64, std::bit_cast<uint64_t>(element.get_int64().value_unsafe())};
+        case simdjson::dom::element_type::UINT64:
+            return {Type::UInt64, element.get_uint64().value_unsafe()};
+        case simdjson::dom::element_type::DOUBLE:
+            return {Type::Double, std::bit_cast<uint64_t>(element.get_double().value_unsafe())};
+        case simdjson::dom::element_type::BOOL:
+            return {Type::Boolean, element.get_bool().value_unsafe() ? 1U : 0U};
         case simdjson::dom::element_type::ARRAY:
-            return Type::Array;
+            return JSONView(reference(element), Type::Array);
         case simdjson::dom::element_type::OBJECT:
-            return Type::Object;
+            return JSONView(reference(element), Type::Object);
         case simdjson::dom::element_type::NULL_VALUE:
             break;
         }
-        return Type::Null;
+        return {Type::Null, 0};
     }
 
 private:
