@@ -133,11 +133,14 @@ std::optional<JSONView> JSONView::find(std::string_view key) const {
         if (found == treeValue()->end()) return std::nullopt;
         return JSONView(*found);
     }
+    const auto [document, index] = tapeElement();
+    const auto& tape = *static_cast<const JSONTape::Document*>(document);
     std::optional<JSONView> last;
-    const simdjson::dom::object fields =
-        JSONTape::element(tapeElement()).get_object().value_unsafe();
-    for (auto field : fields) {
-        if (field.key == key) last = JSONTape::view(field.value);
+    for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;) {
+        const bool found = JSONTape::textAt(tape, at) == key;
+        ++at;
+        if (found) last = JSONTape::view(tape, at);
+        at = JSONTape::after(tape, at);
     }
     return last;
 }
@@ -148,9 +151,11 @@ void JSONView::visitElements(void (*visit)(void*, JSONView), void* context) cons
             visit(context, JSONView(item));
         return;
     }
-    const simdjson::dom::array items = JSONTape::element(tapeElement()).get_array().value_unsafe();
-    for (auto item : items)
-        visit(context, JSONTape::view(item));
+    const auto [document, index] = tapeElement();
+    const auto& tape = *static_cast<const JSONTape::Document*>(document);
+    for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;
+         at = JSONTape::after(tape, at))
+        visit(context, JSONTape::view(tape, at));
 }
 
 void JSONView::visitFields(void (*visit)(void*, std::string_view, JSONView), void* context) const {
@@ -159,10 +164,14 @@ void JSONView::visitFields(void (*visit)(void*, std::string_view, JSONView), voi
             visit(context, key, JSONView(value));
         return;
     }
-    const simdjson::dom::object fields =
-        JSONTape::element(tapeElement()).get_object().value_unsafe();
-    for (auto field : fields)
-        visit(context, field.key, JSONTape::view(field.value));
+    const auto [document, index] = tapeElement();
+    const auto& tape = *static_cast<const JSONTape::Document*>(document);
+    for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;) {
+        const auto key = JSONTape::textAt(tape, at);
+        ++at;
+        visit(context, key, JSONTape::view(tape, at));
+        at = JSONTape::after(tape, at);
+    }
 }
 
 nlohmann::json JSONView::toJSON() const {
