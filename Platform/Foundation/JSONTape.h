@@ -4,7 +4,10 @@
 
 #include <simdjson.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace platform {
@@ -28,30 +31,71 @@ public:
     }
 
     static JSONView view(const Element& element) {
-        return JSONView(reference(element), type(element));
+        const auto [document, index] = reference(element);
+        return view(*static_cast<const Document*>(document), index);
     }
 
-    static JSONView::Type type(const Element& element) {
+    // simdjson's tape read word by word, as its format lays it out: the top byte of a value's
+    // word is its type; a text's word holds the offset of its length and bytes in the document's
+    // strings, an array's or object's the index past its end; a number's bits fill the next word.
+    // Keys and values alternate inside an object.
+    using Document = simdjson::dom::document;
+    using TapeType = simdjson::internal::tape_type;
+
+    static TapeType typeAt(const Document& document, size_t index) {
+        return static_cast<TapeType>(document.tape[index] >> 56);
+    }
+
+    static std::string_view textAt(const Document& document, size_t index) {
+        const uint8_t* text = document.string_buf.get() +
+                              (document.tape[index] & simdjson::internal::JSON_VALUE_MASK);
+        uint32_t length = 0;
+        std::memcpy(&length, text, sizeof length);
+        return {reinterpret_cast<const char*>(text + sizeof length), length};
+    }
+
+    static JSONView view(const Document& document, size_t index) {
         using Type = JSONView::Type;
-        switch (element.type()) {
-        case simdjson::dom::element_type::BOOL:
-            return Type::Boolean;
-        case simdjson::dom::element_type::INT64:
-            return Type::Int64;
-        case simdjson::dom::element_type::UINT64:
-            return Type::UInt64;
-        case simdjson::dom::element_type::DOUBLE:
-            return Type::Double;
-        case simdjson::dom::element_type::STRING:
-            return Type::String;
-        case simdjson::dom::element_type::ARRAY:
-            return Type::Array;
-        case simdjson::dom::element_type::OBJECT:
-            return Type::Object;
-        case simdjson::dom::element_type::NULL_VALUE:
-            break;
+        switch (typeAt(document, index)) {
+        case TapeType::STRING:
+            return JSONView(textAt(document, index));
+        case TapeType::INT64:
+            return {Type::Int64, document.tape[index + 1]};
+        case TapeType::UINT64:
+            return {Type::UInt64, document.tape[index + 1]};
+        case TapeType::DOUBLE:
+            return {Type::Double, document.tape[index + 1]};
+        case TapeType::TRUE_VALUE:
+            return {Type::Boolean, 1};
+        case TapeType::FALSE_VALUE:
+            return {Type::Boolean, 0};
+        case TapeType::START_ARRAY:
+            return JSONView(JSONView::TapeElement{&document, index}, Type::Array);
+        case TapeType::START_OBJECT:
+            return JSONView(JSONView::TapeElement{&document, index}, Type::Object);
+        default:
+            return {Type::Null, 0};
         }
-        return Type::Null;
+    }
+
+    // The index of the word after the value at `index`.
+    static size_t after(const Document& document, size_t index) {
+        switch (typeAt(document, index)) {
+        case TapeType::START_ARRAY:
+        case TapeType::START_OBJECT:
+            return static_cast<uint32_t>(document.tape[index]);
+        case TapeType::INT64:
+        case TapeType::UINT64:
+        case TapeType::DOUBLE:
+            return index + 2;
+        default:
+            return index + 1;
+        }
+    }
+
+    // The index of the closing word of the array or object at `index`.
+    static size_t end(const Document& document, size_t index) {
+        return static_cast<uint32_t>(document.tape[index]) - 1;
     }
 
 private:

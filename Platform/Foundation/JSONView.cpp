@@ -96,37 +96,24 @@ JSONView::Type typeOfTree(const nlohmann::json& value) {
 JSONView::JSONView(const nlohmann::json& value)
     : target_(&value), bits_(static_cast<uint64_t>(typeOfTree(value))) {}
 
-bool JSONView::boolean() const {
-    return isTape() ? JSONTape::element(tapeElement()).get_bool().value_unsafe()
-                    : treeValue()->get<bool>();
+bool JSONView::treeBoolean() const {
+    return treeValue()->get<bool>();
 }
 
-int64_t JSONView::int64() const {
-    return isTape() ? JSONTape::element(tapeElement()).get_int64().value_unsafe()
-                    : treeValue()->get<int64_t>();
+int64_t JSONView::treeInt64() const {
+    return treeValue()->get<int64_t>();
 }
 
-uint64_t JSONView::uint64() const {
-    return isTape() ? JSONTape::element(tapeElement()).get_uint64().value_unsafe()
-                    : treeValue()->get<uint64_t>();
+uint64_t JSONView::treeUInt64() const {
+    return treeValue()->get<uint64_t>();
 }
 
-double JSONView::number() const {
-    if (!isTape()) return treeValue()->get<double>();
-    const auto element = JSONTape::element(tapeElement());
-    switch (type()) {
-    case Type::Int64:
-        return static_cast<double>(element.get_int64().value_unsafe());
-    case Type::UInt64:
-        return static_cast<double>(element.get_uint64().value_unsafe());
-    default:
-        return element.get_double().value_unsafe();
-    }
+double JSONView::treeNumber() const {
+    return treeValue()->get<double>();
 }
 
-std::string_view JSONView::string() const {
-    return isTape() ? JSONTape::element(tapeElement()).get_string().value_unsafe()
-                    : std::string_view(treeValue()->get_ref<const std::string&>());
+std::string_view JSONView::treeString() const {
+    return treeValue()->get_ref<const std::string&>();
 }
 
 size_t JSONView::size() const {
@@ -146,11 +133,14 @@ std::optional<JSONView> JSONView::find(std::string_view key) const {
         if (found == treeValue()->end()) return std::nullopt;
         return JSONView(*found);
     }
+    const auto [document, index] = tapeElement();
+    const auto& tape = *static_cast<const JSONTape::Document*>(document);
     std::optional<JSONView> last;
-    const simdjson::dom::object fields =
-        JSONTape::element(tapeElement()).get_object().value_unsafe();
-    for (auto field : fields) {
-        if (field.key == key) last = JSONTape::view(field.value);
+    for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;) {
+        const bool found = JSONTape::textAt(tape, at) == key;
+        ++at;
+        if (found) last = JSONTape::view(tape, at);
+        at = JSONTape::after(tape, at);
     }
     return last;
 }
@@ -161,9 +151,11 @@ void JSONView::visitElements(void (*visit)(void*, JSONView), void* context) cons
             visit(context, JSONView(item));
         return;
     }
-    const simdjson::dom::array items = JSONTape::element(tapeElement()).get_array().value_unsafe();
-    for (auto item : items)
-        visit(context, JSONTape::view(item));
+    const auto [document, index] = tapeElement();
+    const auto& tape = *static_cast<const JSONTape::Document*>(document);
+    for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;
+         at = JSONTape::after(tape, at))
+        visit(context, JSONTape::view(tape, at));
 }
 
 void JSONView::visitFields(void (*visit)(void*, std::string_view, JSONView), void* context) const {
@@ -172,14 +164,35 @@ void JSONView::visitFields(void (*visit)(void*, std::string_view, JSONView), voi
             visit(context, key, JSONView(value));
         return;
     }
-    const simdjson::dom::object fields =
-        JSONTape::element(tapeElement()).get_object().value_unsafe();
-    for (auto field : fields)
-        visit(context, field.key, JSONTape::view(field.value));
+    const auto [document, index] = tapeElement();
+    const auto& tape = *static_cast<const JSONTape::Document*>(document);
+    for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;) {
+        const auto key = JSONTape::textAt(tape, at);
+        ++at;
+        visit(context, key, JSONTape::view(tape, at));
+        at = JSONTape::after(tape, at);
+    }
 }
 
 nlohmann::json JSONView::toJSON() const {
     if (!isTape()) return *treeValue();
+    switch (type()) {
+    case Type::Null:
+        return nullptr;
+    case Type::Boolean:
+        return boolean();
+    case Type::Int64:
+        return int64();
+    case Type::UInt64:
+        return uint64();
+    case Type::Double:
+        return number();
+    case Type::String:
+        return string();
+    case Type::Array:
+    case Type::Object:
+        break;
+    }
     nlohmann::json out;
     buildTree(JSONTape::element(tapeElement()), out);
     return out;

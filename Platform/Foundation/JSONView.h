@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,11 +32,19 @@ public:
     bool isObject() const { return type() == Type::Object; }
 
     // Each accessor requires the value to be of its type; number() takes any number.
-    bool boolean() const;
-    int64_t int64() const;
-    uint64_t uint64() const;
-    double number() const;
-    std::string_view string() const;
+    bool boolean() const { return isTape() ? scalar_ != 0 : treeBoolean(); }
+    int64_t int64() const { return isTape() ? static_cast<int64_t>(scalar_) : treeInt64(); }
+    uint64_t uint64() const { return isTape() ? scalar_ : treeUInt64(); }
+    double number() const {
+        if (!isTape()) return treeNumber();
+        if (type() == Type::Int64) return static_cast<double>(static_cast<int64_t>(scalar_));
+        if (type() == Type::UInt64) return static_cast<double>(scalar_);
+        return std::bit_cast<double>(scalar_);
+    }
+    std::string_view string() const {
+        return isTape() ? std::string_view(static_cast<const char*>(target_), bits_ >> kIndexShift)
+                        : treeString();
+    }
 
     // The elements of an array or the fields of an object.
     size_t size() const;
@@ -66,9 +75,17 @@ private:
         size_t index;
     };
 
+    // An array or object of a tape.
     JSONView(TapeElement element, Type type)
         : target_(element.document),
           bits_(element.index << kIndexShift | kTapeBit | static_cast<uint64_t>(type)) {}
+    // A text of a tape, whose bytes live as long as the document.
+    explicit JSONView(std::string_view text)
+        : target_(text.data()),
+          bits_(text.size() << kIndexShift | kTapeBit | static_cast<uint64_t>(Type::String)) {}
+    // A null, boolean or number of a tape, its value's bits in the view.
+    JSONView(Type type, uint64_t scalar)
+        : scalar_(scalar), bits_(kTapeBit | static_cast<uint64_t>(type)) {}
 
     bool isTape() const { return (bits_ & kTapeBit) != 0; }
     TapeElement tapeElement() const { return {target_, static_cast<size_t>(bits_ >> kIndexShift)}; }
@@ -81,17 +98,27 @@ private:
         (*static_cast<std::remove_reference_t<Visit>*>(visit))(args...);
     }
 
+    bool treeBoolean() const;
+    int64_t treeInt64() const;
+    uint64_t treeUInt64() const;
+    double treeNumber() const;
+    std::string_view treeString() const;
     void visitElements(void (*visit)(void*, JSONView), void* context) const;
     void visitFields(void (*visit)(void*, std::string_view, JSONView), void* context) const;
 
-    // Two words, so that a view travels in registers: the DOM value or the tape's document, then
-    // the type, the tape flag and, above them, the tape index (a document under 4 GiB, as simdjson
-    // takes, has fewer than 2^56 tape words).
+    // Two words, so that a view travels in registers. The first is the DOM value; for a tape, the
+    // document of an array or object, the bytes of a text, or the bits of any other value, so
+    // that reading a text or number goes back to the tape no more. The second holds the type, the
+    // tape flag and, above them, a tape array's or object's index or a tape text's length (a
+    // document under 4 GiB, as simdjson takes, has fewer than 2^56 tape words).
     static constexpr uint64_t kTypeMask = 0x0F;
     static constexpr uint64_t kTapeBit = 0x10;
     static constexpr int kIndexShift = 8;
 
-    const void* target_;
+    union {
+        const void* target_;
+        uint64_t scalar_;
+    };
     uint64_t bits_;
 };
 

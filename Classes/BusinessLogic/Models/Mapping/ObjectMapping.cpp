@@ -5,13 +5,19 @@
 #include "Platform/Foundation/JSON.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace {
 
 constexpr uint32_t kNoSlot = UINT32_MAX;
+// The most first key path components one mapping reads, far beyond any class's; a mapping with
+// more throws std::logic_error when it is built.
+constexpr size_t kMaxKeys = 256;
 
 // Keys are short names that mostly differ in length or at their ends; a hash of those bytes
 // spreads them without reading the whole key.
@@ -48,27 +54,42 @@ inline bool sameKeyBytes(const char* a, const char* b, size_t size) {
     return true;
 }
 
-// The values found for one object's slots, on a stack shared by the objects being filled on
-// this thread, so filling allocates nothing once it has grown.
-thread_local std::vector<std::optional<platform::JSONView>> tFoundValues;
+// The values found for the objects being filled on this thread, one run of slots per object,
+// the innermost last; kept at the largest size reached, so filling allocates nothing once it has
+// grown, and a slot is never cleared: only those found for the object are read.
+struct FoundValues {
+    std::vector<std::optional<platform::JSONView>> slots;
+    size_t top = 0;
+};
+thread_local FoundValues tFoundValues;
 
-// Takes one object's slots off the stack when it is filled, however its filling ends. Holds the
-// stack itself, so the thread's storage is looked up once per object, not per field.
+// Takes one object's slots off the stack when it is filled, however its filling ends, and marks
+// the slots found. Holds the stack itself, so the thread's storage is looked up once per object,
+// not per field.
 class FoundValuesFrame {
 public:
-    explicit FoundValuesFrame(size_t slots) : stack_(tFoundValues), base_(stack_.size()) {
-        stack_.resize(base_ + slots);
+    explicit FoundValuesFrame(size_t slots) : stack_(tFoundValues), base_(stack_.top) {
+        stack_.top += slots;
+        if (stack_.slots.size() < stack_.top) stack_.slots.resize(stack_.top);
     }
-    ~FoundValuesFrame() { stack_.resize(base_); }
+    ~FoundValuesFrame() { stack_.top = base_; }
     FoundValuesFrame(const FoundValuesFrame&) = delete;
     FoundValuesFrame& operator=(const FoundValuesFrame&) = delete;
 
+    void set(size_t slot, platform::JSONView value) {
+        stack_.slots[base_ + slot] = value;
+        found_[slot / 64] |= uint64_t{1} << (slot % 64);
+    }
     // Nested objects grow the stack, so a slot is found afresh each time.
-    std::optional<platform::JSONView>& operator[](size_t slot) { return stack_[base_ + slot]; }
+    std::optional<platform::JSONView> operator[](size_t slot) const {
+        if ((found_[slot / 64] >> (slot % 64) & 1) == 0) return std::nullopt;
+        return stack_.slots[base_ + slot];
+    }
 
 private:
-    std::vector<std::optional<platform::JSONView>>& stack_;
+    FoundValues& stack_;
     size_t base_;
+    std::array<uint64_t, kMaxKeys / 64> found_{};
 };
 
 void setValueAtKeyPath(nlohmann::json& object, const std::vector<std::string>& components,
@@ -125,9 +146,11 @@ void ObjectMapping::buildReads() {
                              [&](const KeySlot& candidate) { return candidate.key == first; });
             if (slot == keySlots_.end())
                 slot = keySlots_.insert(slot, {first, static_cast<uint32_t>(keySlots_.size())});
-            reads_.push_back({entry.get(), slot->slot});
+            reads_.push_back({entry.get(), slot->slot, entry->keyPathComponents().size() > 1});
         }
     }
+    if (keySlots_.size() > kMaxKeys)
+        throw std::logic_error("a mapping reads more than " + std::to_string(kMaxKeys) + " keys");
     buildSlotTable();
 }
 
@@ -163,14 +186,17 @@ void ObjectMapping::fill(ObjectMappingProtocol& object, platform::JSONView prope
     if (!properties.isObject()) return;
     FoundValuesFrame found(keySlots_.size());
     properties.forEachField([&](std::string_view key, platform::JSONView value) {
-        if (const auto* slot = slotOf(key)) found[slot->slot] = value;
+        if (const auto* slot = slotOf(key)) found.set(slot->slot, value);
     });
     for (const auto& read : reads_) {
         auto value = found[read.slot];
-        const auto& components = read.entry->keyPathComponents();
-        for (size_t i = 1; value && i < components.size(); ++i)
-            value = value->isObject() ? value->find(components[i]) : std::nullopt;
         if (!value) continue;
+        if (read.nested) {
+            const auto& components = read.entry->keyPathComponents();
+            for (size_t i = 1; value && i < components.size(); ++i)
+                value = value->isObject() ? value->find(components[i]) : std::nullopt;
+            if (!value) continue;
+        }
         try {
             read.entry->read(object, *value);
         } catch (const nlohmann::json::exception&) {

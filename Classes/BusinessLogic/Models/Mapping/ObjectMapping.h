@@ -55,10 +55,12 @@ private:
         uint32_t hash;
         uint32_t slot;
     };
-    // An entry, in the order entries are applied, and the slot of its first component.
+    // An entry, in the order entries are applied, the slot of its first component, and whether
+    // its key path goes on inside that component's value.
     struct EntryRead {
         const MappingEntry* entry;
         uint32_t slot;
+        bool nested;
     };
 
     ObjectMapping() = default;

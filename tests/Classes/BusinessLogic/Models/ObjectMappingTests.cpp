@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 using nlohmann::json;
 
@@ -453,6 +455,31 @@ TEST_P(Filling, TheLastOfARepeatedKeyIsTheOneRead) {
     ASSERT_TRUE(record.children);
     ASSERT_EQ(record.children->size(), 1u);
     EXPECT_EQ((*record.children)[0]->title, "y");
+}
+
+// Objects filled one after another, and inside one another, each read only their own keys.
+TEST_P(Filling, AnObjectReadsNoKeyOfTheObjectFilledBeforeIt) {
+    TestRecord first;
+    first.fillWithProperties(readJSON(R"({"name": "a", "count": 3, "child": {"title": "x"}})"));
+    TestRecord second;
+    second.fillWithProperties(readJSON(R"({"count": 4, "children": [{"title": "c"}, {}]})"));
+    EXPECT_EQ(second.name, std::nullopt);
+    EXPECT_EQ(second.count, 4);
+    EXPECT_EQ(second.child, nullptr);
+    ASSERT_TRUE(second.children);
+    ASSERT_EQ(second.children->size(), 2u);
+    EXPECT_EQ((*second.children)[0]->title, "c");
+    EXPECT_EQ((*second.children)[1]->title, std::nullopt);
+}
+
+TEST(ObjectMappingLimits, AMappingOfMoreKeysThanItCanTrackIsRefusedWhenBuilt) {
+    using namespace ObjectMappingKinds;
+    ObjectMapping::Entries entries;
+    for (int key = 0; key < 256; ++key)
+        entries.push_back(plain("k" + std::to_string(key), &TestRecord::name));
+    EXPECT_NO_THROW(ObjectMapping{entries});
+    entries.push_back(plain("k256", &TestRecord::name));
+    EXPECT_THROW(ObjectMapping{entries}, std::logic_error);
 }
 
 TEST_P(Serialising, WritesOnlyFieldsThatHoldAValue) {
