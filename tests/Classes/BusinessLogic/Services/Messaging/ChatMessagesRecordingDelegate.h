@@ -101,6 +101,10 @@ public:
                                          const std::optional<std::string>& uniqueID) override {
         return cache_->cachedObjectWithClassUniqueID(className, uniqueID);
     }
+    Objects cachedObjectsWithClassUniqueIDs(const std::string& className,
+                                            const std::vector<std::string>& uniqueIDs) override {
+        return cache_->cachedObjectsWithClassUniqueIDs(className, uniqueIDs);
+    }
     void
     fetchCachedObjectWithClassUniqueIDCompletionBlock(const std::string& className,
                                                       const std::optional<std::string>& uniqueID,
