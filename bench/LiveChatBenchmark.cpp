@@ -251,8 +251,8 @@ void BM_LiveMessagesReachTheOpenConversation(benchmark::State& state) {
     services->chatListener()->stopListen();
     chatList->stopListenEverything();
 }
-// Each message costs a "viewed" request and a cache write, so the long runs are for optimised
-// builds; the others run the shortest, which keeps the path from rotting.
+// Each message costs its mapping and cache writes, so the long runs are for optimised builds; the
+// others run the shortest, which keeps the path from rotting.
 #ifdef NDEBUG
 BENCHMARK(BM_LiveMessagesReachTheOpenConversation)
     ->Arg(1'000)
