@@ -598,7 +598,9 @@ TEST_F(QVChatMessagesStorageTest, InputIntervalAndUnreadRefresh) {
         ASSERT_TRUE(runMainLoopUntil([&] { return storage->state->chat != before; }));
         settle();
         EXPECT_EQ(storage->state->chat->unreadMessagesCount, 3);
-        EXPECT_EQ(counter->unreadMessagesCount(), c.expected) << c.local << " " << c.lower;
+        // The counter changes on a queue of its own.
+        EXPECT_TRUE(runMainLoopUntil([&] { return counter->unreadMessagesCount() == c.expected; }))
+            << c.local << " " << c.lower << ": " << counter->unreadMessagesCount();
     }
 }
 
