@@ -19,7 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <pthread.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,11 +31,13 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Another member's messages published on loopback into one chat of a signed-in member, through
 // the publish/subscribe wrapper, the chat listener, the chat list and the open conversation's
-// storage (which answers each with "viewed" to the sample server) to a recording delegate:
-// messages per second, the CPU time of the whole process, and its resident memory afterwards.
+// storage (which answers them with "viewed" to the sample server) to a recording delegate:
+// messages per second, the CPU time of the whole process and of the client alone, and the
+// process's resident memory afterwards.
 
 namespace {
 
@@ -42,12 +46,55 @@ constexpr const char* kLiveChatPartner = "prof_caspian_aldermere";
 // The service keeps 100 messages per channel; the publisher stays within that of the reader.
 constexpr int kLiveChatWindow = 90;
 constexpr double kLiveChatBoundSeconds = 600;
+// What the client may spend on 10,000 messages.
+constexpr double kLiveChatClientBudgetSeconds = 1.0;
+constexpr double kLiveChatBudgetMessages = 10'000;
+// A thread takes its creator's name, so the servers' threads all wear the name the benchmark's
+// thread has while it makes and starts them.
+constexpr const char* kServerThreadName = "qv-server";
 
 double processCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double threadCpuSeconds(clockid_t clock) {
+    timespec time{};
+    if (clock_gettime(clock, &time) != 0) return 0;
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// The kernel's CPU clock of one thread of this process, from its thread id.
+clockid_t threadCpuClock(pid_t tid) {
+    constexpr clockid_t kPerThreadSchedulerClock = 6;
+    return (~static_cast<clockid_t>(tid) << 3) | kPerThreadSchedulerClock;
+}
+
+// The CPU time of the servers' threads alive now. One that ended is counted as the client's, so
+// the client's share is never understated.
+double serverCpuSeconds() {
+    double seconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name != kServerThreadName) continue;
+        seconds += threadCpuSeconds(threadCpuClock(std::stoi(task.path().filename().string())));
+    }
+    return seconds;
+}
+
+// Runs `make` with the calling thread named as the servers' threads are, then gives it its name
+// back.
+template <class Make> auto asServerThread(Make make) {
+    char name[16] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    pthread_setname_np(pthread_self(), kServerThreadName);
+    auto made = make();
+    pthread_setname_np(pthread_self(), name);
+    return made;
 }
 
 double processResidentMiB() {
@@ -76,8 +123,12 @@ void BM_LiveMessagesReachTheOpenConversation(benchmark::State& state) {
     options.dataDirectory = folder / "server";
     options.passwordIterations = 1000;
     options.partner.enabled = false;
-    server::SampleServer sampleServer(options);
-    sampleServer.start();
+    auto sampleServerOwner = asServerThread([&] {
+        auto made = std::make_unique<server::SampleServer>(options);
+        made->start();
+        return made;
+    });
+    auto& sampleServer = *sampleServerOwner;
 
     platform::Container container(
         std::vector{platform::AssemblyClass::of<QVServicesAssembly>(),
@@ -143,6 +194,8 @@ void BM_LiveMessagesReachTheOpenConversation(benchmark::State& state) {
 
     const std::string channel = server::ChannelNames::chat(*chat->uniqueID);
     double cpu = 0;
+    double serverCpu = 0;
+    double publisherCpu = 0;
     double wall = 0;
     int published = 0;
     for (auto _ : state) {
@@ -150,7 +203,9 @@ void BM_LiveMessagesReachTheOpenConversation(benchmark::State& state) {
         const int base = appended;
         const int listedBase = listed;
         const double cpuStart = processCpuSeconds();
+        const double serverCpuStart = serverCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
+        // The other member's side: its CPU time is not the client's.
         std::thread publisher([&] {
             for (int n = first; n < first + count; ++n) {
                 for (int seen = appended; (n - first) - (seen - base) >= kLiveChatWindow;
@@ -167,6 +222,7 @@ void BM_LiveMessagesReachTheOpenConversation(benchmark::State& state) {
                               {"sendOn", "2026-01-01T10:00:00Z"},
                               {"sender", {{"profileId", kLiveChatPartner}}}});
             }
+            publisherCpu += threadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         });
         const bool done =
             loop.runUntil([&] { return appended >= base + count && listed >= listedBase + count; },
@@ -175,6 +231,7 @@ void BM_LiveMessagesReachTheOpenConversation(benchmark::State& state) {
         published += count;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu += processCpuSeconds() - cpuStart;
+        serverCpu += serverCpuSeconds() - serverCpuStart;
         if (!done) {
             state.SkipWithError("not every message reached the conversation");
             return;
@@ -183,13 +240,19 @@ void BM_LiveMessagesReachTheOpenConversation(benchmark::State& state) {
     const double iterations = static_cast<double>(state.iterations());
     state.counters["messages_per_s"] = count * iterations / wall;
     state.counters["cpu_s"] = cpu / iterations;
+    const double clientCpu = (cpu - serverCpu - publisherCpu) / iterations;
+    state.counters["client_cpu_s"] = clientCpu;
+    state.counters["server_cpu_s"] = serverCpu / iterations;
+    // The client's CPU time for 10,000 messages against its budget.
+    state.counters["ratio"] =
+        clientCpu * (kLiveChatBudgetMessages / count) / kLiveChatClientBudgetSeconds;
     state.counters["rss_MiB"] = processResidentMiB();
     conversation->stopListeningForChatEvents();
     services->chatListener()->stopListen();
     chatList->stopListenEverything();
 }
-// Each message costs a "viewed" request and a cache write, so the long runs are for optimised
-// builds; the others run the shortest, which keeps the path from rotting.
+// Each message costs its mapping and cache writes, so the long runs are for optimised builds; the
+// others run the shortest, which keeps the path from rotting.
 #ifdef NDEBUG
 BENCHMARK(BM_LiveMessagesReachTheOpenConversation)
     ->Arg(1'000)

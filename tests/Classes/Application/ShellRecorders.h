@@ -170,6 +170,10 @@ public:
                                          const std::optional<std::string>&) override {
         return nullptr;
     }
+    Objects cachedObjectsWithClassUniqueIDs(const std::string&,
+                                            const std::vector<std::string>& uniqueIDs) override {
+        return Objects(uniqueIDs.size());
+    }
     void fetchCachedObjectWithClassUniqueIDCompletionBlock(const std::string&,
                                                            const std::optional<std::string>&,
                                                            ObjectCompletion) override {}

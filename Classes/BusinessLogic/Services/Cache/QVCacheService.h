@@ -28,6 +28,10 @@ public:
     // Read at once, on the caller's thread.
     virtual Object cachedObjectWithClassUniqueID(const std::string& className,
                                                  const std::optional<std::string>& uniqueID) = 0;
+    // One object per identifier, in order, nullptr where none is stored; read at once, in one
+    // pass over the cache.
+    virtual Objects cachedObjectsWithClassUniqueIDs(const std::string& className,
+                                                    const std::vector<std::string>& uniqueIDs) = 0;
     virtual void
     fetchCachedObjectWithClassUniqueIDCompletionBlock(const std::string& className,
                                                       const std::optional<std::string>& uniqueID,

@@ -11,6 +11,15 @@ QVCacheService::Object QVCacheServiceImplementation::cachedObjectWithClassUnique
         QVBaseObjectCache::cacheKeyWithClassUniqueID(className, uniqueID));
 }
 
+QVCacheService::Objects QVCacheServiceImplementation::cachedObjectsWithClassUniqueIDs(
+    const std::string& className, const std::vector<std::string>& uniqueIDs) {
+    std::vector<std::string> keys;
+    keys.reserve(uniqueIDs.size());
+    for (const auto& uniqueID : uniqueIDs)
+        keys.push_back(QVBaseObjectCache::cacheKeyWithClassUniqueID(className, uniqueID));
+    return QVBaseObjectCache::cachedObjectsWithCacheKeys(keys);
+}
+
 void QVCacheServiceImplementation::fetchCachedObjectWithClassUniqueIDCompletionBlock(
     const std::string& className, const std::optional<std::string>& uniqueID,
     ObjectCompletion completion) {

@@ -7,6 +7,8 @@ class QVCacheServiceImplementation final : public QVCacheService {
 public:
     Object cachedObjectWithClassUniqueID(const std::string& className,
                                          const std::optional<std::string>& uniqueID) override;
+    Objects cachedObjectsWithClassUniqueIDs(const std::string& className,
+                                            const std::vector<std::string>& uniqueIDs) override;
     void
     fetchCachedObjectWithClassUniqueIDCompletionBlock(const std::string& className,
                                                       const std::optional<std::string>& uniqueID,

@@ -114,6 +114,7 @@ void QVChatMessagesStorageServiceImplementation::stopListeningForPresence() {
 }
 
 void QVChatMessagesStorageServiceImplementation::fetchPreviousMessagesInitially(bool initially) {
+    takeReceivedMessages();
     auto& conversation = QVRequired(*this, state, "state");
     const auto id = chatID();
     if (!id) {
@@ -157,6 +158,7 @@ void QVChatMessagesStorageServiceImplementation::didFetchPage(
     const std::string& chatID, bool firstPage, bool initially,
     const std::shared_ptr<QVChatHistoryPaging>& paging, Objects page,
     std::optional<QVChatHistoryPaging> next) {
+    takeReceivedMessages();
     auto& conversation = *state;
     if (firstPage) {
         QVRequired(*this, cacheService, "cacheService")
@@ -205,6 +207,7 @@ void QVChatMessagesStorageServiceImplementation::readCachedConversation(const st
              shownBefore = freshPagesShown_](std::optional<Objects> objects) {
                 auto self = weak.lock();
                 if (!self || self->generation_ != generation) return;
+                self->takeReceivedMessages();
                 if (self->freshPagesShown_ == shownBefore) {
                     self->didReadCachedConversation(acceptableOf(objects.value_or(Objects())));
                 }
@@ -242,6 +245,7 @@ void QVChatMessagesStorageServiceImplementation::mergePage(Objects page) {
 
 void QVChatMessagesStorageServiceImplementation::applyMerge(
     const Objects& cached, const Objects& page, const QVChatHistoryMerge::Result& result) {
+    takeReceivedMessages();
     for (const auto& [c, f] : result.matched) {
         auto kept = std::dynamic_pointer_cast<QVChatMessage>(cached[c]);
         auto fetched = std::dynamic_pointer_cast<QVChatMessage>(page[f]);
@@ -352,16 +356,48 @@ QVChatMessagesStorageServiceImplementation::heldEntry(const std::string& identit
 void QVChatMessagesStorageServiceImplementation::didReceiveMessage(
     const std::shared_ptr<QVChatMessage>& message) {
     if (!isAcceptable(message) || !state) return;
+    received_.push_back(message);
+    if (received_.size() > 1) return;
+    // The delivery hands over its messages one by one on this queue; they are taken once it ends.
+    platform::DispatchQueue::main()->async([weak = weak_from_this(), generation = generation_] {
+        auto self = weak.lock();
+        if (self && self->generation_ == generation) self->takeReceivedMessages();
+    });
+}
+
+// Whatever comes after live messages in call order waits for them to be taken.
+void QVChatMessagesStorageServiceImplementation::takeReceivedMessages() {
+    if (received_.empty()) return;
+    const auto messages = std::exchange(received_, {});
+    std::vector<std::string> unheld;
+    for (const auto& message : messages) {
+        const auto identity = identityOf(message);
+        if (identity && !heldEntry(*identity)) unheld.push_back(*message->cacheUniqueID());
+    }
+    std::unordered_map<std::string, std::shared_ptr<QVBaseObject>> cached;
+    if (!unheld.empty() && cacheService) {
+        auto found = cacheService->cachedObjectsWithClassUniqueIDs(
+            BaseObject::classNameOf<QVChatMessage>(), unheld);
+        for (size_t index = 0; index < unheld.size() && index < found.size(); ++index)
+            if (found[index]) cached.emplace(unheld[index], std::move(found[index]));
+    }
+    for (const auto& message : messages) {
+        const auto key = message->cacheUniqueID();
+        auto hit = key ? cached.find(*key) : cached.end();
+        takeReceivedMessage(message, hit != cached.end() ? hit->second : nullptr);
+    }
+    reportNewestViewed();
+}
+
+void QVChatMessagesStorageServiceImplementation::takeReceivedMessage(
+    const std::shared_ptr<QVChatMessage>& message, std::shared_ptr<QVBaseObject> cached) {
     const auto identity = identityOf(message);
     const auto sender = senderIDOf(*message);
     const auto me = currentUserID();
     const bool mine = me && sender == me;
     message->messageStatus = QVChatMessageStatusSent;
     std::shared_ptr<QVBaseObject> known = identity ? heldEntry(*identity) : nullptr;
-    if (!known && identity && cacheService) {
-        known = cacheService->cachedObjectWithClassUniqueID(message->className(),
-                                                            message->cacheUniqueID());
-    }
+    if (!known && identity) known = std::move(cached);
     if (auto knownMessage = std::dynamic_pointer_cast<QVChatMessage>(known)) {
         // Held for another sender: taking it would replace that member's message.
         if (senderIDOf(*knownMessage) != sender) return;
@@ -377,16 +413,28 @@ void QVChatMessagesStorageServiceImplementation::didReceiveMessage(
     if (identity) held_[*identity] = message;
     notifyDelegates([&](Delegate& d) { d.appendObjects({message}); });
     const auto id = chatID();
-    if (!mine && message->uniqueID && id) {
-        QVRequired(*this, chatEventsSenderService, "chatEventsSenderService")
-            .sendViewedEventForMessageWithIDInChatWithIDCompletion(*message->uniqueID, *id,
-                                                                   nullptr);
-    }
+    if (!mine && message->uniqueID && id) unreportedViewed_ = {*message->uniqueID, *id};
+}
+
+void QVChatMessagesStorageServiceImplementation::reportNewestViewed() {
+    if (reportingViewed_ || !unreportedViewed_) return;
+    const auto [messageID, chatID] = *std::exchange(unreportedViewed_, std::nullopt);
+    reportingViewed_ = true;
+    QVRequired(*this, chatEventsSenderService, "chatEventsSenderService")
+        .sendViewedEventForMessageWithIDInChatWithIDCompletion(
+            messageID, chatID,
+            [weak = weak_from_this(), generation = generation_](std::optional<QVError>) {
+                auto self = weak.lock();
+                if (!self || self->generation_ != generation) return;
+                self->reportingViewed_ = false;
+                self->reportNewestViewed();
+            });
 }
 
 void QVChatMessagesStorageServiceImplementation::didReceiveEvent(
     const std::shared_ptr<QVChatEvent>& event) {
     if (!event || !state) return;
+    takeReceivedMessages();
     const auto identity = identityOf(event);
     if (event->title) {
         if (identity && held_.count(*identity)) return;
@@ -471,6 +519,7 @@ void QVChatMessagesStorageServiceImplementation::updateOnlineState() {
 
 void QVChatMessagesStorageServiceImplementation::sendMessageWithTextAndObject(
     const std::optional<std::string>& text, const std::shared_ptr<QVFeedObject>& object) {
+    takeReceivedMessages();
     const auto id = chatID();
     if (!id) return;
     auto message = QVRequired(*this, chatMessagesSenderService, "chatMessagesSenderService")
@@ -490,6 +539,7 @@ void QVChatMessagesStorageServiceImplementation::sendMessageWithTextAndObject(
 
 void QVChatMessagesStorageServiceImplementation::reSendMessage(
     const std::shared_ptr<QVChatMessage>& message) {
+    takeReceivedMessages();
     if (!message || !message->chatID) return;
     if (const auto identity = identityOf(message)) unconfirmed_[*identity] = message;
     QVRequired(*this, chatMessagesSenderService, "chatMessagesSenderService")
@@ -626,6 +676,9 @@ void QVChatMessagesStorageServiceImplementation::reset() {
     held_.clear();
     unconfirmed_.clear();
     onlineMembers_.clear();
+    received_.clear();
+    unreportedViewed_.reset();
+    reportingViewed_ = false;
     if (!state) return;
     state->chat.reset();
     state->messages.clear();

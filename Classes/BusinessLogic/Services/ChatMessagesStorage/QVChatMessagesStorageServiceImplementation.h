@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QVBaseObject;
@@ -32,7 +33,10 @@ class QVSubscriber;
 // A live message is the echo of the member's own only when it comes from the member's own id and
 // names a message sent from here; another member's message that names an entry held for someone
 // else is refused, and so is one named like the stored input ("input-"), so nobody can replace
-// what the member wrote. A message or event that is already held is handled once. The newest page
+// what the member wrote. A message or event that is already held is handled once. Live messages
+// are taken when the delivery that brought them ends, all together: those not held are looked up
+// in the cache in one read, and another member's newest one is reported viewed, which marks the
+// ones before it read too; one report is under way at a time. The newest page
 // is merged on a background queue over copies of the identities and dates, and the result applied
 // on the main queue with whatever arrived meanwhile; a cached conversation read before a fresh
 // page was shown is dropped, and replacing the cached conversation keeps the member's messages
@@ -115,6 +119,10 @@ private:
     Objects withUnconfirmed(const Objects& page) const;
     void rememberUnconfirmed(const Objects& objects);
     std::shared_ptr<QVBaseObject> heldEntry(const std::string& identity) const;
+    void takeReceivedMessages();
+    void takeReceivedMessage(const std::shared_ptr<QVChatMessage>& message,
+                             std::shared_ptr<QVBaseObject> cached);
+    void reportNewestViewed();
     void sendMessage(const std::shared_ptr<QVChatMessage>& message, bool resend);
     void didSendMessage(const std::shared_ptr<QVChatMessage>& message,
                         std::optional<QVError> error);
@@ -137,5 +145,10 @@ private:
     // The member's messages sent or read from the cache and not confirmed by an echo yet.
     std::unordered_map<std::string, std::shared_ptr<QVChatMessage>> unconfirmed_;
     std::set<std::string> onlineMembers_;
+    // Live messages of the delivery under way, in the order they came.
+    std::vector<std::shared_ptr<QVChatMessage>> received_;
+    // Another member's newest message not reported viewed yet, with its chat.
+    std::optional<std::pair<std::string, std::string>> unreportedViewed_;
+    bool reportingViewed_ = false;
     QVSignOutObserver signOut_{[this] { reset(); }};
 };

@@ -21,6 +21,7 @@
 #include "Classes/BusinessLogic/Services/PresenceListener/QVPresenceListenerService.h"
 #include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Classes/Core/Utils/QVRequired/QVRequired.h"
+#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/LocalizedString.h"
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/Net/URLError.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -153,6 +155,8 @@ void QVChatStorageServiceImplementation::reset() {
     removableChatsUpdatesHandlers_.clear();
     firstPageHandlers_.clear();
     waitingForChat_.clear();
+    unwrittenChats_.clear();
+    listUnwritten_ = false;
     pagesUnderWay_.clear();
     liveMessages_.clear();
     occupantsOfUser_.clear();
@@ -188,6 +192,7 @@ void QVChatStorageServiceImplementation::fetchCachedChatsWithCompletion(
 
 void QVChatStorageServiceImplementation::readCachedChats(
     const std::function<void(Chats, std::optional<QVError>)>& done) {
+    writeUnwritten();
     const auto generation = generation_;
     const auto pagesBefore = firstPagesApplied_;
     QVRequired(*this, cacheService, "cacheService")
@@ -367,6 +372,7 @@ QVChatStorageServiceImplementation::chatWithUniqueID(const std::string& chatID) 
 
 void QVChatStorageServiceImplementation::deleteChat(const std::shared_ptr<QVChat>& chat) {
     if (!chat) return;
+    writeUnwritten();
     auto& cache = QVRequired(*this, cacheService, "cacheService");
     cache.removeObjectFromListWithIdentifierObjectCompletionBlock(kChatsCacheListIdentifier, chat,
                                                                   nullptr);
@@ -422,15 +428,13 @@ void QVChatStorageServiceImplementation::handleNewMessageInChat(
             alertService->generateChatMessageVibrationSignal();
         }
     }
-    auto& cache = QVRequired(*this, cacheService, "cacheService");
-    cache.cacheObjectWithCompletionBlock(chat, nullptr);
+    cacheLater(chat);
     if (!chats_.empty()) {
         auto chats = chats_;
         std::erase_if(chats, [&](const auto& listed) { return sameChat(listed, chat); });
         chats.insert(chats.begin(), chat);
         setChats(std::move(chats));
     }
-    cacheList();
     if (messageHandler_) messageHandler_(message, chat->isOnline);
     notifyChatsUpdatesSubscribers();
 }
@@ -438,6 +442,11 @@ void QVChatStorageServiceImplementation::handleNewMessageInChat(
 void QVChatStorageServiceImplementation::didReceiveEvent(
     const std::shared_ptr<QVChatEvent>& event) {
     if (!event) return;
+    const auto type = event->eventType;
+    if (type != QVChatEventTypeUserJoined && type != QVChatEventTypeUserRemoved &&
+        type != QVChatEventTypeTitleChanged)
+        return;
+    writeUnwritten();
     auto chat = cachedChat(event->chatID);
     const auto me = currentUserID();
     auto& cache = QVRequired(*this, cacheService, "cacheService");
@@ -554,10 +563,32 @@ void QVChatStorageServiceImplementation::setChats(Chats chats) {
     chats_ = std::move(chats);
 }
 
+void QVChatStorageServiceImplementation::cacheLater(const std::shared_ptr<QVChat>& chat) {
+    listUnwritten_ = true;
+    if (std::find(unwrittenChats_.begin(), unwrittenChats_.end(), chat) != unwrittenChats_.end())
+        return;
+    unwrittenChats_.push_back(chat);
+    if (unwrittenChats_.size() > 1) return;
+    // A delivery hands over its messages one by one on this queue: its burst is written once.
+    platform::DispatchQueue::main()->async([weak = weak_from_this(), generation = generation_] {
+        auto self = weak.lock();
+        if (self && self->generation_ == generation) self->writeUnwritten();
+    });
+}
+
+void QVChatStorageServiceImplementation::writeUnwritten() {
+    if (unwrittenChats_.empty() && !listUnwritten_) return;
+    auto& cache = QVRequired(*this, cacheService, "cacheService");
+    for (const auto& chat : std::exchange(unwrittenChats_, {}))
+        cache.cacheObjectWithCompletionBlock(chat, nullptr);
+    if (std::exchange(listUnwritten_, false))
+        cache.cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
+            kChatsCacheListIdentifier, contentOf(chats_), nullptr);
+}
+
 void QVChatStorageServiceImplementation::cacheList() {
-    QVRequired(*this, cacheService, "cacheService")
-        .cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(kChatsCacheListIdentifier,
-                                                                        contentOf(chats_), nullptr);
+    listUnwritten_ = true;
+    writeUnwritten();
 }
 
 void QVChatStorageServiceImplementation::fetchChatWithUniqueIDCompletion(
@@ -572,6 +603,7 @@ void QVChatStorageServiceImplementation::fetchChatWithUniqueIDCompletion(
                 if (!self || self->generation_ != generation) return;
                 if (error) chat = nullptr;
                 if (!chat) return completion(nullptr);
+                self->writeUnwritten();
                 if (self->cachedChat(chatID)) {
                     self->cacheService->cacheObjectWithCompletionBlock(chat, nullptr);
                     return completion(chat);
@@ -597,6 +629,7 @@ void QVChatStorageServiceImplementation::notifyChatsUpdatesSubscribers() {
 
 void QVChatStorageServiceImplementation::fetchCacheAndNotifyChatsUpdatesSubscribers() {
     if (hasText(searchString_)) return notifyChatsUpdatesSubscribers();
+    writeUnwritten();
     const auto generation = generation_;
     QVRequired(*this, cacheService, "cacheService")
         .fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
@@ -642,6 +675,7 @@ void QVChatStorageServiceImplementation::insertIntoCachedList(const std::shared_
 
 void QVChatStorageServiceImplementation::insertIntoCachedListThen(
     const std::shared_ptr<QVChat>& chat, std::function<void()> then) {
+    writeUnwritten();
     auto& cache = QVRequired(*this, cacheService, "cacheService");
     cache.fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
         kChatsCacheListIdentifier,

@@ -28,7 +28,9 @@ class QVSubscriber;
 // and the cursor is the last chat of the page as the server sent it. A chat that is neither
 // listed nor cached is fetched once however many of its messages arrive meanwhile. A live
 // message that arrives while a page is under way is applied again over that page's answer,
-// which the server may have written before it knew the message.
+// which the server may have written before it knew the message. The chats and the list that
+// live messages change are written to the cache once the delivery that brought them ends, and
+// before anything else of this storage reads or writes the cache.
 class QVChatStorageServiceImplementation final
     : public QVChatStorageService,
       public std::enable_shared_from_this<QVChatStorageServiceImplementation> {
@@ -108,7 +110,12 @@ private:
     void fetchPageFrom(const std::optional<std::string>& from, PageCompletion completion);
     // The cache's list, unless a fresh first page came meanwhile (then the list in memory).
     void readCachedChats(const std::function<void(Chats, std::optional<QVError>)>& done);
+    // Writes the chats waiting to be written, then the list.
     void cacheList();
+    // A chat a live message changed, with the list, to be written once the delivery ends.
+    void cacheLater(const std::shared_ptr<QVChat>& chat);
+    // Writes the chats waiting to be written, and the list when a live message changed it.
+    void writeUnwritten();
     void fetchChatWithUniqueIDCompletion(const std::string& chatID,
                                          std::function<void(std::shared_ptr<QVChat>)> completion);
     void handleNewMessageInChat(const std::shared_ptr<QVChatMessage>& message,
@@ -157,6 +164,9 @@ private:
     std::multiset<uint64_t> pagesUnderWay_;
     std::vector<LiveMessage> liveMessages_;
     uint64_t liveSequence_ = 0;
+    // Chats live messages changed since the cache was last written, and whether the list changed.
+    std::vector<std::shared_ptr<QVChat>> unwrittenChats_;
+    bool listUnwritten_ = false;
     // The occupants each member was last heard present through, by the member's id.
     std::map<std::string, std::set<std::string>> occupantsOfUser_;
     // The live sequence at the last presence event of each member.

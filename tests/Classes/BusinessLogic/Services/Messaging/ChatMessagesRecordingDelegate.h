@@ -86,6 +86,7 @@ private:
 };
 
 // The object cache whose list reads wait until open(), so a test can let a page overtake them.
+// It counts the writes of single objects and of whole lists.
 class GatedListReads final : public QVCacheService {
 public:
     explicit GatedListReads(std::shared_ptr<QVCacheService> cache) : cache_(std::move(cache)) {}
@@ -100,6 +101,10 @@ public:
     Object cachedObjectWithClassUniqueID(const std::string& className,
                                          const std::optional<std::string>& uniqueID) override {
         return cache_->cachedObjectWithClassUniqueID(className, uniqueID);
+    }
+    Objects cachedObjectsWithClassUniqueIDs(const std::string& className,
+                                            const std::vector<std::string>& uniqueIDs) override {
+        return cache_->cachedObjectsWithClassUniqueIDs(className, uniqueIDs);
     }
     void
     fetchCachedObjectWithClassUniqueIDCompletionBlock(const std::string& className,
@@ -118,10 +123,12 @@ public:
         held_.push_back(std::move(read));
     }
     void cacheObjectWithCompletionBlock(Object object, ObjectCompletion completion) override {
+        ++objectWrites;
         cache_->cacheObjectWithCompletionBlock(std::move(object), std::move(completion));
     }
     void cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
         const std::string& identifier, Objects objects, ObjectsCompletion completion) override {
+        ++listWrites;
         cache_->cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
             identifier, std::move(objects), std::move(completion));
     }
@@ -146,6 +153,9 @@ public:
         cache_->removeObjectFromCacheWithCompletionBlock(std::move(object), std::move(completion));
     }
     void removeAllCachedObjects() override { cache_->removeAllCachedObjects(); }
+
+    int objectWrites = 0;
+    int listWrites = 0;
 
 private:
     std::shared_ptr<QVCacheService> cache_;

@@ -382,6 +382,43 @@ TEST_F(QVChatMessagesStorageTest, AnotherMembersMessageIsAppendedAndViewedOnce) 
     EXPECT_TRUE(chatListener->subscribers().empty());
 }
 
+// Messages delivered together are each appended, but for one naming an entry the cache holds for
+// another member, and answered with one "viewed" for the newest of another member, which marks
+// the ones before it read too. While that report is under way, later messages wait for it, and
+// only the newest of them is reported after it.
+TEST_F(QVChatMessagesStorageTest, ABurstIsReportedViewedOnceForItsNewestMessage) {
+    services->cacheService()->cacheObjectWithCompletionBlock(
+        messageOf(entryJSON("taken", "303", 1, "c2")), nullptr);
+    settle();
+    auto gate = std::make_shared<LoopbackServer::Gate>();
+    server.route(
+        "POST", "/api/v1/messenger/c1/notification/viewed/*",
+        LoopbackServer::Answer{200, ok(nlohmann::json::object()), "application/json", {}, gate});
+    auto viewed = [&] {
+        std::vector<std::string> paths;
+        for (const auto& request : server.requests())
+            if (request.path.starts_with("/api/v1/messenger/c1/notification/viewed/"))
+                paths.push_back(
+                    request.path.substr(request.path.rfind('/', request.path.size() - 2) + 1));
+        return paths;
+    };
+    for (const auto& [name, sender] : std::vector<std::pair<std::string, std::string>>{
+             {"a", "202"}, {"taken", "202"}, {"b", "303"}, {"mine", "101"}})
+        storage->didReceiveMessage(messageOf(entryJSON(name, sender, 1)));
+    ASSERT_TRUE(runMainLoopUntil([&] { return !viewed().empty(); }));
+    EXPECT_EQ(delegate->count("appendObjects"), 3u);
+
+    for (const auto& name : {"c", "d"})
+        storage->didReceiveMessage(messageOf(entryJSON(name, "202", 2)));
+    settle();
+    EXPECT_EQ(delegate->count("appendObjects"), 5u);
+    EXPECT_EQ(viewed(), (std::vector<std::string>{"m-b/"})) << "one report at a time";
+    gate->open();
+    ASSERT_TRUE(runMainLoopUntil([&] { return viewed().size() == 2; }));
+    settle();
+    EXPECT_EQ(viewed(), (std::vector<std::string>{"m-b/", "m-d/"}));
+}
+
 // The echo of my message, before or after it reached the cache, updates it in place; a message
 // of another member that names my message or my stored input is refused.
 TEST_F(QVChatMessagesStorageTest, OnlyMyOwnEchoReplacesMyMessage) {
@@ -396,6 +433,7 @@ TEST_F(QVChatMessagesStorageTest, OnlyMyOwnEchoReplacesMyMessage) {
     };
     storage->didReceiveMessage(echo(first, "202"));
     storage->didReceiveMessage(echo(first, "101"));
+    settle();
     EXPECT_EQ(delegate->count("updateObjects"), 1u) << "echo before the cache write";
     EXPECT_EQ(delegate->count("appendObjects"), 0u);
 
@@ -404,11 +442,13 @@ TEST_F(QVChatMessagesStorageTest, OnlyMyOwnEchoReplacesMyMessage) {
     settle();
     storage->didReceiveMessage(echo(second, "202"));
     storage->didReceiveMessage(echo(second, "101"));
+    settle();
     EXPECT_EQ(delegate->count("updateObjects"), 2u) << "echo after the cache write";
 
     auto input = entryJSON("forged", "202", 3);
     input["local_uuid"] = "input-c1";
     storage->didReceiveMessage(messageOf(input));
+    settle();
     EXPECT_EQ(delegate->count("appendObjects"), 0u);
     EXPECT_EQ(requestsTo("/api/v1/messenger/c1/notification/viewed/m-server copy/"), 0u);
     storage->fetchChatInput();
@@ -558,7 +598,9 @@ TEST_F(QVChatMessagesStorageTest, InputIntervalAndUnreadRefresh) {
         ASSERT_TRUE(runMainLoopUntil([&] { return storage->state->chat != before; }));
         settle();
         EXPECT_EQ(storage->state->chat->unreadMessagesCount, 3);
-        EXPECT_EQ(counter->unreadMessagesCount(), c.expected) << c.local << " " << c.lower;
+        // The counter changes on a queue of its own.
+        EXPECT_TRUE(runMainLoopUntil([&] { return counter->unreadMessagesCount() == c.expected; }))
+            << c.local << " " << c.lower << ": " << counter->unreadMessagesCount();
     }
 }
 

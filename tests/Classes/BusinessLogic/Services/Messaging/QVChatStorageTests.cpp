@@ -11,6 +11,7 @@
 #include "Platform/Device/Application.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Net/URLError.h"
+#include "tests/Classes/BusinessLogic/Services/Messaging/ChatMessagesRecordingDelegate.h"
 #include "tests/Classes/BusinessLogic/Services/Messaging/MessagingTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,33 @@ TEST_F(QVChatStorageTest, AnUnknownChatIsFetchedOnceForABurst) {
     EXPECT_EQ(fetches, 1u);
     EXPECT_EQ(idsOf(storage->chats()), (std::vector<std::string>{"c9", "c1"}));
     EXPECT_EQ(storage->chatWithUniqueID("c9")->unreadMessagesCount, 3);
+}
+
+// The messages one delivery hands over are cached together once it ends: their chat and the
+// list once for the burst. A read of the cached list issued meanwhile finds them written.
+TEST_F(QVChatStorageTest, ABurstOfLiveMessagesIsCachedOnce) {
+    servePage({chatJSON("c1", "30"), chatJSON("c2", "20")});
+    loadFirstPage();
+    auto cache = std::make_shared<GatedListReads>(storage->cacheService);
+    cache->open();
+    storage->cacheService = cache;
+    for (const auto* text : {"one", "two", "three"})
+        storage->didReceiveMessage(
+            BaseObject::objectWithProperties<QVChatMessage>(messageJSON("c2", "202", text)));
+    auto cached = delivery<QVChatStorageService::Chats>();
+    storage->fetchCachedChatsWithCompletion(record(cached));
+    ASSERT_TRUE(waitFor(cached));
+    EXPECT_EQ(idsOf(cached->result()), (std::vector<std::string>{"c2", "c1"}));
+    settle();
+    EXPECT_EQ(cache->objectWrites, 1);
+    EXPECT_EQ(cache->listWrites, 1);
+
+    storage->didReceiveMessage(
+        BaseObject::objectWithProperties<QVChatMessage>(messageJSON("c1", "202", "four")));
+    settle();
+    EXPECT_EQ(cache->objectWrites, 2) << "a later delivery is written on its own";
+    EXPECT_EQ(cache->listWrites, 2);
+    EXPECT_EQ(storage->chatWithUniqueID("c2")->unreadMessagesCount, 3);
 }
 
 // Next pages skip chats already listed; the cursor is the page's last chat as the server sent
