@@ -2,7 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -10,98 +12,178 @@ namespace platform {
 
 namespace {
 
-// Windows up to this many bytes find their rounded average in a table; wider ones divide.
-constexpr int kLargestTabledWindow = 4096;
+// Windows up to this wide keep their sums in 16 bits and divide by a multiplication that gives
+// the exact quotient for every sum they can reach (255 * window + window / 2 < 2^14).
+constexpr int kWidestShortWindow = 63;
+// Bytes summed side by side: loops of a fixed length the compiler turns into vector code.
+constexpr size_t kLanes = 16;
 
-// The running sums of three passes each way, all channels of a pixel side by side, with the
-// memory they need kept from pass to pass.
+// The rounded average of a window of bytes, from their sum: (sum + window / 2) / window.
+struct ShortAverage {
+    explicit ShortAverage(int window) : half(static_cast<uint16_t>(window / 2)) {
+        int bits = 0;
+        while ((1 << bits) < window)
+            ++bits;
+        // The quotient of n < 2^14 by the window is (n * multiplier) >> (14 + bits); the
+        // multiplication keeps its top 16 bits, the rest of the shift follows.
+        const uint32_t exponent = 14 + static_cast<uint32_t>(bits);
+        multiplier = static_cast<uint16_t>(((uint32_t{1} << exponent) + window - 1) / window);
+        shift = exponent - 16;
+    }
+    unsigned char operator()(uint16_t sum) const {
+        const auto high = static_cast<uint16_t>(
+            (uint32_t{static_cast<uint16_t>(sum + half)} * uint32_t{multiplier}) >> 16);
+        return static_cast<unsigned char>(high >> shift);
+    }
+    uint16_t half;
+    // At most 2^15: 16 bits by 16 bits, of which the top half is kept, is one vector step.
+    uint16_t multiplier;
+    uint32_t shift;
+};
+
+struct WideAverage {
+    explicit WideAverage(int size) : window(size) {}
+    unsigned char operator()(int32_t sum) const {
+        return static_cast<unsigned char>((sum + window / 2) / window);
+    }
+    int window;
+};
+
+// One row of averages out of the running sums, which then take in the row entering the window
+// and let go of the one leaving it. Apart from its callers and in fixed runs of bytes, so that the
+// compiler makes vector code of it.
+template <typename Sum, typename Average>
+void sumRow(unsigned char* __restrict out, Sum* __restrict sum,
+            const unsigned char* __restrict entering, const unsigned char* __restrict leaving,
+            size_t count, const Average average) {
+    size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        for (size_t k = i; k < i + kLanes; ++k) {
+            out[k] = average(sum[k]);
+            sum[k] = static_cast<Sum>(sum[k] + entering[k] - leaving[k]);
+        }
+    }
+    for (; i < count; ++i) {
+        out[i] = average(sum[i]);
+        sum[i] = static_cast<Sum>(sum[i] + entering[i] - leaving[i]);
+    }
+}
+
+template <typename Sum>
+void addRow(Sum* __restrict sum, const unsigned char* __restrict row, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        sum[i] = static_cast<Sum>(sum[i] + row[i]);
+}
+
+// Pixel (x, y) of `from` to place y of row x of `to`, `bytes` each (`Bytes`, when not 0), a
+// square of pixels at a time so that both sides stay in the cache.
+template <size_t Bytes>
+void turnPixels(const unsigned char* from, ptrdiff_t fromStride, unsigned char* to,
+                ptrdiff_t toStride, int width, int height, size_t bytes) {
+    constexpr int kSquare = 16;
+    for (int top = 0; top < height; top += kSquare) {
+        const int bottom = std::min(height, top + kSquare);
+        for (int left = 0; left < width; left += kSquare) {
+            const int right = std::min(width, left + kSquare);
+            for (int y = top; y < bottom; ++y) {
+                const unsigned char* row = from + y * fromStride;
+                for (int x = left; x < right; ++x) {
+                    unsigned char* place = to + x * toStride + static_cast<size_t>(y) * bytes;
+                    const unsigned char* pixel = row + static_cast<size_t>(x) * bytes;
+                    if constexpr (Bytes > 0) {
+                        std::memcpy(place, pixel, Bytes);
+                    } else {
+                        std::memcpy(place, pixel, bytes);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Three passes each way. A pass along the rows runs on a copy turned on its side, so both
+// directions sum whole rows of bytes at a time, in the order they lie in memory; the channels of
+// a pixel never mix, so they are summed as bytes like any other.
 class BoxPasses {
 public:
     BoxPasses(unsigned char* data, int width, int height, ptrdiff_t stride, int channels,
               int radius, BoxBlur::Edge edge)
         : data_(data), width_(width), height_(height), stride_(stride), channels_(channels),
-          radius_(radius), window_(2 * radius + 1), edge_(edge) {
-        // The table pays once a blur divides as often as it has entries.
-        const size_t entries = static_cast<size_t>(255 * window_ + 1);
-        const size_t divisions = 6 * static_cast<size_t>(width) * height * channels;
-        if (window_ <= kLargestTabledWindow && divisions > entries) {
-            averages_.resize(entries);
-            for (size_t sum = 0; sum < averages_.size(); ++sum)
-                averages_[sum] = static_cast<unsigned char>((sum + window_ / 2) / window_);
-        }
-    }
+          radius_(radius), edge_(edge) {}
 
     void run() {
-        for (int pass = 0; pass < 3; ++pass) {
-            blurRows();
-            blurColumns();
+        const int window = 2 * radius_ + 1;
+        if (window <= kWidestShortWindow) {
+            run<uint16_t>(ShortAverage(window));
+        } else {
+            run<int32_t>(WideAverage(window));
         }
     }
 
 private:
-    unsigned char average(int sum) const {
-        return averages_.empty() ? static_cast<unsigned char>((sum + window_ / 2) / window_)
-                                 : averages_[static_cast<size_t>(sum)];
-    }
-
-    // Each row is copied with radius + 1 pixels of edge on either side, so the window never
-    // looks past the copy.
-    void blurRows() {
-        const size_t pad = static_cast<size_t>(radius_ + 1) * channels_;
+    template <typename Sum, typename Average> void run(const Average& average) {
+        // Kept from blur to blur: a bar is blurred every frame, and memory this large would
+        // otherwise be mapped and faulted in each time.
+        thread_local Scratch scratch;
         const size_t rowBytes = static_cast<size_t>(width_) * channels_;
-        const bool extend = edge_ == BoxBlur::Edge::Extend;
-        line_.assign(rowBytes + 2 * pad, 0);
-        for (int y = 0; y < height_; ++y) {
-            unsigned char* row = data_ + y * stride_;
-            std::memcpy(line_.data() + pad, row, rowBytes);
-            for (size_t i = 0; extend && i < pad; ++i) {
-                line_[i] = row[i % channels_];
-                line_[pad + rowBytes + i] = row[rowBytes - channels_ + i % channels_];
-            }
-            for (int c = 0; c < channels_; ++c) {
-                const unsigned char* in = line_.data() + pad + c;
-                const auto at = [&](int x) { return static_cast<int>(in[x * channels_]); };
-                int sum = 0;
-                for (int x = -radius_; x <= radius_; ++x)
-                    sum += at(x);
-                unsigned char* out = row + c;
-                for (int x = 0; x < width_; ++x) {
-                    out[x * channels_] = average(sum);
-                    sum += at(x + radius_ + 1) - at(x - radius_);
-                }
-            }
+        const size_t columnBytes = static_cast<size_t>(height_) * channels_;
+        scratch.upright.resize(rowBytes * height_);
+        scratch.turned.resize(columnBytes * width_);
+        scratch.blurred.resize(columnBytes * width_);
+        scratch.zeros.assign(std::max(rowBytes, columnBytes), 0);
+        std::vector<Sum> sums;
+        for (int pass = 0; pass < 3; ++pass) {
+            turn(data_, stride_, scratch.turned.data(), static_cast<ptrdiff_t>(columnBytes), width_,
+                 height_);
+            sumPass(scratch.turned.data(), columnBytes, width_, scratch.blurred.data(),
+                    static_cast<ptrdiff_t>(columnBytes), average, scratch.zeros.data(), sums);
+            turn(scratch.blurred.data(), static_cast<ptrdiff_t>(columnBytes),
+                 scratch.upright.data(), static_cast<ptrdiff_t>(rowBytes), height_, width_);
+            sumPass(scratch.upright.data(), rowBytes, height_, data_, stride_, average,
+                    scratch.zeros.data(), sums);
         }
     }
 
-    // Whole rows at a time, a running sum for each byte of a row: the rows are read in the order
-    // they lie in memory.
-    void blurColumns() {
-        const size_t rowBytes = static_cast<size_t>(width_) * channels_;
-        copy_.resize(rowBytes * height_);
-        for (int y = 0; y < height_; ++y)
-            std::memcpy(copy_.data() + y * rowBytes, data_ + y * stride_, rowBytes);
-        zeros_.assign(rowBytes, 0);
+    struct Scratch {
+        std::vector<unsigned char> upright;
+        std::vector<unsigned char> turned;
+        std::vector<unsigned char> blurred;
+        std::vector<unsigned char> zeros;
+    };
+
+    // Pixel (x, y) of `from` to place y of row x of `to`, and back.
+    void turn(const unsigned char* from, ptrdiff_t fromStride, unsigned char* to,
+              ptrdiff_t toStride, int width, int height) const {
+        if (channels_ == 4) {
+            turnPixels<4>(from, fromStride, to, toStride, width, height, 4);
+        } else if (channels_ == 1) {
+            turnPixels<1>(from, fromStride, to, toStride, width, height, 1);
+        } else {
+            turnPixels<0>(from, fromStride, to, toStride, width, height,
+                          static_cast<size_t>(channels_));
+        }
+    }
+
+    // Each byte of `to`'s rows is the rounded average of the bytes in the 2r + 1 rows of `from`
+    // around it, at the same place; past the first and last row the edge row repeats or nothing
+    // is read.
+    template <typename Sum, typename Average>
+    void sumPass(const unsigned char* from, size_t rowBytes, int rows, unsigned char* to,
+                 ptrdiff_t toStride, const Average& average, const unsigned char* zeros,
+                 std::vector<Sum>& sums) const {
         const auto rowAt = [&](int y) -> const unsigned char* {
-            if (y < 0 || y >= height_) {
-                if (edge_ == BoxBlur::Edge::Transparent) return zeros_.data();
-                y = y < 0 ? 0 : height_ - 1;
+            if (y < 0 || y >= rows) {
+                if (edge_ == BoxBlur::Edge::Transparent) return zeros;
+                y = y < 0 ? 0 : rows - 1;
             }
-            return copy_.data() + y * rowBytes;
+            return from + static_cast<size_t>(y) * rowBytes;
         };
-        sums_.assign(rowBytes, 0);
-        for (int y = -radius_; y <= radius_; ++y) {
-            const unsigned char* in = rowAt(y);
-            for (size_t i = 0; i < rowBytes; ++i)
-                sums_[i] += in[i];
-        }
-        for (int y = 0; y < height_; ++y) {
-            unsigned char* out = data_ + y * stride_;
-            for (size_t i = 0; i < rowBytes; ++i)
-                out[i] = average(sums_[i]);
-            const unsigned char* entering = rowAt(y + radius_ + 1);
-            const unsigned char* leaving = rowAt(y - radius_);
-            for (size_t i = 0; i < rowBytes; ++i)
-                sums_[i] += entering[i] - leaving[i];
+        sums.assign(rowBytes, 0);
+        for (int y = -radius_; y <= radius_; ++y)
+            addRow(sums.data(), rowAt(y), rowBytes);
+        for (int y = 0; y < rows; ++y) {
+            sumRow(to + y * toStride, sums.data(), rowAt(y + radius_ + 1), rowAt(y - radius_),
+                   rowBytes, average);
         }
     }
 
@@ -111,13 +193,7 @@ private:
     ptrdiff_t stride_;
     int channels_;
     int radius_;
-    int window_;
     BoxBlur::Edge edge_;
-    std::vector<unsigned char> averages_;
-    std::vector<unsigned char> line_;
-    std::vector<unsigned char> copy_;
-    std::vector<unsigned char> zeros_;
-    std::vector<int> sums_;
 };
 
 } // namespace

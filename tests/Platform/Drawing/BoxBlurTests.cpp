@@ -59,8 +59,12 @@ TEST(BoxBlur, EveryByteIsTheDefinedAverage) {
         {37, 23, 4, 3}, {64, 40, 4, 20}, {12, 9, 1, 2}, {50, 31, 1, 6},
         {5, 70, 4, 9},  {3, 2, 4, 40},   {1, 1, 1, 5},  {90, 3, 4, 0.6},
     };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Every window up to past the widest one summed in 16 bits, on saturated noise.
+    for (int radius = 1; radius <= 34; ++radius)
+        all.push_back({9, 4, 4, std::sqrt(double(radius) * (radius + 1))});
     std::mt19937 random(7);
-    for (const auto& c : cases) {
+    for (const auto& c : all) {
         for (const auto edge : {BoxBlur::Edge::Extend, BoxBlur::Edge::Transparent}) {
             const int stride = c.width * c.channels + 5;
             std::vector<unsigned char> pixels(size_t(stride) * c.height);
