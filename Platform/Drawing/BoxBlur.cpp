@@ -4,49 +4,205 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
-// One pass of a running box average along rows (step: one pixel) or columns (step: one row).
-void boxPass(unsigned char* data, int count, int length, ptrdiff_t lineStep, ptrdiff_t step,
-             int radius, BoxBlur::Edge edge, std::vector<unsigned char>& line) {
-    const int window = 2 * radius + 1;
-    line.resize(static_cast<size_t>(length));
-    for (int n = 0; n < count; ++n) {
-        unsigned char* start = data + n * lineStep;
-        for (int i = 0; i < length; ++i)
-            line[static_cast<size_t>(i)] = start[i * step];
-        const auto at = [&](int i) -> int {
-            if (i >= 0 && i < length) return line[static_cast<size_t>(i)];
-            if (edge == BoxBlur::Edge::Transparent) return 0;
-            return line[static_cast<size_t>(std::clamp(i, 0, length - 1))];
-        };
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += at(i);
-        for (int i = 0; i < length; ++i) {
-            start[i * step] = static_cast<unsigned char>((sum + window / 2) / window);
-            sum += at(i + radius + 1) - at(i - radius);
+// Windows up to this wide keep their sums in 16 bits and divide by a multiplication that gives
+// the exact quotient for every sum they can reach (255 * window + window / 2 < 2^14).
+constexpr int kWidestShortWindow = 63;
+// Bytes summed side by side: loops of a fixed length the compiler turns into vector code.
+constexpr size_t kLanes = 16;
+
+// The rounded average of a window of bytes, from their sum: (sum + window / 2) / window.
+struct ShortAverage {
+    explicit ShortAverage(int window) : half(static_cast<uint16_t>(window / 2)) {
+        int bits = 0;
+        while ((1 << bits) < window)
+            ++bits;
+        // The quotient of n < 2^14 by the window is (n * multiplier) >> (14 + bits); the
+        // multiplication keeps its top 16 bits, the rest of the shift follows.
+        const uint32_t exponent = 14 + static_cast<uint32_t>(bits);
+        multiplier = static_cast<uint16_t>(((uint32_t{1} << exponent) + window - 1) / window);
+        shift = exponent - 16;
+    }
+    unsigned char operator()(uint16_t sum) const {
+        const auto high = static_cast<uint16_t>(
+            (uint32_t{static_cast<uint16_t>(sum + half)} * uint32_t{multiplier}) >> 16);
+        return static_cast<unsigned char>(high >> shift);
+    }
+    uint16_t half;
+    // At most 2^15: 16 bits by 16 bits, of which the top half is kept, is one vector step.
+    uint16_t multiplier;
+    uint32_t shift;
+};
+
+struct WideAverage {
+    explicit WideAverage(int size) : window(size) {}
+    unsigned char operator()(int32_t sum) const {
+        return static_cast<unsigned char>((sum + window / 2) / window);
+    }
+    int window;
+};
+
+// One row of averages out of the running sums, which then take in the row entering the window
+// and let go of the one leaving it. Apart from its callers and in fixed runs of bytes, so that the
+// compiler makes vector code of it.
+template <typename Sum, typename Average>
+void sumRow(unsigned char* __restrict out, Sum* __restrict sum,
+            const unsigned char* __restrict entering, const unsigned char* __restrict leaving,
+            size_t count, const Average average) {
+    size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        for (size_t k = i; k < i + kLanes; ++k) {
+            out[k] = average(sum[k]);
+            sum[k] = static_cast<Sum>(sum[k] + entering[k] - leaving[k]);
+        }
+    }
+    for (; i < count; ++i) {
+        out[i] = average(sum[i]);
+        sum[i] = static_cast<Sum>(sum[i] + entering[i] - leaving[i]);
+    }
+}
+
+template <typename Sum>
+void addRow(Sum* __restrict sum, const unsigned char* __restrict row, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        sum[i] = static_cast<Sum>(sum[i] + row[i]);
+}
+
+// Pixel (x, y) of `from` to place y of row x of `to`, `bytes` each (`Bytes`, when not 0), a
+// square of pixels at a time so that both sides stay in the cache.
+template <size_t Bytes>
+void turnPixels(const unsigned char* from, ptrdiff_t fromStride, unsigned char* to,
+                ptrdiff_t toStride, int width, int height, size_t bytes) {
+    constexpr int kSquare = 16;
+    for (int top = 0; top < height; top += kSquare) {
+        const int bottom = std::min(height, top + kSquare);
+        for (int left = 0; left < width; left += kSquare) {
+            const int right = std::min(width, left + kSquare);
+            for (int y = top; y < bottom; ++y) {
+                const unsigned char* row = from + y * fromStride;
+                for (int x = left; x < right; ++x) {
+                    unsigned char* place = to + x * toStride + static_cast<size_t>(y) * bytes;
+                    const unsigned char* pixel = row + static_cast<size_t>(x) * bytes;
+                    if constexpr (Bytes > 0) {
+                        std::memcpy(place, pixel, Bytes);
+                    } else {
+                        std::memcpy(place, pixel, bytes);
+                    }
+                }
+            }
         }
     }
 }
+
+// Three passes each way. A pass along the rows runs on a copy turned on its side, so both
+// directions sum whole rows of bytes at a time, in the order they lie in memory; the channels of
+// a pixel never mix, so they are summed as bytes like any other.
+class BoxPasses {
+public:
+    BoxPasses(unsigned char* data, int width, int height, ptrdiff_t stride, int channels,
+              int radius, BoxBlur::Edge edge)
+        : data_(data), width_(width), height_(height), stride_(stride), channels_(channels),
+          radius_(radius), edge_(edge) {}
+
+    void run() {
+        const int window = 2 * radius_ + 1;
+        if (window <= kWidestShortWindow) {
+            run<uint16_t>(ShortAverage(window));
+        } else {
+            run<int32_t>(WideAverage(window));
+        }
+    }
+
+private:
+    template <typename Sum, typename Average> void run(const Average& average) {
+        // Kept from blur to blur: a bar is blurred every frame, and memory this large would
+        // otherwise be mapped and faulted in each time.
+        thread_local Scratch scratch;
+        const size_t rowBytes = static_cast<size_t>(width_) * channels_;
+        const size_t columnBytes = static_cast<size_t>(height_) * channels_;
+        scratch.upright.resize(rowBytes * height_);
+        scratch.turned.resize(columnBytes * width_);
+        scratch.blurred.resize(columnBytes * width_);
+        scratch.zeros.assign(std::max(rowBytes, columnBytes), 0);
+        std::vector<Sum> sums;
+        for (int pass = 0; pass < 3; ++pass) {
+            turn(data_, stride_, scratch.turned.data(), static_cast<ptrdiff_t>(columnBytes), width_,
+                 height_);
+            sumPass(scratch.turned.data(), columnBytes, width_, scratch.blurred.data(),
+                    static_cast<ptrdiff_t>(columnBytes), average, scratch.zeros.data(), sums);
+            turn(scratch.blurred.data(), static_cast<ptrdiff_t>(columnBytes),
+                 scratch.upright.data(), static_cast<ptrdiff_t>(rowBytes), height_, width_);
+            sumPass(scratch.upright.data(), rowBytes, height_, data_, stride_, average,
+                    scratch.zeros.data(), sums);
+        }
+    }
+
+    struct Scratch {
+        std::vector<unsigned char> upright;
+        std::vector<unsigned char> turned;
+        std::vector<unsigned char> blurred;
+        std::vector<unsigned char> zeros;
+    };
+
+    // Pixel (x, y) of `from` to place y of row x of `to`, and back.
+    void turn(const unsigned char* from, ptrdiff_t fromStride, unsigned char* to,
+              ptrdiff_t toStride, int width, int height) const {
+        if (channels_ == 4) {
+            turnPixels<4>(from, fromStride, to, toStride, width, height, 4);
+        } else if (channels_ == 1) {
+            turnPixels<1>(from, fromStride, to, toStride, width, height, 1);
+        } else {
+            turnPixels<0>(from, fromStride, to, toStride, width, height,
+                          static_cast<size_t>(channels_));
+        }
+    }
+
+    // Each byte of `to`'s rows is the rounded average of the bytes in the 2r + 1 rows of `from`
+    // around it, at the same place; past the first and last row the edge row repeats or nothing
+    // is read.
+    template <typename Sum, typename Average>
+    void sumPass(const unsigned char* from, size_t rowBytes, int rows, unsigned char* to,
+                 ptrdiff_t toStride, const Average& average, const unsigned char* zeros,
+                 std::vector<Sum>& sums) const {
+        const auto rowAt = [&](int y) -> const unsigned char* {
+            if (y < 0 || y >= rows) {
+                if (edge_ == BoxBlur::Edge::Transparent) return zeros;
+                y = y < 0 ? 0 : rows - 1;
+            }
+            return from + static_cast<size_t>(y) * rowBytes;
+        };
+        sums.assign(rowBytes, 0);
+        for (int y = -radius_; y <= radius_; ++y)
+            addRow(sums.data(), rowAt(y), rowBytes);
+        for (int y = 0; y < rows; ++y) {
+            sumRow(to + y * toStride, sums.data(), rowAt(y + radius_ + 1), rowAt(y - radius_),
+                   rowBytes, average);
+        }
+    }
+
+    unsigned char* data_;
+    int width_;
+    int height_;
+    ptrdiff_t stride_;
+    int channels_;
+    int radius_;
+    BoxBlur::Edge edge_;
+};
 
 } // namespace
 
 void BoxBlur::blurPixels(unsigned char* data, int width, int height, ptrdiff_t stride, int channels,
                          double sigma, Edge edge) {
     const int radius = static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2));
-    if (radius < 1 || width <= 0 || height <= 0) return;
-    std::vector<unsigned char> line;
-    for (int channel = 0; channel < channels; ++channel) {
-        for (int pass = 0; pass < 3; ++pass) {
-            boxPass(data + channel, height, width, stride, channels, radius, edge, line);
-            boxPass(data + channel, width, height, channels, stride, radius, edge, line);
-        }
-    }
+    if (radius < 1 || width <= 0 || height <= 0 || channels <= 0) return;
+    BoxPasses(data, width, height, stride, channels, radius, edge).run();
 }
 
 void BoxBlur::blurSurface(cairo_surface_t* surface, double sigma, Edge edge) {

@@ -7,8 +7,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -84,6 +87,31 @@ void paintStretched(cairo_t* context, cairo_surface_t* surface, const Image& ima
     cairo_restore(context);
 }
 
+// The device-space box around a rectangle of the current user space.
+std::array<double, 4> deviceBox(cairo_t* context, double x1, double y1, double x2, double y2) {
+    std::array<double, 4> box{
+        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}}) {
+        cairo_user_to_device(context, &x, &y);
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+    }
+    return box;
+}
+
+// Whether drawing over the rectangle can touch a pixel the clip lets through: a picture scrolled
+// past the bounds of the list that clips it would otherwise be converted and scaled for nothing.
+// A pixel of margin covers the whole pixels a scaled copy lands on and the clip's soft edge.
+bool reachesClip(cairo_t* context, const Rect& rect) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(context, &x1, &y1, &x2, &y2);
+    if (x2 <= x1 || y2 <= y1) return false;
+    const auto clip = deviceBox(context, x1, y1, x2, y2);
+    const auto drawn = deviceBox(context, rect.minX(), rect.minY(), rect.maxX(), rect.maxY());
+    return drawn[0] - 1 < clip[2] && clip[0] < drawn[2] + 1 && drawn[1] - 1 < clip[3] &&
+           clip[1] < drawn[3] + 1;
+}
+
 // Device positions are kept to a 4096th of a pixel, far finer than the filter samples, so that a
 // picture moved by whole pixels finds the same placement again despite rounding.
 double snapped(double value) {
@@ -155,6 +183,7 @@ void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, 
                         std::optional<Color> tint) {
     // An empty picture (as bars are given to show nothing) draws nothing.
     if (rect.isEmpty() || alpha <= 0 || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
+    if (!reachesClip(context, rect)) return;
     cairo_surface_t* surface = ImageSurfaceCache::shared().surfaceForImage(image);
     if (!surface) {
         if (auto drawn = NamedImageArtwork::drawnImage(image)) {

@@ -40,7 +40,7 @@ cairo_surface_t* ImageSurfaceCache::surfaceForImage(const Image& image) {
     if (!image.hasPixels()) return nullptr;
     const auto entry = find(image);
     if (entry != entries_.end()) {
-        entries_.splice(entries_.begin(), entries_, entry);
+        touch(entry);
         return entries_.front().surface.get();
     }
     auto surface = makeSurface(image);
@@ -80,7 +80,7 @@ void ImageSurfaceCache::keepScaledSurface(const Image& image, const Placement& p
     for (const Scaled& copy : scaled)
         entry->bytes += copy.bytes;
     bytes_ += entry->bytes;
-    entries_.splice(entries_.begin(), entries_, entry);
+    touch(entry);
     trim();
 }
 
@@ -92,12 +92,13 @@ void ImageSurfaceCache::keepSurfaceForImage(const Image& image,
 void ImageSurfaceCache::removeAll() {
     entries_.clear();
     bytes_ = 0;
+    frame_ = 0;
 }
 
 cairo_surface_t* ImageSurfaceCache::keep(const Image& image,
                                          std::shared_ptr<cairo_surface_t> surface) {
     const size_t bytes = image.pixels().size();
-    entries_.push_front({image.weakPixels(), std::move(surface), bytes, bytes, {}});
+    entries_.push_front({image.weakPixels(), std::move(surface), bytes, bytes, {}, frame_});
     bytes_ += bytes;
     trim();
     return entries_.front().surface.get();
@@ -117,10 +118,19 @@ std::list<ImageSurfaceCache::Entry>::iterator ImageSurfaceCache::find(const Imag
     return entries_.end();
 }
 
-// The picture drawn last stays, whatever its size, so the surface just handed out lives on.
+void ImageSurfaceCache::touch(std::list<Entry>::iterator entry) {
+    entry->drawnInFrame = frame_;
+    entries_.splice(entries_.begin(), entries_, entry);
+}
+
+// The picture drawn last stays, whatever its size, so the surface just handed out lives on; so do
+// those of the current and the last screen, the most recently drawn at the front.
 void ImageSurfaceCache::trim() {
-    while (bytes_ > kMaxBytes && entries_.size() > 1)
-        remove(std::prev(entries_.end()));
+    while (bytes_ > kMaxBytes && entries_.size() > 1) {
+        const auto oldest = std::prev(entries_.end());
+        if (frame_ > 0 && oldest->drawnInFrame + 1 >= frame_) return;
+        remove(oldest);
+    }
 }
 
 std::list<ImageSurfaceCache::Entry>::iterator

@@ -3,6 +3,7 @@
 #include "Platform/UI/Image.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <vector>
@@ -17,7 +18,9 @@ namespace platform {
 // it, and a new picture can never take an old one's place. A picture also keeps its latest copies
 // scaled to the pixel sizes it is drawn at, so a frame that only moves it copies pixels rather than
 // rescaling them. The least recently drawn pictures go first, with their copies, past kMaxBytes, a
-// few screens of pictures: the decoded pictures themselves are kept elsewhere. Main thread only.
+// few screens of pictures: the decoded pictures themselves are kept elsewhere. Pictures drawn in
+// the current or the last screen drawn stay even past kMaxBytes, so a screen whose pictures and
+// copies take more never converts them all again on each frame. Main thread only.
 class ImageSurfaceCache {
 public:
     static constexpr size_t kMaxBytes = 12 * 1024 * 1024;
@@ -50,8 +53,11 @@ public:
     // nothing is kept for a picture no longer kept.
     void keepScaledSurface(const Image& image, const Placement& placement,
                            std::shared_ptr<cairo_surface_t> surface);
+    // A new screen is being drawn: pictures drawn two screens ago no longer stay past kMaxBytes.
+    void beginFrame() { ++frame_; }
     // The bytes of the surfaces kept, scaled copies included.
     size_t bytes() const { return bytes_; }
+    // Forgets every picture, and the screens drawn.
     void removeAll();
 
 private:
@@ -71,16 +77,21 @@ private:
         // The surface's and the scaled copies'.
         size_t bytes;
         std::list<Scaled> scaled;
+        uint64_t drawnInFrame;
     };
 
     cairo_surface_t* keep(const Image& image, std::shared_ptr<cairo_surface_t> surface);
     // The live entry of a picture's pixels, dropping dead entries on the way; end() when none.
     std::list<Entry>::iterator find(const Image& image);
+    // Moves a live entry to the front, drawn in this frame.
+    void touch(std::list<Entry>::iterator entry);
     void trim();
     std::list<Entry>::iterator remove(std::list<Entry>::iterator entry);
 
     std::list<Entry> entries_;
     size_t bytes_ = 0;
+    // 0 until screens are drawn: then only the bytes bound what is kept.
+    uint64_t frame_ = 0;
 };
 
 } // namespace platform

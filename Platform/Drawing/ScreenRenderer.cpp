@@ -3,6 +3,7 @@
 #include "Platform/Device/Application.h"
 #include "Platform/Device/Screen.h"
 #include "Platform/Drawing/Canvas.h"
+#include "Platform/Drawing/ImageSurfaceCache.h"
 #include "Platform/Drawing/KeyboardDrawing.h"
 #include "Platform/Drawing/StatusBarDrawing.h"
 #include "Platform/Drawing/ViewDrawing.h"
@@ -56,6 +57,7 @@ PixelBuffer ScreenRenderer::renderScreen() {
 void ScreenRenderer::renderScreen(PixelBuffer& buffer) {
     QV_ASSERT_MAIN_THREAD();
     ++gScreensDrawn;
+    ImageSurfaceCache::shared().beginFrame();
     WindowStack::shared().layoutVisibleWindows();
     const auto screen = Screen::mainScreen();
     const Rect bounds = screen->bounds();

@@ -245,3 +245,28 @@ TEST_F(ImageDrawingTest, TheSamePixelsTurnedAnotherWayKeepTheirOwnCopy) {
     EXPECT_NE(cache.scaledSurface(picture, {20, 15, 0, 0}),
               cache.scaledSurface(turned, {20, 15, 0, 0}));
 }
+
+// A picture scrolled out of the view that clips it draws nothing and converts nothing; one a
+// fraction of a pixel inside the clip is drawn as always.
+TEST_F(ImageDrawingTest, APictureOutsideTheClipIsLeftAlone) {
+    const Image picture = patterned(40, 30);
+    const auto clippedDraw = [&](const Rect& rect) {
+        PixelBuffer buffer(100, 80);
+        Canvas canvas(buffer, 2);
+        cairo_rectangle(canvas.context(), 10, 10, 20, 10);
+        cairo_clip(canvas.context());
+        ImageDrawing::draw(canvas.context(), picture, rect, 1, std::nullopt);
+        return buffer;
+    };
+    for (const Rect& outside : {Rect{10, -20, 20, 15}, Rect{31, 10, 20, 15}, Rect{-40, 5, 20, 15},
+                                Rect{10, 21, 20, 15}}) {
+        EXPECT_EQ(clippedDraw(outside), PixelBuffer(100, 80));
+        EXPECT_EQ(cache.bytes(), 0u);
+    }
+    const Rect barelyInside{10, -4.75, 20, 15};
+    const PixelBuffer drawnInside = clippedDraw(barelyInside);
+    EXPECT_NE(drawnInside, PixelBuffer(100, 80));
+    EXPECT_NE(cache.bytes(), 0u);
+    cache.removeAll();
+    EXPECT_EQ(clippedDraw(barelyInside), drawnInside);
+}

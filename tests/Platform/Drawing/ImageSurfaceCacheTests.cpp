@@ -74,3 +74,26 @@ TEST_F(ImageSurfaceCacheTest, SurfacesStayWithinTheirBytesTheLatestDrawnKept) {
     EXPECT_EQ(cache.surfaceForImage(pictures.back()), latest);
     EXPECT_EQ(cache.bytes(), ImageSurfaceCache::kMaxBytes / each * each);
 }
+
+// A screen whose pictures take more than the bytes keeps them all while it is drawn again, rather
+// than converting each once more on every frame; two screens later they are let go as usual.
+TEST_F(ImageSurfaceCacheTest, PicturesOfTheLatestScreensStayPastTheBytes) {
+    const int side = 1024;
+    const size_t each = size_t(side) * side * 4;
+    std::vector<Image> pictures;
+    for (size_t i = 0; i * each <= ImageSurfaceCache::kMaxBytes; ++i)
+        pictures.push_back(filled(side, uint8_t(i), 0, 0));
+    const size_t all = pictures.size() * each;
+    ASSERT_GT(all, ImageSurfaceCache::kMaxBytes);
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.beginFrame();
+        for (const Image& picture : pictures)
+            ASSERT_NE(cache.surfaceForImage(picture), nullptr);
+        EXPECT_EQ(cache.bytes(), all) << "frame " << frame;
+    }
+    cache.beginFrame();
+    cache.beginFrame();
+    const Image other = filled(8, 0, 255, 0);
+    ASSERT_NE(cache.surfaceForImage(other), nullptr);
+    EXPECT_LE(cache.bytes(), ImageSurfaceCache::kMaxBytes);
+}
