@@ -550,16 +550,12 @@ void QVChatMessagesStorageServiceImplementation::reSendMessage(
                 if (self && self->generation_ == generation)
                     self->didSendMessage(sent, std::move(error));
             });
+    // Moved to the end at once: the list's writes run in call order, so a message that arrives
+    // while the resend is under way is stored after it, as it is shown.
     const auto list = cachedListIdentifier(*message->chatID);
-    QVRequired(*this, cacheService, "cacheService")
-        .removeObjectFromListWithIdentifierObjectCompletionBlock(
-            list, message,
-            [weak = weak_from_this(), generation = generation_, list, message](auto) {
-                auto self = weak.lock();
-                if (!self || self->generation_ != generation) return;
-                self->cacheService->addObjectsToObjectsListWithIdentifierObjectsCompletionBlock(
-                    list, {message}, nullptr);
-            });
+    auto& cache = QVRequired(*this, cacheService, "cacheService");
+    cache.removeObjectFromListWithIdentifierObjectCompletionBlock(list, message, nullptr);
+    cache.addObjectsToObjectsListWithIdentifierObjectsCompletionBlock(list, {message}, nullptr);
     notifyDelegates([&](Delegate& d) { d.didStartResendingMessage(message); });
 }
 
