@@ -1,6 +1,7 @@
 #include "App/Web/ScreenFeed.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "tests/App/WebTestScreen.h"
+#include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@ constexpr FrameMessage::Screen kScreen{375, 667};
 // The feed draws each new version over the memory of one no reader holds any more: a frame a
 // page's stream still holds keeps its picture, and every version shows the screen as it was.
 TEST(ScreenFeed, NewVersionsNeverDrawOverAPictureAReaderHolds) {
+    // The status bar's clock holds still, so each version is compared with a render of the same
+    // minute.
+    qvtest::ManualClockScope clock;
     webtest::TestWindow screen;
     ScreenFeed feed(kScreen);
     feed.refresh();
