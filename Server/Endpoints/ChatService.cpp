@@ -61,8 +61,8 @@ void ChatService::leave(const std::string& profileID, const std::string& chatID)
 
 ChatStore::Entry ChatService::record(const ChatStore::Chat& chat, const std::string& senderID,
                                      const std::string& kind, const nlohmann::json& body) {
-    auto entry = context_.chats.append(chat.chatID, senderID, kind, body, ServerTime::uniqueNow());
-    context_.chats.markRead(chat.chatID, senderID, entry.seq);
+    auto entry =
+        context_.chats.appendRead(chat.chatID, senderID, kind, body, ServerTime::uniqueNow());
     context_.publisher->publish(ChannelNames::chat(chat.chatID),
                                 ChatJSON(context_, "").entry(entry, chat, 0));
     if (kind == ChatStore::kMessage) ChatPushes::pushMessage(context_, chat, entry);

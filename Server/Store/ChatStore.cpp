@@ -82,16 +82,20 @@ std::optional<ChatStore::Entry> ChatStore::lastEntry(const std::string& chatID, 
     return entryFrom(*row);
 }
 
+// Read in one transaction, so the last message and the unread count belong to one moment.
 ChatStore::Summary ChatStore::summary(const Chat& chat, const std::string& profileID) {
-    Summary summary{chat, lastEntry(chat.chatID, false), lastEntry(chat.chatID, true), 0,
-                    chat.created};
+    Summary summary{chat, std::nullopt, std::nullopt, 0, chat.created};
+    database_.transaction([&] {
+        summary.lastEntry = lastEntry(chat.chatID, false);
+        summary.lastMessage = lastEntry(chat.chatID, true);
+        summary.unreadMessages =
+            database_
+                .queryOne("SELECT count(*) FROM chat_entries WHERE chat_id = ? AND kind = "
+                          "'message' AND sender_id <> ? AND seq > ?",
+                          {chat.chatID, profileID, lastReadSeq(chat.chatID, profileID)})
+                ->integer(0);
+    });
     if (summary.lastEntry) summary.displayTime = summary.lastEntry->sent;
-    summary.unreadMessages =
-        database_
-            .queryOne("SELECT count(*) FROM chat_entries WHERE chat_id = ? AND kind = 'message' "
-                      "AND sender_id <> ? AND seq > ?",
-                      {chat.chatID, profileID, lastReadSeq(chat.chatID, profileID)})
-            ->integer(0);
     return summary;
 }
 
@@ -118,6 +122,17 @@ ChatStore::Entry ChatStore::append(const std::string& chatID, const std::string&
                           "sent) VALUES (?, ?, ?, ?, ?, ?)",
                           {entry.entryID, chatID, senderID, kind, body.dump(), sent});
         entry.seq = database_.queryOne("SELECT last_insert_rowid()")->integer(0);
+    });
+    return entry;
+}
+
+ChatStore::Entry ChatStore::appendRead(const std::string& chatID, const std::string& senderID,
+                                       const std::string& kind, const nlohmann::json& body,
+                                       int64_t sent) {
+    Entry entry;
+    database_.transaction([&] {
+        entry = append(chatID, senderID, kind, body, sent);
+        markRead(chatID, senderID, entry.seq);
     });
     return entry;
 }

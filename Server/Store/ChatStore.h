@@ -65,6 +65,10 @@ public:
 
     Entry append(const std::string& chatID, const std::string& senderID, const std::string& kind,
                  const nlohmann::json& body, int64_t sent);
+    // Appends an entry its sender has read, with everything before it, in one transaction: no
+    // reader sees a member's own entry in his chat while that chat still counts as unread.
+    Entry appendRead(const std::string& chatID, const std::string& senderID,
+                     const std::string& kind, const nlohmann::json& body, int64_t sent);
     // Newest first, older than `beforeSeq` when given.
     std::vector<Entry> history(const std::string& chatID, std::optional<int64_t> beforeSeq,
                                int64_t limit);

@@ -25,13 +25,16 @@
 #include "Classes/BusinessLogic/Requests/Requests/Chat/QVUpdateTitleForGroupChatRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Content/QVProfileRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Notifications/QVUnreadNotificationsCountRequest.h"
+#include "Server/Endpoints/ChatService.h"
 #include "Server/Messaging/ChannelNames.h"
 #include "tests/Server/EndpointTable.h"
 #include "tests/Server/ServerTestFixture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace qvtest {
 namespace {
@@ -436,6 +439,36 @@ TEST_F(MessengerEndpoints, SeededCardsOfEveryKindAndChatLinksForMembersOnly) {
         send(platform::HTTPMethod::POST, "data/deeplink/", "url=" + longest, bertil->token());
     EXPECT_NE(outsider.body.find("NOT_FOUND"), std::string::npos) << outsider.body;
     EXPECT_EQ(outsider.body.find("chatId"), std::string::npos) << outsider.body;
+}
+
+// A member's own message and his read mark land together, and a list reads a chat at one
+// moment: however reads and writes interleave, no list shows his chat unread with his own
+// message last (a chats page answered in between brought the unread mark back).
+TEST_F(MessengerEndpoints, AChatTheMemberWroteLastIsNeverListedUnread) {
+    auto& context = sampleServer->context();
+    const std::string me = member(0).profileID;
+    const std::string other = member(1).profileID;
+    const auto chat = server::ChatService(context).oneToOne(me, other);
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        server::ChatService service(context);
+        for (int n = 0; n < 100; ++n) {
+            service.send(other, chat.chatID, "o-" + std::to_string(n), "Ping", std::nullopt);
+            service.send(me, chat.chatID, "m-" + std::to_string(n), "Pong", std::nullopt);
+        }
+        done = true;
+    });
+    int reads = 0;
+    int unreadAfterOwn = 0;
+    while (!done) {
+        const auto summary = context.chats.summary(chat, me);
+        ++reads;
+        if (summary.lastMessage && summary.lastMessage->senderID == me &&
+            summary.unreadMessages > 0)
+            ++unreadAfterOwn;
+    }
+    writer.join();
+    EXPECT_EQ(unreadAfterOwn, 0) << "of " << reads << " reads";
 }
 
 } // namespace
