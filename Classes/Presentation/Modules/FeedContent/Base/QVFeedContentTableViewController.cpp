@@ -112,7 +112,7 @@ void QVFeedContentTableViewController::contentOffsetDidChange() {
         layoutHeaderView();
         view()->setNeedsLayout();
     }
-    auto navigation = pageNavigationController.lock();
+    auto navigation = barNavigation();
     if (!automaticallyAdjustsNavigationBarAlpha || !navigation) return;
     const double target =
         tableView_->contentOffset().y >= navigationBarVisibilityOffset() ? 1.0 : 0.0;
@@ -138,6 +138,11 @@ QVFeedContentTableViewController::preferredNavigationBarTintColor() const {
     return platform::Color::whiteColor();
 }
 
+std::shared_ptr<QVNavigationController> QVFeedContentTableViewController::barNavigation() {
+    if (!pageNavigationItem() || !view()->superview()) return nullptr;
+    return pageNavigationController.lock();
+}
+
 double QVFeedContentTableViewController::navigationBarVisibilityOffset() const {
     return -topLayoutGuide().length;
 }
@@ -152,8 +157,8 @@ void QVFeedContentTableViewController::startLoading() {
     headerView_->setAlpha(0);
     loaderView_->setHidden(false);
     loaderView_->startAnimating();
-    auto navigation = pageNavigationController.lock();
-    if (!view()->superview() || !navigation) return;
+    auto navigation = barNavigation();
+    if (!navigation) return;
     platform::View::animate(kBarAnimationDuration, [navigation] {
         navigation->navigationBar()->setTintColor(ApplicationColors::qv_darkSkyBlueColor());
     });
@@ -166,7 +171,7 @@ void QVFeedContentTableViewController::finishLoading() {
     loaderView_->stopAnimating();
     auto background = loaderBackgroundView_;
     auto header = headerView_;
-    auto navigation = view()->superview() ? pageNavigationController.lock() : nullptr;
+    auto navigation = barNavigation();
     std::weak_ptr<QVFeedContentTableViewController> weak =
         std::static_pointer_cast<QVFeedContentTableViewController>(sharedController());
     platform::View::animate(

@@ -63,6 +63,9 @@ protected:
 
 private:
     void contentOffsetDidChange();
+    // The navigation whose bar this page sets: only while it is the pager's current page, so a
+    // neighbour that loads or scrolls meanwhile leaves the bar alone.
+    std::shared_ptr<QVNavigationController> barNavigation();
     void startObservingContentOffset();
     void stopObservingContentOffset();
     void layoutHeaderView();

@@ -246,6 +246,19 @@ TEST_F(JobPage, HeaderAndBarFollowTheTablesOffset) {
     presentationtest::drainMainQueue();
     EXPECT_NE(navigation->navigationBar()->tintColor(), platform::Color::whiteColor());
     EXPECT_NE(page->preferredNavigationBarTintColor(), platform::Color::whiteColor());
+    // The bar is the current page's: a page beside it that finishes loading or scrolls meanwhile
+    // leaves it alone.
+    std::shared_ptr<QVFeedContentTableViewController> neighbour;
+    for (const auto& active : pages()->currentActiveViewControllers()) {
+        auto other = std::dynamic_pointer_cast<QVFeedContentTableViewController>(active);
+        if (other && other != page) neighbour = other;
+    }
+    ASSERT_TRUE(neighbour) << "no table page beside the job";
+    neighbour->finishLoading();
+    neighbour->tableView()->setContentOffset({0, 100});
+    presentationtest::drainMainQueue();
+    EXPECT_NE(navigation->navigationBar()->tintColor(), platform::Color::whiteColor());
+    EXPECT_EQ(navigation->navigationBarAlpha(), 0);
     page->finishLoading();
     presentationtest::drainMainQueue();
     EXPECT_EQ(navigation->navigationBar()->tintColor(), platform::Color::whiteColor());
