@@ -12,14 +12,27 @@ std::string n(int64_t value) {
     return std::to_string(value);
 }
 
+// The sections above the first one a change names, of those before and after the batch.
+int64_t sectionsAboveChanges(const std::vector<ListUpdateItem>& items, size_t oldCount,
+                             size_t newCount) {
+    auto first = static_cast<int64_t>(std::min(oldCount, newCount));
+    for (const ListUpdateItem& item : items) {
+        if (item.indexPathBeforeUpdate)
+            first = std::min(first, item.indexPathBeforeUpdate->section);
+        if (item.indexPathAfterUpdate) first = std::min(first, item.indexPathAfterUpdate->section);
+    }
+    return std::max<int64_t>(0, first);
+}
+
 } // namespace
 
 ListUpdateMapping::ListUpdateMapping(const Terms& terms, const std::vector<int64_t>& oldCounts,
                                      const std::vector<int64_t>& newCounts,
                                      const std::vector<ListUpdateItem>& items)
-    : terms_(terms), oldCounts_(oldCounts), newCounts_(newCounts) {
-    old_.resize(oldCounts_.size());
-    new_.resize(newCounts_.size());
+    : terms_(terms), oldCounts_(oldCounts), newCounts_(newCounts),
+      kept_(sectionsAboveChanges(items, oldCounts.size(), newCounts.size())) {
+    old_.resize(oldCounts_.size() - static_cast<size_t>(kept_));
+    new_.resize(newCounts_.size() - static_cast<size_t>(kept_));
     checkSections(items);
     mapSections();
     checkRows(items);
@@ -52,8 +65,8 @@ ListUpdateMapping::NewRows& ListUpdateMapping::newRowsOf(int64_t section) {
 }
 
 void ListUpdateMapping::checkSections(const std::vector<ListUpdateItem>& items) {
-    const auto oldCount = static_cast<int64_t>(old_.size());
-    const auto newCount = static_cast<int64_t>(new_.size());
+    const auto oldCount = static_cast<int64_t>(oldCounts_.size());
+    const auto newCount = static_cast<int64_t>(newCounts_.size());
     int64_t inserted = 0;
     int64_t deleted = 0;
     for (const ListUpdateItem& item : items) {
@@ -65,26 +78,26 @@ void ListUpdateMapping::checkSections(const std::vector<ListUpdateItem>& items) 
             if (before < 0 || before >= oldCount)
                 fail("attempt to delete section " + n(before) + ", but there are only " +
                      n(oldCount) + " sections before the update");
-            if (old_[before].movedTo || old_[before].reloaded)
+            if (oldAt(before).movedTo || oldAt(before).reloaded)
                 fail("attempt to delete section " + n(before) + " that is also moved or reloaded");
-            if (!old_[before].deleted) ++deleted;
-            old_[before].deleted = true;
+            if (!oldAt(before).deleted) ++deleted;
+            oldAt(before).deleted = true;
             break;
         case ListUpdateAction::Insert:
             if (after < 0 || after >= newCount)
                 fail("attempt to insert section " + n(after) + " but there are only " +
                      n(newCount) + " sections after the update");
-            if (new_[after].movedFrom) fail("attempt to insert and move to section " + n(after));
-            if (!new_[after].inserted) ++inserted;
-            new_[after].inserted = true;
+            if (newAt(after).movedFrom) fail("attempt to insert and move to section " + n(after));
+            if (!newAt(after).inserted) ++inserted;
+            newAt(after).inserted = true;
             break;
         case ListUpdateAction::Reload:
             if (before < 0 || before >= oldCount)
                 fail("attempt to reload section " + n(before) + ", but there are only " +
                      n(oldCount) + " sections before the update");
-            if (old_[before].deleted || old_[before].movedTo)
+            if (oldAt(before).deleted || oldAt(before).movedTo)
                 fail("attempt to reload section " + n(before) + " that is also deleted or moved");
-            old_[before].reloaded = true;
+            oldAt(before).reloaded = true;
             break;
         case ListUpdateAction::Move:
             if (before < 0 || before >= oldCount)
@@ -93,12 +106,12 @@ void ListUpdateMapping::checkSections(const std::vector<ListUpdateItem>& items) 
             if (after < 0 || after >= newCount)
                 fail("attempt to move section " + n(before) + " to section " + n(after) +
                      ", but there are only " + n(newCount) + " sections after the update");
-            if (old_[before].deleted || old_[before].reloaded || old_[before].movedTo ||
-                new_[after].inserted || new_[after].movedFrom)
+            if (oldAt(before).deleted || oldAt(before).reloaded || oldAt(before).movedTo ||
+                newAt(after).inserted || newAt(after).movedFrom)
                 fail("attempt to move section " + n(before) + " to section " + n(after) +
                      " while another change names one of them");
-            old_[before].movedTo = after;
-            new_[after].movedFrom = before;
+            oldAt(before).movedTo = after;
+            newAt(after).movedFrom = before;
             break;
         case ListUpdateAction::None:
             break;
@@ -115,19 +128,21 @@ void ListUpdateMapping::checkSections(const std::vector<ListUpdateItem>& items) 
 }
 
 void ListUpdateMapping::mapSections() {
-    size_t next = 0;
-    for (size_t s = 0; s < new_.size(); ++s) {
-        if (new_[s].inserted) continue;
-        if (new_[s].movedFrom) {
-            new_[s].source = new_[s].movedFrom;
-            old_[static_cast<size_t>(*new_[s].movedFrom)].target = static_cast<int64_t>(s);
+    const auto oldCount = static_cast<int64_t>(oldCounts_.size());
+    int64_t next = kept_;
+    for (auto s = kept_; s < static_cast<int64_t>(newCounts_.size()); ++s) {
+        NewSection& section = newAt(s);
+        if (section.inserted) continue;
+        if (section.movedFrom) {
+            section.source = section.movedFrom;
+            oldAt(*section.movedFrom).target = s;
             continue;
         }
-        while (next < old_.size() && (old_[next].deleted || old_[next].movedTo))
+        while (next < oldCount && (oldAt(next).deleted || oldAt(next).movedTo))
             ++next;
-        if (next == old_.size()) fail("Invalid update: the sections do not add up");
-        new_[s].source = static_cast<int64_t>(next);
-        old_[next].target = static_cast<int64_t>(s);
+        if (next == oldCount) fail("Invalid update: the sections do not add up");
+        section.source = next;
+        oldAt(next).target = s;
         ++next;
     }
 }
@@ -135,7 +150,7 @@ void ListUpdateMapping::mapSections() {
 void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
     const std::string units = terms_.unit + "s";
     const auto checkOld = [&](const IndexPath& path, const std::string& verb) {
-        const auto sections = static_cast<int64_t>(old_.size());
+        const auto sections = static_cast<int64_t>(oldCounts_.size());
         if (path.section < 0 || path.section >= sections)
             fail("attempt to " + verb + " " + terms_.unit + " " + n(path.row) + " from section " +
                  n(path.section) + ", but there are only " + n(sections) +
@@ -147,7 +162,7 @@ void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
                  " before the update");
     };
     const auto checkNew = [&](const IndexPath& path, const std::string& verb) {
-        const auto sections = static_cast<int64_t>(new_.size());
+        const auto sections = static_cast<int64_t>(newCounts_.size());
         if (path.section < 0 || path.section >= sections)
             fail("attempt to " + verb + " " + terms_.unit + " " + n(path.row) + " into section " +
                  n(path.section) + ", but there are only " + n(sections) +
@@ -211,53 +226,63 @@ void ListUpdateMapping::checkRows(const std::vector<ListUpdateItem>& items) {
             break;
         }
     }
-    for (size_t s = 0; s < new_.size(); ++s) {
-        const NewSection& section = new_[s];
+    // The sections above every change keep their counts.
+    const auto above =
+        std::mismatch(oldCounts_.begin(), oldCounts_.begin() + kept_, newCounts_.begin());
+    if (above.first != oldCounts_.begin() + kept_) {
+        const auto section = static_cast<int64_t>(above.first - oldCounts_.begin());
+        checkRowCount(section, section, {});
+    }
+    for (auto s = kept_; s < static_cast<int64_t>(newCounts_.size()); ++s) {
+        const NewSection& section = newAt(s);
         if (section.inserted || !section.source) continue;
-        if (old_[static_cast<size_t>(*section.source)].reloaded) continue;
+        if (oldAt(*section.source).reloaded) continue;
         // A section whose rows no change names adds nothing to its counts.
-        int64_t inserted = 0;
-        int64_t movedIn = 0;
-        if (auto added = newRows_.find(static_cast<int64_t>(s)); added != newRows_.end()) {
-            inserted =
+        RowTally tally;
+        if (auto added = newRows_.find(s); added != newRows_.end()) {
+            tally.inserted =
                 std::count(added->second.inserted.begin(), added->second.inserted.end(), true);
             for (const auto& from : added->second.movedFrom)
-                movedIn += from ? 1 : 0;
+                tally.movedIn += from ? 1 : 0;
         }
-        int64_t deleted = 0;
-        int64_t movedOut = 0;
         if (auto gone = oldRows_.find(*section.source); gone != oldRows_.end()) {
-            deleted = std::count(gone->second.deleted.begin(), gone->second.deleted.end(), true);
+            tally.deleted =
+                std::count(gone->second.deleted.begin(), gone->second.deleted.end(), true);
             for (const auto& to : gone->second.movedTo)
-                movedOut += to ? 1 : 0;
+                tally.movedOut += to ? 1 : 0;
         }
-        const int64_t before = oldCounts_[static_cast<size_t>(*section.source)];
-        const int64_t after = newCounts_[s];
-        if (after != before + inserted - deleted + movedIn - movedOut)
-            fail("Invalid update: invalid number of " + units + " in section " + n(int64_t(s)) +
-                 ". The number of " + units +
-                 " contained in an existing section after the "
-                 "update (" +
-                 n(after) + ") must be equal to the number of " + units +
-                 " contained in that section before the update (" + n(before) +
-                 "), plus or minus the number of " + units +
-                 " inserted or deleted from that section (" + n(inserted) + " inserted, " +
-                 n(deleted) + " deleted) and plus or minus the number of " + units +
-                 " moved into or out of that section (" + n(movedIn) + " moved in, " + n(movedOut) +
-                 " moved out).");
+        checkRowCount(s, *section.source, tally);
     }
+}
+
+void ListUpdateMapping::checkRowCount(int64_t newSection, int64_t oldSection,
+                                      const RowTally& tally) const {
+    const int64_t before = oldCounts_[static_cast<size_t>(oldSection)];
+    const int64_t after = newCounts_[static_cast<size_t>(newSection)];
+    if (after == before + tally.inserted - tally.deleted + tally.movedIn - tally.movedOut) return;
+    const std::string units = terms_.unit + "s";
+    fail("Invalid update: invalid number of " + units + " in section " + n(newSection) +
+         ". The number of " + units +
+         " contained in an existing section after the "
+         "update (" +
+         n(after) + ") must be equal to the number of " + units +
+         " contained in that section before the update (" + n(before) +
+         "), plus or minus the number of " + units + " inserted or deleted from that section (" +
+         n(tally.inserted) + " inserted, " + n(tally.deleted) +
+         " deleted) and plus or minus the number of " + units +
+         " moved into or out of that section (" + n(tally.movedIn) + " moved in, " +
+         n(tally.movedOut) + " moved out).");
 }
 
 void ListUpdateMapping::mapRows() {
     if (oldRows_.empty() && newRows_.empty()) return;
     // A section whose rows change is mapped row by row with the section it pairs with; the rows
     // of any other pair keep their places.
-    for (size_t s = 0; s < new_.size(); ++s) {
-        const NewSection& section = new_[s];
+    for (auto s = kept_; s < static_cast<int64_t>(newCounts_.size()); ++s) {
+        const NewSection& section = newAt(s);
         if (section.inserted || !section.source) continue;
-        if (!newRows_.contains(static_cast<int64_t>(s)) && !oldRows_.contains(*section.source))
-            continue;
-        newRowsOf(static_cast<int64_t>(s));
+        if (!newRows_.contains(s) && !oldRows_.contains(*section.source)) continue;
+        newRowsOf(s);
         oldRowsOf(*section.source);
     }
     for (auto& [s, rows] : oldRows_)
@@ -266,14 +291,14 @@ void ListUpdateMapping::mapRows() {
         for (size_t r = 0; r < added.movedFrom.size(); ++r) {
             const auto& from = added.movedFrom[r];
             if (!from) continue;
-            const OldSection& source = old_[static_cast<size_t>(from->section)];
+            const OldSection& source = oldAt(from->section);
             if (source.deleted || source.reloaded) continue;
             oldRows_.at(from->section).targets[static_cast<size_t>(from->row)] =
                 IndexPath{s, int64_t(r)};
         }
-        const NewSection& section = new_[static_cast<size_t>(s)];
+        const NewSection& section = newAt(s);
         if (section.inserted || !section.source) continue;
-        if (old_[static_cast<size_t>(*section.source)].reloaded) continue;
+        if (oldAt(*section.source).reloaded) continue;
         OldRows& source = oldRows_.at(*section.source);
         size_t next = 0;
         for (size_t slot = 0; slot < added.inserted.size(); ++slot) {
@@ -290,34 +315,38 @@ void ListUpdateMapping::mapRows() {
 }
 
 std::optional<int64_t> ListUpdateMapping::sectionAfterUpdate(int64_t oldSection) const {
-    if (oldSection < 0 || oldSection >= static_cast<int64_t>(old_.size())) return std::nullopt;
-    return old_[static_cast<size_t>(oldSection)].target;
+    if (oldSection < 0 || oldSection >= static_cast<int64_t>(oldCounts_.size()))
+        return std::nullopt;
+    return oldSection < kept_ ? oldSection : oldAt(oldSection).target;
 }
 
 bool ListUpdateMapping::isSectionReloaded(int64_t oldSection) const {
-    if (oldSection < 0 || oldSection >= static_cast<int64_t>(old_.size())) return false;
-    return old_[static_cast<size_t>(oldSection)].reloaded;
+    if (oldSection < kept_ || oldSection >= static_cast<int64_t>(oldCounts_.size())) return false;
+    return oldAt(oldSection).reloaded;
 }
 
 std::optional<IndexPath> ListUpdateMapping::indexPathAfterUpdate(const IndexPath& oldPath) const {
-    if (oldPath.section < 0 || oldPath.section >= static_cast<int64_t>(old_.size()))
+    if (oldPath.section < 0 || oldPath.section >= static_cast<int64_t>(oldCounts_.size()))
         return std::nullopt;
     const auto s = static_cast<size_t>(oldPath.section);
     if (oldPath.row < 0 || oldPath.row >= oldCounts_[s]) return std::nullopt;
+    if (oldPath.section < kept_) return oldPath;
     if (auto rows = oldRows_.find(oldPath.section); rows != oldRows_.end())
         return rows->second.targets[static_cast<size_t>(oldPath.row)];
-    const OldSection& section = old_[s];
+    const OldSection& section = oldAt(oldPath.section);
     if (!section.target || section.reloaded) return std::nullopt;
     return IndexPath{*section.target, oldPath.row};
 }
 
 std::optional<int64_t> ListUpdateMapping::unchangedSourceOfSection(int64_t newSection) const {
-    if (newSection < 0 || newSection >= static_cast<int64_t>(new_.size())) return std::nullopt;
-    const NewSection& section = new_[static_cast<size_t>(newSection)];
+    if (newSection < 0 || newSection >= static_cast<int64_t>(newCounts_.size()))
+        return std::nullopt;
+    if (newSection < kept_) return newSection;
+    const NewSection& section = newAt(newSection);
     if (section.inserted || !section.source) return std::nullopt;
-    if (!newRows_.empty() && newRows_.contains(newSection)) return std::nullopt;
-    if (old_[static_cast<size_t>(*section.source)].reloaded) return std::nullopt;
-    if (!oldRows_.empty() && oldRows_.contains(*section.source)) return std::nullopt;
+    if (newRows_.contains(newSection)) return std::nullopt;
+    if (oldAt(*section.source).reloaded) return std::nullopt;
+    if (oldRows_.contains(*section.source)) return std::nullopt;
     return section.source;
 }
 

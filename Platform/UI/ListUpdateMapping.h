@@ -37,6 +37,9 @@ public:
     // The old section that became the new one with every row kept in its place and none
     // reloaded, so that a view can carry the section over whole; empty otherwise.
     std::optional<int64_t> unchangedSourceOfSection(int64_t newSection) const;
+    // How many sections at the top no change names: they stay whole in their places, so a view
+    // need look at none of them.
+    int64_t leadingUnchangedSections() const { return kept_; }
 
     // Moves views kept at old positions to their new ones; `gone` receives those whose row went.
     template <class Cell>
@@ -58,6 +61,14 @@ private:
     [[noreturn]] void fail(const std::string& reason) const;
     void checkSections(const std::vector<ListUpdateItem>& items);
     void checkRows(const std::vector<ListUpdateItem>& items);
+    // The rows a batch adds to and takes from a section, by kind.
+    struct RowTally {
+        int64_t inserted = 0;
+        int64_t deleted = 0;
+        int64_t movedIn = 0;
+        int64_t movedOut = 0;
+    };
+    void checkRowCount(int64_t newSection, int64_t oldSection, const RowTally& tally) const;
     void mapSections();
     void mapRows();
 
@@ -94,8 +105,19 @@ private:
         std::vector<bool> inserted;
         std::vector<std::optional<IndexPath>> movedFrom;
     };
+    // The sections from `kept_` on: those above are left alone, so a batch at the end of a long
+    // list costs what it changes.
+    int64_t kept_ = 0;
     std::vector<OldSection> old_;
     std::vector<NewSection> new_;
+    OldSection& oldAt(int64_t section) { return old_[static_cast<size_t>(section - kept_)]; }
+    const OldSection& oldAt(int64_t section) const {
+        return old_[static_cast<size_t>(section - kept_)];
+    }
+    NewSection& newAt(int64_t section) { return new_[static_cast<size_t>(section - kept_)]; }
+    const NewSection& newAt(int64_t section) const {
+        return new_[static_cast<size_t>(section - kept_)];
+    }
     std::map<int64_t, OldRows> oldRows_;
     std::map<int64_t, NewRows> newRows_;
 };

@@ -168,14 +168,24 @@ void TableView::ensureLoaded() {
 
 void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdateMapping* stayed) {
     const bool estimating = estimatedRowHeight_ > 0;
-    // A section that stayed whole keeps its heights as they were; only the rows of the sections
-    // a batch changed are looked at one by one, so a batch costs the same at any length.
+    // The sections above a batch's first change keep everything and are not looked at; below it,
+    // a section that stayed whole keeps its heights as they were, and only the rows of the
+    // sections a batch changed are looked at one by one, so a batch costs the same at any length.
+    auto first = static_cast<size_t>(stayed ? stayed->leadingUnchangedSections() : 0);
+    if (estimating)
+        first = std::min(first, measured_.size());
+    else
+        measured_.clear();
     std::vector<std::optional<int64_t>> wholeFrom(counts.size());
-    std::vector<char> carriedWhole(static_cast<size_t>(geometry_.numberOfSections()), false);
+    for (size_t s = 0; s < first; ++s)
+        wholeFrom[s] = static_cast<int64_t>(s);
+    std::vector<char> carriedWhole(static_cast<size_t>(geometry_.numberOfSections()) - first,
+                                   false);
     if (stayed) {
-        for (size_t s = 0; s < counts.size(); ++s) {
-            wholeFrom[s] = stayed->unchangedSourceOfSection(static_cast<int64_t>(s));
-            if (wholeFrom[s]) carriedWhole[static_cast<size_t>(*wholeFrom[s])] = true;
+        for (size_t s = first; s < counts.size(); ++s) {
+            auto& from = wholeFrom[s];
+            from = stayed->unchangedSourceOfSection(static_cast<int64_t>(s));
+            if (from) carriedWhole[static_cast<size_t>(*from) - first] = true;
         }
     }
     // The heights of the other rows that stayed, and whether each was measured, at their new
@@ -186,12 +196,12 @@ void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdat
     };
     std::map<size_t, std::vector<std::optional<Known>>> known;
     if (stayed) {
-        for (size_t s = 0; s < counts.size(); ++s) {
+        for (size_t s = first; s < counts.size(); ++s) {
             if (!wholeFrom[s]) known[s].resize(static_cast<size_t>(counts[s]));
         }
         const double width = bounds().size.width;
-        for (size_t s = 0; s < carriedWhole.size(); ++s) {
-            if (carriedWhole[s]) continue;
+        for (size_t s = first; s < first + carriedWhole.size(); ++s) {
+            if (carriedWhole[s - first]) continue;
             const int64_t rows = geometry_.numberOfRowsInSection(static_cast<int64_t>(s));
             for (int64_t r = 0; r < rows; ++r) {
                 const IndexPath path{static_cast<int64_t>(s), r};
@@ -205,20 +215,26 @@ void TableView::loadGeometry(const std::vector<int64_t>& counts, const ListUpdat
             }
         }
     }
-    auto oldMeasured = std::move(measured_);
-    measured_.clear();
+    // Whether the rows from the first section on were measured.
+    std::vector<std::vector<bool>> oldMeasured;
+    if (measured_.size() > first) {
+        oldMeasured.assign(
+            std::make_move_iterator(measured_.begin() + static_cast<std::ptrdiff_t>(first)),
+            std::make_move_iterator(measured_.end()));
+        measured_.resize(first);
+    }
     // The counts are answered from here on, also while the heights are being asked.
     geometry_.setSections(counts, wholeFrom);
     auto d = delegate();
-    for (size_t s = 0; s < counts.size(); ++s) {
+    for (size_t s = first; s < counts.size(); ++s) {
         const auto section = static_cast<int64_t>(s);
-        if (wholeFrom[s]) {
+        if (const auto& from = wholeFrom[s]) {
             if (estimating) {
-                const auto from = static_cast<size_t>(*wholeFrom[s]);
-                const bool sameRows = from < oldMeasured.size() &&
-                                      oldMeasured[from].size() == static_cast<size_t>(counts[s]);
+                const auto old = static_cast<size_t>(*from) - first;
+                const bool sameRows = old < oldMeasured.size() &&
+                                      oldMeasured[old].size() == static_cast<size_t>(counts[s]);
                 measured_.push_back(sameRows
-                                        ? std::move(oldMeasured[from])
+                                        ? std::move(oldMeasured[old])
                                         : std::vector<bool>(static_cast<size_t>(counts[s]), false));
             }
             continue;

@@ -61,10 +61,39 @@ TEST(ListUpdateMapping, TellsWhichSectionsStayedWhole) {
         std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0, std::nullopt};
     for (int64_t section = 0; section < 6; ++section)
         EXPECT_EQ(mapping.unchangedSourceOfSection(section), expected[section]) << section;
+    EXPECT_EQ(mapping.leadingUnchangedSections(), 0);
     const ListUpdateMapping append(kTerms, {3, 1}, {3, 1, 2}, {insert({2, kSection})});
     EXPECT_EQ(append.unchangedSourceOfSection(0), 0);
     EXPECT_EQ(append.unchangedSourceOfSection(1), 1);
     EXPECT_EQ(append.unchangedSourceOfSection(2), std::nullopt);
+    EXPECT_EQ(append.leadingUnchangedSections(), 2);
+}
+
+// The sections above the first one a change names are left alone; those from it on are mapped.
+TEST(ListUpdateMapping, SectionsAboveTheFirstChangeStayAsTheyWere) {
+    // Sections 0 [a b], 1 [c], 2 [d e f], 3 [g]: e is reloaded, a row is inserted at the top of
+    // section 3 and a new section comes last.
+    const ListUpdateMapping mapping(kTerms, {2, 1, 3, 1}, {2, 1, 3, 2, 1},
+                                    {reload({2, 1}), insert({3, 0}), insert({4, kSection})});
+    EXPECT_EQ(mapping.leadingUnchangedSections(), 2);
+    EXPECT_EQ(mapping.sectionAfterUpdate(1), 1);
+    EXPECT_FALSE(mapping.isSectionReloaded(1));
+    EXPECT_EQ(mapping.indexPathAfterUpdate({0, 1}), (IndexPath{0, 1}));
+    EXPECT_EQ(mapping.indexPathAfterUpdate({0, 2}), std::nullopt) << "beyond the section";
+    EXPECT_EQ(mapping.indexPathAfterUpdate({2, 0}), (IndexPath{2, 0}));
+    EXPECT_EQ(mapping.indexPathAfterUpdate({2, 1}), std::nullopt) << "reloaded";
+    EXPECT_EQ(mapping.indexPathAfterUpdate({3, 0}), (IndexPath{3, 1}));
+    const std::vector<std::optional<int64_t>> whole = {0, 1, std::nullopt, std::nullopt,
+                                                       std::nullopt};
+    for (int64_t section = 0; section < 5; ++section)
+        EXPECT_EQ(mapping.unchangedSourceOfSection(section), whole[section]) << section;
+
+    // A section deleted in the middle: the sections below it move up.
+    const ListUpdateMapping deleted(kTerms, {2, 1, 3, 1}, {2, 1, 1}, {remove({2, kSection})});
+    EXPECT_EQ(deleted.leadingUnchangedSections(), 2);
+    EXPECT_EQ(deleted.sectionAfterUpdate(2), std::nullopt);
+    EXPECT_EQ(deleted.sectionAfterUpdate(3), 2);
+    EXPECT_EQ(deleted.unchangedSourceOfSection(2), 3);
 }
 
 // Rows no change names keep their places, in their section's new place; a section whose partner
@@ -130,6 +159,15 @@ TEST(ListUpdateMapping, ReportsBrokenBatchesAsThePlatformDoes) {
          {insert({0, 4})},
          "attempt to insert row 4 into section 0, but there are only 4 rows in section 0 after "
          "the update"},
+        // A section above every change may not change its count either.
+        {{2, 2},
+         {3, 3},
+         {insert({1, 0})},
+         "Invalid update: invalid number of rows in section 0. The number of rows contained in "
+         "an existing section after the update (3) must be equal to the number of rows "
+         "contained in that section before the update (2), plus or minus the number of rows "
+         "inserted or deleted from that section (0 inserted, 0 deleted) and plus or minus the "
+         "number of rows moved into or out of that section (0 moved in, 0 moved out)."},
         {{3},
          {3},
          {remove({0, 1}), reload({0, 1})},

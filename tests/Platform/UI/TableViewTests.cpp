@@ -241,6 +241,36 @@ TEST_F(TableFixture, MeasuredRowsMoveTheRowsBelowThem) {
     EXPECT_EQ(table->contentSize().height, 20 * 44 + 20 * 60);
 }
 
+// A section appended below rows measured on screen leaves them measured and the others estimated.
+TEST_F(TableFixture, AnAppendedSectionKeepsWhatWasMeasuredAbove) {
+    model->rows = {20, 20};
+    table->setEstimatedRowHeight(60);
+    table->reloadData();
+    layout();
+    model->logQuestions = true;
+    model->rows = {20, 20, 3};
+    table->insertSectionsWithRowAnimation({2}, TableViewRowAnimation::None);
+    EXPECT_EQ(table->contentSize().height, 10 * 44 + 33 * 60);
+    const auto heightsAsked = [&] {
+        Journal asked;
+        for (const auto& entry : model->journal)
+            if (entry.starts_with("height")) asked.push_back(entry);
+        model->journal.clear();
+        return asked;
+    };
+    EXPECT_EQ(heightsAsked(), Journal{});
+    table->setContentOffset({0, 10 * 44 + 30 * 60});
+    layout();
+    EXPECT_EQ(heightsAsked(), (Journal{"height [2,0]", "height [2,1]", "height [2,2]"}));
+    table->setContentOffset({0, 0});
+    layout();
+    EXPECT_EQ(heightsAsked(), Journal{}) << "measured before the batch";
+    table->setContentOffset({0, 10 * 44});
+    layout();
+    EXPECT_EQ(heightsAsked().front(), "height [0,10]");
+    EXPECT_EQ(table->rectForRowAtIndexPath({2, 0}).height(), 44);
+}
+
 TEST_F(TableFixture, BatchUpdateWithWrongCountsThrows) {
     layout();
     // The model still has 100 rows: deleting one does not add up.
@@ -263,6 +293,11 @@ TEST_F(TableFixture, BatchUpdateWithWrongCountsThrows) {
     EXPECT_THROW(
         table->deleteRowsAtIndexPathsWithRowAnimation({{0, 100}}, TableViewRowAnimation::None),
         InconsistencyException);
+    // A section above the batch's change that changed its count all the same.
+    model->rows = {101, 2};
+    EXPECT_THROW(table->insertSectionsWithRowAnimation({1}, TableViewRowAnimation::None),
+                 InconsistencyException);
+    model->rows = {100};
     // Nothing changed: the table still shows its first ten rows.
     EXPECT_EQ(table->indexPathsForVisibleRows(), rowsOf(0, 0, 9));
 }
