@@ -369,6 +369,10 @@ TEST_F(Gallery, AChatTheMemberWroteInReadsNoUnreadCount) {
         return club && club->subtitleLabel()->text() == "You: Count me in.";
     }));
     settle();
+    // The row again: a later reload may have given the cell found above to another chat.
+    club = row("Infrastructure club");
+    ASSERT_TRUE(club);
+    EXPECT_EQ(club->subtitleLabel()->text(), "You: Count me in.");
     EXPECT_EQ(club->countView()->count(), 0);
     picture("chats-written-elsewhere");
 }
