@@ -50,6 +50,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The conversation screen on the sample server, in a group chat of 3,000 entries (a tenth cards,
@@ -214,6 +215,15 @@ public:
         return count;
     }
 
+    // The number of sections and the rows of the last: a row added at the end makes it larger,
+    // and it is found without walking every section, which would be the benchmark's own cost
+    // growing with the length.
+    std::pair<int64_t, int64_t> tail() const {
+        auto& table = *screen_->tableView;
+        const int64_t sections = table.numberOfSections();
+        return {sections, sections == 0 ? 0 : table.numberOfRowsInSection(sections - 1)};
+    }
+
     bool waitForRows(int64_t count) {
         const bool shown =
             loop().runUntil([&] { return screen_ && screen_->tableView && rows() >= count; },
@@ -264,7 +274,7 @@ public:
     // laid out: the client's own work for the message, without the wait for its delivery.
     bool receiveLiveMessage(int n, double* mainThreadMicroseconds = nullptr) {
         const double cpuStart = mainThreadCPUMicroseconds();
-        const int64_t before = rows();
+        const auto before = tail();
         const std::string id = *chat_->uniqueID + "-live-" + std::to_string(n);
         sampleServer_->pubSub().publish(
             server::ChannelNames::chat(*chat_->uniqueID),
@@ -274,7 +284,7 @@ public:
              {"messageText", "A live message of ordinary length, number " + std::to_string(n)},
              {"sendOn", "2026-03-01T10:00:00Z"},
              {"sender", {{"profileId", "prof_caspian_aldermere"}}}});
-        const bool shown = loop().runUntil([&] { return rows() > before; }, 30);
+        const bool shown = loop().runUntil([&] { return tail() > before; }, 30);
         screen_->tableView->layoutIfNeeded();
         if (mainThreadMicroseconds)
             *mainThreadMicroseconds = mainThreadCPUMicroseconds() - cpuStart;
