@@ -34,15 +34,22 @@ public:
         return {reinterpret_cast<const char*>(row(y) + left_), size_t(right_ - left_) * 4};
     }
     // A sample of the row's pixels tells rows apart well enough for the vote, whose winner is
-    // checked pixel by pixel; hashing whole rows cost milliseconds a frame.
+    // checked pixel by pixel; hashing whole rows cost milliseconds a frame. Neighbouring samples
+    // go to separate hashes, which the processor works on side by side.
     size_t hash(int y) const {
         const uint32_t* pixels = row(y);
-        uint64_t hash = kHashBasis;
-        for (int x = left_; x < right_; x += kSampleStep) {
-            hash ^= pixels[x];
-            hash *= kHashPrime;
+        const auto mix = [](uint64_t hash, uint64_t word) { return (hash ^ word) * kHashPrime; };
+        uint64_t first = kHashBasis, second = kHashBasis, third = kHashBasis, fourth = kHashBasis;
+        int x = left_;
+        for (; x + 4 * kSampleStep <= right_; x += 4 * kSampleStep) {
+            first = mix(first, pixels[x]);
+            second = mix(second, pixels[x + kSampleStep]);
+            third = mix(third, pixels[x + 2 * kSampleStep]);
+            fourth = mix(fourth, pixels[x + 3 * kSampleStep]);
         }
-        return static_cast<size_t>(hash);
+        for (; x < right_; x += kSampleStep)
+            first = mix(first, pixels[x]);
+        return static_cast<size_t>(mix(mix(mix(first, second), third), fourth));
     }
 
 private:
@@ -60,6 +67,7 @@ bool sameRow(const platform::PixelBuffer& a, int ya, const platform::PixelBuffer
 int likelyShift(const Rows& before, const Rows& after, int height,
                 const std::vector<int>& changed) {
     std::unordered_map<size_t, std::vector<int>> rowsByHash;
+    rowsByHash.reserve(size_t(height));
     for (int y = 0; y < height; ++y) {
         auto& rows = rowsByHash[before.hash(y)];
         if (rows.size() <= kMaxLookalikes) rows.push_back(y);

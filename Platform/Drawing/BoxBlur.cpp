@@ -18,33 +18,52 @@ constexpr int kWidestShortWindow = 63;
 // Bytes summed side by side: loops of a fixed length the compiler turns into vector code.
 constexpr size_t kLanes = 16;
 
+// The top half of the product of two 16-bit numbers, a single vector step.
+inline uint16_t highHalf(uint16_t a, uint16_t b) {
+    return static_cast<uint16_t>((uint32_t{a} * uint32_t{b}) >> 16);
+}
+
 // The rounded average of a window of bytes, from their sum: (sum + window / 2) / window.
 struct ShortAverage {
     explicit ShortAverage(int window) : half(static_cast<uint16_t>(window / 2)) {
         int bits = 0;
         while ((1 << bits) < window)
             ++bits;
-        // The quotient of n < 2^14 by the window is (n * multiplier) >> (14 + bits); the
-        // multiplication keeps its top 16 bits, the rest of the shift follows.
-        const uint32_t exponent = 14 + static_cast<uint32_t>(bits);
+        // The quotient of n < 2^14 by the window is (n * multiplier) >> (15 + bits), the
+        // multiplier below 2^16 for an odd window. The product's top 16 bits are kept, and the
+        // rest of the shift is a multiplication too: the compiler widens a shift by a count it
+        // does not know to 32 bits.
+        const uint32_t exponent = 15 + static_cast<uint32_t>(bits);
         multiplier = static_cast<uint16_t>(((uint32_t{1} << exponent) + window - 1) / window);
-        shift = exponent - 16;
+        shifter = static_cast<uint16_t>(uint32_t{1} << (32 - exponent));
     }
     unsigned char operator()(uint16_t sum) const {
-        const auto high = static_cast<uint16_t>(
-            (uint32_t{static_cast<uint16_t>(sum + half)} * uint32_t{multiplier}) >> 16);
-        return static_cast<unsigned char>(high >> shift);
+        return static_cast<unsigned char>(
+            highHalf(highHalf(static_cast<uint16_t>(sum + half), multiplier), shifter));
+    }
+    // The averages of kLanes sums, written so that each step is one vector operation.
+    void lanes(unsigned char* __restrict out, const uint16_t* __restrict sum) const {
+        uint16_t quotient[kLanes];
+        for (size_t k = 0; k < kLanes; ++k)
+            quotient[k] = highHalf(static_cast<uint16_t>(sum[k] + half), multiplier);
+        for (size_t k = 0; k < kLanes; ++k)
+            quotient[k] = highHalf(quotient[k], shifter);
+        for (size_t k = 0; k < kLanes; ++k)
+            out[k] = static_cast<unsigned char>(quotient[k]);
     }
     uint16_t half;
-    // At most 2^15: 16 bits by 16 bits, of which the top half is kept, is one vector step.
     uint16_t multiplier;
-    uint32_t shift;
+    uint16_t shifter;
 };
 
 struct WideAverage {
     explicit WideAverage(int size) : window(size) {}
     unsigned char operator()(int32_t sum) const {
         return static_cast<unsigned char>((sum + window / 2) / window);
+    }
+    void lanes(unsigned char* __restrict out, const int32_t* __restrict sum) const {
+        for (size_t k = 0; k < kLanes; ++k)
+            out[k] = (*this)(sum[k]);
     }
     int window;
 };
@@ -58,10 +77,9 @@ void sumRow(unsigned char* __restrict out, Sum* __restrict sum,
             size_t count, const Average average) {
     size_t i = 0;
     for (; i + kLanes <= count; i += kLanes) {
-        for (size_t k = i; k < i + kLanes; ++k) {
-            out[k] = average(sum[k]);
+        average.lanes(out + i, sum + i);
+        for (size_t k = i; k < i + kLanes; ++k)
             sum[k] = static_cast<Sum>(sum[k] + entering[k] - leaving[k]);
-        }
     }
     for (; i < count; ++i) {
         out[i] = average(sum[i]);
@@ -71,7 +89,12 @@ void sumRow(unsigned char* __restrict out, Sum* __restrict sum,
 
 template <typename Sum>
 void addRow(Sum* __restrict sum, const unsigned char* __restrict row, size_t count) {
-    for (size_t i = 0; i < count; ++i)
+    size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        for (size_t k = i; k < i + kLanes; ++k)
+            sum[k] = static_cast<Sum>(sum[k] + row[k]);
+    }
+    for (; i < count; ++i)
         sum[i] = static_cast<Sum>(sum[i] + row[i]);
 }
 
