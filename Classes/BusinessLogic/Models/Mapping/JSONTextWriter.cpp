@@ -1,6 +1,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Platform/Foundation/JSON.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -86,8 +87,9 @@ bool plainText(std::string_view text) {
     return plainBytes(text.data() + size - 8);
 }
 
-// Appends the escaped text; false, appending a prefix only, when the text is not valid UTF-8.
-bool appendEscaped(std::string& out, std::string_view text) {
+// Hands the text to `append` piece by piece, escaped; false, having handed over a prefix only,
+// when the text is not valid UTF-8.
+template <class Append> bool appendEscaped(std::string_view text, Append&& append) {
     static constexpr char kHex[] = "0123456789abcdef";
     size_t run = 0;
     size_t i = 0;
@@ -107,34 +109,31 @@ bool appendEscaped(std::string& out, std::string_view text) {
             ++i;
             continue;
         }
-        out.append(text.substr(run, i - run));
+        append(text.substr(run, i - run));
         if (const char* escaped = escape(c)) {
-            out += escaped;
+            append(std::string_view(escaped));
         } else {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
+            const char code[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+            append(std::string_view(code, sizeof code));
         }
         run = ++i;
     }
-    out.append(text.substr(run));
+    append(text.substr(run));
     return true;
 }
 
-template <class N> void appendNumber(std::string& out, N number) {
-    char digits[24];
-    auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    out.append(digits, end);
-}
+// The most characters a 64-bit integer takes, its sign included.
+constexpr size_t kMaxIntegerLength = 20;
 
 } // namespace
 
 JSONTextWriter::JSONTextWriter() : JSONTextWriter(std::string()) {}
 
-JSONTextWriter::JSONTextWriter(std::string buffer) : text_(std::move(buffer)) {
-    text_.clear();
-    // Most archives fit, so the text grows once or not at all.
-    text_.reserve(512);
+JSONTextWriter::JSONTextWriter(std::string buffer) : buffer_(std::move(buffer)) {
+    // Most archives fit, so the text grows once or not at all; a buffer handed back keeps its
+    // storage, and only this much of it is filled before use.
+    buffer_.clear();
+    buffer_.resize(512);
 }
 
 std::string JSONTextWriter::quoted(std::string_view text) {
@@ -143,31 +142,43 @@ std::string JSONTextWriter::quoted(std::string_view text) {
     return writer.take();
 }
 
+std::string JSONTextWriter::take() {
+    buffer_.resize(size_);
+    size_ = 0;
+    return std::move(buffer_);
+}
+
+void JSONTextWriter::grow(size_t size) {
+    buffer_.resize(std::max(size_ + size, buffer_.size() * 2));
+}
+
+void JSONTextWriter::append(std::string_view bytes) {
+    if (!bytes.empty()) std::memcpy(extend(bytes.size()), bytes.data(), bytes.size());
+}
+
 void JSONTextWriter::beginObject() {
-    separate();
-    text_ += '{';
+    *separate(1) = '{';
     first_ = true;
 }
 
 void JSONTextWriter::endObject() {
-    text_ += '}';
+    append('}');
     first_ = false;
 }
 
 void JSONTextWriter::beginArray() {
-    separate();
-    text_ += '[';
+    *separate(1) = '[';
     first_ = true;
 }
 
 void JSONTextWriter::endArray() {
-    text_ += ']';
+    append(']');
     first_ = false;
 }
 
 void JSONTextWriter::key(std::string_view name) {
     string(name);
-    text_ += ':';
+    append(':');
     afterKey_ = true;
 }
 
@@ -176,72 +187,72 @@ void JSONTextWriter::quotedKey(std::string_view quotedName) {
 }
 
 void JSONTextWriter::string(std::string_view text) {
-    separate();
-    const size_t start = text_.size();
     if (plainText(text)) {
-        text_.resize(start + text.size() + 2);
-        char* out = text_.data() + start;
+        char* out = separate(text.size() + 2);
         out[0] = '"';
         if (!text.empty()) std::memcpy(out + 1, text.data(), text.size());
         out[text.size() + 1] = '"';
         return;
     }
-    text_ += '"';
-    if (!appendEscaped(text_, text)) {
-        text_.resize(start);
-        text_ += nlohmann::json(std::string(text))
-                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    separate();
+    const size_t start = size_;
+    append('"');
+    if (!appendEscaped(text, [this](std::string_view piece) { append(piece); })) {
+        size_ = start;
+        append(nlohmann::json(std::string(text))
+                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         return;
     }
-    text_ += '"';
+    append('"');
 }
 
 void JSONTextWriter::integer(int64_t number) {
-    separate();
-    appendNumber(text_, number);
+    char* out = separate(kMaxIntegerLength);
+    size_ = static_cast<size_t>(std::to_chars(out, out + kMaxIntegerLength, number).ptr -
+                                buffer_.data());
 }
 
 void JSONTextWriter::unsignedInteger(uint64_t number) {
-    separate();
-    appendNumber(text_, number);
+    char* out = separate(kMaxIntegerLength);
+    size_ = static_cast<size_t>(std::to_chars(out, out + kMaxIntegerLength, number).ptr -
+                                buffer_.data());
 }
 
 void JSONTextWriter::boolean(bool value) {
-    separate();
-    text_ += value ? "true" : "false";
+    const std::string_view text = value ? "true" : "false";
+    std::memcpy(separate(text.size()), text.data(), text.size());
 }
 
 void JSONTextWriter::null() {
-    separate();
-    text_ += "null";
+    std::memcpy(separate(4), "null", 4);
 }
 
 void JSONTextWriter::value(const nlohmann::json& dom) {
     separate();
-    text_ += dom.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    append(dom.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void JSONTextWriter::rewind(const Mark& mark) {
-    text_.resize(mark.size);
+    size_ = mark.size;
     first_ = mark.first;
     afterKey_ = mark.afterKey;
     pendingKey_ = mark.pendingKey;
 }
 
-void JSONTextWriter::separate() {
+char* JSONTextWriter::separate(size_t valueSize) {
     const bool comma = !afterKey_ && !first_;
     afterKey_ = false;
     first_ = false;
-    if (pendingKey_.empty()) {
-        if (comma) text_ += ',';
-        return;
-    }
-    // Separator, key and colon in one step: every member of an archive starts so.
-    const size_t start = text_.size();
-    text_.resize(start + (comma ? 1 : 0) + pendingKey_.size() + 1);
-    char* out = text_.data() + start;
+    // Separator, key, colon and room for the value in one step: every member of an archive
+    // starts so.
+    const size_t keySize = pendingKey_.empty() ? 0 : pendingKey_.size() + 1;
+    char* out = extend((comma ? 1 : 0) + keySize + valueSize);
     if (comma) *out++ = ',';
-    std::memcpy(out, pendingKey_.data(), pendingKey_.size());
-    out[pendingKey_.size()] = ':';
-    pendingKey_ = {};
+    if (keySize != 0) {
+        std::memcpy(out, pendingKey_.data(), pendingKey_.size());
+        out[pendingKey_.size()] = ':';
+        out += keySize;
+        pendingKey_ = {};
+    }
+    return out;
 }

@@ -44,16 +44,31 @@ public:
     // Any other value (floating-point numbers, a model's own JSON), through nlohmann's dump.
     void value(const nlohmann::json& dom);
 
-    Mark mark() const { return {text_.size(), first_, afterKey_, pendingKey_}; }
+    Mark mark() const { return {size_, first_, afterKey_, pendingKey_}; }
     void rewind(const Mark& mark);
 
-    const std::string& text() const { return text_; }
-    std::string take() { return std::move(text_); }
+    std::string_view text() const { return {buffer_.data(), size_}; }
+    std::string take();
 
 private:
-    void separate();
+    // Room for `size` more bytes at the end of the text, where the caller writes them.
+    char* extend(size_t size) {
+        if (size_ + size > buffer_.size()) grow(size);
+        char* end = buffer_.data() + size_;
+        size_ += size;
+        return end;
+    }
+    void grow(size_t size);
+    void append(std::string_view bytes);
+    void append(char byte) { *extend(1) = byte; }
+    // The separator and the pending key, if any, before a value of `valueSize` more bytes, for
+    // which room is made in the same step; returns where the value goes.
+    char* separate(size_t valueSize = 0);
 
-    std::string text_;
+    // Written up to size_; the bytes beyond are room already made, so that an append is a copy
+    // rather than a resize.
+    std::string buffer_;
+    size_t size_ = 0;
     // Whether the open container has no member yet.
     bool first_ = true;
     bool afterKey_ = false;

@@ -110,3 +110,37 @@ TEST(JSONTextWriter, AKeyTakenBackBeforeItsValueLeavesNothing) {
     writer.endObject();
     EXPECT_EQ(writer.text(), R"({"first":"1","nested":{}})");
 }
+
+// A text many times the writer's first room, written into a reused buffer that still holds an
+// earlier text, grows without losing or repeating a byte, also where a value is taken back.
+TEST(JSONTextWriter, GrowsAReusedBufferPastItsFirstRoom) {
+    std::string buffer(3000, 'x');
+    buffer = "stale";
+    json expected = json::array();
+    JSONTextWriter writer(std::move(buffer));
+    writer.beginArray();
+    for (int i = 0; i < 300; ++i) {
+        const auto mark = writer.mark();
+        writer.string("dropped");
+        writer.rewind(mark);
+        switch (i % 4) {
+        case 0:
+            writer.integer(std::numeric_limits<int64_t>::min() + i);
+            expected.push_back(std::numeric_limits<int64_t>::min() + i);
+            break;
+        case 1:
+            writer.unsignedInteger(std::numeric_limits<uint64_t>::max() - i);
+            expected.push_back(std::numeric_limits<uint64_t>::max() - i);
+            break;
+        case 2:
+            writer.string("line\n\"" + std::to_string(i) + "\" caf\xC3\xA9");
+            expected.push_back("line\n\"" + std::to_string(i) + "\" caf\xC3\xA9");
+            break;
+        default:
+            writer.null();
+            expected.push_back(nullptr);
+        }
+    }
+    writer.endArray();
+    EXPECT_EQ(writer.take(), expected.dump());
+}
