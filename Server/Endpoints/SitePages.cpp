@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <system_error>
 
 namespace server {
 
@@ -95,16 +96,22 @@ bool SitePages::storeFeedback(const std::string& body) const {
     stored["received"] = ServerTime::dateText(ServerTime::now());
     const auto folder = context_.dataDirectory / kFeedbackFolder;
     std::filesystem::create_directories(folder);
-    const auto file =
-        folder / (std::to_string(ServerTime::uniqueNow()) + "-" + SecureRandom::hex(4) + ".json");
+    const std::string name =
+        std::to_string(ServerTime::uniqueNow()) + "-" + SecureRandom::hex(4) + ".json";
+    // Written beside the folder and moved in whole, so whoever reads the folder meanwhile never
+    // meets a message cut short.
+    const auto draft = context_.dataDirectory / ("." + name + ".part");
     // Owner-only: the message may carry the member's device details.
-    int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    int handle = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (handle < 0) return false;
     const std::string text = stored.dump(2) + "\n";
     const bool written = ::write(handle, text.data(), text.size()) == ssize_t(text.size());
     ::close(handle);
-    if (!written) std::filesystem::remove(file);
-    return written;
+    std::error_code error;
+    if (written) std::filesystem::rename(draft, folder / name, error);
+    const bool kept = written && !error;
+    if (!kept) std::filesystem::remove(draft, error);
+    return kept;
 }
 
 void SitePages::addRoutes(httplib::Server& http) {

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -125,6 +128,33 @@ TEST_F(SitePages, KeepsTheFeedbackItIsSent) {
         EXPECT_EQ(stored[key], message[key]) << key;
     EXPECT_EQ(std::filesystem::status(files[0]).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A message shows in the folder only once it is whole: a reader listing the folder while the
+// server writes never meets a file cut short. Each one arrives by a move, never by a creation.
+TEST_F(SitePages, AMessageShowsInTheFolderOnlyWhenWhole) {
+    const auto stored = folder / "data" / server::SitePages::kFeedbackFolder;
+    std::filesystem::create_directories(stored);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, stored.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    for (int sent = 0; sent < 3; ++sent)
+        EXPECT_EQ(postFeedback("{\"body\":\"message " + std::to_string(sent) + "\"}").statusCode,
+                  201);
+    int created = 0, movedIn = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            created += (event->mask & IN_CREATE) != 0;
+            movedIn += (event->mask & IN_MOVED_TO) != 0;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(created, 0) << "a message was written in place, where a reader can meet it cut short";
+    EXPECT_EQ(movedIn, 3);
+    EXPECT_EQ(storedFeedback().size(), 3u);
 }
 
 } // namespace
