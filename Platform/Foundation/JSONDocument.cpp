@@ -108,6 +108,11 @@ std::optional<nlohmann::json> parseWithNlohmann(std::string_view bytes, size_t m
 } // namespace
 
 std::optional<JSONDocument> JSONDocument::parse(std::string_view bytes, size_t maxDepth) {
+    return parse(bytes, 0, maxDepth);
+}
+
+std::optional<JSONDocument> JSONDocument::parse(std::string_view bytes, size_t readable,
+                                                size_t maxDepth) {
     // simdjson lets an empty array or object sit one level below its limit, so with the limit at
     // maxDepth it takes only documents within it, and refuses some at exactly maxDepth levels;
     // nlohmann's parser, which counts every level, decides those, and those beyond simdjson's
@@ -126,8 +131,10 @@ std::optional<JSONDocument> JSONDocument::parse(std::string_view bytes, size_t m
         storage.tape = !tSpareTapeGone && tSpareTape.tape
                            ? std::move(tSpareTape.tape)
                            : std::make_unique<simdjson::dom::document>();
-        error =
-            parser.parse_into_document(*storage.tape, bytes.data(), bytes.size()).get(storage.root);
+        error = parser
+                    .parse_into_document(*storage.tape, bytes.data(), bytes.size(),
+                                         readable < simdjson::SIMDJSON_PADDING)
+                    .get(storage.root);
         if (error == simdjson::SUCCESS) return document;
     }
     // simdjson also stops at numbers past its range, which nlohmann's parser reads.

@@ -4,9 +4,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -26,6 +28,12 @@ class JSONDocument {
 public:
     static std::optional<JSONDocument> parse(std::string_view bytes,
                                              size_t maxDepth = kMaxJSONDepth);
+    // The same for a string, read in place when its buffer has room for the parser to read a
+    // little past the end: a page of an answer is not copied first.
+    template <std::same_as<std::string> Text>
+    static std::optional<JSONDocument> parse(const Text& bytes, size_t maxDepth = kMaxJSONDepth) {
+        return parse(bytes, bytes.capacity() - bytes.size(), maxDepth);
+    }
 
     JSONDocument(JSONDocument&&) noexcept;
     JSONDocument& operator=(JSONDocument&&) noexcept;
@@ -41,6 +49,9 @@ private:
     struct Storage;
 
     explicit JSONDocument(std::unique_ptr<Storage> storage);
+    // `readable` is how many bytes past the end may be read, whatever they hold.
+    static std::optional<JSONDocument> parse(std::string_view bytes, size_t readable,
+                                             size_t maxDepth);
 
     std::unique_ptr<Storage> storage_;
 };

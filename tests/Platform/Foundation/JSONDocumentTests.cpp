@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,5 +113,34 @@ TEST(JSONDocument, RefusesWhatTheDOMRefuses) {
     for (const char* text : {"[[[]]]", "[[{}]]", "{\"a\":[[]]}", "[1,[2,{}]]"}) {
         EXPECT_FALSE(JSONDocument::parse(text, 2)) << text;
         EXPECT_TRUE(JSONDocument::parse(text, 3)) << text;
+    }
+}
+
+// A string is read in place when its buffer has room past its end: whatever lies there, left by
+// a longer text before, is never part of the document.
+TEST(JSONDocument, ReadsAStringUpToItsEndWhateverItsBufferHoldsPast) {
+    const struct {
+        std::string text;
+        std::string past;
+        std::optional<nlohmann::json> read;
+    } cases[] = {
+        {"12", "345", 12},
+        {R"({"a":[1,2]})", ",3]}", nlohmann::json::parse(R"({"a":[1,2]})")},
+        {R"("ab")", R"(cd")", "ab"},
+        {R"("ab)", R"(")", std::nullopt},
+        {"tru", "e", std::nullopt},
+        {"[1.5", "]", std::nullopt},
+    };
+    for (const auto& [text, past, read] : cases) {
+        for (const size_t spare : {size_t{0}, size_t{4096}}) {
+            std::string bytes = text + past + std::string(spare, ' ');
+            bytes.resize(text.size());
+            ASSERT_EQ(bytes.capacity() - bytes.size() >= 64, spare > 0) << text;
+            auto document = JSONDocument::parse(bytes);
+            EXPECT_EQ(document.has_value(), read.has_value()) << text << " " << spare;
+            if (document && read) {
+                EXPECT_EQ(document->root().toJSON(), *read) << text;
+            }
+        }
     }
 }
