@@ -46,9 +46,9 @@ public:
         std::string key;
         // The instance the memory layer hands out for the key; a null one is skipped.
         Object object;
-        // What the archive text is written from, on the cache's queue: a copy of the object
-        // taken where it is owned, for an object that may change on its owner's thread
-        // meanwhile. Without one, the object itself.
+        // What the archive text is written from, on the cache's queue: for an object that may
+        // change on its owner's thread meanwhile, its archive taken where it is owned
+        // (ObjectCacheArchive). Without one, the object itself.
         std::shared_ptr<const ObjectCacheCoding> archiveSource = nullptr;
     };
     using Entries = std::vector<Entry>;

@@ -4,6 +4,7 @@
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Storage/ObjectCache.h"
+#include "Platform/Storage/ObjectCacheArchive.h"
 
 #include <typeinfo>
 
@@ -26,8 +27,8 @@ void completeOnMain(const ObjectCompletion& completion, std::shared_ptr<QVBaseOb
 }
 
 // What the cache's queue stores for a live object while the main queue goes on changing it.
-platform::ObjectCache::Entry entryWithCopy(const std::shared_ptr<QVBaseObject>& object) {
-    return {cacheKey(*object), object, object->copy()};
+platform::ObjectCache::Entry entryWithArchive(const std::shared_ptr<QVBaseObject>& object) {
+    return {cacheKey(*object), object, platform::ObjectCacheArchive::of(*object)};
 }
 
 // The object to store for JSON `made` was built from: the key's instance, filled from the same
@@ -93,7 +94,7 @@ void cacheObjectWithCompletionBlock(const std::shared_ptr<QVBaseObject>& object,
         return;
     }
     platform::ObjectCache::shared()->setObjectsAsync(
-        {entryWithCopy(object)},
+        {entryWithArchive(object)},
         [object, completion = std::move(completion)] { completeOnMain(completion, object); });
 }
 

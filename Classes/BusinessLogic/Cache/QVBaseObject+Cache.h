@@ -36,7 +36,7 @@ std::vector<std::shared_ptr<QVBaseObject>>
 cachedObjectsWithCacheKeys(const std::vector<std::string>& keys);
 
 void cacheObject(const std::shared_ptr<QVBaseObject>& object);
-// The archive is written off the main queue from a copy taken at the call.
+// The archive is taken at the call and stored off the main queue.
 void cacheObjectWithCompletionBlock(const std::shared_ptr<QVBaseObject>& object,
                                     ObjectCompletion completion);
 

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Storage/ObjectCache.h"
+#include "Platform/Storage/ObjectCacheArchive.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace QVObjectsListCache {
 namespace {
 
 // The members of a change, prepared on the main queue: each live object with its key and, for a
-// change that leaves the main queue, a copy its archive is written from.
+// change that leaves the main queue, its archive as it is at the call.
 using Members = platform::ObjectCache::Entries;
 
 // Every change of a list is read, changed and written on this queue, one at a time.
@@ -44,14 +45,14 @@ void onListQueueAndWait(const std::function<void()>& work) {
     listQueue()->sync(work);
 }
 
-Members members(const Objects& objects, bool withCopies) {
+Members members(const Objects& objects, bool withArchives) {
     Members prepared;
     // With room for the list's own entries, which store() adds.
     prepared.reserve(objects.size() + 2);
     for (const auto& object : objects) {
         if (!object) continue;
-        prepared.push_back(
-            {QVBaseObjectCache::cacheKey(*object), object, withCopies ? object->copy() : nullptr});
+        prepared.push_back({QVBaseObjectCache::cacheKey(*object), object,
+                            withArchives ? platform::ObjectCacheArchive::of(*object) : nullptr});
     }
     return prepared;
 }

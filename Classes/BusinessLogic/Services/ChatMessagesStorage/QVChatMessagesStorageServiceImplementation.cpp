@@ -381,15 +381,31 @@ void QVChatMessagesStorageServiceImplementation::takeReceivedMessages() {
         for (size_t index = 0; index < unheld.size() && index < found.size(); ++index)
             if (found[index]) cached.emplace(unheld[index], std::move(found[index]));
     }
+    std::vector<Taken> taken;
+    taken.reserve(messages.size());
+    Objects appended;
     for (const auto& message : messages) {
         const auto key = message->cacheUniqueID();
         auto hit = key ? cached.find(*key) : cached.end();
-        takeReceivedMessage(message, hit != cached.end() ? hit->second : nullptr);
+        taken.push_back(takeReceivedMessage(message, hit != cached.end() ? hit->second : nullptr));
+        if (taken.back() == Taken::Appended) appended.push_back(message);
+    }
+    // In one append, before anyone hears of them.
+    addToCachedConversation(std::move(appended));
+    for (size_t index = 0; index < messages.size(); ++index) {
+        const auto& message = messages[index];
+        if (taken[index] == Taken::Confirmed) {
+            cache(message);
+            notifyDelegates([&](Delegate& d) { d.updateObjects({message}); });
+        } else if (taken[index] == Taken::Appended) {
+            notifyDelegates([&](Delegate& d) { d.appendObjects({message}); });
+        }
     }
     reportNewestViewed();
 }
 
-void QVChatMessagesStorageServiceImplementation::takeReceivedMessage(
+QVChatMessagesStorageServiceImplementation::Taken
+QVChatMessagesStorageServiceImplementation::takeReceivedMessage(
     const std::shared_ptr<QVChatMessage>& message, std::shared_ptr<QVBaseObject> cached) {
     const auto identity = identityOf(message);
     const auto sender = senderIDOf(*message);
@@ -400,20 +416,17 @@ void QVChatMessagesStorageServiceImplementation::takeReceivedMessage(
     if (!known && identity) known = std::move(cached);
     if (auto knownMessage = std::dynamic_pointer_cast<QVChatMessage>(known)) {
         // Held for another sender: taking it would replace that member's message.
-        if (senderIDOf(*knownMessage) != sender) return;
-        if (!mine) return;
+        if (senderIDOf(*knownMessage) != sender) return Taken::Dropped;
+        if (!mine) return Taken::Dropped;
         unconfirmed_.erase(*identity);
-        cache(message);
-        notifyDelegates([&](Delegate& d) { d.updateObjects({message}); });
-        return;
+        return Taken::Confirmed;
     }
-    if (known) return;
-    addToCachedConversation(message);
+    if (known) return Taken::Dropped;
     state->messages.push_back(message);
     if (identity) held_[*identity] = message;
-    notifyDelegates([&](Delegate& d) { d.appendObjects({message}); });
     const auto id = chatID();
     if (!mine && message->uniqueID && id) unreportedViewed_ = {*message->uniqueID, *id};
+    return Taken::Appended;
 }
 
 void QVChatMessagesStorageServiceImplementation::reportNewestViewed() {
@@ -439,7 +452,7 @@ void QVChatMessagesStorageServiceImplementation::didReceiveEvent(
     if (event->title) {
         if (identity && held_.count(*identity)) return;
         if (identity) held_[*identity] = event;
-        addToCachedConversation(event);
+        addToCachedConversation({event});
     }
     auto chat = state->chat;
     auto members = chat ? chat->members.value_or(std::vector<std::shared_ptr<QVChatMember>>())
@@ -533,7 +546,7 @@ void QVChatMessagesStorageServiceImplementation::sendMessageWithTextAndObject(
                            });
     if (!message) return;
     if (const auto identity = identityOf(message)) unconfirmed_[*identity] = message;
-    addToCachedConversation(message);
+    addToCachedConversation({message});
     notifyDelegates([&](Delegate& d) { d.didStartSendingMessage(message); });
 }
 
@@ -714,11 +727,10 @@ void QVChatMessagesStorageServiceImplementation::cache(
     QVRequired(*this, cacheService, "cacheService").cacheObjectWithCompletionBlock(object, nullptr);
 }
 
-void QVChatMessagesStorageServiceImplementation::addToCachedConversation(
-    const std::shared_ptr<QVBaseObject>& object) {
+void QVChatMessagesStorageServiceImplementation::addToCachedConversation(Objects objects) {
     const auto id = chatID();
-    if (!id) return;
+    if (!id || objects.empty()) return;
     QVRequired(*this, cacheService, "cacheService")
         .addObjectsToObjectsListWithIdentifierObjectsCompletionBlock(cachedListIdentifier(*id),
-                                                                     {object}, nullptr);
+                                                                     std::move(objects), nullptr);
 }

@@ -120,14 +120,16 @@ private:
     void rememberUnconfirmed(const Objects& objects);
     std::shared_ptr<QVBaseObject> heldEntry(const std::string& identity) const;
     void takeReceivedMessages();
-    void takeReceivedMessage(const std::shared_ptr<QVChatMessage>& message,
-                             std::shared_ptr<QVBaseObject> cached);
+    // What became of a live message: the caller stores it and tells the delegates.
+    enum class Taken { Dropped, Confirmed, Appended };
+    Taken takeReceivedMessage(const std::shared_ptr<QVChatMessage>& message,
+                              std::shared_ptr<QVBaseObject> cached);
     void reportNewestViewed();
     void sendMessage(const std::shared_ptr<QVChatMessage>& message, bool resend);
     void didSendMessage(const std::shared_ptr<QVChatMessage>& message,
                         std::optional<QVError> error);
     void cache(const std::shared_ptr<QVBaseObject>& object);
-    void addToCachedConversation(const std::shared_ptr<QVBaseObject>& object);
+    void addToCachedConversation(Objects objects);
     void updateOnlineState();
 
     std::vector<std::weak_ptr<Delegate>> delegates_;

@@ -86,7 +86,7 @@ private:
 };
 
 // The object cache whose list reads wait until open(), so a test can let a page overtake them.
-// It counts the writes of single objects and of whole lists.
+// It counts the writes of single objects, of whole lists and the appends to lists.
 class GatedListReads final : public QVCacheService {
 public:
     explicit GatedListReads(std::shared_ptr<QVCacheService> cache) : cache_(std::move(cache)) {}
@@ -134,6 +134,7 @@ public:
     }
     void addObjectsToObjectsListWithIdentifierObjectsCompletionBlock(
         const std::string& identifier, Objects objects, ObjectsCompletion completion) override {
+        ++listAppends;
         cache_->addObjectsToObjectsListWithIdentifierObjectsCompletionBlock(
             identifier, std::move(objects), std::move(completion));
     }
@@ -156,6 +157,7 @@ public:
 
     int objectWrites = 0;
     int listWrites = 0;
+    int listAppends = 0;
 
 private:
     std::shared_ptr<QVCacheService> cache_;

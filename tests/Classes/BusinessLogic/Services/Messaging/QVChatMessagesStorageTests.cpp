@@ -385,11 +385,19 @@ TEST_F(QVChatMessagesStorageTest, AnotherMembersMessageIsAppendedAndViewedOnce) 
 // Messages delivered together are each appended, but for one naming an entry the cache holds for
 // another member, and answered with one "viewed" for the newest of another member, which marks
 // the ones before it read too. While that report is under way, later messages wait for it, and
-// only the newest of them is reported after it.
+// only the newest of them is reported after it. Each delivery reaches the cached conversation in
+// one append, made before the delegate hears of its first message.
 TEST_F(QVChatMessagesStorageTest, ABurstIsReportedViewedOnceForItsNewestMessage) {
     services->cacheService()->cacheObjectWithCompletionBlock(
         messageOf(entryJSON("taken", "303", 1, "c2")), nullptr);
     settle();
+    auto counted = std::make_shared<GatedListReads>(services->cacheService());
+    counted->open();
+    storage->cacheService = counted;
+    std::vector<int> appendsWhenShown;
+    delegate->onCall = [&](const std::string& call) {
+        if (call == "appendObjects") appendsWhenShown.push_back(counted->listAppends);
+    };
     auto gate = std::make_shared<LoopbackServer::Gate>();
     server.route(
         "POST", "/api/v1/messenger/c1/notification/viewed/*",
@@ -417,6 +425,9 @@ TEST_F(QVChatMessagesStorageTest, ABurstIsReportedViewedOnceForItsNewestMessage)
     ASSERT_TRUE(runMainLoopUntil([&] { return viewed().size() == 2; }));
     settle();
     EXPECT_EQ(viewed(), (std::vector<std::string>{"m-b/", "m-d/"}));
+    EXPECT_EQ(appendsWhenShown, (std::vector<int>{1, 1, 1, 2, 2}));
+    EXPECT_EQ(textsOf(cachedConversation()),
+              (std::vector<std::string>{"a", "b", "mine", "c", "d"}));
 }
 
 // The echo of my message, before or after it reached the cache, updates it in place; a message
