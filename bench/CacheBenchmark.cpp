@@ -1,7 +1,8 @@
+#include "Classes/BusinessLogic/Cache/QVBaseObject+Cache.h"
 #include "Classes/BusinessLogic/Cache/QVObjectsList+Cache.h"
 #include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
+#include "Classes/BusinessLogic/Models/Cache/QVObjectsList.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
-#include "Platform/Foundation/JSON.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/ObjectCache.h"
 #include "Platform/Storage/Statement.h"
@@ -50,17 +51,20 @@ double seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
-// The rows the cache writes for the list, written and read back with plain SQLite: each
-// object's archive, then the list, inserted in one transaction and selected in another.
+// The rows the cache writes for the list, byte for byte, written and read back with plain SQLite:
+// each object's archive, then the list, inserted in one transaction and selected in another, with
+// texts bound and read in place as the cache does.
 class RawListStore {
 public:
     explicit RawListStore(bool inMemory) {
-        std::vector<std::string> keys;
+        QVObjectsList list;
+        list.uniqueID = "bench";
+        list.identifiers.emplace();
         for (const auto& object : makeObjects()) {
-            keys.push_back("QVFeedObject_" + *object->uniqueID);
-            rows_.emplace_back(keys.back(), object->archivedValue().dump());
+            list.identifiers->push_back(QVBaseObjectCache::cacheKey(*object));
+            rows_.emplace_back(list.identifiers->back(), object->archivedText());
         }
-        rows_.emplace_back("QVObjectsList_bench", nlohmann::json{{"identifiers", keys}}.dump());
+        rows_.emplace_back(QVBaseObjectCache::cacheKey(list), list.archivedText());
         platform::Database::OpenOptions options;
         options.writeAheadLog = !inMemory;
         database_ = platform::Database::open(inMemory ? std::filesystem::path(":memory:")
@@ -82,7 +86,7 @@ public:
             platform::Transaction transaction(*database_, error);
             for (const auto& [key, value] : rows_) {
                 insert_->reset();
-                insert_->bindText(1, key).bindText(2, value);
+                insert_->bindTextInPlace(1, key).bindTextInPlace(2, value);
                 insert_->step(error);
             }
             if (!error) error = transaction.commit();
@@ -91,8 +95,8 @@ public:
             platform::Transaction transaction(*database_, error);
             for (const auto& [key, value] : rows_) {
                 select_->reset();
-                select_->bindText(1, key);
-                if (select_->step(error)) bytes += select_->columnText(0).size();
+                select_->bindTextInPlace(1, key);
+                if (select_->step(error)) bytes += select_->columnTextView(0).size();
             }
             // As the cache does: a statement left on a row would keep its read open, and the
             // log could then never be checkpointed whole until the database closes.
@@ -148,14 +152,22 @@ void BM_ObjectCacheListWriteRead(benchmark::State& state) {
         auto objects = makeObjects();
         state.ResumeTiming();
         const auto allocationsBefore = qvbench::allocationCount().allocations;
-        const auto start = Clock::now();
+        auto start = Clock::now();
         QVObjectsListCache::cacheObjectsListWithIdentifierObjects("bench", objects);
-        // Nothing holds the objects any more: the read decodes every one from the file.
+        timed += Clock::now() - start;
+        // The caller lets its objects go, outside the timing as their making is: nothing holds
+        // them any more, so the read decodes every one from the file.
+        state.PauseTiming();
         objects.clear();
-        read += static_cast<int64_t>(
-            QVObjectsListCache::cachedObjectsForObjectsListWithIdentifier("bench")->size());
+        state.ResumeTiming();
+        start = Clock::now();
+        auto cached = QVObjectsListCache::cachedObjectsForObjectsListWithIdentifier("bench");
         timed += Clock::now() - start;
         allocations += qvbench::allocationCount().allocations - allocationsBefore;
+        state.PauseTiming();
+        read += static_cast<int64_t>(cached ? cached->size() : 0);
+        cached.reset();
+        state.ResumeTiming();
     }
     benchmark::DoNotOptimize(bytes);
     for (const auto& store : raw) {
