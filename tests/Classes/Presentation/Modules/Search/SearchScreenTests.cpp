@@ -15,7 +15,6 @@
 #include "Classes/Presentation/Storyboards/QVContentPagesStoryboards.h"
 #include "Kit/KVBPullToRefresh/KVBRefreshControlProtocol.h"
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
-#include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
@@ -53,7 +52,12 @@ using Gates = std::map<std::string, std::shared_ptr<LoopbackServer::Gate>>;
 // real search services.
 class SearchScreenTest : public liststest::ListsTabFixture {
 protected:
+    // The tabs under the search screen load: a tab whose load failed would put its connection
+    // bar, and its retries' bars, over the search bar at a moment that depends on the machine.
     SearchScreenTest() {
+        feedAnswer = feedPage({}, std::nullopt);
+        server.route("GET", "/api/v1/notifications/", 200,
+                     ok({{"records", nlohmann::json::array()}, {"from", nullptr}}));
         answersToken_ = platform::HTTPTimingObservers::shared().addObserver(
             [answers = answers_](const platform::HTTPTiming& timing) {
                 std::lock_guard lock(answers->mutex);
@@ -100,12 +104,8 @@ protected:
         services->searchService()->removeLastSearches();
         showTabBar();
         ASSERT_FALSE(HasFatalFailure());
-        // The feed's failed page shows its error bar over the navigation bar: it goes first.
+        // The feed's page is in before the member leaves it.
         ASSERT_TRUE(waitForAnswers("/api/v1/stream/summary/", 1));
-        for (int i = 0; i < 10 && KVBSnacks::sharedInstance()->snacksWindow(); ++i) {
-            KVBSnacks::hideActiveSnackBar();
-            drain();
-        }
         auto magnifier = tabBar->navigationItem()->rightBarButtonItem();
         ASSERT_TRUE(magnifier && magnifier->view()) << "the feed's bar has no magnifier";
         ASSERT_TRUE(tap(magnifier->view()));
