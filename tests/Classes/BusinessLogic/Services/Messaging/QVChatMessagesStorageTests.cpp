@@ -114,11 +114,14 @@ protected:
         settle();
     }
     // Opens the conversation and waits for its first page.
+    // A page that lands on a shown cached conversation is merged into it off the main queue,
+    // after the page is reported: this waits for that merge too.
     void open() {
         const auto pages = delegate->count("didFetchPreviousMessagesWithCount");
         storage->fetchPreviousMessagesInitially(true);
         ASSERT_TRUE(runMainLoopUntil(
             [&] { return delegate->count("didFetchPreviousMessagesWithCount") > pages; }));
+        ASSERT_TRUE(runMainLoopUntil([&] { return !storage->state->isShowingCachedMessages(); }));
         settle();
     }
     // Opens with the newest page held until the cached conversation shows; the merge then runs
