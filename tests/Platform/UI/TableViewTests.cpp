@@ -136,6 +136,14 @@ struct TableFixture : testing::Test {
         table->setNeedsLayout();
         table->layoutIfNeeded();
     }
+    // The heights the table asked for since the last call.
+    Journal heightsAsked() {
+        Journal asked;
+        for (const auto& entry : model->journal)
+            if (entry.starts_with("height")) asked.push_back(entry);
+        model->journal.clear();
+        return asked;
+    }
     std::vector<IndexPath> rowsOf(int64_t section, int64_t from, int64_t to) {
         std::vector<IndexPath> paths;
         for (int64_t r = from; r <= to; ++r)
@@ -251,13 +259,6 @@ TEST_F(TableFixture, AnAppendedSectionKeepsWhatWasMeasuredAbove) {
     model->rows = {20, 20, 3};
     table->insertSectionsWithRowAnimation({2}, TableViewRowAnimation::None);
     EXPECT_EQ(table->contentSize().height, 10 * 44 + 33 * 60);
-    const auto heightsAsked = [&] {
-        Journal asked;
-        for (const auto& entry : model->journal)
-            if (entry.starts_with("height")) asked.push_back(entry);
-        model->journal.clear();
-        return asked;
-    };
     EXPECT_EQ(heightsAsked(), Journal{});
     table->setContentOffset({0, 10 * 44 + 30 * 60});
     layout();
@@ -352,13 +353,6 @@ TEST_F(TableFixture, ABatchAsksTheHeightsOfNewAndReloadedRowsOnly) {
     model->rows = {3, 2};
     model->heights = {{{0, 0}, 10}, {{0, 1}, 20}, {{0, 2}, 30}, {{1, 0}, 40}, {{1, 1}, 50}};
     layout();
-    const auto heightsAsked = [&] {
-        Journal asked;
-        for (const auto& entry : model->journal)
-            if (entry.starts_with("height")) asked.push_back(entry);
-        model->journal.clear();
-        return asked;
-    };
     model->logQuestions = true;
 
     // A row inserted at the top of the first section and the second section's first row
