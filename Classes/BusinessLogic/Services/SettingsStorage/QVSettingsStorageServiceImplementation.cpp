@@ -175,6 +175,7 @@ void QVSettingsStorageServiceImplementation::fetchSettings(SettingsBlock done,
                 });
                 return;
             }
+            self->keepPendingChanges(sections);
             self->settings_ = sortedSettings(sections);
             self->settingsFresh_ = true;
             QVCacheService::Objects objects(sections.begin(), sections.end());
@@ -271,6 +272,19 @@ void QVSettingsStorageServiceImplementation::didChangeSetting(uint64_t generatio
         cache(pending.setting);
     }
     pendingChanges_.erase(found);
+}
+
+void QVSettingsStorageServiceImplementation::keepPendingChanges(const Sections& sections) {
+    for (const auto& section : sections) {
+        if (!section || !section->settings) continue;
+        for (const auto& setting : *section->settings) {
+            if (!setting) continue;
+            auto pending = pendingChanges_.find(setting->settingCode.value_or(""));
+            if (pending == pendingChanges_.end() || pending->second.setting == setting) continue;
+            setValue(*setting, valueOf(*pending->second.setting));
+            pending->second.setting = setting;
+        }
+    }
 }
 
 void QVSettingsStorageServiceImplementation::cache(const std::shared_ptr<QVSetting>& setting) {

@@ -78,6 +78,9 @@ private:
                        QVCompletion<> completion);
     void didChangeSetting(uint64_t generation, const std::string& code, uint64_t change,
                           const Value& value, const std::optional<QVError>& error);
+    // A list read while changes were on their way may hold the values from before them: the
+    // member's latest choices stand in it, and a refused change returns there.
+    void keepPendingChanges(const Sections& sections);
     void cache(const std::shared_ptr<QVSetting>& setting);
 
     std::shared_ptr<QVConfiguration> configuration_;

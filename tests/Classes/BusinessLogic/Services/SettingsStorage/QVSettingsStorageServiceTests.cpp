@@ -455,5 +455,40 @@ TEST_F(QVSettingsChangeTest, AnAnswerAfterSignOutChangesNothing) {
     EXPECT_FALSE(cachedSoundValue());
 }
 
+// A list the server read before a change landed keeps the member's choice while the change is on
+// its way; a refused change then returns to the value before it, in that list too.
+TEST_F(QVSettingsChangeTest, AListReadDuringAChangeKeepsTheMembersChoice) {
+    routeSettingsList();
+    for (bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted);
+        std::shared_ptr<QVBoolSetting> listed;
+        for (const auto& section : fetchSettings().value_or(QVSettingsStorageService::Sections{}))
+            for (const auto& setting :
+                 section->settings.value_or(std::vector<std::shared_ptr<QVSetting>>{}))
+                if (setting->settingCode == "LS-SOUND")
+                    listed = std::dynamic_pointer_cast<QVBoolSetting>(setting);
+        ASSERT_TRUE(listed);
+        ASSERT_FALSE(storage->settingWithCodeEnabled("LS-SOUND"));
+
+        auto gate = std::make_shared<LoopbackServer::Gate>();
+        server.route("PUT", "/api/v1/settings/LS-SOUND/",
+                     [gate, accepted](const LoopbackServer::Request&) {
+                         LoopbackServer::Answer answer;
+                         answer.status = accepted ? 200 : 500;
+                         answer.body = envelope(accepted);
+                         answer.gate = gate;
+                         return answer;
+                     });
+        int calls = 0;
+        storage->changeBoolSettingWithValueWithCompletion(listed, true,
+                                                          [&](std::optional<QVError>) { ++calls; });
+        fetchSettings();
+        EXPECT_TRUE(storage->settingWithCodeEnabled("LS-SOUND")) << "the list read meanwhile";
+        gate->open();
+        ASSERT_TRUE(runMainLoopUntil([&] { return calls == 1; }));
+        EXPECT_EQ(storage->settingWithCodeEnabled("LS-SOUND"), accepted);
+    }
+}
+
 } // namespace
 } // namespace qvtest
