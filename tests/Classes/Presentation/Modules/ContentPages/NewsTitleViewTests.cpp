@@ -46,7 +46,8 @@ TEST_F(NewsTitleView, TheBarShowsTheWholeKindAndThenTheWholeSource) {
     };
     expectWhole(*title->topLabel(), "over the preview");
 
-    // The row is looked up afresh for each tap: the preview's picture arriving reloads the rows.
+    // The row is looked up afresh for each tap, and waited for: the preview's picture arriving
+    // reloads the rows.
     const auto showMore = [&]() -> std::shared_ptr<platform::TableViewCell> {
         for (const auto& cell : page->tableView()->visibleCells())
             if (std::dynamic_pointer_cast<QVFeedNewsContentShowMoreTableViewCell>(cell))
@@ -54,8 +55,11 @@ TEST_F(NewsTitleView, TheBarShowsTheWholeKindAndThenTheWholeSource) {
         return nullptr;
     };
     for (int attempt = 0; attempt < 3 && !page->isShowingWebView(); ++attempt) {
-        ASSERT_TRUE(showMore()) << "no \"READ FULL ARTICLE\" row";
-        ASSERT_TRUE(touches.tapView(showMore()));
+        std::shared_ptr<platform::TableViewCell> row;
+        ASSERT_TRUE(waitFor([&] { return page->isShowingWebView() || (row = showMore()); }))
+            << "no \"READ FULL ARTICLE\" row";
+        if (page->isShowingWebView()) break;
+        ASSERT_TRUE(touches.tapView(row));
         qvtest::runMainLoopUntil([&] { return page->isShowingWebView(); }, 5);
     }
     ASSERT_TRUE(page->isShowingWebView());
