@@ -102,6 +102,8 @@ public:
     uint64_t dropGeneration() const { return dropGeneration_; }
     void dropConnections();
     bool isStopping() const { return stopping_; }
+    // True once the client of the request on this thread has closed its connection.
+    bool clientHasGone() const { return options_.clientHasGone && options_.clientHasGone(); }
     void stop();
     void wait(Lock& lock, std::chrono::steady_clock::time_point until);
 

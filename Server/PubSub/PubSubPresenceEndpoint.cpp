@@ -73,6 +73,8 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::heartbeat(const PubSubHTTPRequest& requ
     auto timeout = value.empty() ? std::optional<uint64_t>(PubSubPresenceTable::kDefaultTimeout)
                                  : PubSubReplies::parseUnsigned(value);
     if (!timeout) return PubSubReplies::error(400, kPresenceService, "Invalid Heartbeat");
+    // A heartbeat its client gave up may arrive after that client's leave, which must stand.
+    if (hub_.clientHasGone()) return PubSubHTTPAnswer::drop();
     hub_.announcePresence(uuid, channels, groups, *timeout,
                           nlohmann::json::parse(request.param("state"), nullptr, false));
     return PubSubHTTPAnswer::json(200, ok());

@@ -25,8 +25,9 @@ struct PubSubServerOptions {
     size_t threadCount = 32;
     // The most recent requests kept for requests(), and push deliveries for pushDeliveries().
     size_t requestsKept = 1000;
-    // Asked on a held subscribe request's own thread, about once a second: true once its client
-    // has closed the connection, which ends the hold. Empty: holds last until news or time-out.
+    // Asked on a subscribe or heartbeat request's own thread, before it announces presence and
+    // about once a second while it holds: true once its client has closed the connection, which
+    // drops the request. Empty: holds last until news or time-out.
     std::function<bool()> clientHasGone;
     // Asked, under the service's lock, each time a subscribe request starts to hold, with the
     // number now held: true when requests wait for a thread only an ended hold can free, which

@@ -45,6 +45,8 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
         !hub_.mayActAs(request.param("auth"), uuid))
         return PubSubReplies::forbidden(subscription.channels, subscription.groups);
     hub_.expirePresence();
+    // A poll its client gave up (to leave, say) reached us late: a join now would undo the leave.
+    if (hub_.clientHasGone()) return PubSubHTTPAnswer::drop();
     // The handshake's cursor comes before this client's own join, which its first poll gets.
     const uint64_t handshakeCursor = hub_.lastTimetoken();
     hub_.announcePresence(uuid, subscription.channels, subscription.groups, *presenceTimeout,
@@ -79,7 +81,7 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
         }
         hub_.wait(lock, std::min(holdUntil, now + kSweepInterval));
         // Nobody reads the answer of a client that has gone; its thread is wanted elsewhere.
-        if (hub_.options().clientHasGone && hub_.options().clientHasGone()) {
+        if (hub_.clientHasGone()) {
             hub_.endSubscribe(uuid, generation, owner);
             return PubSubHTTPAnswer::drop();
         }

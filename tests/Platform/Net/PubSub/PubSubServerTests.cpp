@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+
 using nlohmann::json;
 
 namespace {
@@ -15,6 +17,7 @@ protected:
         options.subscribeKey = "sub-c";
         options.publishKey = "pub-c";
         options.messagesPerAnswer = 40;
+        options.clientHasGone = [this] { return clientGone.load(); };
     }
 
     void SetUp() override {
@@ -29,6 +32,8 @@ protected:
         return {result->status, json::parse(result->body, nullptr, false)};
     }
 
+    // Whether the server finds the client of the request it handles gone.
+    std::atomic<bool> clientGone{false};
     qvserver::PubSubServerOptions options;
     std::unique_ptr<qvserver::PubSubServer> server;
     std::unique_ptr<httplib::Client> http;
@@ -161,6 +166,24 @@ TEST_F(PubSubServerProtocol, AnswersHereNowWhereNowAndStateChanges) {
         actions.push_back(envelope["d"]["action"]);
     EXPECT_EQ(actions, (std::vector<std::string>{"join", "join", "state-change"}));
     EXPECT_EQ(events["m"][2]["d"]["state"], json({{"mood", "busy"}}));
+}
+
+// A subscribe or heartbeat whose client closed before it was handled may come after that client's
+// leave: it is dropped and announces nobody, so the leave stands.
+TEST_F(PubSubServerProtocol, ARequestItsClientGaveUpAnnouncesNobody) {
+    const std::vector<std::string> announcing = {
+        "/v2/subscribe/sub-c/room/0?tt=0&uuid=u1",
+        "/v2/presence/sub-key/sub-c/channel/room/heartbeat?uuid=u1",
+    };
+    const std::string hereNow = "/v2/presence/sub-key/sub-c/channel/room?uuid=x";
+    for (const auto& path : announcing) {
+        clientGone = true;
+        EXPECT_EQ(get(path).first, 0) << path << " was answered";
+        clientGone = false;
+        EXPECT_EQ(get(hereNow).second["occupancy"], 0) << path << " announced its client";
+    }
+    get(announcing[1]);
+    EXPECT_EQ(get(hereNow).second["occupancy"], 1) << "a heartbeat whose client waits announces it";
 }
 
 TEST_F(PubSubServerProtocol, RecordsHTTP2DeviceRegistrationsWithTheirTopic) {
