@@ -68,8 +68,9 @@ protected:
         }
         return nullptr;
     }
-    // Drags the first row with swipe buttons open to the side of the button and taps it.
-    bool tapSwipeButton(int64_t tag) {
+    // Drags the first row with swipe buttons open to the side of the button and taps it; a
+    // failure says which step failed.
+    testing::AssertionResult tapSwipeButton(int64_t tag) {
         const bool right = tag < QVActionableTableViewCellItem::kReportTag;
         const int64_t wanted = right ? QVSwipeableCellStateRight : QVSwipeableCellStateLeft;
         // The feed's later sections can still be on their way on a loaded machine; when they
@@ -86,16 +87,19 @@ protected:
                     });
                 return cell != nullptr;
             });
-            if (!cell) return false;
+            if (!cell) return testing::AssertionFailure() << "no row offers the button";
             if (cell->state() == wanted) break;
             if (!presentationtest::dragRowSideways(*cell->scrollView(), cell->bounds().center(),
                                                    right))
-                return false;
+                return testing::AssertionFailure() << "the row took no drag";
         }
-        if (!cell || cell->state() != wanted) return false;
+        if (cell->state() != wanted)
+            return testing::AssertionFailure()
+                   << "the row is in state " << cell->state() << " after four drags";
         for (const auto& button : right ? cell->rightButtons() : cell->leftButtons())
-            if (button->tag() == tag) return presentationtest::tapVisiblePartOf(button);
-        return false;
+            if (button->tag() == tag && presentationtest::tapVisiblePartOf(button))
+                return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the open row's button took no tap";
     }
     bool isOnScreen(const std::shared_ptr<platform::View>& view) const {
         if (!view || !view->window() || view->isHidden()) return false;
