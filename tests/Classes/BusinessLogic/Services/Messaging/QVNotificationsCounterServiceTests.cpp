@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace qvtest {
@@ -24,6 +25,13 @@ protected:
     // Changes apply on the counter's queue, then reach the badge on the main queue.
     static bool waitForBadge(int64_t expected) {
         return runMainLoopUntil([&] { return badge() == expected; });
+    }
+
+    // The counter's own requests: another test's late request can reach a port used again.
+    size_t countRequests() const {
+        const auto requests = server.requests();
+        return std::count_if(requests.begin(), requests.end(),
+                             [](const auto& request) { return request.path == kUnreadCountPath; });
     }
 
     std::shared_ptr<QVNotificationsCounterServiceImplementation> counter =
@@ -106,7 +114,7 @@ TEST_F(QVNotificationsCounterServiceTest, ChangesWhileNotSetUpAreLostAndAResetFo
     counter->increaseCountOfUnreadNotificationsBy(2);
     ASSERT_TRUE(waitForBadge(2)) << "the reset forgets the counts; the change in between is lost";
     EXPECT_EQ(counter->unreadNotificationsCount(), 2);
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(countRequests(), 0u);
 }
 
 TEST_F(QVNotificationsCounterServiceTest, TheServersCountsMakeTheBadge) {
@@ -138,37 +146,37 @@ TEST_F(QVNotificationsCounterServiceTest, AFailedRefreshIsRetriedAfterDoublingDe
     counter->setup();
     for (int refresh = 0; refresh < 3; ++refresh)
         counter->refreshNotificationsCountFromServer();
-    ASSERT_TRUE(runMainLoopUntil([&] { return server.requestCount() == 3; }));
+    ASSERT_TRUE(runMainLoopUntil([&] { return countRequests() == 3; }));
     ASSERT_TRUE(retryScheduled());
     settle();
     clock.advance(1.9);
     settle();
-    EXPECT_EQ(server.requestCount(), 3u);
+    EXPECT_EQ(countRequests(), 3u);
     clock.advance(0.1);
-    ASSERT_TRUE(runMainLoopUntil([&] { return server.requestCount() == 4; }));
+    ASSERT_TRUE(runMainLoopUntil([&] { return countRequests() == 4; }));
     ASSERT_TRUE(retryScheduled());
     settle();
     clock.advance(3.9);
     settle();
-    EXPECT_EQ(server.requestCount(), 4u) << "the second retry waits twice as long";
+    EXPECT_EQ(countRequests(), 4u) << "the second retry waits twice as long";
 
     server.route("GET", kUnreadCountPath, 200, ok({{"messages", 0}, {"notifications", 3}}));
     clock.advance(0.1);
     ASSERT_TRUE(waitForBadge(3));
-    EXPECT_EQ(server.requestCount(), 5u);
+    EXPECT_EQ(countRequests(), 5u);
     clock.advance(100);
     settle();
-    EXPECT_EQ(server.requestCount(), 5u) << "one chain, ended by the success";
+    EXPECT_EQ(countRequests(), 5u) << "one chain, ended by the success";
 
     // After a reset the retries stop, and a late answer leaves the badge at 0.
     server.route("GET", kUnreadCountPath, 500, envelope(false));
     counter->refreshNotificationsCountFromServer();
     ASSERT_TRUE(retryScheduled());
-    EXPECT_EQ(server.requestCount(), 6u);
+    EXPECT_EQ(countRequests(), 6u);
     counter->reset();
     clock.advance(10);
     settle();
-    EXPECT_EQ(server.requestCount(), 6u);
+    EXPECT_EQ(countRequests(), 6u);
     EXPECT_EQ(badge(), 0);
 }
 
