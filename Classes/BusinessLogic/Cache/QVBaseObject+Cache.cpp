@@ -51,7 +51,11 @@ std::shared_ptr<QVBaseObject> merged(const std::shared_ptr<QVBaseObject>& made,
 std::string cacheKeyWithClassUniqueID(const std::string& className,
                                       const std::optional<std::string>& uniqueID) {
     if (!uniqueID || uniqueID->empty()) return className;
-    return className + "_" + *uniqueID;
+    // Built in place, without a temporary: a list of hundreds of members makes a key for each.
+    std::string key;
+    key.reserve(className.size() + 1 + uniqueID->size());
+    key.append(className).append(1, '_').append(*uniqueID);
+    return key;
 }
 
 std::string cacheKey(const QVBaseObject& object) {

@@ -253,6 +253,7 @@ std::optional<Objects> resolve(const std::string& identifier) {
     auto list = storedList(identifier);
     if (!list) return std::nullopt;
     Objects objects;
+    objects.reserve(list->keys().size());
     for (auto& object : platform::ObjectCache::shared()->objectsForKeys(list->keys(), decode)) {
         if (auto member = std::dynamic_pointer_cast<QVBaseObject>(std::move(object)))
             objects.push_back(std::move(member));
