@@ -30,10 +30,15 @@ QVChatMessagesFactory::chatMessagesFromObjectsCurrentUserID(
             result.push_back(BaseObject::objectWithProperties<QVChatEvent>(*object));
             continue;
         }
-        auto message = BaseObject::objectWithProperties<QVChatMessage>(*object);
-        message->messageType = messageTypeForCurrentUserID(*message, currentUserID);
-        message->messageStatus = QVChatMessageStatusSent;
-        result.push_back(std::move(message));
+        result.push_back(chatMessageFromObjectCurrentUserID(*object, currentUserID));
     }
     return result;
+}
+
+std::shared_ptr<QVChatMessage> QVChatMessagesFactory::chatMessageFromObjectCurrentUserID(
+    const nlohmann::json& object, const std::optional<std::string>& currentUserID) {
+    auto message = BaseObject::objectWithProperties<QVChatMessage>(object);
+    message->messageType = messageTypeForCurrentUserID(*message, currentUserID);
+    message->messageStatus = QVChatMessageStatusSent;
+    return message;
 }

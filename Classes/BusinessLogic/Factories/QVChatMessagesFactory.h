@@ -8,6 +8,7 @@
 #include <vector>
 
 class QVBaseObject;
+class QVChatMessage;
 
 // Turns chat payloads (a history page, or one publication) into messages and events.
 class QVChatMessagesFactory {
@@ -19,4 +20,8 @@ public:
     static std::vector<std::shared_ptr<QVBaseObject>>
     chatMessagesFromObjectsCurrentUserID(const nlohmann::json& objects,
                                          const std::optional<std::string>& currentUserID);
+    // One message from a JSON object, made as the array's are.
+    static std::shared_ptr<QVChatMessage>
+    chatMessageFromObjectCurrentUserID(const nlohmann::json& object,
+                                       const std::optional<std::string>& currentUserID);
 };

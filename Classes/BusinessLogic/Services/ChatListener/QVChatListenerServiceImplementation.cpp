@@ -149,10 +149,8 @@ void QVChatListenerServiceImplementation::didReceivePayloadOnChannelFromPublishe
                                                    event->chatID, std::any(event));
         return;
     }
-    const auto objects = QVChatMessagesFactory::chatMessagesFromObjectsCurrentUserID(
-        nlohmann::json::array({payload}), currentUserID());
-    auto message = objects.empty() ? nullptr : std::dynamic_pointer_cast<QVChatMessage>(objects[0]);
-    if (!message) return;
+    auto message =
+        QVChatMessagesFactory::chatMessageFromObjectCurrentUserID(payload, currentUserID());
     notifySubscribersWithTypeChatIDAboutObject(QVChatListenerSubscriberTypeMessages,
                                                message->chatID, std::any(message));
 }
