@@ -74,10 +74,12 @@ protected:
         const bool right = tag < QVActionableTableViewCellItem::kReportTag;
         const int64_t wanted = right ? QVSwipeableCellStateRight : QVSwipeableCellStateLeft;
         // The feed's later sections can still be on their way on a loaded machine; when they
-        // come they reload the rows, which closes the one just opened, so the member drags again.
+        // come they reload the rows, which closes the one just opened or moves it to another
+        // cell, so the row is found again after each drag and the member drags again.
         // A row an earlier action left open on its other side only closes under the first drag.
-        std::shared_ptr<QVSwipeableTableViewCell> cell;
-        for (int drag = 0; drag < 4 && (!cell || cell->state() != wanted); ++drag) {
+        testing::AssertionResult failure = testing::AssertionFailure();
+        for (int drag = 0; drag <= 4; ++drag) {
+            std::shared_ptr<QVSwipeableTableViewCell> cell;
             waitFor([&] {
                 cell =
                     firstCell<QVSwipeableTableViewCell>([&](const QVSwipeableTableViewCell& row) {
@@ -88,18 +90,19 @@ protected:
                 return cell != nullptr;
             });
             if (!cell) return testing::AssertionFailure() << "no row offers the button";
-            if (cell->state() == wanted) break;
-            if (!presentationtest::dragRowSideways(*cell->scrollView(), cell->bounds().center(),
-                                                   right))
+            if (cell->state() == wanted) {
+                for (const auto& button : right ? cell->rightButtons() : cell->leftButtons())
+                    if (button->tag() == tag && presentationtest::tapVisiblePartOf(button))
+                        return testing::AssertionSuccess();
+                failure = testing::AssertionFailure() << "the open row's button took no tap";
+            } else {
+                failure = testing::AssertionFailure() << "the row is in state " << cell->state();
+            }
+            if (drag < 4 && !presentationtest::dragRowSideways(*cell->scrollView(),
+                                                               cell->bounds().center(), right))
                 return testing::AssertionFailure() << "the row took no drag";
         }
-        if (cell->state() != wanted)
-            return testing::AssertionFailure()
-                   << "the row is in state " << cell->state() << " after four drags";
-        for (const auto& button : right ? cell->rightButtons() : cell->leftButtons())
-            if (button->tag() == tag && presentationtest::tapVisiblePartOf(button))
-                return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the open row's button took no tap";
+        return failure << " after four drags";
     }
     bool isOnScreen(const std::shared_ptr<platform::View>& view) const {
         if (!view || !view->window() || view->isHidden()) return false;
