@@ -141,17 +141,25 @@ public:
         poll();
     }
 
-    // Polls until `expected` more messages arrived (unknown while negative), the service stops
-    // answering or `deadline` passes; the number that arrived.
-    int read(const std::atomic<int>& expected, std::chrono::steady_clock::time_point deadline) {
+    struct Reading {
         int seen = 0;
+        // When the last answer that brought messages arrived.
+        std::chrono::steady_clock::time_point lastArrival;
+    };
+
+    // Polls until `expected` more messages arrived (unknown while negative), the service stops
+    // answering or `deadline` passes.
+    Reading read(const std::atomic<int>& expected, std::chrono::steady_clock::time_point deadline) {
+        Reading reading;
         for (;;) {
             const int target = expected.load();
-            if (target >= 0 && seen >= target) return seen;
-            if (std::chrono::steady_clock::now() >= deadline) return seen;
+            if (target >= 0 && reading.seen >= target) return reading;
+            if (std::chrono::steady_clock::now() >= deadline) return reading;
             auto answer = poll();
-            if (!answer.is_object()) return seen;
-            seen += static_cast<int>(answer["m"].size());
+            if (!answer.is_object()) return reading;
+            if (answer["m"].empty()) continue;
+            reading.seen += static_cast<int>(answer["m"].size());
+            reading.lastArrival = std::chrono::steady_clock::now();
         }
     }
 
@@ -196,10 +204,10 @@ void BM_ChatMessageSentAndDeliveredWith50Clients(benchmark::State& state) {
         // reused) is never delivered, so the reader waits for the sends that were answered.
         std::atomic<int> accepted{0};
         std::atomic<int> expected{-1};
-        int delivered = 0;
-        std::thread readerThread([&] {
-            delivered = reader.read(expected, std::chrono::steady_clock::now() + kDeliveryBound);
-        });
+        MessageReader::Reading delivered;
+        const auto start = std::chrono::steady_clock::now();
+        std::thread readerThread(
+            [&] { delivered = reader.read(expected, start + kDeliveryBound); });
         std::vector<std::thread> clients;
         for (int i = 0; i < kClients; ++i) {
             clients.emplace_back([&, i] {
@@ -224,19 +232,23 @@ void BM_ChatMessageSentAndDeliveredWith50Clients(benchmark::State& state) {
             client.join();
         expected = accepted.load();
         readerThread.join();
-        if (delivered < expected) {
-            state.SkipWithError(("only " + std::to_string(delivered) + " of the " +
+        if (delivered.seen < expected) {
+            state.SkipWithError(("only " + std::to_string(delivered.seen) + " of the " +
                                  std::to_string(expected) + " messages sent were delivered")
                                     .c_str());
             return;
         }
+        // The reader's last poll can be held by the service after the last message arrived
+        // while the senders were still finishing: that wait is not delivery.
+        state.SetIterationTime(
+            std::chrono::duration<double>(delivered.lastArrival - start).count());
     }
     state.SetItemsProcessed(state.iterations() * kClients * kMessagesPerClient);
     state.counters["failures"] = failures.load();
 }
 BENCHMARK(BM_ChatMessageSentAndDeliveredWith50Clients)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 double residentMiB() {
     std::ifstream statm("/proc/self/statm");
