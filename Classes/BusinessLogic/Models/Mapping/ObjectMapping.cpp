@@ -56,9 +56,9 @@ inline bool sameKeyBytes(const char* a, const char* b, size_t size) {
 
 // The values found for the objects being filled on this thread, one run of slots per object,
 // the innermost last; kept at the largest size reached, so filling allocates nothing once it has
-// grown, and a slot is never cleared: only those found for the object are read.
+// grown, and a slot is never cleared: only those marked found for the object are read.
 struct FoundValues {
-    std::vector<std::optional<platform::JSONView>> slots;
+    std::vector<platform::JSONView> slots;
     size_t top = 0;
 };
 thread_local FoundValues tFoundValues;
@@ -68,16 +68,20 @@ thread_local FoundValues tFoundValues;
 // not per field.
 class FoundValuesFrame {
 public:
-    explicit FoundValuesFrame(size_t slots) : stack_(tFoundValues), base_(stack_.top) {
+    // New slots hold `filler` until found, never read.
+    FoundValuesFrame(size_t slots, platform::JSONView filler)
+        : stack_(tFoundValues), base_(stack_.top) {
         stack_.top += slots;
-        if (stack_.slots.size() < stack_.top) stack_.slots.resize(stack_.top);
+        if (stack_.slots.size() < stack_.top) stack_.slots.resize(stack_.top, filler);
+        values_ = stack_.slots.data() + base_;
     }
     ~FoundValuesFrame() { stack_.top = base_; }
     FoundValuesFrame(const FoundValuesFrame&) = delete;
     FoundValuesFrame& operator=(const FoundValuesFrame&) = delete;
 
+    // Only while the object's fields are visited, before a nested object grows the stack.
     void set(size_t slot, platform::JSONView value) {
-        stack_.slots[base_ + slot] = value;
+        values_[slot] = value;
         found_[slot / 64] |= uint64_t{1} << (slot % 64);
     }
     // Nested objects grow the stack, so a slot is found afresh each time.
@@ -89,6 +93,7 @@ public:
 private:
     FoundValues& stack_;
     size_t base_;
+    platform::JSONView* values_;
     std::array<uint64_t, kMaxKeys / 64> found_{};
 };
 
@@ -184,7 +189,7 @@ inline const ObjectMapping::KeySlot* ObjectMapping::slotOf(std::string_view key)
 
 void ObjectMapping::fill(ObjectMappingProtocol& object, platform::JSONView properties) const {
     if (!properties.isObject()) return;
-    FoundValuesFrame found(keySlots_.size());
+    FoundValuesFrame found(keySlots_.size(), properties);
     properties.forEachField([&](std::string_view key, platform::JSONView value) {
         if (const auto* slot = slotOf(key)) found.set(slot->slot, value);
     });
