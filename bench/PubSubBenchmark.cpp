@@ -25,7 +25,8 @@ public:
     void clientDidReceiveMessage(platform::PubSubClient&,
                                  const platform::PubSubMessage& message) override {
         const auto& payload = *message.payload;
-        if (!payload.is_object() || payload.value("n", -1) != received) inOrder = false;
+        const auto n = payload.isObject() ? payload.find("n") : std::nullopt;
+        if (!n || !n->isNumber() || n->number() != received) inOrder = false;
         ++received;
         received.notify_all();
     }

@@ -256,7 +256,7 @@ TEST_F(MainRoad, AMemberReadsBookmarksSearchesChatsAndSignsOut) {
     const auto& received = caspian.messages.front();
     EXPECT_EQ(received.subscription, caspian.channel("messages"));
     auto objects = QVChatMessagesFactory::chatMessagesFromObjectsCurrentUserID(
-        nlohmann::json::array({*received.payload}), caspian.profileID());
+        nlohmann::json::array({received.payload->toJSON()}), caspian.profileID());
     ASSERT_EQ(objects.size(), 1u);
     auto message = std::dynamic_pointer_cast<QVChatMessage>(objects.front());
     ASSERT_TRUE(message);

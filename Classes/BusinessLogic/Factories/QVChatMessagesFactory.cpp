@@ -36,7 +36,7 @@ QVChatMessagesFactory::chatMessagesFromObjectsCurrentUserID(
 }
 
 std::shared_ptr<QVChatMessage> QVChatMessagesFactory::chatMessageFromObjectCurrentUserID(
-    const nlohmann::json& object, const std::optional<std::string>& currentUserID) {
+    platform::JSONView object, const std::optional<std::string>& currentUserID) {
     auto message = BaseObject::objectWithProperties<QVChatMessage>(object);
     message->messageType = messageTypeForCurrentUserID(*message, currentUserID);
     message->messageStatus = QVChatMessageStatusSent;

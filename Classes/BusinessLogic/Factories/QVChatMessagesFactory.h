@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/JSONView.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
@@ -22,6 +24,6 @@ public:
                                          const std::optional<std::string>& currentUserID);
     // One message from a JSON object, made as the array's are.
     static std::shared_ptr<QVChatMessage>
-    chatMessageFromObjectCurrentUserID(const nlohmann::json& object,
+    chatMessageFromObjectCurrentUserID(platform::JSONView object,
                                        const std::optional<std::string>& currentUserID);
 };

@@ -91,7 +91,7 @@ PubSubEvent presenceEvent(JSONView envelope, JSONView data, const std::string& c
 
 } // namespace
 
-PubSubEvent PubSubEnvelopeReader::read(JSONView envelope,
+PubSubEvent PubSubEnvelopeReader::read(JSONView envelope, std::shared_ptr<const void> source,
                                        const PubSubSubscriptions& subscriptions) {
     if (!envelope.isObject())
         return rejected(kPubSubErrorMalformedMessage, "Message envelope is not an object.", {}, {});
@@ -123,8 +123,8 @@ PubSubEvent PubSubEnvelopeReader::read(JSONView envelope,
     message.subscription = match;
     message.timetoken = publishTimetoken(envelope);
     message.publisher = stringAt(envelope, "i");
-    // Kept as the listeners' JSON values, built once the envelope has passed every check.
-    message.payload = std::make_shared<const nlohmann::json>(data->toJSON());
+    message.payload = *data;
+    message.payloadSource = std::move(source);
     if (auto meta = envelope.find("u"); meta && meta->isObject())
         message.userMetadata = std::make_shared<const nlohmann::json>(meta->toJSON());
     return message;

@@ -9,11 +9,11 @@ std::string PubSubMessage::description() const {
     if (subscription != channel) text += " via " + subscription;
     if (!timetoken.empty()) text += " at " + timetoken;
     if (payload)
-        text +=
-            ", " +
-            std::to_string(
-                payload->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).size()) +
-            " bytes";
+        text += ", " +
+                std::to_string(payload->toJSON()
+                                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                                   .size()) +
+                " bytes";
     return text;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Platform/Foundation/JSONView.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -18,8 +21,11 @@ struct PubSubMessage {
     std::string timetoken;
     // The publisher's uuid; empty when the service gave none.
     std::string publisher;
-    // The JSON value published.
-    std::shared_ptr<const nlohmann::json> payload;
+    // The JSON value published, read in place in the answer that brought it; listeners map it
+    // from there and copy what they keep.
+    std::optional<JSONView> payload;
+    // Keeps what `payload` reads alive as long as the message.
+    std::shared_ptr<const void> payloadSource;
     // The publisher's meta object; null when none was sent.
     std::shared_ptr<const nlohmann::json> userMetadata;
 

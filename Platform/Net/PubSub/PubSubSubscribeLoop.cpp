@@ -101,10 +101,14 @@ void PubSubSubscribeLoop::handleAnswer(PubSubStatus status,
         return;
     }
     const auto& answer = std::get<PubSubSubscribeAnswer>(read);
-    accept(answer.cursor, answer.envelopes, {});
+    std::vector<Envelope> envelopes;
+    envelopes.reserve(answer.envelopes.size());
+    for (const JSONView& envelope : answer.envelopes)
+        envelopes.emplace_back(envelope, body);
+    accept(answer.cursor, envelopes, {});
 }
 
-void PubSubSubscribeLoop::accept(const PubSubCursor& cursor, const std::vector<JSONView>& envelopes,
+void PubSubSubscribeLoop::accept(const PubSubCursor& cursor, const std::vector<Envelope>& envelopes,
                                  std::vector<PubSubEvent> leading) {
     cursor_ = cursor;
     unreadableAt_.reset();
@@ -117,8 +121,8 @@ void PubSubSubscribeLoop::accept(const PubSubCursor& cursor, const std::vector<J
     backoff_.reset();
     for (auto& event : leading)
         events.push_back(std::move(event));
-    for (const JSONView& envelope : envelopes) {
-        PubSubEvent event = PubSubEnvelopeReader::read(envelope, subscriptions_);
+    for (const auto& [envelope, source] : envelopes) {
+        PubSubEvent event = PubSubEnvelopeReader::read(envelope, source, subscriptions_);
         if (admit(event)) events.push_back(std::move(event));
     }
     PubSubLog::write(configuration_.loggingEnabled,
@@ -128,9 +132,9 @@ void PubSubSubscribeLoop::accept(const PubSubCursor& cursor, const std::vector<J
 
 void PubSubSubscribeLoop::readUnreadable(PubSubStatus status, const std::string& bytes) {
     if (auto salvaged = PubSubSalvagedAnswer::read(bytes, maximumDepth())) {
-        std::vector<JSONView> envelopes;
+        std::vector<Envelope> envelopes;
         for (const auto& envelope : salvaged->envelopes)
-            envelopes.push_back(envelope->root());
+            envelopes.emplace_back(envelope->root(), envelope);
         std::vector<PubSubEvent> skipped;
         if (salvaged->unreadable > 0) {
             PubSubLog::write(configuration_.loggingEnabled,
@@ -140,7 +144,6 @@ void PubSubSubscribeLoop::readUnreadable(PubSubStatus status, const std::string&
                 kPubSubErrorMalformedMessage, std::to_string(salvaged->unreadable) +
                                                   " messages that are not JSON text skipped.")));
         }
-        // The documents live until the events are made from their views.
         accept(salvaged->cursor, envelopes, std::move(skipped));
         return;
     }

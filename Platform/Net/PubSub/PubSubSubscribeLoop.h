@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -54,8 +55,11 @@ private:
     void poll();
     void handleAnswer(PubSubStatus status, const std::shared_ptr<const JSONDocument>& body,
                       const std::string& bytes);
+    // An envelope and the parsed answer it is read from, which its message keeps.
+    using Envelope = std::pair<JSONView, std::shared_ptr<const JSONDocument>>;
+
     // Moves to the cursor and hands the envelopes' events on, after `leading` ones.
-    void accept(const PubSubCursor& cursor, const std::vector<JSONView>& envelopes,
+    void accept(const PubSubCursor& cursor, const std::vector<Envelope>& envelopes,
                 std::vector<PubSubEvent> leading);
     // An answer that is not read whole: salvaged, asked for again, or skipped.
     void readUnreadable(PubSubStatus status, const std::string& bytes);

@@ -35,30 +35,29 @@ std::optional<std::string> memberIDOfClient(const std::string& uuid) {
     return uuid.substr(0, dash);
 }
 
-const std::string* stringAt(const nlohmann::json& object, const char* key) {
+std::optional<std::string_view> stringAt(platform::JSONView object, std::string_view key) {
     auto found = object.find(key);
-    return found != object.end() && found->is_string() ? &found->get_ref<const std::string&>()
-                                                       : nullptr;
+    if (!found || !found->isString()) return std::nullopt;
+    return found->string();
 }
 
 // Who the payload says speaks: the sender of a message, the member an event comes from.
-const std::string* speakerOf(const nlohmann::json& payload, bool isEvent) {
+std::optional<std::string_view> speakerOf(platform::JSONView payload, bool isEvent) {
     if (isEvent) return stringAt(payload, "from");
     auto sender = payload.find("sender");
-    return sender != payload.end() && sender->is_object() ? stringAt(*sender, "profileId")
-                                                          : nullptr;
+    return sender && sender->isObject() ? stringAt(*sender, "profileId") : std::nullopt;
 }
 
-bool isBelievable(const nlohmann::json& payload, bool isEvent, const std::string& channel,
+bool isBelievable(platform::JSONView payload, bool isEvent, const std::string& channel,
                   const std::string& publisher) {
     const auto member = memberIDOfClient(publisher);
-    const std::string* named = stringAt(payload, "chat_id");
+    const auto named = stringAt(payload, "chat_id");
     // The member's own channel carries what the server tells him of chats he may no longer be in.
     if (channel.starts_with(kMemberChannelPrefix)) return !member && named;
     const auto chatID = chatIDOfChannel(channel);
     if (!chatID || !named || *named != *chatID) return false;
     if (!member) return true;
-    const std::string* speaker = speakerOf(payload, isEvent);
+    const auto speaker = speakerOf(payload, isEvent);
     return speaker && *speaker == *member;
 }
 
@@ -134,9 +133,9 @@ QVChatListenerServiceImplementation::subscribeForEventsInChatWithIDHandler(
 }
 
 void QVChatListenerServiceImplementation::didReceivePayloadOnChannelFromPublisher(
-    const nlohmann::json& payload, const std::string& channel, const std::string& publisher) {
-    if (!payload.is_object()) return;
-    const bool isEvent = payload.contains("type");
+    platform::JSONView payload, const std::string& channel, const std::string& publisher) {
+    if (!payload.isObject()) return;
+    const bool isEvent = payload.find("type").has_value();
     if (!isBelievable(payload, isEvent, channel, publisher)) {
         platform::Console::log("[CHAT LISTENER DROPPED A PAYLOAD] on " + channel + " from " +
                                publisher);

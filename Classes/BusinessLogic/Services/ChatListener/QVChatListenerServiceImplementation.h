@@ -2,8 +2,7 @@
 
 #include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerService.h"
 #include "Classes/BusinessLogic/Services/PubNubListener/QVPubNubListenerService.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "Platform/Foundation/JSONView.h"
 
 #include <any>
 #include <cstdint>
@@ -40,7 +39,7 @@ public:
 
     // What the wrapper hands over from the group "messages": the payload, the channel it was
     // published on and its publisher's uuid (empty when the service named none).
-    void didReceivePayloadOnChannelFromPublisher(const nlohmann::json& payload,
+    void didReceivePayloadOnChannelFromPublisher(platform::JSONView payload,
                                                  const std::string& channel,
                                                  const std::string& publisher);
 

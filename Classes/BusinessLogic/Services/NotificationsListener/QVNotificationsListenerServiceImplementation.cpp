@@ -45,7 +45,7 @@ void QVNotificationsListenerServiceImplementation::startListen() {
     auto& pubNub = QVRequired(*this, pubNubService, "pubNubService");
     auto handlerOf = [weak = weak_from_this()](int64_t type) {
         return [weak, type](const platform::PubSubMessage& message) {
-            if (auto self = weak.lock()) self->didReceivePayload(type, *message.payload);
+            if (auto self = weak.lock()) self->didReceivePayload(type, message.payload->toJSON());
         };
     };
     auto feed = pubNub.subscribeToChannelWithNameMessageHandlerPresenceHandler(

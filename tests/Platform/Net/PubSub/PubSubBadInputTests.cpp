@@ -125,7 +125,7 @@ TEST_F(PubSubBadInput, BadEnvelopesAreReportedWhileTheGoodOnesArrive) {
         ASSERT_TRUE(status.error) << c.envelope;
         EXPECT_EQ(status.error->code, c.code) << c.envelope;
         ASSERT_TRUE(waitForMessages(*lastListener, 1)) << c.envelope;
-        EXPECT_EQ((*lastListener->messages.front().payload)["good"], true);
+        EXPECT_EQ(lastListener->messages.front().payload->toJSON()["good"], true);
         lastClient->unsubscribeFromAll();
     }
 }
@@ -144,7 +144,7 @@ TEST_F(PubSubBadInput, AMessageThatIsNotTextIsSkippedAndTheAnswerReadOn) {
     ASSERT_TRUE(status.error);
     EXPECT_EQ(status.error->code, platform::kPubSubErrorMalformedMessage);
     ASSERT_TRUE(waitForMessages(*lastListener, 1));
-    EXPECT_EQ((*lastListener->messages.front().payload)["good"], true);
+    EXPECT_EQ(lastListener->messages.front().payload->toJSON()["good"], true);
     EXPECT_TRUE(qvtest::runMainLoopUntil([&] {
         for (const auto& request : server->requests())
             if (request.path.starts_with("/v2/subscribe/") && request.param("tt") == cursor)
@@ -173,7 +173,7 @@ TEST_F(PubSubBadInput, AnAnswerTooLargeToReadIsGivenUpAfterOneMoreTry) {
         [&] { return !listener->statusesOf(PubSubStatusCategory::Reconnected).empty(); }));
     server->publish("chat", {{"after", true}});
     ASSERT_TRUE(waitForMessages(*listener, 1));
-    EXPECT_EQ((*listener->messages.front().payload)["after"], true);
+    EXPECT_EQ(listener->messages.front().payload->toJSON()["after"], true);
     EXPECT_EQ(errors(*listener), 2u);
 }
 

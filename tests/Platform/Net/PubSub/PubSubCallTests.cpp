@@ -173,7 +173,7 @@ TEST_F(PubSubCalls, PublishingNeedsOnlyThePublishKeyAndReachesSubscribers) {
     ASSERT_TRUE(waitForMessages(*listener, 1));
     EXPECT_EQ(listener->messages[0].timetoken, sent.timetoken);
     EXPECT_EQ(listener->messages[0].publisher, "writer");
-    EXPECT_EQ((*listener->messages[0].payload)["text"], "hello");
+    EXPECT_EQ(listener->messages[0].payload->toJSON()["text"], "hello");
 
     auto tooLarge =
         await([&](auto done) { publisher->publish(std::string(40 * 1024, 'x'), "chat", done); });

@@ -12,7 +12,7 @@ class PubSubSubscribe : public qvtest::PubSubTestFixture {};
 std::vector<int> payloadNumbers(const std::vector<platform::PubSubMessage>& messages) {
     std::vector<int> numbers;
     for (const auto& message : messages)
-        numbers.push_back((*message.payload)["n"].get<int>());
+        numbers.push_back(message.payload->toJSON()["n"].get<int>());
     return numbers;
 }
 
