@@ -163,9 +163,9 @@ function(qv_area_library name)
 endfunction()
 
 # qv_area_tests(<name> DIRS <path>... [SINGLE <path>...] [EXCLUDE <path>...] DEPS <target>...
-#               [CASES_PER_SHARD <n>])
+#               [CASES_PER_SHARD <n>] [PROPERTIES <property> <value>...])
 function(qv_area_tests name)
-    cmake_parse_arguments(ARG "" "CASES_PER_SHARD" "DIRS;SINGLE;EXCLUDE;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "CASES_PER_SHARD" "DIRS;SINGLE;EXCLUDE;DEPS;PROPERTIES" ${ARGN})
     qv_area_sources(sources ${name} DIRS ${ARG_DIRS} SINGLE ${ARG_SINGLE} EXCLUDE ${ARG_EXCLUDE})
     if(NOT sources)
         return()
@@ -176,9 +176,10 @@ function(qv_area_tests name)
     # Labelled by area ("platform_ui", "business_models") for ctest -L.
     string(REGEX REPLACE "^test_" "" area ${name})
     if(ARG_CASES_PER_SHARD)
-        qv_test_shards(${name} CASES_PER_SHARD ${ARG_CASES_PER_SHARD} PROPERTIES LABELS ${area})
+        qv_test_shards(${name} CASES_PER_SHARD ${ARG_CASES_PER_SHARD}
+                       PROPERTIES LABELS ${area} ${ARG_PROPERTIES})
     else()
-        qv_test_shards(${name} PROPERTIES LABELS ${area})
+        qv_test_shards(${name} PROPERTIES LABELS ${area} ${ARG_PROPERTIES})
     endif()
 endfunction()
 
