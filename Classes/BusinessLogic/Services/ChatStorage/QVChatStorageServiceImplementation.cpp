@@ -564,7 +564,9 @@ void QVChatStorageServiceImplementation::setChats(Chats chats) {
 }
 
 void QVChatStorageServiceImplementation::cacheLater(const std::shared_ptr<QVChat>& chat) {
-    listUnwritten_ = true;
+    // Until the list is loaded its cached copy is the only one: writing the empty list held in
+    // memory would drop every chat from it.
+    if (!chats_.empty()) listUnwritten_ = true;
     if (std::find(unwrittenChats_.begin(), unwrittenChats_.end(), chat) != unwrittenChats_.end())
         return;
     unwrittenChats_.push_back(chat);

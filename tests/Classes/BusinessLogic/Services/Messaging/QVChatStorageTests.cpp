@@ -194,6 +194,34 @@ TEST_F(QVChatStorageTest, ABurstOfLiveMessagesIsCachedOnce) {
     EXPECT_EQ(storage->chatWithUniqueID("c2")->unreadMessagesCount, 3);
 }
 
+// A message that comes before the list is loaded keeps the chats the cached list holds: the list
+// in memory is empty then, and writing it would lose them until the next load.
+TEST_F(QVChatStorageTest, ALiveMessageBeforeTheListLoadsKeepsTheCachedList) {
+    QVCacheService::Objects cachedChats;
+    for (const auto* id : {"c1", "c2"})
+        cachedChats.push_back(BaseObject::objectWithProperties<QVChat>(chatJSON(id, "30")));
+    bool written = false;
+    storage->cacheService->cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
+        QVChatStorageServiceImplementation::kChatsCacheListIdentifier, cachedChats,
+        [&](const auto&) { written = true; });
+    ASSERT_TRUE(runMainLoopUntil([&] { return written; }));
+    LoopbackServer::Answer detail;
+    detail.body = ok({{"chat", chatJSON("c2", "40")}});
+    server.route("GET", "/api/v1/messenger/detail/c2/", detail);
+    std::vector<std::string> handled;
+    storage->listenForMessagesWithHandler(
+        [&](const auto& message, bool) { handled.push_back(*message->text); });
+
+    storage->didReceiveMessage(
+        BaseObject::objectWithProperties<QVChatMessage>(messageJSON("c2", "202", "early")));
+    ASSERT_TRUE(runMainLoopUntil([&] { return handled.size() == 1; }));
+    settle();
+    auto cached = delivery<QVChatStorageService::Chats>();
+    storage->fetchCachedChatsWithCompletion(record(cached));
+    ASSERT_TRUE(waitFor(cached));
+    EXPECT_EQ(idsOf(cached->result()), (std::vector<std::string>{"c1", "c2"}));
+}
+
 // Next pages skip chats already listed; the cursor is the page's last chat as the server sent
 // it, even when that is the concierge chat that moves to the front; an empty page ends paging.
 TEST_F(QVChatStorageTest, PagingSkipsDuplicatesAndKeepsTheServersCursor) {
