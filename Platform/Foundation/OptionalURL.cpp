@@ -1,5 +1,7 @@
 #include "Platform/Foundation/OptionalURL.h"
 
+#include "Platform/Foundation/ThreadBlockArena.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstring>
@@ -8,69 +10,8 @@
 
 namespace platform {
 
-namespace {
-
-// Texts made on one thread one after another share blocks: a page of models maps hundreds of
-// URLs, and an allocation and a free for each cost more than their mapping. A block is freed
-// once its texts are gone and the threads that dropped them have given back their counts (when
-// they drop a text of another block, or end), so one text kept for long keeps its whole block.
-struct OptionalURLBlock {
-    static constexpr std::size_t kBytes = 4096 - 2 * sizeof(std::size_t);
-    // A text longer than this has an allocation of its own, so blocks stay shared by many.
-    static constexpr std::size_t kLargestShared = kBytes / 8;
-
-    // More than the storages a block can hold: its thread owns them all when it makes the block
-    // and hands one to each storage it makes there, with no atomic write, then gives up the rest
-    // when it moves on.
-    static constexpr std::uint32_t kCharged = kBytes / 16 + 1;
-
-    std::atomic<std::uint32_t> references{kCharged};
-    std::size_t used = 0;
-    alignas(std::max_align_t) char bytes[kBytes];
-
-    void release(std::uint32_t count) noexcept {
-        if (references.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
-    }
-};
-
-// Set when the thread's block below is destroyed: a text made later, while the thread's other
-// thread-local objects go, has an allocation of its own.
-thread_local bool tOptionalURLBlockClosed = false;
-
-// The block this thread takes storage from, given up when the thread ends.
-struct OptionalURLThreadBlock {
-    OptionalURLBlock* block = nullptr;
-    // The block's references the thread has not handed to a storage yet.
-    std::uint32_t unclaimed = 0;
-    // References to one block whose texts this thread dropped, not given back yet: the texts of a
-    // block mostly go together, so its count changes once for them, not with an atomic write
-    // each. Keeps at most that one block a little longer.
-    OptionalURLBlock* dropped = nullptr;
-    std::uint32_t droppedCount = 0;
-
-    OptionalURLThreadBlock() = default;
-    OptionalURLThreadBlock(const OptionalURLThreadBlock&) = delete;
-    OptionalURLThreadBlock& operator=(const OptionalURLThreadBlock&) = delete;
-    ~OptionalURLThreadBlock() {
-        tOptionalURLBlockClosed = true;
-        if (block) block->release(unclaimed);
-        if (dropped) dropped->release(droppedCount);
-    }
-
-    void drop(OptionalURLBlock* of) noexcept {
-        if (of != dropped) {
-            if (dropped) dropped->release(droppedCount);
-            dropped = of;
-            droppedCount = 0;
-        }
-        ++droppedCount;
-    }
-};
-thread_local OptionalURLThreadBlock tOptionalURLBlock;
-
-} // namespace
-
-// This header, then the text; in a thread's block, or alone.
+// This header, then the text, in the thread's arena: a page of models maps hundreds of URLs, and
+// an allocation and a free for each cost more than their mapping.
 struct OptionalURL::Storage {
     // What `parsed` holds once a read found the text is no URL; otherwise 0 before the first read,
     // then the address of the parsed URL.
@@ -79,25 +20,10 @@ struct OptionalURL::Storage {
     std::atomic<std::uint32_t> references{1};
     std::size_t length = 0;
     std::atomic<std::uintptr_t> parsed{0};
-    OptionalURLBlock* block = nullptr;
 
     static Storage* make(std::string_view text) {
-        static_assert(OptionalURLBlock::kBytes / sizeof(Storage) < OptionalURLBlock::kCharged,
-                      "a thread keeps a reference to its block whatever it holds");
-        const std::size_t size = roundedUp(sizeof(Storage) + text.size());
-        OptionalURLBlock* block =
-            text.size() <= OptionalURLBlock::kLargestShared ? threadBlockWithRoom(size) : nullptr;
-        void* memory = nullptr;
-        if (block) {
-            memory = block->bytes + block->used;
-            block->used += size;
-            --tOptionalURLBlock.unclaimed;
-        } else {
-            memory = ::operator new(size);
-        }
-        auto* storage = new (memory) Storage;
+        auto* storage = new (ThreadBlockArena::allocate(sizeof(Storage) + text.size())) Storage;
         storage->length = text.size();
-        storage->block = block;
         if (!text.empty())
             std::memcpy(reinterpret_cast<char*>(storage + 1), text.data(), text.size());
         return storage;
@@ -106,31 +32,8 @@ struct OptionalURL::Storage {
     static void destroy(Storage* storage) noexcept {
         const auto parsed = storage->parsed.load(std::memory_order_acquire);
         if (parsed != 0 && parsed != kInvalid) delete asURL(parsed);
-        OptionalURLBlock* block = storage->block;
         storage->~Storage();
-        if (block && !tOptionalURLBlockClosed) {
-            tOptionalURLBlock.drop(block);
-        } else if (block) {
-            block->release(1);
-        } else {
-            ::operator delete(storage);
-        }
-    }
-
-    static std::size_t roundedUp(std::size_t size) {
-        return (size + alignof(Storage) - 1) / alignof(Storage) * alignof(Storage);
-    }
-
-    // The thread's block, or a new one when it lacks `size` bytes; none once the thread is ending.
-    static OptionalURLBlock* threadBlockWithRoom(std::size_t size) {
-        if (tOptionalURLBlockClosed) return nullptr;
-        auto& current = tOptionalURLBlock;
-        if (current.block && OptionalURLBlock::kBytes - current.block->used >= size)
-            return current.block;
-        if (current.block) current.block->release(current.unclaimed);
-        current.block = new OptionalURLBlock;
-        current.unclaimed = OptionalURLBlock::kCharged;
-        return current.block;
+        ThreadBlockArena::deallocate(storage);
     }
 
     static const URL* asURL(std::uintptr_t parsed) { return reinterpret_cast<const URL*>(parsed); }

@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
 #include "Platform/Foundation/JSONView.h"
+#include "Platform/Foundation/ThreadBlockArena.h"
 
 #include <initializer_list>
 #include <memory>
@@ -24,8 +25,13 @@ public:
         const std::string& (*className)();
     };
 
+    // The objects of a page are made together and mostly dropped together.
     template <class T> static Row row(std::string_view word) {
-        return {word, [] { return std::shared_ptr<Base>(std::make_shared<T>()); },
+        return {word,
+                [] {
+                    return std::shared_ptr<Base>(
+                        std::allocate_shared<T>(platform::ThreadBlockAllocator<T>()));
+                },
                 &BaseObject::classNameOf<T>};
     }
 

@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/ThreadBlockArena.h"
 
 #include <memory>
 #include <optional>
@@ -12,8 +13,9 @@
 template <class C> struct OneMappingKind {
     static constexpr bool isRelationship = true;
 
+    // The objects of one answer are made together and mostly dropped together.
     static std::shared_ptr<C> objectWithProperties(platform::JSONView value) {
-        auto object = std::make_shared<C>();
+        auto object = std::allocate_shared<C>(platform::ThreadBlockAllocator<C>());
         object->mapping().fill(*object, value);
         return object;
     }

@@ -146,6 +146,12 @@ template <> struct PlainValue<std::string> {
         field.assign(value.string());
         return true;
     }
+    // As assign(), into an empty optional field: the text is made at its size, not grown.
+    static bool emplace(std::optional<std::string>& field, platform::JSONView value) {
+        if (!value.isString()) return false;
+        field.emplace(value.string());
+        return true;
+    }
     static bool write(const std::string& value, nlohmann::json& out) {
         out = value;
         return true;
@@ -166,8 +172,9 @@ requires PlainValue<E>::supported struct PlainValue<std::optional<E>> {
         return std::optional<E>(std::move(*element));
     }
     static bool assign(std::optional<E>& field, platform::JSONView value) requires
-        requires(E& element) {
+        requires(E& element, std::optional<E>& empty) {
         PlainValue<E>::assign(element, value);
+        PlainValue<E>::emplace(empty, value);
     }
     {
         if (value.isNull()) {
@@ -175,9 +182,7 @@ requires PlainValue<E>::supported struct PlainValue<std::optional<E>> {
             return true;
         }
         if (field) return PlainValue<E>::assign(*field, value);
-        if (PlainValue<E>::assign(field.emplace(), value)) return true;
-        field.reset();
-        return false;
+        return PlainValue<E>::emplace(field, value);
     }
     static bool write(const std::optional<E>& value, nlohmann::json& out) {
         return value && PlainValue<E>::write(*value, out);

@@ -1,0 +1,113 @@
+#include "Platform/Foundation/ThreadBlockArena.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+struct ArenaBlock;
+
+// Before each allocation: the block it lies in, or none for one of its own.
+struct alignas(std::max_align_t) ArenaHeader {
+    ArenaBlock* block;
+};
+
+struct ArenaBlock {
+    static constexpr std::size_t kBytes = 16384 - alignof(std::max_align_t);
+    // A larger allocation has a block of its own, so blocks stay shared by many.
+    static constexpr std::size_t kLargestShared = kBytes / 8;
+    // More than the allocations a block can hold: its thread owns them all when it makes the
+    // block and hands one to each allocation it makes there, with no atomic write, then gives up
+    // the rest when it moves on.
+    static constexpr std::uint32_t kCharged = kBytes / (2 * sizeof(ArenaHeader)) + 1;
+
+    std::atomic<std::uint32_t> references{kCharged};
+    std::size_t used = 0;
+    alignas(std::max_align_t) unsigned char bytes[kBytes];
+
+    void release(std::uint32_t count) noexcept {
+        if (references.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
+    }
+};
+
+// Set when the thread's block below is destroyed: an allocation made later, while the thread's
+// other thread-local objects go, has a block of its own.
+thread_local bool tArenaClosed = false;
+
+// The block this thread allocates from, given up when the thread ends.
+struct ArenaThreadBlock {
+    ArenaBlock* block = nullptr;
+    // The block's references the thread has not handed to an allocation yet.
+    std::uint32_t unclaimed = 0;
+    // References to one block whose memory this thread freed, not given back yet: the objects of
+    // a block mostly go together, so its count changes once for them, not with an atomic write
+    // each. Keeps at most that one block a little longer.
+    ArenaBlock* dropped = nullptr;
+    std::uint32_t droppedCount = 0;
+
+    ArenaThreadBlock() = default;
+    ArenaThreadBlock(const ArenaThreadBlock&) = delete;
+    ArenaThreadBlock& operator=(const ArenaThreadBlock&) = delete;
+    ~ArenaThreadBlock() {
+        tArenaClosed = true;
+        if (block) block->release(unclaimed);
+        if (dropped) dropped->release(droppedCount);
+    }
+
+    void drop(ArenaBlock* of) noexcept {
+        if (of != dropped) {
+            if (dropped) dropped->release(droppedCount);
+            dropped = of;
+            droppedCount = 0;
+        }
+        ++droppedCount;
+    }
+
+    // The current block, or a new one when it lacks `size` bytes.
+    ArenaBlock* withRoom(std::size_t size) {
+        if (block && ArenaBlock::kBytes - block->used >= size) return block;
+        if (block) block->release(unclaimed);
+        block = new ArenaBlock;
+        unclaimed = ArenaBlock::kCharged;
+        return block;
+    }
+};
+thread_local ArenaThreadBlock tArenaBlock;
+
+std::size_t roundedUp(std::size_t size) {
+    constexpr std::size_t kAlignment = alignof(std::max_align_t);
+    return (std::max<std::size_t>(size, 1) + kAlignment - 1) / kAlignment * kAlignment;
+}
+
+} // namespace
+
+void* ThreadBlockArena::allocate(std::size_t size) {
+    if (size > ArenaBlock::kLargestShared || tArenaClosed) {
+        if (size > static_cast<std::size_t>(-1) - sizeof(ArenaHeader)) throw std::bad_alloc();
+        return new (::operator new(sizeof(ArenaHeader) + size)) ArenaHeader{nullptr} + 1;
+    }
+    const std::size_t total = sizeof(ArenaHeader) + roundedUp(size);
+    auto& thread = tArenaBlock;
+    ArenaBlock* block = thread.withRoom(total);
+    void* memory = block->bytes + block->used;
+    block->used += total;
+    --thread.unclaimed;
+    return new (memory) ArenaHeader{block} + 1;
+}
+
+void ThreadBlockArena::deallocate(void* memory) noexcept {
+    auto* header = static_cast<ArenaHeader*>(memory) - 1;
+    ArenaBlock* block = header->block;
+    if (!block) {
+        ::operator delete(header);
+    } else if (tArenaClosed) {
+        block->release(1);
+    } else {
+        tArenaBlock.drop(block);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+namespace platform {
+
+// Memory for the many small objects a thread makes one after another, as a page of models is
+// mapped: they share blocks instead of an allocation and a free each. A block is freed once its
+// objects are gone and the threads that freed them have given back their counts (when they free
+// an object of another block, or end), so one object kept for long keeps its whole block. Memory
+// may be freed on any thread.
+class ThreadBlockArena {
+public:
+    // At least `size` bytes, aligned as std::max_align_t.
+    static void* allocate(std::size_t size);
+    // Memory allocate() gave, on any thread.
+    static void deallocate(void* memory) noexcept;
+};
+
+// The arena as a standard allocator, for std::allocate_shared.
+template <class T> struct ThreadBlockAllocator {
+    using value_type = T;
+
+    ThreadBlockAllocator() noexcept = default;
+    template <class U> ThreadBlockAllocator(const ThreadBlockAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        static_assert(alignof(T) <= alignof(std::max_align_t), "over-aligned for the arena");
+        if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(ThreadBlockArena::allocate(count * sizeof(T)));
+    }
+    void deallocate(T* memory, std::size_t) noexcept { ThreadBlockArena::deallocate(memory); }
+
+    template <class U> bool operator==(const ThreadBlockAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+} // namespace platform
