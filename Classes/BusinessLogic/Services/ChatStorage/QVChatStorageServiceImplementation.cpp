@@ -429,11 +429,14 @@ void QVChatStorageServiceImplementation::handleNewMessageInChat(
         }
     }
     cacheLater(chat);
+    // Until the list is loaded its cached copy is the only one: the empty list held in memory is
+    // neither changed nor written over it.
     if (!chats_.empty()) {
         auto chats = chats_;
         std::erase_if(chats, [&](const auto& listed) { return sameChat(listed, chat); });
         chats.insert(chats.begin(), chat);
         setChats(std::move(chats));
+        listUnwritten_ = true;
     }
     if (messageHandler_) messageHandler_(message, chat->isOnline);
     notifyChatsUpdatesSubscribers();
@@ -564,9 +567,6 @@ void QVChatStorageServiceImplementation::setChats(Chats chats) {
 }
 
 void QVChatStorageServiceImplementation::cacheLater(const std::shared_ptr<QVChat>& chat) {
-    // Until the list is loaded its cached copy is the only one: writing the empty list held in
-    // memory would drop every chat from it.
-    if (!chats_.empty()) listUnwritten_ = true;
     if (std::find(unwrittenChats_.begin(), unwrittenChats_.end(), chat) != unwrittenChats_.end())
         return;
     unwrittenChats_.push_back(chat);

@@ -112,7 +112,8 @@ private:
     void readCachedChats(const std::function<void(Chats, std::optional<QVError>)>& done);
     // Writes the chats waiting to be written, then the list.
     void cacheList();
-    // A chat a live message changed, with the list, to be written once the delivery ends.
+    // A chat a live message changed, to be written once the delivery ends (with the list, when
+    // that changed too).
     void cacheLater(const std::shared_ptr<QVChat>& chat);
     // Writes the chats waiting to be written, and the list when a live message changed it.
     void writeUnwritten();
