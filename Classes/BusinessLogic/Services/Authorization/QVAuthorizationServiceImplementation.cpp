@@ -121,8 +121,10 @@ void QVAuthorizationServiceImplementation::restoreSessionWithDataCompletion(
         completion(std::move(error));
         return;
     }
-    login();
+    // The caller puts the signed-in screens on the main queue first: a refusal of the requests
+    // that login() starts is handled there after them, and so finds them to close.
     completion(std::nullopt);
+    login();
 }
 
 void QVAuthorizationServiceImplementation::logoutWithCompletion(QVCompletion<> completion) {

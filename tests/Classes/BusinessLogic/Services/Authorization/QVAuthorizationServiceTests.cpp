@@ -197,14 +197,19 @@ TEST_F(QVAuthorizationServiceTest, ACancelledGoogleSignInSendsNothing) {
     EXPECT_TRUE(journal->entries.empty());
 }
 
+// The caller hears first: it opens the signed-in screens before any of the member's requests can
+// be refused, so that a refusal finds them to close.
 TEST_F(QVAuthorizationServiceTest, ARestoredSessionSignsInWithoutARequest) {
     auto kept = BaseObject::objectWithProperties<QVSession>(sessionAnswer("kept"));
     auto outcome = std::make_shared<ServiceOutcome<>>();
-    authorizationService->restoreSessionWithDataCompletion(kept->archivedValue(),
-                                                           recordInto(outcome));
+    authorizationService->restoreSessionWithDataCompletion(
+        kept->archivedValue(), [&, record = recordInto(outcome)](std::optional<QVError> error) {
+            journal->record("restored");
+            record(std::move(error));
+        });
     EXPECT_EQ(outcome->calls, 1) << "before the call returns";
     EXPECT_FALSE(outcome->error);
-    EXPECT_THAT(journal->entries, ElementsAre("login actions", "Logged in"));
+    EXPECT_THAT(journal->entries, ElementsAre("restored", "login actions", "Logged in"));
     ASSERT_TRUE(session());
     EXPECT_EQ(session()->token, "kept");
     EXPECT_EQ(server.requestCount(), 0u);
