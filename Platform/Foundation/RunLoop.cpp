@@ -130,13 +130,23 @@ bool RunLoop::runOneTimer(QVDate now) {
     return true;
 }
 
+// Blocks are taken from the queue one at a time: a loop run inside one of them (a wait for a
+// result) then runs the blocks queued before its own first, and FIFO order holds at any depth.
 void RunLoop::runPending() {
-    std::deque<std::function<void()>> batch;
+    uint64_t end;
     {
         std::lock_guard lock(mutex_);
-        batch.swap(blocks_);
+        end = blocksTaken_ + blocks_.size();
     }
-    for (auto& block : batch) {
+    for (;;) {
+        std::function<void()> block;
+        {
+            std::lock_guard lock(mutex_);
+            if (blocksTaken_ >= end || blocks_.empty()) break;
+            block = std::move(blocks_.front());
+            blocks_.pop_front();
+            ++blocksTaken_;
+        }
         block();
         ranWork();
     }

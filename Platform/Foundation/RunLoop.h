@@ -69,6 +69,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> blocks_;
+    // Blocks that have left the queue to run; a turn ends at those queued before it.
+    uint64_t blocksTaken_ = 0;
     Timers timers_;
     std::condition_variable handOffWake_;
     Timers handOffs_;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 using platform::DispatchQueue;
@@ -27,6 +28,22 @@ TEST(MainQueue, RunsBlocksInSubmissionOrderOnTheNextTurn) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     RunLoop::main().runPending();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+// A block that waits for a result runs the loop inside itself: what was queued before the result
+// still runs first.
+TEST(MainQueue, ALoopRunInsideABlockKeepsTheOrderOfTheQueue) {
+    std::vector<std::string> order;
+    DispatchQueue::main()->async([&] {
+        DispatchQueue::main()->async([&] { order.push_back("result"); });
+        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return order.size() == 2; }));
+        order.push_back("waiter done");
+    });
+    DispatchQueue::main()->async([&] { order.push_back("queued before the result"); });
+    RunLoop::main().runPending();
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"queued before the result", "result", "waiter done"}));
+    EXPECT_FALSE(RunLoop::main().hasQueuedBlocks());
 }
 
 TEST(MainQueue, BlocksFromWorkerThreadsRunOnTheMainThread) {
