@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/MappingEntry.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONTape.h"
 
 #include <algorithm>
 #include <array>
@@ -190,9 +191,11 @@ inline const ObjectMapping::KeySlot* ObjectMapping::slotOf(std::string_view key)
 void ObjectMapping::fill(ObjectMappingProtocol& object, platform::JSONView properties) const {
     if (!properties.isObject()) return;
     FoundValuesFrame found(keySlots_.size(), properties);
-    properties.forEachField([&](std::string_view key, platform::JSONView value) {
+    const auto visit = [&](std::string_view key, platform::JSONView value) {
         if (const auto* slot = slotOf(key)) found.set(slot->slot, value);
-    });
+    };
+    // Every answer's objects are read from a tape: walked here, not through a call per field.
+    if (!platform::JSONTape::forEachField(properties, visit)) properties.forEachField(visit);
     for (const auto& read : reads_) {
         auto value = found[read.slot];
         if (!value) continue;
