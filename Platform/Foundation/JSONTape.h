@@ -98,6 +98,22 @@ public:
         return static_cast<uint32_t>(document.tape[index]) - 1;
     }
 
+    // Calls visit(key, value) for each field of an object read from a tape, in document order,
+    // repeated keys included, with no call per field; false, having called nothing, for an object
+    // of the client's DOM.
+    template <class Visit> static bool forEachField(const JSONView& object, Visit&& visit) {
+        if (!object.isTape()) return false;
+        const auto [document, index] = object.tapeElement();
+        const auto& tape = *static_cast<const Document*>(document);
+        for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;) {
+            const auto key = textAt(tape, at);
+            ++at;
+            visit(key, view(tape, at));
+            at = after(tape, at);
+        }
+        return true;
+    }
+
 private:
     static_assert(sizeof(Element) == sizeof(JSONView::TapeElement) &&
                   std::is_trivially_copyable_v<Element>);

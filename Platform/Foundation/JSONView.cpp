@@ -159,19 +159,11 @@ void JSONView::visitElements(void (*visit)(void*, JSONView), void* context) cons
 }
 
 void JSONView::visitFields(void (*visit)(void*, std::string_view, JSONView), void* context) const {
-    if (!isTape()) {
-        for (const auto& [key, value] : treeValue()->get_ref<const nlohmann::json::object_t&>())
-            visit(context, key, JSONView(value));
+    if (JSONTape::forEachField(
+            *this, [&](std::string_view key, JSONView value) { visit(context, key, value); }))
         return;
-    }
-    const auto [document, index] = tapeElement();
-    const auto& tape = *static_cast<const JSONTape::Document*>(document);
-    for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;) {
-        const auto key = JSONTape::textAt(tape, at);
-        ++at;
-        visit(context, key, JSONTape::view(tape, at));
-        at = JSONTape::after(tape, at);
-    }
+    for (const auto& [key, value] : treeValue()->get_ref<const nlohmann::json::object_t&>())
+        visit(context, key, JSONView(value));
 }
 
 nlohmann::json JSONView::toJSON() const {

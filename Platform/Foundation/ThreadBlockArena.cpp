@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 struct ArenaBlock;
+void retire(ArenaBlock* block) noexcept;
 
 // Before each allocation: the block it lies in, or none for one of its own.
 struct alignas(std::max_align_t) ArenaHeader {
@@ -29,7 +30,7 @@ struct ArenaBlock {
     alignas(std::max_align_t) unsigned char bytes[kBytes];
 
     void release(std::uint32_t count) noexcept {
-        if (references.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
+        if (references.fetch_sub(count, std::memory_order_acq_rel) == count) retire(this);
     }
 };
 
@@ -47,6 +48,11 @@ struct ArenaThreadBlock {
     // each. Keeps at most that one block a little longer.
     ArenaBlock* dropped = nullptr;
     std::uint32_t droppedCount = 0;
+    // Blocks emptied on this thread, kept for its next ones: a block is too large for the
+    // allocator's quick lists, and each one it made afresh would first sweep those lists.
+    static constexpr std::size_t kSpares = 32;
+    ArenaBlock* spares[kSpares] = {};
+    std::size_t spareCount = 0;
 
     ArenaThreadBlock() = default;
     ArenaThreadBlock(const ArenaThreadBlock&) = delete;
@@ -55,6 +61,8 @@ struct ArenaThreadBlock {
         tArenaClosed = true;
         if (block) block->release(unclaimed);
         if (dropped) dropped->release(droppedCount);
+        while (spareCount > 0)
+            delete spares[--spareCount];
     }
 
     void drop(ArenaBlock* of) noexcept {
@@ -70,12 +78,29 @@ struct ArenaThreadBlock {
     ArenaBlock* withRoom(std::size_t size) {
         if (block && ArenaBlock::kBytes - block->used >= size) return block;
         if (block) block->release(unclaimed);
-        block = new ArenaBlock;
+        if (spareCount > 0) {
+            block = spares[--spareCount];
+            block->references.store(ArenaBlock::kCharged, std::memory_order_relaxed);
+            block->used = 0;
+        } else {
+            block = new ArenaBlock;
+        }
         unclaimed = ArenaBlock::kCharged;
         return block;
     }
 };
 thread_local ArenaThreadBlock tArenaBlock;
+
+void retire(ArenaBlock* block) noexcept {
+    if (!tArenaClosed) {
+        auto& thread = tArenaBlock;
+        if (thread.spareCount < ArenaThreadBlock::kSpares) {
+            thread.spares[thread.spareCount++] = block;
+            return;
+        }
+    }
+    delete block;
+}
 
 std::size_t roundedUp(std::size_t size) {
     constexpr std::size_t kAlignment = alignof(std::max_align_t);

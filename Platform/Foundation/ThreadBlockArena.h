@@ -6,10 +6,10 @@
 namespace platform {
 
 // Memory for the many small objects a thread makes one after another, as a page of models is
-// mapped: they share blocks instead of an allocation and a free each. A block is freed once its
+// mapped: they share blocks instead of an allocation and a free each. A block is free once its
 // objects are gone and the threads that freed them have given back their counts (when they free
-// an object of another block, or end), so one object kept for long keeps its whole block. Memory
-// may be freed on any thread.
+// an object of another block, or end), so one object kept for long keeps its whole block; the
+// thread that frees it keeps it for its next page. Memory may be freed on any thread.
 class ThreadBlockArena {
 public:
     // At least `size` bytes, aligned as std::max_align_t.

@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/MappingEntry.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONTape.h"
 
 #include <algorithm>
 #include <array>
@@ -19,39 +20,36 @@ constexpr uint32_t kNoSlot = UINT32_MAX;
 // more throws std::logic_error when it is built.
 constexpr size_t kMaxKeys = 256;
 
-// Keys are short names that mostly differ in length or at their ends; a hash of those bytes
-// spreads them without reading the whole key.
-inline size_t keyHash(std::string_view key) {
-    size_t hash = key.size() * 0x9E3779B97F4A7C15ULL;
-    if (!key.empty()) {
-        hash ^= static_cast<unsigned char>(key.front()) * 0xC2B2AE3D27D4EB4FULL;
-        hash ^= static_cast<unsigned char>(key[key.size() / 2]) * 0x27D4EB2F165667C5ULL;
-        hash ^= static_cast<unsigned char>(key.back()) * 0x165667B19E3779F9ULL;
-    }
-    return hash ^ (hash >> 29);
-}
-
 template <class Word> Word wordAt(const char* bytes) {
     Word word;
     std::memcpy(&word, bytes, sizeof word);
     return word;
 }
 
-// Equal bytes of a short key without a call: two overlapping words cover lengths up to twice a
-// word, and every read stays inside the `size` bytes.
-inline bool sameKeyBytes(const char* a, const char* b, size_t size) {
-    if (size >= 8) {
-        if (size > 16) return std::memcmp(a, b, size) == 0;
-        return wordAt<uint64_t>(a) == wordAt<uint64_t>(b) &&
-               wordAt<uint64_t>(a + size - 8) == wordAt<uint64_t>(b + size - 8);
-    }
-    if (size >= 4)
-        return wordAt<uint32_t>(a) == wordAt<uint32_t>(b) &&
-               wordAt<uint32_t>(a + size - 4) == wordAt<uint32_t>(b + size - 4);
-    for (size_t i = 0; i < size; ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
+// Keys are short names. With its length, a key of up to 16 bytes is told by two words: its
+// first and last 8 bytes (overlapping below 16), or below 8 its first and last 4, or below 4 its
+// bytes. Every read stays inside the key.
+struct KeyWords {
+    uint64_t head;
+    uint64_t tail;
+};
+constexpr size_t kLongestWordKey = 16;
+
+inline KeyWords keyWords(std::string_view key) {
+    const char* bytes = key.data();
+    const size_t size = key.size();
+    if (size >= 8) return {wordAt<uint64_t>(bytes), wordAt<uint64_t>(bytes + size - 8)};
+    if (size >= 4) return {wordAt<uint32_t>(bytes), wordAt<uint32_t>(bytes + size - 4)};
+    uint64_t head = 0;
+    for (size_t i = 0; i < size; ++i)
+        head |= uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    return {head, 0};
+}
+
+inline size_t keyHash(size_t size, KeyWords words) {
+    const uint64_t hash =
+        (words.head ^ size) * 0x9E3779B97F4A7C15ULL ^ words.tail * 0xC2B2AE3D27D4EB4FULL;
+    return hash ^ (hash >> 29) ^ (hash >> 47);
 }
 
 // The values found for the objects being filled on this thread, one run of slots per object,
@@ -163,36 +161,37 @@ void ObjectMapping::buildSlotTable() {
     size_t size = 4;
     while (size < keySlots_.size() * 4)
         size *= 2;
-    slotTable_.assign(size, {0, kNoSlot});
+    slotTable_.assign(size, {0, 0, 0, kNoSlot});
     for (const auto& keySlot : keySlots_) {
-        const size_t hash = keyHash(keySlot.key);
-        size_t cell = hash & (size - 1);
+        const auto words = keyWords(keySlot.key);
+        size_t cell = keyHash(keySlot.key.size(), words) & (size - 1);
         while (slotTable_[cell].slot != kNoSlot)
             cell = (cell + 1) & (size - 1);
-        slotTable_[cell] = {static_cast<uint32_t>(hash), keySlot.slot};
+        slotTable_[cell] = {words.head, words.tail, static_cast<uint32_t>(keySlot.key.size()),
+                            keySlot.slot};
     }
 }
 
-inline const ObjectMapping::KeySlot* ObjectMapping::slotOf(std::string_view key) const {
-    const size_t hash = keyHash(key);
+inline uint32_t ObjectMapping::slotOf(std::string_view key) const {
+    const auto words = keyWords(key);
     const size_t mask = slotTable_.size() - 1;
-    for (size_t cell = hash & mask;; cell = (cell + 1) & mask) {
-        const SlotCell found = slotTable_[cell];
-        if (found.slot == kNoSlot) return nullptr;
-        if (found.hash != static_cast<uint32_t>(hash)) continue;
-        const auto& keySlot = keySlots_[found.slot];
-        if (keySlot.key.size() == key.size() &&
-            sameKeyBytes(keySlot.key.data(), key.data(), key.size()))
-            return &keySlot;
+    for (size_t cell = keyHash(key.size(), words) & mask;; cell = (cell + 1) & mask) {
+        const SlotCell& found = slotTable_[cell];
+        if (found.slot == kNoSlot) return kNoSlot;
+        if (found.head == words.head && found.tail == words.tail && found.size == key.size() &&
+            (key.size() <= kLongestWordKey || keySlots_[found.slot].key == key))
+            return found.slot;
     }
 }
 
 void ObjectMapping::fill(ObjectMappingProtocol& object, platform::JSONView properties) const {
     if (!properties.isObject()) return;
     FoundValuesFrame found(keySlots_.size(), properties);
-    properties.forEachField([&](std::string_view key, platform::JSONView value) {
-        if (const auto* slot = slotOf(key)) found.set(slot->slot, value);
-    });
+    const auto visit = [&](std::string_view key, platform::JSONView value) {
+        if (const uint32_t slot = slotOf(key); slot != kNoSlot) found.set(slot, value);
+    };
+    // Every answer's objects are read from a tape: walked here, not through a call per field.
+    if (!platform::JSONTape::forEachField(properties, visit)) properties.forEachField(visit);
     for (const auto& read : reads_) {
         auto value = found[read.slot];
         if (!value) continue;

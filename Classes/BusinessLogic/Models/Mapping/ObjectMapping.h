@@ -50,9 +50,12 @@ private:
         std::string key;
         uint32_t slot;
     };
-    // A cell of the key table: the low bits of its key's hash, checked before the key's bytes.
+    // A cell of the key table: its key's length and two words of its bytes, which tell apart keys
+    // of up to 16 bytes without reading them again; a longer key is checked in keySlots_.
     struct SlotCell {
-        uint32_t hash;
+        uint64_t head;
+        uint64_t tail;
+        uint32_t size;
         uint32_t slot;
     };
     // An entry, in the order entries are applied, the slot of its first component, and whether
@@ -69,7 +72,8 @@ private:
     void buildReads();
     void buildTextNodes();
     void buildSlotTable();
-    const KeySlot* slotOf(std::string_view key) const;
+    // The slot of a key, or kNoSlot.
+    uint32_t slotOf(std::string_view key) const;
     static bool writeNodes(const std::vector<TextNode>& nodes, const ObjectMappingProtocol& object,
                            JSONTextWriter& writer);
 

@@ -352,8 +352,8 @@ TEST_P(KeyPaths, KeysThatShareTheirEndsEachFillTheirOwnField) {
     EXPECT_EQ(record.publishKey, std::nullopt);
 }
 
-// Twins of every length differ in one byte the key table's hash does not read, so they meet
-// there and only their bytes tell them apart, wherever in the key that byte lies.
+// Twins of every length differ in one byte, wherever in the key it lies: within the words the
+// key table keeps of short keys, or in the middle of long ones, which it reads apart.
 TEST_P(KeyPaths, TwinKeysOfEveryLengthDifferingInOneByteFillTheirOwnFields) {
     using namespace ObjectMappingKinds;
     for (size_t length = 1; length <= 40; ++length) {
