@@ -32,7 +32,7 @@ bool holdsNoStatement(sqlite3* db, const char* begin, const char* end) {
 std::shared_ptr<Database> Database::open(const std::filesystem::path& path,
                                          const OpenOptions& options,
                                          std::optional<QVError>& error) {
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    int flags = options.oneThreadAtATime ? SQLITE_OPEN_NOMUTEX : SQLITE_OPEN_FULLMUTEX;
     if (options.readOnly) {
         flags |= SQLITE_OPEN_READONLY;
     } else {

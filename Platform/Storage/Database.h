@@ -30,6 +30,9 @@ public:
         bool writeAheadLog = false;
         // How long a statement waits for another connection's lock before failing.
         std::chrono::milliseconds busyTimeout{5000};
+        // For a connection its owner never uses from two threads at once: SQLite then takes no
+        // lock of its own around each call.
+        bool oneThreadAtATime = false;
     };
 
     // Opens the file and checks that it is a database: a corrupt or foreign file gives nullptr

@@ -13,6 +13,8 @@ std::unique_ptr<ObjectCacheDatabase> ObjectCacheDatabase::open(const std::filesy
     std::unique_ptr<ObjectCacheDatabase> cache(new ObjectCacheDatabase());
     Database::OpenOptions options;
     options.writeAheadLog = true;
+    // Only the cache's serial queue uses it.
+    options.oneThreadAtATime = true;
     cache->database_ = Database::open(path, options, error);
     if (!cache->database_) return nullptr;
     // A cache can be rebuilt from the server, so a crash may lose its latest writes.
@@ -21,9 +23,13 @@ std::unique_ptr<ObjectCacheDatabase> ObjectCacheDatabase::open(const std::filesy
                                    "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);");
     if (error) return nullptr;
     cache->select_ = cache->database_->prepare("SELECT value FROM objects WHERE key = ?1", error);
+    // A key stored again keeps its row and only its value is rewritten: a replace would delete
+    // the row and its key's index entry and insert both anew.
     if (!error)
-        cache->insert_ = cache->database_->prepare(
-            "INSERT OR REPLACE INTO objects (key, value) VALUES (?1, ?2)", error);
+        cache->insert_ =
+            cache->database_->prepare("INSERT INTO objects (key, value) VALUES (?1, ?2) "
+                                      "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                                      error);
     if (!error)
         cache->remove_ = cache->database_->prepare("DELETE FROM objects WHERE key = ?1", error);
     if (!error) cache->removeAll_ = cache->database_->prepare("DELETE FROM objects", error);
