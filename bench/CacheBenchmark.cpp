@@ -75,7 +75,9 @@ public:
                                     "objects (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
         }
         if (!error)
-            insert_ = database_->prepare("INSERT OR REPLACE INTO objects VALUES (?1, ?2)", error);
+            insert_ = database_->prepare("INSERT INTO objects (key, value) VALUES (?1, ?2) "
+                                         "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                                         error);
         if (!error) select_ = database_->prepare("SELECT value FROM objects WHERE key = ?1", error);
     }
 
