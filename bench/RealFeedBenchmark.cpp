@@ -14,6 +14,7 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
 #include "Platform/SDK/CrashReporter.h"
+#include "Platform/Storage/Keychain.h"
 #include "Platform/Storage/ManagedObjectStore.h"
 #include "Platform/Storage/ObjectCache.h"
 #include "Platform/UI/TouchSynthesizer.h"
@@ -60,6 +61,11 @@ double realFeedCPUSeconds() {
 class RealFeed {
 public:
     RealFeed() {
+        // As a fresh install: a benchmark run before may have left a member signed in.
+        if (auto error = platform::Keychain::defaultKeychain()->removeAll()) {
+            problem_ = "the keychain could not be emptied: " + error->localizedDescription();
+            return;
+        }
         platform::ObjectCache::shared()->removeAllObjects();
         platform::Application::shared()->reset();
         world_ = endtoend::LoopbackWorld::start(qvbench::temporaryHome() / "real-feed", &problem_);
