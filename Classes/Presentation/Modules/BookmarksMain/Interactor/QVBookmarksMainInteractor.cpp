@@ -58,10 +58,10 @@ void QVBookmarksMainInteractor::fetchNextBookmarksWithType(const Type& type) {
 void QVBookmarksMainInteractor::fetchCachedBookmarksListWithType(const Type& type) {
     QVRequired(*this, bookmarksStorageService, "bookmarksStorageService")
         .fetchCurrentContentChunkWithTypeCompletion(
-            type, [self = shared_from_this()](auto bookmarks, std::optional<QVError>) {
+            type, [self = shared_from_this(), type](auto bookmarks, std::optional<QVError>) {
                 if (auto out = self->output.lock())
-                    out->didFetchCachedBookmarks(
-                        bookmarks.value_or(QVBookmarksStorageService::Bookmarks{}));
+                    out->didFetchCachedBookmarksOfType(
+                        bookmarks.value_or(QVBookmarksStorageService::Bookmarks{}), type);
             });
 }
 

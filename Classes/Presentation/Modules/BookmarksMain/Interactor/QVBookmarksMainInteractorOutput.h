@@ -31,7 +31,7 @@ public:
                                                              const QVError& error) = 0;
     virtual void didFailToFetchNextBookmarksOfTypeWithError(const Type& type,
                                                             const QVError& error) = 0;
-    virtual void didFetchCachedBookmarks(const Objects& bookmarks) = 0;
+    virtual void didFetchCachedBookmarksOfType(const Objects& bookmarks, const Type& type) = 0;
     virtual void didRemoveFeedObjectFromBookmarks(const Object& object) = 0;
     virtual void didFailToRemoveFeedObjectFromBookmarksWithError(const Object& object,
                                                                  const QVError& error) = 0;

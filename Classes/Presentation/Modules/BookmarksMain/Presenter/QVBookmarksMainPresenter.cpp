@@ -259,8 +259,11 @@ void QVBookmarksMainPresenter::didFailToFetchNextBookmarksOfTypeWithError(const 
     });
 }
 
-void QVBookmarksMainPresenter::didFetchCachedBookmarks(const Objects& bookmarks) {
-    if (bookmarks.empty()) return;
+// The kept list of a filter no longer in force is dropped: its rows would show under the new
+// title, and a tap on one would open an item the list in force does not hold.
+void QVBookmarksMainPresenter::didFetchCachedBookmarksOfType(const Objects& bookmarks,
+                                                             const Type& type) {
+    if (bookmarks.empty() || !isCurrentType(type)) return;
     if (auto shown = screen()) shown->displayObjects(bookmarks);
 }
 

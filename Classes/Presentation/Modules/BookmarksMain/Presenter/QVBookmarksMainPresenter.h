@@ -76,7 +76,7 @@ public:
                                                      const QVError& error) override;
     void didFailToFetchNextBookmarksOfTypeWithError(const Type& type,
                                                     const QVError& error) override;
-    void didFetchCachedBookmarks(const Objects& bookmarks) override;
+    void didFetchCachedBookmarksOfType(const Objects& bookmarks, const Type& type) override;
     void didRemoveFeedObjectFromBookmarks(const Object&) override {}
     void didFailToRemoveFeedObjectFromBookmarksWithError(const Object& object,
                                                          const QVError& error) override;

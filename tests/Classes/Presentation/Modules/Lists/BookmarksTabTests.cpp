@@ -1,5 +1,7 @@
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
+#include "Classes/Presentation/Modules/BookmarksMain/Interactor/QVBookmarksMainInteractorOutput.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/CellItems/QVBookmarksEventTableViewCellItem.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/DataDisplayManager/QVBookmarksMainDataDisplayManager.h"
 #include "Classes/Presentation/Modules/BookmarksMain/View/QVBookmarksMainViewController.h"
@@ -202,6 +204,31 @@ TEST_F(BookmarksTabTest, APickDuringTheFirstPageDropsTheOldFiltersAnswerAndAsksT
     EXPECT_EQ(rowIDs(), std::vector<std::string>{"n1"}) << "the old filter's answer came back";
     EXPECT_EQ(requestedFilters().back(), "NEWS@0");
     EXPECT_EQ(screen->titleView->dropDownButton->currentTitle(), "News");
+}
+
+// The kept list is read off the main queue; one read for the filter of a moment ago can come
+// back after the member picked another. Its rows would show under the new title, and a tap on
+// one would open an item the list in force does not hold (a blank page).
+TEST_F(BookmarksTabTest, AKeptListThatComesBackAfterAPickOfAnotherFilterIsDropped) {
+    serve({{"", {{"0", page({bookmark("a1", "EVENT"), bookmark("a2", "EVENT")}, 0)}}},
+           {"NEWS", {{"0", page({bookmark("n1", "NEWS")}, 0)}}}});
+    openTab();
+    ASSERT_TRUE(waitForRows(2));
+    tapTitle();
+    ASSERT_TRUE(tapSheetAction("News"));
+    ASSERT_TRUE(
+        qvtest::runMainLoopUntil([&] { return rowIDs() == std::vector<std::string>{"n1"}; }));
+    settle();
+
+    // The slow read of all bookmarks answers now, as the storage answers the screen.
+    auto late = std::make_shared<QVFeedObject>();
+    late->uniqueID = "a1";
+    late->type = "EVENT";
+    auto answers = std::dynamic_pointer_cast<QVBookmarksMainInteractorOutput>(screen->output);
+    ASSERT_TRUE(answers);
+    answers->didFetchCachedBookmarksOfType({late}, std::nullopt);
+    drain();
+    EXPECT_EQ(rowIDs(), std::vector<std::string>{"n1"}) << "the old filter's kept list showed";
 }
 
 TEST_F(BookmarksTabTest, TheEndOfTheListAsksForTheNextPageAndAppendsIt) {
