@@ -164,7 +164,8 @@ TEST_F(Gallery, BookmarkedPagesOfEachKind) {
         if (auto member = label("VIEW")) {
             // A firm's team member opens the member's profile.
             ASSERT_TRUE(tap(member));
-            ASSERT_TRUE(waitFor([&] { return !label("VIEW"); }));
+            ASSERT_TRUE(waitFor([&] { return !label("VIEW"); }))
+                << "the member's profile did not open: " << platform::ScreenDump::dump();
             picture(name + "-page-member-profile");
             ASSERT_TRUE(tapBack());
             ASSERT_TRUE(waitFor([&] { return label("VIEW") != nullptr; }));
