@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -59,16 +60,27 @@ struct FoundValues {
     std::vector<platform::JSONView> slots;
     size_t top = 0;
 };
-thread_local FoundValues tFoundValues;
+// The thread's stack, reached through a plain pointer: a thread_local that has a destructor is
+// reached through a call that checks it was made.
+thread_local FoundValues* tFoundValues = nullptr;
+
+FoundValues& foundValues() {
+    if (tFoundValues) [[likely]]
+        return *tFoundValues;
+    thread_local FoundValues stack;
+    tFoundValues = &stack;
+    return stack;
+}
 
 // Takes one object's slots off the stack when it is filled, however its filling ends, and marks
 // the slots found. Holds the stack itself, so the thread's storage is looked up once per object,
-// not per field.
+// not per field. The marks of the first 64 slots, all that nearly every mapping has, are one word
+// that stays in a register.
 class FoundValuesFrame {
 public:
     // New slots hold `filler` until found, never read.
     FoundValuesFrame(size_t slots, platform::JSONView filler)
-        : stack_(tFoundValues), base_(stack_.top) {
+        : stack_(foundValues()), base_(stack_.top) {
         stack_.top += slots;
         if (stack_.slots.size() < stack_.top) stack_.slots.resize(stack_.top, filler);
         values_ = stack_.slots.data() + base_;
@@ -80,19 +92,28 @@ public:
     // Only while the object's fields are visited, before a nested object grows the stack.
     void set(size_t slot, platform::JSONView value) {
         values_[slot] = value;
-        found_[slot / 64] |= uint64_t{1} << (slot % 64);
+        if (slot < 64) {
+            first_ |= uint64_t{1} << slot;
+        } else {
+            rest_[slot / 64 - 1] |= uint64_t{1} << (slot % 64);
+        }
     }
+    // The marks of slots [64 * word, 64 * word + 64).
+    uint64_t word(size_t word) const { return word == 0 ? first_ : rest_[word - 1]; }
     // Nested objects grow the stack, so a slot is found afresh each time.
     std::optional<platform::JSONView> operator[](size_t slot) const {
-        if ((found_[slot / 64] >> (slot % 64) & 1) == 0) return std::nullopt;
-        return stack_.slots[base_ + slot];
+        if ((word(slot / 64) >> (slot % 64) & 1) == 0) return std::nullopt;
+        return value(slot);
     }
+    // Only for a slot marked found.
+    platform::JSONView value(size_t slot) const { return stack_.slots[base_ + slot]; }
 
 private:
     FoundValues& stack_;
     size_t base_;
     platform::JSONView* values_;
-    std::array<uint64_t, kMaxKeys / 64> found_{};
+    uint64_t first_ = 0;
+    std::array<uint64_t, kMaxKeys / 64 - 1> rest_{};
 };
 
 void setValueAtKeyPath(nlohmann::json& object, const std::vector<std::string>& components,
@@ -152,6 +173,9 @@ void ObjectMapping::buildReads() {
             reads_.push_back({entry.get(), slot->slot, entry->keyPathComponents().size() > 1});
         }
     }
+    readsInSlotOrder_ = true;
+    for (size_t i = 0; i < reads_.size(); ++i)
+        readsInSlotOrder_ = readsInSlotOrder_ && reads_[i].slot == i && !reads_[i].nested;
     if (keySlots_.size() > kMaxKeys)
         throw std::logic_error("a mapping reads more than " + std::to_string(kMaxKeys) + " keys");
     buildSlotTable();
@@ -192,6 +216,16 @@ void ObjectMapping::fill(ObjectMappingProtocol& object, platform::JSONView prope
     };
     // Every answer's objects are read from a tape: walked here, not through a call per field.
     if (!platform::JSONTape::forEachField(properties, visit)) properties.forEachField(visit);
+    if (readsInSlotOrder_) {
+        // Only the entries whose key was found are visited, in the order of the entries.
+        for (size_t word = 0; word * 64 < keySlots_.size(); ++word) {
+            for (uint64_t marks = found.word(word); marks != 0; marks &= marks - 1) {
+                const size_t slot = word * 64 + static_cast<size_t>(std::countr_zero(marks));
+                apply(*reads_[slot].entry, object, found.value(slot));
+            }
+        }
+        return;
+    }
     for (const auto& read : reads_) {
         auto value = found[read.slot];
         if (!value) continue;
@@ -201,11 +235,16 @@ void ObjectMapping::fill(ObjectMappingProtocol& object, platform::JSONView prope
                 value = value->isObject() ? value->find(components[i]) : std::nullopt;
             if (!value) continue;
         }
-        try {
-            read.entry->read(object, *value);
-        } catch (const nlohmann::json::exception&) {
-            // A value of a type the field cannot take counts as absent.
-        }
+        apply(*read.entry, object, *value);
+    }
+}
+
+inline void ObjectMapping::apply(const MappingEntry& entry, ObjectMappingProtocol& object,
+                                 platform::JSONView value) {
+    try {
+        entry.read(object, value);
+    } catch (const nlohmann::json::exception&) {
+        // A value of a type the field cannot take counts as absent.
     }
 }
 

@@ -72,6 +72,9 @@ private:
     void buildReads();
     void buildTextNodes();
     void buildSlotTable();
+    // Applies a found value, a value the field cannot take counting as absent.
+    static void apply(const MappingEntry& entry, ObjectMappingProtocol& object,
+                      platform::JSONView value);
     // The slot of a key, or kNoSlot.
     uint32_t slotOf(std::string_view key) const;
     static bool writeNodes(const std::vector<TextNode>& nodes, const ObjectMappingProtocol& object,
@@ -84,6 +87,9 @@ private:
     // class does not map, as most of an answer's keys are, ends its probe after a look or two.
     std::vector<SlotCell> slotTable_;
     std::vector<EntryRead> reads_;
+    // True when read i is the only read of slot i and its key path is one key, as in nearly every
+    // mapping: the found slots then give the entries to apply, in their order.
+    bool readsInSlotOrder_ = false;
     std::vector<TextNode> textNodes_;
     // False when one key path lies inside another field ("a" and "a.b"): serialize() then
     // decides by the order of the entries, and text is written from its result.
