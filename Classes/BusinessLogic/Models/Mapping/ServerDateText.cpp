@@ -1,21 +1,70 @@
 #include "Classes/BusinessLogic/Models/Mapping/ServerDateText.h"
 
+#include <array>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
-constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:ddZ";
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2199;
 
-// The value of two digits; a byte that is no digit sets `notDigits`, so that all are checked
-// with one test.
-inline unsigned serverDateTwoDigits(const char* at, unsigned& notDigits) {
-    const unsigned high = static_cast<unsigned char>(at[0]) - unsigned{'0'};
-    const unsigned low = static_cast<unsigned char>(at[1]) - unsigned{'0'};
-    notDigits |= static_cast<unsigned>(high > 9) | static_cast<unsigned>(low > 9);
-    return high * 10 + low;
+// The text is read as three words: "yyyy-MM-", "ddTHH:mm" and ":ssZ". A word of the server's
+// shape holds its separators in their places and digits in the others.
+struct DateWordShape {
+    uint64_t separatorBytes = 0;
+    uint64_t separators = 0;
+    // '0' in the places of the separators.
+    uint64_t zeros = 0;
+};
+
+constexpr DateWordShape dateWordShape(std::string_view shape) {
+    DateWordShape word;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] == 'd') continue;
+        word.separatorBytes |= uint64_t{0xFF} << (8 * i);
+        word.separators |= uint64_t{static_cast<unsigned char>(shape[i])} << (8 * i);
+        word.zeros |= uint64_t{'0'} << (8 * i);
+    }
+    return word;
 }
+
+template <class Word> Word dateWordAt(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether the word has the shape: its separators, and in the other places bytes whose high half
+// is 3 and whose low half stays below 16 when 6 is added, digits.
+template <class Word> bool hasDateWordShape(Word word, DateWordShape shape) {
+    constexpr Word kOnes = static_cast<Word>(0x0101010101010101ULL);
+    constexpr Word kHigh = kOnes * 0xF0;
+    const auto separatorBytes = static_cast<Word>(shape.separatorBytes);
+    if ((word & separatorBytes) != static_cast<Word>(shape.separators)) return false;
+    const Word digits = (word & ~separatorBytes) | static_cast<Word>(shape.zeros);
+    return (digits & kHigh) == kOnes * 0x30 && ((digits + kOnes * 0x06) & kHigh) == kOnes * 0x30;
+}
+
+// The value of two digits, already checked.
+inline unsigned serverDateTwoDigits(const char* at) {
+    return static_cast<unsigned>(at[0] - '0') * 10 + static_cast<unsigned>(at[1] - '0');
+}
+
+// Within the covered years every fourth year is a leap year but 1900 and 2100.
+constexpr bool isCoveredLeapYear(int year) {
+    return (year & 3) == 0 && year != 1900 && year != 2100;
+}
+
+// The days from 1 January 1970 to 1 January of a covered year: a leap day every fourth year
+// from 1972 (the shift rounds down before 1970 too), less those of 1900 and 2100.
+constexpr int64_t daysBeforeCoveredYear(int year) {
+    return int64_t{year - 1970} * 365 + ((year - 1969) >> 2) + (year <= 1900 ? 1 : 0) -
+           (year > 2100 ? 1 : 0);
+}
+static_assert(daysBeforeCoveredYear(1900) == -25567 && daysBeforeCoveredYear(2000) == 10957 &&
+              daysBeforeCoveredYear(2101) == 47847 && daysBeforeCoveredYear(2199) == 83641);
 
 // Writes the value's last `count` digits at `at`.
 void putDigits(char* at, unsigned value, int count) {
@@ -28,25 +77,33 @@ void putDigits(char* at, unsigned value, int count) {
 } // namespace
 
 std::optional<QVDate> ServerDateText::parse(std::string_view text) {
-    if (text.size() != kShape.size() || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-        text[13] != ':' || text[16] != ':' || text[19] != 'Z')
-        return std::nullopt;
+    if (text.size() != kLength) return std::nullopt;
     const char* bytes = text.data();
-    unsigned notDigits = 0;
-    const int year = static_cast<int>(serverDateTwoDigits(bytes, notDigits) * 100 +
-                                      serverDateTwoDigits(bytes + 2, notDigits));
-    const unsigned month = serverDateTwoDigits(bytes + 5, notDigits),
-                   day = serverDateTwoDigits(bytes + 8, notDigits),
-                   hours = serverDateTwoDigits(bytes + 11, notDigits),
-                   minutes = serverDateTwoDigits(bytes + 14, notDigits),
-                   seconds = serverDateTwoDigits(bytes + 17, notDigits);
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
-                                           std::chrono::day(day)};
-    if (notDigits || year < kFirstYear || year > kLastYear || !date.ok() || hours > 23 ||
+    static constexpr DateWordShape kDate = dateWordShape("dddd-dd-");
+    static constexpr DateWordShape kTime = dateWordShape("ddTdd:dd");
+    static constexpr DateWordShape kSeconds = dateWordShape(":ddZ");
+    if (!hasDateWordShape(dateWordAt<uint64_t>(bytes), kDate) ||
+        !hasDateWordShape(dateWordAt<uint64_t>(bytes + 8), kTime) ||
+        !hasDateWordShape(dateWordAt<uint32_t>(bytes + 16), kSeconds))
+        return std::nullopt;
+    const int year =
+        static_cast<int>(serverDateTwoDigits(bytes) * 100 + serverDateTwoDigits(bytes + 2));
+    const unsigned month = serverDateTwoDigits(bytes + 5), day = serverDateTwoDigits(bytes + 8),
+                   hours = serverDateTwoDigits(bytes + 11),
+                   minutes = serverDateTwoDigits(bytes + 14),
+                   seconds = serverDateTwoDigits(bytes + 17);
+    // The days of a common year before each month, and before the next year.
+    static constexpr std::array<unsigned, 13> kDaysBefore = {0,   31,  59,  90,  120, 151, 181,
+                                                             212, 243, 273, 304, 334, 365};
+    if (year < kFirstYear || year > kLastYear || month < 1 || month > 12 || hours > 23 ||
         minutes > 59 || seconds > 59)
         return std::nullopt;
-    return std::chrono::sys_days(date) + std::chrono::hours(hours) + std::chrono::minutes(minutes) +
-           std::chrono::seconds(seconds);
+    const bool leapYear = isCoveredLeapYear(year);
+    if (day < 1 || day > kDaysBefore[month] - kDaysBefore[month - 1] + (month == 2 && leapYear))
+        return std::nullopt;
+    const int64_t days = daysBeforeCoveredYear(year) + kDaysBefore[month - 1] +
+                         (month > 2 && leapYear ? 1 : 0) + day - 1;
+    return QVDate(std::chrono::seconds(days * 86400 + hours * 3600 + minutes * 60 + seconds));
 }
 
 std::optional<std::string> ServerDateText::format(QVDate date) {
