@@ -42,56 +42,53 @@ public:
     using Document = simdjson::dom::document;
     using TapeType = simdjson::internal::tape_type;
 
-    static TapeType typeAt(const Document& document, size_t index) {
-        return static_cast<TapeType>(document.tape[index] >> 56);
+    static std::string_view textAt(const Document& document, size_t index) {
+        return textOf(document, document.tape[index]);
     }
 
-    static std::string_view textAt(const Document& document, size_t index) {
-        const uint8_t* text = document.string_buf.get() +
-                              (document.tape[index] & simdjson::internal::JSON_VALUE_MASK);
+    // The text of a tape word of a text.
+    static std::string_view textOf(const Document& document, uint64_t word) {
+        const uint8_t* text =
+            document.string_buf.get() + (word & simdjson::internal::JSON_VALUE_MASK);
         uint32_t length = 0;
         std::memcpy(&length, text, sizeof length);
         return {reinterpret_cast<const char*>(text + sizeof length), length};
     }
 
-    static JSONView view(const Document& document, size_t index) {
+    // The value at `index`, moving `index` to the word after it: the walks read each word once.
+    static JSONView next(const Document& document, size_t& index) {
         using Type = JSONView::Type;
-        switch (typeAt(document, index)) {
+        const size_t at = index;
+        const uint64_t word = document.tape[at];
+        index = at + 1;
+        switch (static_cast<TapeType>(word >> 56)) {
         case TapeType::STRING:
-            return JSONView(textAt(document, index));
+            return JSONView(textOf(document, word));
         case TapeType::INT64:
-            return {Type::Int64, document.tape[index + 1]};
+            index = at + 2;
+            return {Type::Int64, document.tape[at + 1]};
         case TapeType::UINT64:
-            return {Type::UInt64, document.tape[index + 1]};
+            index = at + 2;
+            return {Type::UInt64, document.tape[at + 1]};
         case TapeType::DOUBLE:
-            return {Type::Double, document.tape[index + 1]};
+            index = at + 2;
+            return {Type::Double, document.tape[at + 1]};
         case TapeType::TRUE_VALUE:
             return {Type::Boolean, 1};
         case TapeType::FALSE_VALUE:
             return {Type::Boolean, 0};
         case TapeType::START_ARRAY:
-            return JSONView(JSONView::TapeElement{&document, index}, Type::Array);
+            index = static_cast<uint32_t>(word);
+            return JSONView(JSONView::TapeElement{&document, at}, Type::Array);
         case TapeType::START_OBJECT:
-            return JSONView(JSONView::TapeElement{&document, index}, Type::Object);
+            index = static_cast<uint32_t>(word);
+            return JSONView(JSONView::TapeElement{&document, at}, Type::Object);
         default:
             return {Type::Null, 0};
         }
     }
 
-    // The index of the word after the value at `index`.
-    static size_t after(const Document& document, size_t index) {
-        switch (typeAt(document, index)) {
-        case TapeType::START_ARRAY:
-        case TapeType::START_OBJECT:
-            return static_cast<uint32_t>(document.tape[index]);
-        case TapeType::INT64:
-        case TapeType::UINT64:
-        case TapeType::DOUBLE:
-            return index + 2;
-        default:
-            return index + 1;
-        }
-    }
+    static JSONView view(const Document& document, size_t index) { return next(document, index); }
 
     // The index of the closing word of the array or object at `index`.
     static size_t end(const Document& document, size_t index) {
@@ -108,8 +105,7 @@ public:
         for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;) {
             const auto key = textAt(tape, at);
             ++at;
-            visit(key, view(tape, at));
-            at = after(tape, at);
+            visit(key, next(tape, at));
         }
         return true;
     }

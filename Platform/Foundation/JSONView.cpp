@@ -139,8 +139,8 @@ std::optional<JSONView> JSONView::find(std::string_view key) const {
     for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;) {
         const bool found = JSONTape::textAt(tape, at) == key;
         ++at;
-        if (found) last = JSONTape::view(tape, at);
-        at = JSONTape::after(tape, at);
+        const auto value = JSONTape::next(tape, at);
+        if (found) last = value;
     }
     return last;
 }
@@ -153,9 +153,8 @@ void JSONView::visitElements(void (*visit)(void*, JSONView), void* context) cons
     }
     const auto [document, index] = tapeElement();
     const auto& tape = *static_cast<const JSONTape::Document*>(document);
-    for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;
-         at = JSONTape::after(tape, at))
-        visit(context, JSONTape::view(tape, at));
+    for (size_t at = index + 1, end = JSONTape::end(tape, index); at < end;)
+        visit(context, JSONTape::next(tape, at));
 }
 
 void JSONView::visitFields(void (*visit)(void*, std::string_view, JSONView), void* context) const {
