@@ -98,7 +98,7 @@ public:
     // Calls visit(key, value) for each field of an object read from a tape, in document order,
     // repeated keys included, with no call per field; false, having called nothing, for an object
     // of the client's DOM.
-    template <class Visit> static bool forEachField(const JSONView& object, Visit&& visit) {
+    template <class Visit> static bool forEachField(JSONView object, Visit&& visit) {
         if (!object.isTape()) return false;
         const auto [document, index] = object.tapeElement();
         const auto& tape = *static_cast<const Document*>(document);

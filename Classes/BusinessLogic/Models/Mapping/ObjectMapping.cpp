@@ -82,7 +82,8 @@ public:
     FoundValuesFrame(size_t slots, platform::JSONView filler)
         : stack_(foundValues()), base_(stack_.top) {
         stack_.top += slots;
-        if (stack_.slots.size() < stack_.top) stack_.slots.resize(stack_.top, filler);
+        if (stack_.slots.size() < stack_.top) [[unlikely]]
+            grow(stack_, filler);
         values_ = stack_.slots.data() + base_;
     }
     ~FoundValuesFrame() { stack_.top = base_; }
@@ -109,6 +110,11 @@ public:
     platform::JSONView value(size_t slot) const { return stack_.slots[base_ + slot]; }
 
 private:
+    // Apart from the constructor, which then keeps `filler` in registers.
+    [[gnu::noinline]] static void grow(FoundValues& stack, platform::JSONView filler) {
+        stack.slots.resize(stack.top, filler);
+    }
+
     FoundValues& stack_;
     size_t base_;
     platform::JSONView* values_;
