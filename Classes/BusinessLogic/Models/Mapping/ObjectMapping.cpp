@@ -47,10 +47,11 @@ inline KeyWords keyWords(std::string_view key) {
     return {head, 0};
 }
 
-inline size_t keyHash(size_t size, KeyWords words) {
-    const uint64_t hash =
-        (words.head ^ size) * 0x9E3779B97F4A7C15ULL ^ words.tail * 0xC2B2AE3D27D4EB4FULL;
-    return hash ^ (hash >> 29) ^ (hash >> 47);
+// The cell of a table of 2^(64 - shift) cells: the top bits of the products, which every bit of
+// the key's words reaches.
+inline size_t keyCell(size_t size, KeyWords words, int shift) {
+    return ((words.head ^ size) * 0x9E3779B97F4A7C15ULL ^ words.tail * 0xC2B2AE3D27D4EB4FULL) >>
+           shift;
 }
 
 // The values found for the objects being filled on this thread, one run of slots per object,
@@ -192,9 +193,10 @@ void ObjectMapping::buildSlotTable() {
     while (size < keySlots_.size() * 4)
         size *= 2;
     slotTable_.assign(size, {0, 0, 0, kNoSlot});
+    slotShift_ = 64 - std::countr_zero(size);
     for (const auto& keySlot : keySlots_) {
         const auto words = keyWords(keySlot.key);
-        size_t cell = keyHash(keySlot.key.size(), words) & (size - 1);
+        size_t cell = keyCell(keySlot.key.size(), words, slotShift_);
         while (slotTable_[cell].slot != kNoSlot)
             cell = (cell + 1) & (size - 1);
         slotTable_[cell] = {words.head, words.tail, static_cast<uint32_t>(keySlot.key.size()),
@@ -205,7 +207,7 @@ void ObjectMapping::buildSlotTable() {
 inline uint32_t ObjectMapping::slotOf(std::string_view key) const {
     const auto words = keyWords(key);
     const size_t mask = slotTable_.size() - 1;
-    for (size_t cell = keyHash(key.size(), words) & mask;; cell = (cell + 1) & mask) {
+    for (size_t cell = keyCell(key.size(), words, slotShift_);; cell = (cell + 1) & mask) {
         const SlotCell& found = slotTable_[cell];
         if (found.slot == kNoSlot) return kNoSlot;
         if (found.head == words.head && found.tail == words.tail && found.size == key.size() &&

@@ -86,6 +86,8 @@ private:
     // Open addressing over keySlots_ (kNoSlot where empty), at most a quarter full, so a key the
     // class does not map, as most of an answer's keys are, ends its probe after a look or two.
     std::vector<SlotCell> slotTable_;
+    // 64 less the bits of a cell's index in slotTable_.
+    int slotShift_ = 64;
     std::vector<EntryRead> reads_;
     // True when read i is the only read of slot i and its key path is one key, as in nearly every
     // mapping: the found slots then give the entries to apply, in their order.
