@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -179,6 +180,8 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
         });
     });
     if (error) report(keys[coldIndexes.front()], *error);
+    // Reported in the order asked, however the file handed them out.
+    std::sort(unreadable.begin(), unreadable.end());
     // A key asked for twice gets one instance.
     for (size_t index : coldIndexes) {
         if (objects[index]) objects[index] = rememberUnlessHeld(keys[index], objects[index]);
