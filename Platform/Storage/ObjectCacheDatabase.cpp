@@ -8,29 +8,27 @@
 #include <bit>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-std::string_view keyOf(std::string_view key) {
-    return key;
-}
-std::string_view keyOf(const std::pair<std::string_view, size_t>& asked) {
-    return asked.first;
-}
-
-// "?1, ?2, …" or "(?1, ?2), (?3, ?4), …": numbered places only, never outside text.
-std::string places(size_t rows, size_t perRow) {
+// "(0, ?1), (1, ?2), …" for keys, "(?1, ?2), (?3, ?4), …" for keys and values: numbered
+// places only, never outside text.
+std::string numberedKeys(size_t rows) {
     std::string text;
     for (size_t row = 0; row < rows; ++row) {
         if (row > 0) text += ", ";
-        if (perRow > 1) text += '(';
-        for (size_t i = 0; i < perRow; ++i) {
-            if (i > 0) text += ", ";
-            text += '?' + std::to_string(row * perRow + i + 1);
-        }
-        if (perRow > 1) text += ')';
+        text += '(' + std::to_string(row) + ", ?" + std::to_string(row + 1) + ')';
+    }
+    return text;
+}
+std::string keysAndValues(size_t rows) {
+    std::string text;
+    for (size_t row = 0; row < rows; ++row) {
+        if (row > 0) text += ", ";
+        text += "(?" + std::to_string(2 * row + 1) + ", ?" + std::to_string(2 * row + 2) + ')';
     }
     return text;
 }
@@ -74,31 +72,19 @@ std::optional<QVError> ObjectCacheDatabase::readValuesForKeys(
         ~ReadTransaction() { static_cast<void>(end()); }
     } transaction{*database_, keys.size() > kMaxRowsPerStatement && !database_->exec("BEGIN")};
     std::optional<QVError> error;
-    // The keys of a run with their indexes, sorted, to tell which asked for a row.
-    std::vector<std::pair<std::string_view, size_t>> asked;
     for (size_t start = 0; start < keys.size() && !error; start += kMaxRowsPerStatement) {
         const size_t count = std::min(kMaxRowsPerStatement, keys.size() - start);
-        const size_t places = std::bit_ceil(count);
-        auto* select = statement(selects_, places, error);
+        const size_t rows = std::bit_ceil(count);
+        auto* select = statement(selects_, rows, error);
         if (!select) break;
         select->reset();
-        asked.clear();
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < count; ++i)
             select->bindTextInPlace(static_cast<int>(i + 1), keys[start + i]);
-            asked.emplace_back(keys[start + i], start + i);
-        }
-        // A NULL place matches no key.
-        for (size_t i = count; i < places; ++i)
+        // A NULL key matches no row.
+        for (size_t i = count; i < rows; ++i)
             select->bindNull(static_cast<int>(i + 1));
-        std::sort(asked.begin(), asked.end());
-        while (select->step(error)) {
-            const auto key = select->columnTextView(0);
-            auto [first, last] =
-                std::equal_range(asked.begin(), asked.end(), key,
-                                 [](const auto& a, const auto& b) { return keyOf(a) < keyOf(b); });
-            for (; first != last; ++first)
-                found(first->second, select->columnTextView(1));
-        }
+        while (select->step(error))
+            found(start + static_cast<size_t>(select->columnInt64(0)), select->columnTextView(1));
         select->reset();
     }
     if (auto failed = transaction.end(); failed && !error) error = std::move(failed);
@@ -136,15 +122,18 @@ Statement* ObjectCacheDatabase::statement(Statements& statements, size_t rows,
                                           std::optional<QVError>& error) {
     auto& slot = statements[static_cast<size_t>(std::countr_zero(rows))];
     if (slot) return slot.get();
+    // A select walks the asked keys (CROSS JOIN keeps them the outer loop) and finds each through
+    // the key's index: no table of them to build, and each row says which key it answers.
     // A key stored again keeps its row and only its value is rewritten: a replace would delete
     // the row and its key's index entry and insert both anew. Rows of one insert go in order,
     // so a later one for a key wins.
-    slot = database_->prepare(&statements == &selects_
-                                  ? "SELECT key, value FROM objects WHERE key IN (" +
-                                        places(rows, 1) + ")"
-                                  : "INSERT INTO objects (key, value) VALUES " + places(rows, 2) +
-                                        " ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                              error);
+    slot = database_->prepare(
+        &statements == &selects_
+            ? "SELECT asked.column1, objects.value FROM (VALUES " + numberedKeys(rows) +
+                  ") AS asked CROSS JOIN objects ON objects.key = asked.column2"
+            : "INSERT INTO objects (key, value) VALUES " + keysAndValues(rows) +
+                  " ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+        error);
     return slot.get();
 }
 
