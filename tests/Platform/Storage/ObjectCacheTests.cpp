@@ -172,6 +172,36 @@ TEST_F(ObjectCacheTest, ManyKeysAtOnceKeepEachEntryInItsPlace) {
     EXPECT_TRUE(takeReports().empty());
 }
 
+// The memory layer sweeps its expired entries while a read remembers what it decoded: entries
+// of keys later in the same read go, and each key still gets one instance, read from the file.
+TEST_F(ObjectCacheTest, AReadThatOutgrowsTheMemoryLayerKeepsEveryObject) {
+    auto entries = [](const std::string& prefix, size_t count) {
+        ObjectCache::Entries made;
+        for (size_t i = 0; i < count; ++i)
+            made.push_back({prefix + std::to_string(i), std::make_shared<Note>(prefix)});
+        return made;
+    };
+    auto cache = makeCache();
+    // Expired entries, just short of a sweep.
+    cache->setObjects(entries("expired", 1000));
+    // Only in the file, for this cache.
+    makeCache()->setObjects(entries("unseen", 100));
+    std::vector<std::string> keys;
+    for (const auto& prefix : {"unseen", "expired"}) {
+        for (size_t i = 0; i < (prefix == std::string("unseen") ? 100u : 1000u); ++i)
+            keys.push_back(prefix + std::to_string(i));
+    }
+    const auto objects = cache->objectsForKeys(keys, Note::decode);
+    ASSERT_EQ(objects.size(), keys.size());
+    const auto again = cache->objectsForKeys(keys, Note::decode);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_TRUE(objects[i]) << keys[i];
+        EXPECT_EQ(note(objects[i])->text, i < 100 ? "unseen" : "expired");
+        EXPECT_EQ(again[i], objects[i]) << keys[i];
+    }
+    EXPECT_TRUE(takeReports().empty());
+}
+
 TEST_F(ObjectCacheTest, KeysAreBoundNeverSpliced) {
     const std::vector<std::string> keys = {
         "it's",    "a'; DROP TABLE objects; --",       "",
