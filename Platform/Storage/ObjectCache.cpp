@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -65,7 +66,7 @@ void ObjectCache::setObjects(const Entries& entries) {
 
 void ObjectCache::removeObjectForKey(const std::string& key) {
     runSync([&] {
-        memory_.erase(key);
+        memoryErasures_ += memory_.erase(key);
         auto error = onDisk([&](ObjectCacheDatabase& disk) { return disk.removeValueForKey(key); });
         if (error) report(key, *error);
     });
@@ -74,6 +75,7 @@ void ObjectCache::removeObjectForKey(const std::string& key) {
 void ObjectCache::removeAllObjects() {
     runSync([&] {
         memory_.clear();
+        ++memoryErasures_;
         auto error = onDisk([](ObjectCacheDatabase& disk) { return disk.removeAllValues(); });
         if (error) report({}, *error);
     });
@@ -155,14 +157,21 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
     std::vector<Object> objects(keys.size());
     std::vector<std::string_view> coldKeys;
     std::vector<size_t> coldIndexes;
+    // The memory slot of each cold key that has one, so that it is not looked up again.
+    std::vector<Slot*> coldSlots;
     for (size_t i = 0; i < keys.size(); ++i) {
-        if (auto found = memory_.find(keys[i]); found != memory_.end())
+        Slot* slot = nullptr;
+        if (auto found = memory_.find(keys[i]); found != memory_.end()) {
             objects[i] = found->second.lock();
+            slot = &found->second;
+        }
         if (!objects[i]) {
             coldKeys.push_back(keys[i]);
             coldIndexes.push_back(i);
+            coldSlots.push_back(slot);
         }
     }
+    const uint64_t erasures = memoryErasures_;
     if (coldKeys.empty()) return objects;
     // Each archive is parsed where SQLite holds it, without a copy of its own.
     std::vector<size_t> unreadable;
@@ -179,9 +188,15 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
         });
     });
     if (error) report(keys[coldIndexes.front()], *error);
-    // A key asked for twice gets one instance.
-    for (size_t index : coldIndexes) {
-        if (objects[index]) objects[index] = rememberUnlessHeld(keys[index], objects[index]);
+    // Reported in the order asked, however the file handed them out.
+    std::sort(unreadable.begin(), unreadable.end());
+    // A key asked for twice gets one instance. A slot found above is gone once anything has been
+    // erased from the memory layer since (a sweep, or a decoder or handler that called back).
+    for (size_t cold = 0; cold < coldIndexes.size(); ++cold) {
+        const size_t index = coldIndexes[cold];
+        if (!objects[index]) continue;
+        Slot* slot = memoryErasures_ == erasures ? coldSlots[cold] : nullptr;
+        objects[index] = rememberUnlessHeld(keys[index], slot, objects[index]);
     }
     for (size_t cold : unreadable) {
         const auto& key = keys[coldIndexes[cold]];
@@ -227,20 +242,27 @@ void ObjectCache::remember(const std::string& key, const Object& object) {
     sweepWhenGrown();
 }
 
-ObjectCache::Object ObjectCache::rememberUnlessHeld(const std::string& key, const Object& object) {
+ObjectCache::Object ObjectCache::rememberUnlessHeld(const std::string& key, Slot* slot,
+                                                    const Object& object) {
     QV_ASSERT_ON_QUEUE(queue_);
-    auto [slot, added] = memory_.try_emplace(key, object);
-    if (!added) {
-        if (auto held = slot->second.lock()) return held;
-        slot->second = object;
+    if (!slot) {
+        auto [found, added] = memory_.try_emplace(key, object);
+        if (added) {
+            sweepWhenGrown();
+            return object;
+        }
+        slot = &found->second;
     }
+    if (auto held = slot->lock()) return held;
+    *slot = object;
     sweepWhenGrown();
     return object;
 }
 
 void ObjectCache::sweepWhenGrown() {
     if (memory_.size() < pruneAt_) return;
-    std::erase_if(memory_, [](const auto& entry) { return entry.second.expired(); });
+    memoryErasures_ +=
+        std::erase_if(memory_, [](const auto& entry) { return entry.second.expired(); });
     pruneAt_ = std::max(kMinimumPruneSize, memory_.size() * 2);
 }
 

@@ -89,6 +89,8 @@ public:
     void setErrorHandler(ErrorHandler handler);
 
 private:
+    using Slot = std::weak_ptr<ObjectCacheCoding>;
+
     struct WriteBatch {
         Entries entries;
         std::vector<std::function<void()>> completions;
@@ -102,8 +104,9 @@ private:
     Object adopt(const std::string& key, const Decoder& decoder, Object candidate);
     void write(const Entries& entries);
     void remember(const std::string& key, const Object& object);
-    // The key's held instance, if any; otherwise `object`, now remembered.
-    Object rememberUnlessHeld(const std::string& key, const Object& object);
+    // The key's held instance, if any; otherwise `object`, now remembered. `slot` is the key's
+    // slot in memory_ when the caller has it, else nullptr.
+    Object rememberUnlessHeld(const std::string& key, Slot* slot, const Object& object);
     void sweepWhenGrown();
     ObjectCacheDatabase* database();
     // Runs `operation` on the disk layer, if there is one, and returns its error.
@@ -121,7 +124,10 @@ private:
     // Everything below is touched on queue_ only.
     std::unique_ptr<ObjectCacheDatabase> database_;
     bool replacedDamagedDatabase_ = false;
-    std::unordered_map<std::string, std::weak_ptr<ObjectCacheCoding>> memory_;
+    std::unordered_map<std::string, Slot> memory_;
+    // Counts entries erased from memory_: a slot held across a call that may erase is only used
+    // while this is unchanged.
+    uint64_t memoryErasures_ = 0;
     size_t pruneAt_;
     ErrorHandler errorHandler_;
 };

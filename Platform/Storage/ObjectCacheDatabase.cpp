@@ -4,9 +4,36 @@
 #include "Platform/Storage/Statement.h"
 #include "Platform/Storage/Transaction.h"
 
+#include <algorithm>
+#include <bit>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
+
+namespace {
+
+// "(0, ?1), (1, ?2), …" for keys, "(?1, ?2), (?3, ?4), …" for keys and values: numbered
+// places only, never outside text.
+std::string numberedKeys(size_t rows) {
+    std::string text;
+    for (size_t row = 0; row < rows; ++row) {
+        if (row > 0) text += ", ";
+        text += '(' + std::to_string(row) + ", ?" + std::to_string(row + 1) + ')';
+    }
+    return text;
+}
+std::string keysAndValues(size_t rows) {
+    std::string text;
+    for (size_t row = 0; row < rows; ++row) {
+        if (row > 0) text += ", ";
+        text += "(?" + std::to_string(2 * row + 1) + ", ?" + std::to_string(2 * row + 2) + ')';
+    }
+    return text;
+}
+
+} // namespace
 
 std::unique_ptr<ObjectCacheDatabase> ObjectCacheDatabase::open(const std::filesystem::path& path,
                                                                std::optional<QVError>& error) {
@@ -22,16 +49,7 @@ std::unique_ptr<ObjectCacheDatabase> ObjectCacheDatabase::open(const std::filesy
                                    "CREATE TABLE IF NOT EXISTS objects ("
                                    "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);");
     if (error) return nullptr;
-    cache->select_ = cache->database_->prepare("SELECT value FROM objects WHERE key = ?1", error);
-    // A key stored again keeps its row and only its value is rewritten: a replace would delete
-    // the row and its key's index entry and insert both anew.
-    if (!error)
-        cache->insert_ =
-            cache->database_->prepare("INSERT INTO objects (key, value) VALUES (?1, ?2) "
-                                      "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                                      error);
-    if (!error)
-        cache->remove_ = cache->database_->prepare("DELETE FROM objects WHERE key = ?1", error);
+    cache->remove_ = cache->database_->prepare("DELETE FROM objects WHERE key = ?1", error);
     if (!error) cache->removeAll_ = cache->database_->prepare("DELETE FROM objects", error);
     if (error) return nullptr;
     return cache;
@@ -52,14 +70,23 @@ std::optional<QVError> ObjectCacheDatabase::readValuesForKeys(
             return database.exec("COMMIT");
         }
         ~ReadTransaction() { static_cast<void>(end()); }
-    } transaction{*database_, keys.size() > 1 && !database_->exec("BEGIN")};
+    } transaction{*database_, keys.size() > kMaxRowsPerStatement && !database_->exec("BEGIN")};
     std::optional<QVError> error;
-    for (size_t i = 0; i < keys.size() && !error; ++i) {
-        select_->reset();
-        select_->bindTextInPlace(1, keys[i]);
-        if (select_->step(error)) found(i, select_->columnTextView(0));
+    for (size_t start = 0; start < keys.size() && !error; start += kMaxRowsPerStatement) {
+        const size_t count = std::min(kMaxRowsPerStatement, keys.size() - start);
+        const size_t rows = std::bit_ceil(count);
+        auto* select = statement(selects_, rows, error);
+        if (!select) break;
+        select->reset();
+        for (size_t i = 0; i < count; ++i)
+            select->bindTextInPlace(static_cast<int>(i + 1), keys[start + i]);
+        // A NULL key matches no row.
+        for (size_t i = count; i < rows; ++i)
+            select->bindNull(static_cast<int>(i + 1));
+        while (select->step(error))
+            found(start + static_cast<size_t>(select->columnInt64(0)), select->columnTextView(1));
+        select->reset();
     }
-    select_->reset();
     if (auto failed = transaction.end(); failed && !error) error = std::move(failed);
     return error;
 }
@@ -70,15 +97,44 @@ ObjectCacheDatabase::setValues(std::span<const std::string_view> keys,
     std::optional<QVError> error;
     Transaction transaction(*database_, error);
     if (error) return error;
-    std::string value;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        // Reset first: it lets go of the buffer's last text before the buffer changes.
-        insert_->reset();
-        write(i, value);
-        insert_->bindTextInPlace(1, keys[i]).bindTextInPlace(2, value);
-        if (auto failed = run(*insert_)) return failed;
+    // The texts of one statement's rows, each kept from run to run.
+    std::vector<std::string> values(std::min(kMaxRowsPerStatement, keys.size()));
+    for (size_t start = 0; start < keys.size();) {
+        // Whole runs of the largest size, then the rest in falling powers of two.
+        const size_t count = std::bit_floor(std::min(kMaxRowsPerStatement, keys.size() - start));
+        auto* insert = statement(inserts_, count, error);
+        if (!insert) return error;
+        // Reset first: it lets go of the texts of the last run before they change.
+        insert->reset();
+        for (size_t i = 0; i < count; ++i) {
+            write(start + i, values[i]);
+            const int place = static_cast<int>(2 * i);
+            insert->bindTextInPlace(place + 1, keys[start + i])
+                .bindTextInPlace(place + 2, values[i]);
+        }
+        if (auto failed = run(*insert)) return failed;
+        start += count;
     }
     return transaction.commit();
+}
+
+Statement* ObjectCacheDatabase::statement(Statements& statements, size_t rows,
+                                          std::optional<QVError>& error) {
+    auto& slot = statements[static_cast<size_t>(std::countr_zero(rows))];
+    if (slot) return slot.get();
+    // A select walks the asked keys (CROSS JOIN keeps them the outer loop) and finds each through
+    // the key's index: no table of them to build, and each row says which key it answers.
+    // A key stored again keeps its row and only its value is rewritten: a replace would delete
+    // the row and its key's index entry and insert both anew. Rows of one insert go in order,
+    // so a later one for a key wins.
+    slot = database_->prepare(
+        &statements == &selects_
+            ? "SELECT asked.column1, objects.value FROM (VALUES " + numberedKeys(rows) +
+                  ") AS asked CROSS JOIN objects ON objects.key = asked.column2"
+            : "INSERT INTO objects (key, value) VALUES " + keysAndValues(rows) +
+                  " ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+        error);
+    return slot.get();
 }
 
 std::optional<QVError> ObjectCacheDatabase::removeValueForKey(const std::string& key) {

@@ -2,6 +2,8 @@
 
 #include "Platform/Foundation/QVError.h"
 
+#include <array>
+#include <bit>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,13 +26,13 @@ public:
                                                      std::optional<QVError>& error);
     ~ObjectCacheDatabase();
 
-    // Reads the keys in order, in one transaction, and hands each stored value to `found` with
-    // its key's index, as SQLite holds it: valid only during the call. Stops at an error.
+    // Reads the keys in one transaction and hands each stored value to `found` with its key's
+    // index (in no set order), as SQLite holds it: valid only during the call. Stops at an error.
     [[nodiscard]] std::optional<QVError>
     readValuesForKeys(std::span<const std::string_view> keys,
                       const std::function<void(size_t index, std::string_view value)>& found);
     // Stores under each key the value `write` puts into the text it is handed (emptied or not),
-    // all or none, in one transaction. The text is one buffer reused from key to key.
+    // all or none, in one transaction. Each text is a buffer reused for many keys.
     [[nodiscard]] std::optional<QVError>
     setValues(std::span<const std::string_view> keys,
               const std::function<void(size_t index, std::string& value)>& write);
@@ -38,12 +40,20 @@ public:
     [[nodiscard]] std::optional<QVError> removeAllValues();
 
 private:
+    // Statements of 1, 2, 4, … rows, up to kMaxRowsPerStatement: a list's hundreds of keys are
+    // read and written by a few statements rather than one each, whose runs cost more than the
+    // rows.
+    static constexpr size_t kMaxRowsPerStatement = 64;
+    using Statements = std::array<std::shared_ptr<Statement>, std::bit_width(kMaxRowsPerStatement)>;
+
     ObjectCacheDatabase() = default;
     [[nodiscard]] std::optional<QVError> run(Statement& statement);
+    // The statement of `statements` for `rows` rows (a power of two), prepared on first use.
+    Statement* statement(Statements& statements, size_t rows, std::optional<QVError>& error);
 
     std::shared_ptr<Database> database_;
-    std::shared_ptr<Statement> select_;
-    std::shared_ptr<Statement> insert_;
+    Statements selects_;
+    Statements inserts_;
     std::shared_ptr<Statement> remove_;
     std::shared_ptr<Statement> removeAll_;
 };

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -129,6 +130,75 @@ TEST_F(ObjectCacheTest, KeepsEntriesInTheFileUntilRemoved) {
     EXPECT_EQ(read(*reopened, "b")->text, "2");
     reopened->removeAllObjects();
     EXPECT_EQ(read(*makeCache(), "b"), nullptr);
+    EXPECT_TRUE(takeReports().empty());
+}
+
+// Many keys go to the file in runs of several rows: every count around a run's size keeps each
+// entry under its own key, the later of two for one key, and hands each out where it was asked.
+TEST_F(ObjectCacheTest, ManyKeysAtOnceKeepEachEntryInItsPlace) {
+    for (const size_t count : {2, 3, 63, 64, 65, 130, 257}) {
+        SCOPED_TRACE(count);
+        ObjectCache::Entries entries;
+        for (size_t i = 0; i < count; ++i) {
+            const auto key = "k" + std::to_string(i);
+            entries.push_back({key, std::make_shared<Note>("first " + key)});
+            // A key written again further on, in the same run or a later one.
+            if (i % 3 == 0)
+                entries.push_back({"k" + std::to_string(i / 2),
+                                   std::make_shared<Note>("again k" + std::to_string(i / 2))});
+        }
+        std::map<std::string, std::string> expected;
+        for (const auto& entry : entries)
+            expected[entry.key] = note(entry.object)->text;
+        makeCache()->setObjects(entries);
+        // Asked backwards, each key twice and a missing one between.
+        std::vector<std::string> keys;
+        for (size_t i = count; i-- > 0;) {
+            keys.push_back("k" + std::to_string(i));
+            keys.push_back("missing " + std::to_string(i));
+            keys.push_back("k" + std::to_string(i));
+        }
+        auto objects = makeCache()->objectsForKeys(keys, Note::decode);
+        ASSERT_EQ(objects.size(), keys.size());
+        for (size_t i = 0; i < keys.size(); i += 3) {
+            ASSERT_TRUE(objects[i]) << keys[i];
+            EXPECT_EQ(note(objects[i])->text, expected[keys[i]]);
+            EXPECT_EQ(objects[i + 1], nullptr);
+            EXPECT_EQ(objects[i + 2], objects[i]);
+        }
+        EXPECT_EQ(rowCount(), static_cast<int64_t>(count));
+        makeCache()->removeAllObjects();
+    }
+    EXPECT_TRUE(takeReports().empty());
+}
+
+// The memory layer sweeps its expired entries while a read remembers what it decoded: entries
+// of keys later in the same read go, and each key still gets one instance, read from the file.
+TEST_F(ObjectCacheTest, AReadThatOutgrowsTheMemoryLayerKeepsEveryObject) {
+    auto entries = [](const std::string& prefix, size_t count) {
+        ObjectCache::Entries made;
+        for (size_t i = 0; i < count; ++i)
+            made.push_back({prefix + std::to_string(i), std::make_shared<Note>(prefix)});
+        return made;
+    };
+    auto cache = makeCache();
+    // Expired entries, just short of a sweep.
+    cache->setObjects(entries("expired", 1000));
+    // Only in the file, for this cache.
+    makeCache()->setObjects(entries("unseen", 100));
+    std::vector<std::string> keys;
+    for (const auto& prefix : {"unseen", "expired"}) {
+        for (size_t i = 0; i < (prefix == std::string("unseen") ? 100u : 1000u); ++i)
+            keys.push_back(prefix + std::to_string(i));
+    }
+    const auto objects = cache->objectsForKeys(keys, Note::decode);
+    ASSERT_EQ(objects.size(), keys.size());
+    const auto again = cache->objectsForKeys(keys, Note::decode);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_TRUE(objects[i]) << keys[i];
+        EXPECT_EQ(note(objects[i])->text, i < 100 ? "unseen" : "expired");
+        EXPECT_EQ(again[i], objects[i]) << keys[i];
+    }
     EXPECT_TRUE(takeReports().empty());
 }
 

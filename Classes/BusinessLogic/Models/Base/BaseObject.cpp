@@ -6,15 +6,28 @@
 #include "Platform/Container/DemangledName.h"
 #include "Platform/Foundation/JSON.h"
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 // Filled with the application's classes on first use, and with a test's own during static
 // initialisation; read-only once threads run.
 struct BaseObject::Registry {
+    // Every archive read looks its class up by name: hashed, not compared name by name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
     std::unordered_map<std::type_index, std::unique_ptr<const ClassInfo>> byType;
-    std::map<std::string, const ClassInfo*, std::less<>> byName;
+    // The same by the address of each class's type_info, looked up first: every archive written
+    // asks for its class's name, and a type_index hashes the whole mangled name. A class whose
+    // type_info has another address here (one from another shared library) is found by type.
+    std::unordered_map<const std::type_info*, const ClassInfo*> byTypeInfo;
+    std::unordered_map<std::string, const ClassInfo*, NameHash, std::equal_to<>> byName;
 };
 
 namespace {
@@ -103,6 +116,7 @@ std::vector<std::string> BaseObject::registeredClassNames() {
     std::vector<std::string> names;
     for (const auto& [name, info] : registeredClasses().byName)
         names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -116,7 +130,7 @@ BaseObject::Registry& BaseObject::registeredClasses() {
     return *shared;
 }
 
-void BaseObject::add(Registry& registry, std::type_index type,
+void BaseObject::add(Registry& registry, const std::type_info& type,
                      std::shared_ptr<BaseObject> (*make)(),
                      bool (*isInstance)(const BaseObject* object)) {
     auto info = std::make_unique<const ClassInfo>(
@@ -124,11 +138,15 @@ void BaseObject::add(Registry& registry, std::type_index type,
     if (registry.byType.contains(type) || registry.byName.contains(info->name))
         throw std::logic_error("class registered twice: " + info->name);
     registry.byName.emplace(info->name, info.get());
+    registry.byTypeInfo.emplace(&type, info.get());
     registry.byType.emplace(type, std::move(info));
 }
 
-const BaseObject::ClassInfo& BaseObject::classInfo(std::type_index type) {
-    auto& byType = registeredClasses().byType;
+const BaseObject::ClassInfo& BaseObject::classInfo(const std::type_info& type) {
+    auto& registry = registeredClasses();
+    if (auto known = registry.byTypeInfo.find(&type); known != registry.byTypeInfo.end())
+        return *known->second;
+    auto& byType = registry.byType;
     auto found = byType.find(type);
     if (found == byType.end())
         throw std::logic_error("class not registered: " + platform::demangledName(type));

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 inline constexpr const char* kQVObjectMappingErrorDomain = "com.quovana.objectmapping";
@@ -98,9 +99,10 @@ private:
     }
     // Defined beside the list of the application's classes.
     static void addModelClasses(Registry& registry);
-    static void add(Registry& registry, std::type_index type, std::shared_ptr<BaseObject> (*make)(),
+    static void add(Registry& registry, const std::type_info& type,
+                    std::shared_ptr<BaseObject> (*make)(),
                     bool (*isInstance)(const BaseObject* object));
     static Registry& registeredClasses();
     [[nodiscard]] static std::optional<QVError> notAnObjectError(platform::JSONView properties);
-    static const ClassInfo& classInfo(std::type_index type);
+    static const ClassInfo& classInfo(const std::type_info& type);
 };
