@@ -18,12 +18,19 @@ struct OptionalURL::Storage {
     static constexpr std::uintptr_t kInvalid = 1;
 
     std::atomic<std::uint32_t> references{1};
-    std::size_t length = 0;
+    // Beside the count: two words, three with the arena's header, before the text.
+    std::uint32_t length = 0;
     std::atomic<std::uintptr_t> parsed{0};
 
     static Storage* make(std::string_view text) {
+        // No URL is that long: what such a text says is kept only as no URL.
+        if (text.size() > UINT32_MAX) {
+            auto* storage = new (ThreadBlockArena::allocate(sizeof(Storage))) Storage;
+            storage->parsed.store(kInvalid, std::memory_order_relaxed);
+            return storage;
+        }
         auto* storage = new (ThreadBlockArena::allocate(sizeof(Storage) + text.size())) Storage;
-        storage->length = text.size();
+        storage->length = static_cast<std::uint32_t>(text.size());
         if (!text.empty())
             std::memcpy(reinterpret_cast<char*>(storage + 1), text.data(), text.size());
         return storage;
