@@ -85,16 +85,8 @@ OptionalURL::OptionalURL(const OptionalURL& other) noexcept : storage_(other.sto
 
 OptionalURL& OptionalURL::operator=(const OptionalURL& other) noexcept {
     if (other.storage_) other.storage_->references.fetch_add(1, std::memory_order_relaxed);
-    release();
+    if (storage_) release();
     storage_ = other.storage_;
-    return *this;
-}
-
-OptionalURL& OptionalURL::operator=(OptionalURL&& other) noexcept {
-    if (this != &other) {
-        release();
-        storage_ = std::exchange(other.storage_, nullptr);
-    }
     return *this;
 }
 
@@ -113,7 +105,7 @@ std::optional<URL> OptionalURL::optional() const {
 }
 
 void OptionalURL::reset() noexcept {
-    release();
+    if (storage_) release();
     storage_ = nullptr;
 }
 
@@ -135,8 +127,8 @@ bool OptionalURL::operator==(const std::optional<URL>& url) const {
 
 void OptionalURL::release() noexcept {
     // The only owner needs no atomic write: no other reference is left to copy it meanwhile.
-    if (storage_ && (storage_->references.load(std::memory_order_acquire) == 1 ||
-                     storage_->references.fetch_sub(1, std::memory_order_acq_rel) == 1))
+    if (storage_->references.load(std::memory_order_acquire) == 1 ||
+        storage_->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
         Storage::destroy(storage_);
 }
 
