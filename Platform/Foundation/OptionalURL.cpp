@@ -18,12 +18,19 @@ struct OptionalURL::Storage {
     static constexpr std::uintptr_t kInvalid = 1;
 
     std::atomic<std::uint32_t> references{1};
-    std::size_t length = 0;
+    // Beside the count: two words, three with the arena's header, before the text.
+    std::uint32_t length = 0;
     std::atomic<std::uintptr_t> parsed{0};
 
     static Storage* make(std::string_view text) {
+        // No URL is that long: what such a text says is kept only as no URL.
+        if (text.size() > UINT32_MAX) {
+            auto* storage = new (ThreadBlockArena::allocate(sizeof(Storage))) Storage;
+            storage->parsed.store(kInvalid, std::memory_order_relaxed);
+            return storage;
+        }
         auto* storage = new (ThreadBlockArena::allocate(sizeof(Storage) + text.size())) Storage;
-        storage->length = text.size();
+        storage->length = static_cast<std::uint32_t>(text.size());
         if (!text.empty())
             std::memcpy(reinterpret_cast<char*>(storage + 1), text.data(), text.size());
         return storage;
@@ -78,16 +85,8 @@ OptionalURL::OptionalURL(const OptionalURL& other) noexcept : storage_(other.sto
 
 OptionalURL& OptionalURL::operator=(const OptionalURL& other) noexcept {
     if (other.storage_) other.storage_->references.fetch_add(1, std::memory_order_relaxed);
-    release();
+    if (storage_) release();
     storage_ = other.storage_;
-    return *this;
-}
-
-OptionalURL& OptionalURL::operator=(OptionalURL&& other) noexcept {
-    if (this != &other) {
-        release();
-        storage_ = std::exchange(other.storage_, nullptr);
-    }
     return *this;
 }
 
@@ -106,7 +105,7 @@ std::optional<URL> OptionalURL::optional() const {
 }
 
 void OptionalURL::reset() noexcept {
-    release();
+    if (storage_) release();
     storage_ = nullptr;
 }
 
@@ -128,8 +127,8 @@ bool OptionalURL::operator==(const std::optional<URL>& url) const {
 
 void OptionalURL::release() noexcept {
     // The only owner needs no atomic write: no other reference is left to copy it meanwhile.
-    if (storage_ && (storage_->references.load(std::memory_order_acquire) == 1 ||
-                     storage_->references.fetch_sub(1, std::memory_order_acq_rel) == 1))
+    if (storage_->references.load(std::memory_order_acquire) == 1 ||
+        storage_->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
         Storage::destroy(storage_);
 }
 

@@ -27,8 +27,17 @@ public:
     OptionalURL(const OptionalURL& other) noexcept;
     OptionalURL(OptionalURL&& other) noexcept : storage_(std::exchange(other.storage_, nullptr)) {}
     OptionalURL& operator=(const OptionalURL& other) noexcept;
-    OptionalURL& operator=(OptionalURL&& other) noexcept;
-    ~OptionalURL() { release(); }
+    // Inline, as most URLs moved or dropped hold nothing: a model's fields are moved when filled.
+    OptionalURL& operator=(OptionalURL&& other) noexcept {
+        if (this != &other) {
+            if (storage_) release();
+            storage_ = std::exchange(other.storage_, nullptr);
+        }
+        return *this;
+    }
+    ~OptionalURL() {
+        if (storage_) release();
+    }
 
     // Parses on first use.
     bool has_value() const { return get() != nullptr; }
@@ -53,6 +62,7 @@ private:
     struct Storage;
 
     explicit OptionalURL(Storage* storage) noexcept : storage_(storage) {}
+    // Only with storage.
     void release() noexcept;
 
     Storage* storage_ = nullptr;

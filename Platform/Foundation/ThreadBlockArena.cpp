@@ -11,10 +11,15 @@ namespace {
 struct ArenaBlock;
 void retire(ArenaBlock* block) noexcept;
 
-// Before each allocation: the block it lies in, or none for one of its own.
-struct alignas(std::max_align_t) ArenaHeader {
+constexpr std::size_t kAlignment = alignof(std::max_align_t);
+
+// Just before each allocation: the block it lies in, or none for one of its own. Half an
+// alignment unit, so a header and the allocation after it start at the middle of a unit and end
+// at the end of one: a page of models makes hundreds of allocations of a few words.
+struct ArenaHeader {
     ArenaBlock* block;
 };
+static_assert(sizeof(ArenaHeader) * 2 == kAlignment);
 
 struct ArenaBlock {
     static constexpr std::size_t kBytes = 16384 - alignof(std::max_align_t);
@@ -23,10 +28,12 @@ struct ArenaBlock {
     // More than the allocations a block can hold: its thread owns them all when it makes the
     // block and hands one to each allocation it makes there, with no atomic write, then gives up
     // the rest when it moves on.
-    static constexpr std::uint32_t kCharged = kBytes / (2 * sizeof(ArenaHeader)) + 1;
+    static constexpr std::uint32_t kCharged = kBytes / kAlignment + 1;
+    // Where the first header goes, so the allocation after it is aligned.
+    static constexpr std::size_t kFirstHeader = kAlignment - sizeof(ArenaHeader);
 
     std::atomic<std::uint32_t> references{kCharged};
-    std::size_t used = 0;
+    std::size_t used = kFirstHeader;
     alignas(std::max_align_t) unsigned char bytes[kBytes];
 
     void release(std::uint32_t count) noexcept {
@@ -81,7 +88,7 @@ struct ArenaThreadBlock {
         if (spareCount > 0) {
             block = spares[--spareCount];
             block->references.store(ArenaBlock::kCharged, std::memory_order_relaxed);
-            block->used = 0;
+            block->used = ArenaBlock::kFirstHeader;
         } else {
             block = new ArenaBlock;
         }
@@ -102,19 +109,21 @@ void retire(ArenaBlock* block) noexcept {
     delete block;
 }
 
-std::size_t roundedUp(std::size_t size) {
-    constexpr std::size_t kAlignment = alignof(std::max_align_t);
-    return (std::max<std::size_t>(size, 1) + kAlignment - 1) / kAlignment * kAlignment;
+// A header and `size` bytes, to the end of their last alignment unit.
+std::size_t withHeader(std::size_t size) {
+    return (sizeof(ArenaHeader) + size + kAlignment - 1) / kAlignment * kAlignment;
 }
 
 } // namespace
 
 void* ThreadBlockArena::allocate(std::size_t size) {
     if (size > ArenaBlock::kLargestShared || tArenaClosed) {
-        if (size > static_cast<std::size_t>(-1) - sizeof(ArenaHeader)) throw std::bad_alloc();
-        return new (::operator new(sizeof(ArenaHeader) + size)) ArenaHeader{nullptr} + 1;
+        // A whole unit before the allocation, the header in its second half.
+        if (size > static_cast<std::size_t>(-1) - kAlignment) throw std::bad_alloc();
+        auto* unit = static_cast<unsigned char*>(::operator new(kAlignment + size));
+        return new (unit + ArenaBlock::kFirstHeader) ArenaHeader{nullptr} + 1;
     }
-    const std::size_t total = sizeof(ArenaHeader) + roundedUp(size);
+    const std::size_t total = withHeader(size);
     auto& thread = tArenaBlock;
     ArenaBlock* block = thread.withRoom(total);
     void* memory = block->bytes + block->used;
@@ -127,7 +136,7 @@ void ThreadBlockArena::deallocate(void* memory) noexcept {
     auto* header = static_cast<ArenaHeader*>(memory) - 1;
     ArenaBlock* block = header->block;
     if (!block) {
-        ::operator delete(header);
+        ::operator delete(reinterpret_cast<unsigned char*>(header) - ArenaBlock::kFirstHeader);
     } else if (tArenaClosed) {
         block->release(1);
     } else {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -54,12 +55,33 @@ inline size_t keyCell(size_t size, KeyWords words, int shift) {
            shift;
 }
 
+// The objects of one array share their keys and their order: each key met at a place of the last
+// object a mapping filled on this thread is kept with its slot (kNoSlot: not mapped), so the next
+// object's key at that place is told by its words alone. Words tell apart only keys of up to
+// kLongestWordKey bytes; longer ones are always looked up.
+struct SeenKey {
+    uint64_t head = 0;
+    uint64_t tail = 0;
+    uint32_t size = UINT32_MAX;
+    uint32_t slot = kNoSlot;
+};
+constexpr size_t kSeenPlaces = 32;
+// Mappings that take turns, as an item's and its nested objects', each keep their own, but for
+// mappings built a multiple of this apart.
+constexpr size_t kSeenOrders = 32;
+struct SeenOrder {
+    // The id of the mapping the keys belong to: 0 for none.
+    uint64_t mapping = 0;
+    std::array<SeenKey, kSeenPlaces> keys;
+};
+
 // The values found for the objects being filled on this thread, one run of slots per object,
 // the innermost last; kept at the largest size reached, so filling allocates nothing once it has
 // grown, and a slot is never cleared: only those marked found for the object are read.
 struct FoundValues {
     std::vector<platform::JSONView> slots;
     size_t top = 0;
+    std::array<SeenOrder, kSeenOrders> seenOrders;
 };
 // The thread's stack, reached through a plain pointer: a thread_local that has a destructor is
 // reached through a call that checks it was made.
@@ -109,6 +131,13 @@ public:
     }
     // Only for a slot marked found.
     platform::JSONView value(size_t slot) const { return stack_.slots[base_ + slot]; }
+    // The keys last met by the mapping of that id, none when another mapping held them.
+    SeenOrder& seenOrder(uint64_t mapping) {
+        SeenOrder& order = stack_.seenOrders[mapping % kSeenOrders];
+        if (order.mapping != mapping) [[unlikely]]
+            order = {mapping, {}};
+        return order;
+    }
 
 private:
     // Apart from the constructor, which then keeps `filler` in registers.
@@ -161,6 +190,8 @@ void ObjectMapping::add(const std::shared_ptr<const MappingEntry>& entry) {
 }
 
 void ObjectMapping::build() {
+    static std::atomic<uint64_t> lastId{0};
+    id_ = ++lastId;
     buildReads();
     buildTextNodes();
 }
@@ -204,8 +235,8 @@ void ObjectMapping::buildSlotTable() {
     }
 }
 
-inline uint32_t ObjectMapping::slotOf(std::string_view key) const {
-    const auto words = keyWords(key);
+uint32_t ObjectMapping::slotOf(std::string_view key, uint64_t head, uint64_t tail) const {
+    const KeyWords words{head, tail};
     const size_t mask = slotTable_.size() - 1;
     for (size_t cell = keyCell(key.size(), words, slotShift_);; cell = (cell + 1) & mask) {
         const SlotCell& found = slotTable_[cell];
@@ -219,8 +250,24 @@ inline uint32_t ObjectMapping::slotOf(std::string_view key) const {
 void ObjectMapping::fill(ObjectMappingProtocol& object, platform::JSONView properties) const {
     if (!properties.isObject()) return;
     FoundValuesFrame found(keySlots_.size(), properties);
-    const auto visit = [&](std::string_view key, platform::JSONView value) {
-        if (const uint32_t slot = slotOf(key); slot != kNoSlot) found.set(slot, value);
+    // Inside the walk a key met where it was last time costs a few compares; slotOf() stays out
+    // of line, for the keys that moved.
+    SeenKey* seen = found.seenOrder(id_).keys.data();
+    SeenKey* const seenEnd = seen + kSeenPlaces;
+    const auto visit = [&](std::string_view key, platform::JSONView value)
+        __attribute__((always_inline)) {
+        const auto words = keyWords(key);
+        uint32_t slot;
+        if (seen != seenEnd && key.size() <= kLongestWordKey) {
+            if (seen->head != words.head || seen->tail != words.tail || seen->size != key.size())
+                *seen = {words.head, words.tail, static_cast<uint32_t>(key.size()),
+                         slotOf(key, words.head, words.tail)};
+            slot = seen->slot;
+        } else {
+            slot = slotOf(key, words.head, words.tail);
+        }
+        if (seen != seenEnd) ++seen;
+        if (slot != kNoSlot) found.set(slot, value);
     };
     // Every answer's objects are read from a tape: walked here, not through a call per field.
     if (!platform::JSONTape::forEachField(properties, visit)) properties.forEachField(visit);

@@ -75,12 +75,14 @@ private:
     // Applies a found value, a value the field cannot take counting as absent.
     static void apply(const MappingEntry& entry, ObjectMappingProtocol& object,
                       platform::JSONView value);
-    // The slot of a key, or kNoSlot.
-    uint32_t slotOf(std::string_view key) const;
+    // The slot of a key of those words (see keyWords() in the source), or kNoSlot.
+    [[gnu::noinline]] uint32_t slotOf(std::string_view key, uint64_t head, uint64_t tail) const;
     static bool writeNodes(const std::vector<TextNode>& nodes, const ObjectMappingProtocol& object,
                            JSONTextWriter& writer);
 
     Entries entries_;
+    // Tells this mapping's keys met on a thread from another's; copies share it, as their slots.
+    uint64_t id_ = 0;
     // In slot order.
     std::vector<KeySlot> keySlots_;
     // Open addressing over keySlots_ (kNoSlot where empty), at most a quarter full, so a key the

@@ -12,6 +12,9 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 using nlohmann::json;
 
@@ -470,6 +473,50 @@ TEST_P(Filling, AnObjectReadsNoKeyOfTheObjectFilledBeforeIt) {
     ASSERT_EQ(second.children->size(), 2u);
     EXPECT_EQ((*second.children)[0]->title, "c");
     EXPECT_EQ((*second.children)[1]->title, std::nullopt);
+}
+
+// Objects of one array mostly share their keys and order. Whatever keys the objects filled before
+// had, and in whatever order, an object reads as it does on a thread that filled nothing before,
+// and a subclass that maps the same keys elsewhere reads them into its own fields.
+TEST_P(Filling, AnObjectReadsTheSameWhateverTheObjectsFilledBeforeIt) {
+    std::string padding;
+    for (int i = 0; i < 34; ++i)
+        padding += R"("k)" + std::to_string(i) + R"(": 0, )";
+    const std::vector<std::string> objects = {
+        R"({"id": 1, "name": "a", "count": 3, "announcement_type": "Hire", "flag": true})",
+        R"({"id": 2, "name": "b", "count": 4, "announcement_type": "Search", "flag": false})",
+        R"({"count": 5, "id": 3, "flag": true, "name": "c"})",
+        R"({"id": 4, "nome": "d", "count": 6, "announcement_typo": "Hire", "flag": true})",
+        R"({"id": 5, "name": "e", "name": "f", "count": 7, "count": "x"})",
+        R"({"idx": 6, "names": "g", "cnt": 8})",
+        R"({"description": "about", "id": 7, "publishKey": "p", "keys": {"subscribeKey": "s"}})",
+        R"({"id": 8, "child": {"id": 9, "title": "t"}, "children": [{}, {"id": 9, "title": "u", "note": "v"}]})",
+        R"({"id": 10, "title": true, "note": 2})",
+        R"({"id\u0000": 11, "name": "nul"})",
+        "{" + padding + R"("name": "late", "count": 9})",
+        "{" + padding + R"("count": 10, "name": "later"})",
+        "{}"};
+    const auto read = [&](const std::string& text, auto record) {
+        record->fillWithProperties(readJSON(text));
+        return record->dictionaryRepresentation();
+    };
+    std::vector<std::pair<json, json>> alone;
+    for (const auto& object : objects) {
+        std::thread fresh([&] {
+            alone.emplace_back(read(object, std::make_shared<TestRecord>()),
+                               read(object, std::make_shared<TestSubRecord>()));
+        });
+        fresh.join();
+    }
+    for (const auto& before : objects) {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            read(before, std::make_shared<TestRecord>());
+            EXPECT_EQ(read(objects[i], std::make_shared<TestRecord>()), alone[i].first)
+                << before << " then " << objects[i];
+            EXPECT_EQ(read(objects[i], std::make_shared<TestSubRecord>()), alone[i].second)
+                << before << " then " << objects[i];
+        }
+    }
 }
 
 TEST(ObjectMappingLimits, AMappingOfMoreKeysThanItCanTrackIsRefusedWhenBuilt) {
