@@ -16,11 +16,15 @@ void ScreenFeed::refresh() {
     std::lock_guard lock(mutex_);
     if (!versions_.empty()) {
         const Version& last = versions_.back();
-        if (*last.pixels == *pixels && *last.dump == *dump) {
-            spare_ = std::move(pixels);
-            return;
+        // The dump is a few kilobytes, the picture megabytes: a list moved changes both, and the
+        // picture is compared only when the dump says nothing moved.
+        if (*last.dump == *dump) {
+            if (*last.pixels == *pixels) {
+                spare_ = std::move(pixels);
+                return;
+            }
+            dump = last.dump;
         }
-        if (*last.dump == *dump) dump = last.dump;
     }
     const uint64_t number = versions_.empty() ? 1 : versions_.back().number + 1;
     versions_.push_back({number, std::move(pixels), std::move(dump)});

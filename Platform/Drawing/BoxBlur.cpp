@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -98,6 +102,26 @@ void addRow(Sum* __restrict sum, const unsigned char* __restrict row, size_t cou
         sum[i] = static_cast<Sum>(sum[i] + row[i]);
 }
 
+#ifdef __SSE2__
+// Four rows of four 4-byte pixels to four rows of four, turned.
+inline void turnFour(const unsigned char* from, ptrdiff_t fromStride, unsigned char* to,
+                     ptrdiff_t toStride) {
+    const auto load = [&](int row) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + row * fromStride));
+    };
+    const __m128i r0 = load(0), r1 = load(1), r2 = load(2), r3 = load(3);
+    const __m128i low01 = _mm_unpacklo_epi32(r0, r1), low23 = _mm_unpacklo_epi32(r2, r3);
+    const __m128i high01 = _mm_unpackhi_epi32(r0, r1), high23 = _mm_unpackhi_epi32(r2, r3);
+    const auto store = [&](int row, __m128i value) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + row * toStride), value);
+    };
+    store(0, _mm_unpacklo_epi64(low01, low23));
+    store(1, _mm_unpackhi_epi64(low01, low23));
+    store(2, _mm_unpacklo_epi64(high01, high23));
+    store(3, _mm_unpackhi_epi64(high01, high23));
+}
+#endif
+
 // Pixel (x, y) of `from` to place y of row x of `to`, `bytes` each (`Bytes`, when not 0), a
 // square of pixels at a time so that both sides stay in the cache.
 template <size_t Bytes>
@@ -108,7 +132,25 @@ void turnPixels(const unsigned char* from, ptrdiff_t fromStride, unsigned char* 
         const int bottom = std::min(height, top + kSquare);
         for (int left = 0; left < width; left += kSquare) {
             const int right = std::min(width, left + kSquare);
-            for (int y = top; y < bottom; ++y) {
+            int y = top;
+#ifdef __SSE2__
+            if constexpr (Bytes == 4) {
+                // Four pixels of four rows turned in registers: a bar is turned twelve times a
+                // blur, and a pixel at a time took as long as the sums.
+                for (; y + 4 <= bottom; y += 4) {
+                    int x = left;
+                    for (; x + 4 <= right; x += 4)
+                        turnFour(from + y * fromStride + x * 4, fromStride,
+                                 to + x * toStride + y * 4, toStride);
+                    for (; x < right; ++x) {
+                        for (int k = y; k < y + 4; ++k)
+                            std::memcpy(to + x * toStride + k * 4, from + k * fromStride + x * 4,
+                                        4);
+                    }
+                }
+            }
+#endif
+            for (; y < bottom; ++y) {
                 const unsigned char* row = from + y * fromStride;
                 for (int x = left; x < right; ++x) {
                     unsigned char* place = to + x * toStride + static_cast<size_t>(y) * bytes;
