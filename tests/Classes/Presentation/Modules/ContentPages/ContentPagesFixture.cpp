@@ -1,6 +1,7 @@
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
 
 #include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
+#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/Authorization/QVAuthorizationService.h"
 #include "Classes/BusinessLogic/Services/Keychain/QVKeychainService.h"
@@ -54,7 +55,7 @@ ContentPagesFixture::ContentPagesFixture() {
     sampleServer->start();
     const auto api = sampleServer->apiBaseURL();
     setenv(QVAPIConfig::kBaseURLEnvironmentVariable, api.c_str(), 1);
-    const auto origin = api.substr(0, api.find("/api/v1/"));
+    origin = api.substr(0, api.find("/api/v1/"));
     setenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable, origin.c_str(), 1);
 
     // Each test starts a fresh server, so objects an earlier test cached (its bookmarks, its
@@ -114,7 +115,28 @@ void ContentPagesFixture::openFeed() {
     ASSERT_TRUE(feed);
     window = std::make_unique<presentationtest::NavigationWindow>(
         feed, std::make_shared<QVNavigationController>());
-    ASSERT_TRUE(waitFor([this] { return !feedObjectIDs().empty(); })) << "the feed shows no rows";
+    ASSERT_TRUE(waitFor([this] { return showsThisServersFeed(); }))
+        << "the feed shows no rows of this server's";
+}
+
+// The feed can first show an earlier test's rows, whose pictures lie on that test's stopped
+// server.
+bool ContentPagesFixture::showsThisServersFeed() const {
+    bool anyPicture = false;
+    for (const auto& section : feed->sectionItems()) {
+        for (const auto& cell : section->cellItems()) {
+            auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cell);
+            auto item = row ? std::dynamic_pointer_cast<QVFeedObject>(row->bookmarkObject())
+                            : nullptr;
+            if (!item) continue;
+            for (const auto& url : {item->imageURL, item->thumbnailURL}) {
+                if (!url) continue;
+                if (!url->absoluteString().starts_with(origin + "/")) return false;
+                anyPicture = true;
+            }
+        }
+    }
+    return anyPicture;
 }
 
 bool ContentPagesFixture::waitForFeedRowsOf(const std::string& prefix) {

@@ -35,7 +35,7 @@ protected:
     ContentPagesFixture();
     ~ContentPagesFixture() override;
 
-    // Shows the feed and waits for its rows.
+    // Shows the feed and waits for this server's rows.
     void openFeed();
     // Taps the feed row whose object has the id; false when no such row is on screen.
     bool tapFeedRow(const std::string& uniqueID);
@@ -55,9 +55,13 @@ protected:
     bool tapLinkInLabel(const std::shared_ptr<platform::Label>& label,
                         const std::function<bool(const platform::URL&)>& wanted);
     bool waitFor(const std::function<bool()>& condition);
+    // Whether the feed's rows, those with pictures, are this test's server's.
+    bool showsThisServersFeed() const;
 
     std::filesystem::path folder;
     std::unique_ptr<server::SampleServer> sampleServer;
+    // The sample server's "http://127.0.0.1:port".
+    std::string origin;
     // The application holds its delegate weakly; the delegate holds the window with landing.
     std::shared_ptr<QVAppDelegate> delegate;
     std::shared_ptr<QVServicesAssembly> services;
