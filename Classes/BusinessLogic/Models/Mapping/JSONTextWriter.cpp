@@ -130,10 +130,10 @@ constexpr size_t kMaxIntegerLength = 20;
 JSONTextWriter::JSONTextWriter() : JSONTextWriter(std::string()) {}
 
 JSONTextWriter::JSONTextWriter(std::string buffer) : buffer_(std::move(buffer)) {
-    // Most archives fit, so the text grows once or not at all; a buffer handed back keeps its
-    // storage, and only this much of it is filled before use.
-    buffer_.clear();
-    buffer_.resize(512);
+    // Most archives fit, so the text grows once or not at all. A buffer handed back keeps its
+    // storage and its old text, which is only room here: the size grows to the storage, so only
+    // the bytes past the old text are filled before use.
+    buffer_.resize(std::max<size_t>(buffer_.capacity(), 512));
 }
 
 std::string JSONTextWriter::quoted(std::string_view text) {
