@@ -131,9 +131,8 @@ JSONTextWriter::JSONTextWriter() : JSONTextWriter(std::string()) {}
 
 JSONTextWriter::JSONTextWriter(std::string buffer) : buffer_(std::move(buffer)) {
     // Most archives fit, so the text grows once or not at all. A buffer handed back keeps its
-    // storage and its old text, which is only room here: the size grows to the storage, so only
-    // the bytes past the old text are filled before use.
-    buffer_.resize(std::max<size_t>(buffer_.capacity(), 512));
+    // old text, which is only room here, so at most the bytes past it are filled before use.
+    if (buffer_.size() < 512) buffer_.resize(512);
 }
 
 std::string JSONTextWriter::quoted(std::string_view text) {
