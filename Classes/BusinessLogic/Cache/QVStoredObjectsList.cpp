@@ -23,9 +23,14 @@ QVStoredObjectsList::read(const std::string& identifier,
     if (!head) return nullptr;
     auto list = std::make_shared<QVStoredObjectsList>(identifier, cache);
     list->head_ = head;
+    const int64_t chunks = head->chunkCount.value_or(0);
+    if (chunks == 0 && head->identifiers) {
+        list->keysInHead_ = true;
+        list->headCount_ = head->identifiers->size();
+        return list;
+    }
     list->keys_ = head->identifiers.value_or(std::vector<std::string>());
     list->headCount_ = list->keys_.size();
-    const int64_t chunks = head->chunkCount.value_or(0);
     if (chunks < 0 || static_cast<uint64_t>(chunks) > kMaximumChunkCount) {
         list->irregular_ = true;
     } else {
@@ -61,15 +66,28 @@ bool QVStoredObjectsList::isCurrent() const {
     return head_ && cache_->objectForKey(headKey(identifier_), decode) == head_;
 }
 
+const std::vector<std::string>& QVStoredObjectsList::keys() const {
+    return keysInHead_ ? *head_->identifiers : keys_;
+}
+
 platform::ObjectCache::Entries QVStoredObjectsList::replace(std::vector<std::string> keys) {
-    keys_ = std::move(keys);
-    headCount_ = keys_.size();
+    keys_.clear();
+    headCount_ = keys.size();
     keySet_.reset();
     irregular_ = false;
-    return writeHead(0);
+    auto entries = writeHead(0, std::move(keys));
+    keysInHead_ = true;
+    return entries;
+}
+
+void QVStoredObjectsList::takeKeysFromHead() {
+    if (!keysInHead_) return;
+    keys_ = *head_->identifiers;
+    keysInHead_ = false;
 }
 
 platform::ObjectCache::Entries QVStoredObjectsList::append(const std::vector<std::string>& keys) {
+    takeKeysFromHead();
     if (!keySet_) keySet_.emplace(keys_.begin(), keys_.end());
     std::vector<std::string> added;
     for (const auto& key : keys) {
@@ -90,14 +108,16 @@ platform::ObjectCache::Entries QVStoredObjectsList::append(const std::vector<std
     for (size_t index = firstTouched; index < chunks; ++index)
         entries.push_back({chunkKey(identifier_, index), chunk(index)});
     if (chunks != chunksBefore) {
-        auto head = writeHead(chunks);
+        auto head = writeHead(
+            chunks, std::vector<std::string>(
+                        keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(headCount_)));
         entries.insert(entries.end(), head.begin(), head.end());
     }
     return entries;
 }
 
 size_t QVStoredObjectsList::chunkCount() const {
-    return (keys_.size() - headCount_ + kChunkSize - 1) / kChunkSize;
+    return (keys().size() - headCount_ + kChunkSize - 1) / kChunkSize;
 }
 
 std::shared_ptr<QVObjectsList> QVStoredObjectsList::chunk(size_t index) const {
@@ -110,12 +130,12 @@ std::shared_ptr<QVObjectsList> QVStoredObjectsList::chunk(size_t index) const {
     return chunk;
 }
 
-platform::ObjectCache::Entries QVStoredObjectsList::writeHead(size_t chunks) {
+platform::ObjectCache::Entries
+QVStoredObjectsList::writeHead(size_t chunks, std::vector<std::string> identifiers) {
     // A new head each time: the one read earlier may be in other hands.
     auto head = std::make_shared<QVObjectsList>();
     head->uniqueID = identifier_;
-    head->identifiers = std::vector<std::string>(
-        keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(headCount_));
+    head->identifiers = std::move(identifiers);
     if (chunks > 0) head->chunkCount = static_cast<int64_t>(chunks);
     head_ = head;
     return {{headKey(identifier_), std::move(head)}};

@@ -35,7 +35,7 @@ public:
 
     // False once anything else has replaced or removed the stored head (emptying the cache does).
     bool isCurrent() const;
-    const std::vector<std::string>& keys() const { return keys_; }
+    const std::vector<std::string>& keys() const;
 
     // The entries that store the list changed so, to be written with its members.
     platform::ObjectCache::Entries replace(std::vector<std::string> keys);
@@ -45,12 +45,16 @@ public:
 private:
     size_t chunkCount() const;
     std::shared_ptr<QVObjectsList> chunk(size_t index) const;
-    platform::ObjectCache::Entries writeHead(size_t chunks);
+    platform::ObjectCache::Entries writeHead(size_t chunks, std::vector<std::string> identifiers);
+    void takeKeysFromHead();
 
     std::string identifier_;
     std::shared_ptr<platform::ObjectCache> cache_;
     std::shared_ptr<QVObjectsList> head_;
     std::vector<std::string> keys_;
+    // The list is the head's identifiers alone, kept there rather than copied: a list replaced or
+    // read whole holds each key once. The head is never changed once made, so it can be shared.
+    bool keysInHead_ = false;
     size_t headCount_ = 0;
     // The keys as a set, made by the first append: a list only replaced and read needs none.
     std::optional<std::unordered_set<std::string>> keySet_;

@@ -130,10 +130,9 @@ constexpr size_t kMaxIntegerLength = 20;
 JSONTextWriter::JSONTextWriter() : JSONTextWriter(std::string()) {}
 
 JSONTextWriter::JSONTextWriter(std::string buffer) : buffer_(std::move(buffer)) {
-    // Most archives fit, so the text grows once or not at all; a buffer handed back keeps its
-    // storage, and only this much of it is filled before use.
-    buffer_.clear();
-    buffer_.resize(512);
+    // Most archives fit, so the text grows once or not at all. A buffer handed back keeps its
+    // old text, which is only room here, so at most the bytes past it are filled before use.
+    if (buffer_.size() < 512) buffer_.resize(512);
 }
 
 std::string JSONTextWriter::quoted(std::string_view text) {
