@@ -126,8 +126,8 @@ bool ContentPagesFixture::showsThisServersFeed() const {
     for (const auto& section : feed->sectionItems()) {
         for (const auto& cell : section->cellItems()) {
             auto row = std::dynamic_pointer_cast<QVActionableTableViewCellItem>(cell);
-            auto item = row ? std::dynamic_pointer_cast<QVFeedObject>(row->bookmarkObject())
-                            : nullptr;
+            auto item =
+                row ? std::dynamic_pointer_cast<QVFeedObject>(row->bookmarkObject()) : nullptr;
             if (!item) continue;
             for (const auto& url : {item->imageURL, item->thumbnailURL}) {
                 if (!url) continue;
