@@ -64,17 +64,17 @@ bool sameRow(const platform::PixelBuffer& a, int ya, const platform::PixelBuffer
 }
 
 // The shift most changed rows agree on, from rows that are unlike their neighbours; 0 for none.
-int likelyShift(const Rows& before, const Rows& after, int height,
+int likelyShift(const std::vector<size_t>& before, const std::vector<size_t>& after,
                 const std::vector<int>& changed) {
     std::unordered_map<size_t, std::vector<int>> rowsByHash;
-    rowsByHash.reserve(size_t(height));
-    for (int y = 0; y < height; ++y) {
-        auto& rows = rowsByHash[before.hash(y)];
-        if (rows.size() <= kMaxLookalikes) rows.push_back(y);
+    rowsByHash.reserve(before.size());
+    for (size_t y = 0; y < before.size(); ++y) {
+        auto& rows = rowsByHash[before[y]];
+        if (rows.size() <= kMaxLookalikes) rows.push_back(int(y));
     }
     std::map<int, int> votes;
     for (int y : changed) {
-        const auto found = rowsByHash.find(after.hash(y));
+        const auto found = rowsByHash.find(after[size_t(y)]);
         if (found == rowsByHash.end() || found->second.size() > kMaxLookalikes) continue;
         for (int source : found->second) {
             if (source != y) ++votes[y - source];
@@ -112,8 +112,10 @@ void joinNearest(std::vector<FrameDelta::Rect>& bands) {
 } // namespace
 
 FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
-                               const platform::PixelBuffer& after) {
+                               const platform::PixelBuffer& after, const RowHashes* beforeHashes,
+                               RowHashes* afterHashes) {
     FrameDelta delta;
+    if (afterHashes) afterHashes->rows.clear();
     const int width = after.width();
     const int height = after.height();
     if (width == 0 || height == 0) return delta;
@@ -138,11 +140,27 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
         left = std::min(left, first);
         right = std::max(right, last + 1);
     }
-    if (changed.empty()) return delta;
+    if (changed.empty()) {
+        if (afterHashes && beforeHashes) *afterHashes = *beforeHashes;
+        return delta;
+    }
 
     const Rows oldRows(*before, left, right);
     const Rows newRows(after, left, right);
-    const int shift = likelyShift(oldRows, newRows, height, changed);
+    std::vector<size_t> oldHashes;
+    if (beforeHashes && beforeHashes->left == left && beforeHashes->right == right &&
+        beforeHashes->rows.size() == size_t(height)) {
+        oldHashes = beforeHashes->rows;
+    } else {
+        oldHashes.resize(size_t(height));
+        for (int y = 0; y < height; ++y)
+            oldHashes[size_t(y)] = oldRows.hash(y);
+    }
+    // A row left as it was hashes as it did.
+    std::vector<size_t> newHashes = oldHashes;
+    for (int y : changed)
+        newHashes[size_t(y)] = newRows.hash(y);
+    const int shift = likelyShift(oldHashes, newHashes, changed);
     // Rows the move brings in right; the rest of the changed rows are sent as new pixels.
     std::vector<char> moved(size_t(height), 0);
     int firstMoved = height;
@@ -181,5 +199,6 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
         i = j + 1;
     }
     joinNearest(delta.patches);
+    if (afterHashes) *afterHashes = {left, right, std::move(newHashes)};
     return delta;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -29,8 +30,20 @@ struct FrameDelta {
     std::vector<Move> moves;
     std::vector<Rect> patches;
 
+    // What tells a picture's rows apart between columns `left` and `right`. A dragged list makes
+    // a new picture every frame: kept with it, they spare hashing it again as the next old one.
+    struct RowHashes {
+        int left = 0;
+        int right = 0;
+        std::vector<size_t> rows;
+    };
+
     bool empty() const { return moves.empty() && patches.empty(); }
 
+    // `beforeHashes`, when given, are those of `before`; `afterHashes`, when given, receives
+    // those of `after` (no rows when there was nothing to compare).
     static FrameDelta between(const platform::PixelBuffer* before,
-                              const platform::PixelBuffer& after);
+                              const platform::PixelBuffer& after,
+                              const RowHashes* beforeHashes = nullptr,
+                              RowHashes* afterHashes = nullptr);
 };

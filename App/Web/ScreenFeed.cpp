@@ -1,6 +1,5 @@
 #include "App/Web/ScreenFeed.h"
 
-#include "App/Web/FrameDelta.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/UI/ScreenDump.h"
 
@@ -61,6 +60,7 @@ std::optional<ScreenFeed::Frame> ScreenFeed::frameAfter(uint64_t version, const 
                                                         double timeoutSeconds,
                                                         const Ended& ended) const {
     std::optional<Version> from;
+    std::shared_ptr<const FrameDelta::RowHashes> fromHashes;
     Version to;
     {
         std::unique_lock lock(mutex_);
@@ -75,17 +75,20 @@ std::optional<ScreenFeed::Frame> ScreenFeed::frameAfter(uint64_t version, const 
         to = versions_.back();
         if (shown && shown->version == version) {
             from = Version{shown->version, shown->pixels, shown->dump};
+            fromHashes = shown->rowHashes;
         } else {
             for (const auto& held : versions_) {
                 if (held.number == version) from = held;
             }
         }
     }
-    const auto delta = FrameDelta::between(from ? from->pixels.get() : nullptr, *to.pixels);
+    auto toHashes = std::make_shared<FrameDelta::RowHashes>();
+    const auto delta = FrameDelta::between(from ? from->pixels.get() : nullptr, *to.pixels,
+                                           fromHashes.get(), toHashes.get());
     std::optional<std::string> dump;
     if (!from || *from->dump != *to.dump) dump = *to.dump;
     return Frame{to.number, FrameMessage::encode(to.number, screen_, dump, delta, *to.pixels),
-                 to.pixels, to.dump};
+                 to.pixels, to.dump, std::move(toHashes)};
 }
 
 std::optional<std::string> ScreenFeed::png() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Web/FrameDelta.h"
 #include "App/Web/FrameMessage.h"
 #include "Platform/Drawing/PixelBuffer.h"
 
@@ -46,6 +47,8 @@ public:
         std::string message;
         std::shared_ptr<const platform::PixelBuffer> pixels;
         std::shared_ptr<const std::string> dump;
+        // Those of `pixels`, for the frame that follows.
+        std::shared_ptr<const FrameDelta::RowHashes> rowHashes;
     };
     // The frame message that brings a page to the latest version, once there is one newer than
     // `version` (0: nothing yet): what changed since `shown`, the frame the page painted last,

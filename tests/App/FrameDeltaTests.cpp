@@ -124,6 +124,30 @@ TEST(FrameDelta, AMovedRowChangedInOnePixelStillArrivesRight) {
     }
 }
 
+// A page follows a list as it is dragged, each picture's row hashes kept for the next; a change
+// in a few columns, or a picture equal to the last, comes between. Each step is what it is without
+// hashes kept.
+TEST(FrameDelta, RowHashesKeptFromTheLastPictureGiveTheSameDelta) {
+    std::vector<PixelBuffer> pictures;
+    for (int offset : {0, 6, 12, 12, 12, 12, 40, 34})
+        pictures.push_back(screen(offset));
+    for (int y = 700; y < 760; ++y)
+        for (int x = 100; x < 300; ++x)
+            pictures[3].data()[size_t(y) * kWidth + x] = 0xff00ff00u;
+    FrameDelta::RowHashes kept;
+    FrameDelta::between(nullptr, pictures[0], nullptr, &kept);
+    for (size_t i = 1; i < pictures.size(); ++i) {
+        SCOPED_TRACE(i);
+        FrameDelta::RowHashes next;
+        const FrameDelta delta = FrameDelta::between(&pictures[i - 1], pictures[i], &kept, &next);
+        const FrameDelta fresh = FrameDelta::between(&pictures[i - 1], pictures[i]);
+        EXPECT_EQ(delta.moves, fresh.moves);
+        EXPECT_EQ(delta.patches, fresh.patches);
+        EXPECT_EQ(applied(pictures[i - 1], delta, pictures[i]), pictures[i]);
+        kept = std::move(next);
+    }
+}
+
 // Rows changed here and there (hairlines, a badge, a bar) come as a few patches, the nearest
 // joined, not as a picture for every band.
 TEST(FrameDelta, ScatteredChangesComeAsAFewPatchesTheNearestJoined) {

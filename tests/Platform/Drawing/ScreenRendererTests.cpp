@@ -8,6 +8,7 @@
 #include "Platform/UI/AlertView.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/Layer.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TextField.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using drawtest::at;
@@ -75,6 +77,37 @@ TEST_F(ScreenTest, DrawsTheWindowsAtTheScreensSizeAndScale) {
 
     window->setHidden(true);
     EXPECT_EQ(at(ScreenRenderer::renderScreen(), 187, 400), kBlack);
+}
+
+// A picture drawn over an old one is the picture drawn afresh, whether or not a view's opaque
+// background covers the whole screen (the black beneath is then left out).
+TEST_F(ScreenTest, APictureDrawnOverAnOldOneIsTheSameAsAFreshOne) {
+    const struct {
+        const char* name;
+        void (*shape)(platform::View& sheet);
+    } cases[] = {
+        {"covering", [](platform::View&) {}},
+        {"inset",
+         [](platform::View& sheet) {
+             sheet.setFrame({0.25, 0, 375, 667});
+         }},
+        {"rounded", [](platform::View& sheet) { sheet.layer()->setCornerRadius(12); }},
+        {"translucent", [](platform::View& sheet) { sheet.setAlpha(0.5); }},
+        {"hidden", [](platform::View& sheet) { sheet.setHidden(true); }},
+    };
+    controller->view()->setBackgroundColor(std::nullopt);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto sheet = std::make_shared<platform::View>(Rect{0, 0, 375, 667});
+        sheet->setBackgroundColor(Color{0, 0, 1, 1});
+        test.shape(*sheet);
+        controller->view()->addSubview(sheet);
+        platform::PixelBuffer old(750, 1334);
+        std::fill(old.data(), old.data() + size_t(750) * 1334, 0xff00ff00u);
+        ScreenRenderer::renderScreen(old);
+        EXPECT_EQ(old, ScreenRenderer::renderScreen());
+        sheet->removeFromSuperview();
+    }
 }
 
 TEST_F(ScreenTest, StatusBarFollowsTheStyleAndCanBeHidden) {
