@@ -75,7 +75,7 @@ std::optional<QVError> ObjectCacheDatabase::readValuesForKeys(
     for (size_t start = 0; start < keys.size() && !error; start += kMaxRowsPerStatement) {
         const size_t count = std::min(kMaxRowsPerStatement, keys.size() - start);
         const size_t rows = std::bit_ceil(count);
-        auto* select = statement(selects_, rows, error);
+        auto* select = selectStatement(rows, error);
         if (!select) break;
         select->reset();
         for (size_t i = 0; i < count; ++i)
@@ -102,7 +102,7 @@ ObjectCacheDatabase::setValues(std::span<const std::string_view> keys,
     for (size_t start = 0; start < keys.size();) {
         // Whole runs of the largest size, then the rest in falling powers of two.
         const size_t count = std::bit_floor(std::min(kMaxRowsPerStatement, keys.size() - start));
-        auto* insert = statement(inserts_, count, error);
+        auto* insert = insertStatement(count, error);
         if (!insert) return error;
         // Reset first: it lets go of the texts of the last run before they change.
         insert->reset();
@@ -118,22 +118,27 @@ ObjectCacheDatabase::setValues(std::span<const std::string_view> keys,
     return transaction.commit();
 }
 
-Statement* ObjectCacheDatabase::statement(Statements& statements, size_t rows,
-                                          std::optional<QVError>& error) {
-    auto& slot = statements[static_cast<size_t>(std::countr_zero(rows))];
-    if (slot) return slot.get();
-    // A select walks the asked keys (CROSS JOIN keeps them the outer loop) and finds each through
-    // the key's index: no table of them to build, and each row says which key it answers.
+Statement* ObjectCacheDatabase::selectStatement(size_t rows, std::optional<QVError>& error) {
+    auto& slot = selects_[static_cast<size_t>(std::countr_zero(rows))];
+    // It walks the asked keys (CROSS JOIN keeps them the outer loop) and finds each through the
+    // key's index: no table of them to build, and each row says which key it answers.
+    if (!slot)
+        slot = database_->prepare(
+            "SELECT asked.column1, objects.value FROM (VALUES " + numberedKeys(rows) +
+                ") AS asked CROSS JOIN objects ON objects.key = asked.column2",
+            error);
+    return slot.get();
+}
+
+Statement* ObjectCacheDatabase::insertStatement(size_t rows, std::optional<QVError>& error) {
+    auto& slot = inserts_[static_cast<size_t>(std::countr_zero(rows))];
     // A key stored again keeps its row and only its value is rewritten: a replace would delete
     // the row and its key's index entry and insert both anew. Rows of one insert go in order,
     // so a later one for a key wins.
-    slot = database_->prepare(
-        &statements == &selects_
-            ? "SELECT asked.column1, objects.value FROM (VALUES " + numberedKeys(rows) +
-                  ") AS asked CROSS JOIN objects ON objects.key = asked.column2"
-            : "INSERT INTO objects (key, value) VALUES " + keysAndValues(rows) +
-                  " ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-        error);
+    if (!slot)
+        slot = database_->prepare("INSERT INTO objects (key, value) VALUES " + keysAndValues(rows) +
+                                      " ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                                  error);
     return slot.get();
 }
 

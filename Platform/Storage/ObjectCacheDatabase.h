@@ -48,8 +48,10 @@ private:
 
     ObjectCacheDatabase() = default;
     [[nodiscard]] std::optional<QVError> run(Statement& statement);
-    // The statement of `statements` for `rows` rows (a power of two), prepared on first use.
-    Statement* statement(Statements& statements, size_t rows, std::optional<QVError>& error);
+    // The statements reading `rows` keys and writing `rows` entries (a power of two), each
+    // prepared on first use.
+    Statement* selectStatement(size_t rows, std::optional<QVError>& error);
+    Statement* insertStatement(size_t rows, std::optional<QVError>& error);
 
     std::shared_ptr<Database> database_;
     Statements selects_;
