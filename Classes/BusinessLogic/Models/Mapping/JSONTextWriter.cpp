@@ -1,4 +1,6 @@
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
+
+#include "Classes/BusinessLogic/Models/Mapping/WordAt.h"
 #include "Platform/Foundation/JSON.h"
 
 #include <algorithm>
@@ -62,8 +64,7 @@ const char* escape(unsigned char c) {
 bool plainBytes(const char* bytes) {
     constexpr uint64_t kOnes = 0x0101010101010101ULL;
     constexpr uint64_t kHighs = 0x8080808080808080ULL;
-    uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
+    const auto word = wordAt<uint64_t>(bytes);
     const auto hasZero = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
     const uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
     return ((word & kHighs) | control | hasZero(word ^ (kOnes * '"')) |

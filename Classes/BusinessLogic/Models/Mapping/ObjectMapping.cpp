@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/JSONTextWriter.h"
 #include "Classes/BusinessLogic/Models/Mapping/MappingEntry.h"
+#include "Classes/BusinessLogic/Models/Mapping/WordAt.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONTape.h"
 
@@ -9,7 +10,6 @@
 #include <array>
 #include <atomic>
 #include <bit>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,12 +21,6 @@ constexpr uint32_t kNoSlot = UINT32_MAX;
 // The most first key path components one mapping reads, far beyond any class's; a mapping with
 // more throws std::logic_error when it is built.
 constexpr size_t kMaxKeys = 256;
-
-template <class Word> Word wordAt(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
 
 // Keys are short names. With its length, a key of up to 16 bytes is told by two words: its
 // first and last 8 bytes (overlapping below 16), or below 8 its first and last 4, or below 4 its

@@ -1,9 +1,10 @@
 #include "Classes/BusinessLogic/Models/Mapping/ServerDateText.h"
 
+#include "Classes/BusinessLogic/Models/Mapping/WordAt.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -27,12 +28,6 @@ constexpr DateWordShape dateWordShape(std::string_view shape) {
         word.separators |= uint64_t{static_cast<unsigned char>(shape[i])} << (8 * i);
         word.zeros |= uint64_t{'0'} << (8 * i);
     }
-    return word;
-}
-
-template <class Word> Word dateWordAt(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
     return word;
 }
 
@@ -82,9 +77,9 @@ std::optional<QVDate> ServerDateText::parse(std::string_view text) {
     static constexpr DateWordShape kDate = dateWordShape("dddd-dd-");
     static constexpr DateWordShape kTime = dateWordShape("ddTdd:dd");
     static constexpr DateWordShape kSeconds = dateWordShape(":ddZ");
-    if (!hasDateWordShape(dateWordAt<uint64_t>(bytes), kDate) ||
-        !hasDateWordShape(dateWordAt<uint64_t>(bytes + 8), kTime) ||
-        !hasDateWordShape(dateWordAt<uint32_t>(bytes + 16), kSeconds))
+    if (!hasDateWordShape(wordAt<uint64_t>(bytes), kDate) ||
+        !hasDateWordShape(wordAt<uint64_t>(bytes + 8), kTime) ||
+        !hasDateWordShape(wordAt<uint32_t>(bytes + 16), kSeconds))
         return std::nullopt;
     const int year =
         static_cast<int>(serverDateTwoDigits(bytes) * 100 + serverDateTwoDigits(bytes + 2));
