@@ -138,6 +138,9 @@ BENCHMARK(BM_RawSQLiteListWriteRead)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 void BM_ObjectCacheListWriteRead(benchmark::State& state) {
     const qvbench::CountingAllocations counting;
     qvbench::temporaryHome();
+    // Other benchmarks in the process leave their objects in the shared cache; the plain stores
+    // hold only the list, so the cache starts from the same.
+    platform::ObjectCache::shared()->removeAllObjects();
     std::array<RawListStore, 2> raw = {RawListStore(false), RawListStore(true)};
     std::array<Clock::duration, 2> rawTimed{};
     Clock::duration timed{};
