@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <new>
+#include <utility>
 
 namespace platform {
 
@@ -31,6 +32,13 @@ template <class T> struct ThreadBlockAllocator {
         return static_cast<T*>(ThreadBlockArena::allocate(count * sizeof(T)));
     }
     void deallocate(T* memory, std::size_t) noexcept { ThreadBlockArena::deallocate(memory); }
+
+    // Made with no arguments, an object is default-initialised, not zeroed first and then
+    // initialised: models are hundreds of bytes, and each field has its own initialiser.
+    template <class U> void construct(U* object) { ::new (static_cast<void*>(object)) U; }
+    template <class U, class... Args> void construct(U* object, Args&&... args) {
+        ::new (static_cast<void*>(object)) U(std::forward<Args>(args)...);
+    }
 
     template <class U> bool operator==(const ThreadBlockAllocator<U>&) const noexcept {
         return true;
