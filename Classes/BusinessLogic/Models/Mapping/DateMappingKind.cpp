@@ -26,6 +26,16 @@ std::optional<DateMappingKind::Value> DateMappingKind::read(std::string_view,
     return Value(*date);
 }
 
+void DateMappingKind::assign(Value& field, platform::JSONView value) const {
+    if (serverFormat_ && value.isString()) {
+        if (const auto date = ServerDateText::parse(value.string())) {
+            field = *date;
+            return;
+        }
+    }
+    if (auto date = read({}, value)) field = *date;
+}
+
 bool DateMappingKind::write(const Value& value, nlohmann::json& out) const {
     if (!value) return false;
     out = text(*value);

@@ -27,6 +27,8 @@ public:
     explicit DateMappingKind(std::string_view format);
 
     std::optional<Value> read(std::string_view keyPath, platform::JSONView value) const;
+    // As read(), straight into the field: every object of an answer carries dates.
+    void assign(Value& field, platform::JSONView value) const;
     bool write(const Value& value, nlohmann::json& out) const;
     bool writeText(const Value& value, JSONTextWriter& writer) const;
 

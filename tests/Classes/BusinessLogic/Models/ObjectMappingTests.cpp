@@ -1,7 +1,9 @@
 #include "tests/Classes/BusinessLogic/Models/MappingTestModels.h"
 
+#include "Classes/BusinessLogic/Models/Mapping/DateMappingKind.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
+#include "Classes/BusinessLogic/Models/Mapping/ServerDateText.h"
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONParser.h"
@@ -221,6 +223,42 @@ TEST(DateKinds, LeaveTheFieldForYearsADateCannotHold) {
                        {"\"2262-01-01\"", mappingDate(9'214'646'400)},
                        {"\"2263-01-01\"", start},
                        {"\"9999-12-31\"", start}});
+}
+
+// A member field takes its date in place; a field behind a setter takes what read() gives. Both
+// end the same from an empty field and from one that held a date, with each pattern.
+TEST(DateKinds, FillTheFieldInPlaceAsThroughTheirReadValue) {
+    const std::vector<std::string> texts = {"\"2017-03-01T10:20:30Z\"",
+                                            "\"2199-12-31T23:59:59Z\"",
+                                            "\"1899-12-31T23:59:59Z\"",
+                                            "\"1678-01-01T00:00:00Z\"",
+                                            "\"2017-02-29T10:20:30Z\"",
+                                            "\"2017-03-01T24:00:00Z\"",
+                                            "\"2017-03-01\"",
+                                            "\"2017-03-01T10:20:30.5Z\"",
+                                            "\"\"",
+                                            "1488363630",
+                                            "true",
+                                            "null",
+                                            "{}"};
+    for (const auto format : {ServerDateText::kFormat, std::string_view("yyyy-MM-dd")}) {
+        const DateMappingKind kind(format);
+        for (const auto reader : qvtest::kJSONReaders) {
+            qvtest::JSONTexts values(reader);
+            for (const auto& start : {Date(), mappingDate(1'000'000'000)}) {
+                for (const auto& text : texts) {
+                    SCOPED_TRACE(testing::Message() << format << " " << reader << " " << text);
+                    const auto value = values.read(text);
+                    ASSERT_TRUE(value);
+                    Date throughRead = start;
+                    if (auto read = kind.read({}, *value)) throughRead = *read;
+                    Date inPlace = start;
+                    kind.assign(inPlace, *value);
+                    EXPECT_EQ(inPlace, throughRead);
+                }
+            }
+        }
+    }
 }
 
 TEST(DateKinds, WriteWithTheirOwnPatternWhateverTheProcessTimeZone) {
