@@ -12,6 +12,7 @@
 namespace platform {
 
 struct JSONDocument::Storage {
+    // Held through a pointer: a moved-from simdjson document still claims its old capacity.
     std::unique_ptr<simdjson::dom::document> tape;
     simdjson::dom::element root;
     // The document as nlohmann's parser read it, where simdjson refused it.
@@ -21,20 +22,20 @@ struct JSONDocument::Storage {
 namespace {
 
 // Set once this thread's spare is destroyed. A document that goes after it, one kept in a static
-// or in a thread_local made before the spare, frees its own tape: the spare is no longer there
+// or in a thread_local made before the spare, frees its own storage: the spare is no longer there
 // to take it.
-thread_local bool tSpareTapeGone = false;
+thread_local bool tSpareStorageGone = false;
 
-// The tape of the last document freed on this thread, the largest so far, for the next parse:
-// a page's tape is several times its size, and allocating it afresh for each answer costs more
-// than the parse.
-struct SpareTape {
-    // Held through a pointer: a moved-from simdjson document still claims its old capacity.
-    std::unique_ptr<simdjson::dom::document> tape;
+// The storage of the last document freed on this thread, the one with the largest tape so far,
+// for the next parse: a page's tape is several times its size, and allocating it afresh for each
+// answer costs more than the parse; the cache parses hundreds of small archives in a row, for
+// which even the storage's own allocation counts.
+struct SpareStorage {
+    std::unique_ptr<JSONDocument::Storage> storage;
 
-    ~SpareTape() { tSpareTapeGone = true; }
+    ~SpareStorage() { tSpareStorageGone = true; }
 };
-thread_local SpareTape tSpareTape;
+thread_local SpareStorage tSpareStorage;
 
 // The length of the JSON number at the start of `text`, or 0 when there is none.
 size_t numberLength(std::string_view text) {
@@ -121,16 +122,16 @@ std::optional<JSONDocument> JSONDocument::parse(std::string_view bytes, size_t r
     thread_local simdjson::dom::parser limitedParser;
     thread_local simdjson::dom::parser deepParser;
     auto& parser = parserDepth == simdjson::DEFAULT_MAX_DEPTH ? deepParser : limitedParser;
-    // Made first, so that whatever the outcome the tape goes back to the spare.
-    JSONDocument document(std::make_unique<Storage>());
+    // Made first, so that whatever the outcome the storage goes back to the spare.
+    JSONDocument document(!tSpareStorageGone && tSpareStorage.storage
+                              ? std::move(tSpareStorage.storage)
+                              : std::make_unique<Storage>());
     auto& storage = *document.storage_;
     auto error = simdjson::DEPTH_ERROR;
     if (parserDepth > 0 && (parser.max_depth() == parserDepth ||
                             parser.allocate(std::max(bytes.size(), parser.capacity()),
                                             parserDepth) == simdjson::SUCCESS)) {
-        storage.tape = !tSpareTapeGone && tSpareTape.tape
-                           ? std::move(tSpareTape.tape)
-                           : std::make_unique<simdjson::dom::document>();
+        if (!storage.tape) storage.tape = std::make_unique<simdjson::dom::document>();
         error = parser
                     .parse_into_document(*storage.tape, bytes.data(), bytes.size(),
                                          readable < simdjson::SIMDJSON_PADDING)
@@ -150,9 +151,12 @@ JSONDocument::JSONDocument(std::unique_ptr<Storage> storage) : storage_(std::mov
 JSONDocument::JSONDocument(JSONDocument&&) noexcept = default;
 JSONDocument& JSONDocument::operator=(JSONDocument&&) noexcept = default;
 JSONDocument::~JSONDocument() {
-    if (!storage_ || !storage_->tape || tSpareTapeGone) return;
-    auto& spare = tSpareTape.tape;
-    if (!spare || storage_->tape->capacity() > spare->capacity()) spare = std::move(storage_->tape);
+    if (!storage_ || !storage_->tape || tSpareStorageGone) return;
+    auto& spare = tSpareStorage.storage;
+    if (spare && storage_->tape->capacity() <= spare->tape->capacity()) return;
+    storage_->root = {};
+    storage_->tree.reset();
+    spare = std::move(storage_);
 }
 
 nlohmann::json JSONDocument::takeJSON() && {

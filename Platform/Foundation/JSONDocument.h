@@ -45,9 +45,10 @@ public:
     // parse, whose documents may be too deep to copy recursively.
     nlohmann::json takeJSON() &&;
 
-private:
+    // Named outside only by the thread's spare, which keeps one for the next parse.
     struct Storage;
 
+private:
     explicit JSONDocument(std::unique_ptr<Storage> storage);
     // `readable` is how many bytes past the end may be read, whatever they hold.
     static std::optional<JSONDocument> parse(std::string_view bytes, size_t readable,

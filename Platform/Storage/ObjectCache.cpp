@@ -166,6 +166,13 @@ std::vector<ObjectCache::Object> ObjectCache::read(const std::vector<std::string
             slot = &found->second;
         }
         if (!objects[i]) {
+            // A list's members are mostly cold together: room for the rest at once, rather than
+            // growing; a read of held objects makes none.
+            if (coldKeys.empty()) {
+                coldKeys.reserve(keys.size() - i);
+                coldIndexes.reserve(keys.size() - i);
+                coldSlots.reserve(keys.size() - i);
+            }
             coldKeys.push_back(keys[i]);
             coldIndexes.push_back(i);
             coldSlots.push_back(slot);

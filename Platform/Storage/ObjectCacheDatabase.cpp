@@ -97,8 +97,17 @@ ObjectCacheDatabase::setValues(std::span<const std::string_view> keys,
     std::optional<QVError> error;
     Transaction transaction(*database_, error);
     if (error) return error;
-    // The texts of one statement's rows, each kept from run to run.
-    std::vector<std::string> values(std::min(kMaxRowsPerStatement, keys.size()));
+    if (values_.size() < std::min(kMaxRowsPerStatement, keys.size()))
+        values_.resize(std::min(kMaxRowsPerStatement, keys.size()));
+    // However the write ends, a text grown large by one archive is not kept for the next.
+    struct Trim {
+        std::vector<std::string>& values;
+        ~Trim() {
+            for (auto& value : values) {
+                if (value.capacity() > kKeptValueCapacity) std::string().swap(value);
+            }
+        }
+    } trim{values_};
     for (size_t start = 0; start < keys.size();) {
         // Whole runs of the largest size, then the rest in falling powers of two.
         const size_t count = std::bit_floor(std::min(kMaxRowsPerStatement, keys.size() - start));
@@ -107,10 +116,10 @@ ObjectCacheDatabase::setValues(std::span<const std::string_view> keys,
         // Reset first: it lets go of the texts of the last run before they change.
         insert->reset();
         for (size_t i = 0; i < count; ++i) {
-            write(start + i, values[i]);
+            write(start + i, values_[i]);
             const int place = static_cast<int>(2 * i);
             insert->bindTextInPlace(place + 1, keys[start + i])
-                .bindTextInPlace(place + 2, values[i]);
+                .bindTextInPlace(place + 2, values_[i]);
         }
         if (auto failed = run(*insert)) return failed;
         start += count;

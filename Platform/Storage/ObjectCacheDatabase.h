@@ -44,6 +44,9 @@ private:
     // read and written by a few statements rather than one each, whose runs cost more than the
     // rows.
     static constexpr size_t kMaxRowsPerStatement = 64;
+    // The most room a row's text keeps from one write to the next: far more than an object's
+    // archive takes, far less than a long list's.
+    static constexpr size_t kKeptValueCapacity = 4096;
     using Statements = std::array<std::shared_ptr<Statement>, std::bit_width(kMaxRowsPerStatement)>;
 
     ObjectCacheDatabase() = default;
@@ -56,6 +59,8 @@ private:
     std::shared_ptr<Database> database_;
     Statements selects_;
     Statements inserts_;
+    // The texts of one statement's rows, each kept from run to run and from write to write.
+    std::vector<std::string> values_;
     std::shared_ptr<Statement> remove_;
     std::shared_ptr<Statement> removeAll_;
 };

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -94,6 +96,42 @@ TEST(JSONDocument, ViewsOutliveMovesOfTheirDocument) {
     EXPECT_EQ(title, "kept");
     EXPECT_EQ(documents.front().root().toJSON(),
               nlohmann::json::parse(R"({"items":[{"title":"kept"}]})"));
+}
+
+// A document's storage is handed on to the next parse on the thread once the document goes:
+// nothing of an earlier document, read by either parser, shows through a later one.
+TEST(JSONDocument, ReadsOnlyItsOwnBytesAfterEarlierDocumentsOfEitherParser) {
+    std::string large = "[0";
+    for (int number = 1; number < 2000; ++number)
+        large += "," + std::to_string(number);
+    large += "]";
+    const struct {
+        std::string text;
+        nlohmann::json read;
+    } cases[] = {
+        {R"({"a":[1,2]})", nlohmann::json::parse(R"({"a":[1,2]})")},
+        // Refused by simdjson, read by nlohmann's parser.
+        {"[18446744073709551616]", nlohmann::json::parse("[18446744073709551616.0]")},
+        {R"({"b":"c"})", nlohmann::json::parse(R"({"b":"c"})")},
+        {large, nlohmann::json::parse(large)},
+        {"[1e999]", nlohmann::json::parse("[null]")},
+        {"7", 7},
+        {"{}", nlohmann::json::object()},
+    };
+    // Each run on a thread of its own, whose spare no earlier test has filled.
+    for (const bool keepEach : {false, true}) {
+        std::thread([&] {
+            std::vector<JSONDocument> kept;
+            for (const auto& [text, read] : cases) {
+                auto document = JSONDocument::parse(std::string_view(text));
+                ASSERT_TRUE(document) << text;
+                EXPECT_EQ(document->root().toJSON(), read) << text << " " << keepEach;
+                if (keepEach) kept.push_back(std::move(*document));
+            }
+            for (size_t i = 0; i < kept.size(); ++i)
+                EXPECT_EQ(kept[i].root().toJSON(), cases[i].read) << cases[i].text;
+        }).join();
+    }
 }
 
 TEST(JSONDocument, RefusesWhatTheDOMRefuses) {

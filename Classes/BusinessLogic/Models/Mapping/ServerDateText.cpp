@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Mapping/WordAt.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -110,22 +111,37 @@ std::optional<std::string> ServerDateText::format(QVDate date) {
 bool ServerDateText::format(QVDate date, Text& text) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(date);
     const auto days = std::chrono::floor<std::chrono::days>(seconds);
-    const std::chrono::year_month_day day(days);
-    const std::chrono::hh_mm_ss time(seconds - days);
-    const int year = int(day.year());
-    if (year < kFirstYear || year > kLastYear) return false;
+    // The dates written one after another mostly fall on one day: its text is kept, and only the
+    // time of day is worked out again.
+    thread_local struct {
+        int64_t days = INT64_MIN;
+        bool covered = false;
+        std::array<char, 10> text{};
+    } tLastDay;
+    auto& day = tLastDay;
+    const int64_t dayNumber = days.time_since_epoch().count();
+    if (day.days != dayNumber) {
+        const std::chrono::year_month_day calendar(days);
+        const int year = int(calendar.year());
+        day.days = dayNumber;
+        day.covered = year >= kFirstYear && year <= kLastYear;
+        char* at = day.text.data();
+        putDigits(at, static_cast<unsigned>(year), 4);
+        at[4] = '-';
+        putDigits(at + 5, unsigned(calendar.month()), 2);
+        at[7] = '-';
+        putDigits(at + 8, unsigned(calendar.day()), 2);
+    }
+    if (!day.covered) return false;
+    const auto time = static_cast<unsigned>((seconds - days).count());
     char* at = text.data();
-    putDigits(at, static_cast<unsigned>(year), 4);
-    at[4] = '-';
-    putDigits(at + 5, unsigned(day.month()), 2);
-    at[7] = '-';
-    putDigits(at + 8, unsigned(day.day()), 2);
+    std::copy(day.text.begin(), day.text.end(), at);
     at[10] = 'T';
-    putDigits(at + 11, static_cast<unsigned>(time.hours().count()), 2);
+    putDigits(at + 11, time / 3600, 2);
     at[13] = ':';
-    putDigits(at + 14, static_cast<unsigned>(time.minutes().count()), 2);
+    putDigits(at + 14, time / 60 % 60, 2);
     at[16] = ':';
-    putDigits(at + 17, static_cast<unsigned>(time.seconds().count()), 2);
+    putDigits(at + 17, time % 60, 2);
     at[19] = 'Z';
     return true;
 }

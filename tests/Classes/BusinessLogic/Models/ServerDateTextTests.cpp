@@ -124,6 +124,11 @@ TEST(ServerDateText, WritesWhatTheFormatterWrites) {
         0, -1, 951'782'400, 1'488'363'630, -2'208'988'800, 7'258'118'399};
     for (int i = 0; i < 2000; ++i)
         samples.push_back(seconds(random));
+    // Runs of one day, across midnights before and after 1970, and back to a day met before.
+    for (const int64_t midnight : {int64_t{0}, int64_t{1'488'326'400}, int64_t{-2'208'988'800}}) {
+        for (const int64_t offset : {-86'401, -1, 0, 1, 3'599, 3'600, 86'399, 86'400, -1})
+            samples.push_back(midnight + offset);
+    }
     int direct = 0;
     for (int64_t sample : samples) {
         const QVDate date{std::chrono::seconds(sample) + std::chrono::milliseconds(sample % 1000)};
