@@ -71,8 +71,11 @@ public:
                                                       : qvbench::temporaryHome() / "Raw.sqlite",
                                              options, error);
         if (!error) {
+            // Emptied, as the cache is when its benchmark starts: both begin each run with the
+            // rows new.
             error = database_->exec("PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS "
-                                    "objects (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+                                    "objects (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+                                    "DELETE FROM objects");
         }
         if (!error)
             insert_ = database_->prepare("INSERT INTO objects (key, value) VALUES (?1, ?2) "
