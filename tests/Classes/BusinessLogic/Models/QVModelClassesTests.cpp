@@ -1,27 +1,6 @@
 #include "Classes/BusinessLogic/Models/Base/BaseObject.h"
-#include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockEvents.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockFirms.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockJobs.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsBig.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockNewsSimple.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockPeople.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockRankings.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSearchesAndHires.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicate.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlockSyndicateBanner.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedEvent.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedFirm.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedJob.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsBig.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedPeople.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedRankings.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSearchAndHire.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicate.h"
-#include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedSyndicateBanner.h"
+#include "Classes/BusinessLogic/Models/QVModelClassDefinitions.h"
 #include "Classes/BusinessLogic/Models/QVModelClasses.h"
-#include "Classes/BusinessLogic/Models/Share/QVShareInfo.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/ThreadBlockArena.h"
 #include "tests/Classes/BusinessLogic/Models/MappingTestModels.h"
@@ -88,29 +67,9 @@ template <class T> void expectArenaObjectsAsMadeNew() {
 
 TEST(ModelClasses, ObjectsMadeInTheArenaOverUsedMemoryStartAsNewOnes) {
     dirtyArenaMemory();
-    // Those of a feed page, and every test model.
-    expectArenaObjectsAsMadeNew<QVBookmarkInfo>();
-    expectArenaObjectsAsMadeNew<QVShareInfo>();
-    expectArenaObjectsAsMadeNew<QVFeedBlockEvents>();
-    expectArenaObjectsAsMadeNew<QVFeedBlockFirms>();
-    expectArenaObjectsAsMadeNew<QVFeedBlockJobs>();
-    expectArenaObjectsAsMadeNew<QVFeedBlockNewsBig>();
-    expectArenaObjectsAsMadeNew<QVFeedBlockNewsSimple>();
-    expectArenaObjectsAsMadeNew<QVFeedBlockPeople>();
-    expectArenaObjectsAsMadeNew<QVFeedBlockRankings>();
-    expectArenaObjectsAsMadeNew<QVFeedBlockSearchesAndHires>();
-    expectArenaObjectsAsMadeNew<QVFeedBlockSyndicate>();
-    expectArenaObjectsAsMadeNew<QVFeedBlockSyndicateBanner>();
-    expectArenaObjectsAsMadeNew<QVFeedEvent>();
-    expectArenaObjectsAsMadeNew<QVFeedFirm>();
-    expectArenaObjectsAsMadeNew<QVFeedJob>();
-    expectArenaObjectsAsMadeNew<QVFeedNewsBig>();
-    expectArenaObjectsAsMadeNew<QVFeedNewsSimple>();
-    expectArenaObjectsAsMadeNew<QVFeedPeople>();
-    expectArenaObjectsAsMadeNew<QVFeedRankings>();
-    expectArenaObjectsAsMadeNew<QVFeedSearchAndHire>();
-    expectArenaObjectsAsMadeNew<QVFeedSyndicate>();
-    expectArenaObjectsAsMadeNew<QVFeedSyndicateBanner>();
+    // Any of them can be a nested object of an answer, which is made in the arena.
+    QVModelClasses::forEach(
+        [](auto type) { expectArenaObjectsAsMadeNew<typename decltype(type)::type>(); });
     TestModelClasses::forEach(
         [](auto type) { expectArenaObjectsAsMadeNew<typename decltype(type)::type>(); });
 }
