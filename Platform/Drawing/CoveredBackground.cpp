@@ -1,7 +1,10 @@
 #include "Platform/Drawing/CoveredBackground.h"
 
 #include "Platform/Drawing/BackdropDrawing.h"
+#include "Platform/Drawing/ImageSurfaceCache.h"
 #include "Platform/Drawing/ViewContentDrawing.h"
+#include "Platform/UI/BarButton.h"
+#include "Platform/UI/ImageView.h"
 #include "Platform/UI/Layer.h"
 #include "Platform/UI/View.h"
 
@@ -13,6 +16,23 @@
 namespace platform {
 
 namespace {
+
+// The pixels an image view's picture paints whole over its background, with `originX` and
+// `originY` where its own coordinates start on the device: a picture with no pixel that lets
+// anything through, drawn in its own colours.
+PixelRect pictureCover(const View& view, double originX, double originY, double scaleX,
+                       double scaleY) {
+    const auto* imageView = dynamic_cast<const ImageView*>(&view);
+    if (!imageView) return {};
+    const auto& image = imageView->currentImage();
+    const auto rect = imageView->imageRect();
+    if (!image || !rect || image->renderingMode() == ImageRenderingMode::AlwaysTemplate ||
+        std::dynamic_pointer_cast<const BarButton>(view.superview()) ||
+        !ImageSurfaceCache::shared().isOpaque(*image))
+        return {};
+    return PixelRect::inside(originX + scaleX * rect->minX(), originY + scaleY * rect->minY(),
+                             originX + scaleX * rect->maxX(), originY + scaleY * rect->maxY());
+}
 
 // Goes through the views in the order they are drawn, as LayerDrawing places them, in device
 // pixels of an upright user space.
@@ -29,6 +49,10 @@ public:
             visit(*subview, originX, originY, open, exact);
             if (stopped_) return;
         }
+    }
+
+    void add(const PixelRect& pixels) {
+        if (!pixels.isEmpty()) covered_.push_back(pixels);
     }
 
     std::vector<PixelRect> covered() && { return std::move(covered_); }
@@ -62,12 +86,14 @@ private:
                 left + scaleX_ * (b.size.width - corner), top + scaleY_ * (b.size.height - corner));
             const auto& color = layer.backgroundColor();
             const PixelRect painted = inside.intersection(open);
-            if (color && color->alpha >= 1 && !painted.isEmpty()) covered_.push_back(painted);
+            if (color && color->alpha >= 1) add(painted);
             if (layer.masksToBounds()) open = open.intersection(inside);
         }
         // Scrolled content lands on whole pixels.
-        subviews(view, left - std::round(b.origin.x * scaleX_),
-                 top - std::round(b.origin.y * scaleY_), open, exact);
+        const double innerX = left - std::round(b.origin.x * scaleX_);
+        const double innerY = top - std::round(b.origin.y * scaleY_);
+        if (exact) add(pictureCover(view, innerX, innerY, scaleX_, scaleY_).intersection(open));
+        subviews(view, innerX, innerY, open, exact);
     }
 
     double scaleX_;
@@ -84,6 +110,8 @@ std::vector<PixelRect> CoveredBackground::pixelsOf(cairo_t* context, const View&
     cairo_get_matrix(context, &m);
     if (m.xy != 0 || m.yx != 0 || open.isEmpty() || BackdropDrawing::readsBehind(view)) return {};
     Walk walk(m.xx, m.yy);
+    // The view's own picture is drawn over its background, before its subviews.
+    walk.add(pictureCover(view, m.x0, m.y0, m.xx, m.yy).intersection(open));
     walk.subviews(view, m.x0, m.y0, open, true);
     return std::move(walk).covered();
 }

@@ -2,6 +2,8 @@
 #include "Platform/Drawing/PixelBuffer.h"
 #include "Platform/Drawing/ViewDrawing.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/ImageView.h"
 #include "Platform/UI/Layer.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/VisualEffectView.h"
@@ -10,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +35,32 @@ const Color kCover{1, 0.5, 0, 1};
 std::shared_ptr<View> paintedView(const Rect& frame, std::optional<Color> color = kCover) {
     auto view = std::make_shared<View>(frame);
     view->setBackgroundColor(color);
+    return view;
+}
+
+// A picture of stripes, each pixel's alpha `alpha`, kept for the whole run so that the drawings
+// compared find it converted alike.
+const platform::Image& stripes(uint8_t alpha) {
+    static std::map<uint8_t, platform::Image> made;
+    auto found = made.find(alpha);
+    if (found == made.end()) {
+        constexpr int kWidth = 30, kHeight = 20;
+        std::vector<uint8_t> rgba;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                rgba.insert(rgba.end(), {uint8_t(x * 8), uint8_t(y * 12), 200, alpha});
+        }
+        found = made.emplace(alpha, *platform::Image::withPixels(kWidth, kHeight, rgba)).first;
+    }
+    return found->second;
+}
+
+std::shared_ptr<platform::ImageView> picture(const Rect& frame, uint8_t alpha,
+                                             platform::ContentMode mode) {
+    auto view = std::make_shared<platform::ImageView>(stripes(alpha));
+    view->setFrame(frame);
+    view->setContentMode(mode);
+    view->setBackgroundColor(kCover);
     return view;
 }
 
@@ -64,6 +94,12 @@ PixelBuffer drawn(const Case& test, Tree tree, uint32_t old) {
             subview->removeFromSuperview();
     }
     if (tree == Tree::EveryBackgroundFilled) fillEveryBackground(*sheet);
+    // Pictures are known opaque once converted: a first drawing converts them.
+    PixelBuffer first(kSide, kSide);
+    {
+        platform::Canvas canvas(first, kScale);
+        platform::ViewDrawing::drawView(canvas.context(), *sheet);
+    }
     PixelBuffer pixels(kSide, kSide);
     std::fill(pixels.data(), pixels.data() + size_t(kSide) * kSide, old);
     platform::Canvas canvas(pixels, kScale);
@@ -190,6 +226,34 @@ const std::vector<Case>& cases() {
                  std::make_shared<platform::VisualEffectView>(platform::BlurEffectStyle::Dark);
              blur->setFrame({10, 10, 80, 80});
              sheet.addSubview(blur);
+         }},
+        {"a picture over its own background",
+         [](View& sheet) {
+             sheet.addSubview(
+                 picture({10.3, 10.6, 60.2, 50.1}, 255, platform::ContentMode::ScaleToFill));
+         }},
+        {"a picture smaller than its view",
+         [](View& sheet) {
+             sheet.addSubview(
+                 picture({0, 0, 100, 100}, 255, platform::ContentMode::ScaleAspectFit));
+         }},
+        {"a picture wider than its view that clips",
+         [](View& sheet) {
+             auto view = picture({20.5, 0, 50, 100}, 255, platform::ContentMode::ScaleAspectFill);
+             view->setClipsToBounds(true);
+             sheet.addSubview(view);
+         }},
+        {"a picture with a pixel that lets through",
+         [](View& sheet) {
+             sheet.addSubview(picture({0, 0, 100, 100}, 254, platform::ContentMode::ScaleToFill));
+         }},
+        {"a picture drawn in the tint",
+         [](View& sheet) {
+             auto view = picture({0, 0, 100, 100}, 255, platform::ContentMode::ScaleToFill);
+             view->setImage(
+                 stripes(255).imageWithRenderingMode(platform::ImageRenderingMode::AlwaysTemplate));
+             view->setTintColor(kCover.withAlpha(0.5));
+             sheet.addSubview(view);
          }},
         {"under a rounded sheet",
          [](View& sheet) {
