@@ -16,13 +16,13 @@ namespace platform {
 namespace {
 
 // The pixels the clip lets through whole while layers draw into a context: a layer that clips
-// narrows them for what it draws. Main thread only, as drawing is.
+// narrows them for what it draws.
 struct OpenPixels {
     cairo_t* context;
     PixelRect box;
     const OpenPixels* outer;
 };
-const OpenPixels* gOpenPixels = nullptr;
+thread_local const OpenPixels* gOpenPixels = nullptr;
 
 // Makes the open pixels of a layer's drawing current while it lives.
 class OpenPixelsScope {
