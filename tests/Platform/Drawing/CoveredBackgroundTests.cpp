@@ -197,6 +197,7 @@ const std::vector<Case>& cases() {
         {"casting a shadow",
          [](View& sheet) {
              auto cover = paintedView({20.5, 20.5, 50, 50}, std::nullopt);
+             cover->layer()->setShadowColor(Color{0, 0, 0, 1});
              cover->layer()->setShadowOpacity(0.5);
              cover->layer()->setShadowRadius(4);
              cover->addSubview(paintedView({0, 0, 50, 50}));
