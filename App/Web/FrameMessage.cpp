@@ -46,10 +46,12 @@ std::string FrameMessage::png(const platform::PixelBuffer& pixels, int x, int y,
     png_set_write_fn(png, &file, appendBytes, nullptr);
     // Deflate's fastest level after the cheapest filter keeps a whole screen to a few
     // milliseconds; flat areas become runs of zeros, which it packs well. Looking only for runs
-    // (no search for earlier strings) halves the cost for a few more bytes.
+    // (no search for earlier strings) halves the cost for a few more bytes. Each byte less the
+    // one above it costs less than less the one beside it, and leaves fewer bytes on the
+    // blurred bars, whose rows change slowly.
     png_set_compression_level(png, 1);
     png_set_compression_strategy(png, Z_RLE);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                  PNG_FILTER_TYPE_BASE);

@@ -2,6 +2,8 @@
 
 #include "Platform/Drawing/BoxBlur.h"
 #include "Platform/Drawing/DrawingPrimitives.h"
+#include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/TabBar.h"
 #include "Platform/UI/VisualEffectView.h"
 
 #include <cairo.h>
@@ -56,6 +58,11 @@ void BackdropDrawing::blurBehind(cairo_t* context, const Rect& rect, double devi
     BoxBlur::blurPixels(data, right - left, bottom - top, stride, 4,
                         deviation * std::hypot(unit, zero), BoxBlur::Edge::Extend);
     cairo_surface_mark_dirty(target);
+}
+
+bool BackdropDrawing::readsBehind(const View& view) {
+    return dynamic_cast<const VisualEffectView*>(&view) ||
+           dynamic_cast<const NavigationBar*>(&view) || dynamic_cast<const TabBar*>(&view);
 }
 
 void BackdropDrawing::drawEffectView(cairo_t* context, const VisualEffectView& view) {

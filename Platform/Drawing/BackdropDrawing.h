@@ -6,6 +6,7 @@ typedef struct _cairo cairo_t;
 
 namespace platform {
 
+class View;
 class VisualEffectView;
 
 // What a translucent bar or an effect view does to the content drawn before it: blurs the pixels
@@ -18,6 +19,8 @@ public:
     // Blurs the pixels already drawn under `rect` (in the context's user space). Does nothing
     // where the context draws into something other than pixels in memory.
     static void blurBehind(cairo_t* context, const Rect& rect, double deviation);
+    // Whether drawing the view's own content may blur what was drawn before it.
+    static bool readsBehind(const View& view);
     // An effect view: the blur of what lies behind its bounds, then the tint of its style.
     static void drawEffectView(cairo_t* context, const VisualEffectView& view);
 };

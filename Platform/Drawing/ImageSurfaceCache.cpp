@@ -89,6 +89,12 @@ void ImageSurfaceCache::keepSurfaceForImage(const Image& image,
     if (image.hasPixels() && surface) keep(image, std::move(surface));
 }
 
+bool ImageSurfaceCache::isOpaque(const Image& image) {
+    if (!image.hasPixels()) return false;
+    const auto entry = find(image);
+    return entry != entries_.end() && entry->opaque;
+}
+
 void ImageSurfaceCache::removeAll() {
     entries_.clear();
     bytes_ = 0;
@@ -97,8 +103,12 @@ void ImageSurfaceCache::removeAll() {
 
 cairo_surface_t* ImageSurfaceCache::keep(const Image& image,
                                          std::shared_ptr<cairo_surface_t> surface) {
-    const size_t bytes = image.pixels().size();
-    entries_.push_front({image.weakPixels(), std::move(surface), bytes, bytes, {}, frame_});
+    const std::vector<uint8_t>& rgba = image.pixels();
+    const size_t bytes = rgba.size();
+    bool opaque = true;
+    for (size_t alpha = 3; alpha < bytes && opaque; alpha += 4)
+        opaque = rgba[alpha] == 255;
+    entries_.push_front({image.weakPixels(), std::move(surface), bytes, bytes, {}, frame_, opaque});
     bytes_ += bytes;
     trim();
     return entries_.front().surface.get();

@@ -53,6 +53,8 @@ public:
     // nothing is kept for a picture no longer kept.
     void keepScaledSurface(const Image& image, const Placement& placement,
                            std::shared_ptr<cairo_surface_t> surface);
+    // Whether every pixel of a picture kept here is opaque; false for one not kept.
+    bool isOpaque(const Image& image);
     // A new screen is being drawn: pictures drawn two screens ago no longer stay past kMaxBytes.
     void beginFrame() { ++frame_; }
     // The bytes of the surfaces kept, scaled copies included.
@@ -78,6 +80,7 @@ private:
         size_t bytes;
         std::list<Scaled> scaled;
         uint64_t drawnInFrame;
+        bool opaque;
     };
 
     cairo_surface_t* keep(const Image& image, std::shared_ptr<cairo_surface_t> surface);

@@ -15,6 +15,106 @@ namespace platform {
 
 namespace {
 
+// The pixels the clip lets through whole while layers draw into a context: a layer that clips
+// narrows them for what it draws.
+struct OpenPixels {
+    cairo_t* context;
+    PixelRect box;
+    const OpenPixels* outer;
+};
+thread_local const OpenPixels* gOpenPixels = nullptr;
+
+// Makes the open pixels of a layer's drawing current while it lives.
+class OpenPixelsScope {
+public:
+    OpenPixelsScope(cairo_t* context, PixelRect box) : frame_{context, box, gOpenPixels} {
+        gOpenPixels = &frame_;
+    }
+    ~OpenPixelsScope() { gOpenPixels = frame_.outer; }
+    OpenPixelsScope(const OpenPixelsScope&) = delete;
+    OpenPixelsScope& operator=(const OpenPixelsScope&) = delete;
+
+private:
+    OpenPixels frame_;
+};
+
+// What a clip set before any layer drew lets through whole: known only for a clip of whole
+// pixels, all of them when there is none.
+PixelRect openPixelsOf(cairo_t* context) {
+    cairo_save(context);
+    cairo_identity_matrix(context);
+    const PixelRect far = PixelRect::everything();
+    cairo_rectangle(context, far.minX, far.minY, far.maxX - far.minX, far.maxY - far.minY);
+    cairo_clip(context);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(context);
+    PixelRect open;
+    if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1) {
+        const cairo_rectangle_t& r = list->rectangles[0];
+        open = PixelRect::inside(r.x, r.y, r.x + r.width, r.y + r.height);
+    }
+    cairo_rectangle_list_destroy(list);
+    cairo_restore(context);
+    return open;
+}
+
+// The pixels a rectangle of the user space, inset on every side, covers whole; none unless the
+// user space is upright.
+PixelRect pixelsInside(cairo_t* context, const Rect& rect, double inset) {
+    cairo_matrix_t m;
+    cairo_get_matrix(context, &m);
+    if (m.xy != 0 || m.yx != 0) return {};
+    double x1 = rect.minX() + inset, y1 = rect.minY() + inset;
+    double x2 = rect.maxX() - inset, y2 = rect.maxY() - inset;
+    if (x2 <= x1 || y2 <= y1) return {};
+    cairo_user_to_device(context, &x1, &y1);
+    cairo_user_to_device(context, &x2, &y2);
+    return PixelRect::inside(x1, y1, x2, y2);
+}
+
+// The background, left out of the pixels that later drawing paints over whole.
+void fillBackground(cairo_t* context, const Rect& bounds, const Color& color, double radius,
+                    const std::vector<PixelRect>& covered) {
+    if (covered.empty()) {
+        DrawingPrimitives::fillRect(context, bounds, color, radius);
+        return;
+    }
+    double x1 = bounds.minX(), y1 = bounds.minY(), x2 = bounds.maxX(), y2 = bounds.maxY();
+    cairo_user_to_device(context, &x1, &y1);
+    cairo_user_to_device(context, &x2, &y2);
+    // A pixel of margin takes in the pixels the fill's edges touch.
+    const PixelRect far = PixelRect::everything();
+    const PixelRect reach =
+        PixelRect::inside(std::floor(std::min(x1, x2)) - 1, std::floor(std::min(y1, y2)) - 1,
+                          std::ceil(std::max(x1, x2)) + 1, std::ceil(std::max(y1, y2)) + 1)
+            .intersection(far);
+    const cairo_rectangle_int_t whole{reach.minX, reach.minY, reach.maxX - reach.minX,
+                                      reach.maxY - reach.minY};
+    cairo_region_t* left = cairo_region_create_rectangle(&whole);
+    for (const PixelRect& box : covered) {
+        const cairo_rectangle_int_t r{box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
+        if (!box.isEmpty()) cairo_region_subtract_rectangle(left, &r);
+    }
+    if (cairo_region_contains_rectangle(left, &whole) == CAIRO_REGION_OVERLAP_IN) {
+        DrawingPrimitives::fillRect(context, bounds, color, radius);
+    } else if (!cairo_region_is_empty(left)) {
+        // A clip of whole pixels passes the fill's own coverage through unchanged.
+        cairo_save(context);
+        cairo_matrix_t user;
+        cairo_get_matrix(context, &user);
+        cairo_identity_matrix(context);
+        for (int i = 0; i < cairo_region_num_rectangles(left); ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(left, i, &r);
+            cairo_rectangle(context, r.x, r.y, r.width, r.height);
+        }
+        cairo_clip(context);
+        cairo_set_matrix(context, &user);
+        DrawingPrimitives::fillRect(context, bounds, color, radius);
+        cairo_restore(context);
+    }
+    cairo_region_destroy(left);
+}
+
 bool isFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
@@ -149,8 +249,11 @@ void drawShape(cairo_t* context, const ShapeLayer& shape) {
 
 } // namespace
 
-void LayerDrawing::draw(cairo_t* context, const Layer& layer, const Content& content) {
+void LayerDrawing::draw(cairo_t* context, const Layer& layer, const Content& content,
+                        const Covered& covered) {
     if (layer.isHidden() || !(layer.opacity() > 0)) return;
+    const PixelRect outer =
+        gOpenPixels && gOpenPixels->context == context ? gOpenPixels->box : openPixelsOf(context);
     cairo_save(context);
     const auto entered = enterLayer(context, layer);
     if (!entered) {
@@ -160,9 +263,13 @@ void LayerDrawing::draw(cairo_t* context, const Layer& layer, const Content& con
     const Rect bounds = *entered;
     const double radius = layer.cornerRadius();
     const double opacity = std::min(1.0, layer.opacity());
+    PixelRect open = outer;
     if (layer.masksToBounds()) {
         DrawingPrimitives::addRoundedRect(context, bounds, radius);
         cairo_clip(context);
+        const double corner =
+            std::clamp(radius, 0.0, std::min(bounds.width(), bounds.height()) / 2);
+        open = open.intersection(pixelsInside(context, bounds, corner));
     } else if (layer.shadowOpacity() > 0) {
         ShadowDrawing::draw(context, layer, [&](cairo_t* shadow) {
             if (layer.shadowPath()) {
@@ -184,8 +291,12 @@ void LayerDrawing::draw(cairo_t* context, const Layer& layer, const Content& con
     const bool grouped = opacity < 1 || layer.mask();
     if (grouped) cairo_push_group(context);
 
-    if (layer.backgroundColor())
-        DrawingPrimitives::fillRect(context, bounds, *layer.backgroundColor(), radius);
+    const OpenPixelsScope scope(context, open);
+    if (const auto& color = layer.backgroundColor()) {
+        const bool filled = color->alpha > 0 && !bounds.isEmpty();
+        fillBackground(context, bounds, *color, radius,
+                       filled && covered ? covered(context, open) : std::vector<PixelRect>{});
+    }
     content(context);
     DrawingPrimitives::strokeRect(context, bounds, layer.borderColor(), layer.borderWidth(),
                                   radius);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Platform/Drawing/PixelRect.h"
+
 #include <functional>
+#include <vector>
 
 typedef struct _cairo cairo_t;
 
@@ -15,9 +18,14 @@ class Layer;
 class LayerDrawing {
 public:
     using Content = std::function<void(cairo_t*)>;
+    // The pixels of the layer's background that the drawing after it paints over whole, asked in
+    // the layer's own coordinates; `open` are those the clip lets through whole. The background
+    // is left out there.
+    using Covered = std::function<std::vector<PixelRect>(cairo_t*, const PixelRect& open)>;
 
     // `content` draws, in the layer's own coordinates, what lies between background and border.
-    static void draw(cairo_t* context, const Layer& layer, const Content& content);
+    static void draw(cairo_t* context, const Layer& layer, const Content& content,
+                     const Covered& covered = nullptr);
     // A free-standing layer: its content is its shape (a shape layer's) and its sublayers.
     static void drawLayer(cairo_t* context, const Layer& layer);
     static void drawSublayers(cairo_t* context, const Layer& layer);

@@ -97,3 +97,26 @@ TEST_F(ImageSurfaceCacheTest, PicturesOfTheLatestScreensStayPastTheBytes) {
     ASSERT_NE(cache.surfaceForImage(other), nullptr);
     EXPECT_LE(cache.bytes(), ImageSurfaceCache::kMaxBytes);
 }
+
+TEST_F(ImageSurfaceCacheTest, APictureIsOpaqueOnceConvertedWithNoPixelLettingThrough) {
+    Image spotted = filled(8, 0, 0, 255);
+    std::vector<uint8_t> rgba = spotted.pixels();
+    rgba.back() = 254;
+    spotted = *Image::withPixels(8, 8, std::move(rgba));
+    const struct {
+        const char* name;
+        Image picture;
+        bool converted;
+        bool opaque;
+    } cases[] = {
+        {"opaque", filled(8, 0, 0, 255), true, true},
+        {"one pixel short of opaque", spotted, true, false},
+        {"not converted", filled(8, 0, 0, 255), false, false},
+        {"without pixels", Image::withPixelSize(8, 8), true, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.converted) cache.surfaceForImage(test.picture);
+        EXPECT_EQ(cache.isOpaque(test.picture), test.opaque);
+    }
+}

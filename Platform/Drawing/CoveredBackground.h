@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/Drawing/PixelRect.h"
+
+#include <vector>
+
+typedef struct _cairo cairo_t;
+
+namespace platform {
+
+class View;
+
+// The pixels of a view's background that opaque backgrounds or pictures drawn within it paint over
+// whole, so that filling them first is wasted: those of the view's own picture and of subviews
+// drawn upright, at full opacity and without a group or mask in between, inside every clip on the
+// way. Nothing counts after a view that blurs what lies behind it, which would read the background
+// first.
+class CoveredBackground {
+public:
+    // `context` is in the view's own coordinates; `open` are the pixels its clip lets through
+    // whole.
+    static std::vector<PixelRect> pixelsOf(cairo_t* context, const View& view,
+                                           const PixelRect& open);
+};
+
+} // namespace platform
