@@ -110,18 +110,13 @@ private:
     std::string problem_;
 };
 
-void BM_RealFeedLeftStill(benchmark::State& state) {
-    RealFeed feed;
-    if (!feed.problem().empty()) {
-        state.SkipWithError(feed.problem().c_str());
-        return;
-    }
-    auto& loop = platform::RunLoop::main();
-    // Pictures still on their way change the screen when they land: the feed is left once a
-    // second has passed without a frame, as the still-screen test leaves it.
+// Pictures still on their way change the screen when they land: the feed is taken once a second
+// has passed without a frame, as the still-screen test takes it, so that each run finds the same
+// screen.
+void waitUntilThePicturesHaveLanded() {
     auto drawn = platform::ScreenRenderer::screensDrawn();
     auto lastFrame = std::chrono::steady_clock::now();
-    loop.runUntil(
+    platform::RunLoop::main().runUntil(
         [&] {
             const auto now = std::chrono::steady_clock::now();
             if (platform::ScreenRenderer::screensDrawn() != drawn) {
@@ -131,6 +126,16 @@ void BM_RealFeedLeftStill(benchmark::State& state) {
             return now - lastFrame > std::chrono::seconds(1);
         },
         30);
+}
+
+void BM_RealFeedLeftStill(benchmark::State& state) {
+    RealFeed feed;
+    if (!feed.problem().empty()) {
+        state.SkipWithError(feed.problem().c_str());
+        return;
+    }
+    auto& loop = platform::RunLoop::main();
+    waitUntilThePicturesHaveLanded();
     double cpu = 0;
     uint64_t timers = 0;
     uint64_t screens = 0;
@@ -156,6 +161,7 @@ void BM_RealFeedDragFrame(benchmark::State& state) {
         state.SkipWithError(feed.problem().c_str());
         return;
     }
+    waitUntilThePicturesHaveLanded();
     const auto screen = platform::Screen::mainScreen()->bounds();
     ScreenFeed frames(FrameMessage::Screen{screen.width(), screen.height()});
     // The front end's own frames wait for a clock that does not move: the frames drawn are the
