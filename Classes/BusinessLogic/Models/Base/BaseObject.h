@@ -4,6 +4,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingProtocol.h"
 #include "Platform/Foundation/JSONView.h"
 #include "Platform/Foundation/QVError.h"
+#include "Platform/Foundation/ThreadBlockArena.h"
 #include "Platform/Storage/ObjectCacheCoding.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -93,7 +94,12 @@ private:
             using T = typename decltype(type)::type;
             add(
                 registry, typeid(T),
-                [] { return std::shared_ptr<BaseObject>(std::make_shared<T>()); },
+                // Rebuilt in the thread's arena, as mapped ones are: a list read back from the
+                // cache lies together rather than across the heap.
+                [] {
+                    return std::shared_ptr<BaseObject>(
+                        std::allocate_shared<T>(platform::ThreadBlockAllocator<T>()));
+                },
                 [](const BaseObject* object) { return dynamic_cast<const T*>(object) != nullptr; });
         });
     }
