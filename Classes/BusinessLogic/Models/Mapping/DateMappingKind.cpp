@@ -18,22 +18,24 @@ std::optional<DateMappingKind::Value> DateMappingKind::read(std::string_view,
                                                             platform::JSONView value) const {
     if (value.isNull()) return Value();
     if (!value.isString()) return std::nullopt;
-    const auto text = value.string();
-    std::optional<QVDate> date;
-    if (serverFormat_) date = ServerDateText::parse(text);
-    if (!date) date = formatter_->dateFromString(text);
+    const auto date = dateOf(value.string());
     if (!date) return std::nullopt;
     return Value(*date);
 }
 
 void DateMappingKind::assign(Value& field, platform::JSONView value) const {
-    if (serverFormat_ && value.isString()) {
-        if (const auto date = ServerDateText::parse(value.string())) {
-            field = *date;
-            return;
-        }
+    if (value.isNull()) {
+        field.reset();
+    } else if (value.isString()) {
+        if (const auto date = dateOf(value.string())) field = *date;
     }
-    if (auto date = read({}, value)) field = *date;
+}
+
+std::optional<QVDate> DateMappingKind::dateOf(std::string_view text) const {
+    std::optional<QVDate> date;
+    if (serverFormat_) date = ServerDateText::parse(text);
+    if (!date) date = formatter_->dateFromString(text);
+    return date;
 }
 
 bool DateMappingKind::write(const Value& value, nlohmann::json& out) const {

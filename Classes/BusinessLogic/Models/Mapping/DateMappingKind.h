@@ -33,6 +33,8 @@ public:
     bool writeText(const Value& value, JSONTextWriter& writer) const;
 
 private:
+    // The server's own format is tried first where it is the one expected.
+    std::optional<QVDate> dateOf(std::string_view text) const;
     std::string text(QVDate date) const;
 
     bool serverFormat_;
