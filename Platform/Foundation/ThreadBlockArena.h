@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -44,5 +45,11 @@ template <class T> struct ThreadBlockAllocator {
         return true;
     }
 };
+
+// A new T in the calling thread's arena, for objects made together and mostly dropped together:
+// those of one answer, or of a list read back from the cache.
+template <class T> std::shared_ptr<T> makeSharedInThreadArena() {
+    return std::allocate_shared<T>(ThreadBlockAllocator<T>());
+}
 
 } // namespace platform

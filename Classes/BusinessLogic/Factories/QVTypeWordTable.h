@@ -25,13 +25,8 @@ public:
         const std::string& (*className)();
     };
 
-    // The objects of a page are made together and mostly dropped together.
     template <class T> static Row row(std::string_view word) {
-        return {word,
-                [] {
-                    return std::shared_ptr<Base>(
-                        std::allocate_shared<T>(platform::ThreadBlockAllocator<T>()));
-                },
+        return {word, [] { return std::shared_ptr<Base>(platform::makeSharedInThreadArena<T>()); },
                 &BaseObject::classNameOf<T>};
     }
 

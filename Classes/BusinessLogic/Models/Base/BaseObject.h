@@ -94,12 +94,7 @@ private:
             using T = typename decltype(type)::type;
             add(
                 registry, typeid(T),
-                // Rebuilt in the thread's arena, as mapped ones are: a list read back from the
-                // cache lies together rather than across the heap.
-                [] {
-                    return std::shared_ptr<BaseObject>(
-                        std::allocate_shared<T>(platform::ThreadBlockAllocator<T>()));
-                },
+                [] { return std::shared_ptr<BaseObject>(platform::makeSharedInThreadArena<T>()); },
                 [](const BaseObject* object) { return dynamic_cast<const T*>(object) != nullptr; });
         });
     }

@@ -13,9 +13,8 @@
 template <class C> struct OneMappingKind {
     static constexpr bool isRelationship = true;
 
-    // The objects of one answer are made together and mostly dropped together.
     static std::shared_ptr<C> objectWithProperties(platform::JSONView value) {
-        auto object = std::allocate_shared<C>(platform::ThreadBlockAllocator<C>());
+        auto object = platform::makeSharedInThreadArena<C>();
         object->mapping().fill(*object, value);
         return object;
     }

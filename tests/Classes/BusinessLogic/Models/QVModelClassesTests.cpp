@@ -60,7 +60,7 @@ template <class T> void expectArenaObjectsAsMadeNew() {
     SCOPED_TRACE(expected->className());
     std::vector<std::shared_ptr<T>> made;
     for (int i = 0; i < 64; ++i)
-        made.push_back(std::allocate_shared<T>(platform::ThreadBlockAllocator<T>()));
+        made.push_back(platform::makeSharedInThreadArena<T>());
     for (const auto& object : made)
         EXPECT_EQ(object->dictionaryRepresentation(), expected->dictionaryRepresentation());
 }
