@@ -7,6 +7,7 @@
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Layer.h"
 #include "Platform/UI/View.h"
+#include "Platform/UI/Window.h"
 
 #include <cairo.h>
 
@@ -47,6 +48,14 @@ public:
         exact = exact && ViewContentDrawing::subviewOpacity(view) >= 1;
         for (const auto& subview : view.subviews()) {
             visit(*subview, originX, originY, open, exact);
+            if (stopped_) return;
+        }
+    }
+
+    void views(const std::vector<std::shared_ptr<Window>>& windows, double originX, double originY,
+               const PixelRect& open) {
+        for (const auto& window : windows) {
+            visit(*window, originX, originY, open, true);
             if (stopped_) return;
         }
     }
@@ -114,6 +123,29 @@ std::vector<PixelRect> CoveredBackground::pixelsOf(cairo_t* context, const View&
     walk.add(pictureCover(view, m.x0, m.y0, m.xx, m.yy).intersection(open));
     walk.subviews(view, m.x0, m.y0, open, true);
     return std::move(walk).covered();
+}
+
+std::vector<PixelRect> CoveredBackground::pixelsOfWindows(
+    cairo_t* context, const std::vector<std::shared_ptr<Window>>& windows, const PixelRect& open) {
+    cairo_matrix_t m;
+    cairo_get_matrix(context, &m);
+    if (m.xy != 0 || m.yx != 0 || open.isEmpty()) return {};
+    Walk walk(m.xx, m.yy);
+    walk.views(windows, m.x0, m.y0, open);
+    return std::move(walk).covered();
+}
+
+bool CoveredBackground::coversAll(const std::vector<PixelRect>& covered, const PixelRect& area) {
+    const cairo_rectangle_int_t whole{area.minX, area.minY, area.maxX - area.minX,
+                                      area.maxY - area.minY};
+    cairo_region_t* left = cairo_region_create_rectangle(&whole);
+    for (const PixelRect& box : covered) {
+        const cairo_rectangle_int_t r{box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
+        if (!box.isEmpty()) cairo_region_subtract_rectangle(left, &r);
+    }
+    const bool all = cairo_region_is_empty(left);
+    cairo_region_destroy(left);
+    return all;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "Platform/Drawing/PixelRect.h"
 
+#include <memory>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -9,6 +10,7 @@ typedef struct _cairo cairo_t;
 namespace platform {
 
 class View;
+class Window;
 
 // The pixels of a view's background that opaque backgrounds or pictures drawn within it paint over
 // whole, so that filling them first is wasted: those of the view's own picture and of subviews
@@ -21,6 +23,11 @@ public:
     // whole.
     static std::vector<PixelRect> pixelsOf(cairo_t* context, const View& view,
                                            const PixelRect& open);
+    // The same for what the windows, drawn in order over the screen, paint over whole.
+    static std::vector<PixelRect>
+    pixelsOfWindows(cairo_t* context, const std::vector<std::shared_ptr<Window>>& windows,
+                    const PixelRect& open);
+    static bool coversAll(const std::vector<PixelRect>& covered, const PixelRect& area);
 };
 
 } // namespace platform

@@ -3,22 +3,20 @@
 #include "Platform/Device/Application.h"
 #include "Platform/Device/Screen.h"
 #include "Platform/Drawing/Canvas.h"
+#include "Platform/Drawing/CoveredBackground.h"
 #include "Platform/Drawing/ImageSurfaceCache.h"
 #include "Platform/Drawing/KeyboardDrawing.h"
 #include "Platform/Drawing/StatusBarDrawing.h"
-#include "Platform/Drawing/ViewContentDrawing.h"
 #include "Platform/Drawing/ViewDrawing.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/QVAssert.h"
-#include "Platform/UI/Layer.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
 #include "Platform/UI/WindowStack.h"
 
 #include <cairo.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -43,32 +41,6 @@ std::string currentTime() {
         return made;
     }();
     return formatter.stringFromDate(Clock::current()->now());
-}
-
-// Whether the view, or one drawn within it, fills every pixel of `screen` with its opaque
-// background, drawn as LayerDrawing draws it, so that nothing beneath shows. `origin` is where
-// its superview's coordinates start on the screen.
-bool coversScreen(const View& view, Point origin, const Rect& screen, double scale) {
-    const Layer& layer = *view.layer();
-    if (layer.isHidden() || layer.opacity() < 1 || layer.mask() ||
-        !layer.presentationTransform().isIdentity())
-        return false;
-    const Rect bounds = layer.bounds();
-    const Point corner{origin.x + layer.position().x - bounds.size.width / 2,
-                       origin.y + layer.position().y - bounds.size.height / 2};
-    const bool spans = corner.x <= screen.minX() && corner.x + bounds.size.width >= screen.maxX() &&
-                       corner.y <= screen.minY() && corner.y + bounds.size.height >= screen.maxY();
-    const auto& color = layer.backgroundColor();
-    if (spans && layer.cornerRadius() <= 0 && color && color->alpha >= 1) return true;
-    if (layer.masksToBounds() && (!spans || layer.cornerRadius() > 0)) return false;
-    if (ViewContentDrawing::subviewOpacity(view) < 1) return false;
-    // Scrolled content lands on whole pixels.
-    const Point inner{corner.x - std::round(bounds.origin.x * scale) / scale,
-                      corner.y - std::round(bounds.origin.y * scale) / scale};
-    const auto& subviews = view.subviews();
-    return std::any_of(subviews.begin(), subviews.end(), [&](const auto& subview) {
-        return coversScreen(*subview, inner, screen, scale);
-    });
 }
 
 } // namespace
@@ -98,10 +70,10 @@ void ScreenRenderer::renderScreen(PixelBuffer& buffer) {
         Canvas canvas(buffer, scale);
         cairo_t* context = canvas.context();
         const auto windows = WindowStack::shared().windows();
-        // Black everywhere first costs a pass over every pixel, wasted under an opaque window.
-        if (std::none_of(windows.begin(), windows.end(), [&](const auto& window) {
-                return coversScreen(*window, {0, 0}, bounds, scale);
-            })) {
+        // Black everywhere first costs a pass over every pixel, wasted under opaque windows.
+        const PixelRect screenPixels{0, 0, width, height};
+        if (!CoveredBackground::coversAll(
+                CoveredBackground::pixelsOfWindows(context, windows, screenPixels), screenPixels)) {
             cairo_set_source_rgb(context, 0, 0, 0);
             cairo_paint(context);
         }
