@@ -78,28 +78,51 @@ std::optional<QVDate> ServerDateText::parse(std::string_view text) {
     static constexpr DateWordShape kDate = dateWordShape("dddd-dd-");
     static constexpr DateWordShape kTime = dateWordShape("ddTdd:dd");
     static constexpr DateWordShape kSeconds = dateWordShape(":ddZ");
-    if (!hasDateWordShape(wordAt<uint64_t>(bytes), kDate) ||
-        !hasDateWordShape(wordAt<uint64_t>(bytes + 8), kTime) ||
+    const auto dateWord = wordAt<uint64_t>(bytes);
+    const auto timeWord = wordAt<uint64_t>(bytes + 8);
+    if (!hasDateWordShape(timeWord, kTime) ||
         !hasDateWordShape(wordAt<uint32_t>(bytes + 16), kSeconds))
         return std::nullopt;
-    const int year =
-        static_cast<int>(serverDateTwoDigits(bytes) * 100 + serverDateTwoDigits(bytes + 2));
-    const unsigned month = serverDateTwoDigits(bytes + 5), day = serverDateTwoDigits(bytes + 8),
-                   hours = serverDateTwoDigits(bytes + 11),
+    // The days read last on this thread, by their text "yyyy-MM-dd": the dates of an answer fall
+    // on a few days (an object's creation and its last change on two), so mostly only the time of
+    // day is worked out. An empty place holds no digits, so no text finds it.
+    struct ReadDay {
+        uint64_t dateWord = 0;
+        uint16_t dayDigits = 0;
+        int64_t days = 0;
+    };
+    thread_local struct {
+        std::array<ReadDay, 4> days;
+        size_t next = 0;
+    } tReadDays;
+    auto& read = tReadDays;
+    const auto dayDigits = static_cast<uint16_t>(timeWord);
+    const ReadDay* known = nullptr;
+    for (const auto& day : read.days) {
+        if (day.dateWord == dateWord && day.dayDigits == dayDigits) known = &day;
+    }
+    const unsigned hours = serverDateTwoDigits(bytes + 11),
                    minutes = serverDateTwoDigits(bytes + 14),
                    seconds = serverDateTwoDigits(bytes + 17);
+    if (hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+    const int64_t time = hours * 3600 + minutes * 60 + seconds;
+    if (known) return QVDate(std::chrono::seconds(known->days * 86400 + time));
+    if (!hasDateWordShape(dateWord, kDate)) return std::nullopt;
+    const int year =
+        static_cast<int>(serverDateTwoDigits(bytes) * 100 + serverDateTwoDigits(bytes + 2));
+    const unsigned month = serverDateTwoDigits(bytes + 5), day = serverDateTwoDigits(bytes + 8);
     // The days of a common year before each month, and before the next year.
     static constexpr std::array<unsigned, 13> kDaysBefore = {0,   31,  59,  90,  120, 151, 181,
                                                              212, 243, 273, 304, 334, 365};
-    if (year < kFirstYear || year > kLastYear || month < 1 || month > 12 || hours > 23 ||
-        minutes > 59 || seconds > 59)
-        return std::nullopt;
+    if (year < kFirstYear || year > kLastYear || month < 1 || month > 12) return std::nullopt;
     const bool leapYear = isCoveredLeapYear(year);
     if (day < 1 || day > kDaysBefore[month] - kDaysBefore[month - 1] + (month == 2 && leapYear))
         return std::nullopt;
     const int64_t days = daysBeforeCoveredYear(year) + kDaysBefore[month - 1] +
                          (month > 2 && leapYear ? 1 : 0) + day - 1;
-    return QVDate(std::chrono::seconds(days * 86400 + hours * 3600 + minutes * 60 + seconds));
+    read.days[read.next] = {dateWord, dayDigits, days};
+    read.next = (read.next + 1) % read.days.size();
+    return QVDate(std::chrono::seconds(days * 86400 + time));
 }
 
 std::optional<std::string> ServerDateText::format(QVDate date) {

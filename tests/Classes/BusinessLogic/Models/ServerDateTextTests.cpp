@@ -115,6 +115,39 @@ TEST(ServerDateText, ReadsTheServerShapeWithinItsYearsAndNothingElse) {
     }
 }
 
+// Days read before are taken again by their text, not re-checked: each text in turn, over more
+// days than are kept and back, reads as the formatter reads it, and a bad time or a neighbouring
+// day that does not exist is still refused on a day met just before.
+TEST(ServerDateText, ReadsDaysMetBeforeAsTheFirstTime) {
+    const auto formatter = serverFormatter();
+    const std::vector<std::string> days = {"2017-03-01", "2017-03-02", "2016-02-29", "2017-02-28",
+                                           "1900-01-01", "2199-12-31", "2017-03-01"};
+    const std::vector<std::string> times = {"T10:20:30Z", "T00:00:00Z", "T23:59:59Z"};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& time : times) {
+            for (const auto& day : days) {
+                const auto text = day + time;
+                ASSERT_NE(ServerDateText::parse(text), std::nullopt) << text;
+                EXPECT_EQ(ServerDateText::parse(text), formatter.dateFromString(text)) << text;
+            }
+        }
+    }
+    const std::vector<std::pair<std::string, std::string>> refusedAfter = {
+        {"2017-03-01T10:20:30Z", "2017-03-01T24:00:00Z"},
+        {"2017-03-01T10:20:30Z", "2017-03-01T10:60:00Z"},
+        {"2017-03-01T10:20:30Z", "2017-03-01T10:20:60Z"},
+        {"2017-03-01T10:20:30Z", "2017-03-01T10:20:30z"},
+        {"2017-02-28T00:00:00Z", "2017-02-29T00:00:00Z"},
+        {"2017-01-31T00:00:00Z", "2017-01-32T00:00:00Z"},
+        {"2017-03-01T10:20:30Z", "2017-03-00T10:20:30Z"},
+        {"2017-03-01T10:20:30Z", "2017-03-0xT10:20:30Z"},
+    };
+    for (const auto& [read, refused] : refusedAfter) {
+        ASSERT_NE(ServerDateText::parse(read), std::nullopt) << read;
+        EXPECT_EQ(ServerDateText::parse(refused), std::nullopt) << refused << " after " << read;
+    }
+}
+
 TEST(ServerDateText, WritesWhatTheFormatterWrites) {
     const auto formatter = serverFormatter();
     std::mt19937_64 random(42);
