@@ -25,13 +25,7 @@ std::optional<DateMappingKind::Value> DateMappingKind::read(std::string_view,
 
 void DateMappingKind::assign(Value& field, platform::JSONView value) const {
     if (value.isString()) {
-        // Every object of an answer carries dates in the server's format: read straight away.
-        const auto text = value.string();
-        if (const auto date = serverFormat_ ? ServerDateText::parse(text) : std::nullopt) {
-            field = *date;
-        } else if (const auto other = formatter_->dateFromString(text)) {
-            field = *other;
-        }
+        if (const auto date = dateOf(value.string())) field = *date;
     } else if (value.isNull()) {
         field.reset();
     }
