@@ -1,0 +1,285 @@
+#include "App/Web/RunDeflate.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr int kLiteralCodes = 286;
+constexpr int kEndOfBlock = 256;
+constexpr int kMinRun = 3;
+constexpr int kMaxRun = 258;
+// Symbols a block holds, as zlib's default memory level gives: codes fitted to a stretch of the
+// picture, not the whole, while each block's header stays a small share.
+constexpr size_t kBlockSymbols = 16 * 1024;
+constexpr int kMaxCodeBits = 15;
+constexpr int kMaxLengthCodeBits = 7;
+
+struct RunCode {
+    uint16_t symbol;
+    uint8_t extraBits;
+    uint16_t extra;
+};
+
+constexpr std::array<RunCode, kMaxRun + 1> makeRunCodes() {
+    constexpr std::array<int, 29> bases{3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                        15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                        67, 83, 99, 115, 131, 163, 195, 227, 258};
+    std::array<RunCode, kMaxRun + 1> codes{};
+    for (int code = 0; code < 29; ++code) {
+        const int extraBits = code < 8 || code == 28 ? 0 : (code - 4) / 4;
+        for (int length = bases[size_t(code)];
+             length < bases[size_t(code)] + (1 << extraBits) && length <= kMaxRun; ++length) {
+            codes[size_t(length)] = {uint16_t(257 + code), uint8_t(extraBits),
+                                     uint16_t(length - bases[size_t(code)])};
+        }
+    }
+    // 258 also fits the code before with all its extra bits set; the format wants its own code.
+    codes[kMaxRun] = {285, 0, 0};
+    return codes;
+}
+
+constexpr auto kRunCodes = makeRunCodes();
+
+// The order the format lists the lengths of the code-length alphabet in.
+constexpr std::array<uint8_t, 19> kLengthCodeOrder{16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                                   11, 4,  12, 3, 13, 2, 14, 1, 15};
+
+// Huffman code lengths for `frequencies`, none longer than `limit`: when the tree grows too deep,
+// the counts are halved (none to zero) and it is built again. At least two symbols get a code,
+// as inflaters require.
+template <size_t N> std::array<uint8_t, N> codeLengths(std::array<uint32_t, N> weights, int limit) {
+    std::array<uint8_t, N> lengths{};
+    size_t used =
+        size_t(std::count_if(weights.begin(), weights.end(), [](uint32_t w) { return w; }));
+    for (size_t i = 0; used < 2; ++i) {
+        if (weights[i] == 0) {
+            weights[i] = 1;
+            ++used;
+        }
+    }
+    std::array<std::pair<uint32_t, int>, N> leaves{};
+    std::array<uint32_t, 2 * N> weight{};
+    std::array<int, 2 * N> parent{};
+    std::array<int, 2 * N> depth{};
+    for (;;) {
+        int count = 0;
+        for (size_t i = 0; i < N; ++i) {
+            if (weights[i]) leaves[size_t(count++)] = {weights[i], int(i)};
+        }
+        std::sort(leaves.begin(), leaves.begin() + count);
+        for (int k = 0; k < count; ++k)
+            weight[size_t(k)] = leaves[size_t(k)].first;
+        // Leaves and joined nodes each come in rising weight: the lightest of either is at the
+        // head of its queue.
+        int leaf = 0;
+        int joined = count;
+        int end = count;
+        const auto lightest = [&] {
+            if (leaf < count && (joined == end || weight[size_t(leaf)] <= weight[size_t(joined)]))
+                return leaf++;
+            return joined++;
+        };
+        while (end < 2 * count - 1) {
+            const int a = lightest();
+            const int b = lightest();
+            weight[size_t(end)] = weight[size_t(a)] + weight[size_t(b)];
+            parent[size_t(a)] = end;
+            parent[size_t(b)] = end;
+            ++end;
+        }
+        depth[size_t(end - 1)] = 0;
+        int deepest = 0;
+        for (int node = end - 2; node >= 0; --node) {
+            depth[size_t(node)] = depth[size_t(parent[size_t(node)])] + 1;
+            if (node < count) deepest = std::max(deepest, depth[size_t(node)]);
+        }
+        if (deepest <= limit) {
+            for (int k = 0; k < count; ++k)
+                lengths[size_t(leaves[size_t(k)].second)] = uint8_t(depth[size_t(k)]);
+            return lengths;
+        }
+        for (auto& w : weights) {
+            if (w) w = (w >> 1) | 1;
+        }
+    }
+}
+
+// The canonical codes for `lengths`, bit-reversed: the format sends codes from their first bit,
+// the writer from the lowest.
+template <size_t N> std::array<uint16_t, N> canonicalCodes(const std::array<uint8_t, N>& lengths) {
+    std::array<int, kMaxCodeBits + 1> perLength{};
+    for (uint8_t length : lengths)
+        ++perLength[length];
+    perLength[0] = 0;
+    std::array<int, kMaxCodeBits + 1> next{};
+    int code = 0;
+    for (int bits = 1; bits <= kMaxCodeBits; ++bits) {
+        code = (code + perLength[size_t(bits - 1)]) << 1;
+        next[size_t(bits)] = code;
+    }
+    std::array<uint16_t, N> codes{};
+    for (size_t i = 0; i < N; ++i) {
+        const int length = lengths[i];
+        if (length == 0) continue;
+        const int straight = next[size_t(length)]++;
+        int reversed = 0;
+        for (int bit = 0; bit < length; ++bit)
+            reversed |= ((straight >> bit) & 1) << (length - 1 - bit);
+        codes[i] = uint16_t(reversed);
+    }
+    return codes;
+}
+
+// How many bytes from `data` (at most `limit`) equal `byte`, eight at a time.
+size_t runLength(const uint8_t* data, size_t limit, uint8_t byte) {
+    const uint64_t pattern = 0x0101010101010101ull * byte;
+    size_t length = 0;
+    for (; length + 8 <= limit; length += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + length, 8);
+        if (const uint64_t differs = word ^ pattern)
+            return length + size_t(__builtin_ctzll(differs) / 8);
+    }
+    while (length < limit && data[length] == byte)
+        ++length;
+    return length;
+}
+
+} // namespace
+
+RunDeflate::RunDeflate(std::string& out) : out_(out), adler_(uint32_t(adler32(0, nullptr, 0))) {
+    // Deflate with a 32 KiB window, no preset dictionary; the check bits make the pair a
+    // multiple of 31.
+    out_ += "\x78\x01";
+    symbols_.reserve(kBlockSymbols);
+}
+
+void RunDeflate::write(const uint8_t* data, size_t size) {
+    adler_ = uint32_t(adler32(adler_, data, uInt(size)));
+    size_t i = 0;
+    while (i < size) {
+        if (data[i] == previous_) {
+            const size_t run =
+                runLength(data + i, std::min<size_t>(size - i, kMaxRun), uint8_t(previous_));
+            if (run >= kMinRun) {
+                symbols_.push_back(uint16_t(256 + run));
+                ++frequencies_[kRunCodes[run].symbol];
+                i += run;
+                if (symbols_.size() == kBlockSymbols) writeBlock(false);
+                continue;
+            }
+        }
+        previous_ = data[i];
+        symbols_.push_back(data[i]);
+        ++frequencies_[data[i]];
+        ++i;
+        if (symbols_.size() == kBlockSymbols) writeBlock(false);
+    }
+}
+
+void RunDeflate::finish() {
+    writeBlock(true);
+    while (bitCount_ > 0) {
+        out_.push_back(char(bits_ & 0xff));
+        bits_ >>= 8;
+        bitCount_ -= 8;
+    }
+    bitCount_ = 0;
+    bits_ = 0;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out_.push_back(char((adler_ >> shift) & 0xff));
+}
+
+void RunDeflate::put(uint32_t bits, int count) {
+    bits_ |= uint64_t(bits) << bitCount_;
+    bitCount_ += count;
+    if (bitCount_ >= 32) {
+        const char bytes[4] = {char(bits_), char(bits_ >> 8), char(bits_ >> 16), char(bits_ >> 24)};
+        out_.append(bytes, 4);
+        bits_ >>= 32;
+        bitCount_ -= 32;
+    }
+}
+
+void RunDeflate::writeBlock(bool last) {
+    frequencies_[kEndOfBlock] = 1;
+    const auto literalLengths = codeLengths(frequencies_, kMaxCodeBits);
+    const auto literalCodes = canonicalCodes(literalLengths);
+    int literalCount = kLiteralCodes;
+    while (literalCount > 257 && literalLengths[size_t(literalCount - 1)] == 0)
+        --literalCount;
+    // Every run reaches one byte back, distance code 0; code 1 stands beside it so that the code
+    // is complete, each one bit.
+    constexpr int kDistanceCount = 2;
+
+    // The lengths of both codes as one sequence, repeats and zeros folded.
+    std::array<uint8_t, kLiteralCodes + kDistanceCount> sequence{};
+    std::copy_n(literalLengths.begin(), literalCount, sequence.begin());
+    sequence[size_t(literalCount)] = 1;
+    sequence[size_t(literalCount) + 1] = 1;
+    const int sequenceLength = literalCount + kDistanceCount;
+    std::vector<std::pair<uint8_t, uint8_t>> folded;
+    std::array<uint32_t, 19> lengthFrequencies{};
+    const auto fold = [&](uint8_t symbol, uint8_t extra) {
+        folded.emplace_back(symbol, extra);
+        ++lengthFrequencies[symbol];
+    };
+    for (int i = 0; i < sequenceLength;) {
+        const uint8_t length = sequence[size_t(i)];
+        int repeats = 1;
+        while (i + repeats < sequenceLength && sequence[size_t(i + repeats)] == length)
+            ++repeats;
+        i += repeats;
+        if (length == 0) {
+            for (; repeats >= 11; repeats -= std::min(repeats, 138))
+                fold(18, uint8_t(std::min(repeats, 138) - 11));
+            if (repeats >= 3) {
+                fold(17, uint8_t(repeats - 3));
+                repeats = 0;
+            }
+        } else {
+            fold(length, 0);
+            --repeats;
+            for (; repeats >= 3; repeats -= std::min(repeats, 6))
+                fold(16, uint8_t(std::min(repeats, 6) - 3));
+        }
+        for (; repeats > 0; --repeats)
+            fold(length, 0);
+    }
+    const auto lengthLengths = codeLengths(lengthFrequencies, kMaxLengthCodeBits);
+    const auto lengthCodes = canonicalCodes(lengthLengths);
+    int lengthCount = 19;
+    while (lengthCount > 4 && lengthLengths[kLengthCodeOrder[size_t(lengthCount - 1)]] == 0)
+        --lengthCount;
+
+    put(last ? 1 : 0, 1);
+    put(2, 2);
+    put(uint32_t(literalCount - 257), 5);
+    put(kDistanceCount - 1, 5);
+    put(uint32_t(lengthCount - 4), 4);
+    for (int k = 0; k < lengthCount; ++k)
+        put(lengthLengths[kLengthCodeOrder[size_t(k)]], 3);
+    static constexpr std::array<int, 3> kRepeatExtraBits{2, 3, 7};
+    for (const auto& [symbol, extra] : folded) {
+        put(lengthCodes[symbol], lengthLengths[symbol]);
+        if (symbol >= 16) put(extra, kRepeatExtraBits[size_t(symbol - 16)]);
+    }
+
+    for (const uint16_t symbol : symbols_) {
+        if (symbol < 256) {
+            put(literalCodes[symbol], literalLengths[symbol]);
+            continue;
+        }
+        const RunCode& run = kRunCodes[symbol - 256u];
+        const int bits = literalLengths[run.symbol];
+        // The distance's code, 0, is the last bit.
+        put(literalCodes[run.symbol] | uint32_t(run.extra) << bits, bits + run.extraBits + 1);
+    }
+    put(literalCodes[kEndOfBlock], literalLengths[kEndOfBlock]);
+    symbols_.clear();
+    frequencies_.fill(0);
+}
