@@ -131,11 +131,13 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
         const uint32_t* b = after.data() + size_t(y) * width;
         if (std::memcmp(a, b, size_t(width) * 4) == 0) continue;
         changed.push_back(y);
+        // Only columns outside those found so far can widen them: once a row changed across
+        // the screen, the others are not looked at again.
         int first = 0;
-        while (a[first] == b[first])
+        while (first < left && a[first] == b[first])
             ++first;
         int last = width - 1;
-        while (a[last] == b[last])
+        while (last >= right && a[last] == b[last])
             --last;
         left = std::min(left, first);
         right = std::max(right, last + 1);
