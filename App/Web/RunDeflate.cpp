@@ -16,6 +16,9 @@ constexpr int kMaxRun = 258;
 // picture, not the whole, while each block's header stays a small share.
 constexpr size_t kBlockSymbols = 16 * 1024;
 constexpr int kMaxCodeBits = 15;
+// A block's header and its symbols at their longest (a code, a run's extra bits and its
+// distance), with room for the bits left from the block before.
+constexpr size_t kBlockBytes = 1024 + kBlockSymbols * (kMaxCodeBits + 5 + 1) / 8;
 constexpr int kMaxLengthCodeBits = 7;
 
 struct RunCode {
@@ -151,58 +154,55 @@ size_t runLength(const uint8_t* data, size_t limit, uint8_t byte) {
 
 } // namespace
 
-RunDeflate::RunDeflate(std::string& out) : out_(out), adler_(uint32_t(adler32(0, nullptr, 0))) {
+RunDeflate::RunDeflate(std::string& out)
+    : out_(out), symbols_(kBlockSymbols), blockBytes_(kBlockBytes),
+      adler_(uint32_t(adler32(0, nullptr, 0))) {
     // Deflate with a 32 KiB window, no preset dictionary; the check bits make the pair a
     // multiple of 31.
     out_ += "\x78\x01";
-    symbols_.reserve(kBlockSymbols);
 }
 
 void RunDeflate::write(const uint8_t* data, size_t size) {
     adler_ = uint32_t(adler32(adler_, data, uInt(size)));
-    size_t i = 0;
-    while (i < size) {
-        if (data[i] == previous_) {
+    uint16_t* const symbols = symbols_.data();
+    size_t count = symbolCount_;
+    int previous = previous_;
+    for (size_t i = 0; i < size;) {
+        if (data[i] == previous) {
             const size_t run =
-                runLength(data + i, std::min<size_t>(size - i, kMaxRun), uint8_t(previous_));
+                runLength(data + i, std::min<size_t>(size - i, kMaxRun), uint8_t(previous));
             if (run >= kMinRun) {
-                symbols_.push_back(uint16_t(256 + run));
+                symbols[count++] = uint16_t(256 + run);
                 ++frequencies_[kRunCodes[run].symbol];
                 i += run;
-                if (symbols_.size() == kBlockSymbols) writeBlock(false);
-                continue;
+            } else {
+                symbols[count++] = data[i];
+                ++frequencies_[data[i]];
+                ++i;
             }
+        } else {
+            previous = data[i];
+            symbols[count++] = data[i];
+            ++frequencies_[data[i]];
+            ++i;
         }
-        previous_ = data[i];
-        symbols_.push_back(data[i]);
-        ++frequencies_[data[i]];
-        ++i;
-        if (symbols_.size() == kBlockSymbols) writeBlock(false);
+        if (count == kBlockSymbols) {
+            symbolCount_ = count;
+            writeBlock(false);
+            count = 0;
+        }
     }
+    symbolCount_ = count;
+    previous_ = previous;
 }
 
 void RunDeflate::finish() {
     writeBlock(true);
-    while (bitCount_ > 0) {
-        out_.push_back(char(bits_ & 0xff));
-        bits_ >>= 8;
-        bitCount_ -= 8;
-    }
-    bitCount_ = 0;
+    if (bitCount_ > 0) out_.push_back(char(bits_ & 0xff));
     bits_ = 0;
+    bitCount_ = 0;
     for (int shift = 24; shift >= 0; shift -= 8)
         out_.push_back(char((adler_ >> shift) & 0xff));
-}
-
-void RunDeflate::put(uint32_t bits, int count) {
-    bits_ |= uint64_t(bits) << bitCount_;
-    bitCount_ += count;
-    if (bitCount_ >= 32) {
-        const char bytes[4] = {char(bits_), char(bits_ >> 8), char(bits_ >> 16), char(bits_ >> 24)};
-        out_.append(bytes, 4);
-        bits_ >>= 32;
-        bitCount_ -= 32;
-    }
 }
 
 void RunDeflate::writeBlock(bool last) {
@@ -256,6 +256,19 @@ void RunDeflate::writeBlock(bool last) {
     while (lengthCount > 4 && lengthLengths[kLengthCodeOrder[size_t(lengthCount - 1)]] == 0)
         --lengthCount;
 
+    uint8_t* at = blockBytes_.data();
+    uint64_t bits = bits_;
+    int bitCount = bitCount_;
+    const auto put = [&](uint32_t value, int count) {
+        bits |= uint64_t(value) << bitCount;
+        bitCount += count;
+        if (bitCount >= 32) {
+            for (int k = 0; k < 4; ++k)
+                *at++ = uint8_t(bits >> (8 * k));
+            bits >>= 32;
+            bitCount -= 32;
+        }
+    };
     put(last ? 1 : 0, 1);
     put(2, 2);
     put(uint32_t(literalCount - 257), 5);
@@ -269,17 +282,27 @@ void RunDeflate::writeBlock(bool last) {
         if (symbol >= 16) put(extra, kRepeatExtraBits[size_t(symbol - 16)]);
     }
 
-    for (const uint16_t symbol : symbols_) {
+    for (size_t i = 0; i < symbolCount_; ++i) {
+        const uint16_t symbol = symbols_[i];
         if (symbol < 256) {
             put(literalCodes[symbol], literalLengths[symbol]);
             continue;
         }
         const RunCode& run = kRunCodes[symbol - 256u];
-        const int bits = literalLengths[run.symbol];
+        const int codeLength = literalLengths[run.symbol];
         // The distance's code, 0, is the last bit.
-        put(literalCodes[run.symbol] | uint32_t(run.extra) << bits, bits + run.extraBits + 1);
+        put(literalCodes[run.symbol] | uint32_t(run.extra) << codeLength,
+            codeLength + run.extraBits + 1);
     }
     put(literalCodes[kEndOfBlock], literalLengths[kEndOfBlock]);
-    symbols_.clear();
+    // Whole bytes join the stream; the last block's final bits are written by finish().
+    for (; bitCount >= 8; bitCount -= 8) {
+        *at++ = uint8_t(bits);
+        bits >>= 8;
+    }
+    out_.append(reinterpret_cast<const char*>(blockBytes_.data()), size_t(at - blockBytes_.data()));
+    bits_ = bits;
+    bitCount_ = bitCount;
+    symbolCount_ = 0;
     frequencies_.fill(0);
 }

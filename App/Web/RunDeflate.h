@@ -18,14 +18,17 @@ public:
     void finish();
 
 private:
-    void put(uint32_t bits, int count);
     void writeBlock(bool last);
 
     std::string& out_;
+    // Bits not yet a whole byte, the lowest first.
     uint64_t bits_ = 0;
     int bitCount_ = 0;
-    // Literals as themselves, runs as 256 plus their length.
+    // Literals as themselves, runs as 256 plus their length; a block's worth.
     std::vector<uint16_t> symbols_;
+    size_t symbolCount_ = 0;
+    // A block's bytes as they are written, before they join the stream.
+    std::vector<uint8_t> blockBytes_;
     std::array<uint32_t, 286> frequencies_{};
     int previous_ = -1;
     uint32_t adler_;
