@@ -2,7 +2,12 @@
 
 #include <zlib.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -17,7 +22,7 @@ constexpr int kMaxRun = 258;
 constexpr size_t kBlockSymbols = 16 * 1024;
 constexpr int kMaxCodeBits = 15;
 // A block's header and its symbols at their longest (a code, a run's extra bits and its
-// distance), with room for the bits left from the block before.
+// distance), with room for the bits left from the block before and the last eight-byte store.
 constexpr size_t kBlockBytes = 1024 + kBlockSymbols * (kMaxCodeBits + 5 + 1) / 8;
 constexpr int kMaxLengthCodeBits = 7;
 
@@ -152,6 +157,51 @@ size_t runLength(const uint8_t* data, size_t limit, uint8_t byte) {
     return length;
 }
 
+// zlib's checksum of `data` continued from `adler`, sixteen bytes at a time: zlib's own sums a
+// byte at a time, and every byte of every patch goes through it.
+uint32_t checksum(uint32_t adler, const uint8_t* data, size_t size) {
+#ifdef __SSE2__
+    constexpr uint32_t kModulus = 65521;
+    // The most bytes whose sums cannot overflow 32 bits before they are reduced.
+    constexpr size_t kMostBytes = 5552 / 16 * 16;
+    uint32_t a = adler & 0xffff;
+    uint32_t b = adler >> 16;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i firstWeights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+    const __m128i secondWeights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+    const auto total = [](__m128i lanes) {
+        alignas(16) uint32_t words[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(words), lanes);
+        return uint64_t(words[0]) + words[1] + words[2] + words[3];
+    };
+    while (size >= 16) {
+        const size_t bytes = std::min(size, kMostBytes) / 16 * 16;
+        // Each sixteen bytes add their sum to `sums`, their bytes weighted by how many sums
+        // of the block's running total follow to `weighted`, and the sum of the sixteens
+        // before them to `before`, whose every byte counts sixteen times more.
+        __m128i sums = zero;
+        __m128i before = zero;
+        __m128i weighted = zero;
+        for (size_t k = 0; k < bytes; k += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + k));
+            before = _mm_add_epi32(before, sums);
+            sums = _mm_add_epi32(sums, _mm_sad_epu8(chunk, zero));
+            weighted = _mm_add_epi32(weighted,
+                                     _mm_madd_epi16(_mm_unpacklo_epi8(chunk, zero), firstWeights));
+            weighted = _mm_add_epi32(weighted,
+                                     _mm_madd_epi16(_mm_unpackhi_epi8(chunk, zero), secondWeights));
+        }
+        const uint64_t second = b + uint64_t(a) * bytes + 16 * total(before) + total(weighted);
+        a = uint32_t((a + total(sums)) % kModulus);
+        b = uint32_t(second % kModulus);
+        data += bytes;
+        size -= bytes;
+    }
+    adler = a | b << 16;
+#endif
+    return uint32_t(adler32(adler, data, uInt(size)));
+}
+
 } // namespace
 
 RunDeflate::RunDeflate(std::string& out)
@@ -163,7 +213,7 @@ RunDeflate::RunDeflate(std::string& out)
 }
 
 void RunDeflate::write(const uint8_t* data, size_t size) {
-    adler_ = uint32_t(adler32(adler_, data, uInt(size)));
+    adler_ = checksum(adler_, data, size);
     uint16_t* const symbols = symbols_.data();
     size_t count = symbolCount_;
     int previous = previous_;
@@ -259,15 +309,16 @@ void RunDeflate::writeBlock(bool last) {
     uint8_t* at = blockBytes_.data();
     uint64_t bits = bits_;
     int bitCount = bitCount_;
+    // Eight bytes are stored every time and the whole ones among them kept: no branch on
+    // whether a byte filled.
+    static_assert(std::endian::native == std::endian::little);
     const auto put = [&](uint32_t value, int count) {
         bits |= uint64_t(value) << bitCount;
         bitCount += count;
-        if (bitCount >= 32) {
-            for (int k = 0; k < 4; ++k)
-                *at++ = uint8_t(bits >> (8 * k));
-            bits >>= 32;
-            bitCount -= 32;
-        }
+        std::memcpy(at, &bits, 8);
+        at += bitCount >> 3;
+        bits >>= bitCount & ~7;
+        bitCount &= 7;
     };
     put(last ? 1 : 0, 1);
     put(2, 2);
@@ -282,24 +333,24 @@ void RunDeflate::writeBlock(bool last) {
         if (symbol >= 16) put(extra, kRepeatExtraBits[size_t(symbol - 16)]);
     }
 
-    for (size_t i = 0; i < symbolCount_; ++i) {
-        const uint16_t symbol = symbols_[i];
-        if (symbol < 256) {
-            put(literalCodes[symbol], literalLengths[symbol]);
-            continue;
-        }
-        const RunCode& run = kRunCodes[symbol - 256u];
-        const int codeLength = literalLengths[run.symbol];
-        // The distance's code, 0, is the last bit.
-        put(literalCodes[run.symbol] | uint32_t(run.extra) << codeLength,
-            codeLength + run.extraBits + 1);
+    // Each symbol's bits in one piece: a literal's code; a run's code, its extra bits and the
+    // distance's code, 0, as the last bit.
+    std::array<uint32_t, 256 + kMaxRun + 1> symbolBits{};
+    std::array<uint8_t, 256 + kMaxRun + 1> symbolLengths{};
+    for (size_t literal = 0; literal < 256; ++literal) {
+        symbolBits[literal] = literalCodes[literal];
+        symbolLengths[literal] = literalLengths[literal];
     }
+    for (size_t run = kMinRun; run <= kMaxRun; ++run) {
+        const RunCode& code = kRunCodes[run];
+        const int codeLength = literalLengths[code.symbol];
+        symbolBits[256 + run] = literalCodes[code.symbol] | uint32_t(code.extra) << codeLength;
+        symbolLengths[256 + run] = uint8_t(codeLength + code.extraBits + 1);
+    }
+    for (size_t i = 0; i < symbolCount_; ++i)
+        put(symbolBits[symbols_[i]], symbolLengths[symbols_[i]]);
     put(literalCodes[kEndOfBlock], literalLengths[kEndOfBlock]);
     // Whole bytes join the stream; the last block's final bits are written by finish().
-    for (; bitCount >= 8; bitCount -= 8) {
-        *at++ = uint8_t(bits);
-        bits >>= 8;
-    }
     out_.append(reinterpret_cast<const char*>(blockBytes_.data()), size_t(at - blockBytes_.data()));
     bits_ = bits;
     bitCount_ = bitCount;
