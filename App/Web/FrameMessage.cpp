@@ -7,6 +7,10 @@
 
 #include <zlib.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -52,6 +56,26 @@ void storeRGB(uint8_t* out, uint32_t word) {
     std::memcpy(out, &rgb, 4);
 }
 
+#ifdef __SSE2__
+// Writes four words as storeRGB does, and two bytes past them.
+void storeFourRGB(uint8_t* out, __m128i words) {
+    const __m128i low = _mm_set1_epi32(0xff);
+    const __m128i rgb = _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(words, 16), low),
+                                                  _mm_and_si128(words, _mm_set1_epi32(0xff00))),
+                                     _mm_slli_epi32(_mm_and_si128(words, low), 16));
+    // Each pair's second three bytes moved down against its first.
+    const __m128i firstThree = _mm_set1_epi64x(0xffffff);
+    const __m128i pairs = _mm_or_si128(_mm_and_si128(rgb, firstThree),
+                                       _mm_andnot_si128(firstThree, _mm_srli_epi64(rgb, 8)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), pairs);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 6), _mm_unpackhi_epi64(pairs, pairs));
+}
+
+__m128i fourWords(const uint32_t* words) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+}
+#endif
+
 std::string framed(const nlohmann::json& header, const std::string& payload) {
     const std::string text = header.dump();
     const auto length = static_cast<uint32_t>(text.size());
@@ -82,8 +106,8 @@ std::string FrameMessage::png(const platform::PixelBuffer& pixels, int x, int y,
     RunDeflate deflate(file);
     const size_t rowBytes = 1 + size_t(width) * 3;
     const int rowsPerPiece = int(std::max<size_t>(1, kPieceBytes / rowBytes));
-    // Room for the byte each row's last pixel writes past it.
-    std::vector<uint8_t> piece(size_t(rowsPerPiece) * rowBytes + 1);
+    // Room for the bytes each row's last pixels write past it.
+    std::vector<uint8_t> piece(size_t(rowsPerPiece) * rowBytes + 2);
     const size_t stride = size_t(pixels.width());
     for (int first = y; first < y + height; first += rowsPerPiece) {
         const int rows = std::min(rowsPerPiece, y + height - first);
@@ -93,14 +117,25 @@ std::string FrameMessage::png(const platform::PixelBuffer& pixels, int x, int y,
             // Each byte less the one above costs less than less the one beside it, and leaves
             // fewer bytes on the blurred bars, whose rows change slowly: flat areas become runs
             // of zeros.
+            int i = 0;
             if (line == y) {
                 out[0] = kFilterNone;
-                for (int i = 0; i < width; ++i)
+#ifdef __SSE2__
+                for (; i + 4 <= width; i += 4)
+                    storeFourRGB(out + 1 + size_t(i) * 3, fourWords(words + i));
+#endif
+                for (; i < width; ++i)
                     storeRGB(out + 1 + size_t(i) * 3, words[i]);
             } else {
                 out[0] = kFilterUp;
                 const uint32_t* above = words - stride;
-                for (int i = 0; i < width; ++i)
+#ifdef __SSE2__
+                for (; i + 4 <= width; i += 4) {
+                    storeFourRGB(out + 1 + size_t(i) * 3,
+                                 _mm_sub_epi8(fourWords(words + i), fourWords(above + i)));
+                }
+#endif
+                for (; i < width; ++i)
                     storeRGB(out + 1 + size_t(i) * 3, byteDifference(words[i], above[i]));
             }
         }
