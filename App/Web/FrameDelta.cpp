@@ -58,11 +58,6 @@ private:
     int right_;
 };
 
-bool sameRow(const platform::PixelBuffer& a, int ya, const platform::PixelBuffer& b, int yb) {
-    return std::memcmp(a.data() + size_t(ya) * a.width(), b.data() + size_t(yb) * b.width(),
-                       size_t(a.width()) * 4) == 0;
-}
-
 // The shift most changed rows agree on, from rows that are unlike their neighbours; 0 for none.
 int likelyShift(const std::vector<size_t>& before, const std::vector<size_t>& after,
                 const std::vector<int>& changed) {
@@ -123,7 +118,20 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
         delta.patches.push_back({0, 0, width, height});
         return delta;
     }
+    // A dragged list moves the same columns by about as far each frame: the new rows are hashed
+    // and checked against where the last move took them from while each is at hand, not read
+    // again from memory once the span and the move are known. A wrong guess only costs the
+    // reading again.
+    const bool kept = beforeHashes && beforeHashes->rows.size() == size_t(height);
+    const int guessedLeft = kept ? beforeHashes->left : 0;
+    const int guessedRight = kept ? beforeHashes->right : width;
+    const int guessedShift = kept ? beforeHashes->by : 0;
+    const Rows guessedOldRows(*before, guessedLeft, guessedRight);
+    const Rows guessedNewRows(after, guessedLeft, guessedRight);
     std::vector<int> changed;
+    std::vector<size_t> guessedHashes;
+    std::vector<char> arrivesAsGuessed(size_t(height), 0);
+    std::vector<char> isChanged(size_t(height), 0);
     int left = width;
     int right = 0;
     for (int y = 0; y < height; ++y) {
@@ -131,6 +139,7 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
         const uint32_t* b = after.data() + size_t(y) * width;
         if (std::memcmp(a, b, size_t(width) * 4) == 0) continue;
         changed.push_back(y);
+        isChanged[size_t(y)] = 1;
         // Only columns outside those found so far can widen them: once a row changed across
         // the screen, the others are not looked at again.
         int first = 0;
@@ -141,17 +150,21 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
             --last;
         left = std::min(left, first);
         right = std::max(right, last + 1);
+        guessedHashes.push_back(guessedNewRows.hash(y));
+        const int source = y - guessedShift;
+        if (guessedShift != 0 && source >= 0 && source < height)
+            arrivesAsGuessed[size_t(y)] = guessedNewRows.span(y) == guessedOldRows.span(source);
     }
     if (changed.empty()) {
         if (afterHashes && beforeHashes) *afterHashes = *beforeHashes;
         return delta;
     }
 
+    const bool spanGuessed = left == guessedLeft && right == guessedRight;
     const Rows oldRows(*before, left, right);
     const Rows newRows(after, left, right);
     std::vector<size_t> oldHashes;
-    if (beforeHashes && beforeHashes->left == left && beforeHashes->right == right &&
-        beforeHashes->rows.size() == size_t(height)) {
+    if (kept && beforeHashes->left == left && beforeHashes->right == right) {
         oldHashes = beforeHashes->rows;
     } else {
         oldHashes.resize(size_t(height));
@@ -160,9 +173,12 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
     }
     // A row left as it was hashes as it did.
     std::vector<size_t> newHashes = oldHashes;
-    for (int y : changed)
-        newHashes[size_t(y)] = newRows.hash(y);
+    for (size_t i = 0; i < changed.size(); ++i) {
+        const int y = changed[i];
+        newHashes[size_t(y)] = spanGuessed ? guessedHashes[i] : newRows.hash(y);
+    }
     const int shift = likelyShift(oldHashes, newHashes, changed);
+    const bool shiftGuessed = spanGuessed && shift == guessedShift;
     // Rows the move brings in right; the rest of the changed rows are sent as new pixels.
     std::vector<char> moved(size_t(height), 0);
     int firstMoved = height;
@@ -170,7 +186,10 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
     if (shift != 0) {
         for (int y : changed) {
             const int source = y - shift;
-            if (source < 0 || source >= height || newRows.span(y) != oldRows.span(source)) continue;
+            const bool arrives = shiftGuessed ? arrivesAsGuessed[size_t(y)] != 0
+                                              : source >= 0 && source < height &&
+                                                    newRows.span(y) == oldRows.span(source);
+            if (!arrives) continue;
             moved[size_t(y)] = 1;
             firstMoved = std::min(firstMoved, y);
             lastMoved = std::max(lastMoved, y);
@@ -187,7 +206,7 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
             const bool arrives = inBand
                                      ? moved[size_t(y)] || (source >= 0 && source < height &&
                                                             newRows.span(y) == oldRows.span(source))
-                                     : sameRow(*before, y, after, y);
+                                     : !isChanged[size_t(y)];
             if (!arrives) fresh.push_back(y);
         }
     } else {
@@ -201,6 +220,6 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
         i = j + 1;
     }
     joinNearest(delta.patches);
-    if (afterHashes) *afterHashes = {left, right, std::move(newHashes)};
+    if (afterHashes) *afterHashes = {left, right, std::move(newHashes), shift};
     return delta;
 }

@@ -125,15 +125,16 @@ TEST(FrameDelta, AMovedRowChangedInOnePixelStillArrivesRight) {
 }
 
 // A page follows a list as it is dragged, each picture's row hashes kept for the next; a change
-// in a few columns, or a picture equal to the last, comes between. Each step is what it is without
-// hashes kept.
+// in a few columns, or a picture equal to the last, comes between, and a row moved as far as the
+// last time but changed in one pixel. Each step is what it is without hashes kept.
 TEST(FrameDelta, RowHashesKeptFromTheLastPictureGiveTheSameDelta) {
     std::vector<PixelBuffer> pictures;
-    for (int offset : {0, 6, 12, 12, 12, 12, 40, 34})
+    for (int offset : {0, 6, 12, 12, 12, 12, 40, 34, 40, 46})
         pictures.push_back(screen(offset));
     for (int y = 700; y < 760; ++y)
         for (int x = 100; x < 300; ++x)
             pictures[3].data()[size_t(y) * kWidth + x] = 0xff00ff00u;
+    pictures[9].data()[size_t(600) * kWidth + 749] ^= 0x00ffffffu;
     FrameDelta::RowHashes kept;
     FrameDelta::between(nullptr, pictures[0], nullptr, &kept);
     for (size_t i = 1; i < pictures.size(); ++i) {
