@@ -142,10 +142,19 @@ template <size_t N> std::array<uint16_t, N> canonicalCodes(const std::array<uint
     return codes;
 }
 
-// How many bytes from `data` (at most `limit`) equal `byte`, eight at a time.
+// How many bytes from `data` (at most `limit`) equal `byte`, sixteen or eight at a time: the
+// flat areas of a screen are runs of hundreds of zeros.
 size_t runLength(const uint8_t* data, size_t limit, uint8_t byte) {
-    const uint64_t pattern = 0x0101010101010101ull * byte;
     size_t length = 0;
+#ifdef __SSE2__
+    const __m128i bytes = _mm_set1_epi8(static_cast<char>(byte));
+    for (; length + 16 <= limit; length += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + length));
+        const auto equal = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, bytes)));
+        if (equal != 0xffff) return length + size_t(__builtin_ctz(~equal));
+    }
+#endif
+    const uint64_t pattern = 0x0101010101010101ull * byte;
     for (; length + 8 <= limit; length += 8) {
         uint64_t word;
         std::memcpy(&word, data + length, 8);
