@@ -3,12 +3,12 @@
 #include "Platform/Drawing/PixelBuffer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -61,17 +61,30 @@ private:
 // The shift most changed rows agree on, from rows that are unlike their neighbours; 0 for none.
 int likelyShift(const std::vector<size_t>& before, const std::vector<size_t>& after,
                 const std::vector<int>& changed) {
-    std::unordered_map<size_t, std::vector<int>> rowsByHash;
-    rowsByHash.reserve(before.size());
+    // The old rows by hash in an open table, the rows of each hash chained through `next`: a
+    // map of lists made a list for every row of every frame.
+    const size_t slots = std::bit_ceil(before.size() * 2);
+    const int slotBits = std::countr_zero(slots);
+    std::vector<int> newest(slots, -1);
+    std::vector<size_t> rowsOf(slots, 0);
+    std::vector<int> next(before.size(), -1);
+    const auto slotOf = [&](size_t hash) {
+        size_t slot = size_t((uint64_t(hash) * 0x9e3779b97f4a7c15ull) >> (64 - slotBits));
+        while (newest[slot] >= 0 && before[size_t(newest[slot])] != hash)
+            slot = (slot + 1) & (slots - 1);
+        return slot;
+    };
     for (size_t y = 0; y < before.size(); ++y) {
-        auto& rows = rowsByHash[before[y]];
-        if (rows.size() <= kMaxLookalikes) rows.push_back(int(y));
+        const size_t slot = slotOf(before[y]);
+        next[y] = newest[slot];
+        newest[slot] = int(y);
+        ++rowsOf[slot];
     }
     std::map<int, int> votes;
     for (int y : changed) {
-        const auto found = rowsByHash.find(after[size_t(y)]);
-        if (found == rowsByHash.end() || found->second.size() > kMaxLookalikes) continue;
-        for (int source : found->second) {
+        const size_t slot = slotOf(after[size_t(y)]);
+        if (rowsOf[slot] > kMaxLookalikes) continue;
+        for (int source = newest[slot]; source >= 0; source = next[size_t(source)]) {
             if (source != y) ++votes[y - source];
         }
     }
@@ -150,10 +163,13 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
             --last;
         left = std::min(left, first);
         right = std::max(right, last + 1);
-        guessedHashes.push_back(guessedNewRows.hash(y));
+        // A row that arrives as guessed hashes as its source did.
         const int source = y - guessedShift;
-        if (guessedShift != 0 && source >= 0 && source < height)
-            arrivesAsGuessed[size_t(y)] = guessedNewRows.span(y) == guessedOldRows.span(source);
+        const bool asGuessed = guessedShift != 0 && source >= 0 && source < height &&
+                               guessedNewRows.span(y) == guessedOldRows.span(source);
+        arrivesAsGuessed[size_t(y)] = asGuessed;
+        guessedHashes.push_back(asGuessed ? beforeHashes->rows[size_t(source)]
+                                          : guessedNewRows.hash(y));
     }
     if (changed.empty()) {
         if (afterHashes && beforeHashes) *afterHashes = *beforeHashes;
