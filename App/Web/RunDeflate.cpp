@@ -69,18 +69,22 @@ template <size_t N> std::array<uint8_t, N> codeLengths(std::array<uint32_t, N> w
             ++used;
         }
     }
-    std::array<std::pair<uint32_t, int>, N> leaves{};
+    // Each leaf's weight above its symbol, so that plain numbers sort them: a block's weights
+    // are below its symbol count.
+    constexpr int kSymbolBits = 9;
+    static_assert(N <= 1 << kSymbolBits && kBlockSymbols < 1 << (32 - kSymbolBits));
+    std::array<uint32_t, N> leaves{};
     std::array<uint32_t, 2 * N> weight{};
     std::array<int, 2 * N> parent{};
     std::array<int, 2 * N> depth{};
     for (;;) {
         int count = 0;
         for (size_t i = 0; i < N; ++i) {
-            if (weights[i]) leaves[size_t(count++)] = {weights[i], int(i)};
+            if (weights[i]) leaves[size_t(count++)] = weights[i] << kSymbolBits | uint32_t(i);
         }
         std::sort(leaves.begin(), leaves.begin() + count);
         for (int k = 0; k < count; ++k)
-            weight[size_t(k)] = leaves[size_t(k)].first;
+            weight[size_t(k)] = leaves[size_t(k)] >> kSymbolBits;
         // Leaves and joined nodes each come in rising weight: the lightest of either is at the
         // head of its queue.
         int leaf = 0;
@@ -107,7 +111,7 @@ template <size_t N> std::array<uint8_t, N> codeLengths(std::array<uint32_t, N> w
         }
         if (deepest <= limit) {
             for (int k = 0; k < count; ++k)
-                lengths[size_t(leaves[size_t(k)].second)] = uint8_t(depth[size_t(k)]);
+                lengths[leaves[size_t(k)] & ((1u << kSymbolBits) - 1)] = uint8_t(depth[size_t(k)]);
             return lengths;
         }
         for (auto& w : weights) {
@@ -133,11 +137,13 @@ template <size_t N> std::array<uint16_t, N> canonicalCodes(const std::array<uint
     for (size_t i = 0; i < N; ++i) {
         const int length = lengths[i];
         if (length == 0) continue;
-        const int straight = next[size_t(length)]++;
-        int reversed = 0;
-        for (int bit = 0; bit < length; ++bit)
-            reversed |= ((straight >> bit) & 1) << (length - 1 - bit);
-        codes[i] = uint16_t(reversed);
+        // The sixteen bits reversed by swapping halves of ever smaller pieces.
+        auto bits = uint32_t(next[size_t(length)]++);
+        bits = (bits & 0x5555) << 1 | (bits >> 1 & 0x5555);
+        bits = (bits & 0x3333) << 2 | (bits >> 2 & 0x3333);
+        bits = (bits & 0x0f0f) << 4 | (bits >> 4 & 0x0f0f);
+        bits = (bits & 0x00ff) << 8 | (bits >> 8 & 0x00ff);
+        codes[i] = uint16_t(bits >> (16 - length));
     }
     return codes;
 }
