@@ -3,12 +3,12 @@
 #include "Platform/Drawing/PixelBuffer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -58,25 +58,33 @@ private:
     int right_;
 };
 
-bool sameRow(const platform::PixelBuffer& a, int ya, const platform::PixelBuffer& b, int yb) {
-    return std::memcmp(a.data() + size_t(ya) * a.width(), b.data() + size_t(yb) * b.width(),
-                       size_t(a.width()) * 4) == 0;
-}
-
 // The shift most changed rows agree on, from rows that are unlike their neighbours; 0 for none.
 int likelyShift(const std::vector<size_t>& before, const std::vector<size_t>& after,
                 const std::vector<int>& changed) {
-    std::unordered_map<size_t, std::vector<int>> rowsByHash;
-    rowsByHash.reserve(before.size());
+    // The old rows by hash in an open table, the rows of each hash chained through `next`: a
+    // map of lists made a list for every row of every frame.
+    const size_t slots = std::bit_ceil(before.size() * 2);
+    const int slotBits = std::countr_zero(slots);
+    std::vector<int> newest(slots, -1);
+    std::vector<size_t> rowsOf(slots, 0);
+    std::vector<int> next(before.size(), -1);
+    const auto slotOf = [&](size_t hash) {
+        size_t slot = size_t((uint64_t(hash) * 0x9e3779b97f4a7c15ull) >> (64 - slotBits));
+        while (newest[slot] >= 0 && before[size_t(newest[slot])] != hash)
+            slot = (slot + 1) & (slots - 1);
+        return slot;
+    };
     for (size_t y = 0; y < before.size(); ++y) {
-        auto& rows = rowsByHash[before[y]];
-        if (rows.size() <= kMaxLookalikes) rows.push_back(int(y));
+        const size_t slot = slotOf(before[y]);
+        next[y] = newest[slot];
+        newest[slot] = int(y);
+        ++rowsOf[slot];
     }
     std::map<int, int> votes;
     for (int y : changed) {
-        const auto found = rowsByHash.find(after[size_t(y)]);
-        if (found == rowsByHash.end() || found->second.size() > kMaxLookalikes) continue;
-        for (int source : found->second) {
+        const size_t slot = slotOf(after[size_t(y)]);
+        if (rowsOf[slot] > kMaxLookalikes) continue;
+        for (int source = newest[slot]; source >= 0; source = next[size_t(source)]) {
             if (source != y) ++votes[y - source];
         }
     }
@@ -123,7 +131,20 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
         delta.patches.push_back({0, 0, width, height});
         return delta;
     }
+    // A dragged list moves the same columns by about as far each frame: the new rows are hashed
+    // and checked against where the last move took them from while each is at hand, not read
+    // again from memory once the span and the move are known. A wrong guess only costs the
+    // reading again.
+    const bool kept = beforeHashes && beforeHashes->rows.size() == size_t(height);
+    const int guessedLeft = kept ? beforeHashes->left : 0;
+    const int guessedRight = kept ? beforeHashes->right : width;
+    const int guessedShift = kept ? beforeHashes->by : 0;
+    const Rows guessedOldRows(*before, guessedLeft, guessedRight);
+    const Rows guessedNewRows(after, guessedLeft, guessedRight);
     std::vector<int> changed;
+    std::vector<size_t> guessedHashes;
+    std::vector<char> arrivesAsGuessed(size_t(height), 0);
+    std::vector<char> isChanged(size_t(height), 0);
     int left = width;
     int right = 0;
     for (int y = 0; y < height; ++y) {
@@ -131,25 +152,35 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
         const uint32_t* b = after.data() + size_t(y) * width;
         if (std::memcmp(a, b, size_t(width) * 4) == 0) continue;
         changed.push_back(y);
+        isChanged[size_t(y)] = 1;
+        // Only columns outside those found so far can widen them: once a row changed across
+        // the screen, the others are not looked at again.
         int first = 0;
-        while (a[first] == b[first])
+        while (first < left && a[first] == b[first])
             ++first;
         int last = width - 1;
-        while (a[last] == b[last])
+        while (last >= right && a[last] == b[last])
             --last;
         left = std::min(left, first);
         right = std::max(right, last + 1);
+        // A row that arrives as guessed hashes as its source did.
+        const int source = y - guessedShift;
+        const bool asGuessed = guessedShift != 0 && source >= 0 && source < height &&
+                               guessedNewRows.span(y) == guessedOldRows.span(source);
+        arrivesAsGuessed[size_t(y)] = asGuessed;
+        guessedHashes.push_back(asGuessed ? beforeHashes->rows[size_t(source)]
+                                          : guessedNewRows.hash(y));
     }
     if (changed.empty()) {
         if (afterHashes && beforeHashes) *afterHashes = *beforeHashes;
         return delta;
     }
 
+    const bool spanGuessed = left == guessedLeft && right == guessedRight;
     const Rows oldRows(*before, left, right);
     const Rows newRows(after, left, right);
     std::vector<size_t> oldHashes;
-    if (beforeHashes && beforeHashes->left == left && beforeHashes->right == right &&
-        beforeHashes->rows.size() == size_t(height)) {
+    if (kept && beforeHashes->left == left && beforeHashes->right == right) {
         oldHashes = beforeHashes->rows;
     } else {
         oldHashes.resize(size_t(height));
@@ -158,9 +189,12 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
     }
     // A row left as it was hashes as it did.
     std::vector<size_t> newHashes = oldHashes;
-    for (int y : changed)
-        newHashes[size_t(y)] = newRows.hash(y);
+    for (size_t i = 0; i < changed.size(); ++i) {
+        const int y = changed[i];
+        newHashes[size_t(y)] = spanGuessed ? guessedHashes[i] : newRows.hash(y);
+    }
     const int shift = likelyShift(oldHashes, newHashes, changed);
+    const bool shiftGuessed = spanGuessed && shift == guessedShift;
     // Rows the move brings in right; the rest of the changed rows are sent as new pixels.
     std::vector<char> moved(size_t(height), 0);
     int firstMoved = height;
@@ -168,7 +202,10 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
     if (shift != 0) {
         for (int y : changed) {
             const int source = y - shift;
-            if (source < 0 || source >= height || newRows.span(y) != oldRows.span(source)) continue;
+            const bool arrives = shiftGuessed ? arrivesAsGuessed[size_t(y)] != 0
+                                              : source >= 0 && source < height &&
+                                                    newRows.span(y) == oldRows.span(source);
+            if (!arrives) continue;
             moved[size_t(y)] = 1;
             firstMoved = std::min(firstMoved, y);
             lastMoved = std::max(lastMoved, y);
@@ -185,7 +222,7 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
             const bool arrives = inBand
                                      ? moved[size_t(y)] || (source >= 0 && source < height &&
                                                             newRows.span(y) == oldRows.span(source))
-                                     : sameRow(*before, y, after, y);
+                                     : !isChanged[size_t(y)];
             if (!arrives) fresh.push_back(y);
         }
     } else {
@@ -199,6 +236,6 @@ FrameDelta FrameDelta::between(const platform::PixelBuffer* before,
         i = j + 1;
     }
     joinNearest(delta.patches);
-    if (afterHashes) *afterHashes = {left, right, std::move(newHashes)};
+    if (afterHashes) *afterHashes = {left, right, std::move(newHashes), shift};
     return delta;
 }

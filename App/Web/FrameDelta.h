@@ -36,6 +36,9 @@ struct FrameDelta {
         int left = 0;
         int right = 0;
         std::vector<size_t> rows;
+        // How far the rows seemed to move from the picture before (0: not at all); the next
+        // picture is first checked for the same move.
+        int by = 0;
     };
 
     bool empty() const { return moves.empty() && patches.empty(); }

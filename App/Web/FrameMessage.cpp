@@ -1,21 +1,80 @@
 #include "App/Web/FrameMessage.h"
 
 #include "App/Web/FrameDelta.h"
-#include "App/Web/PNGWriteMemory.h"
+#include "App/Web/RunDeflate.h"
 #include "Platform/Drawing/PixelBuffer.h"
 #include "Platform/Foundation/JSON.h"
 
-#include <png.h>
 #include <zlib.h>
 
-#include <csetjmp>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
 
-void appendBytes(png_structp png, png_bytep data, png_size_t length) {
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+// Rows are filtered into pieces of about this many bytes, each deflated while it is in cache.
+constexpr size_t kPieceBytes = 64 * 1024;
+// Filter types of a PNG row: as it is, and less the row above.
+constexpr uint8_t kFilterNone = 0;
+constexpr uint8_t kFilterUp = 2;
+
+void appendWord(std::string& file, uint32_t word) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.push_back(static_cast<char>((word >> shift) & 0xff));
 }
+
+// Starts a chunk of `type`; endChunk(file, start) closes it once its data is written.
+size_t startChunk(std::string& file, const char* type) {
+    const size_t start = file.size();
+    appendWord(file, 0);
+    file.append(type, 4);
+    return start;
+}
+
+void endChunk(std::string& file, size_t start) {
+    const size_t length = file.size() - start - 8;
+    for (int k = 0; k < 4; ++k)
+        file[start + size_t(k)] = static_cast<char>((length >> (24 - 8 * k)) & 0xff);
+    const auto* typeAndData = reinterpret_cast<const Bytef*>(file.data() + start + 4);
+    appendWord(file, uint32_t(crc32(crc32(0, nullptr, 0), typeAndData, uInt(length + 4))));
+}
+
+// Each byte of `word` less the same byte of `above`, carries kept within bytes.
+uint32_t byteDifference(uint32_t word, uint32_t above) {
+    constexpr uint32_t kHigh = 0x80808080u;
+    return ((word | kHigh) - (above & ~kHigh)) ^ ((word ^ ~above) & kHigh);
+}
+
+// Writes red, green and blue of an opaque premultiplied word, and one byte past them.
+void storeRGB(uint8_t* out, uint32_t word) {
+    const uint32_t rgb = __builtin_bswap32(word) >> 8;
+    std::memcpy(out, &rgb, 4);
+}
+
+#ifdef __SSE2__
+// Writes four words as storeRGB does, and two bytes past them.
+void storeFourRGB(uint8_t* out, __m128i words) {
+    const __m128i low = _mm_set1_epi32(0xff);
+    const __m128i rgb = _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(words, 16), low),
+                                                  _mm_and_si128(words, _mm_set1_epi32(0xff00))),
+                                     _mm_slli_epi32(_mm_and_si128(words, low), 16));
+    // Each pair's second three bytes moved down against its first.
+    const __m128i firstThree = _mm_set1_epi64x(0xffffff);
+    const __m128i pairs = _mm_or_si128(_mm_and_si128(rgb, firstThree),
+                                       _mm_andnot_si128(firstThree, _mm_srli_epi64(rgb, 8)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), pairs);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 6), _mm_unpackhi_epi64(pairs, pairs));
+}
+
+__m128i fourWords(const uint32_t* words) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+}
+#endif
 
 std::string framed(const nlohmann::json& header, const std::string& payload) {
     const std::string text = header.dump();
@@ -33,41 +92,58 @@ std::string framed(const nlohmann::json& header, const std::string& payload) {
 
 std::string FrameMessage::png(const platform::PixelBuffer& pixels, int x, int y, int width,
                               int height) {
-    std::string file;
-    std::vector<png_byte> row(size_t(width) * 3);
-    png_structp png =
-        png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr, nullptr,
-                                  PNGWriteMemory::allocate, PNGWriteMemory::release);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(png, &file, appendBytes, nullptr);
-    // Deflate's fastest level after the cheapest filter keeps a whole screen to a few
-    // milliseconds; flat areas become runs of zeros, which it packs well. Looking only for runs
-    // (no search for earlier strings) halves the cost for a few more bytes. Each byte less the
-    // one above it costs less than less the one beside it, and leaves fewer bytes on the
-    // blurred bars, whose rows change slowly.
-    png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
-                 PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    for (int line = y; line < y + height; ++line) {
-        // The screen is opaque, so its premultiplied words are plain red, green and blue.
-        const uint32_t* words = pixels.data() + size_t(line) * pixels.width() + x;
-        for (int i = 0; i < width; ++i) {
-            row[size_t(i) * 3] = static_cast<png_byte>(words[i] >> 16);
-            row[size_t(i) * 3 + 1] = static_cast<png_byte>(words[i] >> 8);
-            row[size_t(i) * 3 + 2] = static_cast<png_byte>(words[i]);
+    if (width <= 0 || height <= 0) return {};
+    std::string file("\x89PNG\r\n\x1a\n", 8);
+    size_t chunk = startChunk(file, "IHDR");
+    appendWord(file, uint32_t(width));
+    appendWord(file, uint32_t(height));
+    // Eight bits a channel, red, green and blue (the screen is opaque), deflated, filtered by
+    // row, not interlaced.
+    file.append("\x08\x02\x00\x00\x00", 5);
+    endChunk(file, chunk);
+
+    chunk = startChunk(file, "IDAT");
+    RunDeflate deflate(file);
+    const size_t rowBytes = 1 + size_t(width) * 3;
+    const int rowsPerPiece = int(std::max<size_t>(1, kPieceBytes / rowBytes));
+    // Room for the bytes each row's last pixels write past it.
+    std::vector<uint8_t> piece(size_t(rowsPerPiece) * rowBytes + 2);
+    const size_t stride = size_t(pixels.width());
+    for (int first = y; first < y + height; first += rowsPerPiece) {
+        const int rows = std::min(rowsPerPiece, y + height - first);
+        for (int line = first; line < first + rows; ++line) {
+            uint8_t* out = piece.data() + size_t(line - first) * rowBytes;
+            const uint32_t* words = pixels.data() + size_t(line) * stride + size_t(x);
+            // Each byte less the one above costs less than less the one beside it, and leaves
+            // fewer bytes on the blurred bars, whose rows change slowly: flat areas become runs
+            // of zeros.
+            int i = 0;
+            if (line == y) {
+                out[0] = kFilterNone;
+#ifdef __SSE2__
+                for (; i + 4 <= width; i += 4)
+                    storeFourRGB(out + 1 + size_t(i) * 3, fourWords(words + i));
+#endif
+                for (; i < width; ++i)
+                    storeRGB(out + 1 + size_t(i) * 3, words[i]);
+            } else {
+                out[0] = kFilterUp;
+                const uint32_t* above = words - stride;
+#ifdef __SSE2__
+                for (; i + 4 <= width; i += 4) {
+                    storeFourRGB(out + 1 + size_t(i) * 3,
+                                 _mm_sub_epi8(fourWords(words + i), fourWords(above + i)));
+                }
+#endif
+                for (; i < width; ++i)
+                    storeRGB(out + 1 + size_t(i) * 3, byteDifference(words[i], above[i]));
+            }
         }
-        png_write_row(png, row.data());
+        deflate.write(piece.data(), size_t(rows) * rowBytes);
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
+    deflate.finish();
+    endChunk(file, chunk);
+    endChunk(file, startChunk(file, "IEND"));
     return file;
 }
 

@@ -125,15 +125,16 @@ TEST(FrameDelta, AMovedRowChangedInOnePixelStillArrivesRight) {
 }
 
 // A page follows a list as it is dragged, each picture's row hashes kept for the next; a change
-// in a few columns, or a picture equal to the last, comes between. Each step is what it is without
-// hashes kept.
+// in a few columns, or a picture equal to the last, comes between, and a row moved as far as the
+// last time but changed in one pixel. Each step is what it is without hashes kept.
 TEST(FrameDelta, RowHashesKeptFromTheLastPictureGiveTheSameDelta) {
     std::vector<PixelBuffer> pictures;
-    for (int offset : {0, 6, 12, 12, 12, 12, 40, 34})
+    for (int offset : {0, 6, 12, 12, 12, 12, 40, 34, 40, 46})
         pictures.push_back(screen(offset));
     for (int y = 700; y < 760; ++y)
         for (int x = 100; x < 300; ++x)
             pictures[3].data()[size_t(y) * kWidth + x] = 0xff00ff00u;
+    pictures[9].data()[size_t(600) * kWidth + 749] ^= 0x00ffffffu;
     FrameDelta::RowHashes kept;
     FrameDelta::between(nullptr, pictures[0], nullptr, &kept);
     for (size_t i = 1; i < pictures.size(); ++i) {
@@ -223,4 +224,37 @@ TEST(FrameDelta, PatchesOfManySizesEncodedInTurnOnSeveralThreadsDecodeToTheirOwn
     auto other = std::async(std::launch::async, encodeAll);
     EXPECT_TRUE(encodeAll());
     EXPECT_TRUE(other.get());
+}
+
+// Every pixel of a patch comes back as it was, whatever its place and size: its first row, each
+// row less the one above and every column written right.
+TEST(FrameDelta, APatchDecodesToExactlyItsPixels) {
+    PixelBuffer pixels = screen(11);
+    for (int y = 300; y < 700; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            pixels.data()[size_t(y) * kWidth + x] =
+                0xff000000u | uint32_t(x * 7 + y * 3) << 16 | uint32_t(x ^ y) << 8 | uint32_t(y);
+    const FrameDelta::Rect rects[] = {{0, 0, kWidth, kHeight}, {0, 290, kWidth, 420},
+                                      {749, 0, 1, kHeight},    {1, 650, 3, 1},
+                                      {333, 100, 280, 900},    {0, 1333, kWidth, 1}};
+    for (const auto& rect : rects) {
+        SCOPED_TRACE(std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
+                     std::to_string(rect.width) + "x" + std::to_string(rect.height));
+        const auto picture = platform::Image::decode(
+            FrameMessage::png(pixels, rect.x, rect.y, rect.width, rect.height));
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->pixelWidth(), rect.width);
+        ASSERT_EQ(picture->pixelHeight(), rect.height);
+        int wrong = 0;
+        for (int y = 0; y < rect.height; ++y) {
+            for (int x = 0; x < rect.width; ++x) {
+                const uint32_t word = pixels.data()[size_t(rect.y + y) * kWidth + rect.x + x];
+                const std::array<uint8_t, 4> expected{uint8_t(word >> 16), uint8_t(word >> 8),
+                                                      uint8_t(word), 255};
+                if (picture->pixelAt(x, y) != expected) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_TRUE(FrameMessage::png(pixels, 0, 0, 0, 10).empty());
 }
