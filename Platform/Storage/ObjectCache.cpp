@@ -20,6 +20,14 @@ namespace {
 // Expired memory entries are swept when the map outgrows twice its size after the last sweep.
 constexpr size_t kMinimumPruneSize = 1024;
 
+std::vector<ObjectCache::EntryView> views(const ObjectCache::Entries& entries) {
+    std::vector<ObjectCache::EntryView> views;
+    views.reserve(entries.size());
+    for (const auto& entry : entries)
+        views.push_back({entry.key, entry.object, entry.archiveSource.get()});
+    return views;
+}
+
 QVError cacheError(int64_t code, const std::string& reason) {
     return {kObjectCacheErrorDomain, code, {{kQVLocalizedDescriptionKey, reason}}};
 }
@@ -61,6 +69,10 @@ void ObjectCache::setObjectForKey(Object object, const std::string& key) {
 }
 
 void ObjectCache::setObjects(const Entries& entries) {
+    setObjects(views(entries));
+}
+
+void ObjectCache::setObjects(std::span<const EntryView> entries) {
     runSync([&] { write(entries); });
 }
 
@@ -124,7 +136,7 @@ void ObjectCache::runWriteBatch(const std::shared_ptr<WriteBatch>& batch) {
         std::lock_guard lock(batchMutex_);
         if (openWriteBatch_ == batch) openWriteBatch_.reset();
     }
-    write(batch->entries);
+    write(views(batch->entries));
     for (const auto& completion : batch->completions)
         completion();
 }
@@ -222,7 +234,7 @@ ObjectCache::Object ObjectCache::adopt(const std::string& key, const Decoder& de
     return candidate;
 }
 
-void ObjectCache::write(const Entries& entries) {
+void ObjectCache::write(std::span<const EntryView> entries) {
     QV_ASSERT_ON_QUEUE(queue_);
     std::vector<std::string_view> keys;
     std::vector<const ObjectCacheCoding*> sources;
@@ -232,7 +244,7 @@ void ObjectCache::write(const Entries& entries) {
         if (!entry.object) continue;
         remember(entry.key, entry.object);
         keys.push_back(entry.key);
-        sources.push_back(entry.archiveSource ? entry.archiveSource.get() : entry.object.get());
+        sources.push_back(entry.archiveSource ? entry.archiveSource : entry.object.get());
     }
     // Each archive is written as its row is inserted, into one buffer.
     auto error = onDisk([&](ObjectCacheDatabase& disk) {
@@ -243,9 +255,13 @@ void ObjectCache::write(const Entries& entries) {
     if (error) report(keys.empty() ? std::string() : std::string(keys.front()), *error);
 }
 
-void ObjectCache::remember(const std::string& key, const Object& object) {
+void ObjectCache::remember(std::string_view key, const Object& object) {
     QV_ASSERT_ON_QUEUE(queue_);
-    memory_[key] = object;
+    if (auto found = memory_.find(key); found != memory_.end()) {
+        found->second = object;
+        return;
+    }
+    memory_.emplace(std::string(key), object);
     sweepWhenGrown();
 }
 
