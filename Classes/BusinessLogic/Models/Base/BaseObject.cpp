@@ -100,10 +100,17 @@ std::shared_ptr<BaseObject> BaseObject::objectWithArchive(platform::JSONView arc
     auto name = archive.find(kClassKey);
     auto dictionary = archive.find(kDictionaryRepresentationKey);
     if (!name || !name->isString() || !dictionary || !dictionary->isObject()) return nullptr;
-    auto& byName = registeredClasses().byName;
-    auto found = byName.find(name->string());
-    if (found == byName.end()) return nullptr;
-    auto object = found->second->make();
+    // A list's archives are mostly of one class: the class last read on the thread is checked
+    // before the names are looked up.
+    thread_local const ClassInfo* lastRead = nullptr;
+    const auto className = name->string();
+    if (!lastRead || lastRead->name != className) {
+        auto& byName = registeredClasses().byName;
+        auto found = byName.find(className);
+        if (found == byName.end()) return nullptr;
+        lastRead = found->second;
+    }
+    auto object = lastRead->make();
     object->fillWithProperties(*dictionary);
     return object;
 }
@@ -143,9 +150,17 @@ void BaseObject::add(Registry& registry, const std::type_info& type,
 }
 
 const BaseObject::ClassInfo& BaseObject::classInfo(const std::type_info& type) {
+    // Objects are mostly written and compared in runs of one class (a list's members): the
+    // class last found on the thread is checked first. Entries are never removed.
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local const ClassInfo* lastInfo = nullptr;
+    if (&type == lastType) return *lastInfo;
     auto& registry = registeredClasses();
-    if (auto known = registry.byTypeInfo.find(&type); known != registry.byTypeInfo.end())
-        return *known->second;
+    if (auto known = registry.byTypeInfo.find(&type); known != registry.byTypeInfo.end()) {
+        lastType = &type;
+        lastInfo = known->second;
+        return *lastInfo;
+    }
     auto& byType = registry.byType;
     auto found = byType.find(type);
     if (found == byType.end())
