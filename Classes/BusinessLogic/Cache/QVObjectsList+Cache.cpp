@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -284,9 +285,19 @@ std::optional<Objects> resolve(const std::string& identifier) {
     if (!list) return std::nullopt;
     Objects objects;
     objects.reserve(list->keys().size());
+    // Members come in runs of one class: once a class is known to be a server object, the rest
+    // of its run are cast down without a search of the class tree.
+    const std::type_info* memberClass = nullptr;
     for (auto& object : platform::ObjectCache::shared()->objectsForKeys(list->keys(), decode)) {
-        if (auto member = std::dynamic_pointer_cast<QVBaseObject>(std::move(object)))
-            objects.push_back(std::move(member));
+        auto* stored = object.get();
+        if (!stored) continue;
+        const auto& objectClass = typeid(*stored);
+        if (&objectClass != memberClass) {
+            if (!dynamic_cast<QVBaseObject*>(stored)) continue;
+            memberClass = &objectClass;
+        }
+        auto* member = static_cast<QVBaseObject*>(static_cast<BaseObject*>(stored));
+        objects.emplace_back(std::move(object), member);
     }
     return objects;
 }
