@@ -136,6 +136,7 @@ void store(const std::string& identifier, std::shared_ptr<QVStoredObjectsList> l
 // the keys a list holds serve as its members' keys too, with no copy of each.
 EntryViews memberViews(const Objects& objects, const std::vector<std::string>& keys) {
     EntryViews views;
+    // With room for the list's own entries, which store() adds.
     views.reserve(keys.size() + 2);
     auto key = keys.begin();
     for (const auto& object : objects) {
