@@ -24,7 +24,7 @@ std::vector<ObjectCache::EntryView> views(const ObjectCache::Entries& entries) {
     std::vector<ObjectCache::EntryView> views;
     views.reserve(entries.size());
     for (const auto& entry : entries)
-        views.push_back({entry.key, entry.object, entry.archiveSource.get()});
+        views.push_back({entry.key, entry.object.get(), entry.object, entry.archiveSource.get()});
     return views;
 }
 
@@ -69,10 +69,11 @@ void ObjectCache::setObjectForKey(Object object, const std::string& key) {
 }
 
 void ObjectCache::setObjects(const Entries& entries) {
-    setObjects(views(entries));
+    auto entryViews = views(entries);
+    setObjects(entryViews);
 }
 
-void ObjectCache::setObjects(std::span<const EntryView> entries) {
+void ObjectCache::setObjects(std::span<EntryView> entries) {
     runSync([&] { write(entries); });
 }
 
@@ -136,7 +137,8 @@ void ObjectCache::runWriteBatch(const std::shared_ptr<WriteBatch>& batch) {
         std::lock_guard lock(batchMutex_);
         if (openWriteBatch_ == batch) openWriteBatch_.reset();
     }
-    write(views(batch->entries));
+    auto entryViews = views(batch->entries);
+    write(entryViews);
     for (const auto& completion : batch->completions)
         completion();
 }
@@ -234,17 +236,17 @@ ObjectCache::Object ObjectCache::adopt(const std::string& key, const Decoder& de
     return candidate;
 }
 
-void ObjectCache::write(std::span<const EntryView> entries) {
+void ObjectCache::write(std::span<EntryView> entries) {
     QV_ASSERT_ON_QUEUE(queue_);
     std::vector<std::string_view> keys;
     std::vector<const ObjectCacheCoding*> sources;
     keys.reserve(entries.size());
     sources.reserve(entries.size());
-    for (const auto& entry : entries) {
+    for (auto& entry : entries) {
         if (!entry.object) continue;
-        remember(entry.key, entry.object);
+        remember(entry.key, std::move(entry.reference));
         keys.push_back(entry.key);
-        sources.push_back(entry.archiveSource ? entry.archiveSource : entry.object.get());
+        sources.push_back(entry.archiveSource ? entry.archiveSource : entry.object);
     }
     // Each archive is written as its row is inserted, into one buffer.
     auto error = onDisk([&](ObjectCacheDatabase& disk) {
@@ -255,13 +257,13 @@ void ObjectCache::write(std::span<const EntryView> entries) {
     if (error) report(keys.empty() ? std::string() : std::string(keys.front()), *error);
 }
 
-void ObjectCache::remember(std::string_view key, const Object& object) {
+void ObjectCache::remember(std::string_view key, Slot reference) {
     QV_ASSERT_ON_QUEUE(queue_);
     if (auto found = memory_.find(key); found != memory_.end()) {
-        found->second = object;
+        found->second = std::move(reference);
         return;
     }
-    memory_.emplace(std::string(key), object);
+    memory_.emplace(std::string(key), std::move(reference));
     sweepWhenGrown();
 }
 

@@ -58,7 +58,10 @@ public:
     // members are stored under the keys its head holds, not under copies of them.
     struct EntryView {
         std::string_view key;
-        Object object;
+        // The instance, which the caller holds through the write (a null one is skipped), and
+        // the reference to it the memory layer takes over: made once, not copied again.
+        const ObjectCacheCoding* object;
+        std::weak_ptr<ObjectCacheCoding> reference;
         const ObjectCacheCoding* archiveSource = nullptr;
     };
 
@@ -80,7 +83,8 @@ public:
     void setObjectForKey(Object object, const std::string& key);
     // Stores all entries at once, in order (a later entry for a key wins).
     void setObjects(const Entries& entries);
-    void setObjects(std::span<const EntryView> entries);
+    // Takes the entries' references.
+    void setObjects(std::span<EntryView> entries);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 
@@ -117,8 +121,8 @@ private:
     void runSync(const std::function<void()>& block);
     std::vector<Object> read(const std::vector<std::string>& keys, const Decoder& decoder);
     Object adopt(const std::string& key, const Decoder& decoder, Object candidate);
-    void write(std::span<const EntryView> entries);
-    void remember(std::string_view key, const Object& object);
+    void write(std::span<EntryView> entries);
+    void remember(std::string_view key, Slot reference);
     // The key's held instance, if any; otherwise `object`, now remembered. `slot` is the key's
     // slot in memory_ when the caller has it, else nullptr.
     Object rememberUnlessHeld(const std::string& key, Slot* slot, const Object& object);
