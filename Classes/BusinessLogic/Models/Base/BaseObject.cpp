@@ -85,11 +85,15 @@ nlohmann::json BaseObject::archivedValue() const {
 }
 
 void BaseObject::writeArchivedText(std::string& text) const {
+    // Every archive starts with the same two keys: quoted once, not checked for escapes in each.
+    static const std::string quotedClassKey = JSONTextWriter::quoted(kClassKey);
+    static const std::string quotedDictionaryKey =
+        JSONTextWriter::quoted(kDictionaryRepresentationKey);
     JSONTextWriter writer(std::move(text));
     writer.beginObject();
-    writer.key(kClassKey);
+    writer.quotedKey(quotedClassKey);
     writer.string(className());
-    writer.key(kDictionaryRepresentationKey);
+    writer.quotedKey(quotedDictionaryKey);
     mapping().writeText(*this, writer);
     writer.endObject();
     text = writer.take();
