@@ -5,6 +5,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Platform/Container/DemangledName.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONTape.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -101,8 +102,17 @@ void BaseObject::writeArchivedText(std::string& text) const {
 
 std::shared_ptr<BaseObject> BaseObject::objectWithArchive(platform::JSONView archive) {
     if (!archive.isObject()) return nullptr;
-    auto name = archive.find(kClassKey);
-    auto dictionary = archive.find(kDictionaryRepresentationKey);
+    // One walk over the archive's fields finds both (the last of a repeated key, as find() does):
+    // every object of a list read back starts here.
+    std::optional<platform::JSONView> name, dictionary;
+    const auto visit = [&](std::string_view key, platform::JSONView value) {
+        if (key == kClassKey) {
+            name = value;
+        } else if (key == kDictionaryRepresentationKey) {
+            dictionary = value;
+        }
+    };
+    if (!platform::JSONTape::forEachField(archive, visit)) archive.forEachField(visit);
     if (!name || !name->isString() || !dictionary || !dictionary->isObject()) return nullptr;
     // A list's archives are mostly of one class: the class last read on the thread is checked
     // before the names are looked up.
