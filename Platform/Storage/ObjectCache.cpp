@@ -20,6 +20,14 @@ namespace {
 // Expired memory entries are swept when the map outgrows twice its size after the last sweep.
 constexpr size_t kMinimumPruneSize = 1024;
 
+std::vector<ObjectCache::EntryView> views(const ObjectCache::Entries& entries) {
+    std::vector<ObjectCache::EntryView> views;
+    views.reserve(entries.size());
+    for (const auto& entry : entries)
+        views.push_back({entry.key, entry.object.get(), entry.object, entry.archiveSource.get()});
+    return views;
+}
+
 QVError cacheError(int64_t code, const std::string& reason) {
     return {kObjectCacheErrorDomain, code, {{kQVLocalizedDescriptionKey, reason}}};
 }
@@ -61,6 +69,11 @@ void ObjectCache::setObjectForKey(Object object, const std::string& key) {
 }
 
 void ObjectCache::setObjects(const Entries& entries) {
+    auto entryViews = views(entries);
+    setObjects(entryViews);
+}
+
+void ObjectCache::setObjects(std::span<EntryView> entries) {
     runSync([&] { write(entries); });
 }
 
@@ -124,7 +137,8 @@ void ObjectCache::runWriteBatch(const std::shared_ptr<WriteBatch>& batch) {
         std::lock_guard lock(batchMutex_);
         if (openWriteBatch_ == batch) openWriteBatch_.reset();
     }
-    write(batch->entries);
+    auto entryViews = views(batch->entries);
+    write(entryViews);
     for (const auto& completion : batch->completions)
         completion();
 }
@@ -222,17 +236,17 @@ ObjectCache::Object ObjectCache::adopt(const std::string& key, const Decoder& de
     return candidate;
 }
 
-void ObjectCache::write(const Entries& entries) {
+void ObjectCache::write(std::span<EntryView> entries) {
     QV_ASSERT_ON_QUEUE(queue_);
     std::vector<std::string_view> keys;
     std::vector<const ObjectCacheCoding*> sources;
     keys.reserve(entries.size());
     sources.reserve(entries.size());
-    for (const auto& entry : entries) {
+    for (auto& entry : entries) {
         if (!entry.object) continue;
-        remember(entry.key, entry.object);
+        remember(entry.key, std::move(entry.reference));
         keys.push_back(entry.key);
-        sources.push_back(entry.archiveSource ? entry.archiveSource.get() : entry.object.get());
+        sources.push_back(entry.archiveSource ? entry.archiveSource : entry.object);
     }
     // Each archive is written as its row is inserted, into one buffer.
     auto error = onDisk([&](ObjectCacheDatabase& disk) {
@@ -243,9 +257,13 @@ void ObjectCache::write(const Entries& entries) {
     if (error) report(keys.empty() ? std::string() : std::string(keys.front()), *error);
 }
 
-void ObjectCache::remember(const std::string& key, const Object& object) {
+void ObjectCache::remember(std::string_view key, Slot reference) {
     QV_ASSERT_ON_QUEUE(queue_);
-    memory_[key] = object;
+    if (auto found = memory_.find(key); found != memory_.end()) {
+        found->second = std::move(reference);
+        return;
+    }
+    memory_.emplace(std::string(key), std::move(reference));
     sweepWhenGrown();
 }
 

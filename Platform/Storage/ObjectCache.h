@@ -8,7 +8,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,6 +54,16 @@ public:
         std::shared_ptr<const ObjectCacheCoding> archiveSource = nullptr;
     };
     using Entries = std::vector<Entry>;
+    // An entry of a synchronous write whose key and archive source stay the caller's: a list's
+    // members are stored under the keys its head holds, not under copies of them.
+    struct EntryView {
+        std::string_view key;
+        // The instance, which the caller holds through the write (a null one is skipped), and
+        // the reference to it the memory layer takes over: made once, not copied again.
+        const ObjectCacheCoding* object;
+        std::weak_ptr<ObjectCacheCoding> reference;
+        const ObjectCacheCoding* archiveSource = nullptr;
+    };
 
     // The process's cache, in the application's caches folder.
     static std::shared_ptr<ObjectCache> shared();
@@ -71,6 +83,8 @@ public:
     void setObjectForKey(Object object, const std::string& key);
     // Stores all entries at once, in order (a later entry for a key wins).
     void setObjects(const Entries& entries);
+    // Takes the entries' references.
+    void setObjects(std::span<EntryView> entries);
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 
@@ -90,6 +104,11 @@ public:
 
 private:
     using Slot = std::weak_ptr<ObjectCacheCoding>;
+    // Looks keys up as views, so a borrowed key is not copied to be found.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
 
     struct WriteBatch {
         Entries entries;
@@ -102,8 +121,8 @@ private:
     void runSync(const std::function<void()>& block);
     std::vector<Object> read(const std::vector<std::string>& keys, const Decoder& decoder);
     Object adopt(const std::string& key, const Decoder& decoder, Object candidate);
-    void write(const Entries& entries);
-    void remember(const std::string& key, const Object& object);
+    void write(std::span<EntryView> entries);
+    void remember(std::string_view key, Slot reference);
     // The key's held instance, if any; otherwise `object`, now remembered. `slot` is the key's
     // slot in memory_ when the caller has it, else nullptr.
     Object rememberUnlessHeld(const std::string& key, Slot* slot, const Object& object);
@@ -124,7 +143,7 @@ private:
     // Everything below is touched on queue_ only.
     std::unique_ptr<ObjectCacheDatabase> database_;
     bool replacedDamagedDatabase_ = false;
-    std::unordered_map<std::string, Slot> memory_;
+    std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>> memory_;
     // Counts entries erased from memory_: a slot held across a call that may erase is only used
     // while this is unchanged.
     uint64_t memoryErasures_ = 0;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -47,8 +48,7 @@ void onListQueueAndWait(const std::function<void()>& work) {
 
 Members members(const Objects& objects, bool withArchives) {
     Members prepared;
-    // With room for the list's own entries, which store() adds.
-    prepared.reserve(objects.size() + 2);
+    prepared.reserve(objects.size());
     for (const auto& object : objects) {
         if (!object) continue;
         prepared.push_back({QVBaseObjectCache::cacheKey(*object), object,
@@ -111,12 +111,39 @@ std::shared_ptr<QVStoredObjectsList> storedList(const std::string& identifier) {
     return list;
 }
 
+using EntryViews = std::vector<platform::ObjectCache::EntryView>;
+
 // Stores the members with the entries of the changed list, in one write.
 void store(const std::string& identifier, std::shared_ptr<QVStoredObjectsList> list,
-           Members members, const platform::ObjectCache::Entries& listEntries) {
-    members.insert(members.end(), listEntries.begin(), listEntries.end());
+           EntryViews members, const platform::ObjectCache::Entries& listEntries) {
+    members.reserve(members.size() + listEntries.size());
+    for (const auto& entry : listEntries)
+        members.push_back({entry.key, entry.object.get(), entry.object, entry.archiveSource.get()});
     platform::ObjectCache::shared()->setObjects(members);
     keepRecent(identifier, std::move(list));
+}
+
+void store(const std::string& identifier, std::shared_ptr<QVStoredObjectsList> list,
+           const Members& members, const platform::ObjectCache::Entries& listEntries) {
+    EntryViews views;
+    views.reserve(members.size() + listEntries.size());
+    for (const auto& member : members)
+        views.push_back(
+            {member.key, member.object.get(), member.object, member.archiveSource.get()});
+    store(identifier, std::move(list), std::move(views), listEntries);
+}
+
+// The objects of a synchronous change under their keys, which the caller keeps for the write:
+// the keys a list holds serve as its members' keys too, with no copy of each.
+EntryViews memberViews(const Objects& objects, const std::vector<std::string>& keys) {
+    EntryViews views;
+    // With room for the list's own entries, which store() adds.
+    views.reserve(keys.size() + 2);
+    auto key = keys.begin();
+    for (const auto& object : objects) {
+        if (object) views.push_back({*key++, object.get(), object});
+    }
+    return views;
 }
 
 std::shared_ptr<QVStoredObjectsList> storedOrNewList(const std::string& identifier) {
@@ -132,20 +159,26 @@ void replace(const std::string& identifier, Members members, std::vector<std::st
     store(identifier, std::move(list), std::move(members), entries);
 }
 
-void replace(const std::string& identifier, Members members) {
-    auto keys = keysOf(members);
-    replace(identifier, std::move(members), std::move(keys));
-}
-
 void append(const std::string& identifier, Members members, const std::vector<std::string>& keys) {
     auto list = storedOrNewList(identifier);
     auto entries = list->append(keys);
     store(identifier, std::move(list), std::move(members), entries);
 }
 
-void append(const std::string& identifier, Members members) {
-    const auto keys = keysOf(members);
-    append(identifier, std::move(members), keys);
+// The synchronous changes, whose objects stay with the caller until they are written.
+
+void replaceWithObjects(const std::string& identifier, const Objects& objects) {
+    auto list = std::make_shared<QVStoredObjectsList>(identifier);
+    auto entries = list->replace(cacheKeysForObjects(objects));
+    auto members = memberViews(objects, list->keys());
+    store(identifier, std::move(list), std::move(members), entries);
+}
+
+void appendObjects(const std::string& identifier, const Objects& objects) {
+    const auto keys = cacheKeysForObjects(objects);
+    auto list = storedOrNewList(identifier);
+    auto entries = list->append(keys);
+    store(identifier, std::move(list), memberViews(objects, keys), entries);
 }
 
 // Asynchronous replaces or appends of one list that wait behind the list queue's earlier work
@@ -246,7 +279,7 @@ void remove(const std::string& identifier, const std::string& key) {
     auto keys = list->keys();
     std::erase(keys, key);
     auto entries = list->replace(std::move(keys));
-    store(identifier, std::move(list), {}, entries);
+    store(identifier, std::move(list), EntryViews(), entries);
 }
 
 std::optional<Objects> resolve(const std::string& identifier) {
@@ -254,9 +287,19 @@ std::optional<Objects> resolve(const std::string& identifier) {
     if (!list) return std::nullopt;
     Objects objects;
     objects.reserve(list->keys().size());
+    // Members come in runs of one class: once a class is known to be a server object, the rest
+    // of its run are cast down without a search of the class tree.
+    const std::type_info* memberClass = nullptr;
     for (auto& object : platform::ObjectCache::shared()->objectsForKeys(list->keys(), decode)) {
-        if (auto member = std::dynamic_pointer_cast<QVBaseObject>(std::move(object)))
-            objects.push_back(std::move(member));
+        auto* stored = object.get();
+        if (!stored) continue;
+        const auto& objectClass = typeid(*stored);
+        if (&objectClass != memberClass) {
+            if (!dynamic_cast<QVBaseObject*>(stored)) continue;
+            memberClass = &objectClass;
+        }
+        auto* member = static_cast<QVBaseObject*>(static_cast<BaseObject*>(stored));
+        objects.emplace_back(std::move(object), member);
     }
     return objects;
 }
@@ -274,7 +317,7 @@ std::vector<std::string> cacheKeysForObjects(const Objects& objects) {
 
 void cacheObjectsListWithIdentifierObjects(const std::string& identifier, const Objects& objects) {
     QV_ASSERT_MAIN_THREAD();
-    onListQueueAndWait([&] { replace(identifier, members(objects, false)); });
+    onListQueueAndWait([&] { replaceWithObjects(identifier, objects); });
 }
 
 void cacheObjectsListWithIdentifierObjectsCompletionBlock(const std::string& identifier,
@@ -290,7 +333,7 @@ void cacheObjectsListWithIdentifierObjectsCompletionBlock(const std::string& ide
 
 void addObjectsToListWithIdentifierObjects(const std::string& identifier, const Objects& objects) {
     QV_ASSERT_MAIN_THREAD();
-    onListQueueAndWait([&] { append(identifier, members(objects, false)); });
+    onListQueueAndWait([&] { appendObjects(identifier, objects); });
 }
 
 void addObjectsToListWithIdentifierObjectsCompletionBlock(const std::string& identifier,

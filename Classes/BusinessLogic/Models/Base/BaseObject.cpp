@@ -5,6 +5,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Platform/Container/DemangledName.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONTape.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -85,11 +86,15 @@ nlohmann::json BaseObject::archivedValue() const {
 }
 
 void BaseObject::writeArchivedText(std::string& text) const {
+    // Every archive starts with the same two keys: quoted once, not checked for escapes in each.
+    static const std::string quotedClassKey = JSONTextWriter::quoted(kClassKey);
+    static const std::string quotedDictionaryKey =
+        JSONTextWriter::quoted(kDictionaryRepresentationKey);
     JSONTextWriter writer(std::move(text));
     writer.beginObject();
-    writer.key(kClassKey);
+    writer.quotedKey(quotedClassKey);
     writer.string(className());
-    writer.key(kDictionaryRepresentationKey);
+    writer.quotedKey(quotedDictionaryKey);
     mapping().writeText(*this, writer);
     writer.endObject();
     text = writer.take();
@@ -97,13 +102,29 @@ void BaseObject::writeArchivedText(std::string& text) const {
 
 std::shared_ptr<BaseObject> BaseObject::objectWithArchive(platform::JSONView archive) {
     if (!archive.isObject()) return nullptr;
-    auto name = archive.find(kClassKey);
-    auto dictionary = archive.find(kDictionaryRepresentationKey);
+    // One walk over the archive's fields finds both (the last of a repeated key, as find() does):
+    // every object of a list read back starts here.
+    std::optional<platform::JSONView> name, dictionary;
+    const auto visit = [&](std::string_view key, platform::JSONView value) {
+        if (key == kClassKey) {
+            name = value;
+        } else if (key == kDictionaryRepresentationKey) {
+            dictionary = value;
+        }
+    };
+    if (!platform::JSONTape::forEachField(archive, visit)) archive.forEachField(visit);
     if (!name || !name->isString() || !dictionary || !dictionary->isObject()) return nullptr;
-    auto& byName = registeredClasses().byName;
-    auto found = byName.find(name->string());
-    if (found == byName.end()) return nullptr;
-    auto object = found->second->make();
+    // A list's archives are mostly of one class: the class last read on the thread is checked
+    // before the names are looked up.
+    thread_local const ClassInfo* lastRead = nullptr;
+    const auto className = name->string();
+    if (!lastRead || lastRead->name != className) {
+        auto& byName = registeredClasses().byName;
+        auto found = byName.find(className);
+        if (found == byName.end()) return nullptr;
+        lastRead = found->second;
+    }
+    auto object = lastRead->make();
     object->fillWithProperties(*dictionary);
     return object;
 }
@@ -143,9 +164,17 @@ void BaseObject::add(Registry& registry, const std::type_info& type,
 }
 
 const BaseObject::ClassInfo& BaseObject::classInfo(const std::type_info& type) {
+    // Objects are mostly written and compared in runs of one class (a list's members): the
+    // class last found on the thread is checked first. Entries are never removed.
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local const ClassInfo* lastInfo = nullptr;
+    if (&type == lastType) return *lastInfo;
     auto& registry = registeredClasses();
-    if (auto known = registry.byTypeInfo.find(&type); known != registry.byTypeInfo.end())
-        return *known->second;
+    if (auto known = registry.byTypeInfo.find(&type); known != registry.byTypeInfo.end()) {
+        lastType = &type;
+        lastInfo = known->second;
+        return *lastInfo;
+    }
     auto& byType = registry.byType;
     auto found = byType.find(type);
     if (found == byType.end())

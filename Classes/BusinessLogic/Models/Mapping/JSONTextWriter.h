@@ -35,6 +35,8 @@ public:
     // Written only with the value that follows, so a key whose value turns out absent costs no
     // text to take back. The quoted name must outlive that value.
     void quotedKey(std::string_view quotedName);
+    // Takes back a quoted key whose value was left out, having written nothing.
+    void dropQuotedKey() { pendingKey_ = {}; }
 
     void string(std::string_view text);
     void integer(int64_t number);

@@ -343,11 +343,20 @@ bool ObjectMapping::writeNodes(const std::vector<TextNode>& nodes,
     writer.beginObject();
     bool wrote = false;
     for (const auto& node : nodes) {
+        // A field left out has written nothing, so only its key is taken back: no mark to copy
+        // out of the writer for each of an archive's fields.
+        if (node.entry) {
+            writer.quotedKey(node.quotedKey);
+            if (node.entry->writeText(object, writer)) {
+                wrote = true;
+            } else {
+                writer.dropQuotedKey();
+            }
+            continue;
+        }
         const auto mark = writer.mark();
         writer.quotedKey(node.quotedKey);
-        const bool written = node.entry ? node.entry->writeText(object, writer)
-                                        : writeNodes(node.children, object, writer);
-        if (written) {
+        if (writeNodes(node.children, object, writer)) {
             wrote = true;
         } else {
             writer.rewind(mark);

@@ -115,6 +115,30 @@ TEST_F(ObjectsListTest, ResolvingSkipsMissingMembersAndAnswersNilForNoList) {
     EXPECT_EQ(resolved("empty"), Ids{});
 }
 
+TEST_F(ObjectsListTest, MembersAreStoredUnderTheirOwnKeysPastNullsAndReadPastOtherClasses) {
+    auto d = reference("D"), e = reference("E");
+    lists::cacheObjectsListWithIdentifierObjects("feed", {a, nullptr, b, c});
+    lists::addObjectsToListWithIdentifierObjects("feed", {nullptr, d, nullptr, e});
+    EXPECT_EQ(storedKeys("feed"), (Ids{"QVFeedObject_A", "QVFeedObject_B", "QVFeedObject_C",
+                                       "QVFeedObject_D", "QVFeedObject_E"}));
+    // As a fresh cache reads each row from the file.
+    platform::ObjectCache fresh(platform::ApplicationFolders::caches() / "ObjectCache.sqlite");
+    for (const std::string id : {"A", "B", "C", "D", "E"}) {
+        auto stored = std::dynamic_pointer_cast<QVFeedObject>(
+            fresh.objectForKey("QVFeedObject_" + id, [](platform::JSONView archive) {
+                return BaseObject::objectWithArchive(archive);
+            }));
+        ASSERT_TRUE(stored) << id;
+        EXPECT_EQ(stored->uniqueID, id);
+    }
+
+    // Objects of another class under two members' keys, in a run of one class, are left out.
+    auto foreign = std::make_shared<BaseObject>(), other = std::make_shared<BaseObject>();
+    platform::ObjectCache::shared()->setObjectForKey(foreign, "QVFeedObject_B");
+    platform::ObjectCache::shared()->setObjectForKey(other, "QVFeedObject_C");
+    EXPECT_EQ(resolved("feed"), (Ids{"A", "D", "E"}));
+}
+
 TEST_F(ObjectsListTest, AnUnreadableMemberRowIsSkipped) {
     for (const std::string damaged :
          {R"({"class": "NoSuchClass", "dictionaryRepresentation": {}})",

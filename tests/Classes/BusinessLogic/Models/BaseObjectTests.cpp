@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMapping.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingKinds.h"
 #include "Platform/Foundation/JSON.h"
+#include "Platform/Foundation/JSONDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,36 @@ TEST(Archiving, AMalformedArchiveGivesNoObject) {
                              R"({"class": "TestRecord", "dictionaryRepresentation": []})",
                              R"({"class": "TestRecord"})"}) {
         EXPECT_EQ(BaseObject::objectWithArchive(json::parse(text)), nullptr) << text;
+    }
+}
+
+TEST(Archiving, AnArchiveReadsAlikeFromTextAndFromTheDOMWithTheLastOfARepeatedKey) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> code; // The subrecord's "id"; nullopt: no object.
+    };
+    for (const auto& [text, code] : std::vector<Case>{
+             {R"({"class": "NoSuchClass", "class": "TestSubRecord",
+                  "dictionaryRepresentation": {"id": "a"}})",
+              "a"},
+             {R"({"dictionaryRepresentation": {"id": "a"}, "class": "TestSubRecord",
+                  "dictionaryRepresentation": {"id": "b"}})",
+              "b"},
+             {R"({"class": "TestSubRecord", "dictionaryRepresentation": {"id": "a"},
+                  "class": "NoSuchClass"})",
+              std::nullopt},
+             {R"({"class": "TestSubRecord", "dictionaryRepresentation": {"id": "a"},
+                  "dictionaryRepresentation": []})",
+              std::nullopt},
+         }) {
+        auto document = platform::JSONDocument::parse(std::string_view(text));
+        ASSERT_TRUE(document) << text;
+        for (const auto& restored : {BaseObject::objectWithArchive(document->root()),
+                                     BaseObject::objectWithArchive(json::parse(text))}) {
+            auto typed = std::dynamic_pointer_cast<TestSubRecord>(restored);
+            EXPECT_EQ(typed ? typed->code : std::nullopt, code) << text;
+            EXPECT_EQ(restored != nullptr, code.has_value()) << text;
+        }
     }
 }
 
