@@ -127,7 +127,7 @@ inline void turnFour(const unsigned char* from, ptrdiff_t fromStride, unsigned c
 template <size_t Bytes>
 void turnPixels(const unsigned char* from, ptrdiff_t fromStride, unsigned char* to,
                 ptrdiff_t toStride, int width, int height, size_t bytes) {
-    constexpr int kSquare = 16;
+    constexpr int kSquare = 32;
     for (int top = 0; top < height; top += kSquare) {
         const int bottom = std::min(height, top + kSquare);
         for (int left = 0; left < width; left += kSquare) {
@@ -243,8 +243,16 @@ private:
             }
             return from + static_cast<size_t>(y) * rowBytes;
         };
+        // The rows before the first are nothing, or the first row again: added at once.
         sums.assign(rowBytes, 0);
-        for (int y = -radius_; y <= radius_; ++y)
+        if (edge_ == BoxBlur::Edge::Extend) {
+            const Sum copies = static_cast<Sum>(radius_ + 1);
+            for (size_t i = 0; i < rowBytes; ++i)
+                sums[i] = static_cast<Sum>(from[i] * copies);
+        } else {
+            addRow(sums.data(), from, rowBytes);
+        }
+        for (int y = 1; y <= radius_; ++y)
             addRow(sums.data(), rowAt(y), rowBytes);
         for (int y = 0; y < rows; ++y) {
             sumRow(to + y * toStride, sums.data(), rowAt(y + radius_ + 1), rowAt(y - radius_),

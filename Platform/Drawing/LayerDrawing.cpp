@@ -264,6 +264,14 @@ void LayerDrawing::draw(cairo_t* context, const Layer& layer, const Content& con
     const double radius = layer.cornerRadius();
     const double opacity = std::min(1.0, layer.opacity());
     PixelRect open = outer;
+    const bool grouped = opacity < 1 || layer.mask();
+    // Asked once, for the shadow and the background both.
+    std::optional<std::vector<PixelRect>> coveredPixels;
+    const auto coveredByLayer = [&]() -> const std::vector<PixelRect>& {
+        if (!coveredPixels)
+            coveredPixels = covered ? covered(context, open) : std::vector<PixelRect>{};
+        return *coveredPixels;
+    };
     if (layer.masksToBounds()) {
         DrawingPrimitives::addRoundedRect(context, bounds, radius);
         cairo_clip(context);
@@ -271,31 +279,45 @@ void LayerDrawing::draw(cairo_t* context, const Layer& layer, const Content& con
             std::clamp(radius, 0.0, std::min(bounds.width(), bounds.height()) / 2);
         open = open.intersection(pixelsInside(context, bounds, corner));
     } else if (layer.shadowOpacity() > 0) {
-        ShadowDrawing::draw(context, layer, [&](cairo_t* shadow) {
-            if (layer.shadowPath()) {
-                DrawingPrimitives::addPath(shadow, *layer.shadowPath());
-                cairo_set_fill_rule(shadow, layer.shadowPath()->usesEvenOddFillRule()
-                                                ? CAIRO_FILL_RULE_EVEN_ODD
-                                                : CAIRO_FILL_RULE_WINDING);
-                cairo_fill(shadow);
-                return;
+        // Drawn straight over the shadow, the layer's opaque pixels leave nothing of it showing;
+        // through a group they would.
+        std::vector<PixelRect> hidden;
+        if (!grouped) {
+            hidden = coveredByLayer();
+            const auto& color = layer.backgroundColor();
+            if (color && color->alpha >= 1) {
+                const double corner =
+                    std::clamp(radius, 0.0, std::min(bounds.width(), bounds.height()) / 2);
+                hidden.push_back(pixelsInside(context, bounds, corner).intersection(open));
             }
-            if (layer.backgroundColor()) {
-                DrawingPrimitives::fillRect(shadow, bounds, *layer.backgroundColor(), radius);
-            }
-            content(shadow);
-            DrawingPrimitives::strokeRect(shadow, bounds, layer.borderColor(), layer.borderWidth(),
-                                          radius);
-        });
+        }
+        ShadowDrawing::draw(
+            context, layer,
+            [&](cairo_t* shadow) {
+                if (layer.shadowPath()) {
+                    DrawingPrimitives::addPath(shadow, *layer.shadowPath());
+                    cairo_set_fill_rule(shadow, layer.shadowPath()->usesEvenOddFillRule()
+                                                    ? CAIRO_FILL_RULE_EVEN_ODD
+                                                    : CAIRO_FILL_RULE_WINDING);
+                    cairo_fill(shadow);
+                    return;
+                }
+                if (layer.backgroundColor()) {
+                    DrawingPrimitives::fillRect(shadow, bounds, *layer.backgroundColor(), radius);
+                }
+                content(shadow);
+                DrawingPrimitives::strokeRect(shadow, bounds, layer.borderColor(),
+                                              layer.borderWidth(), radius);
+            },
+            hidden);
     }
-    const bool grouped = opacity < 1 || layer.mask();
     if (grouped) cairo_push_group(context);
 
     const OpenPixelsScope scope(context, open);
     if (const auto& color = layer.backgroundColor()) {
         const bool filled = color->alpha > 0 && !bounds.isEmpty();
         fillBackground(context, bounds, *color, radius,
-                       filled && covered ? covered(context, open) : std::vector<PixelRect>{});
+                       filled ? coveredByLayer() : std::vector<PixelRect>{});
     }
     content(context);
     DrawingPrimitives::strokeRect(context, bounds, layer.borderColor(), layer.borderWidth(),

@@ -50,10 +50,35 @@ double snapped(double position, double deviation) {
     return whole + std::round((position - whole) * steps) / steps;
 }
 
+// Narrows the clip, in device space, to the pixels of `box` outside the covered ones; false when
+// none are left.
+bool clipOutCovered(cairo_t* context, const PixelBox& box, const std::vector<PixelRect>& covered) {
+    if (covered.empty()) return true;
+    const cairo_rectangle_int_t whole{box.left, box.top, box.width, box.height};
+    cairo_region_t* left = cairo_region_create_rectangle(&whole);
+    for (const PixelRect& pixels : covered) {
+        const cairo_rectangle_int_t r{pixels.minX, pixels.minY, pixels.maxX - pixels.minX,
+                                      pixels.maxY - pixels.minY};
+        if (!pixels.isEmpty()) cairo_region_subtract_rectangle(left, &r);
+    }
+    const int count = cairo_region_num_rectangles(left);
+    if (count > 0 && cairo_region_contains_rectangle(left, &whole) != CAIRO_REGION_OVERLAP_IN) {
+        for (int i = 0; i < count; ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(left, i, &r);
+            cairo_rectangle(context, r.x, r.y, r.width, r.height);
+        }
+        cairo_clip(context);
+    }
+    cairo_region_destroy(left);
+    return count > 0;
+}
+
 } // namespace
 
 void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
-                         const std::function<void(cairo_t*)>& shape) {
+                         const std::function<void(cairo_t*)>& shape,
+                         const std::vector<PixelRect>& covered) {
     const Color color = layer.shadowColor().value_or(Color::clearColor());
     const double opacity = std::clamp(layer.shadowOpacity(), 0.0, 1.0);
     if (opacity <= 0 || color.alpha <= 0) return;
@@ -137,8 +162,12 @@ void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
         if (keep) ShadowCache::shared().insert(std::move(key), cairo_surface_reference(coverage));
     }
 
-    DrawingPrimitives::setColor(context, color, opacity);
-    cairo_mask_surface(context, coverage, box.left, box.top);
+    // Blurred once, the shadow is still composited every frame: not where the layer paints over
+    // it anyway.
+    if (clipOutCovered(context, box, covered)) {
+        DrawingPrimitives::setColor(context, color, opacity);
+        cairo_mask_surface(context, coverage, box.left, box.top);
+    }
     cairo_surface_destroy(coverage);
     cairo_restore(context);
 }

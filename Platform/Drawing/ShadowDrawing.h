@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Platform/Drawing/PixelRect.h"
+
 #include <functional>
+#include <vector>
 
 typedef struct _cairo cairo_t;
 
@@ -13,9 +16,11 @@ class Layer;
 class ShadowDrawing {
 public:
     // `shape` draws what the shadow is cast from into the context it is given (only its coverage
-    // counts): the shadow path, or the layer's whole drawing when it has none.
+    // counts): the shadow path, or the layer's whole drawing when it has none. The shadow is left
+    // out of the `covered` pixels, which the layer's own drawing paints over whole.
     static void draw(cairo_t* context, const Layer& layer,
-                     const std::function<void(cairo_t*)>& shape);
+                     const std::function<void(cairo_t*)>& shape,
+                     const std::vector<PixelRect>& covered = {});
 };
 
 } // namespace platform
