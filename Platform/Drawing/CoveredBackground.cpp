@@ -135,17 +135,57 @@ std::vector<PixelRect> CoveredBackground::pixelsOfWindows(
     return std::move(walk).covered();
 }
 
-bool CoveredBackground::coversAll(const std::vector<PixelRect>& covered, const PixelRect& area) {
-    const cairo_rectangle_int_t whole{area.minX, area.minY, area.maxX - area.minX,
-                                      area.maxY - area.minY};
+namespace {
+
+// The pixels of `area` outside `covered`; the caller destroys the region.
+cairo_region_t* uncovered(const PixelRect& area, const std::vector<PixelRect>& covered) {
+    const auto cairoRect = [](const PixelRect& box) {
+        return cairo_rectangle_int_t{box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
+    };
+    const cairo_rectangle_int_t whole = cairoRect(area);
     cairo_region_t* left = cairo_region_create_rectangle(&whole);
     for (const PixelRect& box : covered) {
-        const cairo_rectangle_int_t r{box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
+        const cairo_rectangle_int_t r = cairoRect(box);
         if (!box.isEmpty()) cairo_region_subtract_rectangle(left, &r);
     }
+    return left;
+}
+
+} // namespace
+
+bool CoveredBackground::coversAll(const std::vector<PixelRect>& covered, const PixelRect& area) {
+    cairo_region_t* left = uncovered(area, covered);
     const bool all = cairo_region_is_empty(left);
     cairo_region_destroy(left);
     return all;
+}
+
+CoveredBackground::Left CoveredBackground::clipToUncovered(cairo_t* context, const PixelRect& area,
+                                                           const std::vector<PixelRect>& covered) {
+    if (covered.empty()) return Left::all;
+    cairo_region_t* left = uncovered(area, covered);
+    const cairo_rectangle_int_t whole{area.minX, area.minY, area.maxX - area.minX,
+                                      area.maxY - area.minY};
+    Left result = Left::some;
+    if (cairo_region_is_empty(left)) {
+        result = Left::none;
+    } else if (cairo_region_contains_rectangle(left, &whole) == CAIRO_REGION_OVERLAP_IN) {
+        result = Left::all;
+    } else {
+        // A clip of whole pixels passes later drawing's own coverage through unchanged.
+        cairo_matrix_t user;
+        cairo_get_matrix(context, &user);
+        cairo_identity_matrix(context);
+        for (int i = 0; i < cairo_region_num_rectangles(left); ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(left, i, &r);
+            cairo_rectangle(context, r.x, r.y, r.width, r.height);
+        }
+        cairo_clip(context);
+        cairo_set_matrix(context, &user);
+    }
+    cairo_region_destroy(left);
+    return result;
 }
 
 } // namespace platform

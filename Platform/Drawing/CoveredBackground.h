@@ -28,6 +28,13 @@ public:
     pixelsOfWindows(cairo_t* context, const std::vector<std::shared_ptr<Window>>& windows,
                     const PixelRect& open);
     static bool coversAll(const std::vector<PixelRect>& covered, const PixelRect& area);
+
+    // How much of an area the covered pixels leave to paint.
+    enum class Left { all, some, none };
+    // Narrows the clip to the pixels of `area` outside `covered` (in device space, whatever the
+    // context's matrix), when they are only part of it. The caller saves and restores the clip.
+    static Left clipToUncovered(cairo_t* context, const PixelRect& area,
+                                const std::vector<PixelRect>& covered);
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "Platform/Drawing/LayerDrawing.h"
 
+#include "Platform/Drawing/CoveredBackground.h"
 #include "Platform/Drawing/DrawingPrimitives.h"
 #include "Platform/Drawing/ShadowDrawing.h"
 #include "Platform/UI/Layer.h"
@@ -82,37 +83,15 @@ void fillBackground(cairo_t* context, const Rect& bounds, const Color& color, do
     cairo_user_to_device(context, &x1, &y1);
     cairo_user_to_device(context, &x2, &y2);
     // A pixel of margin takes in the pixels the fill's edges touch.
-    const PixelRect far = PixelRect::everything();
     const PixelRect reach =
         PixelRect::inside(std::floor(std::min(x1, x2)) - 1, std::floor(std::min(y1, y2)) - 1,
                           std::ceil(std::max(x1, x2)) + 1, std::ceil(std::max(y1, y2)) + 1)
-            .intersection(far);
-    const cairo_rectangle_int_t whole{reach.minX, reach.minY, reach.maxX - reach.minX,
-                                      reach.maxY - reach.minY};
-    cairo_region_t* left = cairo_region_create_rectangle(&whole);
-    for (const PixelRect& box : covered) {
-        const cairo_rectangle_int_t r{box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
-        if (!box.isEmpty()) cairo_region_subtract_rectangle(left, &r);
-    }
-    if (cairo_region_contains_rectangle(left, &whole) == CAIRO_REGION_OVERLAP_IN) {
+            .intersection(PixelRect::everything());
+    cairo_save(context);
+    if (CoveredBackground::clipToUncovered(context, reach, covered) !=
+        CoveredBackground::Left::none)
         DrawingPrimitives::fillRect(context, bounds, color, radius);
-    } else if (!cairo_region_is_empty(left)) {
-        // A clip of whole pixels passes the fill's own coverage through unchanged.
-        cairo_save(context);
-        cairo_matrix_t user;
-        cairo_get_matrix(context, &user);
-        cairo_identity_matrix(context);
-        for (int i = 0; i < cairo_region_num_rectangles(left); ++i) {
-            cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(left, i, &r);
-            cairo_rectangle(context, r.x, r.y, r.width, r.height);
-        }
-        cairo_clip(context);
-        cairo_set_matrix(context, &user);
-        DrawingPrimitives::fillRect(context, bounds, color, radius);
-        cairo_restore(context);
-    }
-    cairo_region_destroy(left);
+    cairo_restore(context);
 }
 
 bool isFinite(std::initializer_list<double> values) {

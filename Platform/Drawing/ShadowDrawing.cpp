@@ -1,6 +1,7 @@
 #include "Platform/Drawing/ShadowDrawing.h"
 
 #include "Platform/Drawing/BoxBlur.h"
+#include "Platform/Drawing/CoveredBackground.h"
 #include "Platform/Drawing/DrawingPrimitives.h"
 #include "Platform/Drawing/ShadowCache.h"
 #include "Platform/UI/Layer.h"
@@ -48,30 +49,6 @@ double snapped(double position, double deviation) {
     const double steps = deviation >= 1 ? 1 : 4;
     const double whole = std::floor(position);
     return whole + std::round((position - whole) * steps) / steps;
-}
-
-// Narrows the clip, in device space, to the pixels of `box` outside the covered ones; false when
-// none are left.
-bool clipOutCovered(cairo_t* context, const PixelBox& box, const std::vector<PixelRect>& covered) {
-    if (covered.empty()) return true;
-    const cairo_rectangle_int_t whole{box.left, box.top, box.width, box.height};
-    cairo_region_t* left = cairo_region_create_rectangle(&whole);
-    for (const PixelRect& pixels : covered) {
-        const cairo_rectangle_int_t r{pixels.minX, pixels.minY, pixels.maxX - pixels.minX,
-                                      pixels.maxY - pixels.minY};
-        if (!pixels.isEmpty()) cairo_region_subtract_rectangle(left, &r);
-    }
-    const int count = cairo_region_num_rectangles(left);
-    if (count > 0 && cairo_region_contains_rectangle(left, &whole) != CAIRO_REGION_OVERLAP_IN) {
-        for (int i = 0; i < count; ++i) {
-            cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(left, i, &r);
-            cairo_rectangle(context, r.x, r.y, r.width, r.height);
-        }
-        cairo_clip(context);
-    }
-    cairo_region_destroy(left);
-    return count > 0;
 }
 
 } // namespace
@@ -164,7 +141,9 @@ void ShadowDrawing::draw(cairo_t* context, const Layer& layer,
 
     // Blurred once, the shadow is still composited every frame: not where the layer paints over
     // it anyway.
-    if (clipOutCovered(context, box, covered)) {
+    const PixelRect boxPixels{box.left, box.top, box.left + box.width, box.top + box.height};
+    if (CoveredBackground::clipToUncovered(context, boxPixels, covered) !=
+        CoveredBackground::Left::none) {
         DrawingPrimitives::setColor(context, color, opacity);
         cairo_mask_surface(context, coverage, box.left, box.top);
     }
