@@ -2,6 +2,7 @@
 
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/Statement.h"
+#include "Platform/Storage/Transaction.h"
 
 #include <algorithm>
 #include <bit>
@@ -50,11 +51,6 @@ std::unique_ptr<ObjectCacheDatabase> ObjectCacheDatabase::open(const std::filesy
     if (error) return nullptr;
     cache->remove_ = cache->database_->prepare("DELETE FROM objects WHERE key = ?1", error);
     if (!error) cache->removeAll_ = cache->database_->prepare("DELETE FROM objects", error);
-    if (!error) cache->beginRead_ = cache->database_->prepare("BEGIN", error);
-    // Immediate: the write lock is taken at once, so no later statement fails to upgrade it.
-    if (!error) cache->beginWrite_ = cache->database_->prepare("BEGIN IMMEDIATE", error);
-    if (!error) cache->commit_ = cache->database_->prepare("COMMIT", error);
-    if (!error) cache->rollback_ = cache->database_->prepare("ROLLBACK", error);
     if (error) return nullptr;
     return cache;
 }
@@ -67,14 +63,14 @@ std::optional<QVError> ObjectCacheDatabase::readValuesForKeys(
     // One read transaction instead of one per key, ended however the reader leaves: one left
     // open would hold every later statement inside it.
     struct ReadTransaction {
-        Statement& commit;
+        Database& database;
         bool open;
         std::optional<QVError> end() {
             if (!std::exchange(open, false)) return std::nullopt;
-            return run(commit);
+            return database.exec("COMMIT");
         }
         ~ReadTransaction() { static_cast<void>(end()); }
-    } transaction{*commit_, keys.size() > kMaxRowsPerStatement && !run(*beginRead_)};
+    } transaction{*database_, keys.size() > kMaxRowsPerStatement && !database_->exec("BEGIN")};
     std::optional<QVError> error;
     for (size_t start = 0; start < keys.size() && !error; start += kMaxRowsPerStatement) {
         const size_t count = std::min(kMaxRowsPerStatement, keys.size() - start);
@@ -98,18 +94,9 @@ std::optional<QVError> ObjectCacheDatabase::readValuesForKeys(
 std::optional<QVError>
 ObjectCacheDatabase::setValues(std::span<const std::string_view> keys,
                                const std::function<void(size_t index, std::string& value)>& write) {
-    // Rolled back however the write leaves unless committed. ROLLBACK fails only when SQLite has
-    // ended the transaction itself (after a full disk or an I/O error), leaving nothing to undo.
-    struct WriteTransaction {
-        Statement& rollback;
-        bool active = false;
-        ~WriteTransaction() {
-            if (active) static_cast<void>(run(rollback));
-        }
-    } transaction{*rollback_};
-    std::optional<QVError> error = run(*beginWrite_);
+    std::optional<QVError> error;
+    Transaction transaction(*database_, error);
     if (error) return error;
-    transaction.active = true;
     if (values_.size() < std::min(kMaxRowsPerStatement, keys.size()))
         values_.resize(std::min(kMaxRowsPerStatement, keys.size()));
     // However the write ends, a text grown large by one archive is not kept for the next.
@@ -137,9 +124,7 @@ ObjectCacheDatabase::setValues(std::span<const std::string_view> keys,
         if (auto failed = run(*insert)) return failed;
         start += count;
     }
-    if (auto failed = run(*commit_)) return failed;
-    transaction.active = false;
-    return std::nullopt;
+    return transaction.commit();
 }
 
 Statement* ObjectCacheDatabase::selectStatement(size_t rows, std::optional<QVError>& error) {

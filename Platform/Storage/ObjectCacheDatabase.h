@@ -50,7 +50,7 @@ private:
     using Statements = std::array<std::shared_ptr<Statement>, std::bit_width(kMaxRowsPerStatement)>;
 
     ObjectCacheDatabase() = default;
-    [[nodiscard]] static std::optional<QVError> run(Statement& statement);
+    [[nodiscard]] std::optional<QVError> run(Statement& statement);
     // The statements reading `rows` keys and writing `rows` entries (a power of two), each
     // prepared on first use.
     Statement* selectStatement(size_t rows, std::optional<QVError>& error);
@@ -63,12 +63,6 @@ private:
     std::vector<std::string> values_;
     std::shared_ptr<Statement> remove_;
     std::shared_ptr<Statement> removeAll_;
-    // Every read of a list and every write begins and ends a transaction: prepared once, where
-    // exec() would compile the text of each again.
-    std::shared_ptr<Statement> beginRead_;
-    std::shared_ptr<Statement> beginWrite_;
-    std::shared_ptr<Statement> commit_;
-    std::shared_ptr<Statement> rollback_;
 };
 
 } // namespace platform
