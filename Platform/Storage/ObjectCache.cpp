@@ -24,7 +24,7 @@ std::vector<ObjectCache::EntryView> views(const ObjectCache::Entries& entries) {
     std::vector<ObjectCache::EntryView> views;
     views.reserve(entries.size());
     for (const auto& entry : entries)
-        views.push_back({entry.key, entry.object.get(), entry.object, entry.archiveSource.get()});
+        views.push_back(ObjectCache::EntryView::of(entry));
     return views;
 }
 

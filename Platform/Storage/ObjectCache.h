@@ -63,6 +63,11 @@ public:
         const ObjectCacheCoding* object;
         std::weak_ptr<ObjectCacheCoding> reference;
         const ObjectCacheCoding* archiveSource = nullptr;
+
+        // A view of an entry, which must outlive it.
+        static EntryView of(const Entry& entry) {
+            return {entry.key, entry.object.get(), entry.object, entry.archiveSource.get()};
+        }
     };
 
     // The process's cache, in the application's caches folder.

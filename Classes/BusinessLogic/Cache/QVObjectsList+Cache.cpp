@@ -118,7 +118,7 @@ void store(const std::string& identifier, std::shared_ptr<QVStoredObjectsList> l
            EntryViews members, const platform::ObjectCache::Entries& listEntries) {
     members.reserve(members.size() + listEntries.size());
     for (const auto& entry : listEntries)
-        members.push_back({entry.key, entry.object.get(), entry.object, entry.archiveSource.get()});
+        members.push_back(platform::ObjectCache::EntryView::of(entry));
     platform::ObjectCache::shared()->setObjects(members);
     keepRecent(identifier, std::move(list));
 }
@@ -128,8 +128,7 @@ void store(const std::string& identifier, std::shared_ptr<QVStoredObjectsList> l
     EntryViews views;
     views.reserve(members.size() + listEntries.size());
     for (const auto& member : members)
-        views.push_back(
-            {member.key, member.object.get(), member.object, member.archiveSource.get()});
+        views.push_back(platform::ObjectCache::EntryView::of(member));
     store(identifier, std::move(list), std::move(views), listEntries);
 }
 
