@@ -19,31 +19,37 @@
 #include "Platform/Storage/ObjectCache.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "bench/TemporaryHome.h"
+#include "bench/ThreadWakeUps.h"
 #include "tests/EndToEnd/DeviceMember.h"
 #include "tests/EndToEnd/LoopbackWorld.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The home feed of the sample server as a member leaves it: the client as `quovana --web` runs it
 // (the sample server, the browser front end and the application in this process, on loopback),
 // signed in by taps and typing, the question about notifications closed and the first page's news
 // on screen. Left alone, once the pictures have landed, for a second at a time: the process's CPU,
-// the timers that fired and the screens drawn (all three should be nothing). Dragged by a finger, 8
-// points a display frame up the page and back: the client's part of each frame, as the browser
-// front end does it (the finger's move, the screen drawn and its text dump, compared with the last
-// and what changed encoded).
+// the timers that fired, the screens drawn and the wake-ups of every thread but the sample
+// server's (all should be nothing).
+// Dragged by a finger, 8 points a display frame up the page and back: the client's part of each
+// frame, as the browser front end does it (the finger's move, the screen drawn and its text dump,
+// compared with the last and what changed encoded).
 
 namespace {
 
-constexpr double kRealFeedStillSeconds = 1;
+constexpr auto kRealFeedStill = std::chrono::seconds(1);
+// What the loop finishes before it sleeps, on a loaded machine.
+constexpr auto kRealFeedSettle = std::chrono::milliseconds(200);
 constexpr double kRealFeedDragStep = 8;
 constexpr int kRealFeedDragMovesEachWay = 60;
 
@@ -128,6 +134,8 @@ void waitUntilThePicturesHaveLanded() {
         30);
 }
 
+// The loop runs as the application runs it, until stopped: a watcher thread settles, counts every
+// thread's wake-ups (its own left out) over the still second, and only then stops the loop.
 void BM_RealFeedLeftStill(benchmark::State& state) {
     RealFeed feed;
     if (!feed.problem().empty()) {
@@ -139,19 +147,32 @@ void BM_RealFeedLeftStill(benchmark::State& state) {
     double cpu = 0;
     uint64_t timers = 0;
     uint64_t screens = 0;
+    uint64_t wakeUps = 0;
     for (auto _ : state) {
-        const double cpuBefore = realFeedCPUSeconds();
         const auto timersBefore = loop.timersFired();
         const auto screensBefore = platform::ScreenRenderer::screensDrawn();
-        loop.runUntil([] { return false; }, kRealFeedStillSeconds);
-        cpu += realFeedCPUSeconds() - cpuBefore;
+        std::thread watcher([&] {
+            const int self = int(gettid());
+            std::this_thread::sleep_for(kRealFeedSettle);
+            const double cpuBefore = realFeedCPUSeconds();
+            const auto before = ThreadWakeUps::now();
+            std::this_thread::sleep_for(kRealFeedStill);
+            wakeUps += ThreadWakeUps::now().since(before, self,
+                                                  endtoend::LoopbackWorld::kServerThreadName);
+            cpu += realFeedCPUSeconds() - cpuBefore;
+            loop.stop();
+        });
+        loop.run();
+        watcher.join();
         timers += loop.timersFired() - timersBefore;
         screens += platform::ScreenRenderer::screensDrawn() - screensBefore;
     }
-    const double seconds = kRealFeedStillSeconds * double(state.iterations());
+    const double seconds =
+        std::chrono::duration<double>(kRealFeedStill).count() * double(state.iterations());
     state.counters["cpu_ms_per_s"] = 1000 * cpu / seconds;
     state.counters["timers_per_s"] = double(timers) / seconds;
     state.counters["screens_per_s"] = double(screens) / seconds;
+    state.counters["wakeups_per_s"] = double(wakeUps) / seconds;
 }
 BENCHMARK(BM_RealFeedLeftStill)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

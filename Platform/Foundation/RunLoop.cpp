@@ -10,8 +10,10 @@ namespace platform {
 namespace {
 // Static initialisation runs on the process's first thread, which is the main thread.
 const std::thread::id kMainThreadId = std::this_thread::get_id();
-// How long a real-clock loop may sleep before it looks at the clock again.
-constexpr auto kMaxIdleWait = std::chrono::milliseconds(50);
+// How long the hand-off thread sleeps under a manual clock before it looks for the real one again,
+// and a wait for a condition before it asks again: another thread may make it true without
+// posting a block.
+constexpr auto kLookAgainWait = std::chrono::milliseconds(50);
 } // namespace
 
 RunLoop& RunLoop::main() {
@@ -37,8 +39,11 @@ RunLoop::TimerToken RunLoop::schedule(QVDate due, std::function<void()> block) {
     {
         std::lock_guard lock(mutex_);
         token = nextToken_++;
-        timers_.emplace(std::make_pair(due, token), std::move(block));
+        auto it = timers_.emplace(std::make_pair(due, token), std::move(block)).first;
         dueByToken_.emplace(token, due);
+        // Only a new first timer shortens the sleep: a later one leaves the loop asleep.
+        if (it != timers_.begin()) return token;
+        ++firstTimerChanges_;
     }
     wake_.notify_all();
     return token;
@@ -72,7 +77,7 @@ void RunLoop::runHandOffs() {
         // Under a manual clock only advance() fires; the thread looks again in case the real
         // clock comes back.
         if (clock->isManual()) {
-            handOffWake_.wait_for(lock, kMaxIdleWait);
+            handOffWake_.wait_for(lock, kLookAgainWait);
             continue;
         }
         const auto untilDue = handOffs_.begin()->first.first - clock->now();
@@ -211,10 +216,13 @@ void RunLoop::fireTimersUntil(QVDate until, const std::function<void(QVDate)>& s
     setNow(until);
 }
 
-void RunLoop::waitForWork(std::chrono::steady_clock::time_point deadline) {
+void RunLoop::waitForWork(std::chrono::steady_clock::time_point deadline, bool lookAgain) {
     std::unique_lock lock(mutex_);
     if (!blocks_.empty() || stopped_) return;
-    auto wakeAt = std::min(deadline, std::chrono::steady_clock::now() + kMaxIdleWait);
+    // Sleeps until a block is posted, the first timer is due or changes, or the deadline: a still
+    // screen wakes nothing. Under a manual clock only advance() fires timers.
+    auto wakeAt = lookAgain ? std::min(deadline, std::chrono::steady_clock::now() + kLookAgainWait)
+                            : deadline;
     auto clock = Clock::current();
     if (!clock->isManual() && !timers_.empty()) {
         auto untilTimer = timers_.begin()->first.first - clock->now();
@@ -222,7 +230,14 @@ void RunLoop::waitForWork(std::chrono::steady_clock::time_point deadline) {
                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(untilTimer);
         wakeAt = std::min(wakeAt, timerAt);
     }
-    wake_.wait_until(lock, wakeAt, [this] { return !blocks_.empty() || stopped_; });
+    const auto firstTimerChanges = firstTimerChanges_;
+    auto woken = [&] {
+        return !blocks_.empty() || stopped_ || firstTimerChanges_ != firstTimerChanges;
+    };
+    if (wakeAt == std::chrono::steady_clock::time_point::max())
+        wake_.wait(lock, woken);
+    else
+        wake_.wait_until(lock, wakeAt, woken);
 }
 
 void RunLoop::run() {
@@ -236,7 +251,7 @@ void RunLoop::run() {
                 return;
             }
         }
-        waitForWork(std::chrono::steady_clock::time_point::max());
+        waitForWork(std::chrono::steady_clock::time_point::max(), false);
     }
 }
 
@@ -258,7 +273,7 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSec
         runPending();
         if (condition()) return true;
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        waitForWork(deadline);
+        waitForWork(deadline, true);
     }
 }
 

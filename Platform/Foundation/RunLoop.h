@@ -61,7 +61,7 @@ private:
     RunLoop() = default;
     bool runOneTimer(QVDate now);
     void ranWork();
-    void waitForWork(std::chrono::steady_clock::time_point deadline);
+    void waitForWork(std::chrono::steady_clock::time_point deadline, bool lookAgain);
     void runHandOffs();
 
     using Timers = std::map<std::pair<QVDate, TimerToken>, std::function<void()>>;
@@ -78,6 +78,8 @@ private:
     std::map<TimerToken, QVDate> dueByToken_;
     TimerToken nextToken_ = 1;
     uint64_t timersFired_ = 0;
+    // Counts schedules that put a timer first, so a sleeping loop wakes for a sooner one.
+    uint64_t firstTimerChanges_ = 0;
     bool stopped_ = false;
     std::function<void()> activityObserver_;
 };

@@ -17,8 +17,9 @@
 namespace platform {
 
 namespace {
-// The longest the worker sleeps before it looks at cancels and time-outs again.
-constexpr int kMaxPollMilliseconds = 1000;
+// A start, a cancel and a stop wake the worker, and the time-outs it keeps bound its sleep: with
+// nothing to do it sleeps through a still screen. The bound is only curl's need for one.
+constexpr int kMaxPollMilliseconds = 60 * 60 * 1000;
 } // namespace
 
 HTTPClient& HTTPClient::shared() {

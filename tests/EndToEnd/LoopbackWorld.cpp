@@ -15,6 +15,8 @@
 
 #include <httplib.h>
 
+#include <pthread.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -30,12 +32,18 @@ std::unique_ptr<LoopbackWorld> LoopbackWorld::start(const std::filesystem::path&
     options.passwordIterations = qvtest::kTestPasswordIterations;
     options.clock = qvtest::sampleWorldClock;
     world->server_ = std::make_unique<server::SampleServer>(options);
+    // A new thread takes its creator's name, and the server's threads come from the one it starts.
+    char name[16] = {};
+    pthread_getname_np(pthread_self(), name, sizeof(name));
+    pthread_setname_np(pthread_self(), kServerThreadName);
     try {
         world->server_->start();
     } catch (const std::exception& error) {
+        pthread_setname_np(pthread_self(), name);
         *problem = std::string("the sample server did not start: ") + error.what();
         return nullptr;
     }
+    pthread_setname_np(pthread_self(), name);
 
     // What scripts/run hands the client; its data folder is the test process's own.
     setenv(QVAPIConfig::kBaseURLEnvironmentVariable, world->server_->apiBaseURL().c_str(), 1);

@@ -26,6 +26,10 @@ public:
         std::string password;
     };
 
+    // The name of the sample server's threads, which they take from the thread that starts it, so
+    // that a measure of the client can leave them out.
+    static constexpr const char* kServerThreadName = "sample-server";
+
     // Empty, with the reason in `problem`, when a part does not start.
     static std::unique_ptr<LoopbackWorld> start(const std::filesystem::path& folder,
                                                 std::string* problem);

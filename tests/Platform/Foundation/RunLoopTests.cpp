@@ -1,3 +1,4 @@
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/Foundation/Timer.h"
@@ -8,8 +9,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 using platform::DispatchQueue;
@@ -156,4 +160,32 @@ TEST(Timers, AWorkerQueueDelayNeverWakesTheMainThread) {
     clock.advance(1);
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return done == 1; }));
     EXPECT_FALSE(RunLoop::main().hasScheduledTimers());
+}
+
+// The application's loop sleeps until its first timer is due: a sooner timer scheduled from
+// another thread meanwhile must wake it, or the loop sleeps through it.
+TEST(Timers, ASleepingLoopWakesForASoonerTimerFromAnotherThread) {
+    auto& loop = RunLoop::main();
+    auto far = loop.schedule(platform::Clock::current()->now() + std::chrono::seconds(60), [] {});
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool fired = false;
+    bool gaveUp = false;
+    std::thread other([&] {
+        loop.schedule(platform::Clock::current()->now() + std::chrono::milliseconds(10), [&] {
+            std::lock_guard lock(mutex);
+            fired = true;
+            changed.notify_all();
+            loop.stop();
+        });
+        std::unique_lock lock(mutex);
+        if (!changed.wait_for(lock, std::chrono::seconds(10), [&] { return fired; })) {
+            gaveUp = true;
+            loop.stop();
+        }
+    });
+    loop.run();
+    other.join();
+    loop.cancel(far);
+    EXPECT_FALSE(gaveUp) << "awaited the 10 ms timer within 10 s; the loop slept through it";
 }
