@@ -162,12 +162,15 @@ void ProfileEndpoints::addRoutes(ApiRouter& router) {
         noteProfileView(request.profileID(), *member);
         return ApiAnswer({{"obj", object}});
     });
-    router.add("PUT", "profile/general/", kMember, [this](ApiRequest& request) {
-        updateProfile(request);
-        auto member = context_.members.find(request.profileID());
-        MemberView view(context_, request.profileID());
-        return ApiAnswer({{"obj", profileObject(context_, view, *member)}});
-    });
+    router.add(
+        "PUT", "profile/general/", kMember,
+        [this](ApiRequest& request) {
+            updateProfile(request);
+            auto member = context_.members.find(request.profileID());
+            MemberView view(context_, request.profileID());
+            return ApiAnswer({{"obj", profileObject(context_, view, *member)}});
+        },
+        ApiRouter::kMaximumUploadBytes);
     router.add("POST", "profile/tags/", kMember, [this](ApiRequest& request) {
         auto member = context_.members.find(request.profileID());
         if (!member) throw ApiError::notFound("Your profile");

@@ -102,17 +102,20 @@ void SettingsEndpoints::addRoutes(ApiRouter& router) {
         return ApiAnswer();
     });
     // The log archive is kept as it came, when it is a zip archive.
-    router.add("POST", "settings/log/", kMember, [this](ApiRequest& request) {
-        auto file = request.file("logFile");
-        if (!file) return ApiAnswer();
-        if (file->content->size() > kMaximumLogBytes)
-            throw ApiError(ApiError::kFileTooLarge, "The log may be at most 8 MB.");
-        if (!file->content->starts_with("PK\x03\x04"))
-            throw ApiError::invalidParameter("logFile", "must be a zip archive");
-        std::string fileName = SecureRandom::hex(16) + ".zip";
-        context_.storeUpload("logs", fileName, request.profileID(), "log", *file->content);
-        return ApiAnswer();
-    });
+    router.add(
+        "POST", "settings/log/", kMember,
+        [this](ApiRequest& request) {
+            auto file = request.file("logFile");
+            if (!file) return ApiAnswer();
+            if (file->content->size() > kMaximumLogBytes)
+                throw ApiError(ApiError::kFileTooLarge, "The log may be at most 8 MB.");
+            if (!file->content->starts_with("PK\x03\x04"))
+                throw ApiError::invalidParameter("logFile", "must be a zip archive");
+            std::string fileName = SecureRandom::hex(16) + ".zip";
+            context_.storeUpload("logs", fileName, request.profileID(), "log", *file->content);
+            return ApiAnswer();
+        },
+        ApiRouter::kMaximumUploadBytes);
     addPhoneRoutes(router);
 }
 

@@ -131,21 +131,23 @@ nlohmann::json WizardEndpoints::answer(const MemberRecord& member, const std::st
 }
 
 void WizardEndpoints::addProfileStep(ApiRouter& router, const char* step, StepUpdate update) {
-    router.add("POST", stepPath(step), ApiRouter::Access::Member,
-               [this, step, update](ApiRequest& request) {
-                   auto member = context_.members.find(request.profileID());
-                   if (!member) throw ApiError::notFound("Your profile");
-                   checkOrder(*member, step);
-                   nlohmann::json data;
-                   update(request, *member, data, context_);
-                   auto& done = member->wizardCompleted;
-                   if (std::find(done.begin(), done.end(), step) == done.end())
-                       done.push_back(step);
-                   context_.members.update(*member);
-                   nlohmann::json payload = answer(*member, step);
-                   if (!data.is_null()) payload["wizardData"] = data;
-                   return ApiAnswer(payload);
-               });
+    router.add(
+        "POST", stepPath(step), ApiRouter::Access::Member,
+        [this, step, update](ApiRequest& request) {
+            auto member = context_.members.find(request.profileID());
+            if (!member) throw ApiError::notFound("Your profile");
+            checkOrder(*member, step);
+            nlohmann::json data;
+            update(request, *member, data, context_);
+            auto& done = member->wizardCompleted;
+            if (std::find(done.begin(), done.end(), step) == done.end()) done.push_back(step);
+            context_.members.update(*member);
+            nlohmann::json payload = answer(*member, step);
+            if (!data.is_null()) payload["wizardData"] = data;
+            return ApiAnswer(payload);
+        },
+        std::string_view(step) == kPicture ? ApiRouter::kMaximumUploadBytes
+                                           : ApiRouter::kMaximumFormBytes);
 }
 
 void WizardEndpoints::addRoutes(ApiRouter& router) {
