@@ -83,16 +83,14 @@ void SettingsEndpoints::addRoutes(ApiRouter& router) {
                                         ? platform::lowercasedASCII(*member->email)
                                         : request.profileID();
         auto& throttle = context_.signInThrottle;
-        if (auto wait = throttle.waitFor(request.remoteAddress(), account)) {
+        if (auto wait = throttle.attempt(request.remoteAddress(), account)) {
             throw ApiError("TOO_MANY_ATTEMPTS", "Too many wrong passwords. Try again in " +
                                                     std::to_string(wait->count()) + " s.");
         }
         auto digest = context_.members.password(request.profileID());
         if (!digest || current.size() > Onboarding::kMaximumPasswordLength ||
-            !PasswordHasher::verify(current, *digest)) {
-            throttle.failed(request.remoteAddress(), account);
+            !PasswordHasher::verify(current, *digest))
             throw ApiError("WRONG_PASSWORD", "The current password is wrong.");
-        }
         throttle.succeeded(request.remoteAddress(), account);
         Onboarding::checkPassword(changed, "new_password");
         context_.members.setPassword(request.profileID(),
