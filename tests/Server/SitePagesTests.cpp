@@ -13,7 +13,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,11 +52,13 @@ protected:
             files.push_back(entry.path());
         return files;
     }
-    platform::HTTPResponse postFeedback(const std::string& body) {
+    // As the client sends it, with the session of `token` when there is one.
+    platform::HTTPResponse postFeedback(const std::string& body, const std::string& token) {
         platform::HTTPRequest request;
         request.method = HTTPMethod::POST;
         request.url = sampleServer->origin() + server::SitePages::kFeedbackPath;
         request.headers["Content-Type"] = "application/json";
+        if (!token.empty()) request.headers["Authorization"] = "Token " + token;
         request.body = body;
         std::optional<platform::HTTPResponse> answer;
         platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
@@ -109,17 +113,19 @@ TEST_F(SitePages, EverySyndicateDocumentIsARealPDFOnThisServer) {
 // Feedback sent from the mail composer is kept in the data folder, one file a message, for the
 // owner only; what is not a message is refused and keeps nothing.
 TEST_F(SitePages, KeepsTheFeedbackItIsSent) {
+    const std::string token = signedIn(0)->token();
     for (const char* refused :
          {"not json", "[]", "{\"subject\":\"no body\"}", "{\"body\":\"text\",\"to\":7}"})
-        EXPECT_EQ(postFeedback(refused).statusCode, 400) << refused;
-    EXPECT_EQ(postFeedback("{\"body\":\"" + std::string(300 * 1024, 'a') + "\"}").statusCode, 413);
+        EXPECT_EQ(postFeedback(refused, token).statusCode, 400) << refused;
+    EXPECT_EQ(postFeedback("{\"body\":\"" + std::string(300 * 1024, 'a') + "\"}", token).statusCode,
+              413);
     EXPECT_TRUE(storedFeedback().empty());
 
     const nlohmann::json message{{"to", "support@quovana.com"},
                                  {"subject", "iOS App Feedback"},
                                  {"body", "Hello\nVersion: 1"},
                                  {"attachment", "qv_log.zip"}};
-    EXPECT_EQ(postFeedback(message.dump()).statusCode, 201);
+    EXPECT_EQ(postFeedback(message.dump(), token).statusCode, 201);
     const auto files = storedFeedback();
     ASSERT_EQ(files.size(), 1u);
     auto stored = nlohmann::json::parse(platform::FileManager::readAll(files[0]).value_or(""),
@@ -130,6 +136,34 @@ TEST_F(SitePages, KeepsTheFeedbackItIsSent) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+// Probe: 4,000 messages posted without a session stored 1 GB in 56 s, in the folder that holds
+// the database. Feedback now comes with a member's session only, a few at once and then one a
+// minute, and the folder holds a bounded amount: past it, nothing more is kept.
+TEST_F(SitePages, FeedbackComesFromAMemberAtABoundedRateIntoABoundedFolder) {
+    const std::string message = "{\"body\":\"" + std::string(64 * 1024, 'a') + "\"}";
+    for (const std::string token : {"", "not-a-session"})
+        EXPECT_EQ(postFeedback(message, token).statusCode, 401) << token;
+    EXPECT_TRUE(storedFeedback().empty());
+
+    const std::string token = signedIn(0)->token();
+    std::vector<int64_t> statuses;
+    for (int sent = 0; sent < 20; ++sent)
+        statuses.push_back(postFeedback(message, token).statusCode);
+    const auto kept = size_t(std::count(statuses.begin(), statuses.end(), 201));
+    EXPECT_EQ(kept, size_t(server::FeedbackBox::kBurst));
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), int64_t(20 - kept));
+    EXPECT_EQ(storedFeedback().size(), kept);
+
+    // A folder that already holds its bound, found when the server starts anew: another member's
+    // message is refused and nothing is added. The filler is sparse, so it costs no disk.
+    const auto filler = folder / "data" / server::SitePages::kFeedbackFolder / "filler.json";
+    { std::ofstream{filler}; }
+    std::filesystem::resize_file(filler, server::FeedbackBox::kMaximumFolderBytes);
+    restartServer();
+    EXPECT_EQ(postFeedback(message, signedIn(1)->token()).statusCode, 507);
+    EXPECT_EQ(storedFeedback().size(), kept + 1);
+}
+
 // A message shows in the folder only once it is whole: a reader listing the folder while the
 // server writes never meets a file cut short. Each one arrives by a move, never by a creation.
 TEST_F(SitePages, AMessageShowsInTheFolderOnlyWhenWhole) {
@@ -138,9 +172,11 @@ TEST_F(SitePages, AMessageShowsInTheFolderOnlyWhenWhole) {
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, stored.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    const std::string token = signedIn(0)->token();
     for (int sent = 0; sent < 3; ++sent)
-        EXPECT_EQ(postFeedback("{\"body\":\"message " + std::to_string(sent) + "\"}").statusCode,
-                  201);
+        EXPECT_EQ(
+            postFeedback("{\"body\":\"message " + std::to_string(sent) + "\"}", token).statusCode,
+            201);
     int created = 0, movedIn = 0;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t length; (length = ::read(watch, buffer, sizeof buffer)) > 0;) {
