@@ -1,6 +1,7 @@
 #include "Server/Endpoints/SitePages.h"
 
 #include "Server/Core/ServerContext.h"
+#include "Server/Endpoints/MemberView.h"
 #include "Server/Media/SampleDocument.h"
 
 #include "Server/Core/ApiRequest.h"
@@ -79,6 +80,15 @@ std::optional<std::string> SitePages::document(const std::string& syndicateID,
     return std::nullopt;
 }
 
+bool SitePages::mayRead(const httplib::Request& request, const std::string& syndicateID) const {
+    const std::string member = request.get_param_value("member");
+    auto reader = !member.empty() && context_.documentLinks.verifies(
+                                         member, request.path, request.get_param_value("access"))
+                      ? std::optional(member)
+                      : memberOf(request.get_header_value("Authorization"));
+    return reader && MemberView(context_, *reader).syndicateAccess(syndicateID) == "GRANTED";
+}
+
 std::optional<std::string> SitePages::memberOf(const std::string& authorization) const {
     auto token = ApiRequest::tokenOf(authorization);
     auto session = token ? context_.sessions.find(*token) : std::nullopt;
@@ -96,7 +106,18 @@ void SitePages::addRoutes(httplib::Server& http) {
     }
     http.Get(std::string(kDocumentsPath) + "([A-Za-z0-9_]+)/([a-z-]+\\.pdf)",
              [this](const httplib::Request& request, httplib::Response& response) {
-                 auto pdf = document(request.matches[1], request.matches[2]);
+                 const std::string syndicateID = request.matches[1];
+                 const auto* syndicate = context_.catalogue.find(syndicateID);
+                 const bool known = syndicate && syndicate->type == "SYNDICATE";
+                 if (known && !mayRead(request, syndicateID)) {
+                     response.status = 403;
+                     response.set_content(
+                         sitePage("No access",
+                                  "<p>The deal's documents are for members with access.</p>"),
+                         kSitePageType);
+                     return;
+                 }
+                 auto pdf = known ? document(syndicateID, request.matches[2]) : std::nullopt;
                  if (!pdf || pdf->empty()) {
                      response.status = 404;
                      response.set_content(sitePage("Not found", "<p>No such document.</p>"),

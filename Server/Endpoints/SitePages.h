@@ -6,16 +6,18 @@
 #include <string>
 
 namespace httplib {
+struct Request;
 class Server;
-}
+} // namespace httplib
 
 namespace server {
 
 class ServerContext;
 
 // The web site's pages the client opens besides the API: About, Terms of use and Privacy policy,
-// the syndicates' documents as PDFs, and the feedback the member sends from the mail composer
-// with the session, kept in the data folder's "feedback" folder.
+// the syndicates' documents as PDFs for members with access (by a signed link or the session), and
+// the feedback the member sends from the mail composer with the session, kept in the data folder's
+// "feedback" folder.
 class SitePages {
 public:
     static constexpr const char* kAboutPath = "/mobile/popup/about/";
@@ -34,6 +36,9 @@ public:
                                         const std::string& fileName) const;
 
 private:
+    // Whether the request's signed link, or else its session, is of a member with access to the
+    // syndicate now.
+    bool mayRead(const httplib::Request& request, const std::string& syndicateID) const;
     // The member of the session an "Authorization" header carries.
     std::optional<std::string> memberOf(const std::string& authorization) const;
 

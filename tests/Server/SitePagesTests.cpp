@@ -4,6 +4,7 @@
 #include "Platform/Net/HTTPRequest.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/PDF/PopplerPDFDocument.h"
+#include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/SitePages.h"
 #include "tests/Server/ServerTestFixture.h"
 #include "tests/support/MainLoop.h"
@@ -104,10 +105,64 @@ TEST_F(SitePages, EverySyndicateDocumentIsARealPDFOnThisServer) {
         EXPECT_GE(pdf->pageCount(), 2u);
         EXPECT_GT(pdf->pageSize(0).height, pdf->pageSize(0).width);
     }
-    for (const char* missing :
+    for (const std::string missing :
          {"/documents/syndicate_0001/other.pdf", "/documents/announcement_0001/memo.pdf",
-          "/documents/nobody/memo.pdf"})
-        EXPECT_EQ(fetch(sampleServer->origin() + missing).statusCode, 404) << missing;
+          "/documents/nobody/memo.pdf"}) {
+        const auto query = sampleServer->context().documentLinks.query(
+            qvtest::ServerTestFixture::member(0).profileID, missing);
+        EXPECT_EQ(fetch(sampleServer->origin() + missing + query).statusCode, 404) << missing;
+    }
+}
+
+// Probe: a syndicate's term sheet answered 200 to anyone without a session, and the summary's
+// link handed it to a member whose access was still pending. A document now opens only for a
+// member with access, by the signed link the syndicate's page gives him or with his session.
+TEST_F(SitePages, ADocumentOpensOnlyForAMemberWithAccess) {
+    const std::string path = "/documents/syndicate_0001/term-sheet.pdf";
+    const auto status = [&](const std::string& url, const std::string& token = "") {
+        platform::HTTPRequest request;
+        request.url = url;
+        if (!token.empty()) request.headers["Authorization"] = "Token " + token;
+        std::optional<int64_t> answer;
+        platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
+            std::move(request),
+            [&answer](const platform::HTTPResponse& response, std::optional<QVError>) {
+                answer = response.statusCode;
+            },
+            nullptr));
+        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return answer.has_value(); }));
+        return answer.value_or(0);
+    };
+    const auto granted = member(0);
+    const auto stranger = member(1);
+    const auto& links = sampleServer->context().documentLinks;
+    const std::string origin = sampleServer->origin();
+    auto grantedClient = signedIn(0, "granted");
+    auto strangerClient = signedIn(1, "stranger");
+
+    EXPECT_EQ(status(origin + path), 403) << "without a session";
+    EXPECT_EQ(status(origin + path, strangerClient->token()), 403) << "a member without access";
+    EXPECT_EQ(status(origin + path, grantedClient->token()), 200) << "the session of one with it";
+    // A signed link opens for its own member and document only.
+    const std::string signedLink = links.query(granted.profileID, path);
+    EXPECT_EQ(status(origin + path + signedLink), 200);
+    EXPECT_EQ(status(origin + "/documents/syndicate_0003/term-sheet.pdf" + signedLink), 403);
+    EXPECT_EQ(status(origin + path + "?member=" + stranger.profileID +
+                     signedLink.substr(signedLink.find("&access="))),
+              403);
+    EXPECT_EQ(status(origin + path + links.query(stranger.profileID, path)), 403)
+        << "a link of a member without access";
+
+    // Pending access shows no document, and the summary's text keeps no link to one.
+    auto page = nlohmann::json::parse(
+        send(HTTPMethod::GET, "syndicate/syndicate_0003/", "", grantedClient->token()).body,
+        nullptr, false);
+    const auto& object = page["obj"];
+    ASSERT_EQ(object["access_status"], "PENDING");
+    EXPECT_FALSE(object.contains("documents"));
+    const std::string summary = object["summary"].get<std::string>();
+    EXPECT_EQ(summary.find("/documents/"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("term sheet"), std::string::npos) << summary;
 }
 
 // Feedback sent from the mail composer is kept in the data folder, one file a message, for the
