@@ -111,11 +111,12 @@ std::vector<std::string> WizardEndpoints::steps(const MemberRecord& member) {
 }
 
 void WizardEndpoints::checkOrder(const MemberRecord& member, const std::string& step) {
-    // The level decides between the business and the school step, so either comes after it and
-    // only the one the level leads to.
-    if (step != kTitle && step != kEducation) return;
+    // Every later step depends on the level, the one step that cannot be skipped; it decides
+    // between the business and the school step, so only the one it leads to is taken.
+    if (step == kSeniority) return;
     if (!member.investorLevel)
         throw ApiError(kStepOutOfOrder, "Choose your investor level before this step.");
+    if (step != kTitle && step != kEducation) return;
     const auto sequence = steps(member);
     if (std::find(sequence.begin(), sequence.end(), step) == sequence.end())
         throw ApiError(kStepOutOfOrder, "This step does not follow your investor level.");
