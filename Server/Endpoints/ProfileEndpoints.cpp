@@ -85,6 +85,9 @@ std::string ProfileEndpoints::storePicture(ServerContext& context, const std::st
         uint64_t{size->width} * size->height > kMaximumPicturePixels)
         throw ApiError::invalidParameter(field, "may be at most 2048 pixels a side and 2 "
                                                 "megapixels");
+    // A header may promise a picture its data does not hold; what is served must show.
+    if (!PngEncoder::decodes(*file.content))
+        throw ApiError::invalidParameter(field, "must be a whole PNG picture");
     std::string fileName = SecureRandom::hex(16) + ".png";
     context.storeUpload("pictures", fileName, profileID, "picture", *file.content);
     return MediaPaths::upload(fileName);
