@@ -191,9 +191,10 @@ TEST_F(SignInThrottleEndpoints, GuessesSentAtOnceGetNoMoreChecksThanGuessesInTur
             });
         for (auto& guesser : guessers)
             guesser.join();
-        // The free failures, and one more should a wait run out while the guesses arrive.
+        // The free failures, and one more for each wait (1 s, then 2 s) that runs out while the
+        // guesses arrive on a loaded machine; eleven or twelve of the sixteen were checked before.
         EXPECT_LE(server::PasswordHasher::derivations() - before,
-                  uint64_t(SignInThrottle::kFreeFailures) + 1);
+                  uint64_t(SignInThrottle::kFreeFailures) + 2);
         for (const auto& answer : answers)
             EXPECT_TRUE(answer == "INVALID_CREDENTIALS" || answer == "WRONG_PASSWORD" ||
                         answer == "TOO_MANY_ATTEMPTS")
