@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,20 @@ protected:
             files.push_back(entry.path());
         return files;
     }
+    // The answer to a request sent through the client's HTTP layer.
+    static platform::HTTPResponse perform(platform::HTTPRequest request) {
+        // Shared, since a late answer may come after a wait that ran out.
+        auto answer = std::make_shared<std::optional<platform::HTTPResponse>>();
+        platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
+            std::move(request),
+            [answer](const platform::HTTPResponse& response, std::optional<QVError>) {
+                *answer = response;
+            },
+            nullptr));
+        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return answer->has_value(); }))
+            << "no answer came";
+        return answer->value_or(platform::HTTPResponse());
+    }
     // As the client sends it, with the session of `token` when there is one.
     platform::HTTPResponse postFeedback(const std::string& body, const std::string& token) {
         platform::HTTPRequest request;
@@ -61,15 +76,7 @@ protected:
         request.headers["Content-Type"] = "application/json";
         if (!token.empty()) request.headers["Authorization"] = "Token " + token;
         request.body = body;
-        std::optional<platform::HTTPResponse> answer;
-        platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
-            std::move(request),
-            [&answer](const platform::HTTPResponse& response, std::optional<QVError>) {
-                answer = response;
-            },
-            nullptr));
-        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return answer.has_value(); }));
-        return answer.value_or(platform::HTTPResponse());
+        return perform(std::move(request));
     }
 };
 
@@ -123,15 +130,7 @@ TEST_F(SitePages, ADocumentOpensOnlyForAMemberWithAccess) {
         platform::HTTPRequest request;
         request.url = url;
         if (!token.empty()) request.headers["Authorization"] = "Token " + token;
-        std::optional<int64_t> answer;
-        platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
-            std::move(request),
-            [&answer](const platform::HTTPResponse& response, std::optional<QVError>) {
-                answer = response.statusCode;
-            },
-            nullptr));
-        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return answer.has_value(); }));
-        return answer.value_or(0);
+        return perform(std::move(request)).statusCode;
     };
     const auto granted = member(0);
     const auto stranger = member(1);
