@@ -31,25 +31,24 @@ FeedbackBox::Outcome FeedbackBox::store(const std::string& profileID, const std:
     const std::string text = stored.dump(2) + "\n";
 
     std::lock_guard lock(mutex_);
-    Totals& held = totals();
-    if (held.messages >= kMaximumMessages || held.bytes + text.size() > kMaximumFolderBytes)
+    countHeld();
+    if (heldMessages_ >= kMaximumMessages || heldBytes_ + text.size() > kMaximumFolderBytes)
         return Outcome::Full;
     if (!write(text)) return Outcome::Failed;
-    held.bytes += text.size();
-    held.messages += 1;
+    heldBytes_ += text.size();
+    heldMessages_ += 1;
     return Outcome::Stored;
 }
 
-FeedbackBox::Totals& FeedbackBox::totals() {
-    if (totals_) return *totals_;
-    totals_.emplace();
+void FeedbackBox::countHeld() {
+    if (counted_) return;
+    counted_ = true;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
         if (!entry.is_regular_file(error)) continue;
-        totals_->bytes += entry.file_size(error);
-        totals_->messages += 1;
+        heldBytes_ += entry.file_size(error);
+        heldMessages_ += 1;
     }
-    return *totals_;
 }
 
 bool FeedbackBox::write(const std::string& text) {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
-#include <optional>
 #include <string>
 
 namespace server {
@@ -31,20 +30,17 @@ public:
     Outcome store(const std::string& profileID, const std::string& body);
 
 private:
-    struct Totals {
-        uint64_t bytes = 0;
-        size_t messages = 0;
-    };
-
-    // What the folder holds, counted once and then kept up to date.
-    Totals& totals();
+    // Counts what the folder holds, once; later stores keep the count up to date.
+    void countHeld();
     bool write(const std::string& text);
 
     const std::filesystem::path folder_;
     const std::filesystem::path drafts_;
     RateLimit rate_{kBurst, kPerSecond};
     std::mutex mutex_;
-    std::optional<Totals> totals_;
+    bool counted_ = false;
+    uint64_t heldBytes_ = 0;
+    size_t heldMessages_ = 0;
 };
 
 } // namespace server
