@@ -66,8 +66,11 @@ std::optional<UploadedFile> ApiRequest::file(const std::string& name) const {
 }
 
 std::optional<std::string> ApiRequest::sessionToken() const {
+    return tokenOf(header("Authorization"));
+}
+
+std::optional<std::string> ApiRequest::tokenOf(const std::string& authorization) {
     static constexpr std::string_view kScheme = "Token ";
-    std::string authorization = header("Authorization");
     if (!authorization.starts_with(kScheme)) return std::nullopt;
     std::string token = authorization.substr(kScheme.size());
     if (token.empty() || token.size() > 200) return std::nullopt;

@@ -43,6 +43,8 @@ public:
 
     // The token of "Authorization: Token <token>", when the header has that form.
     std::optional<std::string> sessionToken() const;
+    // The token of an "Authorization" header's "Token <token>"; empty for any other value.
+    static std::optional<std::string> tokenOf(const std::string& authorization);
     // The signed-in member of a member-only route.
     const std::string& profileID() const { return profileID_; }
     void setProfileID(std::string profileID) { profileID_ = std::move(profileID); }

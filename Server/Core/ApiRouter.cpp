@@ -31,11 +31,25 @@ std::vector<std::string> segmentsOf(std::string_view path) {
     }
 }
 
+std::string unreadableEnvelope(int status) {
+    std::string code = status == 413   ? ApiError::kFileTooLarge
+                       : status == 404 ? ApiError::kNotFound
+                                       : ApiError::kBadRequest;
+    return Envelope::text(Envelope::failure(code, "The request could not be read.", std::string()));
+}
+
 } // namespace
 
-void ApiRouter::add(std::string method, std::string_view pattern, Access access, Handler handler) {
-    routes_.push_back(
-        {std::move(method), std::string(pattern), segmentsOf(pattern), access, std::move(handler)});
+void ApiRouter::add(std::string method, std::string_view pattern, Access access, Handler handler,
+                    size_t maximumBodyBytes) {
+    routes_.push_back({std::move(method), std::string(pattern), segmentsOf(pattern), access,
+                       std::move(handler), maximumBodyBytes});
+}
+
+size_t ApiRouter::maximumBodyBytes(const std::string& method, std::string_view path) const {
+    std::vector<std::string> values;
+    const Route* route = match(method, segmentsOf(path), values);
+    return route ? route->maximumBodyBytes : kMaximumFormBytes;
 }
 
 const ApiRouter::Route* ApiRouter::match(const std::string& method,
@@ -71,12 +85,14 @@ void ApiRouter::answer(httplib::Response& response, int status, const std::strin
 }
 
 void ApiRouter::answerUnreadable(httplib::Response& response, int status) {
-    std::string code = status == 413   ? ApiError::kFileTooLarge
-                       : status == 404 ? ApiError::kNotFound
-                                       : ApiError::kBadRequest;
-    answer(
-        response, status,
-        Envelope::text(Envelope::failure(code, "The request could not be read.", std::string())));
+    answer(response, status, unreadableEnvelope(status));
+}
+
+std::string ApiRouter::unreadableAnswer(int status, std::string_view reason) {
+    const std::string body = unreadableEnvelope(status);
+    return "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason) +
+           "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 void ApiRouter::dispatch(const httplib::Request& request, const RequestBody& body,

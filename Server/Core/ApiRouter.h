@@ -2,6 +2,7 @@
 
 #include "Server/Core/ApiAnswer.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct RequestBody;
 class ApiRouter {
 public:
     static constexpr std::string_view kBasePath = "/api/v1/";
+    // The most a route's body may hold: a form of texts, or one with a file upload.
+    static constexpr size_t kMaximumFormBytes = 256 * 1024;
+    static constexpr size_t kMaximumUploadBytes = 9 * 1024 * 1024;
 
     enum class Access { Public, Member };
     using Handler = std::function<ApiAnswer(ApiRequest&)>;
@@ -38,7 +42,10 @@ public:
     // Member-only calls other than reads first ask `admission`, and are refused when it says no.
     void limitWrites(WriteAdmission admission) { writeAdmission_ = std::move(admission); }
 
-    void add(std::string method, std::string_view pattern, Access access, Handler handler);
+    void add(std::string method, std::string_view pattern, Access access, Handler handler,
+             size_t maximumBodyBytes = kMaximumFormBytes);
+    // The most body the route of `path` (below the base) takes; an unknown path takes a form's.
+    size_t maximumBodyBytes(const std::string& method, std::string_view path) const;
     void dispatch(const httplib::Request& request, const RequestBody& body,
                   httplib::Response& response, const std::string& origin) const;
     // Writes an envelope answer.
@@ -46,6 +53,8 @@ public:
     // The envelope of a request refused before any route ran, by its HTTP status (a body too
     // large, a malformed body, an unknown path).
     static void answerUnreadable(httplib::Response& response, int status);
+    // The same refusal written whole, for a request refused before the library reads it.
+    static std::string unreadableAnswer(int status, std::string_view reason);
 
 private:
     struct Route {
@@ -54,6 +63,7 @@ private:
         std::vector<std::string> segments;
         Access access;
         Handler handler;
+        size_t maximumBodyBytes;
     };
 
     const Route* match(const std::string& method, const std::vector<std::string>& segments,

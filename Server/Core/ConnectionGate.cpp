@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <string_view>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -170,12 +171,19 @@ void ConnectionGate::inspect(int socket, Waiting& waiting) {
         countLines(lines.substr(0, limits_.maximumHeadBytes)) > limits_.maximumHeaderCount;
     const bool tooLarge = !complete && head.size() > limits_.maximumHeadBytes;
     if (tooMany || tooLarge) {
-        refuse(socket, waiting);
+        refuse(socket, waiting, kHeadersTooLarge);
         return;
     }
     if (!complete) return;
     const RequestFraming framing = RequestFraming::of(lines);
-    if (!framing.hasArrived(std::string_view(head).substr(end + 4), limits_.bodyWindowBytes)) {
+    const std::string_view requestLine = lines.substr(0, lines.find("\r\n"));
+    if (framing.body == RequestFraming::Body::Length && limits_.maximumBodyBytes &&
+        framing.contentLength > limits_.maximumBodyBytes(requestLine)) {
+        refuse(socket, waiting, limits_.bodyTooLargeAnswer(requestLine));
+        return;
+    }
+    const std::string_view received = std::string_view(head).substr(end + 4);
+    if (!framing.hasArrived(received, limits_.bodyWindowBytes)) {
         if (!waiting.headDone) {
             waiting.headDone = true;
             waiting.deadline = Clock::now() + limits_.bodyDeadline;
@@ -188,20 +196,23 @@ void ConnectionGate::inspect(int socket, Waiting& waiting) {
         }
         return;
     }
-    const std::string_view requestLine = lines.substr(0, lines.find("\r\n"));
     const bool longPoll = limits_.isLongPoll && limits_.isLongPoll(requestLine);
+    const Lane lane = longPoll ? Lane::LongPoll
+                      : framing.hasArrived(received, std::numeric_limits<size_t>::max())
+                          ? Lane::Whole
+                          : Lane::BodyFollows;
     const uint64_t served = waiting.served;
     const bool continued = waiting.continued;
     forget(socket);
-    ready_(socket, longPoll, served, continued);
+    ready_(socket, lane, served, continued);
 }
 
-void ConnectionGate::refuse(int socket, Waiting& waiting) {
+void ConnectionGate::refuse(int socket, Waiting& waiting, std::string_view answer) {
     char discarded[16384];
     while (::recv(socket, discarded, sizeof(discarded), MSG_DONTWAIT) > 0) {
     }
-    [[maybe_unused]] auto sent = ::send(socket, kHeadersTooLarge.data(), kHeadersTooLarge.size(),
-                                        MSG_NOSIGNAL | MSG_DONTWAIT);
+    [[maybe_unused]] auto sent =
+        ::send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     ::shutdown(socket, SHUT_WR);
     linger(waiting);
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace server {
@@ -15,14 +16,17 @@ namespace server {
 // The waiting room of the server's connections: one thread watches every connection until its
 // request's headers have arrived whole, and its body too (or the first window of a larger one),
 // so a client that sends slowly, or not at all, holds no request thread. Headers past the limits
-// are answered 431; a connection past its deadline is closed. Sockets leave through `ready` with
+// are answered 431, a body longer than its endpoint takes 413; a connection past its deadline is
+// closed. Sockets leave through `ready` with
 // the request still unread, and come back after their answer to wait for the next one. Closing
 // lingers, so an answer reaches a client still sending.
 class ConnectionGate {
 public:
+    // Where a request goes once the gate lets it through.
+    enum class Lane { Whole, BodyFollows, LongPoll };
     // Called on the gate's thread; `served` counts the requests the connection carried before,
     // and `continued` tells that the gate has sent "100 Continue" to a client that asked for it.
-    using Ready = std::function<void(int socket, bool longPoll, uint64_t served, bool continued)>;
+    using Ready = std::function<void(int socket, Lane lane, uint64_t served, bool continued)>;
 
     ConnectionGate(ConnectionLimits limits, Ready ready);
     ~ConnectionGate();
@@ -50,7 +54,7 @@ private:
 
     void run();
     void inspect(int socket, Waiting& waiting);
-    void refuse(int socket, Waiting& waiting);
+    void refuse(int socket, Waiting& waiting, std::string_view answer);
     void linger(Waiting& waiting);
     void forget(int socket);
     void watch(int socket, Waiting waiting);

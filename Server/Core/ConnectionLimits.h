@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace server {
@@ -32,6 +33,15 @@ struct ConnectionLimits {
     // Threads for ordinary requests, and for the long polls, which may wait minutes each.
     size_t workerThreads = 64;
     size_t longPollThreads = 256;
+    // Threads for requests whose body is still arriving when the gate lets them through: however
+    // many such bodies trickle in just above the minimum rate, they wait for these threads and
+    // never hold a worker that whole requests need.
+    size_t bodyThreads = 16;
+    // The most bytes of body a request line's endpoint takes; a larger declared length is refused
+    // before any of it is waited for, with the whole HTTP answer (a 413) `bodyTooLargeAnswer`
+    // gives. None: every length up to the wire's bound.
+    std::function<size_t(std::string_view)> maximumBodyBytes;
+    std::function<std::string(std::string_view)> bodyTooLargeAnswer;
     // Whether a request line ("GET /path HTTP/1.1") asks for a long poll.
     std::function<bool(std::string_view)> isLongPoll;
     // Called when a long poll finds every long-poll thread taken; it may end a held one early.

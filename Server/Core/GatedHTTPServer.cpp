@@ -17,13 +17,15 @@ thread_local int socketOfThisRequest = -1;
 
 GatedHTTPServer::GatedHTTPServer(ConnectionLimits limits) : limits_(std::move(limits)) {
     workers_ = std::make_unique<ElasticThreadPool>(limits_.workerThreads);
+    bodies_ = std::make_unique<ElasticThreadPool>(limits_.bodyThreads);
     longPolls_ =
         std::make_unique<ElasticThreadPool>(limits_.longPollThreads, limits_.longPollWaiting);
     gate_ = std::make_unique<ConnectionGate>(
-        limits_, [this](int socket, bool longPoll, uint64_t served, bool continued) {
-            (longPoll ? longPolls_ : workers_)->enqueue([this, socket, served, continued] {
-                serve(socket, served, continued);
-            });
+        limits_, [this](int socket, ConnectionGate::Lane lane, uint64_t served, bool continued) {
+            auto& pool = lane == ConnectionGate::Lane::LongPoll      ? longPolls_
+                         : lane == ConnectionGate::Lane::BodyFollows ? bodies_
+                                                                     : workers_;
+            pool->enqueue([this, socket, served, continued] { serve(socket, served, continued); });
         });
     // The accept loop only hands connections over.
     new_task_queue = [] { return new ElasticThreadPool(1); };
@@ -37,6 +39,7 @@ void GatedHTTPServer::stopConnections() {
     if (stopping_.exchange(true)) return;
     gate_->stop();
     workers_->shutdown();
+    bodies_->shutdown();
     longPolls_->shutdown();
 }
 

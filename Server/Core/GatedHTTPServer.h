@@ -12,8 +12,9 @@
 namespace server {
 
 // cpp-httplib's server with its connections kept by a ConnectionGate: every request is read
-// against deadlines and bounds, ordinary requests run on one pool of threads and long polls on a
-// pool of their own, so neither slow clients nor held polls take the threads other requests need.
+// against deadlines and bounds, ordinary requests run on one pool of threads, those whose body is
+// still arriving on a smaller one and long polls on a pool of their own, so neither slow clients
+// nor held polls take the threads other requests need.
 class GatedHTTPServer final : public httplib::Server {
 public:
     explicit GatedHTTPServer(ConnectionLimits limits);
@@ -39,6 +40,7 @@ private:
 
     const ConnectionLimits limits_;
     std::unique_ptr<ElasticThreadPool> workers_;
+    std::unique_ptr<ElasticThreadPool> bodies_;
     std::unique_ptr<ElasticThreadPool> longPolls_;
     std::unique_ptr<ConnectionGate> gate_;
     std::atomic<bool> stopping_{false};

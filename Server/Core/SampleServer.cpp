@@ -31,6 +31,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -43,10 +44,6 @@
 namespace server {
 
 namespace {
-
-// Bodies above this are refused before any endpoint reads them; the uploads have smaller
-// limits of their own.
-constexpr size_t kMaximumBodyBytes = 9 * 1024 * 1024;
 
 // Why the address could not be bound, found by binding it once more: the library keeps no
 // reason.
@@ -71,17 +68,21 @@ std::string bindFailure(const std::string& host, int port) {
            (bound ? "." : ": " + std::string(std::strerror(error)) + ".");
 }
 
-// Told by the path the routes will see, decoded as the library decodes it before matching, so
-// no spelling of a subscribe path (nor another method) lands a held request on the ordinary
-// workers.
-bool asksForLongPoll(std::string_view requestLine) {
+// The path the routes will see, decoded as the library decodes it before matching, so no
+// spelling of a path escapes what the gate decides by it; empty for a line without one.
+std::string routedPath(std::string_view requestLine) {
     const size_t start = requestLine.find(' ');
-    if (start == std::string_view::npos) return false;
+    if (start == std::string_view::npos) return {};
     const size_t end = requestLine.find(' ', start + 1);
     std::string_view target =
         requestLine.substr(start + 1, end == std::string_view::npos ? end : end - start - 1);
     target = target.substr(0, target.find('?'));
-    return httplib::detail::decode_url(std::string(target), false).starts_with("/v2/subscribe/");
+    return httplib::detail::decode_url(std::string(target), false);
+}
+
+// Whatever the method, so no held request lands on the ordinary workers.
+bool asksForLongPoll(std::string_view requestLine) {
+    return routedPath(requestLine).starts_with("/v2/subscribe/");
 }
 
 } // namespace
@@ -112,13 +113,13 @@ struct SampleServer::Endpoints {
 };
 
 bool SampleServer::readBody(const httplib::Request& request, const httplib::ContentReader& reader,
-                            RequestBody& body, bool& tooLarge) {
+                            size_t limit, RequestBody& body, bool& tooLarge) {
     // Counted as the bytes arrive, after any inflating and however the body is framed, so no
     // more than the limit is ever kept.
     size_t kept = 0;
     auto fits = [&](size_t length) {
         kept += length;
-        tooLarge = kept > kMaximumBodyBytes;
+        tooLarge = kept > limit;
         return !tooLarge;
     };
     if (request.is_multipart_form_data()) {
@@ -172,8 +173,22 @@ void SampleServer::start() {
     limits.idleDeadline = std::chrono::seconds(options_.keepAliveSeconds);
     limits.headDeadline = options_.readDeadline;
     limits.bodyDeadline = options_.readDeadline;
-    limits.maximumWireBodyBytes = 2 * kMaximumBodyBytes;
+    limits.maximumWireBodyBytes = 2 * ApiRouter::kMaximumUploadBytes;
+    limits.bodyThreads = std::max<size_t>(1, options_.workerThreads / 4);
     limits.isLongPoll = asksForLongPoll;
+    // A declared length past what the endpoint takes is refused before a byte of it is awaited,
+    // so a sign-in cannot be made to hold a thread while megabytes trickle in.
+    limits.maximumBodyBytes = [this](std::string_view requestLine) {
+        const std::string path = routedPath(requestLine);
+        if (!path.starts_with(ApiRouter::kBasePath) || !router_)
+            return ApiRouter::kMaximumFormBytes;
+        return router_->maximumBodyBytes(
+            std::string(requestLine.substr(0, requestLine.find(' '))),
+            std::string_view(path).substr(ApiRouter::kBasePath.size()));
+    };
+    limits.bodyTooLargeAnswer = [](std::string_view) {
+        return ApiRouter::unreadableAnswer(413, "Payload Too Large");
+    };
     // A poll that finds every long-poll thread holding ends the oldest hold of whoever holds the
     // most, so members who hold none are never left waiting for others' holds to time out. A
     // thread that is only finishing an answer is not holding: it serves the poll in a moment.
@@ -182,7 +197,7 @@ void SampleServer::start() {
     };
     http_ = std::make_unique<GatedHTTPServer>(std::move(limits));
     listening_ = true;
-    http_->set_payload_max_length(kMaximumBodyBytes);
+    http_->set_payload_max_length(ApiRouter::kMaximumUploadBytes);
     // An answer goes out in several writes; without this each waits for the peer's delayed ACK.
     http_->set_tcp_nodelay(true);
     // Without SO_REUSEPORT, the library's default: two servers on one port would split its
@@ -288,7 +303,9 @@ void SampleServer::registerRoutes() {
                                    const httplib::ContentReader& reader) {
         RequestBody body;
         bool tooLarge = false;
-        if (!readBody(request, reader, body, tooLarge)) {
+        const size_t limit = router_->maximumBodyBytes(
+            request.method, std::string_view(request.path).substr(ApiRouter::kBasePath.size()));
+        if (!readBody(request, reader, limit, body, tooLarge)) {
             // What is left of the body must not be read as the next request.
             GatedHTTPServer::closeAfterAnswer();
             ApiRouter::answerUnreadable(response, tooLarge                 ? 413

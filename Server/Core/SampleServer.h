@@ -62,7 +62,7 @@ private:
     // Reads a form or multipart body; false when it cannot be read (the status says why).
     // `tooLarge` tells a body past the limit.
     static bool readBody(const httplib::Request& request, const httplib::ContentReader& reader,
-                         RequestBody& body, bool& tooLarge);
+                         size_t limit, RequestBody& body, bool& tooLarge);
 
     SampleServerOptions options_;
     std::unique_ptr<GatedHTTPServer> http_;

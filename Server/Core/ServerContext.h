@@ -2,6 +2,7 @@
 
 #include "Server/Content/ContentCatalogue.h"
 #include "Server/Core/SampleServerOptions.h"
+#include "Server/Security/DocumentLinks.h"
 #include "Server/Security/RateLimit.h"
 #include "Server/Security/SignInThrottle.h"
 #include "Server/Store/AccountStore.h"
@@ -69,6 +70,8 @@ public:
     // The publish/subscribe service's keys: the subscribe key made for a new data folder and kept
     // in it, the publish key made at every start and never stored.
     const PubSubKeys pubSubKeys;
+    // Signs the links that open a syndicate's documents for a member with access.
+    const DocumentLinks documentLinks;
     // When the data folder's sample world begins (SampleWorldTime).
     const int64_t worldTime;
     const ContentCatalogue catalogue;

@@ -28,7 +28,8 @@ void AuthEndpoints::addRoutes(ApiRouter& router) {
         std::string password = request.text("password").value_or("");
         const std::string account = platform::lowercasedASCII(email);
         auto& throttle = context_.signInThrottle;
-        if (auto wait = throttle.waitFor(request.remoteAddress(), account)) {
+        // Counted before the slow check, so guesses sent at once wait as guesses in turn do.
+        if (auto wait = throttle.attempt(request.remoteAddress(), account)) {
             throw ApiError("TOO_MANY_ATTEMPTS", "Too many failed sign-ins. Try again in " +
                                                     std::to_string(wait->count()) + " s.");
         }
@@ -39,10 +40,8 @@ void AuthEndpoints::addRoutes(ApiRouter& router) {
         bool verified =
             PasswordHasher::verify(password.substr(0, Onboarding::kMaximumPasswordLength),
                                    digest ? *digest : unknownAccountDigest());
-        if (password.size() > Onboarding::kMaximumPasswordLength || !digest || !verified) {
-            throttle.failed(request.remoteAddress(), account);
+        if (password.size() > Onboarding::kMaximumPasswordLength || !digest || !verified)
             throw ApiError("INVALID_CREDENTIALS", "The e-mail address or the password is wrong.");
-        }
         throttle.succeeded(request.remoteAddress(), account);
         return ApiAnswer(Onboarding(context_).signIn(*member));
     });

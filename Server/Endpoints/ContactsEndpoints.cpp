@@ -152,29 +152,34 @@ void ContactsEndpoints::addRoutes(ApiRouter& router) {
         return ApiAnswer(
             {{"approval", {{"fileHash", approval.fileHash}, {"approvalId", approval.approvalID}}}});
     });
-    router.add("POST", "contacts/", kMember, [this](ApiRequest& request) {
-        std::string approvalID = request.requiredText("approvalId");
-        auto approval = TextRules::isIdentifier(approvalID)
-                            ? context_.contacts.approval(request.profileID(), approvalID)
-                            : std::nullopt;
-        if (!approval || approval->uploaded)
-            throw ApiError("APPROVAL_INVALID", "Ask for a new approval before uploading.");
-        auto file = request.file("fileContent");
-        if (!file) throw ApiError::invalidParameter("fileContent", "is required");
-        if (file->content->size() > kMaximumFileBytes)
-            throw ApiError(ApiError::kFileTooLarge, "The contacts file may be at most 8 MB.");
-        std::string digest =
-            platform::Digest::hexDigest(platform::DigestAlgorithm::MD5, *file->content);
-        if (digest != approval->fileHash || int64_t(file->content->size()) != approval->fileSize ||
-            platform::lowercasedASCII(request.requiredText("fileHash")) != approval->fileHash) {
-            throw ApiError("FILE_MISMATCH", "The file is not the one that was approved.");
-        }
-        std::string fileName = approvalID + ".json";
-        context_.storeUpload("contacts", fileName, request.profileID(), "contacts", *file->content);
-        context_.contacts.storeUpload(request.profileID(), approvalID,
-                                      readContactsFile(*file->content));
-        return ApiAnswer();
-    });
+    router.add(
+        "POST", "contacts/", kMember,
+        [this](ApiRequest& request) {
+            std::string approvalID = request.requiredText("approvalId");
+            auto approval = TextRules::isIdentifier(approvalID)
+                                ? context_.contacts.approval(request.profileID(), approvalID)
+                                : std::nullopt;
+            if (!approval || approval->uploaded)
+                throw ApiError("APPROVAL_INVALID", "Ask for a new approval before uploading.");
+            auto file = request.file("fileContent");
+            if (!file) throw ApiError::invalidParameter("fileContent", "is required");
+            if (file->content->size() > kMaximumFileBytes)
+                throw ApiError(ApiError::kFileTooLarge, "The contacts file may be at most 8 MB.");
+            std::string digest =
+                platform::Digest::hexDigest(platform::DigestAlgorithm::MD5, *file->content);
+            if (digest != approval->fileHash ||
+                int64_t(file->content->size()) != approval->fileSize ||
+                platform::lowercasedASCII(request.requiredText("fileHash")) != approval->fileHash) {
+                throw ApiError("FILE_MISMATCH", "The file is not the one that was approved.");
+            }
+            std::string fileName = approvalID + ".json";
+            context_.storeUpload("contacts", fileName, request.profileID(), "contacts",
+                                 *file->content);
+            context_.contacts.storeUpload(request.profileID(), approvalID,
+                                          readContactsFile(*file->content));
+            return ApiAnswer();
+        },
+        ApiRouter::kMaximumUploadBytes);
 }
 
 } // namespace server

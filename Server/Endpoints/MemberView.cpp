@@ -3,8 +3,18 @@
 #include "Server/Core/ServerContext.h"
 #include "Server/Core/ServerTime.h"
 #include "Server/Endpoints/ProfileJSON.h"
+#include "Server/Endpoints/SitePages.h"
+
+#include <string_view>
 
 namespace server {
+
+namespace {
+
+constexpr std::string_view kLinkStart = "<a href=\"";
+constexpr std::string_view kLinkEnd = "</a>";
+
+} // namespace
 
 MemberView::MemberView(ServerContext& context, std::string profileID)
     : context_(context), profileID_(std::move(profileID)),
@@ -71,11 +81,51 @@ nlohmann::json MemberView::object(const ContentItem& item) const {
     if (item.type == "SYNDICATE") {
         std::string access = syndicateAccess(item.uniqueID);
         object["access_status"] = access;
-        // Only members with access see the deal's documents.
-        if (access != "GRANTED") object.erase("documents");
+        showDocuments(object, item.uniqueID, access == "GRANTED");
     }
     object["bookmarkInfo"] = bookmarkInfo(item.uniqueID);
     return object;
+}
+
+void MemberView::showDocuments(nlohmann::json& object, const std::string& syndicateID,
+                               bool granted) const {
+    const std::string origin = context_.origin;
+    const std::string folder = origin + SitePages::kDocumentsPath + syndicateID + "/";
+    // The reader of a document sends no session, so its link carries the member's access.
+    const auto signedURL = [&](const std::string& url) {
+        return url + context_.documentLinks.query(profileID_, url.substr(origin.size()));
+    };
+    if (!granted) {
+        object.erase("documents");
+    } else if (auto documents = object.find("documents"); documents != object.end()) {
+        for (auto& document : *documents)
+            if (document.contains("url") && document["url"].is_string())
+                document["url"] = signedURL(document["url"].get<std::string>());
+    }
+    auto summary = object.find("summary");
+    if (summary == object.end() || !summary->is_string()) return;
+    // The summary's links to the documents are signed too, or taken out with their text kept.
+    std::string html = summary->get<std::string>();
+    const std::string start = std::string(kLinkStart) + folder;
+    for (size_t at = html.find(start); at != std::string::npos; at = html.find(start, at)) {
+        const size_t urlStart = at + kLinkStart.size();
+        const size_t urlEnd = html.find('"', urlStart);
+        const size_t textStart = html.find('>', urlEnd);
+        const size_t textEnd = html.find(kLinkEnd, textStart);
+        if (urlEnd == std::string::npos || textStart == std::string::npos ||
+            textEnd == std::string::npos)
+            break;
+        if (granted) {
+            const std::string url = signedURL(html.substr(urlStart, urlEnd - urlStart));
+            html.replace(urlStart, urlEnd - urlStart, url);
+            at = urlStart + url.size();
+        } else {
+            const std::string text = html.substr(textStart + 1, textEnd - textStart - 1);
+            html.replace(at, textEnd + kLinkEnd.size() - at, text);
+            at += text.size();
+        }
+    }
+    *summary = html;
 }
 
 } // namespace server

@@ -41,6 +41,9 @@ public:
     std::string eventAction(const ContentItem& event) const;
 
 private:
+    // A syndicate's documents, and the summary's links to them, only for a member with access.
+    void showDocuments(nlohmann::json& object, const std::string& syndicateID, bool granted) const;
+
     ServerContext& context_;
     std::string profileID_;
     std::unordered_map<std::string, BookmarkStore::Bookmark> bookmarks_;

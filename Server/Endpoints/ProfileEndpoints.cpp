@@ -85,6 +85,9 @@ std::string ProfileEndpoints::storePicture(ServerContext& context, const std::st
         uint64_t{size->width} * size->height > kMaximumPicturePixels)
         throw ApiError::invalidParameter(field, "may be at most 2048 pixels a side and 2 "
                                                 "megapixels");
+    // A header may promise a picture its data does not hold; what is served must show.
+    if (!PngEncoder::decodes(*file.content))
+        throw ApiError::invalidParameter(field, "must be a whole PNG picture");
     std::string fileName = SecureRandom::hex(16) + ".png";
     context.storeUpload("pictures", fileName, profileID, "picture", *file.content);
     return MediaPaths::upload(fileName);
@@ -162,12 +165,15 @@ void ProfileEndpoints::addRoutes(ApiRouter& router) {
         noteProfileView(request.profileID(), *member);
         return ApiAnswer({{"obj", object}});
     });
-    router.add("PUT", "profile/general/", kMember, [this](ApiRequest& request) {
-        updateProfile(request);
-        auto member = context_.members.find(request.profileID());
-        MemberView view(context_, request.profileID());
-        return ApiAnswer({{"obj", profileObject(context_, view, *member)}});
-    });
+    router.add(
+        "PUT", "profile/general/", kMember,
+        [this](ApiRequest& request) {
+            updateProfile(request);
+            auto member = context_.members.find(request.profileID());
+            MemberView view(context_, request.profileID());
+            return ApiAnswer({{"obj", profileObject(context_, view, *member)}});
+        },
+        ApiRouter::kMaximumUploadBytes);
     router.add("POST", "profile/tags/", kMember, [this](ApiRequest& request) {
         auto member = context_.members.find(request.profileID());
         if (!member) throw ApiError::notFound("Your profile");

@@ -1,5 +1,6 @@
 #include "Server/Endpoints/QuestionnairePages.h"
 
+#include "Server/Core/ApiRequest.h"
 #include "Server/Core/ServerContext.h"
 
 #include <httplib.h>
@@ -32,9 +33,8 @@ std::string QuestionnairePages::firstStep() const {
 }
 
 std::optional<std::string> QuestionnairePages::lastStep(const std::string& authorization) {
-    static constexpr std::string_view kScheme = "Token ";
-    if (!authorization.starts_with(kScheme)) return std::nullopt;
-    auto session = context_.sessions.find(authorization.substr(kScheme.size()));
+    auto token = ApiRequest::tokenOf(authorization);
+    auto session = token ? context_.sessions.find(*token) : std::nullopt;
     if (!session) return std::nullopt;
     auto member = context_.members.find(session->profileID);
     if (!member) return std::nullopt;

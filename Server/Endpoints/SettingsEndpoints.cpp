@@ -83,16 +83,14 @@ void SettingsEndpoints::addRoutes(ApiRouter& router) {
                                         ? platform::lowercasedASCII(*member->email)
                                         : request.profileID();
         auto& throttle = context_.signInThrottle;
-        if (auto wait = throttle.waitFor(request.remoteAddress(), account)) {
+        if (auto wait = throttle.attempt(request.remoteAddress(), account)) {
             throw ApiError("TOO_MANY_ATTEMPTS", "Too many wrong passwords. Try again in " +
                                                     std::to_string(wait->count()) + " s.");
         }
         auto digest = context_.members.password(request.profileID());
         if (!digest || current.size() > Onboarding::kMaximumPasswordLength ||
-            !PasswordHasher::verify(current, *digest)) {
-            throttle.failed(request.remoteAddress(), account);
+            !PasswordHasher::verify(current, *digest))
             throw ApiError("WRONG_PASSWORD", "The current password is wrong.");
-        }
         throttle.succeeded(request.remoteAddress(), account);
         Onboarding::checkPassword(changed, "new_password");
         context_.members.setPassword(request.profileID(),
@@ -102,17 +100,20 @@ void SettingsEndpoints::addRoutes(ApiRouter& router) {
         return ApiAnswer();
     });
     // The log archive is kept as it came, when it is a zip archive.
-    router.add("POST", "settings/log/", kMember, [this](ApiRequest& request) {
-        auto file = request.file("logFile");
-        if (!file) return ApiAnswer();
-        if (file->content->size() > kMaximumLogBytes)
-            throw ApiError(ApiError::kFileTooLarge, "The log may be at most 8 MB.");
-        if (!file->content->starts_with("PK\x03\x04"))
-            throw ApiError::invalidParameter("logFile", "must be a zip archive");
-        std::string fileName = SecureRandom::hex(16) + ".zip";
-        context_.storeUpload("logs", fileName, request.profileID(), "log", *file->content);
-        return ApiAnswer();
-    });
+    router.add(
+        "POST", "settings/log/", kMember,
+        [this](ApiRequest& request) {
+            auto file = request.file("logFile");
+            if (!file) return ApiAnswer();
+            if (file->content->size() > kMaximumLogBytes)
+                throw ApiError(ApiError::kFileTooLarge, "The log may be at most 8 MB.");
+            if (!file->content->starts_with("PK\x03\x04"))
+                throw ApiError::invalidParameter("logFile", "must be a zip archive");
+            std::string fileName = SecureRandom::hex(16) + ".zip";
+            context_.storeUpload("logs", fileName, request.profileID(), "log", *file->content);
+            return ApiAnswer();
+        },
+        ApiRouter::kMaximumUploadBytes);
     addPhoneRoutes(router);
 }
 

@@ -1,18 +1,12 @@
 #include "Server/Endpoints/SitePages.h"
 
 #include "Server/Core/ServerContext.h"
-#include "Server/Core/ServerTime.h"
+#include "Server/Endpoints/MemberView.h"
 #include "Server/Media/SampleDocument.h"
-#include "Server/Security/SecureRandom.h"
+
+#include "Server/Core/ApiRequest.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <system_error>
 
 namespace server {
 
@@ -60,6 +54,10 @@ const std::string& privacyPage() {
 
 } // namespace
 
+SitePages::SitePages(ServerContext& context)
+    : context_(context), feedback_(context.dataDirectory / kFeedbackFolder, context.dataDirectory) {
+}
+
 std::optional<std::string> SitePages::document(const std::string& syndicateID,
                                                const std::string& fileName) const {
     const auto* syndicate = context_.catalogue.find(syndicateID);
@@ -82,36 +80,20 @@ std::optional<std::string> SitePages::document(const std::string& syndicateID,
     return std::nullopt;
 }
 
-bool SitePages::storeFeedback(const std::string& body) const {
-    const auto message = nlohmann::json::parse(body, nullptr, false);
-    if (!message.is_object()) return false;
-    nlohmann::json stored = nlohmann::json::object();
-    for (const char* key : {"to", "subject", "body", "attachment"}) {
-        auto value = message.find(key);
-        if (value == message.end()) continue;
-        if (!value->is_string()) return false;
-        stored[key] = *value;
-    }
-    if (!stored.contains("body")) return false;
-    stored["received"] = ServerTime::dateText(ServerTime::now());
-    const auto folder = context_.dataDirectory / kFeedbackFolder;
-    std::filesystem::create_directories(folder);
-    const std::string name =
-        std::to_string(ServerTime::uniqueNow()) + "-" + SecureRandom::hex(4) + ".json";
-    // Written beside the folder and moved in whole, so whoever reads the folder meanwhile never
-    // meets a message cut short.
-    const auto draft = context_.dataDirectory / ("." + name + ".part");
-    // Owner-only: the message may carry the member's device details.
-    int handle = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (handle < 0) return false;
-    const std::string text = stored.dump(2) + "\n";
-    const bool written = ::write(handle, text.data(), text.size()) == ssize_t(text.size());
-    ::close(handle);
-    std::error_code error;
-    if (written) std::filesystem::rename(draft, folder / name, error);
-    const bool kept = written && !error;
-    if (!kept) std::filesystem::remove(draft, error);
-    return kept;
+bool SitePages::mayRead(const httplib::Request& request, const std::string& syndicateID) const {
+    const std::string member = request.get_param_value("member");
+    auto reader = !member.empty() && context_.documentLinks.verifies(
+                                         member, request.path, request.get_param_value("access"))
+                      ? std::optional(member)
+                      : memberOf(request.get_header_value("Authorization"));
+    return reader && MemberView(context_, *reader).syndicateAccess(syndicateID) == "GRANTED";
+}
+
+std::optional<std::string> SitePages::memberOf(const std::string& authorization) const {
+    auto token = ApiRequest::tokenOf(authorization);
+    auto session = token ? context_.sessions.find(*token) : std::nullopt;
+    if (!session) return std::nullopt;
+    return session->profileID;
 }
 
 void SitePages::addRoutes(httplib::Server& http) {
@@ -124,7 +106,18 @@ void SitePages::addRoutes(httplib::Server& http) {
     }
     http.Get(std::string(kDocumentsPath) + "([A-Za-z0-9_]+)/([a-z-]+\\.pdf)",
              [this](const httplib::Request& request, httplib::Response& response) {
-                 auto pdf = document(request.matches[1], request.matches[2]);
+                 const std::string syndicateID = request.matches[1];
+                 const auto* syndicate = context_.catalogue.find(syndicateID);
+                 const bool known = syndicate && syndicate->type == "SYNDICATE";
+                 if (known && !mayRead(request, syndicateID)) {
+                     response.status = 403;
+                     response.set_content(
+                         sitePage("No access",
+                                  "<p>The deal's documents are for members with access.</p>"),
+                         kSitePageType);
+                     return;
+                 }
+                 auto pdf = known ? document(syndicateID, request.matches[2]) : std::nullopt;
                  if (!pdf || pdf->empty()) {
                      response.status = 404;
                      response.set_content(sitePage("Not found", "<p>No such document.</p>"),
@@ -134,17 +127,26 @@ void SitePages::addRoutes(httplib::Server& http) {
                  response.set_content(*pdf, "application/pdf");
              });
     http.Post(kFeedbackPath, [this](const httplib::Request& request, httplib::Response& response) {
-        if (request.body.size() > kMaximumFeedbackBytes) {
-            response.status = 413;
-            return;
+        const auto member = memberOf(request.get_header_value("Authorization"));
+        const auto answer = [&](int status, const char* text) {
+            response.status = status;
+            response.set_content(text, "text/plain");
+        };
+        if (!member) return answer(401, "Sign in to send feedback.");
+        if (request.body.size() > kMaximumFeedbackBytes)
+            return answer(413, "The message is too large.");
+        switch (feedback_.store(*member, request.body)) {
+        case FeedbackBox::Outcome::Stored:
+            return answer(201, "");
+        case FeedbackBox::Outcome::NotAMessage:
+            return answer(400, "A message is a JSON object of strings with a body.");
+        case FeedbackBox::Outcome::TooMany:
+            return answer(429, "Too many messages. Try again in a minute.");
+        case FeedbackBox::Outcome::Full:
+            return answer(507, "No more feedback can be kept now.");
+        case FeedbackBox::Outcome::Failed:
+            return answer(500, "The message could not be kept.");
         }
-        if (!storeFeedback(request.body)) {
-            response.status = 400;
-            response.set_content("A message is a JSON object of strings with a body.",
-                                 "text/plain");
-            return;
-        }
-        response.status = 201;
     });
 }
 

@@ -111,11 +111,12 @@ std::vector<std::string> WizardEndpoints::steps(const MemberRecord& member) {
 }
 
 void WizardEndpoints::checkOrder(const MemberRecord& member, const std::string& step) {
-    // The level decides between the business and the school step, so either comes after it and
-    // only the one the level leads to.
-    if (step != kTitle && step != kEducation) return;
+    // Every later step depends on the level, the one step that cannot be skipped; it decides
+    // between the business and the school step, so only the one it leads to is taken.
+    if (step == kSeniority) return;
     if (!member.investorLevel)
         throw ApiError(kStepOutOfOrder, "Choose your investor level before this step.");
+    if (step != kTitle && step != kEducation) return;
     const auto sequence = steps(member);
     if (std::find(sequence.begin(), sequence.end(), step) == sequence.end())
         throw ApiError(kStepOutOfOrder, "This step does not follow your investor level.");
@@ -131,21 +132,23 @@ nlohmann::json WizardEndpoints::answer(const MemberRecord& member, const std::st
 }
 
 void WizardEndpoints::addProfileStep(ApiRouter& router, const char* step, StepUpdate update) {
-    router.add("POST", stepPath(step), ApiRouter::Access::Member,
-               [this, step, update](ApiRequest& request) {
-                   auto member = context_.members.find(request.profileID());
-                   if (!member) throw ApiError::notFound("Your profile");
-                   checkOrder(*member, step);
-                   nlohmann::json data;
-                   update(request, *member, data, context_);
-                   auto& done = member->wizardCompleted;
-                   if (std::find(done.begin(), done.end(), step) == done.end())
-                       done.push_back(step);
-                   context_.members.update(*member);
-                   nlohmann::json payload = answer(*member, step);
-                   if (!data.is_null()) payload["wizardData"] = data;
-                   return ApiAnswer(payload);
-               });
+    router.add(
+        "POST", stepPath(step), ApiRouter::Access::Member,
+        [this, step, update](ApiRequest& request) {
+            auto member = context_.members.find(request.profileID());
+            if (!member) throw ApiError::notFound("Your profile");
+            checkOrder(*member, step);
+            nlohmann::json data;
+            update(request, *member, data, context_);
+            auto& done = member->wizardCompleted;
+            if (std::find(done.begin(), done.end(), step) == done.end()) done.push_back(step);
+            context_.members.update(*member);
+            nlohmann::json payload = answer(*member, step);
+            if (!data.is_null()) payload["wizardData"] = data;
+            return ApiAnswer(payload);
+        },
+        std::string_view(step) == kPicture ? ApiRouter::kMaximumUploadBytes
+                                           : ApiRouter::kMaximumFormBytes);
 }
 
 void WizardEndpoints::addRoutes(ApiRouter& router) {

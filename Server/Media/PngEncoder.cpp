@@ -1,7 +1,9 @@
 #include "Server/Media/PngEncoder.h"
 
+#include <cairo.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace server {
@@ -76,6 +78,22 @@ bool PngEncoder::isPNG(std::string_view bytes) {
 std::optional<PngEncoder::Size> PngEncoder::pictureSize(std::string_view bytes) {
     if (!isPNG(bytes)) return std::nullopt;
     return Size{readBigEndian(bytes, 16), readBigEndian(bytes, 20)};
+}
+
+bool PngEncoder::decodes(std::string_view bytes) {
+    auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto& rest = *static_cast<std::string_view*>(closure);
+        if (rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+        std::copy_n(rest.data(), length, data);
+        rest.remove_prefix(length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    std::string_view rest = bytes;
+    // Cairo's reader takes libpng's warnings (rows missing, data cut short) as failures too.
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(read, &rest);
+    const bool decoded = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return decoded;
 }
 
 } // namespace server

@@ -8,7 +8,7 @@
 
 namespace server {
 
-// Writes 8-bit RGB pictures as PNG (deflated with zlib), and recognises PNG files.
+// Writes 8-bit RGB pictures as PNG (deflated with zlib), and recognises and checks PNG files.
 class PngEncoder {
 public:
     // `rgb` holds width * height * 3 bytes, row after row.
@@ -22,6 +22,9 @@ public:
     static bool isPNG(std::string_view bytes);
     // The size the header of such a picture gives, read without decoding it.
     static std::optional<Size> pictureSize(std::string_view bytes);
+    // Whether the whole picture decodes: every row there, nothing cut short or malformed. Call it
+    // once the size is known to be bounded, as it decodes the pixels.
+    static bool decodes(std::string_view bytes);
 };
 
 } // namespace server

@@ -12,28 +12,28 @@ std::string SignInThrottle::pairKey(const std::string& address, const std::strin
     return address + "\n" + account;
 }
 
-std::optional<std::chrono::seconds> SignInThrottle::waitFor(const std::string& address,
+std::optional<std::chrono::seconds> SignInThrottle::attempt(const std::string& address,
                                                             const std::string& account) {
     std::lock_guard lock(mutex_);
     const auto now = now_();
-    auto byPair = remaining(pairs_, pairKey(address, account), now);
-    auto byAccount = remaining(accounts_, account, now);
-    if (!byPair) return byAccount;
-    if (!byAccount) return byPair;
-    return std::max(*byPair, *byAccount);
-}
-
-void SignInThrottle::failed(const std::string& address, const std::string& account) {
-    std::lock_guard lock(mutex_);
-    const auto now = now_();
-    count(pairs_, pairKey(address, account), now, kLongestWait);
+    const std::string pair = pairKey(address, account);
+    auto byPair = remaining(pairs_, pair, now);
+    auto byAccount = known_.contains(pair) ? std::nullopt : remaining(accounts_, account, now);
+    if (byPair || byAccount)
+        return std::max(byPair.value_or(std::chrono::seconds(0)),
+                        byAccount.value_or(std::chrono::seconds(0)));
+    count(pairs_, pair, now, kLongestWait);
     count(accounts_, account, now, kLongestAccountWait);
+    return std::nullopt;
 }
 
 void SignInThrottle::succeeded(const std::string& address, const std::string& account) {
     std::lock_guard lock(mutex_);
-    pairs_.erase(pairKey(address, account));
+    const std::string pair = pairKey(address, account);
+    pairs_.erase(pair);
     accounts_.erase(account);
+    if (known_.size() >= kMaximumEntries && !known_.contains(pair)) forgetOldest(known_);
+    known_[pair] = now_();
 }
 
 void SignInThrottle::count(std::map<std::string, Entry>& entries, const std::string& key,
@@ -68,6 +68,15 @@ void SignInThrottle::forgetQuiet(std::map<std::string, Entry>& entries, Clock::t
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     const auto median = times[times.size() / 2];
     std::erase_if(entries, [&](const auto& entry) { return entry.second.lastFailure < median; });
+}
+
+void SignInThrottle::forgetOldest(std::map<std::string, Clock::time_point>& entries) {
+    std::vector<Clock::time_point> times;
+    for (const auto& [key, time] : entries)
+        times.push_back(time);
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    const auto median = times[times.size() / 2];
+    std::erase_if(entries, [&](const auto& entry) { return entry.second <= median; });
 }
 
 } // namespace server

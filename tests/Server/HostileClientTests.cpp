@@ -5,7 +5,10 @@
 
 #include <zlib.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace qvtest {
@@ -86,9 +89,81 @@ TEST_F(HostileClients, ASlowBodyHoldsNoWorkerOthersNeed) {
 
     RawConnection stalled(sampleServer->port());
     ASSERT_TRUE(stalled.send(
-        head("POST", "/api/v1/data/news_0001/flag/", form + "Content-Length: 1000000\r\n") +
+        head("POST", "/api/v1/data/news_0001/flag/", form + "Content-Length: 200000\r\n") +
         "\r\ncomment=" + std::string(20 * 1024, 'x')));
     EXPECT_TRUE(stalled.closesWithin(20s));
+}
+
+// Sends each connection the same few bytes ten times a second, as a client kept just above the
+// minimum rate would, until stopped or for a bounded time at most.
+class Trickle {
+public:
+    Trickle(std::vector<std::unique_ptr<RawConnection>>& connections, size_t bytesPerSecond)
+        : thread_([this, &connections, bytesPerSecond] {
+              const std::string bytes(bytesPerSecond / 10, 'x');
+              const auto end = std::chrono::steady_clock::now() + 20s;
+              std::unique_lock lock(mutex_);
+              for (auto next = std::chrono::steady_clock::now();
+                   !stopped_.wait_until(lock, next, [this] { return stop_; }) &&
+                   std::chrono::steady_clock::now() < end;
+                   next += 100ms) {
+                  for (auto& connection : connections)
+                      connection->send(bytes);
+              }
+          }) {}
+    ~Trickle() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        stopped_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+// Probe: connections send the head of a sign-in with a large body and its first 16 KB at once,
+// then 24 KB a second, above the minimum rate, with more of them than there are workers. Each
+// held a worker until its deadline and members' requests waited. A length past what the sign-in
+// takes is now refused at once; bodies it may take are read on threads of their own.
+TEST_F(HostileClients, BodiesKeptJustAboveTheRateLeaveMembersAnswered) {
+    restartServer([](server::SampleServerOptions& options) {
+        options.workerThreads = 8;
+        options.readDeadline = 30s;
+    });
+    auto client = signedIn(0);
+    struct Case {
+        size_t contentLength;
+        std::optional<int> refusal;
+    };
+    for (const Case& c : {Case{10 * 1024 * 1024, 413}, Case{200 * 1024, std::nullopt}}) {
+        SCOPED_TRACE(c.contentLength);
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (int i = 0; i < 24; ++i) {
+            slow.push_back(std::make_unique<RawConnection>(sampleServer->port()));
+            slow.back()->send(head("POST", "/api/v1/auth/",
+                                   "Content-Type: application/x-www-form-urlencoded\r\n"
+                                   "Content-Length: " +
+                                       std::to_string(c.contentLength) + "\r\n") +
+                              "\r\nemail=" + std::string(16 * 1024, 'x'));
+        }
+        {
+            Trickle trickle(slow, 24 * 1024);
+            // Within a second on an idle machine; the bound leaves room for the sanitizers on a
+            // loaded one and is far below the bodies' deadline, which once held every worker.
+            for (int probe = 0; probe < 3; ++probe)
+                EXPECT_EQ(feedStatusWithin(client->token(), 5.0), 200) << "probe " << probe;
+        }
+        if (c.refusal) {
+            for (auto& connection : slow)
+                EXPECT_EQ(connection->status(10s), c.refusal);
+        }
+    }
 }
 
 // A client that asks to be told before it sends its body is told once, by the gate, and its

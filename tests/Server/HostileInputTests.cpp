@@ -138,6 +138,33 @@ TEST_F(HostileInput, BodiesBeyondTheLimitsAreRefusedWithTheEnvelope) {
         EXPECT_EQ(statusCode(picture(blackPNG(size.first, size.second))), code)
             << size.first << " x " << size.second;
 
+    // Probe: the header of a 1448 x 1448 picture with no image data was taken and served. Now a
+    // picture is decoded before it is kept: without its data, or cut short, it is refused.
+    std::string headerOnly = blackPNG(1448, 1448);
+    const size_t data = headerOnly.find("IDAT") - 4;
+    const auto dataLength = [&] {
+        uint32_t length = 0;
+        for (size_t i = 0; i < 4; ++i)
+            length = (length << 8) | static_cast<unsigned char>(headerOnly[data + i]);
+        return length;
+    }();
+    headerOnly.erase(data, 12 + size_t(dataLength));
+    const std::string whole = blackPNG(64, 64);
+    for (const auto& [name, bytes] : std::vector<std::pair<const char*, std::string>>{
+             {"no image data", headerOnly}, {"cut short", whole.substr(0, whole.size() - 20)}}) {
+        EXPECT_EQ(statusCode(picture(bytes)), "INVALID_PARAMETER") << name;
+        auto general = sendMultipart(
+            HTTPMethod::PUT, "profile/general/",
+            [&] {
+                platform::MultipartForm form;
+                form.appendData("avatar", bytes, "avatar.png", "image/png");
+                return form;
+            }(),
+            client->token());
+        EXPECT_EQ(statusCode(general), "INVALID_PARAMETER") << name;
+    }
+    EXPECT_EQ(statusCode(picture(whole)), "SUCCESS");
+
     platform::MultipartForm log;
     log.appendData("logFile", "plain text, not an archive", "log.zip", "application/zip");
     EXPECT_EQ(statusCode(sendMultipart(HTTPMethod::POST, "settings/log/", std::move(log),

@@ -10,14 +10,18 @@
 
 namespace qvtest {
 
-RawConnection::RawConnection(int port) {
+RawConnection::RawConnection(int port, const std::string& from) {
     socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from.c_str(), &source.sin_addr);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (socket_ >= 0 &&
-        ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        (::bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof(source)) != 0 ||
+         ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)) {
         ::close(socket_);
         socket_ = -1;
     }

@@ -11,7 +11,9 @@ namespace qvtest {
 // a time, endless headers, bodies of any framing. Every read waits at most its bound.
 class RawConnection {
 public:
-    explicit RawConnection(int port);
+    // `from`: the loopback address the connection comes from (any of 127.0.0.0/8), so a test
+    // can speak as several addresses.
+    explicit RawConnection(int port, const std::string& from = "127.0.0.1");
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;

@@ -1,10 +1,13 @@
 #include "Server/Core/ServerContext.h"
 #include "Server/Security/PasswordHasher.h"
 #include "Server/Security/SignInThrottle.h"
+#include "tests/Server/RawConnection.h"
 #include "tests/Server/ServerTestFixture.h"
 #include "tests/support/MainLoop.h"
 
-#include <regex>
+#include <functional>
+#include <thread>
+#include <vector>
 
 namespace qvtest {
 namespace {
@@ -26,43 +29,64 @@ struct ThrottleOnAClock {
     void fail(const std::string& address, const std::string& account, int times) {
         for (int i = 0; i < times; ++i) {
             // Each failure is checked once its wait is over, as a patient guesser's would be.
-            if (auto wait = throttle.waitFor(address, account)) now += *wait;
-            throttle.failed(address, account);
+            while (auto wait = throttle.attempt(address, account))
+                now += *wait;
         }
     }
-    std::chrono::seconds waitFor(const std::string& address, const std::string& account) {
-        return throttle.waitFor(address, account).value_or(0s);
+    // The wait of an attempt now; an attempt let through counts as a failure.
+    std::chrono::seconds attempt(const std::string& address, const std::string& account) {
+        return throttle.attempt(address, account).value_or(0s);
     }
 };
+
+// What one guess sent on a connection of its own from `from` is answered with.
+std::string guessFrom(int port, const std::string& from, const std::string& target,
+                      const std::string& headers, const std::string& form) {
+    RawConnection connection(port, from);
+    connection.send("POST /api/v1/" + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers +
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                    std::to_string(form.size()) + "\r\nConnection: close\r\n\r\n" + form);
+    const std::string answer = connection.readToClose(30s);
+    for (const char* code : {"INVALID_CREDENTIALS", "WRONG_PASSWORD", "TOO_MANY_ATTEMPTS"})
+        if (answer.find(code) != std::string::npos) return code;
+    return answer.substr(0, 200);
+}
 
 // Probe: twelve failures aimed at one member from one address, and ten at others. The throttle
 // once counted per address and per account alone: every member on the address was refused, and
 // the member himself for 128 s wherever he came from. Now the guessing pair waits, doubling to
 // the cap, while other members on the address are not held and the member elsewhere waits
-// seconds at most.
+// seconds at most, and not at all where he has signed in before.
 TEST(SignInThrottle, SlowsTheGuessingPairWithoutLockingOutTheMemberOrTheAddress) {
     ThrottleOnAClock clock;
     clock.fail("198.51.100.7", "liora", 12);
     clock.fail("198.51.100.7", "caspian", 4);
-    EXPECT_EQ(clock.waitFor("198.51.100.7", "liora"), 128s);
-    EXPECT_EQ(clock.waitFor("198.51.100.7", "caspian"), 0s) << "four failures are free";
-    EXPECT_EQ(clock.waitFor("198.51.100.7", "odalys"), 0s) << "the address itself is not held";
-    EXPECT_EQ(clock.waitFor("203.0.113.9", "liora"), SignInThrottle::kLongestAccountWait);
+    EXPECT_EQ(clock.attempt("198.51.100.7", "liora"), 128s);
+    EXPECT_EQ(clock.attempt("198.51.100.7", "caspian"), 0s) << "four failures are free";
+    EXPECT_EQ(clock.attempt("198.51.100.7", "odalys"), 0s) << "the address itself is not held";
+    EXPECT_EQ(clock.attempt("203.0.113.9", "liora"), SignInThrottle::kLongestAccountWait);
     clock.now += SignInThrottle::kLongestAccountWait;
-    EXPECT_EQ(clock.waitFor("203.0.113.9", "liora"), 0s);
-    EXPECT_GT(clock.waitFor("198.51.100.7", "liora"), 0s);
+    EXPECT_EQ(clock.attempt("203.0.113.9", "liora"), 0s);
+    EXPECT_GT(clock.attempt("198.51.100.7", "liora"), 0s);
 
     // The member's own success clears his account and his pair, not the guesser's.
     clock.throttle.succeeded("203.0.113.9", "liora");
-    EXPECT_EQ(clock.waitFor("203.0.113.9", "liora"), 0s);
-    EXPECT_GT(clock.waitFor("198.51.100.7", "liora"), 0s);
+    EXPECT_EQ(clock.attempt("203.0.113.9", "liora"), 0s);
+    EXPECT_GT(clock.attempt("198.51.100.7", "liora"), 0s);
+    clock.throttle.succeeded("203.0.113.9", "liora");
+
+    // Guesses from many addresses hold the account elsewhere, not where it signed in.
+    for (int i = 0; i < 8; ++i)
+        clock.fail("192.0.2." + std::to_string(i), "liora", 1);
+    EXPECT_GT(clock.attempt("192.0.2.100", "liora"), 0s);
+    EXPECT_EQ(clock.attempt("203.0.113.9", "liora"), 0s);
 
     // The guesser's waits double up to the cap, and fade after a quiet spell as long.
     clock.fail("198.51.100.7", "liora", 20);
-    EXPECT_EQ(clock.waitFor("198.51.100.7", "liora"), SignInThrottle::kLongestWait);
+    EXPECT_EQ(clock.attempt("198.51.100.7", "liora"), SignInThrottle::kLongestWait);
     clock.now += 2 * SignInThrottle::kLongestWait;
     clock.fail("198.51.100.7", "liora", 1);
-    EXPECT_EQ(clock.waitFor("198.51.100.7", "liora"), 0s);
+    EXPECT_EQ(clock.attempt("198.51.100.7", "liora"), 0s);
 }
 
 // Probe: ten wrong passwords for one member from the test's address, then other members and the
@@ -82,13 +106,19 @@ TEST_F(SignInThrottleEndpoints, GuessesAtOneMemberHoldNoOtherMemberOnTheAddress)
                "SUCCESS";
     }));
 
-    // Twelve failures of his account from elsewhere delay him here by seconds at most.
+    // Twelve failures of his account from elsewhere delay him by seconds at most at an address
+    // he has not signed in from, and not at all here.
+    auto& throttle = sampleServer->context().signInThrottle;
     for (int i = 0; i < 12; ++i)
-        sampleServer->context().signInThrottle.failed("203.0.113.9", liora.email);
-    const auto delayed = send(HTTPMethod::POST, "auth/", form(liora.email, liora.password)).body;
-    std::smatch seconds;
-    ASSERT_TRUE(std::regex_search(delayed, seconds, std::regex("again in ([0-9]+) s"))) << delayed;
-    EXPECT_LE(std::stoi(seconds[1]), SignInThrottle::kLongestAccountWait.count());
+        throttle.attempt("203.0.113." + std::to_string(i), liora.email);
+    const auto delayed = guessFrom(sampleServer->port(), "127.0.0.3", "auth/", "",
+                                   form(liora.email, liora.password));
+    EXPECT_EQ(delayed, "TOO_MANY_ATTEMPTS");
+    const auto wait = throttle.attempt("127.0.0.3", liora.email);
+    ASSERT_TRUE(wait);
+    EXPECT_LE(*wait, SignInThrottle::kLongestAccountWait);
+    EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/", form(liora.email, liora.password))),
+              "SUCCESS");
 }
 
 // Probe: a signed-in session posts forty wrong current passwords to "settings/password/", which
@@ -106,9 +136,8 @@ TEST_F(SignInThrottleEndpoints, PasswordChangesCountWithSignInsAgainstGuessing) 
     const auto& address = "127.0.0.1";
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(guess("guess-" + std::to_string(i)), "WRONG_PASSWORD");
-    EXPECT_FALSE(throttle.waitFor(address, member(0).email));
-    throttle.failed(address, member(0).email);
-    EXPECT_TRUE(throttle.waitFor(address, member(0).email)) << "the four guesses counted";
+    EXPECT_FALSE(throttle.attempt(address, member(0).email));
+    EXPECT_TRUE(throttle.attempt(address, member(0).email)) << "the four guesses counted";
 
     const uint64_t before = server::PasswordHasher::derivations();
     int refused = 0;
@@ -116,10 +145,66 @@ TEST_F(SignInThrottleEndpoints, PasswordChangesCountWithSignInsAgainstGuessing) 
         refused += guess("guess-" + std::to_string(i)) == "TOO_MANY_ATTEMPTS";
     EXPECT_LE(server::PasswordHasher::derivations() - before, 8u);
     EXPECT_GE(refused, 28);
-
-    for (int i = 0; i < 20; ++i)
-        throttle.failed(address, member(0).email);
     EXPECT_EQ(guess(member(0).password), "TOO_MANY_ATTEMPTS");
+}
+
+// Probe: sixteen guesses at one member sent at once, from one address, from sixteen, and as
+// changes of the password from one session. The throttle was asked before the slow check and
+// told of the failure after it, so every guess that arrived meanwhile was checked: 66 in 30 s
+// where guessing in turn gets about 9. Now each is counted before its check, so no more are
+// checked than in turn, and the member still signs in where he did before.
+TEST_F(SignInThrottleEndpoints, GuessesSentAtOnceGetNoMoreChecksThanGuessesInTurn) {
+    // A slow digest, as in production, so the guesses overlap.
+    restartServer([](server::SampleServerOptions& options) { options.passwordIterations = 50000; });
+    const auto liora = member(0);
+    auto client = signedIn(0);
+    const std::string password = "Another-Pass-99";
+    ASSERT_EQ(statusCode(send(HTTPMethod::POST, "settings/password/",
+                              "old_password=" + liora.password + "&new_password=" + password,
+                              client->token())),
+              "SUCCESS");
+    ASSERT_EQ(statusCode(send(HTTPMethod::POST, "auth/", form(liora.email, password))), "SUCCESS");
+
+    struct Case {
+        const char* name;
+        std::function<std::string(int)> from;
+        std::string target;
+        std::string headers;
+        std::string form;
+    };
+    const std::string session = "Authorization: Token " + client->token() + "\r\n";
+    for (const Case& c :
+         {Case{"one address", [](int) { return std::string("127.0.0.2"); }, "auth/", "",
+               form(liora.email, "guess")},
+          Case{"many addresses", [](int i) { return "127.0.1." + std::to_string(i + 1); }, "auth/",
+               "", form(liora.email, "guess")},
+          Case{"one session", [](int) { return std::string("127.0.0.1"); }, "settings/password/",
+               session, "old_password=guess&new_password=Third-Pass-99"}}) {
+        SCOPED_TRACE(c.name);
+        const uint64_t before = server::PasswordHasher::derivations();
+        std::vector<std::string> answers(16);
+        std::vector<std::thread> guessers;
+        for (int i = 0; i < 16; ++i)
+            guessers.emplace_back([&, i] {
+                answers[size_t(i)] =
+                    guessFrom(sampleServer->port(), c.from(i), c.target, c.headers, c.form);
+            });
+        for (auto& guesser : guessers)
+            guesser.join();
+        // The free failures, and one more for each wait (1 s, then 2 s) that runs out while the
+        // guesses arrive on a loaded machine; eleven or twelve of the sixteen were checked before.
+        EXPECT_LE(server::PasswordHasher::derivations() - before,
+                  uint64_t(SignInThrottle::kFreeFailures) + 2);
+        for (const auto& answer : answers)
+            EXPECT_TRUE(answer == "INVALID_CREDENTIALS" || answer == "WRONG_PASSWORD" ||
+                        answer == "TOO_MANY_ATTEMPTS")
+                << answer;
+        if (c.target == "auth/") {
+            EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/", form(liora.email, password))),
+                      "SUCCESS")
+                << "the member, where he signed in before";
+        }
+    }
 }
 
 // The time of a refusal must not tell members from strangers: an unknown address, and a member

@@ -200,7 +200,11 @@ TEST_F(SignUpEndpoints, TheLevelComesBeforeTheStepItLeadsTo) {
         std::string body;
         const char* code;
     };
+    // Probe: the picture taken first, or the investor type without a level, answered SUCCESS.
     const std::vector<Case> cases = {
+        {"QVSUW_STEP_0700_PICTURE", "miniBio=First", "STEP_OUT_OF_ORDER"},
+        {"QVSUW_STEP_0500_INVESTORTYPE", "investorType=QVIT_ENDOWMENT", "STEP_OUT_OF_ORDER"},
+        {"QVSUW_STEP_0600_TAGS", "tags=healthcare", "STEP_OUT_OF_ORDER"},
         {"QVSUW_STEP_0400_TITLE", business, "STEP_OUT_OF_ORDER"},
         {"QVSUW_STEP_0400_EDUCATION", school, "STEP_OUT_OF_ORDER"},
         {"QVSUW_STEP_0300_SENIORITY", "roleCode=QVROLE_0300_STUDENT", "SUCCESS"},
@@ -209,7 +213,9 @@ TEST_F(SignUpEndpoints, TheLevelComesBeforeTheStepItLeadsTo) {
         {"QVSUW_STEP_0300_SENIORITY", "roleCode=QVROLE_0100_EXPERIENCED", "SUCCESS"},
         {"QVSUW_STEP_0400_EDUCATION", school, "STEP_OUT_OF_ORDER"},
         {"QVSUW_STEP_0400_TITLE", business, "SUCCESS"},
+        {"QVSUW_STEP_0500_INVESTORTYPE", "investorType=QVIT_ENDOWMENT", "SUCCESS"},
         {"QVSUW_STEP_0600_TAGS", "tags=healthcare", "SUCCESS"},
+        {"QVSUW_STEP_0700_PICTURE", "miniBio=Last", "SUCCESS"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(statusCode(send(platform::HTTPMethod::POST, "wizard/" + std::string(c.step) + "/",

@@ -4,6 +4,7 @@
 #include "Platform/Net/HTTPRequest.h"
 #include "Platform/Net/HTTPTask.h"
 #include "Platform/PDF/PopplerPDFDocument.h"
+#include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/SitePages.h"
 #include "tests/Server/ServerTestFixture.h"
 #include "tests/support/MainLoop.h"
@@ -13,7 +14,10 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,21 +54,29 @@ protected:
             files.push_back(entry.path());
         return files;
     }
-    platform::HTTPResponse postFeedback(const std::string& body) {
+    // The answer to a request sent through the client's HTTP layer.
+    static platform::HTTPResponse perform(platform::HTTPRequest request) {
+        // Shared, since a late answer may come after a wait that ran out.
+        auto answer = std::make_shared<std::optional<platform::HTTPResponse>>();
+        platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
+            std::move(request),
+            [answer](const platform::HTTPResponse& response, std::optional<QVError>) {
+                *answer = response;
+            },
+            nullptr));
+        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return answer->has_value(); }))
+            << "no answer came";
+        return answer->value_or(platform::HTTPResponse());
+    }
+    // As the client sends it, with the session of `token` when there is one.
+    platform::HTTPResponse postFeedback(const std::string& body, const std::string& token) {
         platform::HTTPRequest request;
         request.method = HTTPMethod::POST;
         request.url = sampleServer->origin() + server::SitePages::kFeedbackPath;
         request.headers["Content-Type"] = "application/json";
+        if (!token.empty()) request.headers["Authorization"] = "Token " + token;
         request.body = body;
-        std::optional<platform::HTTPResponse> answer;
-        platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(
-            std::move(request),
-            [&answer](const platform::HTTPResponse& response, std::optional<QVError>) {
-                answer = response;
-            },
-            nullptr));
-        EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return answer.has_value(); }));
-        return answer.value_or(platform::HTTPResponse());
+        return perform(std::move(request));
     }
 };
 
@@ -100,26 +112,74 @@ TEST_F(SitePages, EverySyndicateDocumentIsARealPDFOnThisServer) {
         EXPECT_GE(pdf->pageCount(), 2u);
         EXPECT_GT(pdf->pageSize(0).height, pdf->pageSize(0).width);
     }
-    for (const char* missing :
+    for (const std::string missing :
          {"/documents/syndicate_0001/other.pdf", "/documents/announcement_0001/memo.pdf",
-          "/documents/nobody/memo.pdf"})
-        EXPECT_EQ(fetch(sampleServer->origin() + missing).statusCode, 404) << missing;
+          "/documents/nobody/memo.pdf"}) {
+        const auto query = sampleServer->context().documentLinks.query(
+            qvtest::ServerTestFixture::member(0).profileID, missing);
+        EXPECT_EQ(fetch(sampleServer->origin() + missing + query).statusCode, 404) << missing;
+    }
+}
+
+// Probe: a syndicate's term sheet answered 200 to anyone without a session, and the summary's
+// link handed it to a member whose access was still pending. A document now opens only for a
+// member with access, by the signed link the syndicate's page gives him or with his session.
+TEST_F(SitePages, ADocumentOpensOnlyForAMemberWithAccess) {
+    const std::string path = "/documents/syndicate_0001/term-sheet.pdf";
+    const auto status = [&](const std::string& url, const std::string& token = "") {
+        platform::HTTPRequest request;
+        request.url = url;
+        if (!token.empty()) request.headers["Authorization"] = "Token " + token;
+        return perform(std::move(request)).statusCode;
+    };
+    const auto granted = member(0);
+    const auto stranger = member(1);
+    const auto& links = sampleServer->context().documentLinks;
+    const std::string origin = sampleServer->origin();
+    auto grantedClient = signedIn(0, "granted");
+    auto strangerClient = signedIn(1, "stranger");
+
+    EXPECT_EQ(status(origin + path), 403) << "without a session";
+    EXPECT_EQ(status(origin + path, strangerClient->token()), 403) << "a member without access";
+    EXPECT_EQ(status(origin + path, grantedClient->token()), 200) << "the session of one with it";
+    // A signed link opens for its own member and document only.
+    const std::string signedLink = links.query(granted.profileID, path);
+    EXPECT_EQ(status(origin + path + signedLink), 200);
+    EXPECT_EQ(status(origin + "/documents/syndicate_0003/term-sheet.pdf" + signedLink), 403);
+    EXPECT_EQ(status(origin + path + "?member=" + stranger.profileID +
+                     signedLink.substr(signedLink.find("&access="))),
+              403);
+    EXPECT_EQ(status(origin + path + links.query(stranger.profileID, path)), 403)
+        << "a link of a member without access";
+
+    // Pending access shows no document, and the summary's text keeps no link to one.
+    auto page = nlohmann::json::parse(
+        send(HTTPMethod::GET, "syndicate/syndicate_0003/", "", grantedClient->token()).body,
+        nullptr, false);
+    const auto& object = page["obj"];
+    ASSERT_EQ(object["access_status"], "PENDING");
+    EXPECT_FALSE(object.contains("documents"));
+    const std::string summary = object["summary"].get<std::string>();
+    EXPECT_EQ(summary.find("/documents/"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("term sheet"), std::string::npos) << summary;
 }
 
 // Feedback sent from the mail composer is kept in the data folder, one file a message, for the
 // owner only; what is not a message is refused and keeps nothing.
 TEST_F(SitePages, KeepsTheFeedbackItIsSent) {
+    const std::string token = signedIn(0)->token();
     for (const char* refused :
          {"not json", "[]", "{\"subject\":\"no body\"}", "{\"body\":\"text\",\"to\":7}"})
-        EXPECT_EQ(postFeedback(refused).statusCode, 400) << refused;
-    EXPECT_EQ(postFeedback("{\"body\":\"" + std::string(300 * 1024, 'a') + "\"}").statusCode, 413);
+        EXPECT_EQ(postFeedback(refused, token).statusCode, 400) << refused;
+    EXPECT_EQ(postFeedback("{\"body\":\"" + std::string(300 * 1024, 'a') + "\"}", token).statusCode,
+              413);
     EXPECT_TRUE(storedFeedback().empty());
 
     const nlohmann::json message{{"to", "support@quovana.com"},
                                  {"subject", "iOS App Feedback"},
                                  {"body", "Hello\nVersion: 1"},
                                  {"attachment", "qv_log.zip"}};
-    EXPECT_EQ(postFeedback(message.dump()).statusCode, 201);
+    EXPECT_EQ(postFeedback(message.dump(), token).statusCode, 201);
     const auto files = storedFeedback();
     ASSERT_EQ(files.size(), 1u);
     auto stored = nlohmann::json::parse(platform::FileManager::readAll(files[0]).value_or(""),
@@ -130,6 +190,34 @@ TEST_F(SitePages, KeepsTheFeedbackItIsSent) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+// Probe: 4,000 messages posted without a session stored 1 GB in 56 s, in the folder that holds
+// the database. Feedback now comes with a member's session only, a few at once and then one a
+// minute, and the folder holds a bounded amount: past it, nothing more is kept.
+TEST_F(SitePages, FeedbackComesFromAMemberAtABoundedRateIntoABoundedFolder) {
+    const std::string message = "{\"body\":\"" + std::string(64 * 1024, 'a') + "\"}";
+    for (const std::string token : {"", "not-a-session"})
+        EXPECT_EQ(postFeedback(message, token).statusCode, 401) << token;
+    EXPECT_TRUE(storedFeedback().empty());
+
+    const std::string token = signedIn(0)->token();
+    std::vector<int64_t> statuses;
+    for (int sent = 0; sent < 20; ++sent)
+        statuses.push_back(postFeedback(message, token).statusCode);
+    const auto kept = size_t(std::count(statuses.begin(), statuses.end(), 201));
+    EXPECT_EQ(kept, size_t(server::FeedbackBox::kBurst));
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), int64_t(20 - kept));
+    EXPECT_EQ(storedFeedback().size(), kept);
+
+    // A folder that already holds its bound, found when the server starts anew: another member's
+    // message is refused and nothing is added. The filler is sparse, so it costs no disk.
+    const auto filler = folder / "data" / server::SitePages::kFeedbackFolder / "filler.json";
+    { std::ofstream{filler}; }
+    std::filesystem::resize_file(filler, server::FeedbackBox::kMaximumFolderBytes);
+    restartServer();
+    EXPECT_EQ(postFeedback(message, signedIn(1)->token()).statusCode, 507);
+    EXPECT_EQ(storedFeedback().size(), kept + 1);
+}
+
 // A message shows in the folder only once it is whole: a reader listing the folder while the
 // server writes never meets a file cut short. Each one arrives by a move, never by a creation.
 TEST_F(SitePages, AMessageShowsInTheFolderOnlyWhenWhole) {
@@ -138,9 +226,11 @@ TEST_F(SitePages, AMessageShowsInTheFolderOnlyWhenWhole) {
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, stored.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    const std::string token = signedIn(0)->token();
     for (int sent = 0; sent < 3; ++sent)
-        EXPECT_EQ(postFeedback("{\"body\":\"message " + std::to_string(sent) + "\"}").statusCode,
-                  201);
+        EXPECT_EQ(
+            postFeedback("{\"body\":\"message " + std::to_string(sent) + "\"}", token).statusCode,
+            201);
     int created = 0, movedIn = 0;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t length; (length = ::read(watch, buffer, sizeof buffer)) > 0;) {

@@ -1,6 +1,7 @@
 #include "Classes/Core/Requests/QVFeedbackMailOutbox.h"
 
 #include "Classes/Core/Requests/QVAPIConfig.h"
+#include "Classes/Core/Requests/QVCredentialPolicy.h"
 #include "Classes/Core/Requests/QVWebConfig.h"
 #include "Platform/Foundation/Console.h"
 #include "Platform/Foundation/DispatchQueue.h"
@@ -34,7 +35,7 @@ std::string QVFeedbackMailOutbox::messageBody(const std::string& to, const std::
         .dump();
 }
 
-void QVFeedbackMailOutbox::install() {
+void QVFeedbackMailOutbox::install(std::function<std::optional<std::string>()> authorization) {
     const char* own = std::getenv(QVAPIConfig::kBaseURLEnvironmentVariable);
     const auto base =
         own && *own ? platform::URL::parse(QVWebConfig::baseURLString()) : std::nullopt;
@@ -43,12 +44,19 @@ void QVFeedbackMailOutbox::install() {
         platform::MailComposeViewController::setOutbox(nullptr);
         return;
     }
+    const auto apiBase = platform::URL::parse(QVAPIConfig::baseURLString());
+    const bool credentialsAllowed =
+        apiBase && QVCredentialPolicy::mayCarryCredentials(*page, *apiBase);
     platform::MailComposeViewController::setOutbox(
-        [address = page->absoluteString()](const platform::MailComposeViewController::Mail& mail) {
+        [address = page->absoluteString(), credentialsAllowed,
+         authorization =
+             std::move(authorization)](const platform::MailComposeViewController::Mail& mail) {
             platform::HTTPRequest post;
             post.method = platform::HTTPMethod::POST;
             post.url = address;
             post.headers["Content-Type"] = "application/json";
+            if (auto value = credentialsAllowed && authorization ? authorization() : std::nullopt)
+                post.headers["Authorization"] = *value;
             post.body = messageBody(mailRecipients(mail.toRecipients), mail.subject,
                                     mail.messageBody, mailRecipients(mail.attachmentFileNames));
             platform::HTTPClient::shared().start(std::make_shared<platform::HTTPTask>(

@@ -1,4 +1,5 @@
 #include "App/Pages/NetWebPageSource.h"
+#include "Classes/BusinessLogic/Models/User/QVUser.h"
 #include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
 #include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerView.h"
 #include "Classes/Presentation/Modules/Account/View/QVAccountViewController.h"
@@ -28,6 +29,7 @@
 #include "Platform/UI/WebView.h"
 #include "Platform/UI/Window.h"
 #include "Server/Core/SampleServer.h"
+#include "Server/Core/ServerContext.h"
 #include "tests/Classes/Presentation/Modules/Settings/SettingsFixture.h"
 
 #include <gtest/gtest.h>
@@ -114,9 +116,13 @@ TEST_F(WebPages, SettingsWebRowsShowTheServersPages) {
     }
 }
 
-// A syndicate's document is drawn as its pages, each a picture of the page.
+// A syndicate's document is drawn as its pages, each a picture of the page. The link is the one
+// the syndicate's page gives the member, which carries his access.
 TEST_F(WebPages, ADocumentShowsAsItsPages) {
-    auto page = pushWebPage(sampleServer->origin() + "/documents/syndicate_0001/term-sheet.pdf");
+    const std::string path = "/documents/syndicate_0001/term-sheet.pdf";
+    auto page = pushWebPage(
+        sampleServer->origin() + path +
+        sampleServer->context().documentLinks.query(member()->uniqueID.value_or(""), path));
     ASSERT_TRUE(page);
     auto web = webViewOf(page);
     ASSERT_TRUE(waitFor([&] { return web->documentView() != nullptr; }))
