@@ -8,6 +8,7 @@
 #include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupService.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/Cache/QVCacheService.h"
+#include "Classes/BusinessLogic/Services/ChatEventsSender/QVChatEventsSenderService.h"
 #include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerService.h"
 #include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceAssembly.h"
 #include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceDelegate.h"
@@ -356,6 +357,49 @@ TEST_F(QVChatMessagesStorageTest, AStaleCachedConversationNeverReplacesTheFreshP
     EXPECT_EQ(textsOf(storage->state->messages), (std::vector<std::string>{"fresh"}));
     EXPECT_EQ(delegate->count("displayObjects"), 1u);
     EXPECT_FALSE(storage->state->isShowingCachedMessages());
+}
+
+// Opening the chat reports its newest page viewed: the newest message of another member, in this
+// chat, when it is new to me; nothing when that one was read already or only I wrote.
+TEST_F(QVChatMessagesStorageTest, OpeningReportsTheNewestMessageOfAnotherMemberViewed) {
+    auto unread = [](nlohmann::json entry) {
+        entry["is_new"] = true;
+        return entry;
+    };
+    struct Case {
+        const char* name;
+        std::vector<nlohmann::json> page;
+        std::vector<std::string> viewed;
+    };
+    const std::vector<Case> cases = {
+        {"new messages of others, then mine",
+         {entryJSON("read", "202", 1), unread(entryJSON("a", "202", 2)),
+          unread(entryJSON("b", "303", 3)), entryJSON("mine", "101", 4)},
+         {"/api/v1/messenger/c1/notification/viewed/m-b/"}},
+        {"the newest of others read already",
+         {unread(entryJSON("a", "202", 1)), entryJSON("b", "303", 2)},
+         {}},
+        {"only mine", {unread(entryJSON("mine", "101", 1))}, {}},
+    };
+    const std::string sentinel = "/api/v1/messenger/c1/notification/viewed/m-sentinel/";
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const size_t before = server.requestCount();
+        serveHistory({{"", testCase.page}});
+        open();
+        // A report of the opening would be on its way before this one, sent after it.
+        bool sent = false;
+        storage->chatEventsSenderService->sendViewedEventForMessageWithIDInChatWithIDCompletion(
+            "m-sentinel", "c1", [&](std::optional<QVError>) { sent = true; });
+        ASSERT_TRUE(runMainLoopUntil([&] { return sent; }));
+        std::vector<std::string> viewed;
+        const auto requests = server.requests();
+        for (size_t index = before; index < requests.size(); ++index)
+            if (requests[index].path.find("/notification/viewed/") != std::string::npos &&
+                requests[index].path != sentinel)
+                viewed.push_back(requests[index].path);
+        EXPECT_EQ(viewed, testCase.viewed);
+    }
 }
 
 // Two members on loopback: B's message reaches A's open conversation once, however often it is
