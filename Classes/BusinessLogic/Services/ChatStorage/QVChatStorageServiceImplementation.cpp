@@ -446,6 +446,7 @@ void QVChatStorageServiceImplementation::didReceiveEvent(
     const std::shared_ptr<QVChatEvent>& event) {
     if (!event) return;
     const auto type = event->eventType;
+    if (type == QVChatEventTypeRead) return didReceiveReadEvent(*event);
     if (type != QVChatEventTypeUserJoined && type != QVChatEventTypeUserRemoved &&
         type != QVChatEventTypeTitleChanged)
         return;
@@ -517,6 +518,23 @@ void QVChatStorageServiceImplementation::didReceiveEvent(
         return;
     }
     fetchCacheAndNotifyChatsUpdatesSubscribers();
+}
+
+// The member read the chat on another of his devices. The server counted that reading; this
+// device's own, reported while the chat is open here, is counted already and may be a copy other
+// than the listed one.
+void QVChatStorageServiceImplementation::didReceiveReadEvent(const QVChatEvent& event) {
+    const auto me = currentUserID();
+    if (!me || event.fromUserID != me || !event.chatID || chatWithUniqueIDIsActive(*event.chatID))
+        return;
+    auto chat = chatWithUniqueID(*event.chatID);
+    if (!chat) chat = cachedChat(event.chatID);
+    if (!chat || chat->unreadMessagesCount <= 0) return;
+    chat->unreadMessagesCount = 0;
+    cacheLater(chat);
+    if (!chats_.empty()) listUnwritten_ = true;
+    if (notificationsCounter) notificationsCounter->refreshNotificationsCountFromServer();
+    notifyChatsUpdatesSubscribers();
 }
 
 // A page that answered while the chat was fetched did not list it: the list takes it in itself

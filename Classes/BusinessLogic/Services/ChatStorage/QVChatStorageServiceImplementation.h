@@ -141,6 +141,7 @@ private:
     std::optional<std::string> currentUserID() const;
     bool isOwnMessage(const QVChatMessage& message) const;
     void markChatRead(QVChat& chat);
+    void didReceiveReadEvent(const QVChatEvent& event);
 
     Chats chats_;
     std::optional<std::string> searchString_;
