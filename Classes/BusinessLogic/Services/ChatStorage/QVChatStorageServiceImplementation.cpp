@@ -161,6 +161,7 @@ void QVChatStorageServiceImplementation::reset() {
     liveMessages_.clear();
     occupantsOfUser_.clear();
     presenceHeardAt_.clear();
+    confirmedPresence_.clear();
 }
 
 void QVChatStorageServiceImplementation::fetchAllChatsCachedCompletion(bool cached,
@@ -244,7 +245,14 @@ int64_t QVChatStorageServiceImplementation::reapplyLiveMessagesSince(uint64_t se
         auto heard = presenceHeardAt_.find(*chat->recepientProfileID);
         if (heard == presenceHeardAt_.end() || heard->second <= sequence) continue;
         auto occupants = occupantsOfUser_.find(heard->first);
-        chat->isOnline = occupants != occupantsOfUser_.end() && !occupants->second.empty();
+        if (occupants != occupantsOfUser_.end() && !occupants->second.empty()) {
+            chat->isOnline = true;
+            continue;
+        }
+        // Until the server's word on it comes, the page's stands.
+        auto confirmed = confirmedPresence_.find(heard->first);
+        if (confirmed != confirmedPresence_.end() && confirmed->second.first == heard->second)
+            chat->isOnline = confirmed->second.second;
     }
     for (const auto& live : liveMessages_) {
         if (live.sequence <= sequence) continue;
@@ -564,10 +572,39 @@ void QVChatStorageServiceImplementation::didReceivePresenceEvent(
     }
     for (const auto& chat : chats_) {
         if (chat->recepientProfileID != event->userID) continue;
-        chat->isOnline = !occupants.empty();
-        fetchCacheAndNotifyChatsUpdatesSubscribers();
+        if (!occupants.empty()) {
+            chat->isOnline = true;
+            fetchCacheAndNotifyChatsUpdatesSubscribers();
+        } else {
+            confirmPresenceInChat(*chat);
+        }
         return;
     }
+}
+
+// The occupant may have left another chat's channel only (a group he was removed from), and be
+// on this one still, or be present through an occupant that joined before the list listened: the
+// server knows who is on the chat.
+void QVChatStorageServiceImplementation::confirmPresenceInChat(const QVChat& chat) {
+    if (!chat.uniqueID || !chat.recepientProfileID) return;
+    const std::string userID = *chat.recepientProfileID;
+    QVRequired(*this, chatService, "chatService")
+        .fetchChatWithIDCompletion(
+            *chat.uniqueID, [weak = weak_from_this(), generation = generation_,
+                             chatID = *chat.uniqueID, userID, heard = presenceHeardAt_[userID]](
+                                std::shared_ptr<QVChat> fetched, std::optional<QVError> error) {
+                auto self = weak.lock();
+                // A later presence event of his has its own say.
+                if (!self || self->generation_ != generation ||
+                    self->presenceHeardAt_[userID] != heard)
+                    return;
+                const bool online = !error && fetched && fetched->isOnline;
+                self->confirmedPresence_[userID] = {heard, online};
+                auto listed = self->chatWithUniqueID(chatID);
+                if (!listed || listed->isOnline == online) return;
+                listed->isOnline = online;
+                self->fetchCacheAndNotifyChatsUpdatesSubscribers();
+            });
 }
 
 void QVChatStorageServiceImplementation::setChats(Chats chats) {
