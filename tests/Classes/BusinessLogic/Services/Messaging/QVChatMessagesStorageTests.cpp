@@ -575,7 +575,10 @@ TEST_F(QVChatMessagesStorageTest, ALongConversationStaysInOrderInTheCache) {
     EXPECT_EQ(textsOf(cachedConversation()), expected);
 }
 
-// My own presence says nothing; the chat is online while any other member is.
+// My own presence says nothing; the chat is online while any other member is. When none heard
+// present is left, the server says whether another still is: the one who left may be on another
+// chat's channel only, or have a second device here, or someone present since before the screen
+// listened may be; a server that cannot answer leaves the chat offline.
 TEST_F(QVChatMessagesStorageTest, PresenceFollowsTheOtherMembers) {
     assembly->presenceListener()->startListen();
     storage->listenForPresenceChatMembers();
@@ -587,13 +590,31 @@ TEST_F(QVChatMessagesStorageTest, PresenceFollowsTheOtherMembers) {
             nlohmann::json{{"uuid", uuid}, {"presenceEvent", word}}));
         return chat->isOnline;
     };
+    chat->isOnline = false;
     EXPECT_FALSE(presence("101-phone", "join"));
     EXPECT_TRUE(presence("202-x", "join"));
     EXPECT_TRUE(presence("303-x", "join"));
     EXPECT_TRUE(presence("202-x", "leave"));
     EXPECT_TRUE(presence("101-phone", "leave"));
-    EXPECT_FALSE(presence("303-x", "timeout"));
-    EXPECT_EQ(delegate->count("statusUpdated"), 4u);
+    const auto detail = [&] {
+        size_t asked = 0;
+        for (const auto& request : server.requests())
+            asked += request.path == "/api/v1/messenger/detail/c1/";
+        return asked;
+    };
+    server.route("GET", "/api/v1/messenger/detail/c1/", 200,
+                 ok({{"chat", {{"chatId", "c1"}, {"isOnline", true}}}}));
+    EXPECT_TRUE(presence("303-x", "timeout")) << "offline before the server said so";
+    ASSERT_TRUE(runMainLoopUntil([&] { return detail() == 1; }))
+        << "the server was not asked, " << detail() << " times";
+    settle();
+    EXPECT_TRUE(chat->isOnline) << "offline although the server has someone on the chat";
+
+    server.route("GET", "/api/v1/messenger/detail/c1/", 404, ok(nlohmann::json::object()));
+    presence("202-y", "leave");
+    ASSERT_TRUE(runMainLoopUntil([&] { return !chat->isOnline; }))
+        << "online although nobody is left and the server did not answer";
+    EXPECT_EQ(delegate->count("statusUpdated"), 6u);
     storage->stopListeningForPresence();
     EXPECT_TRUE(assembly->presenceListener()->subscribers().empty());
     assembly->presenceListener()->stopListen();
