@@ -602,8 +602,12 @@ void QVChatStorageServiceImplementation::confirmPresenceInChat(const QVChat& cha
                 self->confirmedPresence_[userID] = {heard, online};
                 auto listed = self->chatWithUniqueID(chatID);
                 if (!listed || listed->isOnline == online) return;
+                // The list may have been loaded anew meanwhile: the chat it holds is the one
+                // changed, written and shown.
                 listed->isOnline = online;
-                self->fetchCacheAndNotifyChatsUpdatesSubscribers();
+                self->cacheLater(listed);
+                if (!self->chats_.empty()) self->listUnwritten_ = true;
+                self->notifyChatsUpdatesSubscribers();
             });
 }
 

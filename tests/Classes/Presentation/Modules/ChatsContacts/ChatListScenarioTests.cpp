@@ -1,11 +1,12 @@
 #include "Classes/BusinessLogic/Models/Chat/Events/QVPresenceEvent.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
-#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageService.h"
+#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/PresenceListener/QVPresenceListenerService.h"
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatOnlineStatusView.h"
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfilesView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVCountView.h"
 #include "Platform/Net/PubSub/PubSubClient.h"
 #include "Platform/Net/PubSub/PubSubConfiguration.h"
 #include "Platform/UI/Label.h"
@@ -175,4 +176,33 @@ TEST_F(ChatListScenario, AMemberTakenOutOfAGroupStaysOnlineOnTheirChat) {
         return dotOf(name) == false;
     })) << "his device left their chat, and he still shows online";
     listener->unsubscribe(subscriber);
+}
+
+// A chat she reads on another of her devices is read on this one too: its row loses its count
+// without a pull.
+TEST_F(ChatListScenario, AChatReadOnHerOtherDeviceLosesItsCountHere) {
+    ASSERT_TRUE(openChatsTab());
+    const std::string other = otherMember();
+    const std::string name = nameOf(other);
+    const auto chat = chatService().oneToOne(me(), other);
+    const auto entry = chatService().send(other, chat.chatID, "L-other-device",
+                                          std::string("Are you in today?"), std::nullopt);
+    const auto countOf = [&]() -> int64_t {
+        presentationtest::drainMainQueue();
+        auto row = shownRow(name);
+        return row ? row->countView()->count() : -1;
+    };
+    // A first page asked for meanwhile would bring the server's count along.
+    auto storage = std::dynamic_pointer_cast<QVChatStorageServiceImplementation>(
+        services->chatStorageService());
+    ASSERT_TRUE(storage);
+    ASSERT_TRUE(waitFor([&] { return countOf() > 0 && storage->pagesUnderWay() == 0; }))
+        << "the message did not count in her list: " << countOf() << ", "
+        << storage->pagesUnderWay() << " pages under way";
+
+    // Her other device opens the chat and reports the message viewed, as its client does.
+    sampleServer->context().chats.markRead(chat.chatID, me(), entry.seq);
+    chatService().signal(me(), chat, "READ", entry.entryID);
+    EXPECT_TRUE(waitFor([&] { return countOf() == 0; }))
+        << "read on her other device, and still counting " << countOf();
 }
