@@ -268,6 +268,8 @@ bool Application::simulateOpenRemoteNotification(const nlohmann::json& payload) 
         return true;
     }
     if (phase_ != Phase::Running) return false;
+    // An active application is tapped through the notification centre pulled down over it.
+    if (state_ == ApplicationState::Active) resignActive();
     comeForward();
     if (auto delegate = delegate_.lock())
         delegate->applicationDidReceiveRemoteNotification(*this, payload);

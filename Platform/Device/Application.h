@@ -111,7 +111,8 @@ public:
     // A remote notification arrives: only an active application hears of it. True when heard.
     bool simulateReceiveRemoteNotification(const nlohmann::json& payload);
     // The member taps a remote notification: it launches the application with it, or brings the
-    // application forward and hands it over before it becomes active.
+    // application forward (an active one resigns, under the notification centre) and hands it
+    // over before it becomes active.
     bool simulateOpenRemoteNotification(const nlohmann::json& payload);
     // The member picks one of the notification's actions.
     bool simulateRemoteNotificationAction(const std::string& identifier,

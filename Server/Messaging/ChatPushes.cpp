@@ -3,30 +3,16 @@
 #include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/ChatJSON.h"
 #include "Server/Messaging/ChannelNames.h"
-#include "Server/Messaging/LivePartner.h"
 #include "Server/Messaging/MessagePublisher.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 namespace server {
-
-namespace {
-
-bool hasDeviceOn(const std::vector<std::string>& occupants, const std::string& profileID) {
-    return std::any_of(occupants.begin(), occupants.end(), [&](const std::string& uuid) {
-        return uuid.starts_with(profileID + "-") && !uuid.ends_with(LivePartner::kUUIDSuffix);
-    });
-}
-
-} // namespace
 
 void ChatPushes::pushMessage(ServerContext& context, const ChatStore::Chat& chat,
                              const ChatStore::Entry& entry) {
-    const auto occupants = context.publisher->occupants(ChannelNames::chat(chat.chatID));
     for (const auto& profileID : chat.members) {
-        if (profileID == entry.senderID || hasDeviceOn(occupants, profileID)) continue;
+        if (profileID == entry.senderID) continue;
         ChatJSON json(context, profileID);
         const nlohmann::json listed = json.chat(context.chats.summary(chat, profileID));
         nlohmann::json message = json.entry(entry, chat, entry.seq - 1);

@@ -1,3 +1,4 @@
+#include "Server/Core/ServerContext.h"
 #include "tests/Server/ServerTestFixture.h"
 
 #include "Platform/Foundation/JSON.h"
@@ -140,6 +141,39 @@ TEST_F(AuthorizationRules, AMemberReachesNoOtherMembersChatsOrNotifications) {
                                         .body)["messages"]
                   .size(),
               50u);
+}
+
+// A member outside a group can neither rename it nor change who is in it: each call is refused as
+// for a chat he cannot see, and the group keeps its title, its members and its history.
+TEST_F(AuthorizationRules, AMemberOutsideAGroupChangesNothingOfIt) {
+    auto liora = signedIn(0, "liora");
+    auto bertil = signedIn(3, "bertil");
+    auto created = nlohmann::json::parse(send(HTTPMethod::POST, "messenger/group/",
+                                              "group_title=Pension%20roundtable&members=" +
+                                                  member(1).profileID + "," + member(2).profileID,
+                                              liora->token())
+                                             .body);
+    const std::string groupID = created["chat"].value("chatId", "");
+    ASSERT_FALSE(groupID.empty()) << created.dump();
+    auto& chats = sampleServer->context().chats;
+    const auto before = chats.find(groupID);
+    ASSERT_TRUE(before);
+    const int64_t lastSeq = chats.lastSeq(groupID);
+
+    const std::vector<std::pair<Call, std::string>> calls = {
+        {{HTTPMethod::POST, "messenger/group-title/" + groupID + "/"}, "group_title=Taken"},
+        {{HTTPMethod::PUT, "messenger/group/" + groupID + "/"}, "members=" + member(3).profileID},
+        {{HTTPMethod::DELETE, "messenger/group/" + groupID + "/" + member(1).profileID + "/"}, ""},
+    };
+    for (const auto& [call, body] : calls) {
+        SCOPED_TRACE(call.path);
+        EXPECT_EQ(statusCode(send(call.method, call.path, body, bertil->token())), "NOT_FOUND");
+    }
+    const auto after = chats.find(groupID);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->title, before->title);
+    EXPECT_EQ(after->members, before->members);
+    EXPECT_EQ(chats.lastSeq(groupID), lastSeq) << "a notice of the change was recorded";
 }
 
 } // namespace

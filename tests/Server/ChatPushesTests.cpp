@@ -17,13 +17,14 @@ nlohmann::json bodyOf(const platform::HTTPResponse& response) {
 }
 
 // Two members on the sample server's own publish/subscribe service and push gateway: Liora's phone
-// has registered its token, as the client does when it goes to the background.
+// has registered its token, as the client does when it is no longer active.
 class ChatPushes : public ServerTestFixture {
 protected:
     ChatPushes() : ServerTestFixture(Publishing::Service) {}
 
-    // Registers the token on the member's notifications channel; returns the client's uuid.
-    std::string registerDevice(const std::string& sessionToken, const std::string& deviceToken) {
+    // Adds or removes the token on the member's notifications channel; returns the client's uuid.
+    std::string changeDevice(const std::string& sessionToken, const std::string& deviceToken,
+                             const std::string& change) {
         const auto configuration =
             bodyOf(send(platform::HTTPMethod::GET, "messenger/config/", "", sessionToken));
         const auto keys = configuration.value("keys", nlohmann::json::object());
@@ -31,10 +32,13 @@ protected:
             configuration.value("channels", nlohmann::json::object()).value("notifications", "");
         auto registered =
             fetch(sampleServer->origin() + "/v1/push/sub-key/" + keys.value("subscribeKey", "") +
-                  "/devices/" + deviceToken + "?type=apns&add=" + channel +
+                  "/devices/" + deviceToken + "?type=apns&" + change + "=" + channel +
                   "&auth=" + keys.value("apiKey", "") + "&uuid=" + keys.value("uuid", ""));
         EXPECT_EQ(registered.statusCode, 200) << registered.body;
         return keys.value("uuid", "");
+    }
+    std::string registerDevice(const std::string& sessionToken, const std::string& deviceToken) {
+        return changeDevice(sessionToken, deviceToken, "add");
     }
     nlohmann::json pushesTo(const std::string& deviceToken) {
         auto pushes = bodyOf(
@@ -50,10 +54,11 @@ protected:
     }
 };
 
-// A message is pushed to a member whose device is away from the chat, naming the chat, its writer
-// and the message as the client opens them; while her device is on the chat it comes live only,
-// and the writer is never pushed his own message.
-TEST_F(ChatPushes, AMessageIsPushedToTheMembersWhoseDevicesAreAway) {
+// A message is pushed to the other member's registered device, naming the chat, its writer and the
+// message as the client opens them, also while that device is still on the chat in the background;
+// once it is active again and has taken its registration back, the message comes live only. The
+// writer is never pushed his own message.
+TEST_F(ChatPushes, AMessageIsPushedToTheDevicesRegisteredForIt) {
     const std::string lioraToken(64, 'a');
     const std::string caspianToken(64, 'c');
     auto liora = signedIn(0, "liora");
@@ -81,7 +86,13 @@ TEST_F(ChatPushes, AMessageIsPushedToTheMembersWhoseDevicesAreAway) {
 
     sampleServer->pubSub().join(lioraUUID, {server::ChannelNames::chat(chatID)});
     write(caspian->token(), chatID, "L-later", "Later%20then");
-    EXPECT_EQ(pushesTo(lioraToken).size(), 1u) << "pushed while her device was on the chat";
+    pushes = pushesTo(lioraToken);
+    ASSERT_EQ(pushes.size(), 2u) << "no push while her device in the background was on the chat";
+    EXPECT_EQ(pushes[1]["payload"]["aps"]["message"].value("messageText", ""), "Later then");
+
+    changeDevice(liora->token(), lioraToken, "remove");
+    write(caspian->token(), chatID, "L-live", "Live%20now");
+    EXPECT_EQ(pushesTo(lioraToken).size(), 2u) << "pushed to a device that took its token back";
 }
 
 } // namespace

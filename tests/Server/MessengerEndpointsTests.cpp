@@ -471,5 +471,40 @@ TEST_F(MessengerEndpoints, AChatTheMemberWroteLastIsNeverListedUnread) {
     EXPECT_EQ(unreadAfterOwn, 0) << "of " << reads << " reads";
 }
 
+// A removal's notice names who removed whom, in the group's history and on the removed member's
+// own channel; one who removes himself has left.
+TEST_F(MessengerEndpoints, TheRemovalNoticeNamesWhoRemovedWhom) {
+    auto liora = signedIn(0, "liora");
+    auto caspian = signedIn(1, "caspian");
+    const std::string bertil = member(3).profileID;
+    const auto group = server::ChatService(sampleServer->context())
+                           .createGroup(member(0).profileID, "Desk", {member(1).profileID, bertil});
+    auto removal = [&](ClientStack& stack, const std::string& removed) {
+        auto answer = stack.perform(row<QVRemoveUserFromGroupChatRequest>(NoFill{}, [&](auto& c) {
+            c.chatID = group.chatID;
+            c.userID = removed;
+        })(stack));
+        EXPECT_FALSE(answer->error) << removed;
+    };
+    removal(*liora, bertil);
+    const auto ownChannel = publisher->publications();
+    auto toBertil = std::find_if(ownChannel.rbegin(), ownChannel.rend(), [&](const auto& p) {
+        return p.channel == server::ChannelNames::member(bertil);
+    });
+    ASSERT_NE(toBertil, ownChannel.rend()) << "no notice on the removed member's channel";
+    EXPECT_EQ(BaseObject::objectWithProperties<QVChatEvent>(toBertil->message)->title,
+              "Liora Vantresse removed Bertil Sandquell");
+    removal(*caspian, member(1).profileID);
+
+    auto history = liora->perform(
+        row<QVChatHistoryRequest>([](auto& p) { p.limit = 2; }, withID(group.chatID))(*liora));
+    std::vector<std::string> notices;
+    for (const auto& entry : historyOf(history->answer(), member(0).profileID))
+        if (auto event = std::dynamic_pointer_cast<QVChatEvent>(entry))
+            notices.push_back(event->title.value_or(""));
+    EXPECT_EQ(notices, (std::vector<std::string>{"Liora Vantresse removed Bertil Sandquell",
+                                                 "Caspian Aldermere left the group"}));
+}
+
 } // namespace
 } // namespace qvtest

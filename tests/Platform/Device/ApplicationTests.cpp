@@ -276,6 +276,13 @@ TEST_F(ApplicationTest, RemoteNotificationsReachTheApplicationAsThePlatformDeliv
     EXPECT_TRUE(app->simulateReceiveRemoteNotification(push));
     EXPECT_EQ(takeLog(), (Log{"didReceiveRemoteNotification (active)"}));
 
+    // Tapped while active, in the notification centre pulled down over it: handed over inactive.
+    EXPECT_TRUE(app->simulateOpenRemoteNotification(push));
+    EXPECT_EQ(takeLog(),
+              (Log{"willResignActive (active)", "UIApplicationWillResignActiveNotification",
+                   "didReceiveRemoteNotification (inactive)", "didBecomeActive (active)",
+                   "UIApplicationDidBecomeActiveNotification"}));
+
     // Arriving in the background: the system shows it; the application hears nothing.
     app->simulateEnterBackground();
     takeLog();
@@ -288,7 +295,7 @@ TEST_F(ApplicationTest, RemoteNotificationsReachTheApplicationAsThePlatformDeliv
                               "UIApplicationWillEnterForegroundNotification",
                               "didReceiveRemoteNotification (inactive)", "didBecomeActive (active)",
                               "UIApplicationDidBecomeActiveNotification"}));
-    EXPECT_EQ(delegate->receivedPayloads, (std::vector<nlohmann::json>{push, push}));
+    EXPECT_EQ(delegate->receivedPayloads, (std::vector<nlohmann::json>{push, push, push}));
 }
 
 TEST_F(ApplicationTest, ANotificationActionCompletesEvenWhenTheDelegateIgnoresIt) {

@@ -517,17 +517,38 @@ void QVChatMessagesStorageServiceImplementation::didReceivePresenceEvent(
     if (!event || !event->userID || !state) return;
     // The member's own devices come and go; that says nothing of the others.
     if (event->userID == currentUserID()) return;
+    ++presenceHeard_;
     if (event->eventType == QVPresenceEventTypeJoin) {
         onlineMembers_.insert(*event->userID);
     } else {
         onlineMembers_.erase(*event->userID);
     }
-    updateOnlineState();
+    if (!onlineMembers_.empty()) {
+        if (state->chat) state->chat->isOnline = true;
+    } else if (event->eventType != QVPresenceEventTypeJoin) {
+        confirmOnlineState();
+    }
     notifyDelegates([](Delegate& d) { d.statusUpdated(); });
 }
 
-void QVChatMessagesStorageServiceImplementation::updateOnlineState() {
-    if (state->chat) state->chat->isOnline = !onlineMembers_.empty();
+// A member who left another chat's channel (a group he was taken out of), or one device of
+// several, may still be on this chat, as may members present since before the screen listened.
+void QVChatMessagesStorageServiceImplementation::confirmOnlineState() {
+    const auto id = chatID();
+    if (!id) return;
+    QVRequired(*this, chatService, "chatService")
+        .fetchChatWithIDCompletion(*id, [weak = weak_from_this(), generation = generation_,
+                                         heard = presenceHeard_](std::shared_ptr<QVChat> fetched,
+                                                                 std::optional<QVError> error) {
+            auto self = weak.lock();
+            if (!self || self->generation_ != generation || self->presenceHeard_ != heard ||
+                !self->state->chat)
+                return;
+            const bool online = !error && fetched && fetched->isOnline;
+            if (self->state->chat->isOnline == online) return;
+            self->state->chat->isOnline = online;
+            self->notifyDelegates([](Delegate& d) { d.statusUpdated(); });
+        });
 }
 
 void QVChatMessagesStorageServiceImplementation::sendMessageWithTextAndObject(
@@ -658,7 +679,7 @@ void QVChatMessagesStorageServiceImplementation::updateChatForUpdatingUnreadMess
                                           self->state->chat->unreadMessagesCount == 0 &&
                                           chat->unreadMessagesCount > 0;
                 self->state->chat = chat;
-                self->updateOnlineState();
+                if (!self->onlineMembers_.empty()) chat->isOnline = true;
                 self->cache(chat);
                 if (lowerCounter && self->notificationsCounter)
                     self->notificationsCounter->decreaseCountOfUnreadMessagesBy(

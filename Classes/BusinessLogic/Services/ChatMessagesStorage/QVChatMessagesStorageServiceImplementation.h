@@ -130,7 +130,8 @@ private:
                         std::optional<QVError> error);
     void cache(const std::shared_ptr<QVBaseObject>& object);
     void addToCachedConversation(Objects objects);
-    void updateOnlineState();
+    // None of the members heard present is left: the server says whether another is on the chat.
+    void confirmOnlineState();
 
     std::vector<std::weak_ptr<Delegate>> delegates_;
     std::shared_ptr<QVSubscriber> eventsSubscriber_;
@@ -147,6 +148,8 @@ private:
     // The member's messages sent or read from the cache and not confirmed by an echo yet.
     std::unordered_map<std::string, std::shared_ptr<QVChatMessage>> unconfirmed_;
     std::set<std::string> onlineMembers_;
+    // Counts the presence events heard, so the server's word on an older one is not taken.
+    uint64_t presenceHeard_ = 0;
     // Live messages of the delivery under way, in the order they came.
     std::vector<std::shared_ptr<QVChatMessage>> received_;
     // Another member's newest message not reported viewed yet, with its chat.

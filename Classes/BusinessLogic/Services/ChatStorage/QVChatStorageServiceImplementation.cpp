@@ -161,6 +161,7 @@ void QVChatStorageServiceImplementation::reset() {
     liveMessages_.clear();
     occupantsOfUser_.clear();
     presenceHeardAt_.clear();
+    confirmedPresence_.clear();
 }
 
 void QVChatStorageServiceImplementation::fetchAllChatsCachedCompletion(bool cached,
@@ -244,7 +245,14 @@ int64_t QVChatStorageServiceImplementation::reapplyLiveMessagesSince(uint64_t se
         auto heard = presenceHeardAt_.find(*chat->recepientProfileID);
         if (heard == presenceHeardAt_.end() || heard->second <= sequence) continue;
         auto occupants = occupantsOfUser_.find(heard->first);
-        chat->isOnline = occupants != occupantsOfUser_.end() && !occupants->second.empty();
+        if (occupants != occupantsOfUser_.end() && !occupants->second.empty()) {
+            chat->isOnline = true;
+            continue;
+        }
+        // Until the server's word on it comes, the page's stands.
+        auto confirmed = confirmedPresence_.find(heard->first);
+        if (confirmed != confirmedPresence_.end() && confirmed->second.first == heard->second)
+            chat->isOnline = confirmed->second.second;
     }
     for (const auto& live : liveMessages_) {
         if (live.sequence <= sequence) continue;
@@ -446,6 +454,7 @@ void QVChatStorageServiceImplementation::didReceiveEvent(
     const std::shared_ptr<QVChatEvent>& event) {
     if (!event) return;
     const auto type = event->eventType;
+    if (type == QVChatEventTypeRead) return didReceiveReadEvent(*event);
     if (type != QVChatEventTypeUserJoined && type != QVChatEventTypeUserRemoved &&
         type != QVChatEventTypeTitleChanged)
         return;
@@ -519,6 +528,23 @@ void QVChatStorageServiceImplementation::didReceiveEvent(
     fetchCacheAndNotifyChatsUpdatesSubscribers();
 }
 
+// The member read the chat on another of his devices. The server counted that reading; this
+// device's own, reported while the chat is open here, is counted already and may be a copy other
+// than the listed one.
+void QVChatStorageServiceImplementation::didReceiveReadEvent(const QVChatEvent& event) {
+    const auto me = currentUserID();
+    if (!me || event.fromUserID != me || !event.chatID || chatWithUniqueIDIsActive(*event.chatID))
+        return;
+    auto chat = chatWithUniqueID(*event.chatID);
+    if (!chat) chat = cachedChat(event.chatID);
+    if (!chat || chat->unreadMessagesCount <= 0) return;
+    chat->unreadMessagesCount = 0;
+    cacheLater(chat);
+    if (!chats_.empty()) listUnwritten_ = true;
+    if (notificationsCounter) notificationsCounter->refreshNotificationsCountFromServer();
+    notifyChatsUpdatesSubscribers();
+}
+
 // A page that answered while the chat was fetched did not list it: the list takes it in itself
 // instead of relying on a reload.
 void QVChatStorageServiceImplementation::listJoinedChat(const std::shared_ptr<QVChat>& chat) {
@@ -546,10 +572,43 @@ void QVChatStorageServiceImplementation::didReceivePresenceEvent(
     }
     for (const auto& chat : chats_) {
         if (chat->recepientProfileID != event->userID) continue;
-        chat->isOnline = !occupants.empty();
-        fetchCacheAndNotifyChatsUpdatesSubscribers();
+        if (!occupants.empty()) {
+            chat->isOnline = true;
+            fetchCacheAndNotifyChatsUpdatesSubscribers();
+        } else {
+            confirmPresenceInChat(*chat);
+        }
         return;
     }
+}
+
+// The occupant may have left another chat's channel only (a group he was removed from), and be
+// on this one still, or be present through an occupant that joined before the list listened: the
+// server knows who is on the chat.
+void QVChatStorageServiceImplementation::confirmPresenceInChat(const QVChat& chat) {
+    if (!chat.uniqueID || !chat.recepientProfileID) return;
+    const std::string userID = *chat.recepientProfileID;
+    QVRequired(*this, chatService, "chatService")
+        .fetchChatWithIDCompletion(
+            *chat.uniqueID, [weak = weak_from_this(), generation = generation_,
+                             chatID = *chat.uniqueID, userID, heard = presenceHeardAt_[userID]](
+                                std::shared_ptr<QVChat> fetched, std::optional<QVError> error) {
+                auto self = weak.lock();
+                // A later presence event of his has its own say.
+                if (!self || self->generation_ != generation ||
+                    self->presenceHeardAt_[userID] != heard)
+                    return;
+                const bool online = !error && fetched && fetched->isOnline;
+                self->confirmedPresence_[userID] = {heard, online};
+                auto listed = self->chatWithUniqueID(chatID);
+                if (!listed || listed->isOnline == online) return;
+                // The list may have been loaded anew meanwhile: the chat it holds is the one
+                // changed, written and shown.
+                listed->isOnline = online;
+                self->cacheLater(listed);
+                if (!self->chats_.empty()) self->listUnwritten_ = true;
+                self->notifyChatsUpdatesSubscribers();
+            });
 }
 
 void QVChatStorageServiceImplementation::setChats(Chats chats) {

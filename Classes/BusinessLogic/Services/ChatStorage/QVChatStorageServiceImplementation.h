@@ -141,6 +141,8 @@ private:
     std::optional<std::string> currentUserID() const;
     bool isOwnMessage(const QVChatMessage& message) const;
     void markChatRead(QVChat& chat);
+    void didReceiveReadEvent(const QVChatEvent& event);
+    void confirmPresenceInChat(const QVChat& chat);
 
     Chats chats_;
     std::optional<std::string> searchString_;
@@ -172,4 +174,7 @@ private:
     std::map<std::string, std::set<std::string>> occupantsOfUser_;
     // The live sequence at the last presence event of each member.
     std::map<std::string, uint64_t> presenceHeardAt_;
+    // The server's word on a member none of whose known occupants is left: the live sequence of
+    // the presence event it answers, and whether he is on the chat.
+    std::map<std::string, std::pair<uint64_t, bool>> confirmedPresence_;
 };

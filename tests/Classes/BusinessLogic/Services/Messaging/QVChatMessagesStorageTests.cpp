@@ -8,6 +8,7 @@
 #include "Classes/BusinessLogic/Services/ApplicationSetup/QVApplicationSetupService.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
 #include "Classes/BusinessLogic/Services/Cache/QVCacheService.h"
+#include "Classes/BusinessLogic/Services/ChatEventsSender/QVChatEventsSenderService.h"
 #include "Classes/BusinessLogic/Services/ChatListener/QVChatListenerService.h"
 #include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceAssembly.h"
 #include "Classes/BusinessLogic/Services/ChatMessagesStorage/QVChatMessagesStorageServiceDelegate.h"
@@ -358,6 +359,49 @@ TEST_F(QVChatMessagesStorageTest, AStaleCachedConversationNeverReplacesTheFreshP
     EXPECT_FALSE(storage->state->isShowingCachedMessages());
 }
 
+// Opening the chat reports its newest page viewed: the newest message of another member, in this
+// chat, when it is new to me; nothing when that one was read already or only I wrote.
+TEST_F(QVChatMessagesStorageTest, OpeningReportsTheNewestMessageOfAnotherMemberViewed) {
+    auto unread = [](nlohmann::json entry) {
+        entry["is_new"] = true;
+        return entry;
+    };
+    struct Case {
+        const char* name;
+        std::vector<nlohmann::json> page;
+        std::vector<std::string> viewed;
+    };
+    const std::vector<Case> cases = {
+        {"new messages of others, then mine",
+         {entryJSON("read", "202", 1), unread(entryJSON("a", "202", 2)),
+          unread(entryJSON("b", "303", 3)), entryJSON("mine", "101", 4)},
+         {"/api/v1/messenger/c1/notification/viewed/m-b/"}},
+        {"the newest of others read already",
+         {unread(entryJSON("a", "202", 1)), entryJSON("b", "303", 2)},
+         {}},
+        {"only mine", {unread(entryJSON("mine", "101", 1))}, {}},
+    };
+    const std::string sentinel = "/api/v1/messenger/c1/notification/viewed/m-sentinel/";
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const size_t before = server.requestCount();
+        serveHistory({{"", testCase.page}});
+        open();
+        // A report of the opening would be on its way before this one, sent after it.
+        bool sent = false;
+        storage->chatEventsSenderService->sendViewedEventForMessageWithIDInChatWithIDCompletion(
+            "m-sentinel", "c1", [&](std::optional<QVError>) { sent = true; });
+        ASSERT_TRUE(runMainLoopUntil([&] { return sent; }));
+        std::vector<std::string> viewed;
+        const auto requests = server.requests();
+        for (size_t index = before; index < requests.size(); ++index)
+            if (requests[index].path.find("/notification/viewed/") != std::string::npos &&
+                requests[index].path != sentinel)
+                viewed.push_back(requests[index].path);
+        EXPECT_EQ(viewed, testCase.viewed);
+    }
+}
+
 // Two members on loopback: B's message reaches A's open conversation once, however often it is
 // delivered or listened for, and is answered with one "viewed"; A's own message from another
 // device is shown without "viewed".
@@ -531,7 +575,10 @@ TEST_F(QVChatMessagesStorageTest, ALongConversationStaysInOrderInTheCache) {
     EXPECT_EQ(textsOf(cachedConversation()), expected);
 }
 
-// My own presence says nothing; the chat is online while any other member is.
+// My own presence says nothing; the chat is online while any other member is. When none heard
+// present is left, the server says whether another still is: the one who left may be on another
+// chat's channel only, or have a second device here, or someone present since before the screen
+// listened may be; a server that cannot answer leaves the chat offline.
 TEST_F(QVChatMessagesStorageTest, PresenceFollowsTheOtherMembers) {
     assembly->presenceListener()->startListen();
     storage->listenForPresenceChatMembers();
@@ -543,13 +590,31 @@ TEST_F(QVChatMessagesStorageTest, PresenceFollowsTheOtherMembers) {
             nlohmann::json{{"uuid", uuid}, {"presenceEvent", word}}));
         return chat->isOnline;
     };
+    chat->isOnline = false;
     EXPECT_FALSE(presence("101-phone", "join"));
     EXPECT_TRUE(presence("202-x", "join"));
     EXPECT_TRUE(presence("303-x", "join"));
     EXPECT_TRUE(presence("202-x", "leave"));
     EXPECT_TRUE(presence("101-phone", "leave"));
-    EXPECT_FALSE(presence("303-x", "timeout"));
-    EXPECT_EQ(delegate->count("statusUpdated"), 4u);
+    const auto detail = [&] {
+        size_t asked = 0;
+        for (const auto& request : server.requests())
+            asked += request.path == "/api/v1/messenger/detail/c1/";
+        return asked;
+    };
+    server.route("GET", "/api/v1/messenger/detail/c1/", 200,
+                 ok({{"chat", {{"chatId", "c1"}, {"isOnline", true}}}}));
+    EXPECT_TRUE(presence("303-x", "timeout")) << "offline before the server said so";
+    ASSERT_TRUE(runMainLoopUntil([&] { return detail() == 1; }))
+        << "the server was not asked, " << detail() << " times";
+    settle();
+    EXPECT_TRUE(chat->isOnline) << "offline although the server has someone on the chat";
+
+    server.route("GET", "/api/v1/messenger/detail/c1/", 404, ok(nlohmann::json::object()));
+    presence("202-y", "leave");
+    ASSERT_TRUE(runMainLoopUntil([&] { return !chat->isOnline; }))
+        << "online although nobody is left and the server did not answer";
+    EXPECT_EQ(delegate->count("statusUpdated"), 6u);
     storage->stopListeningForPresence();
     EXPECT_TRUE(assembly->presenceListener()->subscribers().empty());
     assembly->presenceListener()->stopListen();

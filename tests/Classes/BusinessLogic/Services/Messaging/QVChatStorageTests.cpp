@@ -141,6 +141,52 @@ TEST_F(QVChatStorageTest, ALiveMessageMovesItsChatBehindTheConcierge) {
     EXPECT_EQ(counter->unreadMessagesCount(), 7);
 }
 
+// A chat the member read on another of his devices is read here too: its count drops to 0 and the
+// counter takes the server's count. Another member's reading, and the member's own in the chat open
+// here, which this device counted already, change nothing.
+TEST_F(QVChatStorageTest, AChatReadOnAnotherDeviceIsReadHere) {
+    auto unread = [](nlohmann::json chat, int64_t count) {
+        chat["newMessageCount"] = count;
+        return chat;
+    };
+    servePage({unread(chatJSON("c1", "30"), 2), unread(chatJSON("c2", "20"), 3),
+               unread(chatJSON("c9", "10"), 1)});
+    loadFirstPage();
+    ASSERT_TRUE(runMainLoopUntil([&] { return counter->unreadMessagesCount() == 7; }));
+    server.route("GET", "/api/v1/data/unread-count/", 200,
+                 ok({{"messages", 4}, {"notifications", 0}}));
+    chatListener->startListen();
+    int updates = 0;
+    storage->listenForRealTimeChatsUpdatesWithHandler([&](const auto&) { ++updates; });
+    ASSERT_TRUE(waitForLongPollOn("cg-messages-101"));
+    applicationState()->activeChatID = "c9";
+
+    auto read = [](const std::string& chatID, const std::string& reader) {
+        return nlohmann::json{{"id", "evt-" + chatID + reader},
+                              {"chat_id", chatID},
+                              {"type", "READ"},
+                              {"from", reader},
+                              {"message_id", "m-last"}};
+    };
+    pubsub->publish("chat-c1", read("c1", "202"));
+    pubsub->publish("chat-c9", read("c9", "101"));
+    pubsub->publish("chat-c2", read("c2", "101"));
+    ASSERT_TRUE(runMainLoopUntil([&] {
+        return storage->chatWithUniqueID("c2")->unreadMessagesCount == 0;
+    })) << storage->chatWithUniqueID("c2")->unreadMessagesCount
+        << " unread in c2";
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(storage->chatWithUniqueID("c1")->unreadMessagesCount, 2);
+    EXPECT_EQ(storage->chatWithUniqueID("c9")->unreadMessagesCount, 1);
+    EXPECT_TRUE(runMainLoopUntil([&] { return counter->unreadMessagesCount() == 4; }))
+        << counter->unreadMessagesCount() << " unread on the counter";
+    settle();
+    auto cached = std::dynamic_pointer_cast<QVChat>(
+        services->cacheService()->cachedObjectWithClassUniqueID("QVChat", "c2"));
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->unreadMessagesCount, 0);
+}
+
 // Messages of a chat the list does not hold fetch it once, then are handled in order.
 TEST_F(QVChatStorageTest, AnUnknownChatIsFetchedOnceForABurst) {
     servePage({chatJSON("c1", "30")});

@@ -14,12 +14,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace qvtest {
 namespace {
+
+// The names of a comma list, as a leave request names its channels and groups.
+std::vector<std::string> splitNames(const std::string& list) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    for (size_t comma; (comma = list.find(',', start)) != std::string::npos; start = comma + 1)
+        if (comma > start) names.push_back(list.substr(start, comma - start));
+    if (start < list.size()) names.push_back(list.substr(start));
+    return names;
+}
 
 class QVServicesAssemblyMessagingTest : public testing::Test {
 protected:
@@ -95,9 +106,29 @@ TEST_F(QVServicesAssemblyMessagingSignIn, TheMessagingServicesReachTheirUsers) {
     EXPECT_EQ(messages, std::vector<std::string>{"hello"});
     EXPECT_EQ(notices, std::vector<std::string>{"f1"});
 
+    // Signing out leaves every channel and group the member was on, so his device is present on
+    // none of his chats.
     services->applicationSetupService()->performLogoutActions();
-    EXPECT_TRUE(runMainLoopUntil([&] { return !requestsTo("/v2/presence/").empty(); }))
-        << "signing out left no channel";
+    const std::set<std::string> subscribed = {"notifications-101", "cg-messages-101",
+                                              "cg-presence-101", "cg-status-101"};
+    std::set<std::string> left;
+    EXPECT_TRUE(runMainLoopUntil([&] {
+        left.clear();
+        for (const auto& request : requestsTo("/v2/presence/")) {
+            if (!request.path.ends_with("/leave")) continue;
+            const std::string channels = request.path.substr(0, request.path.rfind('/'));
+            for (const auto& name : splitNames(channels.substr(channels.rfind('/') + 1)))
+                left.insert(name);
+            for (const auto& name : splitNames(request.param("channel-group")))
+                left.insert(name);
+        }
+        return std::includes(left.begin(), left.end(), subscribed.begin(), subscribed.end());
+    })) << "signing out left only "
+        << testing::PrintToString(left);
+    for (const char* channel : {"chat-c1", "status-101"}) {
+        const auto occupants = pubsub->occupants(channel);
+        EXPECT_EQ(std::count(occupants.begin(), occupants.end(), "101-device"), 0) << channel;
+    }
     services->notificationsListener()->unsubscribe(feed);
 }
 

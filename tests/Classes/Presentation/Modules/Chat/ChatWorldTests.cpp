@@ -95,6 +95,89 @@ protected:
         auto bar = conversation->chatInputView;
         return {bottom, bar->convertRectToView(bar->bounds(), nullptr).origin.y};
     }
+    // A message to the member while his client is in the background, still running on the chat,
+    // comes as a push; opening it, from the background or later while the client is active again,
+    // opens that chat's conversation on top, with the message.
+    void expectTheChatMessagePushOpensTheChat(bool tappedWhileActive) {
+        ASSERT_TRUE(openTabBar());
+        auto& context = sampleServer->context();
+        std::optional<server::ChatStore::Chat> chat;
+        std::string writer;
+        for (const auto& summary : context.chats.summariesOf(memberID)) {
+            if (summary.chat.isGroup) continue;
+            for (const auto& other : summary.chat.members)
+                if (other != memberID && other != "prof_qvconcierge") writer = other;
+            if (!writer.empty()) {
+                chat = summary.chat;
+                break;
+            }
+        }
+        ASSERT_TRUE(chat) << "no one-to-one chat";
+        services->persistentStorage()->setObjectForKey(
+            nlohmann::json(true), QVTabBarInteractor::kPushNotificationsPermissionsKey);
+        auto application = platform::Application::shared();
+        ASSERT_TRUE(application->simulateLaunch());
+        if (delegate->window) delegate->window->setHidden(true);
+        ASSERT_TRUE(application->simulateBecomeActive());
+        presentationtest::drainMainQueue();
+        ASSERT_TRUE(application->simulateEnterBackground());
+        presentationtest::drainMainQueue();
+
+        // The client still runs in the background, on the chat's channel, with its token
+        // registered.
+        auto& pubsub = sampleServer->pubSub();
+        ASSERT_TRUE(waitFor([&] {
+            const auto occupants = pubsub.occupants(server::ChannelNames::chat(chat->chatID));
+            return !pubsub.pushRegistrations().empty() &&
+                   std::any_of(occupants.begin(), occupants.end(),
+                               [&](const auto& uuid) { return uuid.starts_with(memberID + "-"); });
+        })) << "the client in the background is not on the chat with its token registered";
+        const size_t before = pubsub.pushDeliveries().size();
+        const std::string text = "Are you around?";
+        server::ChatService(context).send(writer, chat->chatID, "L-push", text, std::nullopt);
+        std::optional<nlohmann::json> push;
+        const auto deliveries = pubsub.pushDeliveries();
+        for (size_t index = before; index < deliveries.size() && !push; ++index) {
+            auto payload = nlohmann::json::parse(deliveries[index].payload, nullptr, false);
+            if (payload.is_object() && payload["aps"].value("chat_id", "") == chat->chatID)
+                push = payload;
+        }
+        ASSERT_TRUE(push) << "no push for the message, " << deliveries.size() - before
+                          << " pushes sent";
+
+        if (tappedWhileActive) {
+            ASSERT_TRUE(application->simulateBecomeActive());
+            presentationtest::drainMainQueue();
+        }
+        ASSERT_TRUE(application->simulateOpenRemoteNotification(*push));
+        std::shared_ptr<QVChatViewController> conversation;
+        std::string seen = "no conversation on top";
+        ASSERT_TRUE(waitFor([&] {
+            presentationtest::drainMainQueue();
+            conversation = std::dynamic_pointer_cast<QVChatViewController>(presentedTop());
+            auto presenter = conversation
+                                 ? std::dynamic_pointer_cast<QVChatPresenter>(conversation->output)
+                                 : nullptr;
+            if (presenter && presenter->state->chat)
+                seen =
+                    "the conversation of " + presenter->state->chat->uniqueID.value_or("no chat");
+            return presenter && presenter->state->chat &&
+                   presenter->state->chat->uniqueID == chat->chatID;
+        })) << "the push opened no conversation of "
+            << chat->chatID << ": " << seen;
+        EXPECT_TRUE(waitFor([&] {
+            presentationtest::drainMainQueue();
+            conversation->tableView->layoutIfNeeded();
+            for (const auto& cell : conversation->tableView->visibleCells()) {
+                auto row = std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell);
+                auto bubble = row ? std::dynamic_pointer_cast<QVChatMessageContentView>(
+                                        row->messageContentView())
+                                  : nullptr;
+                if (bubble && bubble->text() == text) return true;
+            }
+            return false;
+        })) << "the conversation does not show the message";
+    }
 };
 
 // Home's big news row, dragged aside, offers Discuss; the chat picked on "Share with" opens with
@@ -210,85 +293,12 @@ TEST_F(ChatWorldTest, AShortChatOpensWithItsNewestRowAboveTheBar) {
     EXPECT_GT(bottom, bar - 60) << "the newest row is not at the bar";
 }
 
-// A message to a member whose client is in the background comes as a push; opening the push opens
-// that chat's conversation on top, with the message.
-TEST_F(ChatWorldTest, OpeningAChatMessagePushOpensTheChat) {
-    ASSERT_TRUE(openTabBar());
-    auto& context = sampleServer->context();
-    std::optional<server::ChatStore::Chat> chat;
-    std::string writer;
-    for (const auto& summary : context.chats.summariesOf(memberID)) {
-        if (summary.chat.isGroup) continue;
-        for (const auto& other : summary.chat.members)
-            if (other != memberID && other != "prof_qvconcierge") writer = other;
-        if (!writer.empty()) {
-            chat = summary.chat;
-            break;
-        }
-    }
-    ASSERT_TRUE(chat) << "no one-to-one chat";
-    services->persistentStorage()->setObjectForKey(
-        nlohmann::json(true), QVTabBarInteractor::kPushNotificationsPermissionsKey);
-    auto application = platform::Application::shared();
-    ASSERT_TRUE(application->simulateLaunch());
-    if (delegate->window) delegate->window->setHidden(true);
-    ASSERT_TRUE(application->simulateBecomeActive());
-    presentationtest::drainMainQueue();
-    ASSERT_TRUE(application->simulateEnterBackground());
-    presentationtest::drainMainQueue();
+TEST_F(ChatWorldTest, AChatMessagePushTappedFromTheBackgroundOpensTheChat) {
+    expectTheChatMessagePushOpensTheChat(false);
+}
 
-    // A phone keeps no connection in the background: the client's presence on the chat times out
-    // while it waits on a poll. The time-out may answer that poll and the client be back on the
-    // chat before the message; a later message then finds it away.
-    auto& pubsub = sampleServer->pubSub();
-    std::optional<std::string> device;
-    ASSERT_TRUE(waitFor([&] {
-        for (const auto& uuid : pubsub.occupants(server::ChannelNames::chat(chat->chatID)))
-            if (uuid.starts_with(memberID + "-")) device = uuid;
-        return device.has_value();
-    })) << "the client is not on the chat";
-    std::optional<nlohmann::json> push;
-    std::string text;
-    for (int attempt = 1; attempt <= 10 && !push; ++attempt) {
-        ASSERT_TRUE(waitFor([&] { return pubsub.heldRequestCount() > 0; }));
-        pubsub.timeOut(*device);
-        const size_t before = pubsub.pushDeliveries().size();
-        text = "Are you around? (" + std::to_string(attempt) + ")";
-        server::ChatService(context).send(writer, chat->chatID, "L-push-" + std::to_string(attempt),
-                                          text, std::nullopt);
-        const auto deliveries = pubsub.pushDeliveries();
-        for (size_t index = before; index < deliveries.size() && !push; ++index) {
-            auto payload = nlohmann::json::parse(deliveries[index].payload, nullptr, false);
-            if (payload.is_object() && payload["aps"].value("chat_id", "") == chat->chatID)
-                push = payload;
-        }
-    }
-    ASSERT_TRUE(push) << "no push for the messages, " << pubsub.pushRegistrations().size()
-                      << " devices registered";
-
-    ASSERT_TRUE(application->simulateOpenRemoteNotification(*push));
-    std::shared_ptr<QVChatViewController> conversation;
-    ASSERT_TRUE(waitFor([&] {
-        presentationtest::drainMainQueue();
-        conversation = std::dynamic_pointer_cast<QVChatViewController>(presentedTop());
-        auto presenter = conversation
-                             ? std::dynamic_pointer_cast<QVChatPresenter>(conversation->output)
-                             : nullptr;
-        return presenter && presenter->state->chat &&
-               presenter->state->chat->uniqueID == chat->chatID;
-    })) << "the push opened no conversation of its chat";
-    EXPECT_TRUE(waitFor([&] {
-        presentationtest::drainMainQueue();
-        conversation->tableView->layoutIfNeeded();
-        for (const auto& cell : conversation->tableView->visibleCells()) {
-            auto row = std::dynamic_pointer_cast<QVChatBaseTableViewCell>(cell);
-            auto bubble =
-                row ? std::dynamic_pointer_cast<QVChatMessageContentView>(row->messageContentView())
-                    : nullptr;
-            if (bubble && bubble->text() == text) return true;
-        }
-        return false;
-    })) << "the conversation does not show the message";
+TEST_F(ChatWorldTest, AChatMessagePushTappedWhileTheClientIsActiveOpensTheChat) {
+    expectTheChatMessagePushOpensTheChat(true);
 }
 
 // Opening a chat with unread messages reads them: the server hears of it, so its count for the

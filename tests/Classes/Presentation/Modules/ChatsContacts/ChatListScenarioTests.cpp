@@ -1,9 +1,12 @@
 #include "Classes/BusinessLogic/Models/Chat/Events/QVPresenceEvent.h"
+#include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
+#include "Classes/BusinessLogic/Services/ChatStorage/QVChatStorageServiceImplementation.h"
 #include "Classes/BusinessLogic/Services/PresenceListener/QVPresenceListenerService.h"
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatOnlineStatusView.h"
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfilesView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVCountView.h"
 #include "Platform/Net/PubSub/PubSubClient.h"
 #include "Platform/Net/PubSub/PubSubConfiguration.h"
 #include "Platform/UI/Label.h"
@@ -118,4 +121,88 @@ TEST_F(ChatListScenario, AMemberWhoSignsInStaysOnlineUntilHisDeviceLeaves) {
         return dotOf(name) == false;
     })) << "his device left, and he still shows online";
     listener->unsubscribe(subscriber);
+}
+
+// A member taken out of a group they shared stays online in her list while his device is on their
+// own chat: his presence ends on the group's channel only, once no poll of his names it. The
+// dot turns grey when his device leaves their chat too.
+TEST_F(ChatListScenario, AMemberTakenOutOfAGroupStaysOnlineOnTheirChat) {
+    ASSERT_TRUE(openChatsTab());
+    const std::string other = otherMember();
+    const std::string name = nameOf(other);
+    std::vector<std::pair<std::string, int64_t>> heard;
+    auto listener = services->presenceListener();
+    auto subscriber = listener->subscribeForUserWithIDWithHandler(
+        other, [&](const std::shared_ptr<QVPresenceEvent>& event) {
+            heard.emplace_back(event->occupantID.value_or(""), event->eventType);
+        });
+    auto device = signInOnADevice(other);
+    ASSERT_TRUE(device);
+    const auto group = chatService().createGroup(me(), "Desk", {other});
+    const std::string groupChannel = server::ChannelNames::chat(group.chatID);
+    auto& pubsub = sampleServer->pubSub();
+    std::string deviceUUID;
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        for (const auto& uuid : pubsub.occupants(groupChannel))
+            if (uuid.starts_with(other + "-") && !uuid.ends_with(server::LivePartner::kUUIDSuffix))
+                deviceUUID = uuid;
+        return !deviceUUID.empty() && dotOf(name) == true;
+    })) << "his device is not on the group, or he shows "
+        << (dotOf(name) == true ? "online" : "not online");
+
+    chatService().removeMember(me(), group.chatID, other);
+    pubsub.leave(deviceUUID, {groupChannel});
+    const auto heardLeave = [&] {
+        return std::count(heard.begin(), heard.end(),
+                          std::make_pair(deviceUUID, int64_t{QVPresenceEventTypeLeave}));
+    };
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return heardLeave() == 1;
+    })) << "his leave of the group was not heard";
+    const auto chats = services->chatStorageService()->chats();
+    const auto ours = std::find_if(chats.begin(), chats.end(), [&](const auto& chat) {
+        return chat->recepientProfileID == other;
+    });
+    ASSERT_NE(ours, chats.end());
+    EXPECT_TRUE((*ours)->isOnline) << "his leave of the group took him offline on their chat";
+    presentationtest::drainMainQueue();
+    EXPECT_EQ(dotOf(name), true);
+
+    device->unsubscribeFromAll();
+    EXPECT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return dotOf(name) == false;
+    })) << "his device left their chat, and he still shows online";
+    listener->unsubscribe(subscriber);
+}
+
+// A chat she reads on another of her devices is read on this one too: its row loses its count
+// without a pull.
+TEST_F(ChatListScenario, AChatReadOnHerOtherDeviceLosesItsCountHere) {
+    ASSERT_TRUE(openChatsTab());
+    const std::string other = otherMember();
+    const std::string name = nameOf(other);
+    const auto chat = chatService().oneToOne(me(), other);
+    const auto entry = chatService().send(other, chat.chatID, "L-other-device",
+                                          std::string("Are you in today?"), std::nullopt);
+    const auto countOf = [&]() -> int64_t {
+        presentationtest::drainMainQueue();
+        auto row = shownRow(name);
+        return row ? row->countView()->count() : -1;
+    };
+    // A first page asked for meanwhile would bring the server's count along.
+    auto storage = std::dynamic_pointer_cast<QVChatStorageServiceImplementation>(
+        services->chatStorageService());
+    ASSERT_TRUE(storage);
+    ASSERT_TRUE(waitFor([&] { return countOf() > 0 && storage->pagesUnderWay() == 0; }))
+        << "the message did not count in her list: " << countOf() << ", "
+        << storage->pagesUnderWay() << " pages under way";
+
+    // Her other device opens the chat and reports the message viewed, as its client does.
+    sampleServer->context().chats.markRead(chat.chatID, me(), entry.seq);
+    chatService().signal(me(), chat, "READ", entry.entryID);
+    EXPECT_TRUE(waitFor([&] { return countOf() == 0; }))
+        << "read on her other device, and still counting " << countOf();
 }
