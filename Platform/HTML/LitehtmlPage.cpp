@@ -31,7 +31,9 @@ struct LitehtmlPage::State : std::enable_shared_from_this<State> {
     // Before the document, which holds it, so it goes after it.
     std::unique_ptr<PageContainer> container;
     litehtml::document::ptr document;
-    std::optional<int> laidOutWidth;
+    // The width last asked for, and whether the document is laid out at it.
+    std::optional<int> width;
+    bool laidOut = false;
     std::set<std::string> inFlight;
     int fetchRounds = 0;
     std::vector<std::shared_ptr<ImageLoaderOperation>> imageLoads;
@@ -45,12 +47,23 @@ struct LitehtmlPage::State : std::enable_shared_from_this<State> {
         document.reset();
         container = std::make_unique<PageContainer>(shared);
         document = litehtml::document::createFromUTF8(html.c_str(), container.get(), &context);
-        laidOutWidth.reset();
+        laidOut = false;
         fetchStyleSheets();
     }
 
+    // Laid out again at the width last asked for, after something arrived; false before any.
+    bool layOut() {
+        if (!width) return false;
+        if (!laidOut) {
+            container->setViewport(*width);
+            document->render(*width);
+            laidOut = true;
+        }
+        return true;
+    }
+
     void changed() {
-        laidOutWidth.reset();
+        laidOut = false;
         if (environment.changed) environment.changed();
     }
 
@@ -130,16 +143,16 @@ std::string LitehtmlPage::title() const {
 
 double LitehtmlPage::heightForWidth(double width) {
     const int columns = static_cast<int>(std::lround(std::clamp(width, 1.0, kMaximumWidth)));
-    if (state_->laidOutWidth != columns) {
-        state_->container->setViewport(columns);
-        state_->document->render(columns);
-        state_->laidOutWidth = columns;
+    if (state_->width != columns) {
+        state_->width = columns;
+        state_->laidOut = false;
     }
+    state_->layOut();
     return state_->document->height();
 }
 
 std::optional<URL> LitehtmlPage::linkAtPoint(Point point) const {
-    if (!state_->laidOutWidth) return std::nullopt;
+    if (!state_->layOut()) return std::nullopt;
     const int x = static_cast<int>(std::floor(point.x));
     const int y = static_cast<int>(std::floor(point.y));
     for (auto element = state_->document->root()->get_element_by_point(x, y, x, y); element;
@@ -154,7 +167,7 @@ std::optional<URL> LitehtmlPage::linkAtPoint(Point point) const {
 }
 
 void LitehtmlPage::draw(cairo_t* context, Point origin, const Rect& clip) const {
-    if (!state_->laidOutWidth) return;
+    if (!state_->layOut()) return;
     cairo_save(context);
     cairo_translate(context, origin.x, origin.y);
     const litehtml::position shown(static_cast<int>(std::floor(clip.minX())),
@@ -169,7 +182,7 @@ void LitehtmlPage::draw(cairo_t* context, Point origin, const Rect& clip) const 
 
 std::vector<HTMLPage::Run> LitehtmlPage::runs() const {
     std::vector<Run> runs;
-    if (!state_->laidOutWidth) return runs;
+    if (!state_->layOut()) return runs;
     state_->container->beginDrawing(nullptr, &runs);
     state_->document->draw(0, 0, 0, nullptr);
     state_->container->endDrawing();

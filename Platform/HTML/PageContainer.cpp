@@ -76,7 +76,14 @@ void PageContainer::delete_font(litehtml::uint_ptr) {}
 int PageContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
     const auto key = std::pair{size_t(hFont), std::string(text)};
     if (auto found = widths_.find(key); found != widths_.end()) return found->second;
-    const double width = TextMeasurer::sizeOfString(text, fontOf(hFont).font).width;
+    const Font& font = fontOf(hFont).font;
+    // Measured between two marks, since a line's trailing spaces hang and measure nothing.
+    const std::string_view measured(text);
+    const double width =
+        measured.ends_with(' ')
+            ? TextMeasurer::sizeOfString("." + std::string(measured) + ".", font).width -
+                  TextMeasurer::sizeOfString("..", font).width
+            : TextMeasurer::sizeOfString(measured, font).width;
     const int rounded = static_cast<int>(std::ceil(width));
     widths_.emplace(key, rounded);
     return rounded;

@@ -398,7 +398,11 @@ double WebView::pageScroll() const {
 std::optional<URL> WebView::linkAtPoint(Point point) const {
     const Rect b = bounds();
     const Point inPage{point.x - b.minX(), point.y - b.minY() + pageScroll()};
-    if (htmlPage_) return htmlPage_->linkAtPoint(inPage);
+    if (htmlPage_) {
+        // Laid out at this width already, unless the page changed since the last layout pass.
+        htmlPage_->heightForWidth(b.width());
+        return htmlPage_->linkAtPoint(inPage);
+    }
     if (!textPage_) return std::nullopt;
     return textPage_->linkAtPoint({inPage.x - kPageMargin, inPage.y - kPageMargin},
                                   std::max(0.0, b.width() - 2 * kPageMargin));
