@@ -270,14 +270,10 @@ TEST_F(WebPageEngine, HostilePagesNeitherEndNorStallTheClient) {
         auto web = webViewOf(page);
         ASSERT_TRUE(web);
         ASSERT_TRUE(shows(web)) << "the page never showed; " << web->describe();
-        presentationtest::drainMainQueue();
-        platform::ScreenRenderer::renderScreen();
-        const auto scroll = web->scrollView();
-        scroll->setContentOffset(
-            {0, std::max(0.0, scroll->contentSize().height - scroll->bounds().height())});
-        presentationtest::drainMainQueue();
-        platform::ScreenRenderer::renderScreen();
-        if (const auto& pages = web->documentView()) {
+        // Pages far from the screen hold no pictures, and none is past the bound.
+        const auto checkPages = [&] {
+            const auto& pages = web->documentView();
+            if (!pages) return;
             size_t drawn = 0;
             for (const auto& shown : pages->pageViews()) {
                 if (!shown->image()) continue;
@@ -287,7 +283,16 @@ TEST_F(WebPageEngine, HostilePagesNeitherEndNorStallTheClient) {
             }
             EXPECT_GT(drawn, 0u);
             EXPECT_LE(drawn, 12u) << "pages far from the screen keep their pictures";
-        }
+        };
+        presentationtest::drainMainQueue();
+        platform::ScreenRenderer::renderScreen();
+        checkPages();
+        const auto scroll = web->scrollView();
+        scroll->setContentOffset(
+            {0, std::max(0.0, scroll->contentSize().height - scroll->bounds().height())});
+        presentationtest::drainMainQueue();
+        platform::ScreenRenderer::renderScreen();
+        checkPages();
         if (const auto& shownText = web->textPage()) {
             EXPECT_LE(shownText->text().string().size(),
                       platform::WebPageText::kMaximumLength + 64);
