@@ -35,6 +35,7 @@ struct LitehtmlPage::State : std::enable_shared_from_this<State> {
     std::optional<int> width;
     bool laidOut = false;
     std::set<std::string> inFlight;
+    std::set<std::string> failedImages;
     int fetchRounds = 0;
     std::vector<std::shared_ptr<ImageLoaderOperation>> imageLoads;
 
@@ -103,7 +104,11 @@ struct LitehtmlPage::State : std::enable_shared_from_this<State> {
             [weak, key](std::optional<Image> image, std::optional<QVError>, ImageCacheType, bool,
                         const std::optional<URL>&) {
                 auto self = weak.lock();
-                if (!self || !image) return;
+                if (!self) return;
+                if (!image) {
+                    self->failedImages.insert(key);
+                    return;
+                }
                 self->shared.images[key] = std::move(image);
                 self->changed();
             }));
@@ -178,6 +183,13 @@ void LitehtmlPage::draw(cairo_t* context, Point origin, const Rect& clip) const 
     state_->document->draw(reinterpret_cast<litehtml::uint_ptr>(context), 0, 0, &shown);
     state_->container->endDrawing();
     cairo_restore(context);
+}
+
+bool LitehtmlPage::isLoading() const {
+    if (!state_->inFlight.empty()) return true;
+    for (const auto& [address, image] : state_->shared.images)
+        if (!image && !state_->failedImages.contains(address)) return true;
+    return false;
 }
 
 std::vector<HTMLPage::Run> LitehtmlPage::runs() const {

@@ -25,6 +25,7 @@ public:
     double heightForWidth(double width) override;
     std::optional<URL> linkAtPoint(Point point) const override;
     void draw(cairo_t* context, Point origin, const Rect& clip) const override;
+    bool isLoading() const override;
     std::vector<Run> runs() const override;
 
 private:

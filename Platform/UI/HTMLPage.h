@@ -52,6 +52,8 @@ public:
     virtual std::optional<URL> linkAtPoint(Point point) const = 0;
     // Draws the part of the page within `clip` (page coordinates) with its top left at `origin`.
     virtual void draw(cairo_t* context, Point origin, const Rect& clip) const = 0;
+    // Style sheets or pictures are still on their way.
+    virtual bool isLoading() const = 0;
     // The text as the last layout placed it.
     virtual std::vector<Run> runs() const = 0;
 };
