@@ -1,6 +1,8 @@
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/HTML/LitehtmlPage.h"
 #include "Platform/HTML/MarkupBounds.h"
+#include "Platform/UI/ImageCodec.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -171,4 +173,22 @@ TEST(MarkupBounds, DepthAndSize) {
     const auto script = MarkupBounds::bounded("<script>if (a <div> b) {}</script><p>after</p>");
     ASSERT_TRUE(script);
     EXPECT_EQ(*script, "<script>if (a <div> b) {}</script><p>after</p>");
+}
+
+// A picture comes through the image loader and takes its room once it arrives.
+TEST(LitehtmlPage, PicturesComeThroughTheImageLoader) {
+    qvtest::LoopbackServer site;
+    const platform::ImageCodec::Bitmap bitmap{120, 200, std::vector<uint8_t>(120 * 200 * 4, 0x80)};
+    site.route("GET", "/picture.png", 200, platform::ImageCodec::encodePNG(bitmap).value_or(""),
+               "image/png");
+    int changes = 0;
+    auto shown =
+        LitehtmlPage::pageWithHTML("<p>Before</p><img src=\"picture.png\"><p>After</p>",
+                                   {*URL::parse(site.baseURL()), kTint, {}, [&] { ++changes; }});
+    ASSERT_TRUE(shown);
+    const double before = shown->heightForWidth(343);
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return !shown->isLoading(); }))
+        << "the picture never arrived";
+    EXPECT_EQ(changes, 1);
+    EXPECT_NEAR(shown->heightForWidth(343) - before, 200, 20);
 }
