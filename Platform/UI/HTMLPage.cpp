@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-HTMLPage::Opener& installedOpener() {
+HTMLPage::Opener& installedEngine() {
     static HTMLPage::Opener opener;
     return opener;
 }
@@ -15,11 +15,11 @@ HTMLPage::Opener& installedOpener() {
 
 void HTMLPage::setOpener(Opener opener) {
     QV_ASSERT_MAIN_THREAD();
-    installedOpener() = std::move(opener);
+    installedEngine() = std::move(opener);
 }
 
 std::shared_ptr<HTMLPage> HTMLPage::pageWithHTML(const std::string& html, Environment environment) {
-    const auto& opener = installedOpener();
+    const auto& opener = installedEngine();
     return opener ? opener(html, std::move(environment)) : nullptr;
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 // The text cut at a character boundary within the bound, its attributes kept.
-AttributedString cut(const AttributedString& text) {
+AttributedString cutToBound(const AttributedString& text) {
     const std::string& whole = text.string();
     size_t end = WebPageText::kMaximumLength;
     while (end > 0 && (static_cast<unsigned char>(whole[end]) & 0xC0) == 0x80)
@@ -30,7 +30,7 @@ AttributedString cut(const AttributedString& text) {
 } // namespace
 
 WebPageText::WebPageText(AttributedString text)
-    : text_(text.string().size() > kMaximumLength ? cut(text) : std::move(text)) {}
+    : text_(text.string().size() > kMaximumLength ? cutToBound(text) : std::move(text)) {}
 
 const TextLayout& WebPageText::layoutForWidth(double width) const {
     if (laidOutWidth_ != width) {

@@ -112,7 +112,8 @@ TEST(LitehtmlPage, LinkedAndImportedStyleSheets) {
         ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
         EXPECT_LE(server.fetches, c.maximumFetches);
         shown->heightForWidth(343);
-        const auto* heading = runWithText(shown->runs(), "Heading");
+        const auto runs = shown->runs();
+        const auto* heading = runWithText(runs, "Heading");
         ASSERT_TRUE(heading);
         EXPECT_EQ(heading->color.hexString(), "#FF0000");
     }
@@ -137,7 +138,8 @@ TEST(LitehtmlPage, StyleSheetsWithinBounds) {
     ASSERT_TRUE(qvtest::runMainQueueUntilEmpty());
     EXPECT_LE(server.fetches, 16);
     shown->heightForWidth(343);
-    const auto* heading = runWithText(shown->runs(), "Heading");
+    const auto runs = shown->runs();
+    const auto* heading = runWithText(runs, "Heading");
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->color.hexString(), "#000000");
 }

@@ -87,7 +87,7 @@ std::string pdfOfManyPages(int pages) {
     return pdf;
 }
 
-uint32_t crc32(const std::string& bytes) {
+uint32_t pngChecksum(const std::string& bytes) {
     uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char byte : bytes) {
         crc ^= byte;
@@ -104,7 +104,7 @@ std::string bigEndian(uint32_t value) {
 // A PNG whose header claims 100,000 x 100,000 pixels, and no pixels.
 std::string pngClaimingAHugeSize() {
     const auto chunk = [](const std::string& type, const std::string& data) {
-        return bigEndian(uint32_t(data.size())) + type + data + bigEndian(crc32(type + data));
+        return bigEndian(uint32_t(data.size())) + type + data + bigEndian(pngChecksum(type + data));
     };
     const std::string header =
         bigEndian(100000) + bigEndian(100000) + std::string("\x08\x06\0\0\0", 5);
