@@ -150,16 +150,9 @@ void PageContainer::draw_list_marker(litehtml::uint_ptr, const litehtml::list_ma
     case litehtml::list_style_type_square:
         DrawingPrimitives::fillRect(context_, box, color);
         break;
-    default: {
-        // Numbered lists: the number and a full stop, ending before the item.
-        const FontEntry& entry = fontOf(marker.font);
-        const std::string number = std::to_string(marker.index) + ".";
-        const Size size = TextMeasurer::sizeOfString(number, entry.font);
-        TextDrawing::drawString(
-            context_, number, {entry.font, color, TextAlignment::Right, std::nullopt},
-            {box.maxX() - size.width - 4, box.midY() - size.height / 2, size.width, size.height});
+    default:
+        // Numbered markers come as text, through draw_text.
         break;
-    }
     }
 }
 
