@@ -15,6 +15,7 @@
 #include "Platform/Device/SamplePhotoLibrary.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/HTML/LitehtmlPage.h"
 #include "Platform/PDF/PopplerPDFDocument.h"
 #include "Platform/UI/WebView.h"
 
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     ImageLoaderOperationLogs::installOnce();
     platform::WebView::setPageSource(std::make_shared<NetWebPageSource>());
     platform::PopplerPDFDocument::install();
+    platform::LitehtmlPage::install();
     // The stand-in device has no pictures of its own for the photo picker.
     platform::SamplePhotoLibrary::seed(platform::PhotoLibrary::shared());
     // Nor an address book, for finding contacts.

@@ -13,6 +13,7 @@
 #include "Platform/UI/AlertView.h"
 #include "Platform/UI/BarButton.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/HTMLPage.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/NavigationBar.h"
@@ -28,6 +29,7 @@
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/TextView.h"
 #include "Platform/UI/VisualEffectView.h"
+#include "Platform/UI/WebPageText.h"
 #include "Platform/UI/WebView.h"
 
 #include <algorithm>
@@ -49,24 +51,36 @@ void drawLabel(cairo_t* context, const Label& label) {
                             b.width());
 }
 
-// The fetched page's text, top down inside a margin, scrolled with the page.
+// The fetched page, scrolled with the page: as the HTML engine laid it out, else its text inside
+// a margin.
 void drawWebPage(cairo_t* context, const WebView& web) {
-    constexpr double kPageMargin = WebView::kPageMargin;
-    const auto& text = web.pageText();
-    if (!text || text->empty()) return;
     const Rect b = web.bounds();
-    const double width = std::max(0.0, b.width() - 2 * kPageMargin);
-    Label measure;
-    measure.setNumberOfLines(0);
-    measure.setAttributedText(*text);
-    const double height = measure.sizeThatFits({width, 0}).height;
-    measure.setFrame({0, 0, width, height});
-    const double offset =
+    const double scrolled =
         web.scrollView()->contentOffset().y + web.scrollView()->contentInset().top;
+    if (const auto& page = web.htmlPage()) {
+        page->draw(context, {b.minX(), b.minY() - scrolled}, {0, scrolled, b.width(), b.height()});
+        return;
+    }
+    const auto& text = web.textPage();
+    if (!text || text->text().empty()) return;
+    constexpr double kPageMargin = WebView::kPageMargin;
+    const double width = std::max(0.0, b.width() - 2 * kPageMargin);
+    // Only the lines that show: a long page has thousands.
+    const TextLayout& layout = text->layoutForWidth(width);
+    TextLayout shown;
+    double top = kPageMargin - scrolled;
+    double shownTop = top;
+    for (const TextLine& line : layout.lines) {
+        if (top + line.height > 0 && top < b.height()) {
+            if (shown.lines.empty()) shownTop = top;
+            shown.lines.push_back(line);
+        }
+        top += line.height;
+    }
     TextDrawing::drawLayout(
-        context, measure.textLayout(), *text,
-        {measure.font(), Color::blackColor(), TextAlignment::Natural, std::nullopt},
-        {b.minX() + kPageMargin, b.minY() + kPageMargin - offset}, width);
+        context, shown, text->text(),
+        {text->font(), Color::blackColor(), TextAlignment::Natural, std::nullopt},
+        {b.minX() + kPageMargin, b.minY() + shownTop}, width);
 }
 
 // A template image takes the view's tint; so does a bar button's image unless it is marked

@@ -42,6 +42,20 @@ __attribute__((visibility("default"))) int quovanaPDFPageSize(void* document, in
     return 1;
 }
 
+// The document's title, cut to `capacity` bytes; its length, 0 when it has none.
+__attribute__((visibility("default"))) size_t quovanaPDFTitle(void* document, char* title,
+                                                              size_t capacity) {
+    gchar* text = poppler_document_get_title(static_cast<PopplerDocument*>(document));
+    if (!text) return 0;
+    size_t length = 0;
+    while (text[length] && length < capacity) {
+        title[length] = text[length];
+        ++length;
+    }
+    g_free(text);
+    return length;
+}
+
 // Straight RGBA, `width` x `height` pixels, the page scaled to fill them over white.
 __attribute__((visibility("default"))) int
 quovanaPDFRenderPage(void* document, int index, int width, int height, unsigned char* rgba) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/LoadedLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +19,7 @@ struct ReaderModule {
     int (*pageCount)(void*) = nullptr;
     int (*pageSize)(void*, int, double*, double*) = nullptr;
     int (*render)(void*, int, int, int, unsigned char*) = nullptr;
+    size_t (*title)(void*, char*, size_t) = nullptr;
     void (*close)(void*) = nullptr;
 };
 
@@ -35,6 +37,7 @@ const std::optional<ReaderModule>& module() {
             library.resolve("quovanaPDFPageCount", reader.pageCount);
             library.resolve("quovanaPDFPageSize", reader.pageSize);
             library.resolve("quovanaPDFRenderPage", reader.render);
+            library.resolve("quovanaPDFTitle", reader.title);
             library.resolve("quovanaPDFClose", reader.close);
             return reader;
         } catch (const std::exception& error) {
@@ -78,14 +81,26 @@ Size PopplerPDFDocument::pageSize(size_t index) const {
 std::optional<Image> PopplerPDFDocument::imageOfPage(size_t index, double width,
                                                      double scale) const {
     const Size page = pageSize(index);
-    if (page.width <= 0 || page.height <= 0 || width <= 0) return std::nullopt;
-    const int pixelWidth = static_cast<int>(std::lround(width * scale));
-    const int pixelHeight = static_cast<int>(std::lround(width * page.height / page.width * scale));
-    if (pixelWidth <= 0 || pixelHeight <= 0) return std::nullopt;
-    std::vector<uint8_t> rgba(size_t(pixelWidth) * size_t(pixelHeight) * 4);
-    if (!module()->render(handle_, static_cast<int>(index), pixelWidth, pixelHeight, rgba.data()))
+    if (!(page.width > 0 && page.height > 0 && width > 0 && scale > 0)) return std::nullopt;
+    double pixelWidth = width * scale;
+    double pixelHeight = pixelWidth * page.height / page.width;
+    // Checked in floating point, before anything is allocated: a page of 1 x 2,500,000 points
+    // asks for billions of pixels.
+    const double fit = std::min(1.0, double(kMaximumPixelSide) / std::max(pixelWidth, pixelHeight));
+    const int columns =
+        std::clamp(static_cast<int>(std::lround(pixelWidth * fit)), 1, kMaximumPixelSide);
+    const int rows =
+        std::clamp(static_cast<int>(std::lround(pixelHeight * fit)), 1, kMaximumPixelSide);
+    std::vector<uint8_t> rgba(size_t(columns) * size_t(rows) * 4);
+    if (!module()->render(handle_, static_cast<int>(index), columns, rows, rgba.data()))
         return std::nullopt;
-    return Image::withPixels(pixelWidth, pixelHeight, std::move(rgba), scale);
+    return Image::withPixels(columns, rows, std::move(rgba), scale * fit);
+}
+
+std::string PopplerPDFDocument::title() const {
+    std::string text(kMaximumTitleLength, '\0');
+    text.resize(module()->title(handle_, text.data(), text.size()));
+    return text;
 }
 
 } // namespace platform

@@ -12,6 +12,7 @@ namespace platform {
 class PopplerPDFDocument final : public PDFDocument {
 public:
     static constexpr const char* kModuleFileName = "libquovana_pdf.so";
+    static constexpr size_t kMaximumTitleLength = 256;
 
     // Makes it the web views' reader of documents.
     static void install();
@@ -24,6 +25,7 @@ public:
     size_t pageCount() const override;
     Size pageSize(size_t index) const override;
     std::optional<Image> imageOfPage(size_t index, double width, double scale) const override;
+    std::string title() const override;
 
 private:
     explicit PopplerPDFDocument(void* handle) : handle_(handle) {}

@@ -28,9 +28,14 @@ public:
     virtual size_t pageCount() const = 0;
     // In points.
     virtual Size pageSize(size_t index) const = 0;
-    // The page on white, `width` points wide at `scale` pixels a point; none when it cannot be
-    // drawn.
+    // The page on white, `width` points wide at `scale` pixels a point, but never more than
+    // kMaximumPixelSide pixels a side: a larger page is drawn scaled down to fit, its size checked
+    // before any pixel is taken. None when it cannot be drawn.
     virtual std::optional<Image> imageOfPage(size_t index, double width, double scale) const = 0;
+    // The title the document gives itself; empty when it has none.
+    virtual std::string title() const { return {}; }
+
+    static constexpr int kMaximumPixelSide = 4096;
 };
 
 } // namespace platform

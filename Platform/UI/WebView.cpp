@@ -8,11 +8,13 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/DumpText.h"
 #include "Platform/UI/HTMLConverter.h"
-#include "Platform/UI/Label.h"
+#include "Platform/UI/HTMLPage.h"
 #include "Platform/UI/PDFDocument.h"
 #include "Platform/UI/PDFPagesView.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/ScrollViewKey.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "Platform/UI/WebPageText.h"
 #include "Platform/UI/WebViewNavigation.h"
 #include "Platform/UI/WebViewPageSource.h"
 #include "Platform/UI/WebViewUIDelegate.h"
@@ -244,36 +246,78 @@ void WebView::fetch(const std::shared_ptr<WebViewNavigation>& started,
             view->failLoad(*error);
             return;
         }
-        view->showPage(body.value_or(""));
-        view->finishLoad();
+        view->showPage(body.value_or(""), request.url);
+        view->finishLoad(view->shownPageTitle(request.url));
     });
 }
 
 void WebView::clearPage() {
     pageText_.reset();
+    htmlPage_.reset();
+    textPage_.reset();
     failedRequest_.reset();
     if (documentView_) documentView_->removeFromSuperview();
     documentView_.reset();
     if (retryButton_) retryButton_->setHidden(true);
 }
 
-void WebView::showPage(const std::string& body) {
+void WebView::showText(AttributedString text) {
+    pageText_ = std::make_shared<const AttributedString>(text);
+    textPage_ = std::make_shared<const WebPageText>(std::move(text));
+}
+
+namespace {
+
+// A body that opens with markup is a page; anything else shows as the text it is.
+bool looksLikeHTML(const std::string& body) {
+    const size_t first = body.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && body[first] == '<';
+}
+
+} // namespace
+
+void WebView::showPage(const std::string& body, const URL& url) {
     clearPage();
     if (PDFDocument::looksLikePDF(body)) {
         if (auto document = PDFDocument::documentWithData(body)) {
             documentView_ = std::make_shared<PDFPagesView>(std::move(document));
             scrollView_->addSubview(documentView_);
         } else {
-            pageText_ = std::make_shared<const AttributedString>("This document cannot be shown.",
-                                                                 boldText());
+            showText(AttributedString("This document cannot be shown.", boldText()));
         }
+    } else if (!looksLikeHTML(body)) {
+        showText(AttributedString(body));
     } else {
         // Scripts are never run: the converter keeps the text, the blocks and the links only.
         auto text = HTMLConverter::attributedStringWithHTMLString(body);
         pageText_ = std::make_shared<const AttributedString>(text.value_or(AttributedString(body)));
+        std::weak_ptr<WebView> weak = sharedWebView();
+        htmlPage_ = HTMLPage::pageWithHTML(
+            body, {url, tintColor(),
+                   [](const URL& sheet, std::function<void(std::optional<std::string>)> done) {
+                       auto source = installedPageSource();
+                       if (!source) return done(std::nullopt);
+                       source->loadRequest({sheet, {}}, [done](std::optional<std::string> sheetText,
+                                                               std::optional<QVError> error) {
+                           done(error ? std::nullopt : std::move(sheetText));
+                       });
+                   },
+                   [weak] {
+                       if (auto view = weak.lock()) view->setNeedsLayout();
+                   }});
+        if (!htmlPage_) showText(*pageText_);
     }
     scrollView_->setContentOffset({0, -scrollView_->contentInset().top});
     setNeedsLayout();
+}
+
+std::string WebView::shownPageTitle(const URL& url) const {
+    if (htmlPage_) return htmlPage_->title();
+    if (!documentView_) return {};
+    std::string title = documentView_->document()->title();
+    if (!title.empty()) return title;
+    const std::string path(url.path());
+    return path.substr(path.find_last_of('/') + 1);
 }
 
 void WebView::showErrorPage(const WebViewRequest& request, const QVError& error) {
@@ -283,7 +327,7 @@ void WebView::showErrorPage(const WebViewRequest& request, const QVError& error)
     std::string reason = error.localizedDescription();
     if (reason.empty()) reason = "It did not load (error " + std::to_string(error.code) + ").";
     text.append(AttributedString("\n\n" + request.url.absoluteString() + "\n\n" + reason));
-    pageText_ = std::make_shared<const AttributedString>(std::move(text));
+    showText(std::move(text));
     if (!retryButton_) {
         retryButton_ = std::make_shared<Button>(Button::Type::System);
         retryButton_->setTitle("Try Again", ControlState::Normal);
@@ -302,17 +346,15 @@ void WebView::showErrorPage(const WebViewRequest& request, const QVError& error)
     setNeedsLayout();
 }
 
-double WebView::pageTextHeight(double width) const {
-    if (!pageText_ || pageText_->empty()) return 0;
-    Label measure;
-    measure.setNumberOfLines(0);
-    measure.setAttributedText(*pageText_);
-    return measure.sizeThatFits({width, 0}).height;
+double WebView::pageHeight(double width) const {
+    if (htmlPage_) return htmlPage_->heightForWidth(bounds().width());
+    if (!textPage_ || textPage_->text().empty()) return 0;
+    return textPage_->layoutForWidth(width).size.height;
 }
 
 void WebView::layoutPage() {
     const double width = std::max(0.0, bounds().width() - 2 * kPageMargin);
-    double height = pageTextHeight(width);
+    double height = pageHeight(width);
     if (documentView_) {
         const double pages = documentView_->heightForWidth(width);
         documentView_->setFrame({kPageMargin, kPageMargin, width, pages});
@@ -323,7 +365,9 @@ void WebView::layoutPage() {
         retryButton_->setFrame({kPageMargin, kPageMargin + height + 16, fitted.width, 44});
         height += 16 + 44;
     }
-    if (height > 0) scrollView_->setContentSize({bounds().width(), height + 2 * kPageMargin});
+    // The engine's page brings its own margins.
+    const double margins = htmlPage_ ? 0 : 2 * kPageMargin;
+    if (height > 0) scrollView_->setContentSize({bounds().width(), height + margins});
 }
 
 void WebView::layoutSubviews() {
@@ -341,19 +385,27 @@ void WebView::layoutSubviews() {
                            view->simulateLinkTap(*link);
                    });
     scrollView_->addGestureRecognizer(tap);
+    scrollView_->addObserver(ScrollViewKey::ContentOffset, [weak](ScrollView&) {
+        auto view = weak.lock();
+        if (view && view->documentView_) view->documentView_->updateDrawnPages();
+    });
+}
+
+double WebView::pageScroll() const {
+    return scrollView_->contentOffset().y + scrollView_->contentInset().top;
 }
 
 std::optional<URL> WebView::linkAtPoint(Point point) const {
-    if (!pageText_ || pageText_->empty()) return std::nullopt;
     const Rect b = bounds();
-    const double width = std::max(0.0, b.width() - 2 * kPageMargin);
-    Label measure;
-    measure.setNumberOfLines(0);
-    measure.setAttributedText(*pageText_);
-    measure.setFrame({0, 0, width, measure.sizeThatFits({width, 0}).height});
-    const double offset = scrollView_->contentOffset().y + scrollView_->contentInset().top;
-    return measure.linkAtPoint(
-        {point.x - b.minX() - kPageMargin, point.y - b.minY() - kPageMargin + offset});
+    const Point inPage{point.x - b.minX(), point.y - b.minY() + pageScroll()};
+    if (htmlPage_) {
+        // Laid out at this width already, unless the page changed since the last layout pass.
+        htmlPage_->heightForWidth(b.width());
+        return htmlPage_->linkAtPoint(inPage);
+    }
+    if (!textPage_) return std::nullopt;
+    return textPage_->linkAtPoint({inPage.x - kPageMargin, inPage.y - kPageMargin},
+                                  std::max(0.0, b.width() - 2 * kPageMargin));
 }
 
 std::shared_ptr<WebView> WebView::sharedWebView() {

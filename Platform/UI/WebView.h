@@ -18,11 +18,13 @@ namespace platform {
 
 class AttributedString;
 class Button;
+class HTMLPage;
 class PDFPagesView;
 class ScrollView;
 class WebViewNavigation;
 class WebViewPageSource;
 class WebViewUIDelegate;
+class WebPageText;
 
 // What a web view was asked to load: a request, or an HTML string with its base URL.
 struct WebViewLoad {
@@ -102,9 +104,13 @@ public:
     // finish or fail by themselves.
     static void setPageSource(std::shared_ptr<WebViewPageSource> source);
     static std::shared_ptr<WebViewPageSource> pageSource();
-    // The text of the page last fetched, as the drawing shows it: inside kPageMargin, scrolled
-    // with the page. A tap on one of its links follows the link (a link-activated navigation).
+    // The text of the page last fetched (what a screen dump shows of it).
     const std::shared_ptr<const AttributedString>& pageText() const { return pageText_; }
+    // The fetched page as the HTML engine laid it out, filling the web view's width and scrolled
+    // with the page; empty when no engine is installed or it did not take the page.
+    const std::shared_ptr<HTMLPage>& htmlPage() const { return htmlPage_; }
+    // Else the page's text, drawn inside kPageMargin and scrolled with the page.
+    const std::shared_ptr<const WebPageText>& textPage() const { return textPage_; }
     static constexpr double kPageMargin = 16;
     // The link of the drawn page under a point of the web view; none off the links.
     std::optional<URL> linkAtPoint(Point point) const;
@@ -137,12 +143,17 @@ private:
     void decided(const Navigation& navigation, WebViewNavigationActionPolicy policy);
     void start(Navigation navigation);
     void fetch(const std::shared_ptr<WebViewNavigation>& started, const WebViewRequest& request);
-    void showPage(const std::string& body);
+    void showPage(const std::string& body, const URL& url);
+    void showText(AttributedString text);
+    // The title of the page just shown: its own, a document's, else the document's file name.
+    std::string shownPageTitle(const URL& url) const;
     void showErrorPage(const WebViewRequest& request, const QVError& error);
     void clearPage();
     // The page's content size, and where the document and the retry button lie.
     void layoutPage();
-    double pageTextHeight(double width) const;
+    double pageHeight(double width) const;
+    // The page's top in the web view's coordinates, as it scrolls.
+    double pageScroll() const;
 
     std::shared_ptr<ScrollView> scrollView_;
     WebViewBackForwardList backForwardList_;
@@ -150,6 +161,8 @@ private:
     std::optional<URL> url_;
     std::string title_;
     std::shared_ptr<const AttributedString> pageText_;
+    std::shared_ptr<HTMLPage> htmlPage_;
+    std::shared_ptr<const WebPageText> textPage_;
     std::shared_ptr<PDFPagesView> documentView_;
     std::shared_ptr<Button> retryButton_;
     std::optional<WebViewRequest> failedRequest_;

@@ -19,6 +19,7 @@
 #include "Server/Endpoints/QuestionnairePages.h"
 #include "Server/Endpoints/SearchEndpoints.h"
 #include "Server/Endpoints/SettingsEndpoints.h"
+#include "Server/Endpoints/SitePageLayout.h"
 #include "Server/Endpoints/SitePages.h"
 #include "Server/Endpoints/WizardEndpoints.h"
 #include "Server/Media/MediaEndpoints.h"
@@ -348,6 +349,7 @@ void SampleServer::registerRoutes() {
                });
     endpoints_->questionnaire.addRoutes(*http_, origin);
     endpoints_->site.addRoutes(*http_);
+    SitePageLayout::addRoutes(*http_);
     http_->Get(std::string(PushInbox::kPath) + "([0-9a-f]+)",
                [this](const httplib::Request& request, httplib::Response& response) {
                    const std::string token = request.matches[1];

@@ -1,4 +1,5 @@
 #include "Server/Endpoints/ContentEndpoints.h"
+#include "Server/Endpoints/SitePageLayout.h"
 
 #include "Server/Core/ApiError.h"
 #include "Server/Core/ApiRequest.h"
@@ -93,20 +94,9 @@ std::optional<std::string> ContentEndpoints::articlePage(const std::string& uniq
         return value != item->object.end() && value->is_string() ? value->get<std::string>()
                                                                  : std::string();
     };
-    std::string title;
-    for (char c : item->title) {
-        if (c == '<')
-            title += "&lt;";
-        else if (c == '>')
-            title += "&gt;";
-        else if (c == '&')
-            title += "&amp;";
-        else
-            title += c;
-    }
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
-           "</title></head><body><h1>" + title + "</h1><p><i>" + text("source") + "</i></p>" +
-           text("description") + "</body></html>";
+    const std::string title = SitePageLayout::escaped(item->title);
+    return SitePageLayout::page(title, "<p class=\"meta\">" + text("source") + "</p>" +
+                                           text("description"));
 }
 
 void ContentEndpoints::addRoutes(ApiRouter& router) {

@@ -2,6 +2,7 @@
 
 #include "Server/Core/ApiRequest.h"
 #include "Server/Core/ServerContext.h"
+#include "Server/Endpoints/SitePageLayout.h"
 
 #include <httplib.h>
 
@@ -9,27 +10,27 @@ namespace server {
 
 namespace {
 
-constexpr const char* kHTMLType = "text/html; charset=utf-8";
+constexpr const char* kHTMLType = SitePageLayout::kContentType;
 
 std::string page(const std::string& title, const std::string& body) {
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
-           "</title></head><body><h1>" + title + "</h1>" + body + "</body></html>";
+    return SitePageLayout::page(title, body);
 }
 
-std::string loginAltLink(const std::string& origin) {
-    return "<p><a href=\"" + origin + QuestionnairePages::kLoginAltPath +
-           "\">Not you? Sign in with another account</a></p>";
+std::string loginAlt(const std::string& origin) {
+    return SitePageLayout::button(origin + QuestionnairePages::kLoginAltPath,
+                                  "Not you? Sign in with another account", true);
 }
 
 } // namespace
 
 std::string QuestionnairePages::firstStep() const {
     return page("Accreditation questionnaire",
-                "<p>Step 1 of 2. Syndicates are open to accredited investors: confirm that you "
-                "invest on behalf of an institution or meet the professional investor test.</p>"
-                "<p><a href=\"" +
-                    origin_ + kStep2Path + "\">I confirm, continue</a></p>" +
-                    loginAltLink(origin_));
+                "<p class=\"step\">Step 1 of 2</p>"
+                "<p>Syndicates are open to accredited investors: confirm that you invest on "
+                "behalf of an institution or meet the professional investor test.</p>"
+                "<div class=\"actions\">" +
+                    SitePageLayout::button(origin_ + kStep2Path, "I confirm, continue") +
+                    loginAlt(origin_) + "</div>");
 }
 
 std::optional<std::string> QuestionnairePages::lastStep(const std::string& authorization) {
@@ -41,10 +42,11 @@ std::optional<std::string> QuestionnairePages::lastStep(const std::string& autho
     member->accredited = true;
     context_.members.update(*member);
     return page("Accreditation questionnaire",
-                "<p>Step 2 of 2. Thank you: you are now accredited and may ask for access to "
-                "syndicates.</p><p><a href=\"" +
-                    origin_ + kSyndicatesPath + "\">Back to syndicates</a></p>" +
-                    loginAltLink(origin_));
+                "<p class=\"step\">Step 2 of 2</p>"
+                "<p>Thank you: you are now accredited and may ask for access to syndicates.</p>"
+                "<div class=\"actions\">" +
+                    SitePageLayout::button(origin_ + kSyndicatesPath, "Back to syndicates") +
+                    loginAlt(origin_) + "</div>");
 }
 
 void QuestionnairePages::addRoutes(httplib::Server& http, const std::string& origin) {
@@ -56,8 +58,9 @@ void QuestionnairePages::addRoutes(httplib::Server& http, const std::string& ori
         auto done = lastStep(request.get_header_value("Authorization"));
         if (!done) {
             response.status = 401;
-            response.set_content(page("Sign in", "<p>Sign in to answer the questionnaire.</p>" +
-                                                     loginAltLink(origin_)),
+            response.set_content(page("Sign in", "<p>Sign in to answer the questionnaire.</p>"
+                                                 "<div class=\"actions\">" +
+                                                     loginAlt(origin_) + "</div>"),
                                  kHTMLType);
             return;
         }

@@ -1,10 +1,11 @@
 #include "Server/Endpoints/SitePages.h"
 
-#include "Server/Core/ServerContext.h"
-#include "Server/Endpoints/MemberView.h"
-#include "Server/Media/SampleDocument.h"
-
 #include "Server/Core/ApiRequest.h"
+#include "Server/Core/ServerContext.h"
+#include "Server/Core/ServerTime.h"
+#include "Server/Endpoints/MemberView.h"
+#include "Server/Endpoints/SitePageLayout.h"
+#include "Server/Media/SampleDocument.h"
 
 #include <httplib.h>
 
@@ -12,41 +13,53 @@ namespace server {
 
 namespace {
 
-constexpr const char* kSitePageType = "text/html; charset=utf-8";
+constexpr const char* kSitePageType = SitePageLayout::kContentType;
 
 std::string sitePage(const std::string& title, const std::string& body) {
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
-           "</title></head><body><h1>" + title + "</h1>" + body + "</body></html>";
+    return SitePageLayout::page(title, body);
 }
 
 const std::string& aboutPage() {
     static const std::string text = sitePage(
         "About Quovana",
-        "<p>Quovana is a members-only network for institutional investors: pension funds, "
-        "endowments, foundations, family offices and the managers who serve them.</p>"
-        "<p>Members follow the news of their market, find searches and hires, meet at events "
-        "and talk to each other in private chats.</p>"
-        "<p>This is the sample server's copy of the site.</p>");
+        "<p class=\"lead\">Quovana is a members-only network for institutional investors: "
+        "pension funds, endowments, foundations, family offices and the managers who serve "
+        "them.</p>"
+        "<h2>What members do</h2>"
+        "<ul><li>Follow the news of their market.</li>"
+        "<li>Find searches and hires, and the people behind them.</li>"
+        "<li>Meet at events and talk to each other in private chats.</li></ul>"
+        "<p>Membership is by invitation and every member is checked. Read the <a href=\"" +
+            std::string(SitePages::kTermsPath) + "\">terms of use</a> and the <a href=\"" +
+            SitePages::kPrivacyPath +
+            "\">privacy policy</a>.</p>"
+            "<p class=\"meta\">This is the sample server's copy of the site.</p>");
     return text;
 }
 
 const std::string& termsPage() {
-    static const std::string text = sitePage(
-        "Terms of use",
-        "<p>Membership is personal: an account may be used by its member only.</p>"
-        "<ul><li>Be accurate about yourself and your institution.</li>"
-        "<li>Treat what other members share in chats as confidential.</li>"
-        "<li>Nothing on the network is investment advice or an offer of securities.</li></ul>"
-        "<p>We may suspend an account that breaks these terms.</p>");
+    static const std::string text =
+        sitePage("Terms of use",
+                 "<p class=\"lead\">Membership is personal: an account may be used by its member "
+                 "only.</p>"
+                 "<h2>As a member you agree to</h2>"
+                 "<ul><li>Be accurate about yourself and your institution.</li>"
+                 "<li>Treat what other members share in chats as confidential.</li>"
+                 "<li>Remember that nothing on the network is investment advice or an offer of "
+                 "securities.</li></ul>"
+                 "<h2>Suspension</h2>"
+                 "<p>We may suspend an account that breaks these terms.</p>");
     return text;
 }
 
 const std::string& privacyPage() {
     static const std::string text = sitePage(
         "Privacy policy",
-        "<p>We keep what you tell us in your profile, the content you bookmark and the messages "
-        "you send, to run the network for you.</p>"
+        "<p class=\"lead\">We keep what you tell us in your profile, the content you bookmark "
+        "and the messages you send, to run the network for you.</p>"
+        "<h2>What we never do</h2>"
         "<p>We never sell your data. Members see only what you choose to show them.</p>"
+        "<h2>Your rights</h2>"
         "<p>You may ask for a copy of your data, or for your account to be deleted, at any "
         "time.</p>");
     return text;

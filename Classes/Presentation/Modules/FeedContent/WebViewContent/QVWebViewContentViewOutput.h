@@ -2,6 +2,8 @@
 
 #include "Platform/Foundation/QVError.h"
 
+#include <string>
+
 // The events of a page that shows a web address.
 class QVWebViewContentViewOutput {
 public:
@@ -13,4 +15,6 @@ public:
     virtual void didTriggerInitialViewWillAppearEvent() = 0;
     virtual void didFinishLoadWebView() = 0;
     virtual void didFailLoadWebViewWithError(const QVError& error) = 0;
+    // The title of the page or document the web view finished showing (empty when it has none).
+    virtual void didReceivePageTitle(const std::string&) {}
 };

@@ -62,6 +62,12 @@ void QVWebViewContentPresenter::didFinishLoadWebView() {
     if (auto screen = pageView()) screen->hideLoader();
 }
 
+// The page's own title says more than an address's host (a bare "127.0.0.1" over a document).
+void QVWebViewContentPresenter::didReceivePageTitle(const std::string& pageTitle) {
+    if (pageTitle.empty()) return;
+    if (auto screen = pageView()) screen->showTitle(pageTitle);
+}
+
 void QVWebViewContentPresenter::didFailLoadWebViewWithError(const QVError& error) {
     auto screen = pageView();
     if (!screen) return;

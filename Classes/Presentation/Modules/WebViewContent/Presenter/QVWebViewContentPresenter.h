@@ -35,6 +35,7 @@ public:
     void didTriggerInitialViewWillAppearEvent() override {}
     void didFinishLoadWebView() override;
     void didFailLoadWebViewWithError(const QVError& error) override;
+    void didReceivePageTitle(const std::string& pageTitle) override;
     void retryButtonPressed() override { didTriggerRetryEvent(); }
 
     static bool isWebAddress(const platform::URL& url);

@@ -8,6 +8,7 @@
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/NavigationItem.h"
+#include "Platform/UI/WebView.h"
 
 void QVWebViewContentViewController::viewDidLoad() {
     QVBaseViewController::viewDidLoad();
@@ -79,8 +80,10 @@ void QVWebViewContentViewController::hideLoader() {
 }
 
 void QVWebViewContentViewController::webViewContainerDidFinishLoadingSource(
-    QVWebViewContainerView&) {
-    if (output) output->didFinishLoadWebView();
+    QVWebViewContainerView& container) {
+    if (!output) return;
+    output->didFinishLoadWebView();
+    output->didReceivePageTitle(container.webView()->title());
 }
 
 void QVWebViewContentViewController::webViewContainerDidFailLoadingSourceWithError(

@@ -24,6 +24,7 @@
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/URL.h"
+#include "Platform/HTML/LitehtmlPage.h"
 #include "Platform/Net/HTTPClient.h"
 #include "Platform/Net/HTTPRequest.h"
 #include "Platform/Net/HTTPResponse.h"
@@ -183,8 +184,14 @@ public:
 // The questionnaire's pages come from the sample server while the test runs.
 class SyndicatePageWithSite : public SyndicatePage {
 protected:
-    SyndicatePageWithSite() { platform::WebView::setPageSource(std::make_shared<SitePages>()); }
-    ~SyndicatePageWithSite() override { platform::WebView::setPageSource(nullptr); }
+    SyndicatePageWithSite() {
+        platform::WebView::setPageSource(std::make_shared<SitePages>());
+        platform::LitehtmlPage::install();
+    }
+    ~SyndicatePageWithSite() override {
+        platform::WebView::setPageSource(nullptr);
+        platform::HTMLPage::setOpener(nullptr);
+    }
 
     // The member the fixture signed in, as the sample server keeps them.
     server::MemberRecord member() {

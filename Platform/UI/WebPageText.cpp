@@ -1,0 +1,59 @@
+#include "Platform/UI/WebPageText.h"
+
+#include "Platform/UI/LineBreakMode.h"
+#include "Platform/UI/TextMeasurer.h"
+
+namespace platform {
+
+namespace {
+
+// The text cut at a character boundary within the bound, its attributes kept.
+AttributedString cutToBound(const AttributedString& text) {
+    const std::string& whole = text.string();
+    size_t end = WebPageText::kMaximumLength;
+    while (end > 0 && (static_cast<unsigned char>(whole[end]) & 0xC0) == 0x80)
+        --end;
+    size_t units = 0;
+    for (size_t index = 0; index < end; ++index) {
+        const auto byte = static_cast<unsigned char>(whole[index]);
+        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+    }
+    AttributedString shown(whole.substr(0, end));
+    for (const auto& run : text.runs()) {
+        if (run.range.location >= units) break;
+        shown.setAttributes(run.attributes, run.range);
+    }
+    shown.append(AttributedString(WebPageText::kCutNote));
+    return shown;
+}
+
+} // namespace
+
+WebPageText::WebPageText(AttributedString text)
+    : text_(text.string().size() > kMaximumLength ? cutToBound(text) : std::move(text)) {}
+
+const TextLayout& WebPageText::layoutForWidth(double width) const {
+    if (laidOutWidth_ != width) {
+        layout_ = TextMeasurer::layout(text_, font_, {width, 0}, 0, LineBreakMode::WordWrap);
+        laidOutWidth_ = width;
+    }
+    return layout_;
+}
+
+std::optional<URL> WebPageText::linkAtPoint(Point point, double width) const {
+    double top = 0;
+    for (const TextLine& line : layoutForWidth(width).lines) {
+        if (point.y >= top && point.y < top + line.height) {
+            if (point.x < 0 || point.x >= line.width) return std::nullopt;
+            std::optional<size_t> found;
+            for (const TextLine::Cluster& cluster : line.clusters)
+                if (cluster.x <= point.x) found = cluster.index;
+            if (!found) return std::nullopt;
+            return text_.attributesAtIndex(*found).link;
+        }
+        top += line.height;
+    }
+    return std::nullopt;
+}
+
+} // namespace platform
