@@ -17,6 +17,7 @@
 #include "Platform/UI/WebPageText.h"
 #include "Platform/UI/WebView.h"
 #include "Server/Core/SampleServer.h"
+#include "Server/Core/ServerContext.h"
 #include "tests/Classes/Presentation/Modules/Settings/SettingsFixture.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
 #include "tests/support/LoopbackServer.h"
@@ -212,9 +213,13 @@ TEST_F(WebPageEngine, ADocumentsTitleOrElseItsFileNameIsTheBarsTitle) {
         std::string address;
         std::string title;
     };
-    for (const Case& c :
-         {Case{sampleServer->origin() + "/documents/syndicate_0001/term-sheet.pdf", ": term sheet"},
-          Case{site.baseURL() + "files/report.pdf", "report.pdf"}}) {
+    // The syndicate's document opens for a member with access, through the link signed for him.
+    const std::string document = "/documents/syndicate_0001/term-sheet.pdf";
+    const std::string signedDocument =
+        sampleServer->origin() + document +
+        sampleServer->context().documentLinks.query(member()->uniqueID.value_or(""), document);
+    for (const Case& c : {Case{signedDocument, ": term sheet"},
+                          Case{site.baseURL() + "files/report.pdf", "report.pdf"}}) {
         SCOPED_TRACE(c.address);
         auto page = openWebPage(c.address);
         auto web = webViewOf(page);
