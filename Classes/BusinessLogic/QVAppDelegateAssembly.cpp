@@ -35,9 +35,9 @@ std::shared_ptr<QVApplicationConfigurator> QVAppDelegateAssembly::applicationCon
           [this](auto& c) {
               c.bookmarkPushActionHandler = services_->bookmarkPushActionHandler();
           }},
-         {"discussPushActionHandler", [this](auto& c) {
-              c.discussPushActionHandler = services_->discussPushActionHandler();
-          }}});
+         {"discussPushActionHandler",
+          [this](auto& c) { c.discussPushActionHandler = services_->discussPushActionHandler(); }},
+         {"sessionStorage", [this](auto& c) { c.sessionStorage = services_->sessionStorage(); }}});
 }
 
 std::shared_ptr<QVApplicationURLHandler> QVAppDelegateAssembly::applicationURLHandler() {

@@ -1,10 +1,12 @@
 #include "Classes/BusinessLogic/QVApplicationConfigurator.h"
 
+#include "Classes/BusinessLogic/Requests/Headers/QVBaseRequestHeaders.h"
 #include "Classes/BusinessLogic/Services/ApplicationStateListener/QVApplicationStateListenerService.h"
 #include "Classes/BusinessLogic/Services/BookmarkPushActionHandler/QVBookmarkPushActionHandlerService.h"
 #include "Classes/BusinessLogic/Services/DiscussPushActionHandler/QVDiscussPushActionHandlerService.h"
 #include "Classes/BusinessLogic/Services/LinkService/QVLinkService.h"
 #include "Classes/BusinessLogic/Services/PushNotifications/QVPushNotificationsService.h"
+#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorage.h"
 #include "Classes/Core/Requests/QVFeedbackMailOutbox.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Core/Utils/QVBuildSettings/QVBuildSettings.h"
@@ -30,7 +32,10 @@ bool QVApplicationConfigurator::configureApplicationWithLaunchOptions(
     // Links in texts (a chat message's web, mail and phone addresses) open in their applications.
     platform::TextView::setLinkOpener(
         [](const platform::URL& url) { platform::Application::shared()->openURL(url); });
-    QVFeedbackMailOutbox::install();
+    QVFeedbackMailOutbox::install([storage = sessionStorage]() -> std::optional<std::string> {
+        auto headers = storage ? storage->defaultHeaders() : nullptr;
+        return headers ? headers->token : std::nullopt;
+    });
     return true;
 }
 

@@ -12,6 +12,7 @@ class QVBookmarkPushActionHandlerService;
 class QVDiscussPushActionHandlerService;
 class QVLinkService;
 class QVPushNotificationsService;
+class QVSessionStorage;
 
 // The store file that remembers which address-book contacts were uploaded for which member.
 inline constexpr const char* kQVCoreDataStoreName = "Quovana.sqlite";
@@ -24,6 +25,8 @@ public:
     std::shared_ptr<QVApplicationStateListenerService> applicationStateListener;
     std::shared_ptr<QVBookmarkPushActionHandlerService> bookmarkPushActionHandler;
     std::shared_ptr<QVDiscussPushActionHandlerService> discussPushActionHandler;
+    // The feedback mail carries the signed-in member's session.
+    std::shared_ptr<QVSessionStorage> sessionStorage;
 
     bool configureApplicationWithLaunchOptions(platform::Application& application,
                                                const platform::LaunchOptions& launchOptions);
