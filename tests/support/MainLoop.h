@@ -7,6 +7,7 @@
 #include <functional>
 #include <source_location>
 #include <string>
+#include <utility>
 
 namespace qvtest {
 
@@ -23,33 +24,40 @@ inline std::function<std::string()>& waitWitness() {
 }
 
 // The end of a wait: true when its condition held in time. In an assertion, one that ran out says
-// what it awaited (where, and for how long) and what it saw instead.
+// what it awaited (where, and for how long) and what it saw instead. The witness is asked only
+// then, so a wait that is meant to run out changes nothing on screen.
 class WaitOutcome {
 public:
     static WaitOutcome met() { return WaitOutcome(); }
     // `seen` empty: the witness's account, or what the main queue held.
-    static WaitOutcome ranOut(const std::string& awaited, std::string seen = {}) {
-        if (seen.empty() && waitWitness()) seen = waitWitness()();
-        if (seen.empty())
-            seen = platform::RunLoop::main().hasQueuedBlocks()
-                       ? "the main queue still held blocks"
-                       : "an empty main queue, nothing left to run";
+    static WaitOutcome ranOut(std::string awaited, std::string seen = {}) {
         WaitOutcome outcome;
         outcome.met_ = false;
-        outcome.report_ = "waited in vain for " + awaited + "; saw instead:\n" + seen;
+        outcome.awaited_ = std::move(awaited);
+        outcome.seen_ = std::move(seen);
         return outcome;
     }
     operator bool() const { return met_; }
     operator testing::AssertionResult() const {
         if (met_) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << report_;
+        return testing::AssertionFailure() << report();
     }
-    const std::string& report() const { return report_; }
+    std::string report() const {
+        if (met_) return {};
+        std::string seen = seen_;
+        if (seen.empty() && waitWitness()) seen = waitWitness()();
+        if (seen.empty())
+            seen = platform::RunLoop::main().hasQueuedBlocks()
+                       ? "the main queue still held blocks"
+                       : "an empty main queue, nothing left to run";
+        return "waited in vain for " + awaited_ + "; saw instead:\n" + seen;
+    }
 
 private:
     WaitOutcome() = default;
     bool met_ = true;
-    std::string report_;
+    std::string awaited_;
+    std::string seen_;
 };
 
 inline std::string awaitedAt(const std::string& what, double seconds,
