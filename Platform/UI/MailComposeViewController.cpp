@@ -78,9 +78,7 @@ void MailComposeViewController::send() {
         didSend(std::nullopt);
         return;
     }
-    sending_ = true;
-    sendButton_->setEnabled(false);
-    titleLabel_->setText("Sending…");
+    setSending(true);
     std::weak_ptr<MailComposeViewController> weak =
         std::static_pointer_cast<MailComposeViewController>(shared_from_this());
     outbox(mail_, [weak](std::optional<std::string> problem) {
@@ -88,11 +86,20 @@ void MailComposeViewController::send() {
     });
 }
 
+// While the outbox has the mail, neither button answers: what was written is either taken or
+// still here to send again.
+void MailComposeViewController::setSending(bool sending) {
+    sending_ = sending;
+    for (const auto& button : {sendButton_, cancelButton_})
+        if (button) button->setEnabled(!sending);
+    if (titleLabel_)
+        titleLabel_->setText(sending ? "Sending…"
+                                     : (mail_.subject.empty() ? "New Message" : mail_.subject));
+}
+
 void MailComposeViewController::didSend(const std::optional<std::string>& problem) {
-    sending_ = false;
+    setSending(false);
     if (problem) {
-        sendButton_->setEnabled(true);
-        titleLabel_->setText(mail_.subject.empty() ? "New Message" : mail_.subject);
         showAlert(std::static_pointer_cast<ViewController>(shared_from_this()), "Message Not Sent",
                   *problem);
         return;
@@ -117,7 +124,7 @@ void MailComposeViewController::showAlert(const std::shared_ptr<ViewController>&
 }
 
 void MailComposeViewController::cancel() {
-    if (finished_) return;
+    if (finished_ || sending_) return;
     finished_ = true;
     dismissViewControllerAnimated(true);
 }
@@ -128,7 +135,7 @@ void MailComposeViewController::viewDidLoad() {
     titleLabel_ = composerLabel(17);
     titleLabel_->setFont(Font::systemFontOfSize(17, FontWeight::Semibold));
     titleLabel_->setTextAlignment(TextAlignment::Center);
-    titleLabel_->setText(mail_.subject.empty() ? "New Message" : mail_.subject);
+    setSending(false);
     recipientsLabel_ = composerLabel();
     recipientsLabel_->setText("To: " + joinedNames(mail_.toRecipients));
     subjectLabel_ = composerLabel();

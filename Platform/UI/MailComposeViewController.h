@@ -67,6 +67,7 @@ public:
     void viewDidLayoutSubviews() override;
 
 private:
+    void setSending(bool sending);
     void didSend(const std::optional<std::string>& problem);
     void showAlert(const std::shared_ptr<ViewController>& presenter, const std::string& title,
                    const std::string& message);

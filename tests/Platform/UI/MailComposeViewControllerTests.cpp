@@ -115,6 +115,7 @@ TEST_F(MailComposerTest, WhatIsTypedIsSentAndTheMemberIsToldSo) {
     EXPECT_EQ(outbox[0].messageBody, "The fee\nVersion: 1");
     EXPECT_EQ(outbox[0].attachmentFileNames, std::vector<std::string>{"qv_log.zip"});
     EXPECT_FALSE(composer->sendButton()->isEnabled()) << "a second tap would send it twice";
+    EXPECT_FALSE(composer->cancelButton()->isEnabled()) << "a refusal would find no composer";
     EXPECT_TRUE(MailComposeViewController::sentMails().empty());
     answer(std::nullopt);
     EXPECT_EQ(MailComposeViewController::sentMails().size(), 1u);
