@@ -16,7 +16,7 @@ constexpr double kSheetCornerRadius = 13;
 constexpr double kCancelHeight = 57;
 constexpr double kTileSize = 72;
 constexpr int kTilesPerRow = 4;
-constexpr Color kSheetTint = Color::fromRGB(0, 0.478, 1);
+constexpr Color kSheetTint = Color::fromRGB(0, 122, 255);
 
 std::vector<ActivityViewController::PerformedActivity>& performedRecord() {
     static std::vector<ActivityViewController::PerformedActivity> shared;
