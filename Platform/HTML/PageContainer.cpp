@@ -19,7 +19,8 @@ constexpr int kDefaultFontSize = 17;
 constexpr int kViewportHeight = 667;
 
 Color colorOf(const litehtml::web_color& color) {
-    return Color::fromRGB(color.red, color.green, color.blue, color.alpha / 255.0);
+    return Color::fromClampedFractions(color.red / 255.0, color.green / 255.0, color.blue / 255.0,
+                                       color.alpha / 255.0);
 }
 
 Rect rectOf(const litehtml::position& position) {
