@@ -263,7 +263,7 @@ private:
                 item(identifier("event", n), "EVENT", "institutional-investor-event", name);
             int64_t start =
                 at(2025, 9, 2, n % 2 ? 9 : 18, n % 2 ? 0 : 30) + int64_t(n) * 12 * 86400 * 1000000;
-            entry.imageURL = media("logo", entry.uniqueID);
+            entry.imageURL = media("poster", entry.uniqueID);
             bool premium = n % 3 == 0;
             std::string about = "A " + std::string(premium ? "closed-door" : "members'") +
                                 " gathering in " + place + " on " + random.pick(kThemes) +
@@ -368,15 +368,21 @@ private:
         const std::vector<std::string> roles = {"Chief Investment Officers", "Trustees",
                                                 "Portfolio Managers", "Rising Stars"};
         for (size_t n = 1; n <= 12; ++n) {
+            // A month apart, the newest a fortnight before the world's day; each names the year
+            // it was published in.
+            int64_t published = at(2025, 6, 14) - int64_t(n - 1) * 30 * 86400 * 1000000;
+            const std::string year = ServerTime::dateText(published).substr(0, 4);
+            const std::string& role = roles[(n + n / 8) % roles.size()];
+            const std::string& asset = kAssetClasses[n % kAssetClasses.size()];
             // The role moves on after the eighth, so no two rankings share a title.
-            std::string name = "Top 10 " + roles[(n + n / 8) % roles.size()] + " in " +
-                               capitalized(kAssetClasses[n % kAssetClasses.size()]) + " " +
-                               std::to_string(2024 + n % 2);
+            std::string name = "Top 10 " + role + " in " + capitalized(asset) + " " + year;
             ContentItem entry = item(identifier("catalogue", n), "RANKING", "rankings", name);
             entry.imageURL = media("cover", entry.uniqueID);
-            int64_t published = at(2024 + int(n % 2), 3 + int(n % 8), 12);
-            std::string brief = "Ten people who shaped " + kAssetClasses[n % kAssetClasses.size()] +
-                                " allocation this year, chosen by their peers.";
+            std::string brief =
+                "Ten people who shaped " + asset + " allocation this year, chosen by their peers.";
+            std::string description = "Members nominated " + platform::lowercasedASCII(role) +
+                                      " whose " + asset + " programmes stood out in " + year +
+                                      "; a panel of past honourees chose the ten.";
             nlohmann::json listed = nlohmann::json::array();
             for (size_t rank = 1; rank <= 10; ++rank) {
                 // Skip the concierge, at index 0.
@@ -395,7 +401,7 @@ private:
             }
             nlohmann::json object = base(entry, published);
             object["name"] = name;
-            object["description"] = name;
+            object["description"] = description;
             object["brief_description"] = brief;
             object["published"] = ServerTime::dateText(published);
             object["image"] = entry.imageURL;
