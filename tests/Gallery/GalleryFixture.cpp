@@ -25,10 +25,13 @@
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButton.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/ImageLoader.h"
+#include "Platform/UI/ImageView.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/Layer.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ScreenDump.h"
@@ -65,9 +68,13 @@ std::filesystem::path galleryFolder() {
 constexpr double kContentWait = 10;
 // The notifications prompt comes a moment after the tab bar.
 constexpr double kPromptWait = 5;
+// A picture named so shows the screen of the picture named without it, scrolled.
+constexpr std::string_view kScrolled = "-scrolled";
 
 bool shows(const platform::View& view) {
-    return !view.isHidden() && view.alpha() > 0.05;
+    // A view scaled down to nothing, as a button that pops in starts, shows nothing either.
+    const auto scale = view.layer()->presentedValueForKeyPath("transform.scale");
+    return !view.isHidden() && view.alpha() > 0.05 && scale.value_or(1) > 0.05;
 }
 
 bool visitShown(const std::shared_ptr<platform::View>& view,
@@ -132,18 +139,32 @@ GalleryFixture::~GalleryFixture() {
     unsetenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable);
 }
 
-// A spinner turning, a picture on its way or a list still moving somewhere on the screen.
 bool GalleryFixture::loading() const {
-    if (platform::ImageLoader::shared().downloadsUnderWay() > 0) return true;
-    return find<platform::View>([](const platform::View& view) {
-               if (auto spinner = dynamic_cast<const platform::ActivityIndicatorView*>(&view))
-                   return spinner->isAnimating();
-               if (auto loader = dynamic_cast<const KVBLoaderView*>(&view))
-                   return loader->isAnimating();
-               if (auto list = dynamic_cast<const platform::ScrollView*>(&view))
-                   return list->isDragging() || list->isDecelerating();
-               return false;
-           }) != nullptr;
+    return stillLoading().has_value();
+}
+
+std::optional<std::string> GalleryFixture::stillLoading() const {
+    if (const auto downloads = platform::ImageLoader::shared().downloadsUnderWay())
+        return std::to_string(downloads) + " pictures on their way";
+    const auto busy = find<platform::View>([](const platform::View& view) {
+        if (auto spinner = dynamic_cast<const platform::ActivityIndicatorView*>(&view))
+            return spinner->isAnimating();
+        if (auto loader = dynamic_cast<const KVBLoaderView*>(&view)) return loader->isAnimating();
+        if (auto list = dynamic_cast<const platform::ScrollView*>(&view))
+            return list->isDragging() || list->isDecelerating();
+        return false;
+    });
+    if (busy) return busy->describe();
+    return std::nullopt;
+}
+
+// The picture's pixels below the status bar, whose clock moves on its own.
+std::vector<uint32_t> GalleryFixture::belowTheStatusBar(const platform::PixelBuffer& screen) {
+    const auto bar = platform::Application::shared()->statusBarFrame();
+    const int skipped = std::clamp(
+        static_cast<int>(bar.maxY() * platform::Screen::mainScreen()->scale()), 0, screen.height());
+    const auto* from = screen.data() + static_cast<size_t>(skipped) * screen.width();
+    return {from, screen.data() + static_cast<size_t>(screen.height()) * screen.width()};
 }
 
 // A list of most of the screen's height with no row in sight and no placeholder saying why.
@@ -164,45 +185,82 @@ void GalleryFixture::picture(const std::string& name) {
     qvtest::runMainLoopUntil([&] { return !loading() && !blankList(); }, kContentWait);
     settle();
     if (auto list = blankList()) ADD_FAILURE() << name << ".png: a blank list " << list->describe();
+    if (auto what = stillLoading())
+        ADD_FAILURE() << name << ".png: drawn while still loading: " << *what;
     const auto screen = platform::ScreenRenderer::renderScreen();
     const auto png = screen.pngData();
     ASSERT_TRUE(png) << name << ": the screen was not drawn";
     std::ofstream(galleryFolder() / (name + ".png"), std::ios::binary) << *png;
+    const auto below = belowTheStatusBar(screen);
+    if (name.ends_with(kScrolled)) {
+        const auto unscrolled =
+            shownBelowTheStatusBar_.find(name.substr(0, name.size() - kScrolled.size()));
+        if (unscrolled != shownBelowTheStatusBar_.end() && unscrolled->second == below)
+            ADD_FAILURE() << name << ".png: the same picture as " << unscrolled->first
+                          << ".png: the screen did not scroll";
+    }
+    shownBelowTheStatusBar_[name] = below;
     for (const auto& fault : PictureReview::faults())
         ADD_FAILURE() << name << ".png: " << fault;
-    for (const auto& button : faintBarButtons(screen))
-        ADD_FAILURE() << name << ".png: a bar button that hardly shows against what lies behind it "
+    for (const auto& button : faintButtons(screen))
+        ADD_FAILURE() << name << ".png: a button that hardly stands out from what lies behind it "
                       << button->describe();
 }
 
-// A bar button whose icon or title differs little in colour from the bar or picture around it.
-std::vector<std::shared_ptr<platform::BarButton>>
-GalleryFixture::faintBarButtons(const platform::PixelBuffer& screen) const {
-    std::vector<std::shared_ptr<platform::BarButton>> faint;
-    const auto device = platform::Screen::mainScreen();
-    const double scale = device->scale();
-    const double middle = device->bounds().midX();
+// A button whose title or picture differs little in colour from what lies around it: its own
+// fill, the bar it sits on or the picture behind it.
+std::vector<std::shared_ptr<platform::Button>>
+GalleryFixture::faintButtons(const platform::PixelBuffer& screen) const {
+    std::vector<std::shared_ptr<platform::Button>> faint;
+    const double scale = platform::Screen::mainScreen()->scale();
     const auto pixel = [&](double x, double y) {
         const int px = std::clamp(static_cast<int>(x * scale), 0, screen.width() - 1);
         const int py = std::clamp(static_cast<int>(y * scale), 0, screen.height() - 1);
         return screen.rgbaAt(px, py);
     };
+    const auto difference = [](const std::array<uint8_t, 4>& a, const std::array<uint8_t, 4>& b) {
+        int sum = 0;
+        for (int channel = 0; channel < 3; ++channel)
+            sum += std::abs(a[channel] - b[channel]);
+        return sum;
+    };
     visitVisibleViews([&](const std::shared_ptr<platform::View>& view) {
-        auto button = std::dynamic_pointer_cast<platform::BarButton>(view);
+        auto button = std::dynamic_pointer_cast<platform::Button>(view);
         if (!button || !button->isEnabled()) return false;
-        const auto frame = button->convertRectToView(button->bounds(), nullptr);
-        // Beside the button, on the side towards the bar's middle.
-        const double besideX = frame.midX() < middle ? frame.maxX() + 6 : frame.minX() - 6;
-        const auto around = pixel(besideX, frame.midY());
-        int strongest = 0;
-        for (double y = frame.minY(); y < frame.maxY(); y += 0.5)
-            for (double x = frame.minX(); x < frame.maxX(); x += 0.5) {
-                const auto ink = pixel(x, y);
-                int difference = 0;
-                for (int channel = 0; channel < 3; ++channel)
-                    difference += std::abs(ink[channel] - around[channel]);
-                strongest = std::max(strongest, difference);
+        // Where the title and the picture are drawn; the whole button when it draws them itself.
+        std::optional<platform::Rect> content;
+        const auto add = [&](const platform::View& part) {
+            if (!shows(part)) return;
+            const auto rect = part.convertRectToView(part.bounds(), nullptr);
+            content = content ? content->unionWith(rect) : rect;
+        };
+        if (const auto& title = button->titleLabel(); title && !title->text().empty()) add(*title);
+        if (const auto& image = button->imageView(); image && image->image()) add(*image);
+        const auto drawn = content.value_or(button->convertRectToView(button->bounds(), nullptr));
+        // Only what shows: a button on another page of a pager or beyond a list's edge is not
+        // looked at.
+        auto ink = drawn;
+        for (auto holder = button->superview(); holder; holder = holder->superview())
+            if (holder->clipsToBounds() || !holder->superview())
+                ink = ink.intersection(holder->convertRectToView(holder->bounds(), nullptr));
+        if (ink.isEmpty() || ink.width() * ink.height() < drawn.width() * drawn.height() / 2)
+            return false;
+        // Around it, the colour most like the others.
+        const std::array<std::array<uint8_t, 4>, 4> around = {
+            pixel(ink.minX() - 3, ink.midY()), pixel(ink.maxX() + 3, ink.midY()),
+            pixel(ink.midX(), ink.minY() - 3), pixel(ink.midX(), ink.maxY() + 3)};
+        const auto ground = *std::min_element(around.begin(), around.end(), [&](auto& a, auto& b) {
+            int fromA = 0, fromB = 0;
+            for (const auto& other : around) {
+                fromA += difference(a, other);
+                fromB += difference(b, other);
             }
+            return fromA < fromB;
+        });
+        int strongest = 0;
+        for (double y = ink.minY(); y < ink.maxY(); y += 0.5)
+            for (double x = ink.minX(); x < ink.maxX(); x += 0.5)
+                strongest = std::max(strongest, difference(pixel(x, y), ground));
         if (strongest < kFaintDifference) faint.push_back(button);
         return false;
     });

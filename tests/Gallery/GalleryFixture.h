@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,7 @@ namespace server {
 class SampleServer;
 }
 namespace platform {
-class BarButton;
+class Button;
 class Label;
 class PixelBuffer;
 class ScrollView;
@@ -91,17 +94,23 @@ protected:
 
     // A spinner turning, a picture on its way or a list still moving somewhere on the screen.
     bool loading() const;
+    // What is still loading, as above; empty when nothing is.
+    std::optional<std::string> stillLoading() const;
 
 private:
     // The sum of the colour channels' differences below which ink does not stand out.
     static constexpr int kFaintDifference = 150;
 
-    std::vector<std::shared_ptr<platform::BarButton>>
-    faintBarButtons(const platform::PixelBuffer& screen) const;
+    std::vector<std::shared_ptr<platform::Button>>
+    faintButtons(const platform::PixelBuffer& screen) const;
+    static std::vector<uint32_t> belowTheStatusBar(const platform::PixelBuffer& screen);
     void closeNotificationsPrompt();
     std::shared_ptr<platform::ScrollView> blankList() const;
     void visitVisibleViews(
         const std::function<bool(const std::shared_ptr<platform::View>&)>& visit) const;
+
+    // The pictures drawn so far by name, below the status bar.
+    std::map<std::string, std::vector<uint32_t>> shownBelowTheStatusBar_;
 };
 
 } // namespace gallerytest

@@ -1,5 +1,6 @@
 #include "tests/Gallery/PictureReview.h"
 
+#include "Platform/Device/Application.h"
 #include "Platform/UI/AlertView.h"
 #include "Platform/UI/Control.h"
 #include "Platform/UI/ImageView.h"
@@ -71,10 +72,18 @@ bool isBar(const View& view) {
            dynamic_cast<const platform::AlertView*>(&view);
 }
 
+std::string named(const View& view) {
+    return view.describe().substr(0, 80);
+}
+
 class Walk {
 public:
     std::vector<Drawn> drawn;
     std::vector<std::string> faults;
+    // The status bar's frame on screen while it shows.
+    std::optional<Rect> statusBar;
+    // The window being walked lies above the screens: a banner, a snack bar, an alert.
+    bool aboveScreens = false;
 
     void visit(const View& view, double alpha, const Rect& clip) {
         if (view.isHidden()) return;
@@ -83,11 +92,18 @@ public:
         const Rect frame = onScreen(view, view.bounds());
         const Rect shown = frame.intersection(clip);
         const auto background = view.backgroundColor();
-        if (!shown.isEmpty() &&
-            (isBar(view) || (background && background->alpha * alpha >= kOpaque)))
-            drawn.push_back({nullptr, shown});
+        const bool opaque = isBar(view) || (background && background->alpha * alpha >= kOpaque);
+        if (!shown.isEmpty() && opaque) drawn.push_back({nullptr, shown});
+        // A bar's backing reaches up behind the status bar.
+        if (auto bar = dynamic_cast<const platform::NavigationBar*>(&view); bar && isBar(*bar))
+            drawn.push_back(
+                {nullptr, onScreen(*bar->backgroundView(), bar->backgroundView()->bounds())
+                              .intersection(clip)});
         if (auto label = dynamic_cast<const platform::Label*>(&view))
             visitLabel(*label, alpha, clip);
+        if (statusBar && aboveScreens && background && background->alpha * alpha >= kOpaque &&
+            !shown.intersection(*statusBar).isEmpty())
+            faults.push_back("the status bar drawn over " + named(view));
         const Rect inner = view.clipsToBounds() ? shown : clip;
         if (view.clipsToBounds() && inner.isEmpty()) return;
         for (const auto& subview : view.subviews())
@@ -100,8 +116,15 @@ private:
         const Rect text = onScreen(label, textRect(label)).intersection(clip);
         if (text.isEmpty()) return;
         drawn.push_back({&label, text});
-        if (label.numberOfLines() == 1 && label.textLayout().truncated && hasRoom(label))
+        const auto layout = label.textLayout();
+        if (label.numberOfLines() == 1 && layout.truncated && hasRoom(label))
             faults.push_back("cut short although its container has room: " + quoted(label.text()));
+        // Lines the label may show but has no height for; not the last line its limit allows.
+        if (label.numberOfLines() != 1 && layout.truncated &&
+            label.bounds().height() + 0.5 <
+                label.textRectForBounds({0, 0, label.bounds().width(), 0}, label.numberOfLines())
+                    .height())
+            faults.push_back("several lines cut short: " + quoted(label.text()));
     }
 
     // The width free of a view's siblings on its line, in its superview, beyond its own.
@@ -159,6 +182,23 @@ void findTextOverText(const std::vector<Drawn>& drawn, std::vector<std::string>&
                 faults.push_back("text over text: " + quoted(drawn[i].label->text()) + " and " +
                                  quoted(drawn[j].label->text()));
         }
+    }
+}
+
+// A text in the status bar's place with nothing opaque drawn over it there: the status bar's
+// text lands on it.
+void findTextUnderTheStatusBar(const std::vector<Drawn>& drawn, const Rect& statusBar,
+                               std::vector<std::string>& faults) {
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (!drawn[i].label) continue;
+        const Rect under = drawn[i].rect.intersection(statusBar);
+        if (under.isEmpty() || under.width() < kTouch || under.height() < kTouch) continue;
+        const bool hidden = std::any_of(
+            drawn.begin() + static_cast<ptrdiff_t>(i) + 1, drawn.end(), [&](const Drawn& cover) {
+                return !cover.label && cover.rect.intersection(under) == under;
+            });
+        if (!hidden)
+            faults.push_back("text under the status bar: " + quoted(drawn[i].label->text()));
     }
 }
 
@@ -225,9 +265,14 @@ void findBlankBands(const View& window, const View& view, double bar,
 std::vector<std::string> PictureReview::faults() {
     platform::WindowStack::shared().layoutVisibleWindows();
     Walk walk;
-    for (const auto& window : platform::WindowStack::shared().windows())
+    const auto application = platform::Application::shared();
+    if (!application->isStatusBarHidden()) walk.statusBar = application->statusBarFrame();
+    for (const auto& window : platform::WindowStack::shared().windows()) {
+        walk.aboveScreens = window->windowLevel() > platform::Window::kLevelNormal;
         walk.visit(*window, 1, onScreen(*window, window->bounds()));
+    }
     findTextOverText(walk.drawn, walk.faults);
+    if (walk.statusBar) findTextUnderTheStatusBar(walk.drawn, *walk.statusBar, walk.faults);
     for (const auto& window : platform::WindowStack::shared().windows()) {
         if (window->isHidden()) continue;
         if (auto bar = barBottom(*window)) findBlankBands(*window, *window, *bar, walk.faults);
