@@ -1,16 +1,21 @@
 #include "tests/Gallery/GalleryFixture.h"
 
 #include "App/Pages/NetWebPageSource.h"
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/TabBar/View/PushNotificationsPopup/QVPushNotificationsPopup.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/QVAppDelegate.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewCellItemProtocol.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Platform/Device/Application.h"
 #include "Platform/Device/Screen.h"
 #include "Platform/Drawing/AlertLayout.h"
@@ -29,6 +34,7 @@
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/ImageLoader.h"
 #include "Platform/UI/ImageView.h"
+#include "Platform/UI/IndexPath.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Layer.h"
@@ -39,6 +45,8 @@
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarController.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/TableViewScrollPosition.h"
 #include "Platform/UI/TextInput.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewController.h"
@@ -231,18 +239,18 @@ GalleryFixture::faintButtons(const platform::PixelBuffer& screen) const {
         std::optional<platform::Rect> content;
         const auto add = [&](const platform::View& part) {
             if (!shows(part)) return;
-            const auto rect = part.convertRectToView(part.bounds(), nullptr);
+            const auto rect = PictureReview::onScreen(part, part.bounds());
             content = content ? content->unionWith(rect) : rect;
         };
         if (const auto& title = button->titleLabel(); title && !title->text().empty()) add(*title);
         if (const auto& image = button->imageView(); image && image->image()) add(*image);
-        const auto drawn = content.value_or(button->convertRectToView(button->bounds(), nullptr));
+        const auto drawn = content.value_or(PictureReview::onScreen(*button, button->bounds()));
         // Only what shows: a button on another page of a pager or beyond a list's edge is not
         // looked at.
         auto ink = drawn;
         for (auto holder = button->superview(); holder; holder = holder->superview())
             if (holder->clipsToBounds() || !holder->superview())
-                ink = ink.intersection(holder->convertRectToView(holder->bounds(), nullptr));
+                ink = ink.intersection(PictureReview::onScreen(*holder, holder->bounds()));
         if (ink.isEmpty() || ink.width() * ink.height() < drawn.width() * drawn.height() / 2)
             return false;
         // Around it, the colour most like the others.
@@ -385,6 +393,44 @@ std::shared_ptr<platform::ViewController> GalleryFixture::topController() const 
         }
     }
     return top;
+}
+
+bool GalleryFixture::isItemOf(const KVBTableViewCellItemProtocol& item, const std::string& prefix) {
+    auto row = dynamic_cast<const QVActionableTableViewCellItem*>(&item);
+    const auto object = row ? row->bookmarkObject() : nullptr;
+    return object && object->uniqueID && object->uniqueID->starts_with(prefix);
+}
+
+std::shared_ptr<platform::TableViewCell>
+GalleryFixture::feedRow(const std::function<bool(const KVBTableViewCellItemProtocol&)>& wanted) {
+    auto feed = std::dynamic_pointer_cast<QVFeedMainViewController>(topController());
+    if (!feed) return nullptr;
+    auto& table = *feed->tableView;
+    waitFor([&] { return !feed->sectionItems().empty() && !table.visibleCells().empty(); });
+    for (int chunk = 0; chunk < 6; ++chunk) {
+        const auto sections = feed->sectionItems();
+        for (size_t s = 0; s < sections.size(); ++s) {
+            const auto rows = sections[s]->cellItems();
+            for (size_t r = 0; r < rows.size(); ++r) {
+                if (!rows[r] || !wanted(*rows[r])) continue;
+                const auto path = platform::IndexPath::indexPathForRowInSection(
+                    static_cast<int64_t>(r), static_cast<int64_t>(s));
+                table.scrollToRowAtIndexPathAtScrollPositionAnimated(
+                    path, platform::TableViewScrollPosition::Middle, false);
+                settle();
+                return table.cellForRowAtIndexPath(path);
+            }
+        }
+        const auto before = table.contentSize().height;
+        table.setContentOffset({0, std::max(0.0, before - table.bounds().height())});
+        waitFor([&] { return table.contentSize().height > before; });
+    }
+    return nullptr;
+}
+
+bool GalleryFixture::tapFeedRowOf(const std::string& prefix) {
+    return tap(
+        feedRow([&](const KVBTableViewCellItemProtocol& item) { return isItemOf(item, prefix); }));
 }
 
 bool GalleryFixture::tapBack() {

@@ -22,10 +22,12 @@ class Label;
 class PixelBuffer;
 class ScrollView;
 class TabBar;
+class TableViewCell;
 class View;
 class ViewController;
 } // namespace platform
 class QVAppDelegate;
+class KVBTableViewCellItemProtocol;
 
 namespace gallerytest {
 
@@ -79,6 +81,15 @@ protected:
         settle();
         return top;
     }
+    // Brings the first feed row whose item passes `wanted` into the middle of the screen, as a
+    // member's swipes would, loading more of the feed while none is there.
+    std::shared_ptr<platform::TableViewCell>
+    feedRow(const std::function<bool(const KVBTableViewCellItemProtocol&)>& wanted);
+    // Taps the first feed row whose item's id starts with `prefix`.
+    bool tapFeedRowOf(const std::string& prefix);
+    // A feed row of an item whose id starts with `prefix`.
+    static bool isItemOf(const KVBTableViewCellItemProtocol& item, const std::string& prefix);
+
     // Back by the bar's back button of the topmost navigation bar.
     bool tapBack();
     // The topmost navigation bar's rightmost button.

@@ -43,7 +43,7 @@ std::string quoted(const std::string& text) {
 }
 
 Rect onScreen(const View& view, const Rect& rect) {
-    return view.convertRectToView(rect, nullptr);
+    return PictureReview::onScreen(view, rect);
 }
 
 // Where the label's glyphs are drawn within its bounds.
@@ -261,6 +261,12 @@ void findBlankBands(const View& window, const View& view, double bar,
 }
 
 } // namespace
+
+platform::Rect PictureReview::onScreen(const platform::View& view, const platform::Rect& rect) {
+    const Rect inWindow = view.convertRectToView(rect, nullptr);
+    const auto window = view.window();
+    return window ? inWindow.offsetBy(window->frame().minX(), window->frame().minY()) : inWindow;
+}
 
 std::vector<std::string> PictureReview::faults() {
     platform::WindowStack::shared().layoutVisibleWindows();

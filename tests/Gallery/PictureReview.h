@@ -1,7 +1,13 @@
 #pragma once
 
+#include "Platform/UI/Rect.h"
+
 #include <string>
 #include <vector>
+
+namespace platform {
+class View;
+}
 
 namespace gallerytest {
 
@@ -14,6 +20,8 @@ class PictureReview {
 public:
     // One line per fault, naming the texts or the list; empty when the screen shows none.
     static std::vector<std::string> faults();
+    // Where `rect` of the view lies on the screen, whichever window holds it.
+    static platform::Rect onScreen(const platform::View& view, const platform::Rect& rect);
 
     // A list's first row may start this far below its bar (a section's own top margin).
     static constexpr double kBlankBandLimit = 24;

@@ -1,0 +1,133 @@
+#include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
+#include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/Label.h"
+#include "Platform/UI/MailComposeViewController.h"
+#include "Platform/UI/ScreenDump.h"
+#include "Platform/UI/TabBar.h"
+#include "Platform/UI/TabBarButton.h"
+#include "Platform/UI/WebView.h"
+#include "Server/Core/SampleServer.h"
+#include "Server/Core/ServerContext.h"
+#include "tests/Gallery/GalleryFixture.h"
+#include "tests/support/SignInSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace gallerytest {
+namespace {
+
+// The states a member meets off the main road: long names, a search that finds nothing, an
+// article, the composer and the pickers.
+class OffTheHappyPath : public GalleryFixture {
+protected:
+    bool tapTab(size_t index) {
+        auto bar = find<platform::TabBar>();
+        return bar && index < bar->itemViews().size() && tap(bar->itemViews()[index]);
+    }
+    std::string profileIDOf(const std::string& email) {
+        const auto member = sampleServer->context().members.findByEmail(email);
+        return member ? member->profileID : std::string();
+    }
+    std::string firstMemberID() {
+        return profileIDOf(qvtest::firstSignInSheetMember(folder / "server").first);
+    }
+    std::optional<server::ChatStore::Chat> chatTitled(const std::string& title) {
+        auto& chats = sampleServer->context().chats;
+        for (const auto& chatID : chats.chatIDsOf(firstMemberID()))
+            if (auto chat = chats.find(chatID); chat && chat->title == title) return chat;
+        return std::nullopt;
+    }
+
+    static constexpr const char* kBertil = "bertil.sandquell@members.example";
+};
+
+// A member and a group whose names fill more than their rows and bars.
+TEST_F(OffTheHappyPath, LongNames) {
+    auto& context = sampleServer->context();
+    auto bertil = context.members.findByEmail(kBertil);
+    ASSERT_TRUE(bertil);
+    bertil->firstName = "Maximiliana-Theodora";
+    bertil->lastName = "Vandenberghe-Oyelaran Castellanos";
+    context.members.update(*bertil);
+    const std::string member = bertil->firstName + " " + bertil->lastName;
+    const std::string group =
+        "Deal team for the Nordic infrastructure co-investment and its follow-on";
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    const auto dealTeam = chatTitled("Deal team");
+    ASSERT_TRUE(dealTeam);
+    context.chats.setTitle(dealTeam->chatID, group);
+    ASSERT_TRUE(tapTab(2));
+    ASSERT_TRUE(waitFor([&] { return label(group) != nullptr; })) << platform::ScreenDump::dump();
+    picture("long-names-chats");
+    ASSERT_TRUE(tapText(group));
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr; }));
+    picture("long-names-group-conversation");
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
+    ASSERT_TRUE(tapText(member)) << platform::ScreenDump::dump();
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr; }));
+    picture("long-names-one-to-one");
+}
+
+TEST_F(OffTheHappyPath, AOneToOneChat) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(tapTab(2));
+    ASSERT_TRUE(tapText("Bertil Sandquell")) << platform::ScreenDump::dump();
+    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr; }));
+    picture("chat-one-to-one");
+}
+
+// A search that finds nothing says so.
+TEST_F(OffTheHappyPath, NoResults) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(tapRightBarButton()) << "the feed's bar has no search";
+    ASSERT_TRUE(waitFor([] { return platform::KeyboardDriver::shared().isVisible(); }));
+    type("zqxvbn", true);
+    ASSERT_TRUE(waitFor([&] { return label("No results") != nullptr; }))
+        << platform::ScreenDump::dump();
+    picture("search-no-results");
+}
+
+// The article behind a news page.
+TEST_F(OffTheHappyPath, AnArticle) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(tapFeedRowOf("news_")) << "no news in the feed";
+    ASSERT_TRUE(waitFor([&] { return label("READ FULL ARTICLE") != nullptr; }))
+        << platform::ScreenDump::dump();
+    // The article slides in under the page's bar, in place of its summary.
+    ASSERT_TRUE(tapText("READ FULL ARTICLE"));
+    ASSERT_TRUE(waitFor([&] { return find<platform::WebView>() && !label("READ FULL ARTICLE"); }))
+        << platform::ScreenDump::dump();
+    picture("article");
+}
+
+// The feedback composer, and the country picker of the phone number page.
+TEST_F(OffTheHappyPath, TheMailComposerAndAPicker) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(tapTab(4));
+    const auto settings = topController();
+    ASSERT_TRUE(tapText("Add phone number"));
+    ASSERT_TRUE(waitFor([&] { return topController() != settings; }));
+    // The country's field, above the number's.
+    ASSERT_TRUE(tap(find<QVTextField>([](const QVTextField& field) {
+        return !field.text().empty();
+    }))) << platform::ScreenDump::dump();
+    ASSERT_TRUE(waitFor([&] { return find<QVPickerView>() != nullptr; }))
+        << "no picker: " << platform::ScreenDump::dump();
+    picture("picker-country");
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(waitFor([&] { return topController() == settings; }));
+
+    touches.pan({187, 560}, {187, 160});
+    waitFor([&] { return !loading(); });
+    ASSERT_TRUE(tapText("Leave Feedback"));
+    ASSERT_TRUE(waitForTop<platform::MailComposeViewController>()) << "no composer";
+    picture("mail-composer");
+}
+
+} // namespace
+} // namespace gallerytest
