@@ -100,7 +100,7 @@ public:
 
     void viewDidLoad() override {
         setTitle("Feed");
-        view()->setBackgroundColor(platform::Color{0.93, 0.93, 0.95, 1});
+        view()->setBackgroundColor(platform::Color::fromFractions(0.93, 0.93, 0.95, 1));
         field = std::make_shared<platform::TextField>(platform::Rect{12, 70, 200, 36});
         field->setPlaceholder("Search");
         view()->addSubview(field);

@@ -43,6 +43,11 @@ std::string currentTime() {
     return formatter.stringFromDate(Clock::current()->now());
 }
 
+void drawStatusBar(cairo_t* context, const Application& application) {
+    StatusBarDrawing::draw(context, application.statusBarFrame(), application.statusBarStyle(),
+                           currentTime());
+}
+
 } // namespace
 
 uint64_t ScreenRenderer::screensDrawn() {
@@ -77,13 +82,19 @@ void ScreenRenderer::renderScreen(PixelBuffer& buffer) {
             cairo_set_source_rgb(context, 0, 0, 0);
             cairo_paint(context);
         }
-        for (const auto& window : windows)
-            ViewDrawing::drawView(context, *window);
-        KeyboardDrawing::draw(context);
+        // The status bar lies between the windows below its level and those at or above it
+        // (error bars, banners, alerts), which cover it.
         const auto application = Application::shared();
-        if (!application->isStatusBarHidden())
-            StatusBarDrawing::draw(context, application->statusBarFrame(),
-                                   application->statusBarStyle(), currentTime());
+        bool statusBarDrawn = application->isStatusBarHidden();
+        for (const auto& window : windows) {
+            if (!statusBarDrawn && window->windowLevel() >= Window::kLevelStatusBar) {
+                drawStatusBar(context, *application);
+                statusBarDrawn = true;
+            }
+            ViewDrawing::drawView(context, *window);
+        }
+        if (!statusBarDrawn) drawStatusBar(context, *application);
+        KeyboardDrawing::draw(context);
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr double kPlayerBarTop = 20;
 constexpr double kPlayerBarHeight = 44;
 constexpr double kPlayerTickInterval = 1;
-constexpr Color kPlayerTint = Color::fromRGB(0.2, 0.6, 1);
+constexpr Color kPlayerTint = Color::fromFractions(0.2, 0.6, 1);
 
 std::string playerClockText(double seconds) {
     const auto whole = static_cast<int>(seconds);

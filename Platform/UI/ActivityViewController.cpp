@@ -1,6 +1,7 @@
 #include "Platform/UI/ActivityViewController.h"
 
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Layer.h"
 #include "Platform/UI/Pasteboard.h"
@@ -15,8 +16,9 @@ constexpr double kSheetMargin = 8;
 constexpr double kSheetCornerRadius = 13;
 constexpr double kCancelHeight = 57;
 constexpr double kTileSize = 72;
+constexpr double kCaptionGap = 6;
 constexpr int kTilesPerRow = 4;
-constexpr Color kSheetTint = Color::fromRGB(0, 0.478, 1);
+constexpr Color kSheetTint = Color::fromRGB(0, 122, 255);
 
 std::vector<ActivityViewController::PerformedActivity>& performedRecord() {
     static std::vector<ActivityViewController::PerformedActivity> shared;
@@ -34,6 +36,19 @@ const std::vector<std::string>& systemActivityTypes() {
 std::string activityItemText(const ActivityItem& item) {
     if (const auto* text = std::get_if<std::string>(&item)) return *text;
     return std::get<URL>(item).absoluteString();
+}
+
+// Puts the icon at the top of the tile and its name centred under it, the whole width of the
+// tile. A button sets its image and title side by side in its content rectangle, each in the
+// area its insets leave: widening that rectangle by the icon's width gives the title the tile's
+// width, and the insets then move each to its place.
+void stackImageAboveTitle(Button& tile) {
+    const Size tileSize = tile.bounds().size;
+    const Size icon = tile.currentImage() ? tile.currentImage()->size() : Size::zero();
+    const double titleWidth = tile.titleLabel()->sizeThatFits({tileSize.width, 0}).width;
+    tile.setContentEdgeInsets({0, -icon.width / 2, 0, -icon.width / 2});
+    tile.setImageEdgeInsets({0, titleWidth, tileSize.height - icon.height, 0});
+    tile.setTitleEdgeInsets({icon.height + kCaptionGap, 0, 0, icon.width});
 }
 
 } // namespace
@@ -75,6 +90,18 @@ std::string ActivityViewController::titleOfActivityType(const std::string& type)
     if (type == UIActivityTypeCopyToPasteboard) return "Copy";
     if (type == UIActivityTypeAirDrop) return "AirDrop";
     return type;
+}
+
+std::optional<std::string>
+ActivityViewController::imageNameOfActivityType(const std::string& type) {
+    if (type == UIActivityTypeMessage) return "iconActivityMessage";
+    if (type == UIActivityTypeMail) return "iconActivityMail";
+    if (type == UIActivityTypePostToFacebook) return "iconActivityFacebook";
+    if (type == UIActivityTypePostToTwitter) return "iconActivityTwitter";
+    if (type == kActivityTypeNotesExtension) return "iconActivityNotes";
+    if (type == UIActivityTypeCopyToPasteboard) return "iconActivityCopy";
+    if (type == UIActivityTypeAirDrop) return "iconActivityAirDrop";
+    return std::nullopt;
 }
 
 std::shared_ptr<Button>
@@ -172,8 +199,8 @@ void ActivityViewController::viewDidLoad() {
         button->setTitle(titleOfActivityType(type), ControlState::Normal);
         button->setTitleColor(Color::blackColor(), ControlState::Normal);
         button->titleLabel()->setFont(Font::systemFontOfSize(12));
-        button->setBackgroundColor(Color::fromWhite(0.93));
-        button->layer()->setCornerRadius(14);
+        if (auto name = imageNameOfActivityType(type))
+            button->setImage(Image::imageNamed(*name), ControlState::Normal);
         button->addTarget(
             nullptr, "performActivity:",
             [weak, type](const std::shared_ptr<Control>&) {
@@ -212,13 +239,21 @@ void ActivityViewController::viewDidLayoutSubviews() {
     const double separatorTop = linkTop + link.height + 16;
     separator_->setFrame({0, separatorTop, width, 0.5});
     const double gap = (width - kTilesPerRow * kTileSize) / (kTilesPerRow + 1);
+    double tileHeight = 0;
+    for (const auto& [type, tile] : activityButtons_) {
+        const double icon = tile->currentImage() ? tile->currentImage()->size().height : 0;
+        const double caption = tile->titleLabel()->sizeThatFits({kTileSize, 0}).height;
+        tileHeight = std::max(tileHeight, icon + kCaptionGap + caption);
+    }
     double bottom = separatorTop + 0.5;
     for (size_t index = 0; index < activityButtons_.size(); ++index) {
         const auto column = static_cast<double>(index % kTilesPerRow);
         const auto row = static_cast<double>(index / kTilesPerRow);
         const Rect frame{gap + column * (kTileSize + gap),
-                         separatorTop + 16 + row * (kTileSize + 12), kTileSize, kTileSize};
-        activityButtons_[index].second->setFrame(frame);
+                         separatorTop + 16 + row * (tileHeight + 12), kTileSize, tileHeight};
+        auto& tile = *activityButtons_[index].second;
+        tile.setFrame(frame);
+        stackImageAboveTitle(tile);
         bottom = frame.maxY();
     }
     const double panelHeight = bottom + 16;

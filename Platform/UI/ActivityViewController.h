@@ -65,6 +65,8 @@ public:
     std::shared_ptr<Button> buttonForActivityType(const std::string& type) const;
     // The title the sheet gives an activity.
     static std::string titleOfActivityType(const std::string& type);
+    // The named image of the activity's icon; empty for a type the sheet does not know.
+    static std::optional<std::string> imageNameOfActivityType(const std::string& type);
 
     // As the member's tap on an activity, or on Cancel.
     void performActivityType(const std::string& type);

@@ -7,6 +7,14 @@ namespace platform {
 namespace {
 
 constexpr double kDefaultTitleSize = 15;
+// How a disabled button looks where no value is set for that state: a system button's title in
+// grey, an image faded, as the device draws them.
+constexpr Color kDisabledSystemTitleColor = Color::fromRGB(142, 142, 147);
+constexpr double kDisabledImageAlpha = 0.4;
+
+bool isDisabled(ControlState state) {
+    return (state & ControlState::Disabled) != ControlState::Normal;
+}
 
 } // namespace
 
@@ -65,7 +73,8 @@ void Button::setTitleColor(std::optional<Color> color, ControlState state) {
 
 Color Button::titleColorForState(ControlState state) const {
     if (auto color = lookup(titleColors_, state)) return *color;
-    return type_ == Type::Custom ? Color::whiteColor() : tintColor();
+    if (type_ == Type::Custom) return Color::whiteColor();
+    return isDisabled(state) ? kDisabledSystemTitleColor : tintColor();
 }
 
 void Button::setImage(std::optional<Image> image, ControlState state) {
@@ -127,6 +136,8 @@ void Button::updateContent() {
     auto image = currentImage();
     imageView_->setHidden(!image);
     imageView_->setImage(std::move(image));
+    const bool ownImage = images_.count(ControlState::Disabled) > 0;
+    imageView_->setAlpha(isDisabled(state()) && !ownImage ? kDisabledImageAlpha : 1);
     setNeedsLayout();
 }
 

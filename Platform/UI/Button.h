@@ -17,7 +17,8 @@ namespace platform {
 // A push button: a title and an image per state, centred together inside the content insets;
 // the title and image insets then move each of them. A value not set for the current state falls
 // back to the normal state's. The system type draws its title in the tint colour unless a colour
-// is set; the custom type in white.
+// is set, grey while disabled; the custom type in white. A disabled button without an image of
+// its own for that state fades its image.
 class Button : public Control {
 public:
     enum class Type { Custom, System, DetailDisclosure, InfoLight, InfoDark, ContactAdd, Close };

@@ -29,11 +29,11 @@ std::optional<Color> Color::fromHex(std::string_view hex) {
         digits[i] = hexDigit(hex[i]);
         if (digits[i] < 0) return std::nullopt;
     }
-    if (hex.size() == 3) return fromRGB(digits[0] * 17, digits[1] * 17, digits[2] * 17);
-    Color color =
-        fromRGB(digits[0] * 16 + digits[1], digits[2] * 16 + digits[3], digits[4] * 16 + digits[5]);
-    if (hex.size() == 8) color.alpha = (digits[6] * 16 + digits[7]) / 255.0;
-    return color;
+    const auto byte = [&](size_t i) {
+        return hex.size() == 3 ? digits[i] * 17 / 255.0
+                               : (digits[2 * i] * 16 + digits[2 * i + 1]) / 255.0;
+    };
+    return Color{byte(0), byte(1), byte(2), hex.size() == 8 ? byte(3) : 1};
 }
 
 std::string Color::hexString() const {

@@ -12,7 +12,7 @@ constexpr double kComposerBarTop = 20;
 constexpr double kComposerBarHeight = 44;
 constexpr double kComposerFieldHeight = 44;
 constexpr double kComposerSideMargin = 16;
-constexpr Color kComposerTint = Color::fromRGB(0, 0.478, 1);
+constexpr Color kComposerTint = Color::fromRGB(0, 122, 255);
 
 struct MailRecord {
     MailComposeViewController::Outbox outbox;

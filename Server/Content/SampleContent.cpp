@@ -393,7 +393,7 @@ private:
             // The notice is served here: the dispatch's host is invented.
             object["source_link"] = origin_ + SampleContent::kArticlesPath + entry.uniqueID + "/";
             object["mandate_size"] = mandate;
-            object["announcement_published_date"] = ServerTime::dateText(created).substr(0, 10);
+            object["announcement_published_date"] = ServerTime::dayText(created);
             object["plan"] = firmSummary(firm);
             object["announcement_type"] = kind;
             entry.object = object;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 namespace server {
 
@@ -38,6 +39,16 @@ std::string ServerTime::dateText(int64_t microseconds) {
                   unsigned(date.month()), unsigned(date.day()), long(time.hours().count()),
                   long(time.minutes().count()), long(time.seconds().count()));
     return text;
+}
+
+std::string ServerTime::dayText(int64_t microseconds) {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    using namespace std::chrono;
+    const year_month_day date(
+        floor<days>(sys_time<std::chrono::microseconds>(std::chrono::microseconds(microseconds))));
+    return std::string(kMonths[unsigned(date.month()) - 1]) + " " +
+           std::to_string(unsigned(date.day())) + " " + std::to_string(int(date.year()));
 }
 
 int64_t ServerTime::fromCalendar(int year, int month, int day, int hour, int minute) {

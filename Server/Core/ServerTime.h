@@ -14,6 +14,9 @@ public:
     // another never share a time (chat cursors rely on it).
     static int64_t uniqueNow();
     static std::string dateText(int64_t microseconds);
+    // The day in UTC as the client writes days for a member, "Nov 2 2026", for texts the client
+    // shows as they stand.
+    static std::string dayText(int64_t microseconds);
     static int64_t fromCalendar(int year, int month, int day, int hour = 0, int minute = 0);
 };
 

@@ -12,7 +12,7 @@
 TEST(ConsoleScreenPicture, SavesTheDrawnScreenAsPNG) {
     auto window = std::make_shared<platform::Window>(platform::Rect{0, 0, 375, 667});
     auto root = std::make_shared<platform::View>();
-    root->setBackgroundColor(platform::Color{1, 0, 0, 1});
+    root->setBackgroundColor(platform::Color::fromFractions(1, 0, 0, 1));
     window->setRootView(root);
     window->makeKeyAndVisible();
     std::ostringstream output;

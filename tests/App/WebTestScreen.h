@@ -45,16 +45,16 @@ public:
             [this](const auto&) {
                 ++taps;
                 label->setText("Tapped");
-                panel->setBackgroundColor(platform::Color{0, 1, 0, 1});
+                panel->setBackgroundColor(platform::Color::fromFractions(0, 1, 0, 1));
             },
             platform::ControlEvents::TouchUpInside);
         view()->addSubview(button);
         panel = std::make_shared<platform::View>(kPanel);
-        panel->setBackgroundColor(platform::Color{0, 0, 1, 1});
+        panel->setBackgroundColor(platform::Color::fromFractions(0, 0, 1, 1));
         view()->addSubview(panel);
         list = std::make_shared<platform::ScrollView>(kList);
         list->setContentSize({kList.width(), 2000});
-        list->setBackgroundColor(platform::Color{1, 1, 0, 1});
+        list->setBackgroundColor(platform::Color::fromFractions(1, 1, 0, 1));
         view()->addSubview(list);
     }
 };

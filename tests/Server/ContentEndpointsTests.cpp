@@ -42,6 +42,7 @@
 #include "Classes/BusinessLogic/Requests/Requests/Feed/QVFeedRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Search/QVSearchAutocompleteRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Search/QVSearchRequest.h"
+#include "Platform/Foundation/DateFormatter.h"
 #include "Server/Content/ContentCatalogue.h"
 #include "Server/Core/ServerContext.h"
 #include "tests/Server/EndpointTable.h"
@@ -245,6 +246,15 @@ TEST_F(ContentEndpoints, PagesAndRowActionsAnswerWhatTheirCallersRead) {
              auto announcement = mapped<QVSearchAndHire>(answer["obj"]);
              EXPECT_TRUE(announcement->title && announcement->mandate && announcement->firm);
              EXPECT_NE(announcement->snhType, QVSearchAndHireTypeUnknown);
+             // Shown as it stands, so written as the client writes a day.
+             platform::DateFormatter day;
+             day.setDateFormat("MMM d yyyy");
+             day.setLocaleIdentifier("en_US");
+             day.setTimeZone("GMT");
+             const auto published = announcement->announcement.value_or("");
+             const auto parsed = day.dateFromString(published);
+             ASSERT_TRUE(parsed) << published;
+             EXPECT_EQ(day.stringFromDate(*parsed), published);
          }},
         {"QVFirmRequest", row<QVFirmRequest>(NoFill{}, withID("firm_0001")),
          [](const nlohmann::json& answer, const Outcome&) {

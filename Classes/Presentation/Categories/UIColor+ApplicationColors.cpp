@@ -82,7 +82,7 @@ Color qv_warmGrayTagColor() {
 
 Color qv_closedSyndicateColor() {
     // Green is exactly 0.6, as the palette gives it.
-    return {137 / 255.0, 0.6, 172 / 255.0, 1};
+    return Color::fromFractions(137 / 255.0, 0.6, 172 / 255.0);
 }
 
 Color qv_scarletColor() {

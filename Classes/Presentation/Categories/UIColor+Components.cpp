@@ -20,10 +20,8 @@ bool isBlack(const Color& color) {
 }
 
 Color colorByAdjustingComponentsBy(const Color& color, double delta) {
-    const auto adjusted = [delta](double component) {
-        return std::clamp(component + delta, 0.0, 1.0);
-    };
-    return {adjusted(color.red), adjusted(color.green), adjusted(color.blue), color.alpha};
+    return Color::fromClampedFractions(color.red + delta, color.green + delta, color.blue + delta,
+                                       color.alpha);
 }
 
 double red(const Color& color) {

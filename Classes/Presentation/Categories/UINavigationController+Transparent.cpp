@@ -10,8 +10,9 @@ namespace TransparentNavigation {
 void makeNavigationBarTransparent(
     const std::shared_ptr<platform::NavigationController>& navigation) {
     auto bar = navigation->navigationBar();
-    // An empty picture: no bar background and no hairline under the bar.
-    const platform::Image empty = platform::Image::withPixelSize(1, 1);
+    // One clear pixel: no bar background and no hairline under the bar. A picture without pixels
+    // would be drawn as one still loading.
+    const platform::Image empty = *platform::Image::withPixels(1, 1, {0, 0, 0, 0});
     bar->setBackgroundImageForBarMetrics(empty, platform::BarMetrics::Default);
     bar->setShadowImage(empty);
     bar->setTranslucent(true);

@@ -90,7 +90,7 @@ TEST(BarDrawing, TranslucentBarsAndEffectViewsBlurWhatLiesBehindThem) {
 TEST(BarDrawing, TheBackingFadesWithTheBarsBackgroundView) {
     const auto barOver = [](double alpha) {
         auto page = std::make_shared<View>(Rect{0, 0, 320, 120});
-        page->setBackgroundColor(Color{1, 0, 0, 1});
+        page->setBackgroundColor(Color::fromFractions(1, 0, 0, 1));
         auto bar = std::make_shared<platform::NavigationBar>();
         bar->setFrame({0, 20, 320, 44});
         bar->backgroundView()->setAlpha(alpha);
@@ -100,7 +100,7 @@ TEST(BarDrawing, TheBackingFadesWithTheBarsBackgroundView) {
     EXPECT_EQ(barOver(0), kRed);
     // The hairline under the bar goes with the backing.
     auto page = std::make_shared<View>(Rect{0, 0, 320, 120});
-    page->setBackgroundColor(Color{1, 0, 0, 1});
+    page->setBackgroundColor(Color::fromFractions(1, 0, 0, 1));
     auto bar = std::make_shared<platform::NavigationBar>();
     bar->setFrame({0, 20, 320, 44});
     bar->backgroundView()->setAlpha(0);
@@ -122,7 +122,7 @@ TEST(BarDrawing, BarButtonImagesTakeTheBarsTintUnlessOriginal) {
     auto icon = platform::Image::withPixels(20, 20, pixels, 1);
     ASSERT_TRUE(icon);
     auto page = std::make_shared<View>(Rect{0, 0, 320, 120});
-    page->setBackgroundColor(Color{1, 0, 0, 1});
+    page->setBackgroundColor(Color::fromFractions(1, 0, 0, 1));
     auto bar = std::make_shared<platform::NavigationBar>();
     bar->setFrame({0, 20, 320, 44});
     bar->backgroundView()->setAlpha(0);

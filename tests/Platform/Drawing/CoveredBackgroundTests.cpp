@@ -29,8 +29,8 @@ namespace {
 
 constexpr double kScale = 2;
 constexpr int kSide = 200;
-const Color kSheet{0.2, 0.4, 0.6, 1};
-const Color kCover{1, 0.5, 0, 1};
+const Color kSheet = Color::fromFractions(0.2, 0.4, 0.6, 1);
+const Color kCover = Color::fromFractions(1, 0.5, 0, 1);
 
 std::shared_ptr<View> paintedView(const Rect& frame, std::optional<Color> color = kCover) {
     auto view = std::make_shared<View>(frame);
@@ -125,7 +125,7 @@ const std::vector<Case>& cases() {
         {"side by side on a seam within a pixel",
          [](View& sheet) {
              sheet.addSubview(paintedView({0, 0, 50.2, 100}));
-             sheet.addSubview(paintedView({50.2, 0, 49.8, 100}, Color{0, 1, 0, 1}));
+             sheet.addSubview(paintedView({50.2, 0, 49.8, 100}, Color::fromFractions(0, 1, 0, 1)));
          }},
         {"rounded",
          [](View& sheet) {
@@ -160,7 +160,7 @@ const std::vector<Case>& cases() {
              auto cover = paintedView({0, 0, 100, 100});
              auto mask = std::make_shared<platform::Layer>();
              mask->setFrame({10, 10, 50, 50});
-             mask->setBackgroundColor(Color{0, 0, 0, 1});
+             mask->setBackgroundColor(Color::fromFractions(0, 0, 0, 1));
              cover->layer()->setMask(mask);
              sheet.addSubview(cover);
          }},
@@ -185,19 +185,20 @@ const std::vector<Case>& cases() {
              scrolled->setClipsToBounds(true);
              scrolled->setBounds({0, 7.3, 100, 60});
              scrolled->addSubview(paintedView({0, 0, 100, 40}));
-             scrolled->addSubview(paintedView({0, 40, 100, 40}, Color{0, 1, 0, 1}));
+             scrolled->addSubview(paintedView({0, 40, 100, 40}, Color::fromFractions(0, 1, 0, 1)));
              sheet.addSubview(scrolled);
          }},
         {"covered in turn by its own subview",
          [](View& sheet) {
              auto cover = paintedView({10.5, 10.5, 80, 80});
-             cover->addSubview(paintedView({-5.25, -5.25, 90, 90}, Color{0, 1, 0, 1}));
+             cover->addSubview(
+                 paintedView({-5.25, -5.25, 90, 90}, Color::fromFractions(0, 1, 0, 1)));
              sheet.addSubview(cover);
          }},
         {"casting a shadow",
          [](View& sheet) {
              auto cover = paintedView({20.5, 20.5, 50, 50}, std::nullopt);
-             cover->layer()->setShadowColor(Color{0, 0, 0, 1});
+             cover->layer()->setShadowColor(Color::fromFractions(0, 0, 0, 1));
              cover->layer()->setShadowOpacity(0.5);
              cover->layer()->setShadowRadius(4);
              cover->addSubview(paintedView({0, 0, 50, 50}));
@@ -213,7 +214,7 @@ const std::vector<Case>& cases() {
          }},
         {"blurred by an effect view before it",
          [](View& sheet) {
-             sheet.addSubview(paintedView({0, 0, 30, 100}, Color{0, 0, 0, 1}));
+             sheet.addSubview(paintedView({0, 0, 30, 100}, Color::fromFractions(0, 0, 0, 1)));
              auto blur =
                  std::make_shared<platform::VisualEffectView>(platform::BlurEffectStyle::Dark);
              blur->setFrame({10, 10, 80, 80});

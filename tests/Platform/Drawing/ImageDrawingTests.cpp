@@ -142,7 +142,7 @@ TEST_F(ImageDrawingTest, PicturesShowTheSamePixelsAsWhenRescaledOnEveryFrame) {
         {"turned right", ImageOrientation::Right, {4, 3, 15, 20}, 2, 1, {}},
         {"mirrored", ImageOrientation::UpMirrored, {4, 3, 30, 20}, 2, 1, {}},
         {"faded", ImageOrientation::Up, {3, 4, 20, 15}, 2, 0.4, {}},
-        {"tinted", ImageOrientation::Up, {3, 4, 20, 15}, 2, 0.8, Color::fromRGB(0, 0.5, 1)},
+        {"tinted", ImageOrientation::Up, {3, 4, 20, 15}, 2, 0.8, Color::fromFractions(0, 0.5, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

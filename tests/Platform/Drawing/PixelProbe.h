@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Drawing/PixelBuffer.h"
+#include "Platform/UI/Rect.h"
 
 #include <algorithm>
 #include <array>
@@ -48,6 +49,18 @@ inline std::optional<Box> inkBox(const platform::PixelBuffer& pixels, RGBA backg
         }
     }
     return box;
+}
+
+// Pixels inside `region` (in points) that differ between two pictures of the same size.
+inline int differingPixels(const platform::PixelBuffer& a, const platform::PixelBuffer& b,
+                           const platform::Rect& region, double scale = 2) {
+    int count = 0;
+    const int right = std::min({a.width(), b.width(), int(region.maxX() * scale)});
+    const int bottom = std::min({a.height(), b.height(), int(region.maxY() * scale)});
+    for (int y = std::max(0, int(region.minY() * scale)); y < bottom; ++y)
+        for (int x = std::max(0, int(region.minX() * scale)); x < right; ++x)
+            count += a.rgbaAt(x, y) != b.rgbaAt(x, y);
+    return count;
 }
 
 } // namespace drawtest

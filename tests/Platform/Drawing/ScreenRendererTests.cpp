@@ -46,7 +46,7 @@ struct ScreenTest : testing::Test {
 
     void SetUp() override {
         window->setRootViewController(controller);
-        controller->view()->setBackgroundColor(Color{1, 0, 0, 1});
+        controller->view()->setBackgroundColor(Color::fromFractions(1, 0, 0, 1));
         window->makeKeyAndVisible();
     }
     void TearDown() override {
@@ -99,7 +99,7 @@ TEST_F(ScreenTest, APictureDrawnOverAnOldOneIsTheSameAsAFreshOne) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         const auto sheet = std::make_shared<platform::View>(Rect{0, 0, 375, 667});
-        sheet->setBackgroundColor(Color{0, 0, 1, 1});
+        sheet->setBackgroundColor(Color::fromFractions(0, 0, 1, 1));
         test.shape(*sheet);
         controller->view()->addSubview(sheet);
         platform::PixelBuffer old(750, 1334);
@@ -179,7 +179,7 @@ TEST_F(ScreenTest, NavigationBarIsLightUnlessGivenAnEmptyBackground) {
     auto navigation = std::make_shared<platform::NavigationController>();
     auto top = std::make_shared<platform::ViewController>();
     top->setTitle("Feed");
-    top->view()->setBackgroundColor(Color{1, 0, 0, 1});
+    top->view()->setBackgroundColor(Color::fromFractions(1, 0, 0, 1));
     navigation->setViewControllers({top}, false);
     window->setRootViewController(navigation);
     // The bar's backing reaches up under the status bar.

@@ -20,7 +20,7 @@ namespace shadowdrawingtest {
 namespace {
 
 constexpr double kScale = 2;
-const Color kCard{1, 0.5, 0, 1};
+const Color kCard = Color::fromFractions(1, 0.5, 0, 1);
 
 struct Case {
     const char* name;
@@ -43,7 +43,7 @@ std::shared_ptr<View> painted(const Rect& frame, std::optional<Color> color) {
 
 void castShadow(View& view, const Case& test) {
     auto* layer = view.layer().get();
-    layer->setShadowColor(Color{0, 0, 0.3, 1});
+    layer->setShadowColor(Color::fromFractions(0, 0, 0.3, 1));
     layer->setShadowOpacity(0.6);
     layer->setShadowRadius(5);
     layer->setShadowOffset(test.shadowOffset);
@@ -57,9 +57,10 @@ enum class Scene { CardCasting, ShadowBehindTheCard, NoShadow };
 // else, the shadow is composited whole before the card draws over it.
 PixelBuffer drawn(const Case& test, Scene scene) {
     platform::ShadowCache::shared().removeAll();
-    auto sheet = painted({0, 0, 120, 100}, Color{0.2, 0.4, 0.6, 1});
+    auto sheet = painted({0, 0, 120, 100}, Color::fromFractions(0.2, 0.4, 0.6, 1));
     for (int stripe = 0; stripe < 12; ++stripe)
-        sheet->addSubview(painted({stripe * 10.0, 0, 5, 100}, Color{0.9, 0.9, 0.2, 1}));
+        sheet->addSubview(
+            painted({stripe * 10.0, 0, 5, 100}, Color::fromFractions(0.9, 0.9, 0.2, 1)));
     auto card = painted(test.frame, test.background);
     card->layer()->setCornerRadius(test.cornerRadius);
     card->setAlpha(test.alpha);

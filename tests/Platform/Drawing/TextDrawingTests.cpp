@@ -102,10 +102,10 @@ TEST(TextDrawing, TruncatedTextEndsWithinTheLabel) {
 TEST(TextDrawing, AttributedRunsTakeTheirColour) {
     AttributedString text("red blue");
     platform::TextAttributes red;
-    red.foregroundColor = Color{1, 0, 0, 1};
+    red.foregroundColor = Color::fromFractions(1, 0, 0, 1);
     text.addAttributes(red, {0, 3});
     platform::TextAttributes blue;
-    blue.foregroundColor = Color{0, 0, 1, 1};
+    blue.foregroundColor = Color::fromFractions(0, 0, 1, 1);
     text.addAttributes(blue, {4, 4});
     auto label = makeLabel({0, 0, 200, 40}, "");
     label->setAttributedText(text);

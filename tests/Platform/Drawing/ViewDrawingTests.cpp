@@ -45,7 +45,7 @@ std::shared_ptr<View> canvas() {
 
 TEST(ViewDrawing, FillsExactlyTheFrameOfAView) {
     auto root = canvas();
-    root->addSubview(makeView({10, 20, 30, 40}, Color{1, 0, 0, 1}));
+    root->addSubview(makeView({10, 20, 30, 40}, Color::fromFractions(1, 0, 0, 1)));
     const auto pixels = ScreenRenderer::renderView(root);
     ASSERT_EQ(pixels.width(), 200);
     ASSERT_EQ(pixels.height(), 200);
@@ -68,9 +68,9 @@ TEST(ViewDrawing, SubviewsFollowBoundsOriginAndTransform) {
     auto root = canvas();
     auto scrolled = makeView({0, 0, 100, 100});
     scrolled->setBounds({0, 50, 100, 100}); // content scrolled up by 50
-    scrolled->addSubview(makeView({0, 60, 10, 10}, Color{1, 0, 0, 1}));
+    scrolled->addSubview(makeView({0, 60, 10, 10}, Color::fromFractions(1, 0, 0, 1)));
     root->addSubview(scrolled);
-    auto turned = makeView({60, 60, 20, 10}, Color{1, 0, 0, 1});
+    auto turned = makeView({60, 60, 20, 10}, Color::fromFractions(1, 0, 0, 1));
     turned->setTransform(platform::AffineTransform::makeRotation(std::numbers::pi / 2));
     root->addSubview(turned);
     const auto pixels = ScreenRenderer::renderView(root);
@@ -86,10 +86,10 @@ TEST(ViewDrawing, SubviewsFollowBoundsOriginAndTransform) {
 TEST(ViewDrawing, ContentScrolledByAFractionOfAPixelLandsOnTheNearestPixel) {
     const auto drawnAt = [](double offset) {
         auto root = canvas();
-        auto list = makeView({0, 10, 100, 80}, Color{0, 0, 1, 1});
+        auto list = makeView({0, 10, 100, 80}, Color::fromFractions(0, 0, 1, 1));
         list->setClipsToBounds(true);
         for (int row = 0; row < 8; ++row) {
-            auto text = makeView({10, 20.0 * row + 3, 80, 11.3}, Color{1, 0, 0, 1});
+            auto text = makeView({10, 20.0 * row + 3, 80, 11.3}, Color::fromFractions(1, 0, 0, 1));
             text->layer()->setCornerRadius(3.7);
             list->addSubview(text);
         }
@@ -106,10 +106,10 @@ TEST(ViewDrawing, ContentScrolledByAFractionOfAPixelLandsOnTheNearestPixel) {
 
 TEST(ViewDrawing, HiddenAndTransparentViewsDrawNothing) {
     auto root = canvas();
-    auto hidden = makeView({0, 0, 50, 50}, Color{1, 0, 0, 1});
-    hidden->addSubview(makeView({0, 0, 10, 10}, Color{0, 0, 1, 1}));
+    auto hidden = makeView({0, 0, 50, 50}, Color::fromFractions(1, 0, 0, 1));
+    hidden->addSubview(makeView({0, 0, 10, 10}, Color::fromFractions(0, 0, 1, 1)));
     hidden->setHidden(true);
-    auto transparent = makeView({50, 50, 50, 50}, Color{1, 0, 0, 1});
+    auto transparent = makeView({50, 50, 50, 50}, Color::fromFractions(1, 0, 0, 1));
     transparent->setAlpha(0);
     root->addSubview(hidden);
     root->addSubview(transparent);
@@ -121,7 +121,7 @@ TEST(ViewDrawing, ClipsSubviewsOnlyWhenAskedTo) {
         auto root = canvas();
         auto parent = makeView({10, 10, 20, 20});
         parent->setClipsToBounds(clips);
-        parent->addSubview(makeView({10, 10, 40, 40}, Color{1, 0, 0, 1}));
+        parent->addSubview(makeView({10, 10, 40, 40}, Color::fromFractions(1, 0, 0, 1)));
         root->addSubview(parent);
         const auto pixels = ScreenRenderer::renderView(root);
         EXPECT_EQ(at(pixels, 25, 25), kRed) << clips;
@@ -131,12 +131,12 @@ TEST(ViewDrawing, ClipsSubviewsOnlyWhenAskedTo) {
 
 TEST(ViewDrawing, RoundsCornersOfBackgroundAndOfClippedContent) {
     auto root = canvas();
-    auto rounded = makeView({0, 0, 40, 40}, Color{1, 0, 0, 1});
+    auto rounded = makeView({0, 0, 40, 40}, Color::fromFractions(1, 0, 0, 1));
     rounded->layer()->setCornerRadius(20);
     auto clipped = makeView({50, 50, 40, 40});
     clipped->layer()->setCornerRadius(10);
     clipped->setClipsToBounds(true);
-    clipped->addSubview(makeView({0, 0, 40, 40}, Color{1, 0, 0, 1}));
+    clipped->addSubview(makeView({0, 0, 40, 40}, Color::fromFractions(1, 0, 0, 1)));
     root->addSubview(rounded);
     root->addSubview(clipped);
     const auto pixels = ScreenRenderer::renderView(root);
@@ -159,16 +159,16 @@ TEST(ViewDrawing, RoundsCornersOfBackgroundAndOfClippedContent) {
 
 TEST(ViewDrawing, BlendsAlphaOverWhatLiesBelow) {
     auto root = canvas();
-    auto half = makeView({0, 0, 50, 50}, Color{0, 0, 1, 1});
+    auto half = makeView({0, 0, 50, 50}, Color::fromFractions(0, 0, 1, 1));
     half->setAlpha(0.5);
     root->addSubview(half);
-    auto translucent = makeView({50, 0, 50, 50}, Color{0, 0, 1, 0.5});
+    auto translucent = makeView({50, 0, 50, 50}, Color::fromFractions(0, 0, 1, 0.5));
     root->addSubview(translucent);
     // A group fades as one: where its opaque children overlap nothing shows through twice.
     auto group = makeView({0, 50, 100, 50});
     group->setAlpha(0.5);
-    group->addSubview(makeView({0, 0, 60, 50}, Color{1, 0, 0, 1}));
-    group->addSubview(makeView({40, 0, 60, 50}, Color{1, 0, 0, 1}));
+    group->addSubview(makeView({0, 0, 60, 50}, Color::fromFractions(1, 0, 0, 1)));
+    group->addSubview(makeView({40, 0, 60, 50}, Color::fromFractions(1, 0, 0, 1)));
     root->addSubview(group);
     const auto pixels = ScreenRenderer::renderView(root);
     const RGBA halfBlue{127, 127, 255, 255};
@@ -183,7 +183,7 @@ TEST(ViewDrawing, BordersLieInsideTheBounds) {
     auto root = canvas();
     auto framed = makeView({10, 10, 40, 40}, Color::whiteColor());
     framed->layer()->setBorderWidth(2);
-    framed->layer()->setBorderColor(Color{1, 0, 0, 1});
+    framed->layer()->setBorderColor(Color::fromFractions(1, 0, 0, 1));
     root->addSubview(framed);
     const auto pixels = ScreenRenderer::renderView(root);
     EXPECT_EQ(at(pixels, 10, 10), kRed);
@@ -233,7 +233,7 @@ TEST(ViewDrawing, ShapeLayersFillByTheirRuleAndStrokeTheirDashes) {
     path.appendPath(platform::BezierPath::pathWithRoundedRect({5, 5, 40, 40}, 20));
     mask->setPath(path);
     mask->setFillRule(platform::ShapeLayer::FillRule::EvenOdd);
-    mask->setFillColor(Color{1, 0, 0, 1});
+    mask->setFillColor(Color::fromFractions(1, 0, 0, 1));
     root->layer()->addSublayer(mask);
     auto dashed = std::make_shared<platform::ShapeLayer>();
     dashed->setFrame({0, 60, 100, 10});
@@ -242,7 +242,7 @@ TEST(ViewDrawing, ShapeLayersFillByTheirRuleAndStrokeTheirDashes) {
     line.addLineToPoint({100, 5});
     dashed->setPath(line);
     dashed->setFillColor(std::nullopt);
-    dashed->setStrokeColor(Color{1, 0, 0, 1});
+    dashed->setStrokeColor(Color::fromFractions(1, 0, 0, 1));
     dashed->setLineWidth(4);
     dashed->setLineDashPattern({7, 7});
     root->layer()->addSublayer(dashed);
@@ -265,11 +265,11 @@ public:
 // The bubble is the view's own layer: it hides what lies behind it, under the view's subviews.
 TEST(ViewDrawing, AViewBackedByAShapeLayerDrawsItsShapeUnderItsSubviews) {
     auto root = canvas();
-    root->addSubview(makeView({0, 0, 100, 100}, Color{1, 0, 0, 1}));
+    root->addSubview(makeView({0, 0, 100, 100}, Color::fromFractions(1, 0, 0, 1)));
     auto bubble = std::make_shared<ShapeView>(Rect{10, 10, 80, 80});
     bubble->shape().setPath(platform::BezierPath::pathWithRect({0, 0, 80, 60}));
-    bubble->shape().setFillColor(Color{1, 1, 1, 1});
-    bubble->addSubview(makeView({20, 20, 10, 10}, Color{1, 0, 0, 1}));
+    bubble->shape().setFillColor(Color::fromFractions(1, 1, 1, 1));
+    bubble->addSubview(makeView({20, 20, 10, 10}, Color::fromFractions(1, 0, 0, 1)));
     root->addSubview(bubble);
     const auto pixels = ScreenRenderer::renderView(root);
     EXPECT_EQ(at(pixels, 15, 15), kWhite);
@@ -284,7 +284,7 @@ TEST(ViewDrawing, StrokeEndDrawsThatShareOfThePath) {
     ring->setPath(platform::BezierPath::pathWithArcCenter({50, 50}, 40, -std::numbers::pi / 2,
                                                           3 * std::numbers::pi / 2, true));
     ring->setFillColor(std::nullopt);
-    ring->setStrokeColor(Color{1, 0, 0, 1});
+    ring->setStrokeColor(Color::fromFractions(1, 0, 0, 1));
     ring->setLineWidth(6);
     ring->setStrokeEnd(0.5);
     root->layer()->addSublayer(ring);
@@ -296,7 +296,7 @@ TEST(ViewDrawing, StrokeEndDrawsThatShareOfThePath) {
 
 TEST(ViewDrawing, MaskLayerDecidesWhereTheLayerShows) {
     auto root = canvas();
-    auto masked = makeView({0, 0, 100, 100}, Color{1, 0, 0, 1});
+    auto masked = makeView({0, 0, 100, 100}, Color::fromFractions(1, 0, 0, 1));
     auto mask = std::make_shared<platform::Layer>();
     mask->setFrame({0, 0, 50, 100});
     mask->setBackgroundColor(Color::blackColor());
@@ -328,13 +328,13 @@ TEST(ViewDrawing, ImagesArePlacedByContentModeAndOrientation) {
 TEST(ViewDrawing, UnreadyGeometryDrawsNothingAndHarmsNothing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     auto root = canvas();
-    auto broken = makeView({0, 0, 10, 10}, Color{1, 0, 0, 1});
+    auto broken = makeView({0, 0, 10, 10}, Color::fromFractions(1, 0, 0, 1));
     broken->setCenter({nan, 5});
-    auto flattened = makeView({20, 20, 10, 10}, Color{1, 0, 0, 1});
+    auto flattened = makeView({20, 20, 10, 10}, Color::fromFractions(1, 0, 0, 1));
     flattened->setTransform(platform::AffineTransform::makeScale(0, 1));
     root->addSubview(broken);
     root->addSubview(flattened);
-    root->addSubview(makeView({50, 50, 10, 10}, Color{1, 0, 0, 1}));
+    root->addSubview(makeView({50, 50, 10, 10}, Color::fromFractions(1, 0, 0, 1)));
     const auto pixels = ScreenRenderer::renderView(root);
     EXPECT_EQ(at(pixels, 55, 55), kRed);
     EXPECT_EQ(at(pixels, 25, 25), kWhite);

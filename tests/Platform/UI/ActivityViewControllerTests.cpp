@@ -6,6 +6,7 @@
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
+#include "tests/support/InkContrast.h"
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,10 @@ TEST_F(ShareSheetTest, ShowsTheItemAndTheOfferedActivitiesOverThePresenter) {
     }
     EXPECT_TRUE(screen.contains(
         sheet->cancelButton()->convertRectToView(sheet->cancelButton()->bounds(), nullptr)));
+    const auto& cancel = sheet->cancelButton();
+    EXPECT_TRUE(qvtest::isTinted(cancel->currentTitleColor())) << "Cancel reads as plain text";
+    EXPECT_GE(qvtest::contrastRatio(cancel->currentTitleColor(), qvtest::groundBehind(cancel)), 3)
+        << "Cancel hardly stands out";
     EXPECT_EQ(root->view()->window(), window) << "the presenter no longer shows under the sheet";
 }
 

@@ -144,7 +144,8 @@ TEST(Layer, AnimationsAreRecordedAndCompleteOnTheNextTurn) {
 }
 
 TEST(Color, BuildsFromComponentsAndHex) {
-    EXPECT_EQ(Color::fromRGB(74, 144, 226), (Color{74 / 255.0, 144 / 255.0, 226 / 255.0, 1}));
+    EXPECT_EQ(Color::fromRGB(74, 144, 226),
+              Color::fromFractions(74 / 255.0, 144 / 255.0, 226 / 255.0));
     EXPECT_EQ(Color::fromHex("#4A90E2"), Color::fromRGB(74, 144, 226));
     EXPECT_EQ(Color::fromHex("4a90e2"), Color::fromRGB(74, 144, 226));
     EXPECT_EQ(Color::fromHex("#fff"), Color::whiteColor());

@@ -5,6 +5,7 @@
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
+#include "tests/support/InkContrast.h"
 #include "tests/support/MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -83,4 +84,16 @@ TEST_F(MailComposerTest, SendGoesToTheOutboxAndCancelDropsTheMail) {
     ASSERT_TRUE(tap(composer->cancelButton()));
     EXPECT_EQ(outbox.size(), 1u);
     EXPECT_FALSE(root->presentedViewController());
+}
+
+// Cancel and Send, the ways out, read as buttons: tinted, and standing out from their bar.
+TEST_F(MailComposerTest, CancelAndSendReadAsButtons) {
+    auto composer = present("mailto:support@site.example?subject=Logs");
+    ASSERT_TRUE(composer);
+    for (const auto& button : {composer->cancelButton(), composer->sendButton()}) {
+        SCOPED_TRACE(button->currentTitle().value_or(""));
+        EXPECT_TRUE(qvtest::isTinted(button->currentTitleColor()));
+        EXPECT_GE(qvtest::contrastRatio(button->currentTitleColor(), qvtest::groundBehind(button)),
+                  3);
+    }
 }

@@ -12,7 +12,7 @@ void QVPhotosListView::setPhotoURLs(std::vector<platform::URL> urls) {
     for (const auto& url : photoURLs_) {
         auto photo = QVFeedImageView::create();
         photo->setClipsToBounds(true);
-        photo->setBackgroundColor(platform::Color::fromRGB(1, 0.5, 0));
+        photo->setBackgroundColor(platform::Color::fromFractions(1, 0.5, 0));
         photo->setImageWithURL(url);
         addSubview(photo);
         photoViews_.push_back(photo);

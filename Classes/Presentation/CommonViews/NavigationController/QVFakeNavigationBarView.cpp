@@ -8,8 +8,7 @@ std::shared_ptr<QVFakeNavigationBarView> QVFakeNavigationBarView::create() {
     view->blurView_ =
         std::make_shared<platform::VisualEffectView>(platform::BlurEffectStyle::ExtraLight);
     view->bottomLineView_ = std::make_shared<platform::View>();
-    view->bottomLineView_->setBackgroundColor(
-        platform::Color::fromRGB(178.0 / 255, 178.0 / 255, 178.0 / 255, 1));
+    view->bottomLineView_->setBackgroundColor(platform::Color::fromRGB(178, 178, 178));
     view->addSubview(view->backgroundView_);
     view->addSubview(view->blurView_);
     view->addSubview(view->bottomLineView_);

@@ -92,7 +92,7 @@ void QVNavigationController::navigationControllerWillShowViewControllerAnimated(
     if (dynamic_cast<const QVContentPageTitleStyle*>(screen.get())) {
         attributes = {};
         attributes.font = platform::Font::systemFontOfSize(kContentPageTitleFontSize);
-        attributes.foregroundColor = platform::Color::fromRGB(
+        attributes.foregroundColor = platform::Color::fromFractions(
             kContentPageTitleGrey, kContentPageTitleGrey, kContentPageTitleGrey, 0);
     }
     navigationBar()->setTitleTextAttributes(attributes);

@@ -45,7 +45,7 @@ TEST(Components, WhiteBlackAndClearCompareExactly) {
         {"white", Color::whiteColor(), true, false, false},
         {"clear white", Color::whiteColor().withAlpha(0), true, false, true},
         {"palette white", ApplicationColors::qv_whiteColor(), false, false, false},
-        {"almost white", {0.9999, 1, 1, 1}, false, false, false},
+        {"almost white", Color::fromFractions(0.9999, 1, 1), false, false, false},
         {"black", Color::blackColor(), false, true, false},
         {"clear", Color::clearColor(), false, true, true},
         {"tint", ApplicationColors::qv_darkSkyBlueColor(), false, false, false},
@@ -66,8 +66,9 @@ TEST(Components, AdjustingClampsEachComponentAndKeepsAlpha) {
     const Case cases[] = {
         {Color::blackColor().withAlpha(0.5), -0.1, Color::blackColor().withAlpha(0.5)},
         {Color::whiteColor().withAlpha(0.3), 0.1, Color::whiteColor().withAlpha(0.3)},
-        {{0.5, 0.05, 0.95, 1}, -0.1, {0.4, 0, 0.85, 1}},
-        {{0.5, 0.05, 0.95, 1}, 0.1, {0.6, 0.15000000000000002, 1, 1}},
+        {Color::fromFractions(0.5, 0.05, 0.95), -0.1, Color::fromFractions(0.4, 0, 0.85)},
+        {Color::fromFractions(0.5, 0.05, 0.95), 0.1,
+         Color::fromFractions(0.6, 0.15000000000000002, 1)},
     };
     for (const auto& c : cases) {
         const Color adjusted = Components::colorByAdjustingComponentsBy(c.color, c.delta);
@@ -85,11 +86,11 @@ TEST(Components, ReadsHueSaturationAndBrightness) {
         double hue, saturation, brightness;
     };
     const Case cases[] = {
-        {"red", {1, 0, 0, 1}, 0, 1, 1},
-        {"green", {0, 1, 0, 1}, 1.0 / 3, 1, 1},
-        {"blue", {0, 0, 1, 1}, 2.0 / 3, 1, 1},
-        {"magenta", {1, 0, 1, 1}, 5.0 / 6, 1, 1},
-        {"dim orange", {0.5, 0.25, 0, 1}, 1.0 / 12, 1, 0.5},
+        {"red", Color::fromFractions(1, 0, 0), 0, 1, 1},
+        {"green", Color::fromFractions(0, 1, 0), 1.0 / 3, 1, 1},
+        {"blue", Color::fromFractions(0, 0, 1), 2.0 / 3, 1, 1},
+        {"magenta", Color::fromFractions(1, 0, 1), 5.0 / 6, 1, 1},
+        {"dim orange", Color::fromFractions(0.5, 0.25, 0), 1.0 / 12, 1, 0.5},
         {"grey", Color::fromWhite(0.4), 0, 0, 0.4},
         {"black", Color::blackColor(), 0, 0, 0},
     };

@@ -4,6 +4,8 @@
 
 #include "Kit/KVBSnacks/KVBSnacks.h"
 #include "Kit/KVBSnacks/KVBSnacksWindow.h"
+#include "Platform/Device/Application.h"
+#include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/NotificationNames.h"
 #include "Platform/UI/AlertAction.h"
@@ -13,6 +15,7 @@
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
+#include "tests/Platform/Drawing/PixelProbe.h"
 #include "tests/support/ManualClockScope.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +156,20 @@ TEST_F(BaseViewInputTest, WithoutADelayTheBarReadsThePlainMessageAndGoesWithoutR
     advance(1);
     EXPECT_EQ(activeBar(), nullptr);
     EXPECT_EQ(events, (std::vector<std::string>{"cancel"}));
+}
+
+// The bar lies over the status bar: none of the bar's time, carrier or battery is drawn on it.
+TEST_F(BaseViewInputTest, TheErrorBarCoversTheStatusBar) {
+    showError();
+    auto bar = KVBSnacks::sharedInstance()->snacksWindow()->snackBarBackgroundView(*activeBar());
+    ASSERT_TRUE(bar);
+    const auto region = bar->convertRectToView(bar->bounds(), nullptr);
+    ASSERT_LT(region.minY(), platform::Application::shared()->statusBarFrame().maxY());
+    const auto withStatusBar = platform::ScreenRenderer::renderScreen();
+    platform::Application::shared()->setStatusBarHidden(true);
+    const auto hidden = platform::ScreenRenderer::renderScreen();
+    platform::Application::shared()->setStatusBarHidden(false);
+    EXPECT_EQ(drawtest::differingPixels(withStatusBar, hidden, region), 0);
 }
 
 TEST_F(BaseViewInputTest, WithoutARetryBlockTheBarHasNoButtonAndNoCountdown) {

@@ -10,6 +10,7 @@
 #include "Platform/UI/TabBarController.h"
 #include "Platform/UI/VisualEffectView.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
+#include "tests/support/InkContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,7 @@ TEST_F(NavigationControllerTest, AContentPageGetsItsTitleStyleAndBarAndPoppingBa
     drainMainQueue();
     const auto& attributes = navigation->navigationBar()->titleTextAttributes();
     ASSERT_TRUE(attributes.foregroundColor);
-    EXPECT_EQ(*attributes.foregroundColor,
-              platform::Color::fromRGB(182.0 / 255, 182.0 / 255, 182.0 / 255, 0.25));
+    EXPECT_EQ(*attributes.foregroundColor, platform::Color::fromRGB(182, 182, 182, 0.25));
     ASSERT_TRUE(attributes.font);
     EXPECT_EQ(attributes.font->pointSize, 14);
     EXPECT_EQ(navigation->navigationBarAlpha(), 0.25);
@@ -130,6 +130,10 @@ TEST(FakeNavigationBarView, StacksColourBlurAndABottomLine) {
     fake->setFrame({0, 0, 320, 64});
     fake->layoutIfNeeded();
     EXPECT_EQ(fake->bottomLineView()->frame(), (platform::Rect{0, 63, 320, 1}));
+    const auto rule = fake->bottomLineView()->backgroundColor();
+    ASSERT_TRUE(rule);
+    EXPECT_GE(qvtest::contrastRatio(*rule, platform::Color::blackColor()), 3)
+        << "a light grey rule, not a black one";
     EXPECT_EQ(fake->blurView()->frame(), (platform::Rect{0, 0, 320, 64}));
     fake->setFrame({0, 0, 320, 0});
     fake->layoutIfNeeded();

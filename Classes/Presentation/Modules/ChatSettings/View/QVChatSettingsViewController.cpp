@@ -44,6 +44,8 @@ void QVChatSettingsViewController::setupInitialState() {
                                                        platform::TableViewStyle::Plain);
     tableView_->setSeparatorStyle(platform::TableViewSeparatorStyle::None);
     tableView_->setTableFooterView(std::make_shared<platform::View>());
+    // A plain table is white, the ground the members' round avatars are masked for.
+    tableView_->setBackgroundColor(platform::Color::whiteColor());
     view()->addSubview(tableView_);
 
     loadingOverlayView_ = std::make_shared<platform::View>();

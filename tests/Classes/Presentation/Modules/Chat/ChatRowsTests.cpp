@@ -294,7 +294,7 @@ TEST_F(ChatRowsTest, BubblesSitOnTheirSideWithTailAvatarAndName) {
     auto inbound = std::make_shared<QVChatInboundMessageCellItem>();
     inbound->object = chatRowsMessage(0, "hello there");
     auto group = std::make_shared<QVChatGroupMessageCellItem>();
-    group->object = chatRowsMessage(2, "hello group");
+    group->object = chatRowsMessage(2, "hi");
     auto outbound = std::make_shared<QVChatOutboundMessageCellItem>();
     outbound->object = chatRowsMessage(1, "k");
     show({inbound, group, outbound});
@@ -320,6 +320,9 @@ TEST_F(ChatRowsTest, BubblesSitOnTheirSideWithTailAvatarAndName) {
     EXPECT_EQ(grouped->contentView()->frame().origin.y, 24);
     EXPECT_EQ(grouped->profileButton()->frame().origin, (platform::Point{32, 4}));
     EXPECT_EQ(grouped->profileButton()->titleLabel()->text(), "Caspian Aldermere");
+    const auto& name = grouped->profileButton()->titleLabel();
+    EXPECT_GE(name->frame().width(), name->sizeThatFits({0, 0}).width)
+        << "the name is cut to the bubble";
     const platform::Rect avatar = grouped->avatarImageView()->frame();
     EXPECT_EQ(avatar.origin.x, 8);
     EXPECT_EQ(avatar.size, (platform::Size{24, 24}));

@@ -347,6 +347,9 @@ TEST_F(ChatWorldTest, AMemberRemovedFromAnOpenGroupIsTold) {
         return !bar->textView()->isEditable() && conversation->titleView->subtitle() == after;
     })) << conversation->titleView->subtitle();
     EXPECT_FALSE(bar->sendButton()->isEnabled());
+    EXPECT_EQ(bar->textView()->placeholder(), "") << "a closed bar invites no message";
+    for (const auto& button : {bar->addContentButton(), bar->sendButton()})
+        EXPECT_LT(button->imageView()->alpha(), 1) << "a disabled button looks disabled";
     EXPECT_TRUE(waitFor([&] { return !services->chatStorageService()->chatWithUniqueID(chatID); }))
         << "the group stays in the member's list";
 }

@@ -10,6 +10,7 @@
 #include "Classes/Presentation/Modules/ChatSettings/Presenter/QVChatSettingsPresenter.h"
 #include "Classes/Presentation/Modules/ChatSettings/Presenter/QVChatSettingsState.h"
 #include "Classes/Presentation/Modules/ChatSettings/View/Cells/QVChatSettingsAddPersonTableViewCell.h"
+#include "Classes/Presentation/Modules/ChatSettings/View/Cells/QVChatSettingsMemberTableViewCell.h"
 #include "Classes/Presentation/Modules/ChatSettings/View/QVChatSettingsViewController.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
 #include "Classes/Presentation/Modules/ChatsUsers/Presenter/QVChatsUsersPresenter.h"
@@ -19,6 +20,7 @@
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Kit/KVBPageViewController/KVBPageViewController.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
+#include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
@@ -30,6 +32,7 @@
 #include "Platform/UI/TextField.h"
 #include "tests/Classes/Presentation/Modules/ChatSettings/ChatSettingsFixture.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
+#include "tests/Platform/Drawing/PixelProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,22 @@ TEST_F(ChatSettingsScenario, AMemberRowOpensThatMembersPage) {
         return state && std::dynamic_pointer_cast<QVProfileContentViewController>(
                             state->viewController) != nullptr;
     })) << "the page is not the member's profile";
+}
+
+// Around each round avatar lies the row's own ground, not a square of another colour.
+TEST_F(ChatSettingsScenario, AMembersAvatarSitsOnTheRowsGround) {
+    ASSERT_TRUE(openDealTeamSettings());
+    auto row =
+        std::dynamic_pointer_cast<QVChatSettingsMemberTableViewCell>(memberRow(others().front()));
+    ASSERT_TRUE(row);
+    const auto avatar =
+        row->profilesView()->convertRectToView(row->profilesView()->bounds(), nullptr);
+    const auto picture = platform::ScreenRenderer::renderScreen();
+    // The photo's corner, outside its circle, and the row just left of the avatar.
+    const auto corner = drawtest::at(picture, avatar.minX() + 3, avatar.minY() + 3);
+    const auto beside = drawtest::at(picture, avatar.minX() - 4, avatar.minY() + 3);
+    EXPECT_TRUE(drawtest::near(corner, beside))
+        << "the avatar's corner is " << int(corner[0]) << " where the row is " << int(beside[0]);
 }
 
 TEST_F(ChatSettingsScenario, EditThenDeleteARowRemovesTheMemberOnceTheServerConfirms) {

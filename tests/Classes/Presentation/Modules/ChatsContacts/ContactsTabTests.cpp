@@ -1096,6 +1096,14 @@ protected:
                                  : inWindow(screen->permissionsView()).maxY();
         EXPECT_GE(strip.origin.y, above - 1);
         EXPECT_LE(strip.origin.y, above + kSwitchRow + 1);
+        if (shownTitle().empty()) return;
+        const auto panel = inWindow(screen->permissionsView());
+        const auto illustration = inWindow(screen->permissionsView()->imageView());
+        EXPECT_TRUE(panel.contains(illustration))
+            << "the illustration spans x " << illustration.minX() << "..." << illustration.maxX()
+            << ", y " << illustration.minY() << "..." << illustration.maxY() << "; its panel x "
+            << panel.minX() << "..." << panel.maxX() << ", y " << panel.minY() << "..."
+            << panel.maxY();
     }
     // The switch row sits between the bar and what lies under the fake bar.
     static constexpr double kSwitchRow = QVChatsContactsViewController::kSwitchViewHeight;

@@ -62,6 +62,7 @@
 #include "tests/Classes/Presentation/Modules/Feed/FeedFixtures.h"
 #include "tests/Classes/Presentation/Modules/RoutesFixtures.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
+#include "tests/support/InkContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -1061,10 +1062,17 @@ TEST_F(FeedScreenTest, ThePlayButtonOfABigNewsRowPlaysItsVideo) {
         return std::dynamic_pointer_cast<platform::VideoPlayerViewController>(
                    screen->presentedViewController()) != nullptr;
     }));
-    EXPECT_EQ(std::dynamic_pointer_cast<platform::VideoPlayerViewController>(
-                  screen->presentedViewController())
-                  ->videoIdentifier(),
-              "abc123");
+    auto player = std::dynamic_pointer_cast<platform::VideoPlayerViewController>(
+        screen->presentedViewController());
+    EXPECT_EQ(player->videoIdentifier(), "abc123");
+    // Done, the way out, and the played part of the bar stand out from the black player.
+    player->view()->layoutIfNeeded();
+    const auto& done = player->doneButton();
+    EXPECT_GE(qvtest::contrastRatio(done->currentTitleColor(), qvtest::groundBehind(done)), 3);
+    ASSERT_FALSE(player->positionBar()->subviews().empty());
+    const auto played = player->positionBar()->subviews().front()->backgroundColor();
+    ASSERT_TRUE(played);
+    EXPECT_GE(qvtest::contrastRatio(*played, qvtest::groundBehind(player->positionBar())), 3);
 }
 
 TEST_F(FeedScreenTest, RealTimeNoticesAnnounceNewPostsOrNoticesAndIgnoreRepeats) {

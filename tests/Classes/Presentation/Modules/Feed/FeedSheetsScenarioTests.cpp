@@ -131,6 +131,22 @@ TEST_F(FeedSheets, ShareOffersTheItemsActivitiesAndClosesWithEither) {
     EXPECT_TRUE(isOnScreen(sheet->textLabel()));
     EXPECT_TRUE(isOnScreen(sheet->cancelButton()));
     EXPECT_FALSE(sheet->buttonForActivityType(platform::UIActivityTypeCopyToPasteboard));
+    // Each choice is an icon with its whole name under it.
+    for (const auto& type : sheet->offeredActivityTypes()) {
+        SCOPED_TRACE(type);
+        auto choice = sheet->buttonForActivityType(type);
+        ASSERT_TRUE(choice);
+        choice->layoutIfNeeded();
+        const auto& icon = choice->imageView();
+        const auto& name = choice->titleLabel();
+        ASSERT_TRUE(icon->image());
+        EXPECT_EQ(icon->image()->name(),
+                  platform::ActivityViewController::imageNameOfActivityType(type));
+        EXPECT_TRUE(choice->bounds().contains(icon->frame()));
+        EXPECT_TRUE(choice->bounds().contains(name->frame()));
+        EXPECT_GE(name->frame().minY(), icon->frame().maxY());
+        EXPECT_GE(name->frame().width(), name->sizeThatFits({0, 0}).width) << "the name is cut";
+    }
     auto mail = sheet->buttonForActivityType(platform::UIActivityTypeMail);
     ASSERT_TRUE(isOnScreen(mail));
     EXPECT_TRUE(feed->view()->window()) << "the feed no longer shows under the sheet";

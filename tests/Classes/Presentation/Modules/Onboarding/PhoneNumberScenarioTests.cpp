@@ -12,6 +12,7 @@
 #include "Classes/Presentation/Modules/TabBar/Router/QVTabBarRouter.h"
 #include "Classes/Presentation/Storyboards/QVOnboardingStoryboards.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
+#include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Navigation/OpenModulePromise.h"
 #include "Platform/Navigation/Storyboard.h"
@@ -24,11 +25,13 @@
 #include "Platform/UI/PickerViewDelegate.h"
 #include "Platform/UI/Window.h"
 #include "tests/Classes/Presentation/Modules/Onboarding/OnboardingFixture.h"
+#include "tests/Platform/Drawing/PixelProbe.h"
 
 #include "Platform/Foundation/JSON.h"
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace onboardingtest {
@@ -397,6 +400,22 @@ TEST_F(PhoneNumberScenarioTest, ScreensOpenedFromALinkCloseTogetherOnceTheNumber
     EXPECT_FALSE(window->navigation->presentedViewController());
     EXPECT_EQ(window->navigation->topViewController(), current);
     EXPECT_EQ(memberNumber(), "+447911123456");
+}
+
+// The see-through bar shows the screen's own ground, as on every other screen.
+TEST_F(PhoneNumberScenarioTest, TheBarShowsTheScreensGround) {
+    auto attach = openFromAccount();
+    ASSERT_TRUE(attach);
+    const auto ground = attach->view()->backgroundColor();
+    ASSERT_TRUE(ground);
+    const auto picture = platform::ScreenRenderer::renderScreen();
+    const auto expected = [&] {
+        const auto byte = [](double v) { return static_cast<uint8_t>(std::lround(v * 255)); };
+        return drawtest::RGBA{byte(ground->red), byte(ground->green), byte(ground->blue), 255};
+    }();
+    for (const platform::Point point : {platform::Point{360, 40}, platform::Point{250, 62}})
+        EXPECT_TRUE(drawtest::near(drawtest::at(picture, point.x, point.y), expected))
+            << "the bar is not the screen's ground at " << point.x << ", " << point.y;
 }
 
 } // namespace

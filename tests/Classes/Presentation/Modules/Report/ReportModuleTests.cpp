@@ -73,8 +73,11 @@ TEST_F(ReportModuleTest, OnlyAReasonOfAtLeastOneCharacterCanBeSent) {
     EXPECT_EQ(screen->sendButton->titleForState(platform::ControlState::Normal), "SEND REPORT");
     EXPECT_TRUE(screen->textView->isFirstResponder());
     EXPECT_FALSE(screen->sendButton->isEnabled());
+    const platform::Color disabled = screen->sendButton->titleLabel()->textColor();
     type(" ");
     EXPECT_TRUE(screen->sendButton->isEnabled()) << "blanks are a reason";
+    EXPECT_NE(screen->sendButton->titleLabel()->textColor(), disabled)
+        << "a disabled button looks disabled";
     screen->textView->deleteBackward();
     EXPECT_FALSE(screen->sendButton->isEnabled());
 }

@@ -6,11 +6,14 @@
 #include "Classes/Presentation/Modules/TabBar/View/QVChatNotificationView.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVNotificationsDisplayManager.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewOutput.h"
+#include "Platform/Device/Application.h"
+#include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/Window.h"
+#include "tests/Platform/Drawing/PixelProbe.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/ManualClockScope.h"
 
@@ -101,6 +104,18 @@ TEST_F(ChatBannerTest, ABannerSlidesInStaysFiveSecondsAndTakesItsWindowAway) {
     EXPECT_FALSE(onScreen(banner));
     EXPECT_FALSE(manager->displayWindow());
     EXPECT_TRUE(window->isHidden());
+}
+
+// The banner lies over the status bar, so none of the bar's time, carrier or battery shows on it.
+TEST_F(ChatBannerTest, TheBannerCoversTheStatusBar) {
+    auto banner = show(bannerMessage("hello"));
+    const auto region = banner->convertRectToView(banner->bounds(), nullptr);
+    ASSERT_LT(region.minY(), platform::Application::shared()->statusBarFrame().maxY());
+    const auto withStatusBar = platform::ScreenRenderer::renderScreen();
+    platform::Application::shared()->setStatusBarHidden(true);
+    const auto hidden = platform::ScreenRenderer::renderScreen();
+    platform::Application::shared()->setStatusBarHidden(false);
+    EXPECT_EQ(drawtest::differingPixels(withStatusBar, hidden, region), 0);
 }
 
 TEST_F(ChatBannerTest, TheBannerShowsTheSenderAndTheSharedKindOrTheText) {

@@ -56,8 +56,10 @@ TEST_F(PushPromptTest, TheSheetRisesOverADimmedScreen) {
     EXPECT_TRUE(popup->isShowing());
     EXPECT_TRUE(window->isKeyWindow());
     const double height = popup->bounds().size.height;
-    EXPECT_EQ(popup->contentView()->frame().origin.y, height - 290);
-    EXPECT_EQ(popup->contentView()->frame().size.height, 300);
+    const auto sheet = popup->contentView()->frame();
+    const auto button = popup->button()->convertRectToView(popup->button()->bounds(), nullptr);
+    EXPECT_EQ(button.maxY(), height - 16) << "the whole button shows, clear of the bottom edge";
+    EXPECT_EQ(sheet.maxY(), height + 10) << "the sheet reaches below the edge";
     EXPECT_EQ(popup->label()->text(), "Enable notifications to get\ninstant alerts about hottest "
                                       "news,\ndeals and career opportunities.");
     EXPECT_EQ(popup->button()->frame().size.height, 44);

@@ -265,8 +265,9 @@ void QVChatBaseTableViewCell::layoutSubviews() {
 
     if (shouldShowAvatar_) layoutAvatar(topOffset);
     if (shouldShowSender_) {
+        // The name may run past a short bubble, up to the row's edge.
         const platform::Size name =
-            profileButton_->sizeThatFits({contentView()->bounds().size.width, 0});
+            profileButton_->sizeThatFits({cell.width - kSenderOrigin.x - contentPadding_, 0});
         profileButton_->setFrame({kSenderOrigin.x, kSenderOrigin.y, name.width, name.height});
     }
     if (messageContentView_) messageContentView_->setFrame(contentFrame);

@@ -39,7 +39,6 @@ std::shared_ptr<QVChatInputView> QVChatInputView::create() {
     bar->textView_ = std::make_shared<QVTextView>();
     bar->textView_->layer()->setBorderWidth(0);
     bar->textView_->setFont(platform::Font::systemFontOfSize(16));
-    bar->textView_->setPlaceholder(QVLocalizedString("Write a message..."));
     bar->textView_->textContainer().lineFragmentPadding = 0;
     bar->textView_->setTextContainerInset({12, 0, 12, 0});
     bar->textView_->setTintColor(ApplicationColors::qv_darkSkyBlueColor());
@@ -84,9 +83,11 @@ void QVChatInputView::updateButtons() {
     addContentButton_->setEnabled(enabled_ && !messageContentView_);
 }
 
+// A closed bar invites no message.
 void QVChatInputView::setEnabled(bool enabled) {
     enabled_ = enabled;
     textView_->setEditable(enabled);
+    textView_->setPlaceholder(enabled ? QVLocalizedString("Write a message...") : "");
     updateButtons();
 }
 

@@ -90,8 +90,6 @@ void QVPushNotificationsPopup::layoutSubviews() {
     platform::View::layoutSubviews();
     const auto size = bounds().size;
     cancelAreaView_->setFrame(bounds());
-    const double top = isShowing_ ? size.height - kShownContentVisibleHeight : size.height;
-    contentView_->setFrame({0, top, size.width, kContentHeight});
     imageView_->sizeToFit();
     auto image = imageView_->frame();
     imageView_->setFrame({size.width / 2 - image.size.width / 2, 80 - image.size.height / 2,
@@ -99,6 +97,10 @@ void QVPushNotificationsPopup::layoutSubviews() {
     const double labelTop = imageView_->frame().origin.y + image.size.height + 16;
     label_->setFrame({16, labelTop, size.width - 32, 70});
     button_->setFrame({16, labelTop + 70 + 26, size.width - 32, 44});
+    // The sheet is as tall as its content, whatever the picture's size.
+    const double shownHeight = button_->frame().maxY() + kButtonBottomMargin;
+    const double top = isShowing_ ? size.height - shownHeight : size.height;
+    contentView_->setFrame({0, top, size.width, shownHeight + kHiddenContentHeight});
 }
 
 void QVPushNotificationsPopup::onTap(const std::shared_ptr<platform::GestureRecognizer>&) {

@@ -22,8 +22,10 @@ class QVPushNotificationsPopupDelegate;
 class QVPushNotificationsPopup final : public platform::View {
 public:
     static constexpr double kAnimationDuration = 0.35;
-    static constexpr double kContentHeight = 300;
-    static constexpr double kShownContentVisibleHeight = 290;
+    // The sheet rises until its button ends this far above the screen's bottom edge, and
+    // reaches this far below that edge, so its spring never shows a gap.
+    static constexpr double kButtonBottomMargin = 16;
+    static constexpr double kHiddenContentHeight = 10;
 
     explicit QVPushNotificationsPopup(const platform::Rect& frame = {});
 
