@@ -1,14 +1,20 @@
 #include "Classes/Presentation/CommonViews/PickerView/QVPickerView.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextField.h"
+#include "Classes/Presentation/Modules/TabBar/View/QVChatNotificationView.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewCellItemProtocol.h"
+#include "Platform/SDK/VideoPlayerViewController.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/MailComposeViewController.h"
 #include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarButton.h"
+#include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/WebView.h"
 #include "Server/Core/SampleServer.h"
 #include "Server/Core/ServerContext.h"
+#include "Server/Endpoints/ChatService.h"
 #include "tests/Gallery/GalleryFixture.h"
 #include "tests/support/SignInSheet.h"
 
@@ -20,8 +26,8 @@
 namespace gallerytest {
 namespace {
 
-// The states a member meets off the main road: long names, a search that finds nothing, an
-// article, the composer and the pickers.
+// The states a member meets off the main road: a server gone, long names, a message while
+// elsewhere, a search that finds nothing, the player, the composer and the pickers.
 class OffTheHappyPath : public GalleryFixture {
 protected:
     bool tapTab(size_t index) {
@@ -44,6 +50,21 @@ protected:
 
     static constexpr const char* kBertil = "bertil.sandquell@members.example";
 };
+
+// The server stops answering: the screens that ask it say so in the connection-error bar.
+TEST_F(OffTheHappyPath, TheServerStoppedWithTheErrorBars) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    sampleServer->stop();
+    ASSERT_TRUE(tapTab(3));
+    ASSERT_TRUE(waitFor([&] { return label("Connection error") != nullptr; }))
+        << "no error bar: " << platform::ScreenDump::dump();
+    picture("server-stopped-notifications");
+    ASSERT_TRUE(tapTab(0));
+    touches.pan({187, 200}, {187, 520});
+    ASSERT_TRUE(waitFor([&] { return label("Connection error") != nullptr; }))
+        << "no error bar: " << platform::ScreenDump::dump();
+    picture("server-stopped-feed");
+}
 
 // A member and a group whose names fill more than their rows and bars.
 TEST_F(OffTheHappyPath, LongNames) {
@@ -81,6 +102,19 @@ TEST_F(OffTheHappyPath, AOneToOneChat) {
     picture("chat-one-to-one");
 }
 
+// A message from another member while the member reads the feed comes as a banner.
+TEST_F(OffTheHappyPath, TheInAppBanner) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    auto& context = sampleServer->context();
+    const auto bertil = profileIDOf(kBertil);
+    const auto chat = server::ChatService(context).oneToOne(firstMemberID(), bertil);
+    server::ChatService(context).send(bertil, chat.chatID, "gallery-banner",
+                                      "Are you free for a call at four?", std::nullopt);
+    ASSERT_TRUE(waitFor([&] { return find<QVChatNotificationView>() != nullptr; }))
+        << "no banner: " << platform::ScreenDump::dump();
+    picture("in-app-banner");
+}
+
 // A search that finds nothing says so.
 TEST_F(OffTheHappyPath, NoResults) {
     ASSERT_NO_FATAL_FAILURE(signIn());
@@ -103,6 +137,25 @@ TEST_F(OffTheHappyPath, AnArticle) {
     ASSERT_TRUE(waitFor([&] { return find<platform::WebView>() && !label("READ FULL ARTICLE"); }))
         << platform::ScreenDump::dump();
     picture("article");
+}
+
+TEST_F(OffTheHappyPath, TheVideoPlayer) {
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    // A video plays from its row, with the button on its picture.
+    const auto row = feedRow(
+        [](const KVBTableViewCellItemProtocol& item) { return isItemOf(item, "news_0008"); });
+    ASSERT_TRUE(row) << "no video in the feed";
+    const auto play = find<platform::Button>([&](const platform::Button& button) {
+        const auto image = button.currentImage();
+        if (!image || image->name() != "iconNewsPlay") return false;
+        for (auto holder = button.superview(); holder; holder = holder->superview())
+            if (holder == row) return true;
+        return false;
+    });
+    ASSERT_TRUE(play) << platform::ScreenDump::dump();
+    ASSERT_TRUE(tap(play));
+    ASSERT_TRUE(waitForTop<platform::VideoPlayerViewController>()) << "no player";
+    picture("video-player");
 }
 
 // The feedback composer, and the country picker of the phone number page.

@@ -1,6 +1,7 @@
 #include "tests/Gallery/PictureReview.h"
 
 #include "Platform/Device/Application.h"
+#include "Platform/Device/Screen.h"
 #include "Platform/UI/AlertView.h"
 #include "Platform/UI/Control.h"
 #include "Platform/UI/ImageView.h"
@@ -31,6 +32,9 @@ constexpr double kUnseen = 0.05;
 constexpr double kOpaque = 0.9;
 // Glyph boxes touch by this much without any ink touching.
 constexpr double kTouch = 2;
+// A mark may straddle its container's edge by this much: an online dot's ring, an icon centred
+// on a strip.
+constexpr double kStraddle = 8;
 
 struct Drawn {
     // A text, or something opaque drawn over what came before it.
@@ -76,16 +80,34 @@ std::string named(const View& view) {
     return view.describe().substr(0, 80);
 }
 
+// A view whose loss a member would notice: a text, a picture, a control. A plain colour that
+// runs on past an edge, as a sheet's backing does for its spring, loses nothing.
+bool showsContent(const View& view) {
+    if (auto label = dynamic_cast<const platform::Label*>(&view)) return !label->text().empty();
+    if (auto image = dynamic_cast<const platform::ImageView*>(&view))
+        return image->image().has_value();
+    return dynamic_cast<const platform::Control*>(&view) != nullptr;
+}
+
+// Whether `inner` pokes out of `outer` by more than `slack`.
+bool pokesOut(const Rect& inner, const Rect& outer, double slack) {
+    return inner.minX() < outer.minX() - slack || inner.minY() < outer.minY() - slack ||
+           inner.maxX() > outer.maxX() + slack || inner.maxY() > outer.maxY() + slack;
+}
+
 class Walk {
 public:
     std::vector<Drawn> drawn;
     std::vector<std::string> faults;
     // The status bar's frame on screen while it shows.
     std::optional<Rect> statusBar;
-    // The window being walked lies above the screens: a banner, a snack bar, an alert.
-    bool aboveScreens = false;
+    // The window being walked lies above the screens yet under the status bar: a banner or a
+    // bar there has the status bar's text drawn over it.
+    bool underTheStatusBar = false;
+    // Where the status bar comes in the order of drawing: windows from its level up cover it.
+    std::optional<size_t> statusBarDrawnAt;
 
-    void visit(const View& view, double alpha, const Rect& clip) {
+    void visit(const View& view, double alpha, const Rect& clip, bool clipped) {
         if (view.isHidden()) return;
         alpha *= std::clamp(view.alpha(), 0.0, 1.0);
         if (alpha < kUnseen) return;
@@ -101,13 +123,14 @@ public:
                               .intersection(clip)});
         if (auto label = dynamic_cast<const platform::Label*>(&view))
             visitLabel(*label, alpha, clip);
-        if (statusBar && aboveScreens && background && background->alpha * alpha >= kOpaque &&
+        if (!shown.isEmpty() && showsContent(view)) visitPlace(view, frame, clipped);
+        if (statusBar && underTheStatusBar && background && background->alpha * alpha >= kOpaque &&
             !shown.intersection(*statusBar).isEmpty())
             faults.push_back("the status bar drawn over " + named(view));
         const Rect inner = view.clipsToBounds() ? shown : clip;
         if (view.clipsToBounds() && inner.isEmpty()) return;
         for (const auto& subview : view.subviews())
-            visit(*subview, alpha, inner);
+            visit(*subview, alpha, inner, clipped || view.clipsToBounds());
     }
 
 private:
@@ -125,6 +148,19 @@ private:
                 label.textRectForBounds({0, 0, label.bounds().width(), 0}, label.numberOfLines())
                     .height())
             faults.push_back("several lines cut short: " + quoted(label.text()));
+    }
+
+    // Off the screen where nothing around it clips, or out of a container that clips nothing.
+    void visitPlace(const View& view, const Rect& frame, bool clipped) {
+        const auto window = view.window();
+        if (!clipped && pokesOut(frame, platform::Screen::mainScreen()->bounds(), kTouch)) {
+            faults.push_back("leaves the screen: " + named(view));
+            return;
+        }
+        const auto container = view.superview();
+        if (!container || container.get() == window.get() || container->clipsToBounds()) return;
+        if (pokesOut(view.frame(), container->bounds(), kStraddle))
+            faults.push_back("leaves its container " + named(*container) + ": " + named(view));
     }
 
     // The width free of a view's siblings on its line, in its superview, beyond its own.
@@ -187,9 +223,9 @@ void findTextOverText(const std::vector<Drawn>& drawn, std::vector<std::string>&
 
 // A text in the status bar's place with nothing opaque drawn over it there: the status bar's
 // text lands on it.
-void findTextUnderTheStatusBar(const std::vector<Drawn>& drawn, const Rect& statusBar,
-                               std::vector<std::string>& faults) {
-    for (size_t i = 0; i < drawn.size(); ++i) {
+void findTextUnderTheStatusBar(const std::vector<Drawn>& drawn, size_t statusBarDrawnAt,
+                               const Rect& statusBar, std::vector<std::string>& faults) {
+    for (size_t i = 0; i < statusBarDrawnAt; ++i) {
         if (!drawn[i].label) continue;
         const Rect under = drawn[i].rect.intersection(statusBar);
         if (under.isEmpty() || under.width() < kTouch || under.height() < kTouch) continue;
@@ -274,11 +310,17 @@ std::vector<std::string> PictureReview::faults() {
     const auto application = platform::Application::shared();
     if (!application->isStatusBarHidden()) walk.statusBar = application->statusBarFrame();
     for (const auto& window : platform::WindowStack::shared().windows()) {
-        walk.aboveScreens = window->windowLevel() > platform::Window::kLevelNormal;
-        walk.visit(*window, 1, onScreen(*window, window->bounds()));
+        const double level = window->windowLevel();
+        if (level >= platform::Window::kLevelStatusBar && !walk.statusBarDrawnAt)
+            walk.statusBarDrawnAt = walk.drawn.size();
+        walk.underTheStatusBar =
+            level > platform::Window::kLevelNormal && level < platform::Window::kLevelStatusBar;
+        walk.visit(*window, 1, onScreen(*window, window->bounds()), false);
     }
     findTextOverText(walk.drawn, walk.faults);
-    if (walk.statusBar) findTextUnderTheStatusBar(walk.drawn, *walk.statusBar, walk.faults);
+    if (walk.statusBar)
+        findTextUnderTheStatusBar(walk.drawn, walk.statusBarDrawnAt.value_or(walk.drawn.size()),
+                                  *walk.statusBar, walk.faults);
     for (const auto& window : platform::WindowStack::shared().windows()) {
         if (window->isHidden()) continue;
         if (auto bar = barBottom(*window)) findBlankBands(*window, *window, *bar, walk.faults);

@@ -94,6 +94,32 @@ TEST_F(PictureReviewTest, ABlankBandBetweenTheBarAndTheFirstRowShows) {
     EXPECT_THAT(PictureReview::faults(), IsEmpty()) << "the inset puts the row under the bar";
 }
 
+// A picture reaches past the screen's edge, or out of a panel that clips nothing; the same
+// picture within a list that clips it, or a dot straddling its avatar's corner, is in place.
+TEST_F(PictureReviewTest, AViewOutOfTheScreenOrOutOfAContainerThatClipsNothingShows) {
+    auto panel = std::make_shared<platform::View>(Rect{0, 100, 132, 300});
+    window->addSubview(panel);
+    auto picture = std::make_shared<platform::ImageView>(Rect{-34, 14, 200, 160});
+    picture->setImage(platform::Image::withPixelSize(200, 160));
+    panel->addSubview(picture);
+    EXPECT_THAT(PictureReview::faults(), ElementsAre(HasSubstr("leaves the screen: ImageView")));
+
+    picture->setFrame({0, 14, 200, 160});
+    EXPECT_THAT(PictureReview::faults(),
+                ElementsAre(HasSubstr("leaves its container View (0,100,132,300)")));
+
+    panel->setClipsToBounds(true);
+    picture->setFrame({-34, 14, 200, 160});
+    EXPECT_THAT(PictureReview::faults(), IsEmpty()) << "the panel clips it";
+
+    auto avatar = std::make_shared<platform::View>(Rect{16, 500, 48, 48});
+    auto dot = std::make_shared<platform::View>(Rect{36, 36, 16, 16});
+    dot->setBackgroundColor(platform::Color::whiteColor());
+    avatar->addSubview(dot);
+    window->addSubview(avatar);
+    EXPECT_THAT(PictureReview::faults(), IsEmpty()) << "the dot straddles the corner";
+}
+
 // A text of several lines whose label has no height for all the lines it may show; not one
 // ended by its line limit.
 TEST_F(PictureReviewTest, SeveralLinesCutShortShowUnlessTheirLineLimitEndsThem) {
@@ -112,7 +138,7 @@ TEST_F(PictureReviewTest, SeveralLinesCutShortShowUnlessTheirLineLimitEndsThem) 
 }
 
 // The status bar's text lands on a text in its place, unless a bar's backing lies between; a
-// banner above the screens belongs above the status bar, not under it.
+// banner above the screens belongs above the status bar too, not under it.
 TEST_F(PictureReviewTest, TextUnderTheStatusBarAndTheStatusBarOverABannerShow) {
     addLabel(window, "Saoirse Pellamont", {16, 4, 200, 16});
     EXPECT_THAT(PictureReview::faults(),
@@ -124,15 +150,16 @@ TEST_F(PictureReviewTest, TextUnderTheStatusBarAndTheStatusBarOverABannerShow) {
     EXPECT_THAT(PictureReview::faults(), IsEmpty()) << "the bar's backing covers it";
 
     auto bannerWindow = std::make_shared<platform::Window>(Rect{0, 0, 375, 80});
-    bannerWindow->setWindowLevel(platform::Window::kLevelAlert - 1);
+    bannerWindow->setWindowLevel(platform::Window::kLevelStatusBar - 1);
     auto banner = std::make_shared<platform::View>(Rect{0, 0, 375, 80});
     banner->setBackgroundColor(platform::Color::whiteColor());
     bannerWindow->addSubview(banner);
     bannerWindow->setHidden(false);
     EXPECT_THAT(PictureReview::faults(),
                 ElementsAre(HasSubstr("the status bar drawn over View (0,0,375,80)")));
-    banner->setFrame({0, 20, 375, 60});
-    EXPECT_THAT(PictureReview::faults(), IsEmpty());
+    bannerWindow->setWindowLevel(platform::Window::kLevelStatusBar);
+    addLabel(banner, "Bertil Sandquell", {60, 4, 200, 16});
+    EXPECT_THAT(PictureReview::faults(), IsEmpty()) << "at the status bar's level it covers it";
     bannerWindow->setHidden(true);
 }
 
