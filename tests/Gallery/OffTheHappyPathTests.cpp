@@ -10,11 +10,13 @@
 #include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarButton.h"
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/WebView.h"
 #include "Server/Core/SampleServer.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/ChatService.h"
+#include "Server/PubSub/PubSubServer.h"
 #include "tests/Gallery/GalleryFixture.h"
 #include "tests/support/SignInSheet.h"
 
@@ -54,6 +56,11 @@ protected:
 // The server stops answering: the screens that ask it say so in the connection-error bar.
 TEST_F(OffTheHappyPath, TheServerStoppedWithTheErrorBars) {
     ASSERT_NO_FATAL_FAILURE(signIn());
+    // The feed has come before the server goes.
+    ASSERT_TRUE(waitFor([&] {
+        auto list = find<platform::TableView>();
+        return list && !list->visibleCells().empty() && !loading();
+    }));
     sampleServer->stop();
     ASSERT_TRUE(tapTab(3));
     ASSERT_TRUE(waitFor([&] { return label("Connection error") != nullptr; }))
@@ -108,6 +115,10 @@ TEST_F(OffTheHappyPath, TheInAppBanner) {
     auto& context = sampleServer->context();
     const auto bertil = profileIDOf(kBertil);
     const auto chat = server::ChatService(context).oneToOne(firstMemberID(), bertil);
+    // A message reaches the client live once it listens on the chat's channel.
+    ASSERT_TRUE(waitFor([&] {
+        return !sampleServer->pubSub().occupants("chat-" + chat.chatID).empty();
+    })) << "the client never listened on the chat";
     server::ChatService(context).send(bertil, chat.chatID, "gallery-banner",
                                       "Are you free for a call at four?", std::nullopt);
     ASSERT_TRUE(waitFor([&] { return find<QVChatNotificationView>() != nullptr; }))
