@@ -210,9 +210,53 @@ void GalleryFixture::picture(const std::string& name) {
     shownBelowTheStatusBar_[name] = below;
     for (const auto& fault : PictureReview::faults())
         ADD_FAILURE() << name << ".png: " << fault;
+    for (const auto& banner : barsUnderTheStatusBar(screen))
+        ADD_FAILURE() << name << ".png: the status bar drawn over " << banner->describe();
     for (const auto& button : faintButtons(screen))
         ADD_FAILURE() << name << ".png: a button that hardly stands out from what lies behind it "
                       << button->describe();
+}
+
+// A banner or a bar of a window above the screens with the status bar drawn over it: where it
+// lies under the status bar, the screen shows other pixels than its window drawn alone.
+std::vector<std::shared_ptr<platform::View>>
+GalleryFixture::barsUnderTheStatusBar(const platform::PixelBuffer& screen) const {
+    std::vector<std::shared_ptr<platform::View>> covered;
+    const auto application = platform::Application::shared();
+    if (application->isStatusBarHidden()) return covered;
+    const auto statusBar = application->statusBarFrame();
+    const double scale = platform::Screen::mainScreen()->scale();
+    for (const auto& window : platform::WindowStack::shared().windows()) {
+        if (!shows(*window) || window->windowLevel() <= platform::Window::kLevelNormal) continue;
+        std::optional<platform::PixelBuffer> alone;
+        visitShown(window, [&](const std::shared_ptr<platform::View>& view) {
+            const auto background = view->backgroundColor();
+            // Within the window, as far as its picture drawn alone reaches.
+            const auto under = PictureReview::onScreen(*view, view->bounds())
+                                   .intersection(statusBar)
+                                   .intersection(window->frame());
+            if (view == window || !background || background->alpha < 0.9 || under.isEmpty())
+                return false;
+            if (!alone) alone = platform::ScreenRenderer::renderView(window, scale);
+            const auto origin = window->frame().origin;
+            int differing = 0;
+            for (int y = static_cast<int>(under.minY() * scale); y < under.maxY() * scale; ++y)
+                for (int x = static_cast<int>(under.minX() * scale); x < under.maxX() * scale;
+                     ++x) {
+                    const auto shown = screen.rgbaAt(x, y);
+                    const auto drawn = alone->rgbaAt(x - static_cast<int>(origin.x * scale),
+                                                     y - static_cast<int>(origin.y * scale));
+                    int difference = 0;
+                    for (int channel = 0; channel < 3; ++channel)
+                        difference += std::abs(shown[channel] - drawn[channel]);
+                    if (difference > kFaintDifference) ++differing;
+                }
+            // A few pixels of edge may differ by rounding; the status bar's text differs in many.
+            if (differing > 20) covered.push_back(view);
+            return false;
+        });
+    }
+    return covered;
 }
 
 // A button whose title or picture differs little in colour from what lies around it: its own

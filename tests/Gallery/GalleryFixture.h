@@ -114,6 +114,8 @@ private:
 
     std::vector<std::shared_ptr<platform::Button>>
     faintButtons(const platform::PixelBuffer& screen) const;
+    std::vector<std::shared_ptr<platform::View>>
+    barsUnderTheStatusBar(const platform::PixelBuffer& screen) const;
     static std::vector<uint32_t> belowTheStatusBar(const platform::PixelBuffer& screen);
     void closeNotificationsPrompt();
     std::shared_ptr<platform::ScrollView> blankList() const;

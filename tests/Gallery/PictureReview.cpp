@@ -101,9 +101,6 @@ public:
     std::vector<std::string> faults;
     // The status bar's frame on screen while it shows.
     std::optional<Rect> statusBar;
-    // The window being walked lies above the screens yet under the status bar: a banner or a
-    // bar there has the status bar's text drawn over it.
-    bool underTheStatusBar = false;
     // Where the status bar comes in the order of drawing: windows from its level up cover it.
     std::optional<size_t> statusBarDrawnAt;
 
@@ -124,9 +121,6 @@ public:
         if (auto label = dynamic_cast<const platform::Label*>(&view))
             visitLabel(*label, alpha, clip);
         if (!shown.isEmpty() && showsContent(view)) visitPlace(view, frame, clipped);
-        if (statusBar && underTheStatusBar && background && background->alpha * alpha >= kOpaque &&
-            !shown.intersection(*statusBar).isEmpty())
-            faults.push_back("the status bar drawn over " + named(view));
         const Rect inner = view.clipsToBounds() ? shown : clip;
         if (view.clipsToBounds() && inner.isEmpty()) return;
         for (const auto& subview : view.subviews())
@@ -313,8 +307,6 @@ std::vector<std::string> PictureReview::faults() {
         const double level = window->windowLevel();
         if (level >= platform::Window::kLevelStatusBar && !walk.statusBarDrawnAt)
             walk.statusBarDrawnAt = walk.drawn.size();
-        walk.underTheStatusBar =
-            level > platform::Window::kLevelNormal && level < platform::Window::kLevelStatusBar;
         walk.visit(*window, 1, onScreen(*window, window->bounds()), false);
     }
     findTextOverText(walk.drawn, walk.faults);
