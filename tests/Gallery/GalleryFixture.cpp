@@ -153,7 +153,7 @@ bool GalleryFixture::loading() const {
 
 std::optional<std::string> GalleryFixture::stillLoading() const {
     if (const auto downloads = platform::ImageLoader::shared().downloadsUnderWay())
-        return std::to_string(downloads) + " pictures on their way";
+        return "pictures on their way: " + std::to_string(downloads);
     const auto busy = find<platform::View>([](const platform::View& view) {
         if (auto spinner = dynamic_cast<const platform::ActivityIndicatorView*>(&view))
             return spinner->isAnimating();
@@ -190,8 +190,12 @@ std::shared_ptr<platform::ScrollView> GalleryFixture::blankList() const {
 
 void GalleryFixture::picture(const std::string& name) {
     settle();
-    qvtest::runMainLoopUntil([&] { return !loading() && !blankList(); }, kContentWait);
-    settle();
+    // Laying out what came may start more: rows coming into view ask for their pictures.
+    for (int round = 0; round < 3; ++round) {
+        qvtest::runMainLoopUntil([&] { return !loading() && !blankList(); }, kContentWait);
+        settle();
+        if (!loading()) break;
+    }
     if (auto list = blankList()) ADD_FAILURE() << name << ".png: a blank list " << list->describe();
     if (auto what = stillLoading())
         ADD_FAILURE() << name << ".png: drawn while still loading: " << *what;

@@ -136,8 +136,9 @@ private:
         const auto layout = label.textLayout();
         if (label.numberOfLines() == 1 && layout.truncated && hasRoom(label))
             faults.push_back("cut short although its container has room: " + quoted(label.text()));
-        // Lines the label may show but has no height for; not the last line its limit allows.
-        if (label.numberOfLines() != 1 && layout.truncated &&
+        // Lines the label may show but has no height for, dropped or cut through; not the end of
+        // a text its line limit stops.
+        if (label.numberOfLines() != 1 &&
             label.bounds().height() + 0.5 <
                 label.textRectForBounds({0, 0, label.bounds().width(), 0}, label.numberOfLines())
                     .height())
