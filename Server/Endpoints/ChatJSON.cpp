@@ -1,5 +1,6 @@
 #include "Server/Endpoints/ChatJSON.h"
 
+#include "Platform/Foundation/StringUtils.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Core/ServerTime.h"
 #include "Server/Core/TextRules.h"
@@ -82,10 +83,22 @@ nlohmann::json ChatJSON::chat(const ChatStore::Summary& summary) {
                            {"newMessageCount", summary.unreadMessages}};
     if (!chat.isGroup && !recipient.empty()) json["recepientProfileId"] = recipient;
     if (summary.lastMessage) {
-        json["description"] = summary.lastMessage->body.value("messageText", "");
+        json["description"] = lastMessageText(*summary.lastMessage);
         json["lastSender"] = member(summary.lastMessage->senderID);
     }
     return json;
+}
+
+// A message that only shares an item reads as the client writes one that comes live, so a list
+// fetched afresh (a search) shows the same row as one kept up to date.
+std::string ChatJSON::lastMessageText(const ChatStore::Entry& message) {
+    const std::string text = message.body.value("messageText", "");
+    const auto objectID = message.body.find("message_object");
+    if (!text.empty() || objectID == message.body.end() || !objectID->is_string()) return text;
+    const auto reference = view().reference(objectID->get<std::string>());
+    if (!reference) return text;
+    return "Shared " + platform::lowercasedASCII(reference->value("type", "")) + ": " +
+           reference->value("title", "");
 }
 
 nlohmann::json ChatJSON::entry(const ChatStore::Entry& entry, const ChatStore::Chat& chat,

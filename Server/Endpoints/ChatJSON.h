@@ -31,6 +31,8 @@ public:
 private:
     const MemberRecord* profile(const std::string& profileID);
     std::string displayName(const ChatStore::Chat& chat);
+    // What a chat's row reads for its last message.
+    std::string lastMessageText(const ChatStore::Entry& message);
     // Whether another member of the chat is present on its channel.
     bool isOnline(const ChatStore::Chat& chat) const;
     // Made on first use: only messages that carry a content card need it.

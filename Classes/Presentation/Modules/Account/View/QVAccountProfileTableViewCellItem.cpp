@@ -34,7 +34,8 @@ void QVAccountProfileTableViewCellItem::configureCell(
     header->nameLabel()->setText(member.firstName.value_or("") + " " +
                                  member.lastName.value_or(""));
     header->jobTitleLabel()->setText(member.professionalHeadline.value_or(""));
-    header->setCompanyName(member.companyName.value_or(""));
+    header->setCompanyName(member.companyName.value_or(""),
+                           !member.companyUniqueID.value_or("").empty());
     auto& loader = platform::ImageLoader::shared();
     if (member.image) {
         loader.cancelCurrentImageLoad(header->avatarImageView());

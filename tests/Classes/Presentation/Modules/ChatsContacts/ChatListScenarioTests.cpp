@@ -4,9 +4,14 @@
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatOnlineStatusView.h"
 #include "Classes/Presentation/CommonViews/ChatProfilesView/QVChatProfilesView.h"
 #include "Classes/Presentation/Modules/ChatsContacts/View/Cells/QVChatTableViewCell.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/QVChatsContactsViewController.h"
+#include "Classes/Presentation/Modules/ChatsContacts/View/Views/QVChatsContactsSearchView.h"
 #include "Platform/Net/PubSub/PubSubClient.h"
 #include "Platform/Net/PubSub/PubSubConfiguration.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/SearchBar.h"
+#include "Platform/UI/TextField.h"
+#include "Platform/UI/TouchSynthesizer.h"
 #include "Server/Core/SampleServer.h"
 #include "Server/Core/ServerContext.h"
 #include "Server/Endpoints/ChatService.h"
@@ -79,6 +84,37 @@ TEST_F(ChatListScenario, ANewGroupShowsLiveAndItsMessagesNameTheirWriter) {
         presentationtest::drainMainQueue();
         return subtitleOf("Harbour walk") == expected;
     })) << subtitleOf("Harbour walk");
+}
+
+// A group whose last message only shares an item reads the same in the kept list and in a
+// search, which fetches it afresh.
+TEST_F(ChatListScenario, ASearchShowsAGroupsLastSharedItemAsTheListDoes) {
+    ASSERT_TRUE(openChatsTab());
+    const std::string other = otherMember();
+    auto group = chatService().createGroup(other, "Harbour walk", {me()});
+    chatService().send(other, group.chatID, "L-harbour-card", std::nullopt, "news_0001");
+    ASSERT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return subtitleOf("Harbour walk").find("Shared news: ") != std::string::npos;
+    })) << subtitleOf("Harbour walk");
+    const std::string inTheList = subtitleOf("Harbour walk");
+
+    platform::TouchSynthesizer finger;
+    ASSERT_TRUE(finger.tapView(screen->searchView()->searchBar()));
+    presentationtest::drainMainQueue();
+    // The message's banner holds the key window meanwhile: the keys go to the field being edited.
+    auto input = screen->searchView()->searchBar()->searchTextField();
+    ASSERT_TRUE(input->isFirstResponder());
+    for (char character : std::string("Harbour")) {
+        input->insertText(std::string(1, character));
+        presentationtest::drainMainQueue();
+    }
+    EXPECT_TRUE(waitFor([&] {
+        presentationtest::drainMainQueue();
+        return chatNames() == std::vector<std::string>{"Harbour walk"} &&
+               subtitleOf("Harbour walk") == inTheList;
+    })) << "the search reads \""
+        << subtitleOf("Harbour walk") << "\" where the list read \"" << inTheList << '"';
 }
 
 // A member who signs in shows online in her list and stays so: his device joins first, then the

@@ -5,6 +5,7 @@
 #include "Classes/Presentation/Modules/Account/Router/QVAccountRouter.h"
 #include "Classes/Presentation/Modules/Account/View/Cells/QVAccountBaseTableViewCell.h"
 #include "Classes/Presentation/Modules/Account/View/Cells/QVAccountProfileTableViewCell.h"
+#include "Classes/Presentation/Modules/Account/View/QVAccountProfileTableViewCellItem.h"
 #include "Classes/Presentation/Modules/Account/View/QVAccountViewController.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/QVAccountEditViewController.h"
 #include "Classes/Presentation/Modules/AttachPhoneNumber/View/QVAttachPhoneNumberViewController.h"
@@ -171,6 +172,30 @@ TEST_F(AccountScenarioTest, TheCompanyInTheHeaderOpensItsFirmPage) {
     })) << "the page is not the firm's";
     if (pager->presentingViewController()) pager->dismissViewControllerAnimated(false);
     presentationtest::drainMainQueue();
+}
+
+// A company typed in by the member has no page: it reads as plain text, with no gap for a logo,
+// and takes no tap.
+TEST_F(AccountScenarioTest, ACompanyWithoutAPageIsNoLink) {
+    ASSERT_TRUE(openAccount());
+    auto header = std::dynamic_pointer_cast<QVAccountProfileTableViewCell>(
+        account->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(header);
+    auto typedIn = std::make_shared<QVUser>(*member());
+    typedIn->companyName = "A firm of their own";
+    typedIn->companyUniqueID.reset();
+    QVAccountProfileTableViewCellItem item;
+    item.user = typedIn;
+    item.configureCell(header);
+    header->layoutIfNeeded();
+    const auto& company = header->firmButton();
+    EXPECT_EQ(company->currentTitle(), "A firm of their own");
+    EXPECT_FALSE(company->isHidden());
+    EXPECT_EQ(company->frame().minX(), header->nameLabel()->frame().minX()) << "a gap for a logo";
+    EXPECT_TRUE(header->firmLogoImageView()->isHidden());
+    EXPECT_EQ(company->currentTitleColor(), header->jobTitleLabel()->textColor())
+        << "drawn as a link";
+    EXPECT_FALSE(company->isEnabled()) << "a tap on it would do nothing";
 }
 
 // A client pointed at a server of its own opens that server's pages; any other opens them over

@@ -29,15 +29,18 @@ QVAccountProfileTableViewCell::QVAccountProfileTableViewCell(platform::TableView
     firmButton_->titleLabel()->setFont(platform::Font::systemFontOfSize(14));
     firmButton_->setTitleColor(ApplicationColors::qv_darkSkyBlueColor(),
                                platform::ControlState::Normal);
+    firmButton_->setTitleColor(jobTitleLabel_->textColor(), platform::ControlState::Disabled);
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::View>>{
              avatar_, nameLabel_, jobTitleLabel_, firmLogo_, firmButton_})
         contentView()->addSubview(view);
 }
 
-void QVAccountProfileTableViewCell::setCompanyName(const std::string& name) {
+void QVAccountProfileTableViewCell::setCompanyName(const std::string& name, bool hasPage) {
     firmButton_->setTitle(name, platform::ControlState::Normal);
+    firmButton_->setEnabled(hasPage);
     firmButton_->setHidden(name.empty());
-    firmLogo_->setHidden(name.empty());
+    firmLogo_->setHidden(name.empty() || !hasPage);
+    setNeedsLayout();
     if (connected_) return;
     connected_ = true;
     firmButton_->addTarget(
@@ -60,7 +63,7 @@ void QVAccountProfileTableViewCell::layoutSubviews() {
     jobTitleLabel_->setFrame({left, Frame::bottom(*nameLabel_) + 2, width, 18});
     const double firmTop = Frame::bottom(*jobTitleLabel_) + 4;
     firmLogo_->setFrame({left, firmTop + 2, kLogoSide, kLogoSide});
-    const double buttonLeft = Frame::right(*firmLogo_) + 6;
+    const double buttonLeft = firmLogo_->isHidden() ? left : Frame::right(*firmLogo_) + 6;
     const double buttonWidth =
         std::min(firmButton_->sizeThatFits(content).width, content.width - buttonLeft - kInset);
     firmButton_->setFrame({buttonLeft, firmTop, std::max(0.0, buttonWidth), 20});

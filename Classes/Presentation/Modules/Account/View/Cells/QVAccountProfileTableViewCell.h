@@ -13,7 +13,7 @@ class Label;
 } // namespace platform
 
 // The member at the head of the Settings tab: the round picture, the name, the headline and the
-// company with its logo, which is tapped to open the firm. Without a company neither shows.
+// company with its logo, which is tapped to open the firm's page. Without a company neither shows.
 class QVAccountProfileTableViewCell final : public QVBaseTableViewCell {
 public:
     static constexpr double kHeight = 100;
@@ -33,8 +33,9 @@ public:
     // Run when the company is tapped; set by the row on every configuration.
     std::function<void()> firmTapBlock;
 
-    // Shows or hides the company and its logo by the firm button's text.
-    void setCompanyName(const std::string& name);
+    // Shows the company, or nothing for an empty name. One with a page of its own reads as a link
+    // after its logo; one without, as plain text where the logo would be.
+    void setCompanyName(const std::string& name, bool hasPage);
     void layoutSubviews() override;
     void firmButtonPressed(const std::shared_ptr<platform::Control>& sender);
 
