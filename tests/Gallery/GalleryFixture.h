@@ -40,7 +40,8 @@ protected:
     GalleryFixture();
     ~GalleryFixture() override;
 
-    // Draws the screen into gallery/<name>.png and fails the test for each fault it shows.
+    // Draws the screen into gallery/<name>.png once it has loaded and fails the test for each
+    // fault it shows; "<name>-scrolled" must show other pixels than "<name>" did.
     void picture(const std::string& name);
     // Signs the first sample member in through landing and the e-mail and password pages, with a
     // picture of each under `prefix` when it is not empty; returns once the tab bar shows.
