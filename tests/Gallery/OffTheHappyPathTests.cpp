@@ -169,8 +169,8 @@ TEST_F(OffTheHappyPath, TheVideoPlayer) {
     picture("video-player");
 }
 
-// The feedback composer, and the country picker of the phone number page.
-TEST_F(OffTheHappyPath, TheMailComposerAndAPicker) {
+// The pickers of the phone number page and of the preferences, and the feedback composer.
+TEST_F(OffTheHappyPath, ThePickersAndTheMailComposer) {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_TRUE(tapTab(4));
     const auto settings = topController();
@@ -183,6 +183,18 @@ TEST_F(OffTheHappyPath, TheMailComposerAndAPicker) {
     ASSERT_TRUE(waitFor([&] { return find<QVPickerView>() != nullptr; }))
         << "no picker: " << platform::ScreenDump::dump();
     picture("picker-country");
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(waitFor([&] { return topController() == settings; }));
+
+    ASSERT_TRUE(tapText("Preferences"));
+    ASSERT_TRUE(waitFor([&] { return topController() != settings; }));
+    ASSERT_TRUE(tapText("Every week")) << platform::ScreenDump::dump();
+    ASSERT_TRUE(waitFor([&] {
+        auto picker = find<QVPickerView>();
+        return picker && !picker->isHidden();
+    })) << "no picker: "
+        << platform::ScreenDump::dump();
+    picture("picker-digest");
     ASSERT_TRUE(tapBack());
     ASSERT_TRUE(waitFor([&] { return topController() == settings; }));
 
