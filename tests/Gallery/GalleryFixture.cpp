@@ -8,6 +8,7 @@
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBasePlaceholderView.h"
 #include "Classes/Presentation/Modules/TabBar/View/PushNotificationsPopup/QVPushNotificationsPopup.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/QVAppDelegate.h"
@@ -23,6 +24,9 @@
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
+#include "Platform/Net/HTTPStartObservers.h"
+#include "Platform/Net/HTTPTiming.h"
+#include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/Storage/ManagedObjectStore.h"
 #include "Platform/Storage/ObjectCache.h"
@@ -108,6 +112,14 @@ GalleryFixture::GalleryFixture() {
     sampleServer->start();
     const auto api = sampleServer->apiBaseURL();
     setenv(QVAPIConfig::kBaseURLEnvironmentVariable, api.c_str(), 1);
+    startsToken_ = platform::HTTPStartObservers::shared().addObserver(
+        [requests = apiRequests_, api](const std::string& url) {
+            if (url.starts_with(api)) ++requests->started;
+        });
+    endsToken_ = platform::HTTPTimingObservers::shared().addObserver(
+        [requests = apiRequests_, api](const platform::HTTPTiming& timing) {
+            if (timing.url.starts_with(api)) ++requests->finished;
+        });
     const auto origin = api.substr(0, api.find("/api/v1/"));
     setenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable, origin.c_str(), 1);
 
@@ -143,6 +155,8 @@ GalleryFixture::~GalleryFixture() {
     QVReachability::stopMonitoring();
     platform::WebView::setPageSource(nullptr);
     sampleServer->stop();
+    platform::HTTPStartObservers::shared().removeObserver(startsToken_);
+    platform::HTTPTimingObservers::shared().removeObserver(endsToken_);
     unsetenv(QVAPIConfig::kBaseURLEnvironmentVariable);
     unsetenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable);
 }
@@ -154,15 +168,24 @@ bool GalleryFixture::loading() const {
 std::optional<std::string> GalleryFixture::stillLoading() const {
     if (const auto downloads = platform::ImageLoader::shared().downloadsUnderWay())
         return "pictures on their way: " + std::to_string(downloads);
+    // Read in this order, a request cannot count as ended without having started.
+    const uint64_t finished = apiRequests_->finished;
+    if (const uint64_t asked = apiRequests_->started - finished)
+        return "requests to the server under way: " + std::to_string(asked);
     const auto busy = find<platform::View>([](const platform::View& view) {
         if (auto spinner = dynamic_cast<const platform::ActivityIndicatorView*>(&view))
             return spinner->isAnimating();
         if (auto loader = dynamic_cast<const KVBLoaderView*>(&view)) return loader->isAnimating();
         if (auto list = dynamic_cast<const platform::ScrollView*>(&view))
             return list->isDragging() || list->isDecelerating();
+        // A page's stand-in while its item loads, on screen rather than beside it in the pager.
+        if (dynamic_cast<const QVFeedContentBasePlaceholderView*>(&view))
+            return !PictureReview::onScreen(view, view.bounds())
+                        .intersection(platform::Screen::mainScreen()->bounds())
+                        .isEmpty();
         return false;
     });
-    if (busy) return busy->describe();
+    if (busy) return busy->describe().substr(0, 120);
     return std::nullopt;
 }
 

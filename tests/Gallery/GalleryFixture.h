@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -122,6 +123,15 @@ private:
     std::shared_ptr<platform::ScrollView> blankList() const;
     void visitVisibleViews(
         const std::function<bool(const std::shared_ptr<platform::View>&)>& visit) const;
+
+    // Requests to the API started and ended, counted from any thread.
+    struct APIRequests {
+        std::atomic<uint64_t> started{0};
+        std::atomic<uint64_t> finished{0};
+    };
+    std::shared_ptr<APIRequests> apiRequests_ = std::make_shared<APIRequests>();
+    uint64_t startsToken_ = 0;
+    uint64_t endsToken_ = 0;
 
     // The pictures drawn so far by name, below the status bar.
     std::map<std::string, std::vector<uint32_t>> shownBelowTheStatusBar_;
