@@ -105,7 +105,8 @@ protected:
     std::shared_ptr<QVAppDelegate> delegate;
     platform::TouchSynthesizer touches;
 
-    // A spinner turning, a picture on its way or a list still moving somewhere on the screen.
+    // A spinner turning, a picture or an answer of the server on its way, a content page's
+    // stand-in or a list still moving somewhere on the screen.
     bool loading() const;
     // What is still loading, as above; empty when nothing is.
     std::optional<std::string> stillLoading() const;
