@@ -263,15 +263,30 @@ private:
                 item(identifier("event", n), "EVENT", "institutional-investor-event", name);
             int64_t start =
                 at(2025, 9, 2, n % 2 ? 9 : 18, n % 2 ? 0 : 30) + int64_t(n) * 12 * 86400 * 1000000;
-            entry.imageURL = media("logo", entry.uniqueID);
+            entry.imageURL = media("poster", entry.uniqueID);
             bool premium = n % 3 == 0;
+            const std::string theme = random.pick(kThemes);
             std::string about = "A " + std::string(premium ? "closed-door" : "members'") +
-                                " gathering in " + place + " on " + random.pick(kThemes) +
+                                " gathering in " + place + " on " + theme +
                                 ", with allocators and managers in equal number.";
 
             nlohmann::json object = base(entry, start - 60ll * 86400 * 1000000);
             object["name"] = name;
-            object["about"] = about;
+            // The page's programme, long enough to scroll; the feed's row keeps to its first line.
+            object["about"] = paragraphs(
+                {about,
+                 "The morning opens with a panel of chief investment officers on how their "
+                 "committees weigh " +
+                     theme +
+                     " against the rest of the portfolio, followed by a discussion of "
+                     "fees, capacity and co-investment rights.",
+                 "After lunch, small tables of eight take one question each, from the first "
+                 "ticket into a new strategy to the reports trustees actually read, and each "
+                 "table brings its answer back to the room.",
+                 "The day closes with drinks on the terrace. Attendance is limited to members "
+                 "and their invited guests; the organisers confirm each place by e-mail.",
+                 "The event is held under the Chatham House rule: what is said may be used, "
+                 "but not who said it."});
             object["start_date"] = ServerTime::dateText(start);
             object["end_date"] = ServerTime::dateText(start + 8ll * 3600 * 1000000);
             object["location"] = place;
@@ -310,11 +325,24 @@ private:
             object["country"] = country;
             object["city"] = firm.city;
             object["company"] = firm.name;
+            const std::string first = random.pick(kAssetClasses);
+            const std::string second = random.pick(kAssetClasses);
+            // Long enough to scroll, as a real posting is.
             object["job_description"] = paragraphs(
                 {firm.name + " is looking for " + withArticle(title) + " to join its team in " +
                      firm.city + ".",
-                 "You will work closely with the investment committee on " +
-                     random.pick(kAssetClasses) + " and " + random.pick(kAssetClasses) + "."});
+                 "You will work closely with the investment committee on " + first + " and " +
+                     second + ".",
+                 "What you will do: source and assess new managers, write the memos the committee "
+                 "decides on, monitor the existing portfolio against its benchmarks and present "
+                 "the quarterly review to the trustees.",
+                 "What you bring: five years or more in institutional investing, a sound grasp of "
+                 "fund terms and cash-flow modelling, and the judgement to say no to a good story.",
+                 "What we offer: a small team with a long horizon, a seat at every committee "
+                 "meeting and room to build the " +
+                     first + " programme as it grows.",
+                 "Send a short note and your CV through the Apply button; every application is "
+                 "read by the hiring manager."});
             object["firm"] = firmSummary(firm);
             entry.object = object;
 
@@ -347,7 +375,21 @@ private:
 
             nlohmann::json object = base(entry, created);
             object["title"] = title;
-            object["description"] = description;
+            // The page tells the story behind the line the feed shows.
+            object["description"] = paragraphs(
+                {description,
+                 "The decision follows a review of the " + asset +
+                     " portfolio by the investment committee and its consultant, which looked at "
+                     "fees, capacity and how the managers behaved through the last downturn.",
+                 kind == "Termination"
+                     ? "The assets move to the remaining managers of the programme until a "
+                       "replacement is chosen; no search has been announced yet."
+                     : "Managers were asked for a track record of at least seven years, "
+                       "institutional clients in the region and a team that has stayed together "
+                       "through a full cycle.",
+                 "The committee expects to report on the mandate at its next quarterly meeting, "
+                 "with the funding phased over two to three quarters.",
+                 "Members who follow " + firm.name + " hear of further steps here first."});
             // The notice is served here: the dispatch's host is invented.
             object["source_link"] = origin_ + SampleContent::kArticlesPath + entry.uniqueID + "/";
             object["mandate_size"] = mandate;
@@ -368,15 +410,21 @@ private:
         const std::vector<std::string> roles = {"Chief Investment Officers", "Trustees",
                                                 "Portfolio Managers", "Rising Stars"};
         for (size_t n = 1; n <= 12; ++n) {
+            // A month apart, the newest a fortnight before the world's day; each names the year
+            // it was published in.
+            int64_t published = at(2025, 6, 14) - int64_t(n - 1) * 30 * 86400 * 1000000;
+            const std::string year = ServerTime::dateText(published).substr(0, 4);
+            const std::string& role = roles[(n + n / 8) % roles.size()];
+            const std::string& asset = kAssetClasses[n % kAssetClasses.size()];
             // The role moves on after the eighth, so no two rankings share a title.
-            std::string name = "Top 10 " + roles[(n + n / 8) % roles.size()] + " in " +
-                               capitalized(kAssetClasses[n % kAssetClasses.size()]) + " " +
-                               std::to_string(2024 + n % 2);
+            std::string name = "Top 10 " + role + " in " + capitalized(asset) + " " + year;
             ContentItem entry = item(identifier("catalogue", n), "RANKING", "rankings", name);
             entry.imageURL = media("cover", entry.uniqueID);
-            int64_t published = at(2024 + int(n % 2), 3 + int(n % 8), 12);
-            std::string brief = "Ten people who shaped " + kAssetClasses[n % kAssetClasses.size()] +
-                                " allocation this year, chosen by their peers.";
+            std::string brief =
+                "Ten people who shaped " + asset + " allocation this year, chosen by their peers.";
+            std::string description = "Members nominated " + platform::lowercasedASCII(role) +
+                                      " whose " + asset + " programmes stood out in " + year +
+                                      "; a panel of past honourees chose the ten.";
             nlohmann::json listed = nlohmann::json::array();
             for (size_t rank = 1; rank <= 10; ++rank) {
                 // Skip the concierge, at index 0.
@@ -395,7 +443,7 @@ private:
             }
             nlohmann::json object = base(entry, published);
             object["name"] = name;
-            object["description"] = name;
+            object["description"] = description;
             object["brief_description"] = brief;
             object["published"] = ServerTime::dateText(published);
             object["image"] = entry.imageURL;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -23,7 +24,7 @@ namespace server {
 namespace {
 
 constexpr size_t kFirstMemberExtraNotifications = 50;
-// Working groups of the first member beyond the conversations below, so the chat list pages.
+// Group chats of the first member beyond the conversations below, so the chat list pages.
 constexpr size_t kFirstMemberWorkingGroups = 54;
 
 const std::vector<std::string> kLines = {
@@ -61,6 +62,23 @@ const std::vector<Conversation> kConversations = {
     {{4, 1, 7}, "Deal team", 9}, {{2, 3}, nullptr, 4},
     {{2, 4}, nullptr, 3},        {{3, 4}, nullptr, 3},
 };
+
+// The working groups' names: every subject once with each way of meeting.
+const std::vector<std::string> kGroupSubjects = {"Private credit",    "Infrastructure debt",
+                                                 "Emerging markets",  "Secondaries",
+                                                 "Co-investment",     "Venture",
+                                                 "Real assets",       "Climate",
+                                                 "Healthcare deals",  "Fund terms",
+                                                 "ESG reporting",     "Manager selection",
+                                                 "LP advisory",       "Pension CIO",
+                                                 "Endowment",         "Family office",
+                                                 "Nordic allocators", "Asia allocators"};
+const std::vector<std::string> kGroupForms = {"roundtable", "deal desk", "circle"};
+
+std::string workingGroupName(size_t n) {
+    return kGroupSubjects[n % kGroupSubjects.size()] + " " +
+           kGroupForms[(n / kGroupSubjects.size()) % kGroupForms.size()];
+}
 
 std::string idOf(size_t index) {
     return SampleDirectory::shared().people()[index].record.profileID;
@@ -162,6 +180,7 @@ void SampleSeeder::addChats(ServerContext& context) {
                                  time);
         }
         int64_t lastSeq = 0;
+        std::map<std::string, int64_t> lastOwnSeq;
         for (size_t n = 0; n < conversation.messages; ++n) {
             time += 37 * 60000000ll;
             nlohmann::json body = {{"messageText", kLines[line++ % kLines.size()]}};
@@ -171,11 +190,13 @@ void SampleSeeder::addChats(ServerContext& context) {
             auto entry = context.chats.append(chat.chatID, members[n % members.size()], "message",
                                               body, time);
             lastSeq = entry.seq;
+            lastOwnSeq[entry.senderID] = entry.seq;
         }
         first = false;
-        // Each member has read all but the last two messages, so every chat has some news.
+        // Each member has read all but the last two messages, so every chat has some news, and
+        // everything before a message of their own.
         for (const auto& member : members)
-            context.chats.markRead(chat.chatID, member, lastSeq - 2);
+            context.chats.markRead(chat.chatID, member, std::max(lastSeq - 2, lastOwnSeq[member]));
         time += 5 * 3600000000ll;
     }
     // The newest message came a little before the folder was made: the chats the member meets
@@ -193,8 +214,7 @@ void SampleSeeder::addWorkingGroups(ServerContext& context, int64_t time) {
     for (size_t n = 0; n < kFirstMemberWorkingGroups; ++n) {
         const std::vector<std::string> members = {idOf(1), idOf(others[n % others.size()]),
                                                   idOf(others[(n + 1) % others.size()])};
-        auto chat =
-            context.chats.create(true, "Working group " + std::to_string(n + 1), members, time);
+        auto chat = context.chats.create(true, workingGroupName(n), members, time);
         int64_t lastSeq = 0;
         for (size_t k = 0; k < 3; ++k) {
             time += 11 * 60000000ll;

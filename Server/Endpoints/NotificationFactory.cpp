@@ -78,6 +78,12 @@ nlohmann::json NotificationFactory::feedUpdated(int newItems, int64_t time) {
                    {"description", std::to_string(newItems) + " new items since your last visit"}});
 }
 
+nlohmann::json NotificationFactory::feedWelcome(int64_t time) {
+    return record("NMSG_SYS_FEED_UPDATE", false, time,
+                  {{"title", "Welcome to Quovana"},
+                   {"description", "Your feed is ready: news, events and jobs for investors."}});
+}
+
 nlohmann::json NotificationFactory::eventInvitation(const ContentItem& event,
                                                     const std::string& origin, int64_t time) {
     auto notification = record("NMSG_EVENT_INVITATION", true, time,

@@ -18,6 +18,8 @@ public:
     static nlohmann::json itemUpdated(const ContentItem& item, int64_t time);
     static nlohmann::json syndicateUpdated(const ContentItem& syndicate, int64_t time);
     static nlohmann::json feedUpdated(int newItems, int64_t time);
+    // A new member has no last visit to count new items from.
+    static nlohmann::json feedWelcome(int64_t time);
     static nlohmann::json eventInvitation(const ContentItem& event, const std::string& origin,
                                           int64_t time);
     static nlohmann::json introduction(const MemberRecord& person, const std::string& origin,

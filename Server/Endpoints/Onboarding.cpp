@@ -54,7 +54,7 @@ MemberRecord Onboarding::createMember(const std::optional<std::string>& email,
                                                    ". Ask me for an introduction to any member."}},
                               ServerTime::uniqueNow());
         context_.notifications.insert(member.profileID, NotificationStore::kStream,
-                                      NotificationFactory::feedUpdated(24, ServerTime::now()));
+                                      NotificationFactory::feedWelcome(ServerTime::now()));
     });
     return member;
 }

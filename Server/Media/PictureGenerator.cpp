@@ -45,14 +45,45 @@ Color mix(Color a, Color b, double t) {
 
 using Shader = std::function<Color(double x, double y)>;
 
+// Colours this close look alike: a pixel whose corners all agree is one colour.
+constexpr double kAlike = 0.02;
+// Samples a side in a pixel a motif's edge crosses: its colour is their mean.
+constexpr int kSamples = 4;
+
+bool alike(Color a, Color b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < kAlike;
+}
+
+// Smooth edges at the size drawn: a pixel an edge crosses takes the mean of samples spread over
+// it; one whose corners agree needs only its centre.
 std::string render(uint32_t width, uint32_t height, const Shader& shader) {
+    const auto at = [&](double column, double row) { return shader(column / width, row / height); };
+    std::vector<Color> corners(size_t(width + 1) * (height + 1));
+    for (uint32_t row = 0; row <= height; ++row)
+        for (uint32_t column = 0; column <= width; ++column)
+            corners[size_t(row) * (width + 1) + column] = at(column, row);
     std::vector<uint8_t> rgb(size_t(width) * height * 3);
-    size_t at = 0;
+    size_t next = 0;
     for (uint32_t row = 0; row < height; ++row) {
         for (uint32_t column = 0; column < width; ++column) {
-            Color color = shader((column + 0.5) / width, (row + 0.5) / height);
+            const Color* top = &corners[size_t(row) * (width + 1) + column];
+            const Color* bottom = top + width + 1;
+            Color color = at(column + 0.5, row + 0.5);
+            if (!alike(color, top[0]) || !alike(color, top[1]) || !alike(color, bottom[0]) ||
+                !alike(color, bottom[1])) {
+                color = {0, 0, 0};
+                for (int sy = 0; sy < kSamples; ++sy)
+                    for (int sx = 0; sx < kSamples; ++sx) {
+                        const Color sample =
+                            at(column + (sx + 0.5) / kSamples, row + (sy + 0.5) / kSamples);
+                        color = {color.r + sample.r, color.g + sample.g, color.b + sample.b};
+                    }
+                const double count = kSamples * kSamples;
+                color = {color.r / count, color.g / count, color.b / count};
+            }
             for (double channel : {color.r, color.g, color.b})
-                rgb[at++] = static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
+                rgb[next++] =
+                    static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
         }
     }
     return PngEncoder::encode(width, height, rgb);
@@ -68,22 +99,31 @@ std::optional<std::string> PictureGenerator::png(std::string_view kind, std::str
     Color accent = fromHue(hue + 180, 0.5, 0.85);
 
     if (kind == "avatar") {
-        return render(192, 192, [=](double x, double y) {
+        return render(240, 240, [=](double x, double y) {
             bool head = std::hypot(x - 0.5, y - 0.4) < 0.19;
             bool shoulders = std::pow((x - 0.5) / 0.36, 2) + std::pow((y - 1.0) / 0.34, 2) < 1;
             return head || shoulders ? deep : light;
         });
     }
     if (kind == "logo") {
-        return render(128, 128, [=](double x, double y) {
+        return render(160, 160, [=](double x, double y) {
             if (std::hypot(x - 0.5, y - 0.5) < 0.12) return accent;
             if (std::fabs(x - 0.5) + std::fabs(y - 0.5) < 0.36) return deep;
             return Color{0.97, 0.97, 0.96};
         });
     }
+    if (kind == "poster") {
+        // The logo's motif on a ground of its colours, in the proportions of an event's header.
+        return render(750, 640, [=](double x, double y) {
+            const double across = (x - 0.5) * 750 / 640;
+            if (std::hypot(across, y - 0.5) < 0.11) return accent;
+            if (std::fabs(across) + std::fabs(y - 0.5) < 0.32) return deep;
+            return mix(light, fromHue(hue, 0.2, 0.8), y);
+        });
+    }
     if (kind == "cover" || kind == "thumb") {
-        uint32_t width = kind == "cover" ? 720 : 160;
-        uint32_t height = kind == "cover" ? 405 : 160;
+        uint32_t width = kind == "cover" ? 750 : 160;
+        uint32_t height = kind == "cover" ? 422 : 160;
         double stripes = 6 + double(hash % 5);
         return render(width, height, [=](double x, double y) {
             Color base = mix(light, deep, y);
@@ -93,9 +133,9 @@ std::optional<std::string> PictureGenerator::png(std::string_view kind, std::str
     }
     if (kind == "banner") {
         double cx = 0.2 + double(hash % 60) / 100.0;
-        return render(960, 320, [=](double x, double y) {
+        return render(750, 560, [=](double x, double y) {
             Color base = mix(deep, light, x);
-            double distance = std::hypot((x - cx) * 3.0, y - 0.5);
+            double distance = std::hypot((x - cx) * 750 / 560, y - 0.5);
             return distance < 0.35 ? mix(base, accent, 0.5) : base;
         });
     }

@@ -1,16 +1,22 @@
 #include "tests/Gallery/GalleryFixture.h"
 
 #include "App/Pages/NetWebPageSource.h"
+#include "Classes/BusinessLogic/Models/Base/QVBaseObject.h"
 #include "Classes/BusinessLogic/Services/PubNub/QVPubNubServiceImplementation.h"
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
+#include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBasePlaceholderView.h"
 #include "Classes/Presentation/Modules/TabBar/View/PushNotificationsPopup/QVPushNotificationsPopup.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/QVAppDelegate.h"
 #include "Classes/QVApplicationContainer.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
 #include "Kit/KVBSnacks/KVBSnacks.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewCellItemProtocol.h"
+#include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Platform/Device/Application.h"
 #include "Platform/Device/Screen.h"
 #include "Platform/Drawing/AlertLayout.h"
@@ -18,6 +24,9 @@
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
+#include "Platform/Net/HTTPStartObservers.h"
+#include "Platform/Net/HTTPTiming.h"
+#include "Platform/Net/HTTPTimingObservers.h"
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/Storage/ManagedObjectStore.h"
 #include "Platform/Storage/ObjectCache.h"
@@ -25,10 +34,14 @@
 #include "Platform/UI/AlertAction.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButton.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/ImageLoader.h"
+#include "Platform/UI/ImageView.h"
+#include "Platform/UI/IndexPath.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/Layer.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ScreenDump.h"
@@ -36,6 +49,8 @@
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarController.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/TableViewScrollPosition.h"
 #include "Platform/UI/TextInput.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewController.h"
@@ -65,9 +80,13 @@ std::filesystem::path galleryFolder() {
 constexpr double kContentWait = 10;
 // The notifications prompt comes a moment after the tab bar.
 constexpr double kPromptWait = 5;
+// A picture named so shows the screen of the picture named without it, scrolled.
+constexpr std::string_view kScrolled = "-scrolled";
 
 bool shows(const platform::View& view) {
-    return !view.isHidden() && view.alpha() > 0.05;
+    // A view scaled down to nothing, as a button that pops in starts, shows nothing either.
+    const auto scale = view.layer()->presentedValueForKeyPath("transform.scale");
+    return !view.isHidden() && view.alpha() > 0.05 && scale.value_or(1) > 0.05;
 }
 
 bool visitShown(const std::shared_ptr<platform::View>& view,
@@ -93,6 +112,14 @@ GalleryFixture::GalleryFixture() {
     sampleServer->start();
     const auto api = sampleServer->apiBaseURL();
     setenv(QVAPIConfig::kBaseURLEnvironmentVariable, api.c_str(), 1);
+    startsToken_ = platform::HTTPStartObservers::shared().addObserver(
+        [requests = apiRequests_, api](const std::string& url) {
+            if (url.starts_with(api)) ++requests->started;
+        });
+    endsToken_ = platform::HTTPTimingObservers::shared().addObserver(
+        [requests = apiRequests_, api](const platform::HTTPTiming& timing) {
+            if (timing.url.starts_with(api)) ++requests->finished;
+        });
     const auto origin = api.substr(0, api.find("/api/v1/"));
     setenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable, origin.c_str(), 1);
 
@@ -128,22 +155,47 @@ GalleryFixture::~GalleryFixture() {
     QVReachability::stopMonitoring();
     platform::WebView::setPageSource(nullptr);
     sampleServer->stop();
+    platform::HTTPStartObservers::shared().removeObserver(startsToken_);
+    platform::HTTPTimingObservers::shared().removeObserver(endsToken_);
     unsetenv(QVAPIConfig::kBaseURLEnvironmentVariable);
     unsetenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable);
 }
 
-// A spinner turning, a picture on its way or a list still moving somewhere on the screen.
 bool GalleryFixture::loading() const {
-    if (platform::ImageLoader::shared().downloadsUnderWay() > 0) return true;
-    return find<platform::View>([](const platform::View& view) {
-               if (auto spinner = dynamic_cast<const platform::ActivityIndicatorView*>(&view))
-                   return spinner->isAnimating();
-               if (auto loader = dynamic_cast<const KVBLoaderView*>(&view))
-                   return loader->isAnimating();
-               if (auto list = dynamic_cast<const platform::ScrollView*>(&view))
-                   return list->isDragging() || list->isDecelerating();
-               return false;
-           }) != nullptr;
+    return stillLoading().has_value();
+}
+
+std::optional<std::string> GalleryFixture::stillLoading() const {
+    if (const auto downloads = platform::ImageLoader::shared().downloadsUnderWay())
+        return "pictures on their way: " + std::to_string(downloads);
+    // Read in this order, a request cannot count as ended without having started.
+    const uint64_t finished = apiRequests_->finished;
+    if (const uint64_t asked = apiRequests_->started - finished)
+        return "requests to the server under way: " + std::to_string(asked);
+    const auto busy = find<platform::View>([](const platform::View& view) {
+        if (auto spinner = dynamic_cast<const platform::ActivityIndicatorView*>(&view))
+            return spinner->isAnimating();
+        if (auto loader = dynamic_cast<const KVBLoaderView*>(&view)) return loader->isAnimating();
+        if (auto list = dynamic_cast<const platform::ScrollView*>(&view))
+            return list->isDragging() || list->isDecelerating();
+        // A page's stand-in while its item loads, on screen rather than beside it in the pager.
+        if (dynamic_cast<const QVFeedContentBasePlaceholderView*>(&view))
+            return !PictureReview::onScreen(view, view.bounds())
+                        .intersection(platform::Screen::mainScreen()->bounds())
+                        .isEmpty();
+        return false;
+    });
+    if (busy) return busy->describe().substr(0, 120);
+    return std::nullopt;
+}
+
+// The picture's pixels below the status bar, whose clock moves on its own.
+std::vector<uint32_t> GalleryFixture::belowTheStatusBar(const platform::PixelBuffer& screen) {
+    const auto bar = platform::Application::shared()->statusBarFrame();
+    const int skipped = std::clamp(
+        static_cast<int>(bar.maxY() * platform::Screen::mainScreen()->scale()), 0, screen.height());
+    const auto* from = screen.data() + static_cast<size_t>(skipped) * screen.width();
+    return {from, screen.data() + static_cast<size_t>(screen.height()) * screen.width()};
 }
 
 // A list of most of the screen's height with no row in sight and no placeholder saying why.
@@ -161,48 +213,133 @@ std::shared_ptr<platform::ScrollView> GalleryFixture::blankList() const {
 
 void GalleryFixture::picture(const std::string& name) {
     settle();
-    qvtest::runMainLoopUntil([&] { return !loading() && !blankList(); }, kContentWait);
-    settle();
+    // Laying out what came may start more: rows coming into view ask for their pictures.
+    for (int round = 0; round < 3; ++round) {
+        qvtest::runMainLoopUntil([&] { return !loading() && !blankList(); }, kContentWait);
+        settle();
+        if (!loading()) break;
+    }
     if (auto list = blankList()) ADD_FAILURE() << name << ".png: a blank list " << list->describe();
+    if (auto what = stillLoading())
+        ADD_FAILURE() << name << ".png: drawn while still loading: " << *what;
     const auto screen = platform::ScreenRenderer::renderScreen();
     const auto png = screen.pngData();
     ASSERT_TRUE(png) << name << ": the screen was not drawn";
     std::ofstream(galleryFolder() / (name + ".png"), std::ios::binary) << *png;
+    const auto below = belowTheStatusBar(screen);
+    if (name.ends_with(kScrolled)) {
+        const auto unscrolled =
+            shownBelowTheStatusBar_.find(name.substr(0, name.size() - kScrolled.size()));
+        if (unscrolled != shownBelowTheStatusBar_.end() && unscrolled->second == below)
+            ADD_FAILURE() << name << ".png: the same picture as " << unscrolled->first
+                          << ".png: the screen did not scroll";
+    }
+    shownBelowTheStatusBar_[name] = below;
     for (const auto& fault : PictureReview::faults())
         ADD_FAILURE() << name << ".png: " << fault;
-    for (const auto& button : faintBarButtons(screen))
-        ADD_FAILURE() << name << ".png: a bar button that hardly shows against what lies behind it "
+    for (const auto& banner : barsUnderTheStatusBar(screen))
+        ADD_FAILURE() << name << ".png: the status bar drawn over " << banner->describe();
+    for (const auto& button : faintButtons(screen))
+        ADD_FAILURE() << name << ".png: a button that hardly stands out from what lies behind it "
                       << button->describe();
 }
 
-// A bar button whose icon or title differs little in colour from the bar or picture around it.
-std::vector<std::shared_ptr<platform::BarButton>>
-GalleryFixture::faintBarButtons(const platform::PixelBuffer& screen) const {
-    std::vector<std::shared_ptr<platform::BarButton>> faint;
-    const auto device = platform::Screen::mainScreen();
-    const double scale = device->scale();
-    const double middle = device->bounds().midX();
+// A banner or a bar of a window above the screens with the status bar drawn over it: where it
+// lies under the status bar, the screen shows other pixels than its window drawn alone.
+std::vector<std::shared_ptr<platform::View>>
+GalleryFixture::barsUnderTheStatusBar(const platform::PixelBuffer& screen) const {
+    std::vector<std::shared_ptr<platform::View>> covered;
+    const auto application = platform::Application::shared();
+    if (application->isStatusBarHidden()) return covered;
+    const auto statusBar = application->statusBarFrame();
+    const double scale = platform::Screen::mainScreen()->scale();
+    for (const auto& window : platform::WindowStack::shared().windows()) {
+        if (!shows(*window) || window->windowLevel() <= platform::Window::kLevelNormal) continue;
+        std::optional<platform::PixelBuffer> alone;
+        visitShown(window, [&](const std::shared_ptr<platform::View>& view) {
+            const auto background = view->backgroundColor();
+            // Within the window, as far as its picture drawn alone reaches.
+            const auto under = PictureReview::onScreen(*view, view->bounds())
+                                   .intersection(statusBar)
+                                   .intersection(window->frame());
+            if (view == window || !background || background->alpha < 0.9 || under.isEmpty())
+                return false;
+            if (!alone) alone = platform::ScreenRenderer::renderView(window, scale);
+            const auto origin = window->frame().origin;
+            int differing = 0;
+            for (int y = static_cast<int>(under.minY() * scale); y < under.maxY() * scale; ++y)
+                for (int x = static_cast<int>(under.minX() * scale); x < under.maxX() * scale;
+                     ++x) {
+                    const auto shown = screen.rgbaAt(x, y);
+                    const auto drawn = alone->rgbaAt(x - static_cast<int>(origin.x * scale),
+                                                     y - static_cast<int>(origin.y * scale));
+                    int difference = 0;
+                    for (int channel = 0; channel < 3; ++channel)
+                        difference += std::abs(shown[channel] - drawn[channel]);
+                    if (difference > kFaintDifference) ++differing;
+                }
+            // A few pixels of edge may differ by rounding; the status bar's text differs in many.
+            if (differing > 20) covered.push_back(view);
+            return false;
+        });
+    }
+    return covered;
+}
+
+// A button whose title or picture differs little in colour from what lies around it: its own
+// fill, the bar it sits on or the picture behind it.
+std::vector<std::shared_ptr<platform::Button>>
+GalleryFixture::faintButtons(const platform::PixelBuffer& screen) const {
+    std::vector<std::shared_ptr<platform::Button>> faint;
+    const double scale = platform::Screen::mainScreen()->scale();
     const auto pixel = [&](double x, double y) {
         const int px = std::clamp(static_cast<int>(x * scale), 0, screen.width() - 1);
         const int py = std::clamp(static_cast<int>(y * scale), 0, screen.height() - 1);
         return screen.rgbaAt(px, py);
     };
+    const auto difference = [](const std::array<uint8_t, 4>& a, const std::array<uint8_t, 4>& b) {
+        int sum = 0;
+        for (int channel = 0; channel < 3; ++channel)
+            sum += std::abs(a[channel] - b[channel]);
+        return sum;
+    };
     visitVisibleViews([&](const std::shared_ptr<platform::View>& view) {
-        auto button = std::dynamic_pointer_cast<platform::BarButton>(view);
+        auto button = std::dynamic_pointer_cast<platform::Button>(view);
         if (!button || !button->isEnabled()) return false;
-        const auto frame = button->convertRectToView(button->bounds(), nullptr);
-        // Beside the button, on the side towards the bar's middle.
-        const double besideX = frame.midX() < middle ? frame.maxX() + 6 : frame.minX() - 6;
-        const auto around = pixel(besideX, frame.midY());
-        int strongest = 0;
-        for (double y = frame.minY(); y < frame.maxY(); y += 0.5)
-            for (double x = frame.minX(); x < frame.maxX(); x += 0.5) {
-                const auto ink = pixel(x, y);
-                int difference = 0;
-                for (int channel = 0; channel < 3; ++channel)
-                    difference += std::abs(ink[channel] - around[channel]);
-                strongest = std::max(strongest, difference);
+        // Where the title and the picture are drawn; the whole button when it draws them itself.
+        std::optional<platform::Rect> content;
+        const auto add = [&](const platform::View& part) {
+            if (!shows(part)) return;
+            const auto rect = PictureReview::onScreen(part, part.bounds());
+            content = content ? content->unionWith(rect) : rect;
+        };
+        if (const auto& title = button->titleLabel(); title && !title->text().empty()) add(*title);
+        if (const auto& image = button->imageView(); image && image->image()) add(*image);
+        const auto drawn = content.value_or(PictureReview::onScreen(*button, button->bounds()));
+        // Only what shows: a button on another page of a pager or beyond a list's edge is not
+        // looked at.
+        auto ink = drawn;
+        for (auto holder = button->superview(); holder; holder = holder->superview())
+            if (holder->clipsToBounds() || !holder->superview())
+                ink = ink.intersection(PictureReview::onScreen(*holder, holder->bounds()));
+        if (ink.isEmpty() || ink.width() * ink.height() < drawn.width() * drawn.height() / 2)
+            return false;
+        // Around it, the colour most like the others.
+        const std::array<std::array<uint8_t, 4>, 4> around = {
+            pixel(ink.minX() - 3, ink.midY()), pixel(ink.maxX() + 3, ink.midY()),
+            pixel(ink.midX(), ink.minY() - 3), pixel(ink.midX(), ink.maxY() + 3)};
+        const auto ground = *std::min_element(around.begin(), around.end(), [&](auto& a, auto& b) {
+            int fromA = 0, fromB = 0;
+            for (const auto& other : around) {
+                fromA += difference(a, other);
+                fromB += difference(b, other);
             }
+            return fromA < fromB;
+        });
+        int strongest = 0;
+        for (double y = ink.minY(); y < ink.maxY(); y += 0.5)
+            for (double x = ink.minX(); x < ink.maxX(); x += 0.5)
+                strongest = std::max(strongest, difference(pixel(x, y), ground));
         if (strongest < kFaintDifference) faint.push_back(button);
         return false;
     });
@@ -327,6 +464,44 @@ std::shared_ptr<platform::ViewController> GalleryFixture::topController() const 
         }
     }
     return top;
+}
+
+bool GalleryFixture::isItemOf(const KVBTableViewCellItemProtocol& item, const std::string& prefix) {
+    auto row = dynamic_cast<const QVActionableTableViewCellItem*>(&item);
+    const auto object = row ? row->bookmarkObject() : nullptr;
+    return object && object->uniqueID && object->uniqueID->starts_with(prefix);
+}
+
+std::shared_ptr<platform::TableViewCell>
+GalleryFixture::feedRow(const std::function<bool(const KVBTableViewCellItemProtocol&)>& wanted) {
+    auto feed = std::dynamic_pointer_cast<QVFeedMainViewController>(topController());
+    if (!feed) return nullptr;
+    auto& table = *feed->tableView;
+    waitFor([&] { return !feed->sectionItems().empty() && !table.visibleCells().empty(); });
+    for (int chunk = 0; chunk < 6; ++chunk) {
+        const auto sections = feed->sectionItems();
+        for (size_t s = 0; s < sections.size(); ++s) {
+            const auto rows = sections[s]->cellItems();
+            for (size_t r = 0; r < rows.size(); ++r) {
+                if (!rows[r] || !wanted(*rows[r])) continue;
+                const auto path = platform::IndexPath::indexPathForRowInSection(
+                    static_cast<int64_t>(r), static_cast<int64_t>(s));
+                table.scrollToRowAtIndexPathAtScrollPositionAnimated(
+                    path, platform::TableViewScrollPosition::Middle, false);
+                settle();
+                return table.cellForRowAtIndexPath(path);
+            }
+        }
+        const auto before = table.contentSize().height;
+        table.setContentOffset({0, std::max(0.0, before - table.bounds().height())});
+        waitFor([&] { return table.contentSize().height > before; });
+    }
+    return nullptr;
+}
+
+bool GalleryFixture::tapFeedRowOf(const std::string& prefix) {
+    return tap(
+        feedRow([&](const KVBTableViewCellItemProtocol& item) { return isItemOf(item, prefix); }));
 }
 
 bool GalleryFixture::tapBack() {

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,15 +18,17 @@ namespace server {
 class SampleServer;
 }
 namespace platform {
-class BarButton;
+class Button;
 class Label;
 class PixelBuffer;
 class ScrollView;
 class TabBar;
+class TableViewCell;
 class View;
 class ViewController;
 } // namespace platform
 class QVAppDelegate;
+class KVBTableViewCellItemProtocol;
 
 namespace gallerytest {
 
@@ -35,7 +41,8 @@ protected:
     GalleryFixture();
     ~GalleryFixture() override;
 
-    // Draws the screen into gallery/<name>.png and fails the test for each fault it shows.
+    // Draws the screen into gallery/<name>.png once it has loaded and fails the test for each
+    // fault it shows; "<name>-scrolled" must show other pixels than "<name>" did.
     void picture(const std::string& name);
     // Signs the first sample member in through landing and the e-mail and password pages, with a
     // picture of each under `prefix` when it is not empty; returns once the tab bar shows.
@@ -76,6 +83,15 @@ protected:
         settle();
         return top;
     }
+    // Brings the first feed row whose item passes `wanted` into the middle of the screen, as a
+    // member's swipes would, loading more of the feed while none is there.
+    std::shared_ptr<platform::TableViewCell>
+    feedRow(const std::function<bool(const KVBTableViewCellItemProtocol&)>& wanted);
+    // Taps the first feed row whose item's id starts with `prefix`.
+    bool tapFeedRowOf(const std::string& prefix);
+    // A feed row of an item whose id starts with `prefix`.
+    static bool isItemOf(const KVBTableViewCellItemProtocol& item, const std::string& prefix);
+
     // Back by the bar's back button of the topmost navigation bar.
     bool tapBack();
     // The topmost navigation bar's rightmost button.
@@ -89,19 +105,37 @@ protected:
     std::shared_ptr<QVAppDelegate> delegate;
     platform::TouchSynthesizer touches;
 
-    // A spinner turning, a picture on its way or a list still moving somewhere on the screen.
+    // A spinner turning, a picture or an answer of the server on its way, a content page's
+    // stand-in or a list still moving somewhere on the screen.
     bool loading() const;
+    // What is still loading, as above; empty when nothing is.
+    std::optional<std::string> stillLoading() const;
 
 private:
     // The sum of the colour channels' differences below which ink does not stand out.
     static constexpr int kFaintDifference = 150;
 
-    std::vector<std::shared_ptr<platform::BarButton>>
-    faintBarButtons(const platform::PixelBuffer& screen) const;
+    std::vector<std::shared_ptr<platform::Button>>
+    faintButtons(const platform::PixelBuffer& screen) const;
+    std::vector<std::shared_ptr<platform::View>>
+    barsUnderTheStatusBar(const platform::PixelBuffer& screen) const;
+    static std::vector<uint32_t> belowTheStatusBar(const platform::PixelBuffer& screen);
     void closeNotificationsPrompt();
     std::shared_ptr<platform::ScrollView> blankList() const;
     void visitVisibleViews(
         const std::function<bool(const std::shared_ptr<platform::View>&)>& visit) const;
+
+    // Requests to the API started and ended, counted from any thread.
+    struct APIRequests {
+        std::atomic<uint64_t> started{0};
+        std::atomic<uint64_t> finished{0};
+    };
+    std::shared_ptr<APIRequests> apiRequests_ = std::make_shared<APIRequests>();
+    uint64_t startsToken_ = 0;
+    uint64_t endsToken_ = 0;
+
+    // The pictures drawn so far by name, below the status bar.
+    std::map<std::string, std::vector<uint32_t>> shownBelowTheStatusBar_;
 };
 
 } // namespace gallerytest

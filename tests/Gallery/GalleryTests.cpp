@@ -45,49 +45,7 @@
 namespace gallerytest {
 namespace {
 
-// A feed row of an item whose id starts with `prefix`.
-bool isItemOf(const KVBTableViewCellItemProtocol& item, const std::string& prefix) {
-    auto row = dynamic_cast<const QVActionableTableViewCellItem*>(&item);
-    const auto object = row ? row->bookmarkObject() : nullptr;
-    return object && object->uniqueID && object->uniqueID->starts_with(prefix);
-}
-
-class Gallery : public GalleryFixture {
-protected:
-    // Brings the first feed row whose item passes `wanted` into the middle of the screen, as a
-    // member's swipes would, loading more of the feed while none is there.
-    std::shared_ptr<platform::TableViewCell>
-    feedRow(const std::function<bool(const KVBTableViewCellItemProtocol&)>& wanted) {
-        auto feed = std::dynamic_pointer_cast<QVFeedMainViewController>(topController());
-        if (!feed) return nullptr;
-        auto& table = *feed->tableView;
-        waitFor([&] { return !feed->sectionItems().empty() && !table.visibleCells().empty(); });
-        for (int chunk = 0; chunk < 6; ++chunk) {
-            const auto sections = feed->sectionItems();
-            for (size_t s = 0; s < sections.size(); ++s) {
-                const auto rows = sections[s]->cellItems();
-                for (size_t r = 0; r < rows.size(); ++r) {
-                    if (!rows[r] || !wanted(*rows[r])) continue;
-                    const auto path = platform::IndexPath::indexPathForRowInSection(
-                        static_cast<int64_t>(r), static_cast<int64_t>(s));
-                    table.scrollToRowAtIndexPathAtScrollPositionAnimated(
-                        path, platform::TableViewScrollPosition::Middle, false);
-                    settle();
-                    return table.cellForRowAtIndexPath(path);
-                }
-            }
-            const auto before = table.contentSize().height;
-            table.setContentOffset({0, std::max(0.0, before - table.bounds().height())});
-            waitFor([&] { return table.contentSize().height > before; });
-        }
-        return nullptr;
-    }
-    // Taps the first feed row whose item's id starts with `prefix`.
-    bool tapFeedRowOf(const std::string& prefix) {
-        return tap(feedRow(
-            [&](const KVBTableViewCellItemProtocol& item) { return isItemOf(item, prefix); }));
-    }
-};
+using Gallery = GalleryFixture;
 
 TEST_F(Gallery, SigningInAndTheFiveTabs) {
     ASSERT_NO_FATAL_FAILURE(signIn("sign-in"));
@@ -224,6 +182,15 @@ TEST_F(Gallery, EverySignUpStep) {
     ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(answerNotificationsPrompt());
     picture("sign-up-done");
+    // A new member's lists: nothing bookmarked, no chat but the concierge's, no notification.
+    auto bar = find<platform::TabBar>();
+    ASSERT_TRUE(bar);
+    for (size_t tab = 1; tab <= 3; ++tab) {
+        ASSERT_TRUE(tap(bar->itemViews()[tab]));
+        const auto title = bar->itemViews()[tab]->item()->title();
+        picture("new-member-" + title.value_or("untitled"));
+    }
+    ASSERT_TRUE(tap(bar->itemViews()[0]));
     // A member not yet accredited who asks for a syndicate's papers answers the questions first.
     ASSERT_TRUE(waitForTop<QVFeedMainViewController>());
     auto carousel = std::dynamic_pointer_cast<QVFeedSyndicateCarouselTableViewCell>(

@@ -1,5 +1,7 @@
 #include "tests/Gallery/PictureReview.h"
 
+#include "Platform/Device/Application.h"
+#include "Platform/Device/Screen.h"
 #include "Platform/UI/AlertView.h"
 #include "Platform/UI/Control.h"
 #include "Platform/UI/ImageView.h"
@@ -30,6 +32,9 @@ constexpr double kUnseen = 0.05;
 constexpr double kOpaque = 0.9;
 // Glyph boxes touch by this much without any ink touching.
 constexpr double kTouch = 2;
+// A mark may straddle its container's edge by this much: an online dot's ring, an icon centred
+// on a strip.
+constexpr double kStraddle = 8;
 
 struct Drawn {
     // A text, or something opaque drawn over what came before it.
@@ -42,7 +47,7 @@ std::string quoted(const std::string& text) {
 }
 
 Rect onScreen(const View& view, const Rect& rect) {
-    return view.convertRectToView(rect, nullptr);
+    return PictureReview::onScreen(view, rect);
 }
 
 // Where the label's glyphs are drawn within its bounds.
@@ -71,27 +76,55 @@ bool isBar(const View& view) {
            dynamic_cast<const platform::AlertView*>(&view);
 }
 
+std::string named(const View& view) {
+    return view.describe().substr(0, 80);
+}
+
+// A view whose loss a member would notice: a text, a picture, a control. A plain colour that
+// runs on past an edge, as a sheet's backing does for its spring, loses nothing.
+bool showsContent(const View& view) {
+    if (auto label = dynamic_cast<const platform::Label*>(&view)) return !label->text().empty();
+    if (auto image = dynamic_cast<const platform::ImageView*>(&view))
+        return image->image().has_value();
+    return dynamic_cast<const platform::Control*>(&view) != nullptr;
+}
+
+// Whether `inner` pokes out of `outer` by more than `slack`.
+bool pokesOut(const Rect& inner, const Rect& outer, double slack) {
+    return inner.minX() < outer.minX() - slack || inner.minY() < outer.minY() - slack ||
+           inner.maxX() > outer.maxX() + slack || inner.maxY() > outer.maxY() + slack;
+}
+
 class Walk {
 public:
     std::vector<Drawn> drawn;
     std::vector<std::string> faults;
+    // The status bar's frame on screen while it shows.
+    std::optional<Rect> statusBar;
+    // Where the status bar comes in the order of drawing: windows from its level up cover it.
+    std::optional<size_t> statusBarDrawnAt;
 
-    void visit(const View& view, double alpha, const Rect& clip) {
+    void visit(const View& view, double alpha, const Rect& clip, bool clipped) {
         if (view.isHidden()) return;
         alpha *= std::clamp(view.alpha(), 0.0, 1.0);
         if (alpha < kUnseen) return;
         const Rect frame = onScreen(view, view.bounds());
         const Rect shown = frame.intersection(clip);
         const auto background = view.backgroundColor();
-        if (!shown.isEmpty() &&
-            (isBar(view) || (background && background->alpha * alpha >= kOpaque)))
-            drawn.push_back({nullptr, shown});
+        const bool opaque = isBar(view) || (background && background->alpha * alpha >= kOpaque);
+        if (!shown.isEmpty() && opaque) drawn.push_back({nullptr, shown});
+        // A bar's backing reaches up behind the status bar.
+        if (auto bar = dynamic_cast<const platform::NavigationBar*>(&view); bar && isBar(*bar))
+            drawn.push_back(
+                {nullptr, onScreen(*bar->backgroundView(), bar->backgroundView()->bounds())
+                              .intersection(clip)});
         if (auto label = dynamic_cast<const platform::Label*>(&view))
             visitLabel(*label, alpha, clip);
+        if (!shown.isEmpty() && showsContent(view)) visitPlace(view, frame, clipped);
         const Rect inner = view.clipsToBounds() ? shown : clip;
         if (view.clipsToBounds() && inner.isEmpty()) return;
         for (const auto& subview : view.subviews())
-            visit(*subview, alpha, inner);
+            visit(*subview, alpha, inner, clipped || view.clipsToBounds());
     }
 
 private:
@@ -100,8 +133,29 @@ private:
         const Rect text = onScreen(label, textRect(label)).intersection(clip);
         if (text.isEmpty()) return;
         drawn.push_back({&label, text});
-        if (label.numberOfLines() == 1 && label.textLayout().truncated && hasRoom(label))
+        const auto layout = label.textLayout();
+        if (label.numberOfLines() == 1 && layout.truncated && hasRoom(label))
             faults.push_back("cut short although its container has room: " + quoted(label.text()));
+        // Lines the label may show but has no height for, dropped or cut through; not the end of
+        // a text its line limit stops.
+        if (label.numberOfLines() != 1 &&
+            label.bounds().height() + 0.5 <
+                label.textRectForBounds({0, 0, label.bounds().width(), 0}, label.numberOfLines())
+                    .height())
+            faults.push_back("several lines cut short: " + quoted(label.text()));
+    }
+
+    // Off the screen where nothing around it clips, or out of a container that clips nothing.
+    void visitPlace(const View& view, const Rect& frame, bool clipped) {
+        const auto window = view.window();
+        if (!clipped && pokesOut(frame, platform::Screen::mainScreen()->bounds(), kTouch)) {
+            faults.push_back("leaves the screen: " + named(view));
+            return;
+        }
+        const auto container = view.superview();
+        if (!container || container.get() == window.get() || container->clipsToBounds()) return;
+        if (pokesOut(view.frame(), container->bounds(), kStraddle))
+            faults.push_back("leaves its container " + named(*container) + ": " + named(view));
     }
 
     // The width free of a view's siblings on its line, in its superview, beyond its own.
@@ -159,6 +213,23 @@ void findTextOverText(const std::vector<Drawn>& drawn, std::vector<std::string>&
                 faults.push_back("text over text: " + quoted(drawn[i].label->text()) + " and " +
                                  quoted(drawn[j].label->text()));
         }
+    }
+}
+
+// A text in the status bar's place with nothing opaque drawn over it there: the status bar's
+// text lands on it.
+void findTextUnderTheStatusBar(const std::vector<Drawn>& drawn, size_t statusBarDrawnAt,
+                               const Rect& statusBar, std::vector<std::string>& faults) {
+    for (size_t i = 0; i < statusBarDrawnAt; ++i) {
+        if (!drawn[i].label) continue;
+        const Rect under = drawn[i].rect.intersection(statusBar);
+        if (under.isEmpty() || under.width() < kTouch || under.height() < kTouch) continue;
+        const bool hidden = std::any_of(
+            drawn.begin() + static_cast<ptrdiff_t>(i) + 1, drawn.end(), [&](const Drawn& cover) {
+                return !cover.label && cover.rect.intersection(under) == under;
+            });
+        if (!hidden)
+            faults.push_back("text under the status bar: " + quoted(drawn[i].label->text()));
     }
 }
 
@@ -222,12 +293,27 @@ void findBlankBands(const View& window, const View& view, double bar,
 
 } // namespace
 
+platform::Rect PictureReview::onScreen(const platform::View& view, const platform::Rect& rect) {
+    const Rect inWindow = view.convertRectToView(rect, nullptr);
+    const auto window = view.window();
+    return window ? inWindow.offsetBy(window->frame().minX(), window->frame().minY()) : inWindow;
+}
+
 std::vector<std::string> PictureReview::faults() {
     platform::WindowStack::shared().layoutVisibleWindows();
     Walk walk;
-    for (const auto& window : platform::WindowStack::shared().windows())
-        walk.visit(*window, 1, onScreen(*window, window->bounds()));
+    const auto application = platform::Application::shared();
+    if (!application->isStatusBarHidden()) walk.statusBar = application->statusBarFrame();
+    for (const auto& window : platform::WindowStack::shared().windows()) {
+        const double level = window->windowLevel();
+        if (level >= platform::Window::kLevelStatusBar && !walk.statusBarDrawnAt)
+            walk.statusBarDrawnAt = walk.drawn.size();
+        walk.visit(*window, 1, onScreen(*window, window->bounds()), false);
+    }
     findTextOverText(walk.drawn, walk.faults);
+    if (walk.statusBar)
+        findTextUnderTheStatusBar(walk.drawn, walk.statusBarDrawnAt.value_or(walk.drawn.size()),
+                                  *walk.statusBar, walk.faults);
     for (const auto& window : platform::WindowStack::shared().windows()) {
         if (window->isHidden()) continue;
         if (auto bar = barBottom(*window)) findBlankBands(*window, *window, *bar, walk.faults);

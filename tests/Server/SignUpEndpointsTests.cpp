@@ -116,7 +116,7 @@ TEST_F(SignUpEndpoints, ANewMemberWalksTheWizardAndSignsInAfterwards) {
     ASSERT_EQ(picture.statusCode, 200);
     auto bitmap = platform::ImageCodec::decode(picture.body);
     ASSERT_TRUE(bitmap);
-    EXPECT_EQ(bitmap->width, 192);
+    EXPECT_EQ(bitmap->width, 240);
 
     auto returning = this->client("returning");
     runCases(*returning, {{"QVEmailValidationRequest of a member",

@@ -112,7 +112,7 @@ void QVLoginPasswordViewController::viewDidLayoutSubviews() {
     QVBaseViewController::viewDidLayoutSubviews();
     layoutControls(false);
     double fieldTop = passwordTextField_->frame().origin.y;
-    if (welcomeContainerView_->frame().size.height > 0.7 * fieldTop) layoutControls(true);
+    if (titleLabel_->frame().maxY() > 0.7 * fieldTop) layoutControls(true);
 }
 
 void QVLoginPasswordViewController::layoutControls(bool compact) {
@@ -148,10 +148,11 @@ void QVLoginPasswordViewController::layoutControls(bool compact) {
     titleLabel_->setFrame({0, picture + 12, containerWidth, titleHeight});
     double subtitleHeight = subtitleLabel_->sizeThatFits({containerWidth, 0}).height;
     subtitleLabel_->setFrame({0, picture + 12 + titleHeight + 4, containerWidth, subtitleHeight});
-    double containerHeight = picture + 12 + titleHeight;
+    // Centred on the picture and title; the subtitle below them lies inside it all the same.
+    double centredHeight = picture + 12 + titleHeight;
     double centerY = 0.55 * (fieldBottom - 44);
     welcomeContainerView_->setFrame(
-        {16, centerY - containerHeight / 2, containerWidth, containerHeight});
+        {16, centerY - centredHeight / 2, containerWidth, centredHeight + 4 + subtitleHeight});
 }
 
 void QVLoginPasswordViewController::setupInitialState() {
