@@ -84,10 +84,11 @@ TEST_F(OffTheHappyPath, LongNames) {
     const std::string member = bertil->firstName + " " + bertil->lastName;
     const std::string group =
         "Deal team for the Nordic infrastructure co-investment and its follow-on";
-    ASSERT_NO_FATAL_FAILURE(signIn());
+    // Named before the member signs in, whose client may load her chats as she does.
     const auto dealTeam = chatTitled("Deal team");
     ASSERT_TRUE(dealTeam);
     context.chats.setTitle(dealTeam->chatID, group);
+    ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_TRUE(tapTab(2));
     ASSERT_TRUE(waitFor([&] { return label(group) != nullptr; })) << platform::ScreenDump::dump();
     picture("long-names-chats");
