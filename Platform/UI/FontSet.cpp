@@ -24,10 +24,21 @@ constexpr const char* kFamilies = "DejaVu Sans,Noto Sans,Noto Sans Arabic,Noto S
                                   "Noto Sans CJK SC,Noto Color Emoji,Noto Sans Math";
 
 // Only these files are taken from the folders; the system's scan of them is reused when current.
-// Bitmap faces (the colour emoji) are scaled to the size asked for, as the system's own
-// configuration does.
+// Bitmap faces (the colour emoji) are scaled to the size asked for, and italic text leans the
+// upright faces, as the system's own configuration does.
 constexpr const char* kConfiguration = R"(<?xml version="1.0"?>
 <fontconfig>
+  <match target="font">
+    <test name="slant"><const>roman</const></test>
+    <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>
+    <edit name="matrix" mode="assign">
+      <times>
+        <name>matrix</name>
+        <matrix><double>1</double><double>0.2</double><double>0</double><double>1</double></matrix>
+      </times>
+    </edit>
+    <edit name="slant" mode="assign"><const>oblique</const></edit>
+  </match>
   <match target="font">
     <test name="outline" compare="eq"><bool>false</bool></test>
     <edit name="pixelsizefixupfactor" mode="assign">
