@@ -3,7 +3,23 @@
 #include "Platform/UI/LayoutCache.h"
 #include "Platform/UI/PangoText.h"
 
+#include <algorithm>
+
 namespace platform {
+
+namespace {
+
+// Whether lines of this text stand at the left edge whatever the width: left-to-right lines
+// placed at their start.
+bool placedAtTheLeft(const PangoText& made, const AttributedString& text, TextAlignment alignment) {
+    if (!text.runs().empty() && text.runs().front().attributes.alignment)
+        alignment = *text.runs().front().attributes.alignment;
+    if (alignment == TextAlignment::Center || alignment == TextAlignment::Right) return false;
+    return std::none_of(made.lines().begin(), made.lines().end(),
+                        [](const TextLine& line) { return line.rightToLeft; });
+}
+
+} // namespace
 
 TextLayout TextMeasurer::layout(const AttributedString& text, const Font& font, Size size,
                                 int64_t numberOfLines, LineBreakMode mode,
@@ -12,11 +28,34 @@ TextLayout TextMeasurer::layout(const AttributedString& text, const Font& font, 
     // Pango counts in 1/1024 points in an int: larger limits are none.
     const auto limit = [](double v) { return v > 0 && v < 1e6 ? v : 0.0; };
     size = {limit(size.width), limit(size.height)};
-    const LayoutCache::Key key{text, font, size, numberOfLines, mode, alignment};
-    if (auto kept = cache.find(key)) return TextLayout(std::move(kept));
-    auto made = std::make_shared<const PangoText>(text, font, size, numberOfLines, mode, alignment);
-    cache.insert(key, made);
-    return TextLayout(std::move(made));
+    const auto kept = [&](Size limits) {
+        return cache.find({text, font, limits, numberOfLines, mode, alignment});
+    };
+    const auto make = [&](Size limits) {
+        auto made =
+            std::make_shared<const PangoText>(text, font, limits, numberOfLines, mode, alignment);
+        cache.insert({text, font, limits, numberOfLines, mode, alignment}, made);
+        return made;
+    };
+    if (auto found = kept(size)) return TextLayout(std::move(found));
+    // Text that fits needs no limit, so a label measured for its size and then laid out in the
+    // frame it got takes the layout it was measured with.
+    const auto fits = [&](const PangoText& made) {
+        return (size.width == 0 || made.size().width <= size.width) &&
+               (size.height == 0 || made.size().height <= size.height);
+    };
+    if (size.width > 0) {
+        auto unlimited = kept({0, 0});
+        if (unlimited && !unlimited->truncated() && fits(*unlimited) &&
+            placedAtTheLeft(*unlimited, text, alignment))
+            return TextLayout(std::move(unlimited));
+    }
+    if (size.height > 0) {
+        auto tall = kept({size.width, 0});
+        if (!tall) tall = make({size.width, 0});
+        if (fits(*tall)) return TextLayout(std::move(tall));
+    }
+    return TextLayout(make(size));
 }
 
 Size TextMeasurer::sizeOfString(std::string_view text, const Font& font, double width,
