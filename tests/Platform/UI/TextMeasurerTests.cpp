@@ -201,4 +201,16 @@ TEST(TextMeasurer, KeepsTheLayoutsOfTextThatHasNotChanged) {
     bold.addAttributes(attributes, {0, 1});
     EXPECT_NE(TextMeasurer::layout(bold, font, {120, 0}, 0, LineBreakMode::WordWrap).pangoLayout(),
               made.pangoLayout());
+
+    // Measured, then laid out in a frame it fits, the text keeps the layout it was measured with.
+    const auto measured = wrap("Short", font, 0);
+    EXPECT_EQ(
+        TextMeasurer::layout(AttributedString("Short"), font, {200, 40}, 0, LineBreakMode::WordWrap)
+            .pangoLayout(),
+        measured.pangoLayout());
+    const auto tall = wrap("A message that wraps", font, 80);
+    const auto framed = TextMeasurer::layout(AttributedString("A message that wraps"), font,
+                                             {80, tall.size.height}, 0, LineBreakMode::WordWrap);
+    EXPECT_EQ(framed.pangoLayout(), tall.pangoLayout());
+    EXPECT_EQ(framed.lines.size(), tall.lines.size());
 }
