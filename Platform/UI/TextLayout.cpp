@@ -3,6 +3,7 @@
 #include "Platform/UI/PangoText.h"
 
 #include <pango/pango.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <string_view>
@@ -17,11 +18,11 @@ std::string_view textOf(PangoLayout* layout) {
 
 // The byte offset `chars` characters after `index`.
 size_t advanceCharacters(std::string_view text, size_t index, int chars) {
-    const char* at = text.data() + index;
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < chars && at < end; ++i)
-        at = g_utf8_next_char(at);
-    return static_cast<size_t>(std::min(at, end) - text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    auto at = static_cast<int32_t>(std::min(index, text.size()));
+    for (int i = 0; i < chars && at < length; ++i)
+        U8_FWD_1(text.data(), at, length);
+    return static_cast<size_t>(at);
 }
 
 } // namespace
