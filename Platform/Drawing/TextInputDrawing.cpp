@@ -43,16 +43,23 @@ void drawBorder(cairo_t* context, const TextField& field) {
 }
 
 // One line, as wide as it needs, centred in the area's height and placed across it by the
-// alignment; clipped to the area.
+// alignment (natural follows the text's direction); clipped to the area.
 void drawLine(cairo_t* context, const AttributedString& text, const TextDrawing::Style& style,
               const Rect& area) {
     const TextLayout layout =
         TextMeasurer::layout(text, style.font, Size::zero(), 1, LineBreakMode::Clip);
+    if (layout.lines.empty()) return;
+    const TextLine& line = layout.lines.front();
+    double x = area.minX();
+    if (style.alignment == TextAlignment::Center) x += (area.width() - line.width) / 2;
+    if (style.alignment == TextAlignment::Right ||
+        (style.alignment == TextAlignment::Natural && line.rightToLeft))
+        x += area.width() - line.width;
     cairo_save(context);
     cairo_rectangle(context, area.minX(), area.minY(), area.width(), area.height());
     cairo_clip(context);
-    TextDrawing::drawLayout(context, layout, text, style,
-                            {area.minX(), area.midY() - layout.size.height / 2}, area.width());
+    TextDrawing::drawLayout(context, layout, style.color,
+                            {x - line.x, area.midY() - layout.size.height / 2});
     cairo_restore(context);
 }
 
@@ -70,29 +77,6 @@ void drawClearButton(cairo_t* context, const Rect& r) {
     cairo_stroke(context);
 }
 
-// Where the caret stands before a UTF-16 position of laid-out text, relative to the text's origin.
-Rect caretInLayout(const TextLayout& layout, const AttributedString& text, TextAlignment alignment,
-                   double width, size_t position, double fallbackHeight) {
-    double y = 0;
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const TextLine& line = layout.lines[i];
-        const bool last = i + 1 == layout.lines.size();
-        if (position < line.range.end() || last) {
-            double x = line.width;
-            for (const TextLine::Cluster& cluster : line.clusters) {
-                if (cluster.index >= position) {
-                    x = cluster.x;
-                    break;
-                }
-            }
-            x += TextDrawing::lineOffset(line, text, alignment, width);
-            return {x, y, kCaretWidth, line.height};
-        }
-        y += line.height;
-    }
-    return {0, 0, kCaretWidth, fallbackHeight};
-}
-
 } // namespace
 
 void TextInputDrawing::drawTextField(cairo_t* context, const TextField& field) {
@@ -103,13 +87,12 @@ void TextInputDrawing::drawTextField(cairo_t* context, const TextField& field) {
             field.isSecureTextEntry()
                 ? AttributedString(TextInputEditing::bullets(field.text()))
                 : field.attributedText().value_or(AttributedString(field.text()));
-        drawLine(context, text,
-                 {field.font(), field.textColor(), field.textAlignment(), std::nullopt},
+        drawLine(context, text, {field.font(), field.textColor(), field.textAlignment()},
                  field.isEditing() ? field.editingRectForBounds(b) : field.textRectForBounds(b));
     } else if (!field.placeholder().empty()) {
         drawLine(context,
                  field.attributedPlaceholder().value_or(AttributedString(field.placeholder())),
-                 {field.font(), kPlaceholderTextColor, field.textAlignment(), std::nullopt},
+                 {field.font(), kPlaceholderTextColor, field.textAlignment()},
                  field.placeholderRectForBounds(b));
     }
     if (field.isClearButtonVisible()) drawClearButton(context, field.clearButtonRectForBounds(b));
@@ -120,25 +103,16 @@ void TextInputDrawing::drawTextField(cairo_t* context, const TextField& field) {
 }
 
 void TextInputDrawing::drawTextView(cairo_t* context, const TextView& view) {
-    AttributedString text = view.attributedText();
-    for (const auto& [range, url] : view.links()) {
-        TextAttributes link;
-        link.link = url;
-        text.addAttributes(link, range);
-    }
     const EdgeInsets inset = view.textContainerInset();
-    const double padding = view.textContainer().lineFragmentPadding;
-    const Point origin{inset.left + padding, inset.top};
-    const double width =
-        std::max(0.0, view.bounds().width() - inset.left - inset.right - 2 * padding);
+    const Point origin{inset.left + view.textContainer().lineFragmentPadding, inset.top};
     const TextLayout layout = view.textLayout();
-    TextDrawing::drawLayout(context, layout, text,
-                            {view.font(), view.textColor(), view.textAlignment(), view.tintColor()},
-                            origin, width);
+    TextDrawing::drawLayout(context, layout, view.textColor(), origin);
     if (view.isEditing()) {
-        const Rect caret = caretInLayout(layout, text, view.textAlignment(), width,
-                                         view.selectedRange().end(), view.font().lineHeight());
-        DrawingPrimitives::fillRect(context, caret.offsetBy(origin.x, origin.y), view.tintColor());
+        const Rect caret = layout.caretRectForIndex(layout.byteIndex(view.selectedRange().end()));
+        DrawingPrimitives::fillRect(
+            context,
+            {origin.x + caret.minX(), origin.y + caret.minY(), kCaretWidth, caret.height()},
+            view.tintColor());
     }
 }
 

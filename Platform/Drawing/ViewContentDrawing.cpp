@@ -44,11 +44,8 @@ constexpr double kPressedOpacity = 0.2;
 void drawLabel(cairo_t* context, const Label& label) {
     const Rect b = label.bounds();
     const TextLayout layout = label.textLayout();
-    const AttributedString text = label.attributedText().value_or(AttributedString(label.text()));
-    TextDrawing::drawLayout(context, layout, text,
-                            {label.font(), label.textColor(), label.textAlignment(), std::nullopt},
-                            {b.minX(), b.minY() + (b.height() - layout.size.height) / 2},
-                            b.width());
+    TextDrawing::drawLayout(context, layout, label.textColor(),
+                            {b.minX(), b.minY() + (b.height() - layout.size.height) / 2});
 }
 
 // The fetched page, scrolled with the page: as the HTML engine laid it out, else its text inside
@@ -66,21 +63,9 @@ void drawWebPage(cairo_t* context, const WebView& web) {
     constexpr double kPageMargin = WebView::kPageMargin;
     const double width = std::max(0.0, b.width() - 2 * kPageMargin);
     // Only the lines that show: a long page has thousands.
-    const TextLayout& layout = text->layoutForWidth(width);
-    TextLayout shown;
-    double top = kPageMargin - scrolled;
-    double shownTop = top;
-    for (const TextLine& line : layout.lines) {
-        if (top + line.height > 0 && top < b.height()) {
-            if (shown.lines.empty()) shownTop = top;
-            shown.lines.push_back(line);
-        }
-        top += line.height;
-    }
-    TextDrawing::drawLayout(
-        context, shown, text->text(),
-        {text->font(), Color::blackColor(), TextAlignment::Natural, std::nullopt},
-        {b.minX() + kPageMargin, b.minY() + shownTop}, width);
+    const double top = kPageMargin - scrolled;
+    TextDrawing::drawLayout(context, text->layoutForWidth(width), Color::blackColor(),
+                            {b.minX() + kPageMargin, b.minY() + top}, {0, -top, width, b.height()});
 }
 
 // A template image takes the view's tint; so does a bar button's image unless it is marked

@@ -103,9 +103,7 @@ void PageContainer::draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text,
     const TextLayout layout =
         TextMeasurer::layout(string, entry.font, {0, 0}, 1, LineBreakMode::Clip);
     const Color drawn = colorOf(color);
-    TextDrawing::drawLayout(context_, layout, string,
-                            {entry.font, drawn, TextAlignment::Left, std::nullopt},
-                            {double(pos.x), double(pos.y)}, double(pos.width));
+    TextDrawing::drawLayout(context_, layout, drawn, {double(pos.x), double(pos.y)});
     const double baseline = pos.y + entry.font.ascender();
     const double thickness = std::max(1.0, entry.font.pointSize / 16);
     const auto line = [&](double y) {

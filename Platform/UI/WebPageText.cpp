@@ -41,19 +41,9 @@ const TextLayout& WebPageText::layoutForWidth(double width) const {
 }
 
 std::optional<URL> WebPageText::linkAtPoint(Point point, double width) const {
-    double top = 0;
-    for (const TextLine& line : layoutForWidth(width).lines) {
-        if (point.y >= top && point.y < top + line.height) {
-            if (point.x < 0 || point.x >= line.width) return std::nullopt;
-            std::optional<size_t> found;
-            for (const TextLine::Cluster& cluster : line.clusters)
-                if (cluster.x <= point.x) found = cluster.index;
-            if (!found) return std::nullopt;
-            return text_.attributesAtIndex(*found).link;
-        }
-        top += line.height;
-    }
-    return std::nullopt;
+    const auto index = layoutForWidth(width).characterIndexAtPoint(point);
+    if (!index) return std::nullopt;
+    return text_.attributesAtIndex(*index).link;
 }
 
 } // namespace platform
