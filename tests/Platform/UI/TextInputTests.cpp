@@ -252,3 +252,23 @@ TEST_F(TextInputTest, AKeptRequestGivesWayToALaterOneAndToResigning) {
     screen.root->addSubview(disabled);
     EXPECT_FALSE(disabled->isFirstResponder());
 }
+
+// A window shown over the screen, such as a snack bar's, takes the key but not the keyboard:
+// typing goes on into the input the keyboard came up for, and stops once it resigns.
+TEST_F(TextInputTest, TheKeyboardTypesIntoItsInputWhileAnotherWindowIsKey) {
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        qvtest::ScreenWindow screen;
+        Input input = make(screen, delegate);
+        ASSERT_TRUE(input.view->becomeFirstResponder());
+        auto snack = std::make_shared<platform::Window>(Rect{0, 0, 375, 64});
+        snack->setWindowLevel(1001);
+        snack->makeKeyAndVisible();
+        ASSERT_EQ(TextInput::firstResponderInput(), input.input);
+        TextInput::firstResponderInput()->insertText("typed");
+        EXPECT_TRUE(input.input->hasText());
+        ASSERT_TRUE(input.view->resignFirstResponder());
+        EXPECT_EQ(TextInput::firstResponderInput(), nullptr);
+        snack->setHidden(true);
+    }
+}
