@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -21,7 +22,6 @@ const Color kRoundedBorderColor = Color::fromWhite(0.8);
 const Color kBezelColor = Color::fromWhite(0.5);
 const Color kClearButtonColor = Color::fromWhite(0.7);
 constexpr double kRoundedRadius = 5;
-constexpr double kCaretWidth = 2;
 
 void drawBorder(cairo_t* context, const TextField& field) {
     const Rect b = field.bounds();
@@ -42,17 +42,22 @@ void drawBorder(cairo_t* context, const TextField& field) {
     }
 }
 
-// One line, as wide as it needs, centred in the area's height and placed across it by the
-// alignment; clipped to the area.
+// One line, as wide as it needs, centred in the area's height, starting `offset` points right
+// of the area's left edge (placed across it by the alignment when there is none); clipped to the
+// area.
 void drawLine(cairo_t* context, const AttributedString& text, const TextDrawing::Style& style,
-              const Rect& area) {
+              const Rect& area, std::optional<double> offset = std::nullopt) {
     const TextLayout layout =
         TextMeasurer::layout(text, style.font, Size::zero(), 1, LineBreakMode::Clip);
     cairo_save(context);
     cairo_rectangle(context, area.minX(), area.minY(), area.width(), area.height());
     cairo_clip(context);
-    TextDrawing::drawLayout(context, layout, text, style,
-                            {area.minX(), area.midY() - layout.size.height / 2}, area.width());
+    const double y = area.midY() - layout.size.height / 2;
+    if (offset)
+        TextDrawing::drawLayout(context, layout, text, style, {area.minX() + *offset, y},
+                                layout.size.width);
+    else
+        TextDrawing::drawLayout(context, layout, text, style, {area.minX(), y}, area.width());
     cairo_restore(context);
 }
 
@@ -70,29 +75,6 @@ void drawClearButton(cairo_t* context, const Rect& r) {
     cairo_stroke(context);
 }
 
-// Where the caret stands before a UTF-16 position of laid-out text, relative to the text's origin.
-Rect caretInLayout(const TextLayout& layout, const AttributedString& text, TextAlignment alignment,
-                   double width, size_t position, double fallbackHeight) {
-    double y = 0;
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const TextLine& line = layout.lines[i];
-        const bool last = i + 1 == layout.lines.size();
-        if (position < line.range.end() || last) {
-            double x = line.width;
-            for (const TextLine::Cluster& cluster : line.clusters) {
-                if (cluster.index >= position) {
-                    x = cluster.x;
-                    break;
-                }
-            }
-            x += TextDrawing::lineOffset(line, text, alignment, width);
-            return {x, y, kCaretWidth, line.height};
-        }
-        y += line.height;
-    }
-    return {0, 0, kCaretWidth, fallbackHeight};
-}
-
 } // namespace
 
 void TextInputDrawing::drawTextField(cairo_t* context, const TextField& field) {
@@ -103,9 +85,11 @@ void TextInputDrawing::drawTextField(cairo_t* context, const TextField& field) {
             field.isSecureTextEntry()
                 ? AttributedString(TextInputEditing::bullets(field.text()))
                 : field.attributedText().value_or(AttributedString(field.text()));
+        const Rect area =
+            field.isEditing() ? field.editingRectForBounds(b) : field.textRectForBounds(b);
         drawLine(context, text,
-                 {field.font(), field.textColor(), field.textAlignment(), std::nullopt},
-                 field.isEditing() ? field.editingRectForBounds(b) : field.textRectForBounds(b));
+                 {field.font(), field.textColor(), field.textAlignment(), std::nullopt}, area,
+                 field.textOffsetInRect(area));
     } else if (!field.placeholder().empty()) {
         drawLine(context,
                  field.attributedPlaceholder().value_or(AttributedString(field.placeholder())),
@@ -135,11 +119,9 @@ void TextInputDrawing::drawTextView(cairo_t* context, const TextView& view) {
     TextDrawing::drawLayout(context, layout, text,
                             {view.font(), view.textColor(), view.textAlignment(), view.tintColor()},
                             origin, width);
-    if (view.isEditing()) {
-        const Rect caret = caretInLayout(layout, text, view.textAlignment(), width,
-                                         view.selectedRange().end(), view.font().lineHeight());
-        DrawingPrimitives::fillRect(context, caret.offsetBy(origin.x, origin.y), view.tintColor());
-    }
+    if (view.isEditing())
+        DrawingPrimitives::fillRect(context, view.caretRectForPosition(view.selectedRange().end()),
+                                    view.tintColor());
 }
 
 } // namespace platform

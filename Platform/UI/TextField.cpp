@@ -19,7 +19,6 @@ namespace {
 
 constexpr double kClearButtonSide = 19;
 constexpr double kClearButtonMargin = 6;
-constexpr double kCaretWidth = 2;
 constexpr double kRoundedRectVerticalPadding = 5;
 
 } // namespace
@@ -59,6 +58,7 @@ void TextField::setAttributedPlaceholder(std::optional<AttributedString> placeho
 
 void TextField::setFont(const Font& font) {
     font_ = font;
+    keepCaretInView();
     setNeedsLayout();
 }
 
@@ -70,6 +70,7 @@ void TextField::setBorderStyle(TextFieldBorderStyle style) {
 void TextField::setSecureTextEntry(bool secure) {
     mutableTextInputTraits().secureTextEntry = secure;
     if (!secure) clearsOnInsertion_ = false;
+    keepCaretInView();
 }
 
 void TextField::setClearButtonMode(TextFieldViewMode mode) {
@@ -111,6 +112,7 @@ void TextField::setSelectedTextRange(std::optional<TextRange> range) {
         range->length = std::min(range->length, length - range->location);
     }
     selectedTextRange_ = range;
+    keepCaretInView();
 }
 
 bool TextField::isViewVisible(TextFieldViewMode mode) const {
@@ -198,15 +200,38 @@ Rect TextField::rightViewRectForBounds(const Rect& bounds) const {
 
 Rect TextField::caretRectForPosition(size_t position) const {
     const Rect area = editingRectForBounds(bounds());
-    std::string shown = TextInputEditing::prefix(text_, position);
-    if (isSecureTextEntry()) shown = TextInputEditing::bullets(shown);
-    const double before = TextMeasurer::sizeOfString(shown, font_).width;
-    const double whole = TextMeasurer::sizeOfString(displayedText(), font_).width;
-    double x = area.minX() + before;
-    if (textAlignment_ == TextAlignment::Center) x += (area.width() - whole) / 2;
-    if (textAlignment_ == TextAlignment::Right) x += area.width() - whole;
+    const double x = area.minX() + textOffsetInRect(area) + shownWidthBefore(position);
     const double height = font_.lineHeight();
     return {x, area.midY() - height / 2, kCaretWidth, height};
+}
+
+double TextField::textOffsetInRect(const Rect& area) const {
+    // The caret after the last character stays inside too.
+    const double room = area.width() - kCaretWidth;
+    const double whole = shownWidthBefore(std::string::npos);
+    if (whole > room) return isEditing() ? -scrollOffset_ : 0;
+    if (textAlignment_ == TextAlignment::Center) return (room - whole) / 2;
+    if (textAlignment_ == TextAlignment::Right) return room - whole;
+    return 0;
+}
+
+double TextField::shownWidthBefore(size_t position) const {
+    std::string shown = TextInputEditing::prefix(text_, position);
+    if (isSecureTextEntry()) shown = TextInputEditing::bullets(shown);
+    return TextMeasurer::sizeOfString(shown, font_).width;
+}
+
+void TextField::keepCaretInView() {
+    const Rect area = editingRectForBounds(bounds());
+    const double room = area.width() - kCaretWidth;
+    const double whole = shownWidthBefore(std::string::npos);
+    if (!isEditing() || !selectedTextRange_ || whole <= room) {
+        scrollOffset_ = 0;
+        return;
+    }
+    const double caret = shownWidthBefore(selectedTextRange_->end());
+    scrollOffset_ = std::clamp(scrollOffset_, caret - room, caret);
+    scrollOffset_ = std::clamp(scrollOffset_, 0.0, whole - room);
 }
 
 bool TextField::canPerformActionWithSender(const std::string& action,
@@ -237,6 +262,7 @@ bool TextField::becomeFirstResponder() {
     setEditing(true);
     clearsOnInsertion_ = isSecureTextEntry() && !text_.empty();
     selectedTextRange_ = TextRange{utf16Length(text_), 0};
+    keepCaretInView();
     setNeedsLayout();
     if (delegate) delegate->textFieldDidBeginEditing(self);
     sendActionsForControlEvents(ControlEvents::EditingDidBegin);
@@ -264,6 +290,7 @@ void TextField::textInputDidEndEditing() {
     auto self = sharedField();
     clearsOnInsertion_ = false;
     selectedTextRange_.reset();
+    keepCaretInView();
     setNeedsLayout();
     if (auto delegate = this->delegate()) delegate->textFieldDidEndEditing(self);
     sendActionsForControlEvents(ControlEvents::EditingDidEnd);
@@ -322,6 +349,7 @@ bool TextField::replaceCharacters(TextRange range, const std::string& replacemen
     text_ = std::move(*plain);
     attributedText_ = std::move(attributed);
     selectedTextRange_ = TextRange{range.location + utf16Length(replacement), 0};
+    keepCaretInView();
     setNeedsLayout();
     textDidChange();
     return true;
@@ -331,6 +359,7 @@ void TextField::applyText(std::string text, std::optional<AttributedString> attr
     text_ = std::move(text);
     attributedText_ = std::move(attributed);
     if (isEditing()) selectedTextRange_ = TextRange{utf16Length(text_), 0};
+    keepCaretInView();
     setNeedsLayout();
 }
 
@@ -362,6 +391,7 @@ void TextField::endTracking(Point point) {
 }
 
 void TextField::layoutSubviews() {
+    keepCaretInView();
     const Rect area = bounds();
     if (leftView_) {
         leftView_->setFrame(leftViewRectForBounds(area));

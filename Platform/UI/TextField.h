@@ -86,6 +86,10 @@ public:
     virtual Rect rightViewRectForBounds(const Rect& bounds) const;
     // The caret before the UTF-16 position, in the field's coordinates.
     virtual Rect caretRectForPosition(size_t position) const;
+    // Where the shown line starts, from `area`'s left edge: placed by the alignment while it fits;
+    // a longer line starts at the edge, and while editing it is scrolled sideways (to the left,
+    // a negative offset) so that the caret stays in view.
+    double textOffsetInRect(const Rect& area) const;
     // The edit menu: select and select-all with text, cut and copy with a selection (not in
     // secure fields), paste while editing.
     virtual bool canPerformActionWithSender(const std::string& action,
@@ -120,7 +124,11 @@ private:
     void textDidChange();
     void post(const char* name);
     std::string displayedText() const;
+    // The width of the shown text before a UTF-16 position (npos: all of it).
+    double shownWidthBefore(size_t position) const;
     double borderPadding() const;
+    // Scrolls the line sideways just enough to show the caret, and no further than its end.
+    void keepCaretInView();
 
     std::string text_;
     std::optional<AttributedString> attributedText_;
@@ -139,6 +147,8 @@ private:
     // A secure field replaces all of its text on the first edit of an editing session.
     bool clearsOnInsertion_ = false;
     std::optional<TextRange> selectedTextRange_;
+    // How far the line is scrolled to the left while editing.
+    double scrollOffset_ = 0;
 };
 
 } // namespace platform

@@ -18,6 +18,8 @@ class Window;
 // the input views and the end of an editing session live here, once for both.
 class TextInput {
 public:
+    static constexpr double kCaretWidth = 2;
+
     virtual ~TextInput() = default;
 
     virtual bool hasText() const = 0;
@@ -58,7 +60,8 @@ public:
 
     bool isEditing() const { return editing_; }
 
-    // The key window's first responder when it takes text; empty otherwise.
+    // The input the shown keyboard types into, else the key window's first responder when it takes
+    // text; empty otherwise.
     static std::shared_ptr<TextInput> firstResponderInput();
 
 protected:

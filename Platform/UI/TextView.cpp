@@ -105,6 +105,13 @@ std::vector<Rect> TextView::lineFragmentRects() const {
 void TextView::layoutSubviews() {
     ScrollView::layoutSubviews();
     setContentSize(sizeThatFits({bounds().width(), 0}));
+    if (!revealsCaret_ || !isEditing()) return;
+    revealsCaret_ = true;
+    const Rect caret = caretRectForPosition(selectedRange_.end());
+    scrollRectToVisibleAnimated(
+        {caret.minX(), caret.minY() - textContainerInset_.top, caret.width(),
+         caret.height() + textContainerInset_.top + textContainerInset_.bottom},
+        false);
 }
 
 Size TextView::sizeThatFits(Size size) const {
@@ -164,6 +171,30 @@ std::optional<size_t> TextView::characterIndexAtPoint(Point point) const {
         y += line.height;
     }
     return std::nullopt;
+}
+
+Rect TextView::caretRectForPosition(size_t position) const {
+    const TextLayout layout = textLayout();
+    const Point origin = textOrigin();
+    const double width =
+        std::max(0.0, bounds().width() - textContainerInset_.left - textContainerInset_.right -
+                          2 * textContainer_.lineFragmentPadding);
+    double y = origin.y;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLine& line = layout.lines[i];
+        if (position < line.range.end() || i + 1 == layout.lines.size()) {
+            double x = line.width;
+            for (const TextLine::Cluster& cluster : line.clusters) {
+                if (cluster.index >= position) {
+                    x = cluster.x;
+                    break;
+                }
+            }
+            return {origin.x + lineOffset(line, width) + x, y, kCaretWidth, line.height};
+        }
+        y += line.height;
+    }
+    return {origin.x, origin.y, kCaretWidth, font_.lineHeight()};
 }
 
 void TextView::setLinkOpener(LinkOpener opener) {
@@ -235,6 +266,7 @@ bool TextView::replaceCharacters(TextRange range, const std::string& replacement
     if (!edited) return false;
     attributedText_ = std::move(*edited);
     selectedRange_ = {range.location + utf16Length(replacement), 0};
+    revealsCaret_ = true;
     setNeedsLayout();
     if (delegate) delegate->textViewDidChangeSelection(self);
     if (delegate) delegate->textViewDidChange(self);
