@@ -12,6 +12,8 @@ find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+# Text is shaped, measured and drawn by Pango over Cairo, with fontconfig holding the pinned faces.
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(BROTLIDEC REQUIRED IMPORTED_TARGET libbrotlidec)
 pkg_check_modules(BROTLIENC REQUIRED IMPORTED_TARGET libbrotlienc)
 # Debian ships cpp-httplib compiled, with its build flags in pkg-config.
@@ -29,6 +31,8 @@ set_target_properties(PhoneNumber::PhoneNumber PROPERTIES INTERFACE_INCLUDE_DIRE
 # shared, opened when first needed, because two copies of its global state must never meet in one
 # process; simdjson because Debian ships no archive of it. ICU's data links statically as well: a
 # program that reads it from the shared library gets it copied into its own memory at every start.
+# Cairo, fontconfig and FreeType stay shared: Debian ships Pango only as shared libraries, and they
+# load those three, which must be one copy each in a process.
 
 # qv_archives(<out-var> <name>...): the paths of lib<name>.a for each name.
 function(qv_archives out)
@@ -70,12 +74,6 @@ qv_link_archive(SQLite::SQLite3 sqlite3 m)
 qv_link_archive(PkgConfig::MINIZIP minizip ZLIB::ZLIB)
 qv_link_archive(PNG::PNG png16 ZLIB::ZLIB m)
 qv_link_archive(JPEG::JPEG jpeg)
-qv_link_archive(Freetype::Freetype freetype PNG::PNG ZLIB::ZLIB PkgConfig::BROTLIDEC)
-# Only the image surfaces and the font back end are linked, so X11 is never loaded.
-qv_archives(cairo_dependencies pixman-1 fontconfig)
-qv_archives(expat expat)
-qv_link_archive(PkgConfig::CAIRO cairo ${cairo_dependencies} Freetype::Freetype ${expat} PNG::PNG
-                ZLIB::ZLIB m)
 qv_archives(phonenumber_dependencies protobuf absl_hash absl_city absl_low_level_hash
             absl_raw_hash_set absl_strings absl_strings_internal absl_int128 absl_throw_delegate
             absl_raw_logging_internal absl_base absl_spinlock_wait absl_log_severity)

@@ -56,11 +56,11 @@ void AlertDrawing::draw(cairo_t* context, const AlertView& view) {
     const Color textColor = sheet ? kSheetTextColor : Color::blackColor();
     if (layout.titleFrame())
         TextDrawing::drawString(context, alert->title().value_or(""),
-                                {titleFont(sheet), textColor, TextAlignment::Center, std::nullopt},
+                                {titleFont(sheet), textColor, TextAlignment::Center},
                                 *layout.titleFrame(), 0);
     if (layout.messageFrame())
         TextDrawing::drawString(context, alert->message().value_or(""),
-                                {messageFont(), textColor, TextAlignment::Center, std::nullopt},
+                                {messageFont(), textColor, TextAlignment::Center},
                                 *layout.messageFrame(), 0);
     const Color tint = view.tintColor();
     for (const AlertLayout::Button& button : layout.buttons()) {
@@ -75,8 +75,7 @@ void AlertDrawing::draw(cairo_t* context, const AlertView& view) {
                                         kAlertHairlineColor);
         TextDrawing::drawString(context, button.action->title().value_or(""),
                                 {buttonFont(sheet, *button.action),
-                                 buttonColor(*button.action, tint), TextAlignment::Center,
-                                 std::nullopt},
+                                 buttonColor(*button.action, tint), TextAlignment::Center},
                                 f.insetBy(AlertLayout::kMargin, 0));
     }
 }

@@ -109,11 +109,11 @@ void BarDrawing::drawTabBarButton(cairo_t* context, const TabBarButton& button) 
         const Font font = Font::systemFontOfSize(kTabTitleSize, FontWeight::Medium);
         const Offset adjustment = item->titlePositionAdjustment();
         const double height = font.lineHeight();
-        TextDrawing::drawString(
-            context, *item->title(),
-            {font, ink.withAlpha(ink.alpha * opacity), TextAlignment::Center, std::nullopt},
-            {b.minX() + adjustment.horizontal,
-             b.maxY() - kTabTitleBottom - height + adjustment.vertical, b.width(), height});
+        TextDrawing::drawString(context, *item->title(),
+                                {font, ink.withAlpha(ink.alpha * opacity), TextAlignment::Center},
+                                {b.minX() + adjustment.horizontal,
+                                 b.maxY() - kTabTitleBottom - height + adjustment.vertical,
+                                 b.width(), height});
     }
     if (const auto& badge = item->badgeValue()) {
         const Font font = Font::systemFontOfSize(kBadgeSize);
@@ -122,8 +122,7 @@ void BarDrawing::drawTabBarButton(cairo_t* context, const TabBarButton& button) 
         const Rect pill{std::max(imageRect.maxX() - kBadgeHeight / 2, b.midX() + kBadgeOffset),
                         b.minY() + 2, width, kBadgeHeight};
         DrawingPrimitives::fillRect(context, pill, kBadgeColor, kBadgeHeight / 2);
-        TextDrawing::drawString(context, *badge,
-                                {font, Color::whiteColor(), TextAlignment::Center, std::nullopt},
+        TextDrawing::drawString(context, *badge, {font, Color::whiteColor(), TextAlignment::Center},
                                 pill);
     }
 }

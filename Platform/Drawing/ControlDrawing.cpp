@@ -74,8 +74,7 @@ void ControlDrawing::drawSegmentedControl(cairo_t* context, const SegmentedContr
         } else if (auto title = control.titleForSegmentAtIndex(i)) {
             TextDrawing::drawString(context, *title,
                                     {Font::systemFontOfSize(kSegmentFontSize),
-                                     ink.withAlpha(ink.alpha * opacity), TextAlignment::Center,
-                                     std::nullopt},
+                                     ink.withAlpha(ink.alpha * opacity), TextAlignment::Center},
                                     segment);
         }
         if (i > 0)

@@ -72,10 +72,9 @@ void drawKeys(cairo_t* context, const Rect& frame, ReturnKeyType returnKeyType) 
         if (key.kind == KeyboardLayout::KeyKind::Shift) label = "\u21e7";
         if (key.kind == KeyboardLayout::KeyKind::Delete) label = "\u232b";
         if (key.kind == KeyboardLayout::KeyKind::Return) label = returnLabel(returnKeyType);
-        TextDrawing::drawString(context, label,
-                                {Font::systemFontOfSize(size), Color::blackColor(),
-                                 TextAlignment::Center, std::nullopt},
-                                key.frame);
+        TextDrawing::drawString(
+            context, label,
+            {Font::systemFontOfSize(size), Color::blackColor(), TextAlignment::Center}, key.frame);
     }
 }
 

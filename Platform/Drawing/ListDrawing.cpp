@@ -58,10 +58,10 @@ void drawDetailButton(cairo_t* context, const Rect& r, const Color& tint) {
     DrawingPrimitives::setColor(context, tint);
     cairo_set_line_width(context, 1);
     cairo_stroke(context);
-    TextDrawing::drawString(context, "i",
-                            {Font::systemFontOfSize(side * 0.7, FontWeight::Semibold), tint,
-                             TextAlignment::Center, std::nullopt},
-                            {center.x - side / 2, r.minY(), side, r.height()});
+    TextDrawing::drawString(
+        context, "i",
+        {Font::systemFontOfSize(side * 0.7, FontWeight::Semibold), tint, TextAlignment::Center},
+        {center.x - side / 2, r.minY(), side, r.height()});
 }
 
 // The plain view a cell shows for its accessory type, when it has no accessory view of its own.

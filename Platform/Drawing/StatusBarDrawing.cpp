@@ -31,19 +31,19 @@ void StatusBarDrawing::draw(cairo_t* context, const Rect& frame, StatusBarStyle 
     for (int i = 0; i < kDots; ++i, x += kDot + kSignalDotGap)
         DrawingPrimitives::fillCircle(context, {x + kDot / 2, middle}, kDot / 2, ink);
     const Font font = Font::systemFontOfSize(kFontSize);
-    TextDrawing::drawString(context, "Carrier", {font, ink, TextAlignment::Left, std::nullopt},
+    TextDrawing::drawString(context, "Carrier", {font, ink, TextAlignment::Left},
                             {x + 3, frame.minY(), 80, frame.height()});
-    TextDrawing::drawString(context, time,
-                            {Font::systemFontOfSize(kFontSize, FontWeight::Semibold), ink,
-                             TextAlignment::Center, std::nullopt},
-                            frame);
+    TextDrawing::drawString(
+        context, time,
+        {Font::systemFontOfSize(kFontSize, FontWeight::Semibold), ink, TextAlignment::Center},
+        frame);
     const Rect battery{frame.maxX() - kSide - 2 - kBatteryWidth, middle - kBatteryHeight / 2,
                        kBatteryWidth, kBatteryHeight};
     DrawingPrimitives::strokeRect(context, battery, ink.withAlpha(kFaded * ink.alpha), 1, 2.5);
     DrawingPrimitives::fillRect(context, battery.insetBy(2, 2), ink, 1);
     DrawingPrimitives::fillRect(context, {battery.maxX() + 0.5, middle - 2, 1.5, 4},
                                 ink.withAlpha(kFaded * ink.alpha), 0.75);
-    TextDrawing::drawString(context, "100%", {font, ink, TextAlignment::Right, std::nullopt},
+    TextDrawing::drawString(context, "100%", {font, ink, TextAlignment::Right},
                             {battery.minX() - 44, frame.minY(), 40, frame.height()});
 }
 

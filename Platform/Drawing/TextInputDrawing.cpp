@@ -42,22 +42,28 @@ void drawBorder(cairo_t* context, const TextField& field) {
     }
 }
 
-// One line, as wide as it needs, centred in the area's height, starting `offset` points right
-// of the area's left edge (placed across it by the alignment when there is none); clipped to the
-// area.
+// One line, as wide as it needs, centred in the area's height; its layout's origin `offset` points
+// right of the area's left edge, or else the line placed across the area by the alignment
+// (natural follows the text's direction). Clipped to the area.
 void drawLine(cairo_t* context, const AttributedString& text, const TextDrawing::Style& style,
               const Rect& area, std::optional<double> offset = std::nullopt) {
     const TextLayout layout =
         TextMeasurer::layout(text, style.font, Size::zero(), 1, LineBreakMode::Clip);
+    if (layout.lines.empty()) return;
+    const TextLine& line = layout.lines.front();
+    double x = area.minX() - line.x;
+    if (offset)
+        x = area.minX() + *offset;
+    else if (style.alignment == TextAlignment::Center)
+        x += (area.width() - line.width) / 2;
+    else if (style.alignment == TextAlignment::Right ||
+             (style.alignment == TextAlignment::Natural && line.rightToLeft))
+        x += area.width() - line.width;
     cairo_save(context);
     cairo_rectangle(context, area.minX(), area.minY(), area.width(), area.height());
     cairo_clip(context);
-    const double y = area.midY() - layout.size.height / 2;
-    if (offset)
-        TextDrawing::drawLayout(context, layout, text, style, {area.minX() + *offset, y},
-                                layout.size.width);
-    else
-        TextDrawing::drawLayout(context, layout, text, style, {area.minX(), y}, area.width());
+    TextDrawing::drawLayout(context, layout, style.color,
+                            {x, area.midY() - layout.size.height / 2});
     cairo_restore(context);
 }
 
@@ -87,13 +93,12 @@ void TextInputDrawing::drawTextField(cairo_t* context, const TextField& field) {
                 : field.attributedText().value_or(AttributedString(field.text()));
         const Rect area =
             field.isEditing() ? field.editingRectForBounds(b) : field.textRectForBounds(b);
-        drawLine(context, text,
-                 {field.font(), field.textColor(), field.textAlignment(), std::nullopt}, area,
+        drawLine(context, text, {field.font(), field.textColor(), field.textAlignment()}, area,
                  field.textOffsetInRect(area));
     } else if (!field.placeholder().empty()) {
         drawLine(context,
                  field.attributedPlaceholder().value_or(AttributedString(field.placeholder())),
-                 {field.font(), kPlaceholderTextColor, field.textAlignment(), std::nullopt},
+                 {field.font(), kPlaceholderTextColor, field.textAlignment()},
                  field.placeholderRectForBounds(b));
     }
     if (field.isClearButtonVisible()) drawClearButton(context, field.clearButtonRectForBounds(b));
@@ -104,21 +109,10 @@ void TextInputDrawing::drawTextField(cairo_t* context, const TextField& field) {
 }
 
 void TextInputDrawing::drawTextView(cairo_t* context, const TextView& view) {
-    AttributedString text = view.attributedText();
-    for (const auto& [range, url] : view.links()) {
-        TextAttributes link;
-        link.link = url;
-        text.addAttributes(link, range);
-    }
     const EdgeInsets inset = view.textContainerInset();
-    const double padding = view.textContainer().lineFragmentPadding;
-    const Point origin{inset.left + padding, inset.top};
-    const double width =
-        std::max(0.0, view.bounds().width() - inset.left - inset.right - 2 * padding);
+    const Point origin{inset.left + view.textContainer().lineFragmentPadding, inset.top};
     const TextLayout layout = view.textLayout();
-    TextDrawing::drawLayout(context, layout, text,
-                            {view.font(), view.textColor(), view.textAlignment(), view.tintColor()},
-                            origin, width);
+    TextDrawing::drawLayout(context, layout, view.textColor(), origin);
     if (view.isEditing())
         DrawingPrimitives::fillRect(context, view.caretRectForPosition(view.selectedRange().end()),
                                     view.tintColor());

@@ -42,11 +42,8 @@ constexpr double kPressedOpacity = 0.2;
 void drawLabel(cairo_t* context, const Label& label) {
     const Rect b = label.bounds();
     const TextLayout layout = label.textLayout();
-    const AttributedString text = label.attributedText().value_or(AttributedString(label.text()));
-    TextDrawing::drawLayout(context, layout, text,
-                            {label.font(), label.textColor(), label.textAlignment(), std::nullopt},
-                            {b.minX(), b.minY() + (b.height() - layout.size.height) / 2},
-                            b.width());
+    TextDrawing::drawLayout(context, layout, label.textColor(),
+                            {b.minX(), b.minY() + (b.height() - layout.size.height) / 2});
 }
 
 // The fetched page's text, top down inside a margin, scrolled with the page.
@@ -63,10 +60,8 @@ void drawWebPage(cairo_t* context, const WebView& web) {
     measure.setFrame({0, 0, width, height});
     const double offset =
         web.scrollView()->contentOffset().y + web.scrollView()->contentInset().top;
-    TextDrawing::drawLayout(
-        context, measure.textLayout(), *text,
-        {measure.font(), Color::blackColor(), TextAlignment::Natural, std::nullopt},
-        {b.minX() + kPageMargin, b.minY() + kPageMargin - offset}, width);
+    TextDrawing::drawLayout(context, measure.textLayout(), Color::blackColor(),
+                            {b.minX() + kPageMargin, b.minY() + kPageMargin - offset});
 }
 
 // A template image takes the view's tint; so does a bar button's image unless it is marked

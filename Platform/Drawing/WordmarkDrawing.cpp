@@ -31,8 +31,7 @@ void WordmarkDrawing::draw(cairo_t* context, const ArtworkLayer& layer, const Re
     const double left = box.minX() + (box.width() - markWidth - textWidth) / 2;
     if (layer.mark) ArtworkShapes::drawMark(context, layer.color, {left, box.minY()}, box.height());
     // A little wider than measured, so rounding never wraps the name.
-    TextDrawing::drawString(context, layer.name,
-                            {font, layer.color, TextAlignment::Left, std::nullopt},
+    TextDrawing::drawString(context, layer.name, {font, layer.color, TextAlignment::Left},
                             {left + markWidth, box.minY(), textWidth + 1, box.height()});
 }
 

@@ -1,15 +1,11 @@
 #include "Platform/UI/Font.h"
 
 #include "Platform/UI/DumpText.h"
-#include "Platform/UI/FontFace.h"
+#include "Platform/UI/FontSet.h"
 
 namespace platform {
 
 namespace {
-
-const FontFace& faceOf(const Font& font) {
-    return font.usesBoldFace() ? FontFace::bold() : FontFace::regular();
-}
 
 const char* weightName(FontWeight weight) {
     switch (weight) {
@@ -38,18 +34,16 @@ const char* weightName(FontWeight weight) {
 } // namespace
 
 double Font::ascender() const {
-    const FontFace& face = faceOf(*this);
-    return face.ascender() * pointSize / face.unitsPerEm();
+    return FontSet::metrics(*this).ascender;
 }
 
 double Font::descender() const {
-    const FontFace& face = faceOf(*this);
-    return face.descender() * pointSize / face.unitsPerEm();
+    return FontSet::metrics(*this).descender;
 }
 
 double Font::lineHeight() const {
-    const FontFace& face = faceOf(*this);
-    return face.height() * pointSize / face.unitsPerEm();
+    const FontSet::Metrics metrics = FontSet::metrics(*this);
+    return metrics.ascender - metrics.descender;
 }
 
 std::string Font::describe() const {

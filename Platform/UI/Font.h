@@ -7,8 +7,8 @@
 namespace platform {
 
 // The system font at a size and weight. DejaVu Sans stands in for the weights up to medium and
-// DejaVu Sans Bold for semibold and heavier; metrics come from the font file, scaled to the size.
-// Italic is a trait only: it does not change the measured advances.
+// DejaVu Sans Bold for semibold and heavier (FontSet); metrics are the stand-in face's at the size.
+// Italic leans the same glyphs.
 struct Font {
     double pointSize = 17;
     FontWeight weight = FontWeight::Regular;

@@ -30,7 +30,8 @@ AttributedString Label::measuredText() const {
 }
 
 TextLayout Label::layoutIn(const Rect& bounds, int64_t numberOfLines) const {
-    return TextMeasurer::layout(measuredText(), font_, bounds.size, numberOfLines, lineBreakMode_);
+    return TextMeasurer::layout(measuredText(), font_, bounds.size, numberOfLines, lineBreakMode_,
+                                textAlignment_);
 }
 
 Rect Label::textRectForBounds(const Rect& bounds, int64_t numberOfLines) const {
@@ -50,39 +51,11 @@ TextLayout Label::textLayout() const {
     return layoutIn(bounds(), numberOfLines_);
 }
 
-double Label::lineOffset(const TextLine& line, double width) const {
-    TextAlignment alignment = textAlignment_;
-    if (attributedText_) {
-        if (auto own = attributedText_->attributesAtIndex(line.range.location).alignment)
-            alignment = *own;
-    }
-    switch (alignment) {
-    case TextAlignment::Center:
-        return (width - line.width) / 2;
-    case TextAlignment::Right:
-        return width - line.width;
-    default:
-        return 0;
-    }
-}
-
 std::optional<size_t> Label::characterIndexAtPoint(Point point) const {
     const Rect b = bounds();
     const TextLayout layout = textLayout();
-    double y = b.origin.y + (b.size.height - layout.size.height) / 2;
-    for (const TextLine& line : layout.lines) {
-        if (point.y >= y && point.y < y + line.height) {
-            const double x0 = b.origin.x + lineOffset(line, b.size.width);
-            if (point.x < x0 || point.x >= x0 + line.width) return std::nullopt;
-            std::optional<size_t> found;
-            for (const TextLine::Cluster& cluster : line.clusters) {
-                if (x0 + cluster.x <= point.x) found = cluster.index;
-            }
-            return found;
-        }
-        y += line.height;
-    }
-    return std::nullopt;
+    const Point origin{b.minX(), b.minY() + (b.height() - layout.size.height) / 2};
+    return layout.characterIndexAtPoint(point - origin);
 }
 
 std::optional<URL> Label::linkAtPoint(Point point) const {

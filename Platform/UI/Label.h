@@ -62,7 +62,6 @@ public:
 private:
     AttributedString measuredText() const;
     TextLayout layoutIn(const Rect& bounds, int64_t numberOfLines) const;
-    double lineOffset(const TextLine& line, double width) const;
 
     std::string text_;
     std::optional<AttributedString> attributedText_;

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/DumpText.h"
+#include "Platform/UI/LineBreakMode.h"
 #include "Platform/UI/TextFieldDelegate.h"
 #include "Platform/UI/TextInputEditing.h"
 #include "Platform/UI/TextMeasurer.h"
@@ -200,37 +201,72 @@ Rect TextField::rightViewRectForBounds(const Rect& bounds) const {
 
 Rect TextField::caretRectForPosition(size_t position) const {
     const Rect area = editingRectForBounds(bounds());
-    const double x = area.minX() + textOffsetInRect(area) + shownWidthBefore(position);
+    const ShownLine line = shownLine();
+    const double x = area.minX() + originInRect(line, area) + line.caretX(position);
     const double height = font_.lineHeight();
     return {x, area.midY() - height / 2, kCaretWidth, height};
 }
 
 double TextField::textOffsetInRect(const Rect& area) const {
-    // The caret after the last character stays inside too.
-    const double room = area.width() - kCaretWidth;
-    const double whole = shownWidthBefore(std::string::npos);
-    if (whole > room) return isEditing() ? -scrollOffset_ : 0;
-    if (textAlignment_ == TextAlignment::Center) return (room - whole) / 2;
-    if (textAlignment_ == TextAlignment::Right) return room - whole;
-    return 0;
+    return originInRect(shownLine(), area);
 }
 
-double TextField::shownWidthBefore(size_t position) const {
-    std::string shown = TextInputEditing::prefix(text_, position);
-    if (isSecureTextEntry()) shown = TextInputEditing::bullets(shown);
-    return TextMeasurer::sizeOfString(shown, font_).width;
+TextField::ShownLine TextField::shownLine() const {
+    const bool secure = isSecureTextEntry();
+    const AttributedString text = secure ? AttributedString(TextInputEditing::bullets(text_))
+                                         : attributedText_.value_or(AttributedString(text_));
+    ShownLine line{TextMeasurer::layout(text, font_, Size::zero(), 1, LineBreakMode::Clip), 0, 0,
+                   false, secure ? text_ : std::string()};
+    if (line.layout.lines.empty()) return line;
+    const TextLine& first = line.layout.lines.front();
+    line.left = first.x;
+    line.right = first.x + first.width;
+    line.rightToLeft = first.rightToLeft;
+    // Trailing spaces, which the line's width leaves out, still take the caret along.
+    for (const size_t end : {size_t{0}, text.string().size()}) {
+        const double x = line.layout.caretRectForIndex(end).minX();
+        line.left = std::min(line.left, x);
+        line.right = std::max(line.right, x);
+    }
+    return line;
+}
+
+double TextField::ShownLine::caretX(size_t position) const {
+    // A secure field shows one bullet per character of its text.
+    const size_t index =
+        secureText.empty()
+            ? layout.byteIndex(position)
+            : TextInputEditing::bullets(TextInputEditing::prefix(secureText, position)).size();
+    return layout.caretRectForIndex(index).minX();
+}
+
+double TextField::originInRect(const ShownLine& line, const Rect& area) const {
+    // The caret after the last character stays inside too.
+    const double room = area.width() - kCaretWidth;
+    const double whole = line.right - line.left;
+    const bool toTheRight = textAlignment_ == TextAlignment::Right ||
+                            (textAlignment_ == TextAlignment::Natural && line.rightToLeft);
+    double left = 0;
+    if (whole > room)
+        // Shown from its start when not edited: the right end of right-to-left text.
+        left = isEditing() ? -scrollOffset_ : (line.rightToLeft ? room - whole : 0);
+    else if (textAlignment_ == TextAlignment::Center)
+        left = (room - whole) / 2;
+    else if (toTheRight)
+        left = room - whole;
+    return left - line.left;
 }
 
 void TextField::keepCaretInView() {
-    const Rect area = editingRectForBounds(bounds());
-    const double room = area.width() - kCaretWidth;
-    const double whole = shownWidthBefore(std::string::npos);
-    if (!isEditing() || !selectedTextRange_ || whole <= room) {
-        scrollOffset_ = 0;
-        return;
-    }
-    const double caret = shownWidthBefore(selectedTextRange_->end());
-    scrollOffset_ = std::clamp(scrollOffset_, caret - room, caret);
+    const double previous = scrollOffset_;
+    scrollOffset_ = 0;
+    if (!isEditing() || !selectedTextRange_) return;
+    const ShownLine line = shownLine();
+    const double room = editingRectForBounds(bounds()).width() - kCaretWidth;
+    const double whole = line.right - line.left;
+    if (whole <= room) return;
+    const double caret = line.caretX(selectedTextRange_->end()) - line.left;
+    scrollOffset_ = std::clamp(previous, caret - room, caret);
     scrollOffset_ = std::clamp(scrollOffset_, 0.0, whole - room);
 }
 

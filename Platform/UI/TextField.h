@@ -8,6 +8,7 @@
 #include "Platform/UI/TextFieldBorderStyle.h"
 #include "Platform/UI/TextFieldViewMode.h"
 #include "Platform/UI/TextInput.h"
+#include "Platform/UI/TextLayout.h"
 #include "Platform/UI/TextRange.h"
 
 #include <memory>
@@ -86,9 +87,9 @@ public:
     virtual Rect rightViewRectForBounds(const Rect& bounds) const;
     // The caret before the UTF-16 position, in the field's coordinates.
     virtual Rect caretRectForPosition(size_t position) const;
-    // Where the shown line starts, from `area`'s left edge: placed by the alignment while it fits;
-    // a longer line starts at the edge, and while editing it is scrolled sideways (to the left,
-    // a negative offset) so that the caret stays in view.
+    // Where the shown line's layout starts, from `area`'s left edge: the line placed by the
+    // alignment while it fits (natural follows its direction); a longer line shows its start, and
+    // while editing it scrolls sideways so that the caret stays in view.
     double textOffsetInRect(const Rect& area) const;
     // The edit menu: select and select-all with text, cut and copy with a selection (not in
     // secure fields), paste while editing.
@@ -124,8 +125,22 @@ private:
     void textDidChange();
     void post(const char* name);
     std::string displayedText() const;
-    // The width of the shown text before a UTF-16 position (npos: all of it).
-    double shownWidthBefore(size_t position) const;
+    // The shown text on one line, and its edges in the layout with the caret's positions at both
+    // ends.
+    struct ShownLine {
+        TextLayout layout;
+        double left = 0;
+        double right = 0;
+        bool rightToLeft = false;
+        // The text of a secure field, whose layout shows bullets.
+        std::string secureText;
+
+        // Where the caret before a UTF-16 position of the text stands in the layout.
+        double caretX(size_t position) const;
+    };
+    ShownLine shownLine() const;
+    // Where the layout's origin goes, from `area`'s left edge.
+    double originInRect(const ShownLine& line, const Rect& area) const;
     double borderPadding() const;
     // Scrolls the line sideways just enough to show the caret, and no further than its end.
     void keepCaretInView();

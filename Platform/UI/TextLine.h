@@ -2,23 +2,20 @@
 
 #include "Platform/UI/TextRange.h"
 
-#include <vector>
-
 namespace platform {
 
-// One laid-out line: the text it holds, its size and where each character cluster starts.
+// One laid-out line: the text it holds and where it stands in its layout.
 struct TextLine {
-    struct Cluster {
-        size_t index; // UTF-16 index of the cluster's first unit
-        double x;     // offset of its leading edge from the line's start
-    };
-
     TextRange range;
+    // The left edge of its text, as its alignment and direction place it.
+    double x = 0;
+    double y = 0;
     // Without trailing white space; with the ellipsis when the line is truncated.
     double width = 0;
     double height = 0;
+    double baseline = 0;
     bool truncated = false;
-    std::vector<Cluster> clusters;
+    bool rightToLeft = false;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "Platform/UI/Font.h"
 #include "Platform/UI/LineBreakMode.h"
 #include "Platform/UI/Size.h"
+#include "Platform/UI/TextAlignment.h"
 #include "Platform/UI/TextLayout.h"
 
 #include <cstdint>
@@ -11,18 +12,20 @@
 
 namespace platform {
 
-// Lays text out in lines, deterministically: glyph advances of the stand-in font files (no
-// kerning), line breaks from ICU's line break rules, words longer than the width broken between
-// characters, line height from the font metrics. Characters the font lacks measure one em when
-// they are wide (CJK, emoji), else the font's missing-glyph advance. A truncated last line holds
-// what fits of its paragraph followed by an ellipsis, whichever truncation mode is asked for (the
-// modes differ only in which part of the text the device would leave out). Thread-safe.
+// Lays text out in lines with Pango over the pinned faces (FontSet): shaping, direction by each
+// paragraph's first strong character, fallback to the faces that have a character, line breaks
+// by Unicode's rules with words longer than the width broken between graphemes. A truncated last
+// line holds what fits of its paragraph and an ellipsis at the end, start or middle as the mode
+// asks. Layouts are kept per thread, least recently used first out, so text that has not
+// changed is not laid out again. Thread-safe.
 class TextMeasurer {
 public:
     // `size`: the width to wrap at and the height to fit; zero, negative or infinite components
-    // mean no limit. `numberOfLines` 0 means no limit. At least one line is kept.
+    // mean no limit. `numberOfLines` 0 means no limit. At least one line is kept. Lines are placed
+    // across the width by the alignment (the first run's own, if it has one).
     static TextLayout layout(const AttributedString& text, const Font& font, Size size,
-                             int64_t numberOfLines, LineBreakMode mode);
+                             int64_t numberOfLines, LineBreakMode mode,
+                             TextAlignment alignment = TextAlignment::Natural);
     static Size sizeOfString(std::string_view text, const Font& font, double width = 0,
                              int64_t numberOfLines = 0);
 };

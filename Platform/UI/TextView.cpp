@@ -73,17 +73,24 @@ void TextView::setSelectedRange(TextRange range) {
     selectedRange_ = range;
 }
 
-TextLayout TextView::layoutForWidth(double width) const {
+TextLayout TextView::layoutForWidth(const AttributedString& text, double width) const {
     const double lineWidth =
         width > 0 ? std::max(0.0, width - textContainerInset_.left - textContainerInset_.right -
                                       2 * textContainer_.lineFragmentPadding)
                   : 0;
-    return TextMeasurer::layout(attributedText_, font_, {lineWidth, 0},
-                                textContainer_.maximumNumberOfLines, textContainer_.lineBreakMode);
+    return TextMeasurer::layout(text, font_, {lineWidth, 0}, textContainer_.maximumNumberOfLines,
+                                textContainer_.lineBreakMode, textAlignment_);
 }
 
 TextLayout TextView::textLayout() const {
-    return layoutForWidth(bounds().width());
+    // Links show in the tint, underlined, which changes no size.
+    AttributedString text = attributedText_;
+    TextAttributes style;
+    style.foregroundColor = tintColor();
+    style.underline = true;
+    for (const auto& link : links())
+        text.addAttributes(style, link.first);
+    return layoutForWidth(text, bounds().width());
 }
 
 Point TextView::textOrigin() const {
@@ -95,7 +102,7 @@ std::vector<Rect> TextView::lineFragmentRects() const {
         std::max(0.0, bounds().width() - textContainerInset_.left - textContainerInset_.right);
     std::vector<Rect> rects;
     double y = textContainerInset_.top;
-    for (const TextLine& line : textLayout().lines) {
+    for (const TextLine& line : layoutForWidth(attributedText_, bounds().width()).lines) {
         rects.push_back({textContainerInset_.left, y, width, line.height});
         y += line.height;
     }
@@ -115,7 +122,7 @@ void TextView::layoutSubviews() {
 }
 
 Size TextView::sizeThatFits(Size size) const {
-    const TextLayout layout = layoutForWidth(size.width);
+    const TextLayout layout = layoutForWidth(attributedText_, size.width);
     const double width = size.width > 0 ? size.width
                                         : std::ceil(layout.size.width + textContainerInset_.left +
                                                     textContainerInset_.right +
@@ -142,59 +149,16 @@ std::vector<std::pair<TextRange, URL>> TextView::links() const {
     return links;
 }
 
-double TextView::lineOffset(const TextLine& line, double width) const {
-    TextAlignment alignment = textAlignment_;
-    if (auto own = attributedText_.attributesAtIndex(line.range.location).alignment)
-        alignment = *own;
-    if (alignment == TextAlignment::Center) return (width - line.width) / 2;
-    if (alignment == TextAlignment::Right) return width - line.width;
-    return 0;
-}
-
 std::optional<size_t> TextView::characterIndexAtPoint(Point point) const {
-    const TextLayout layout = textLayout();
-    const Point origin = textOrigin();
-    const double width =
-        std::max(0.0, bounds().width() - textContainerInset_.left - textContainerInset_.right -
-                          2 * textContainer_.lineFragmentPadding);
-    double y = origin.y;
-    for (const TextLine& line : layout.lines) {
-        if (point.y >= y && point.y < y + line.height) {
-            const double x0 = origin.x + lineOffset(line, width);
-            if (point.x < x0 || point.x >= x0 + line.width) return std::nullopt;
-            std::optional<size_t> found;
-            for (const TextLine::Cluster& cluster : line.clusters) {
-                if (x0 + cluster.x <= point.x) found = cluster.index;
-            }
-            return found;
-        }
-        y += line.height;
-    }
-    return std::nullopt;
+    return textLayout().characterIndexAtPoint(point - textOrigin());
 }
 
 Rect TextView::caretRectForPosition(size_t position) const {
     const TextLayout layout = textLayout();
     const Point origin = textOrigin();
-    const double width =
-        std::max(0.0, bounds().width() - textContainerInset_.left - textContainerInset_.right -
-                          2 * textContainer_.lineFragmentPadding);
-    double y = origin.y;
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const TextLine& line = layout.lines[i];
-        if (position < line.range.end() || i + 1 == layout.lines.size()) {
-            double x = line.width;
-            for (const TextLine::Cluster& cluster : line.clusters) {
-                if (cluster.index >= position) {
-                    x = cluster.x;
-                    break;
-                }
-            }
-            return {origin.x + lineOffset(line, width) + x, y, kCaretWidth, line.height};
-        }
-        y += line.height;
-    }
-    return {origin.x, origin.y, kCaretWidth, font_.lineHeight()};
+    const Rect caret = layout.caretRectForIndex(layout.byteIndex(position));
+    if (caret.height() <= 0) return {origin.x, origin.y, kCaretWidth, font_.lineHeight()};
+    return {origin.x + caret.minX(), origin.y + caret.minY(), kCaretWidth, caret.height()};
 }
 
 void TextView::setLinkOpener(LinkOpener opener) {

@@ -71,8 +71,8 @@ public:
     TextRange selectedRange() const { return selectedRange_; }
     void setSelectedRange(TextRange range);
 
-    // The text laid out in the container, and each line's fragment: the container's width, in the
-    // coordinates of the content.
+    // The text laid out in the container as it is drawn (links in the tint), and each line's
+    // fragment: the container's width, in the coordinates of the content.
     TextLayout textLayout() const;
     std::vector<Rect> lineFragmentRects() const;
     // Attributed links, then (while not editable) detected ones that do not overlap them.
@@ -111,9 +111,8 @@ protected:
 
 private:
     std::shared_ptr<TextView> sharedTextView();
-    TextLayout layoutForWidth(double width) const;
+    TextLayout layoutForWidth(const AttributedString& text, double width) const;
     Point textOrigin() const;
-    double lineOffset(const TextLine& line, double width) const;
     void tapAt(Point point);
     bool replaceCharacters(TextRange range, const std::string& replacement);
 

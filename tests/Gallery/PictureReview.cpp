@@ -49,14 +49,16 @@ Rect onScreen(const View& view, const Rect& rect) {
 Rect textRect(const platform::Label& label) {
     const Rect b = label.bounds();
     const platform::TextLayout layout = label.textLayout();
-    const double width = std::min(layout.size.width, b.width());
+    double left = b.maxX();
+    double right = b.minX();
+    for (const platform::TextLine& line : layout.lines) {
+        left = std::min(left, b.minX() + line.x);
+        right = std::max(right, b.minX() + line.x + line.width);
+    }
     const double height = std::min(layout.size.height, b.height());
-    double x = b.minX();
-    if (label.textAlignment() == platform::TextAlignment::Center)
-        x += (b.width() - width) / 2;
-    else if (label.textAlignment() == platform::TextAlignment::Right)
-        x += b.width() - width;
-    return {x, b.minY() + (b.height() - height) / 2, width, height};
+    left = std::max(left, b.minX());
+    right = std::min(right, b.maxX());
+    return {left, b.minY() + (b.height() - height) / 2, std::max(0.0, right - left), height};
 }
 
 bool isBar(const View& view) {

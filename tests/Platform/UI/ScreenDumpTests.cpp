@@ -77,7 +77,7 @@ TEST(ScreenDump, ShowsTheVisibleWindowsAfterLayout) {
               "  PlaceholderView (0,0,375,667) bg=#FAFAFA\n"
               "    ImageView (139.5,52,96,96) id=icon image=iconBookmarksEmpty 96x96\n"
               "    Label (32,130,132.15,27.94) text=\"No content\" lines=0\n"
-              "    Button (151.18,188,72.65,24) id=retry title=\"RETRY\" image=iconRetry\n"
+              "    Button (151.65,188,71.69,24) id=retry title=\"RETRY\" image=iconRetry\n"
               "Window (0,0,375,64) level=1001\n"
               "  Switch (8,8,51,31) on\n"
               "  ActivityIndicatorView (0,0,20,20) tag=7 alpha=0.5 animating\n");
