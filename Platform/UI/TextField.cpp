@@ -232,12 +232,25 @@ TextField::ShownLine TextField::shownLine() const {
 }
 
 double TextField::ShownLine::caretX(size_t position) const {
-    // A secure field shows one bullet per character of its text.
-    const size_t index =
-        secureText.empty()
-            ? layout.byteIndex(position)
-            : TextInputEditing::bullets(TextInputEditing::prefix(secureText, position)).size();
-    return layout.caretRectForIndex(index).minX();
+    return layout.caretRectForIndex(byteIndex(position)).minX();
+}
+
+// A secure field shows one bullet per character of its text.
+size_t TextField::ShownLine::byteIndex(size_t position) const {
+    if (secureText.empty()) return layout.byteIndex(position);
+    return TextInputEditing::bullets(TextInputEditing::prefix(secureText, position)).size();
+}
+
+size_t TextField::ShownLine::position(size_t byteIndex) const {
+    if (secureText.empty()) return layout.utf16Index(byteIndex);
+    const size_t characters = byteIndex / TextInputEditing::bullets("*").size();
+    size_t end = 0;
+    for (size_t counted = 0; end < secureText.size(); ++end) {
+        // Counts lead bytes: each starts a character.
+        if ((static_cast<unsigned char>(secureText[end]) & 0xC0) != 0x80 && counted++ == characters)
+            break;
+    }
+    return utf16Length(std::string_view(secureText).substr(0, end));
 }
 
 double TextField::originInRect(const ShownLine& line, const Rect& area) const {
@@ -364,6 +377,31 @@ void TextField::deleteBackward() {
     replaceCharacters(range, {});
 }
 
+void TextField::moveCaret(Direction direction) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!isEditing() || !selectedTextRange_) return;
+    const TextRange selection = *selectedTextRange_;
+    if (selection.length > 0) {
+        setSelectedTextRange(
+            TextRange{direction == Direction::Left ? selection.location : selection.end(), 0});
+        return;
+    }
+    const ShownLine line = shownLine();
+    const size_t moved = line.layout.moveCursorVisually(line.byteIndex(selection.location),
+                                                        direction == Direction::Right);
+    setSelectedTextRange(TextRange{line.position(moved), 0});
+}
+
+void TextField::placeCaretAtPoint(Point point) {
+    const Rect area = editingRectForBounds(bounds());
+    const ShownLine line = shownLine();
+    if (line.layout.lines.empty()) return;
+    const TextLine& first = line.layout.lines.front();
+    const size_t index = line.layout.indexAtPoint(
+        {point.x - area.minX() - originInRect(line, area), first.y + first.height / 2});
+    setSelectedTextRange(TextRange{line.position(index), 0});
+}
+
 void TextField::answerReturnKey() {
     if (!isReturnKeyEnabled()) return;
     if (auto delegate = this->delegate()) delegate->textFieldShouldReturn(sharedField());
@@ -424,6 +462,8 @@ void TextField::endTracking(Point point) {
         pressClearButton();
     else if (!isEditing())
         becomeFirstResponder();
+    else
+        placeCaretAtPoint(point);
 }
 
 void TextField::layoutSubviews() {

@@ -104,6 +104,7 @@ public:
     bool hasText() const override { return !text().empty(); }
     void insertText(const std::string& text) override;
     void deleteBackward() override;
+    void moveCaret(Direction direction) override;
 
     void endTracking(Point point) override;
     void layoutSubviews() override;
@@ -137,10 +138,14 @@ private:
 
         // Where the caret before a UTF-16 position of the text stands in the layout.
         double caretX(size_t position) const;
+        size_t byteIndex(size_t position) const;
+        size_t position(size_t byteIndex) const;
     };
     ShownLine shownLine() const;
     // Where the layout's origin goes, from `area`'s left edge.
     double originInRect(const ShownLine& line, const Rect& area) const;
+    // A tap while editing puts the caret at the position nearest to it.
+    void placeCaretAtPoint(Point point);
     double borderPadding() const;
     // Scrolls the line sideways just enough to show the caret, and no further than its end.
     void keepCaretInView();

@@ -20,6 +20,9 @@ class TextInput {
 public:
     static constexpr double kCaretWidth = 2;
 
+    // The arrow keys' directions, on screen.
+    enum class Direction { Left, Right };
+
     virtual ~TextInput() = default;
 
     virtual bool hasText() const = 0;
@@ -28,6 +31,10 @@ public:
     // Deletes the selection, or the character before the caret.
     virtual void deleteBackward() = 0;
     void pressReturn() { insertText("\n"); }
+    // An arrow key: the caret moves one position (a whole grapheme) left or right on screen, which
+    // in right-to-left text is backwards in the text; a selection collapses to its start (left)
+    // or end (right) first.
+    virtual void moveCaret(Direction direction) = 0;
 
     // What the keyboard is asked for. The headless keyboard records the traits; only
     // enablesReturnKeyAutomatically changes what typing does: while there is no text the return

@@ -219,6 +219,27 @@ void TextView::deleteBackward() {
     replaceCharacters(range, {});
 }
 
+void TextView::moveCaret(Direction direction) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!isEditing()) return;
+    if (selectedRange_.length > 0) {
+        moveCaretTo(direction == Direction::Left ? selectedRange_.location : selectedRange_.end());
+        return;
+    }
+    const TextLayout layout = textLayout();
+    moveCaretTo(layout.utf16Index(layout.moveCursorVisually(
+        layout.byteIndex(selectedRange_.location), direction == Direction::Right)));
+}
+
+void TextView::moveCaretTo(size_t position) {
+    const TextRange caret{position, 0};
+    if (caret == selectedRange_) return;
+    selectedRange_ = caret;
+    revealsCaret_ = true;
+    setNeedsLayout();
+    if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(sharedTextView());
+}
+
 bool TextView::replaceCharacters(TextRange range, const std::string& replacement) {
     auto self = sharedTextView();
     auto delegate = this->delegate();
@@ -274,10 +295,11 @@ void TextView::tapAt(Point point) {
     }
     if (!editable_) return;
     if (!isEditing() && !becomeFirstResponder()) return;
-    const TextRange caret{index.value_or(attributedText_.length()), 0};
-    if (caret == selectedRange_) return;
-    selectedRange_ = caret;
-    if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(self);
+    // On the text, the caret goes to the position nearest the tap, on screen: in right-to-left
+    // text the caret before a character is on its right.
+    const TextLayout layout = textLayout();
+    moveCaretTo(index ? layout.utf16Index(layout.indexAtPoint(point - textOrigin()))
+                      : attributedText_.length());
 }
 
 std::string TextView::describe() const {

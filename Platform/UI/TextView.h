@@ -93,6 +93,7 @@ public:
     bool hasText() const override { return !text().empty(); }
     void insertText(const std::string& text) override;
     void deleteBackward() override;
+    void moveCaret(Direction direction) override;
 
     bool acceptsTouches() const override { return editable_ || selectable_; }
     void touchesBegan(const Touches& touches) override;
@@ -115,6 +116,7 @@ private:
     Point textOrigin() const;
     void tapAt(Point point);
     bool replaceCharacters(TextRange range, const std::string& replacement);
+    void moveCaretTo(size_t position);
 
     AttributedString attributedText_;
     Font font_ = Font::systemFontOfSize(12);
