@@ -318,7 +318,7 @@ TEST_F(TextFieldTest, ALongTextScrollsSidewaysToKeepTheCaretInView) {
         field->setSelectedTextRange(TextRange{typed.size(), 0});
         caretInView("back at the end");
 
-        while (field->text().size() > 4) {
+        for (size_t left = typed.size(); left > 4; --left) {
             TextInput::firstResponderInput()->deleteBackward();
             caretInView("deleting to " + std::to_string(field->text().size()));
         }
