@@ -4,10 +4,14 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 
@@ -17,14 +21,24 @@ namespace {
 // fontconfig never picks by the machine's language. The rest of the pinned set follows by
 // fontconfig's own order.
 constexpr const char* kFamilies = "DejaVu Sans,Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,"
-                                  "Noto Sans CJK SC,Noto Color Emoji,Noto Sans Symbols,"
-                                  "Noto Sans Symbols2,Noto Sans Math";
+                                  "Noto Sans CJK SC,Noto Color Emoji,Noto Sans Math";
 
 // Only these files are taken from the folders; the system's scan of them is reused when current.
-// Bitmap faces (the colour emoji) are scaled to the size asked for, as the system's own
-// configuration does.
+// Bitmap faces (the colour emoji) are scaled to the size asked for, and italic text leans the
+// upright faces, as the system's own configuration does.
 constexpr const char* kConfiguration = R"(<?xml version="1.0"?>
 <fontconfig>
+  <match target="font">
+    <test name="slant"><const>roman</const></test>
+    <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>
+    <edit name="matrix" mode="assign">
+      <times>
+        <name>matrix</name>
+        <matrix><double>1</double><double>0.2</double><double>0</double><double>1</double></matrix>
+      </times>
+    </edit>
+    <edit name="slant" mode="assign"><const>oblique</const></edit>
+  </match>
   <match target="font">
     <test name="outline" compare="eq"><bool>false</bool></test>
     <edit name="pixelsizefixupfactor" mode="assign">
@@ -55,8 +69,7 @@ constexpr const char* kConfiguration = R"(<?xml version="1.0"?>
     <acceptfont>
       <glob>/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf</glob>
       <glob>/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf</glob>
-      <glob>/usr/share/fonts/truetype/noto/NotoSans*-Regular.ttf</glob>
-      <glob>/usr/share/fonts/truetype/noto/NotoSans*-Bold.ttf</glob>
+      %NOTO%
       <glob>/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf</glob>
       <glob>/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc</glob>
       <glob>/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc</glob>
@@ -65,10 +78,32 @@ constexpr const char* kConfiguration = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
+constexpr const char* kNotoFolder = "/usr/share/fonts/truetype/noto";
+
+// Noto Sans of every script, upright regular and bold. The symbol faces stay out: their plain
+// pictographs would take emoji from the colour face.
+std::string notoFaces() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(kNotoFolder, error)) {
+        const std::string name = entry.path().filename().string();
+        const bool weight = name.ends_with("-Regular.ttf") || name.ends_with("-Bold.ttf");
+        if (name.starts_with("NotoSans") && weight && name.find("Symbols") == std::string::npos)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    std::string globs;
+    for (const std::string& name : names)
+        globs += "<glob>" + std::string(kNotoFolder) + "/" + name + "</glob>";
+    return globs;
+}
+
 FcConfig* pinnedConfiguration() {
     static FcConfig* const configuration = [] {
         FcConfig* created = FcConfigCreate();
-        const auto* xml = reinterpret_cast<const FcChar8*>(kConfiguration);
+        std::string text = kConfiguration;
+        text.replace(text.find("%NOTO%"), 6, notoFaces());
+        const auto* xml = reinterpret_cast<const FcChar8*>(text.c_str());
         if (!created || !FcConfigParseAndLoadFromMemory(created, xml, FcTrue) ||
             !FcConfigBuildFonts(created)) {
             std::fprintf(stderr, "Text: the pinned font set could not be built\n");

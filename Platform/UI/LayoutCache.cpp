@@ -18,20 +18,27 @@ size_t LayoutCache::hashOf(const Key& key) {
     return hash;
 }
 
+bool LayoutCache::matches(const Entry& entry, const Key& key) {
+    return entry.font == key.font && entry.size == key.size &&
+           entry.numberOfLines == key.numberOfLines && entry.mode == key.mode &&
+           entry.alignment == key.alignment && entry.text == key.text;
+}
+
 std::shared_ptr<const PangoText> LayoutCache::find(const Key& key) {
     const size_t hash = hashOf(key);
     const auto [first, last] = index_.equal_range(hash);
     for (auto it = first; it != last; ++it) {
-        if (it->second->key != key) continue;
+        if (!matches(*it->second, key)) continue;
         entries_.splice(entries_.begin(), entries_, it->second);
-        return it->second->text;
+        return it->second->layout;
     }
     return nullptr;
 }
 
 void LayoutCache::insert(const Key& key, std::shared_ptr<const PangoText> text) {
     const size_t hash = hashOf(key);
-    entries_.push_front({key, hash, std::move(text)});
+    entries_.push_front({key.text, key.font, key.size, key.numberOfLines, key.mode, key.alignment,
+                         hash, std::move(text)});
     index_.emplace(hash, entries_.begin());
     if (entries_.size() <= capacity_) return;
     const auto oldest = std::prev(entries_.end());

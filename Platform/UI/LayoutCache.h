@@ -19,14 +19,14 @@ class PangoText;
 // holds `capacity` of them. One thread's: Pango layouts stay on the thread that made them.
 class LayoutCache {
 public:
+    // What a layout is made from; the text is copied only when a new layout is kept.
     struct Key {
-        AttributedString text;
+        const AttributedString& text;
         Font font;
         Size size;
         int64_t numberOfLines;
         LineBreakMode mode;
         TextAlignment alignment;
-        friend bool operator==(const Key&, const Key&) = default;
     };
 
     explicit LayoutCache(size_t capacity = 512) : capacity_(capacity) {}
@@ -36,11 +36,17 @@ public:
 
 private:
     struct Entry {
-        Key key;
+        AttributedString text;
+        Font font;
+        Size size;
+        int64_t numberOfLines;
+        LineBreakMode mode;
+        TextAlignment alignment;
         size_t hash;
-        std::shared_ptr<const PangoText> text;
+        std::shared_ptr<const PangoText> layout;
     };
     static size_t hashOf(const Key& key);
+    static bool matches(const Entry& entry, const Key& key);
 
     size_t capacity_;
     std::list<Entry> entries_;

@@ -132,6 +132,20 @@ TEST(TextDrawing, AttributedRunsTakeTheirColour) {
     EXPECT_GT(bluish, 20);
 }
 
+// Italic leans the upright face: the same advances, the tops of the strokes further right.
+TEST(TextDrawing, ItalicTextLeansWithinTheSameWidth) {
+    auto upright = makeLabel({0, 0, 200, 40}, "llll");
+    auto italic = makeLabel({0, 0, 200, 40}, "llll");
+    Font font = upright->font();
+    font.italic = true;
+    italic->setFont(font);
+    EXPECT_DOUBLE_EQ(italic->textLayout().size.width, upright->textLayout().size.width);
+    const auto straight = inkBox(ScreenRenderer::renderView(upright), kWhite);
+    const auto leaning = inkBox(ScreenRenderer::renderView(italic), kWhite);
+    ASSERT_TRUE(straight && leaning);
+    EXPECT_GT(leaning->maxX, straight->maxX + 3);
+}
+
 TEST(TextDrawing, SecureFieldsShowBulletsAndEmptyOnesThePlaceholder) {
     auto field = std::make_shared<platform::TextField>(Rect{0, 0, 200, 40});
     field->setBackgroundColor(Color::whiteColor());
