@@ -113,7 +113,7 @@ void TextView::layoutSubviews() {
     ScrollView::layoutSubviews();
     setContentSize(sizeThatFits({bounds().width(), 0}));
     if (!revealsCaret_ || !isEditing()) return;
-    revealsCaret_ = true;
+    revealsCaret_ = false;
     const Rect caret = caretRectForPosition(selectedRange_.end());
     scrollRectToVisibleAnimated(
         {caret.minX(), caret.minY() - textContainerInset_.top, caret.width(),
