@@ -362,3 +362,34 @@ TEST_F(TextInputTest, InRightToLeftTextTheCaretMovesOnScreenAndGoesWhereTapped) 
         EXPECT_EQ(caretOf(input), end) << "a tap at the left end of the text";
     }
 }
+
+// On a line mixing directions the right arrow walks the caret across the screen from the left end
+// to the right end, never back, while its place in the text jumps at each change of direction.
+TEST_F(TextInputTest, OnAMixedLineTheRightArrowWalksTheCaretAcrossTheScreen) {
+    const std::string mixed = "Meeting with \u05DE\u05D9\u05DB\u05DC at 10:30";
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        qvtest::ScreenWindow screen;
+        Input input = make(screen, delegate);
+        ASSERT_TRUE(input.view->becomeFirstResponder());
+        auto keyboard = TextInput::firstResponderInput();
+        keyboard->insertText(mixed);
+        for (size_t i = 0; i < 64 && caretOf(input) > 0; ++i)
+            keyboard->moveCaret(TextInput::Direction::Left);
+        ASSERT_EQ(caretOf(input), 0u) << "the left arrow did not reach the start";
+        double x = caretInWindow(input, 0).minX();
+        bool wentBackInText = false;
+        for (size_t step = 0; step < 64; ++step) {
+            const size_t before = caretOf(input);
+            keyboard->moveCaret(TextInput::Direction::Right);
+            const size_t after = caretOf(input);
+            if (after == before) break;
+            wentBackInText = wentBackInText || after < before;
+            const double moved = caretInWindow(input, after).minX();
+            EXPECT_GE(moved, x - 0.01) << "from " << before << " to " << after;
+            x = moved;
+        }
+        EXPECT_EQ(caretOf(input), 26u) << "the right arrow stopped short of the end";
+        EXPECT_TRUE(wentBackInText) << "the Hebrew word was walked in the text's order";
+    }
+}
