@@ -187,7 +187,6 @@ void PangoText::limitLines(Size size, int64_t numberOfLines, LineBreakMode mode)
     const std::string_view text = pango_layout_get_text(layout_);
     if (keep == count || text.empty()) {
         collectLines(count);
-        shownEnd_ = text.size();
         return;
     }
     truncated_ = true;
@@ -198,11 +197,7 @@ void PangoText::limitLines(Size size, int64_t numberOfLines, LineBreakMode mode)
         keep = std::min(keep, pango_layout_get_line_count(layout_));
     }
     collectLines(keep);
-    shownEnd_ =
-        keep < pango_layout_get_line_count(layout_)
-            ? static_cast<size_t>(pango_layout_get_line_readonly(layout_, keep)->start_index)
-            : text.size();
-    if (ellipsis != PANGO_ELLIPSIZE_NONE) lines_.back().truncated = true;
+    if (pango_layout_is_ellipsized(layout_)) lines_.back().truncated = true;
 }
 
 void PangoText::collectLines(int count) {

@@ -29,8 +29,6 @@ public:
     const std::vector<TextLine>& lines() const { return lines_; }
     Size size() const { return size_; }
     bool truncated() const { return truncated_; }
-    // The byte offset where the first line not shown starts; the text's length when all show.
-    size_t shownEnd() const { return shownEnd_; }
 
     static size_t utf16Index(std::string_view text, size_t byteIndex);
     static size_t byteIndex(std::string_view text, size_t utf16Index);
@@ -43,7 +41,6 @@ private:
     std::vector<TextLine> lines_;
     Size size_;
     bool truncated_ = false;
-    size_t shownEnd_ = 0;
 };
 
 } // namespace platform

@@ -187,3 +187,18 @@ TEST(TextMeasurer, GivesTheSameSizesOnWorkerThreads) {
     for (auto& worker : workers)
         EXPECT_EQ(worker.get(), onMain);
 }
+
+// A text laid out again at the same width, in the same font and attributes, reuses its layout.
+TEST(TextMeasurer, KeepsTheLayoutsOfTextThatHasNotChanged) {
+    const Font font = Font::systemFontOfSize(15);
+    const auto made = wrap("A message that stays as it is", font, 120);
+    EXPECT_EQ(wrap("A message that stays as it is", font, 120).pangoLayout(), made.pangoLayout());
+    EXPECT_NE(wrap("A message that stays as it is", font, 121).pangoLayout(), made.pangoLayout());
+    EXPECT_NE(wrap("A message that stays as it was", font, 120).pangoLayout(), made.pangoLayout());
+    AttributedString bold("A message that stays as it is");
+    TextAttributes attributes;
+    attributes.bold = true;
+    bold.addAttributes(attributes, {0, 1});
+    EXPECT_NE(TextMeasurer::layout(bold, font, {120, 0}, 0, LineBreakMode::WordWrap).pangoLayout(),
+              made.pangoLayout());
+}
