@@ -312,6 +312,9 @@ TEST_F(TextFieldTest, ALongTextScrollsSidewaysToKeepTheCaretInView) {
         const Rect area = field->editingRectForBounds(field->bounds());
         EXPECT_LT(field->textOffsetInRect(area), 0) << "the line did not scroll";
 
+        TextInput::firstResponderInput()->moveCaret(TextInput::Direction::Left);
+        EXPECT_EQ(field->selectedTextRange(), (TextRange{typed.size() - 1, 0}));
+        caretInView("one to the left");
         field->setSelectedTextRange(TextRange{0, 0});
         caretInView("at the start");
         EXPECT_EQ(field->textOffsetInRect(area), 0);
