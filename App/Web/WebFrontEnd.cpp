@@ -15,6 +15,7 @@
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/RunLoop.h"
+#include "Platform/UI/TextInput.h"
 
 #include <charconv>
 #include <chrono>
@@ -126,7 +127,12 @@ std::optional<Input> inputFor(const std::string& path, const nlohmann::json& bod
             body.is_object() && body.contains("key") && body["key"].is_string() ? body["key"] : "";
         if (key == "return") return [](WebInput& in) { return in.pressReturn(); };
         if (key == "backspace") return [](WebInput& in) { return in.deleteBackward(); };
-        problem = "the keys are return and backspace";
+        if (key == "left" || key == "right") {
+            const auto direction = key == "left" ? platform::TextInput::Direction::Left
+                                                 : platform::TextInput::Direction::Right;
+            return [direction](WebInput& in) { return in.moveCaret(direction); };
+        }
+        problem = "the keys are return, backspace, left and right";
     } else if (path == "/back") {
         return [](WebInput& in) { return in.back(); };
     } else if (path == "/device") {

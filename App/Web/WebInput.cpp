@@ -102,6 +102,13 @@ std::string WebInput::deleteBackward() {
     return {};
 }
 
+std::string WebInput::moveCaret(platform::TextInput::Direction direction) {
+    auto input = platform::TextInput::firstResponderInput();
+    if (!input) return kNoInput;
+    input->moveCaret(direction);
+    return {};
+}
+
 std::string WebInput::back() {
     consoleOutput_.str({});
     console_->execute("back");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Point.h"
+#include "Platform/UI/TextInput.h"
 
 #include <memory>
 #include <optional>
@@ -33,6 +34,8 @@ public:
     std::string type(const std::string& text);
     std::string pressReturn();
     std::string deleteBackward();
+    // The arrow keys.
+    std::string moveCaret(platform::TextInput::Direction direction);
     // Leaves the screen on top: pops its navigation stack or dismisses it.
     std::string back();
 

@@ -254,6 +254,8 @@ document.addEventListener("keydown", event => {
   if (event.ctrlKey || event.metaKey || event.altKey) return;
   if (event.key === "Enter") send("/key", {key: "return"});
   else if (event.key === "Backspace") send("/key", {key: "backspace"});
+  else if (event.key === "ArrowLeft") send("/key", {key: "left"});
+  else if (event.key === "ArrowRight") send("/key", {key: "right"});
   else if (event.key.length === 1) send("/type", {text: event.key});
   else return;
   event.preventDefault();

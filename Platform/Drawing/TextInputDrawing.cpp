@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -21,7 +22,6 @@ const Color kRoundedBorderColor = Color::fromWhite(0.8);
 const Color kBezelColor = Color::fromWhite(0.5);
 const Color kClearButtonColor = Color::fromWhite(0.7);
 constexpr double kRoundedRadius = 5;
-constexpr double kCaretWidth = 2;
 
 void drawBorder(cairo_t* context, const TextField& field) {
     const Rect b = field.bounds();
@@ -42,24 +42,28 @@ void drawBorder(cairo_t* context, const TextField& field) {
     }
 }
 
-// One line, as wide as it needs, centred in the area's height and placed across it by the
-// alignment (natural follows the text's direction); clipped to the area.
+// One line, as wide as it needs, centred in the area's height; its layout's origin `offset` points
+// right of the area's left edge, or else the line placed across the area by the alignment
+// (natural follows the text's direction). Clipped to the area.
 void drawLine(cairo_t* context, const AttributedString& text, const TextDrawing::Style& style,
-              const Rect& area) {
+              const Rect& area, std::optional<double> offset = std::nullopt) {
     const TextLayout layout =
         TextMeasurer::layout(text, style.font, Size::zero(), 1, LineBreakMode::Clip);
     if (layout.lines.empty()) return;
     const TextLine& line = layout.lines.front();
-    double x = area.minX();
-    if (style.alignment == TextAlignment::Center) x += (area.width() - line.width) / 2;
-    if (style.alignment == TextAlignment::Right ||
-        (style.alignment == TextAlignment::Natural && line.rightToLeft))
+    double x = area.minX() - line.x;
+    if (offset)
+        x = area.minX() + *offset;
+    else if (style.alignment == TextAlignment::Center)
+        x += (area.width() - line.width) / 2;
+    else if (style.alignment == TextAlignment::Right ||
+             (style.alignment == TextAlignment::Natural && line.rightToLeft))
         x += area.width() - line.width;
     cairo_save(context);
     cairo_rectangle(context, area.minX(), area.minY(), area.width(), area.height());
     cairo_clip(context);
     TextDrawing::drawLayout(context, layout, style.color,
-                            {x - line.x, area.midY() - layout.size.height / 2});
+                            {x, area.midY() - layout.size.height / 2});
     cairo_restore(context);
 }
 
@@ -87,8 +91,10 @@ void TextInputDrawing::drawTextField(cairo_t* context, const TextField& field) {
             field.isSecureTextEntry()
                 ? AttributedString(TextInputEditing::bullets(field.text()))
                 : field.attributedText().value_or(AttributedString(field.text()));
-        drawLine(context, text, {field.font(), field.textColor(), field.textAlignment()},
-                 field.isEditing() ? field.editingRectForBounds(b) : field.textRectForBounds(b));
+        const Rect area =
+            field.isEditing() ? field.editingRectForBounds(b) : field.textRectForBounds(b);
+        drawLine(context, text, {field.font(), field.textColor(), field.textAlignment()}, area,
+                 field.textOffsetInRect(area));
     } else if (!field.placeholder().empty()) {
         drawLine(context,
                  field.attributedPlaceholder().value_or(AttributedString(field.placeholder())),
@@ -107,13 +113,9 @@ void TextInputDrawing::drawTextView(cairo_t* context, const TextView& view) {
     const Point origin{inset.left + view.textContainer().lineFragmentPadding, inset.top};
     const TextLayout layout = view.textLayout();
     TextDrawing::drawLayout(context, layout, view.textColor(), origin);
-    if (view.isEditing()) {
-        const Rect caret = layout.caretRectForIndex(layout.byteIndex(view.selectedRange().end()));
-        DrawingPrimitives::fillRect(
-            context,
-            {origin.x + caret.minX(), origin.y + caret.minY(), kCaretWidth, caret.height()},
-            view.tintColor());
-    }
+    if (view.isEditing())
+        DrawingPrimitives::fillRect(context, view.caretRectForPosition(view.selectedRange().end()),
+                                    view.tintColor());
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Foundation/StringUtils.h"
 #include "Platform/UI/DumpText.h"
+#include "Platform/UI/LineBreakMode.h"
 #include "Platform/UI/TextFieldDelegate.h"
 #include "Platform/UI/TextInputEditing.h"
 #include "Platform/UI/TextMeasurer.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr double kClearButtonSide = 19;
 constexpr double kClearButtonMargin = 6;
-constexpr double kCaretWidth = 2;
 constexpr double kRoundedRectVerticalPadding = 5;
 
 } // namespace
@@ -59,6 +59,7 @@ void TextField::setAttributedPlaceholder(std::optional<AttributedString> placeho
 
 void TextField::setFont(const Font& font) {
     font_ = font;
+    keepCaretInView();
     setNeedsLayout();
 }
 
@@ -70,6 +71,7 @@ void TextField::setBorderStyle(TextFieldBorderStyle style) {
 void TextField::setSecureTextEntry(bool secure) {
     mutableTextInputTraits().secureTextEntry = secure;
     if (!secure) clearsOnInsertion_ = false;
+    keepCaretInView();
 }
 
 void TextField::setClearButtonMode(TextFieldViewMode mode) {
@@ -111,6 +113,7 @@ void TextField::setSelectedTextRange(std::optional<TextRange> range) {
         range->length = std::min(range->length, length - range->location);
     }
     selectedTextRange_ = range;
+    keepCaretInView();
 }
 
 bool TextField::isViewVisible(TextFieldViewMode mode) const {
@@ -198,15 +201,86 @@ Rect TextField::rightViewRectForBounds(const Rect& bounds) const {
 
 Rect TextField::caretRectForPosition(size_t position) const {
     const Rect area = editingRectForBounds(bounds());
-    std::string shown = TextInputEditing::prefix(text_, position);
-    if (isSecureTextEntry()) shown = TextInputEditing::bullets(shown);
-    const double before = TextMeasurer::sizeOfString(shown, font_).width;
-    const double whole = TextMeasurer::sizeOfString(displayedText(), font_).width;
-    double x = area.minX() + before;
-    if (textAlignment_ == TextAlignment::Center) x += (area.width() - whole) / 2;
-    if (textAlignment_ == TextAlignment::Right) x += area.width() - whole;
+    const ShownLine line = shownLine();
+    const double x = area.minX() + originInRect(line, area) + line.caretX(position);
     const double height = font_.lineHeight();
     return {x, area.midY() - height / 2, kCaretWidth, height};
+}
+
+double TextField::textOffsetInRect(const Rect& area) const {
+    return originInRect(shownLine(), area);
+}
+
+TextField::ShownLine TextField::shownLine() const {
+    const bool secure = isSecureTextEntry();
+    const AttributedString text = secure ? AttributedString(TextInputEditing::bullets(text_))
+                                         : attributedText_.value_or(AttributedString(text_));
+    ShownLine line{TextMeasurer::layout(text, font_, Size::zero(), 1, LineBreakMode::Clip), 0, 0,
+                   false, secure ? text_ : std::string()};
+    if (line.layout.lines.empty()) return line;
+    const TextLine& first = line.layout.lines.front();
+    line.left = first.x;
+    line.right = first.x + first.width;
+    line.rightToLeft = first.rightToLeft;
+    // Trailing spaces, which the line's width leaves out, still take the caret along.
+    for (const size_t end : {size_t{0}, text.string().size()}) {
+        const double x = line.layout.caretRectForIndex(end).minX();
+        line.left = std::min(line.left, x);
+        line.right = std::max(line.right, x);
+    }
+    return line;
+}
+
+double TextField::ShownLine::caretX(size_t position) const {
+    return layout.caretRectForIndex(byteIndex(position)).minX();
+}
+
+// A secure field shows one bullet per character of its text.
+size_t TextField::ShownLine::byteIndex(size_t position) const {
+    if (secureText.empty()) return layout.byteIndex(position);
+    return TextInputEditing::bullets(TextInputEditing::prefix(secureText, position)).size();
+}
+
+size_t TextField::ShownLine::position(size_t byteIndex) const {
+    if (secureText.empty()) return layout.utf16Index(byteIndex);
+    const size_t characters = byteIndex / TextInputEditing::bullets("*").size();
+    size_t end = 0;
+    for (size_t counted = 0; end < secureText.size(); ++end) {
+        // Counts lead bytes: each starts a character.
+        if ((static_cast<unsigned char>(secureText[end]) & 0xC0) != 0x80 && counted++ == characters)
+            break;
+    }
+    return utf16Length(std::string_view(secureText).substr(0, end));
+}
+
+double TextField::originInRect(const ShownLine& line, const Rect& area) const {
+    // The caret after the last character stays inside too.
+    const double room = area.width() - kCaretWidth;
+    const double whole = line.right - line.left;
+    const bool toTheRight = textAlignment_ == TextAlignment::Right ||
+                            (textAlignment_ == TextAlignment::Natural && line.rightToLeft);
+    double left = 0;
+    if (whole > room)
+        // Shown from its start when not edited: the right end of right-to-left text.
+        left = isEditing() ? -scrollOffset_ : (line.rightToLeft ? room - whole : 0);
+    else if (textAlignment_ == TextAlignment::Center)
+        left = (room - whole) / 2;
+    else if (toTheRight)
+        left = room - whole;
+    return left - line.left;
+}
+
+void TextField::keepCaretInView() {
+    const double previous = scrollOffset_;
+    scrollOffset_ = 0;
+    if (!isEditing() || !selectedTextRange_) return;
+    const ShownLine line = shownLine();
+    const double room = editingRectForBounds(bounds()).width() - kCaretWidth;
+    const double whole = line.right - line.left;
+    if (whole <= room) return;
+    const double caret = line.caretX(selectedTextRange_->end()) - line.left;
+    scrollOffset_ = std::clamp(previous, caret - room, caret);
+    scrollOffset_ = std::clamp(scrollOffset_, 0.0, whole - room);
 }
 
 bool TextField::canPerformActionWithSender(const std::string& action,
@@ -237,6 +311,7 @@ bool TextField::becomeFirstResponder() {
     setEditing(true);
     clearsOnInsertion_ = isSecureTextEntry() && !text_.empty();
     selectedTextRange_ = TextRange{utf16Length(text_), 0};
+    keepCaretInView();
     setNeedsLayout();
     if (delegate) delegate->textFieldDidBeginEditing(self);
     sendActionsForControlEvents(ControlEvents::EditingDidBegin);
@@ -264,6 +339,7 @@ void TextField::textInputDidEndEditing() {
     auto self = sharedField();
     clearsOnInsertion_ = false;
     selectedTextRange_.reset();
+    keepCaretInView();
     setNeedsLayout();
     if (auto delegate = this->delegate()) delegate->textFieldDidEndEditing(self);
     sendActionsForControlEvents(ControlEvents::EditingDidEnd);
@@ -301,6 +377,31 @@ void TextField::deleteBackward() {
     replaceCharacters(range, {});
 }
 
+void TextField::moveCaret(Direction direction) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!isEditing() || !selectedTextRange_) return;
+    const TextRange selection = *selectedTextRange_;
+    if (selection.length > 0) {
+        setSelectedTextRange(
+            TextRange{direction == Direction::Left ? selection.location : selection.end(), 0});
+        return;
+    }
+    const ShownLine line = shownLine();
+    const size_t moved = line.layout.moveCursorVisually(line.byteIndex(selection.location),
+                                                        direction == Direction::Right);
+    setSelectedTextRange(TextRange{line.position(moved), 0});
+}
+
+void TextField::placeCaretAtPoint(Point point) {
+    const Rect area = editingRectForBounds(bounds());
+    const ShownLine line = shownLine();
+    if (line.layout.lines.empty()) return;
+    const TextLine& first = line.layout.lines.front();
+    const size_t index = line.layout.indexAtPoint(
+        {point.x - area.minX() - originInRect(line, area), first.y + first.height / 2});
+    setSelectedTextRange(TextRange{line.position(index), 0});
+}
+
 void TextField::answerReturnKey() {
     if (!isReturnKeyEnabled()) return;
     if (auto delegate = this->delegate()) delegate->textFieldShouldReturn(sharedField());
@@ -322,6 +423,7 @@ bool TextField::replaceCharacters(TextRange range, const std::string& replacemen
     text_ = std::move(*plain);
     attributedText_ = std::move(attributed);
     selectedTextRange_ = TextRange{range.location + utf16Length(replacement), 0};
+    keepCaretInView();
     setNeedsLayout();
     textDidChange();
     return true;
@@ -331,6 +433,7 @@ void TextField::applyText(std::string text, std::optional<AttributedString> attr
     text_ = std::move(text);
     attributedText_ = std::move(attributed);
     if (isEditing()) selectedTextRange_ = TextRange{utf16Length(text_), 0};
+    keepCaretInView();
     setNeedsLayout();
 }
 
@@ -359,9 +462,12 @@ void TextField::endTracking(Point point) {
         pressClearButton();
     else if (!isEditing())
         becomeFirstResponder();
+    else
+        placeCaretAtPoint(point);
 }
 
 void TextField::layoutSubviews() {
+    keepCaretInView();
     const Rect area = bounds();
     if (leftView_) {
         leftView_->setFrame(leftViewRectForBounds(area));

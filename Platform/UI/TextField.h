@@ -8,6 +8,7 @@
 #include "Platform/UI/TextFieldBorderStyle.h"
 #include "Platform/UI/TextFieldViewMode.h"
 #include "Platform/UI/TextInput.h"
+#include "Platform/UI/TextLayout.h"
 #include "Platform/UI/TextRange.h"
 
 #include <memory>
@@ -86,6 +87,10 @@ public:
     virtual Rect rightViewRectForBounds(const Rect& bounds) const;
     // The caret before the UTF-16 position, in the field's coordinates.
     virtual Rect caretRectForPosition(size_t position) const;
+    // Where the shown line's layout starts, from `area`'s left edge: the line placed by the
+    // alignment while it fits (natural follows its direction); a longer line shows its start, and
+    // while editing it scrolls sideways so that the caret stays in view.
+    double textOffsetInRect(const Rect& area) const;
     // The edit menu: select and select-all with text, cut and copy with a selection (not in
     // secure fields), paste while editing.
     virtual bool canPerformActionWithSender(const std::string& action,
@@ -99,6 +104,7 @@ public:
     bool hasText() const override { return !text().empty(); }
     void insertText(const std::string& text) override;
     void deleteBackward() override;
+    void moveCaret(Direction direction) override;
 
     void endTracking(Point point) override;
     void layoutSubviews() override;
@@ -120,7 +126,29 @@ private:
     void textDidChange();
     void post(const char* name);
     std::string displayedText() const;
+    // The shown text on one line, and its edges in the layout with the caret's positions at both
+    // ends.
+    struct ShownLine {
+        TextLayout layout;
+        double left = 0;
+        double right = 0;
+        bool rightToLeft = false;
+        // The text of a secure field, whose layout shows bullets.
+        std::string secureText;
+
+        // Where the caret before a UTF-16 position of the text stands in the layout.
+        double caretX(size_t position) const;
+        size_t byteIndex(size_t position) const;
+        size_t position(size_t byteIndex) const;
+    };
+    ShownLine shownLine() const;
+    // Where the layout's origin goes, from `area`'s left edge.
+    double originInRect(const ShownLine& line, const Rect& area) const;
+    // A tap while editing puts the caret at the position nearest to it.
+    void placeCaretAtPoint(Point point);
     double borderPadding() const;
+    // Scrolls the line sideways just enough to show the caret, and no further than its end.
+    void keepCaretInView();
 
     std::string text_;
     std::optional<AttributedString> attributedText_;
@@ -139,6 +167,8 @@ private:
     // A secure field replaces all of its text on the first edit of an editing session.
     bool clearsOnInsertion_ = false;
     std::optional<TextRange> selectedTextRange_;
+    // How far the line is scrolled to the left while editing.
+    double scrollOffset_ = 0;
 };
 
 } // namespace platform

@@ -15,6 +15,13 @@ int gTakeOvers = 0;
 } // namespace
 
 std::shared_ptr<TextInput> TextInput::firstResponderInput() {
+    // The keyboard types into the input it came up for, also while another window, such as a
+    // snack bar's, is key.
+    const auto& keyboard = KeyboardDriver::shared();
+    if (auto responder = keyboard.isVisible() ? keyboard.responder() : nullptr;
+        responder && responder->isFirstResponder()) {
+        if (auto input = std::dynamic_pointer_cast<TextInput>(responder)) return input;
+    }
     auto window = WindowStack::shared().keyWindow();
     if (!window) return nullptr;
     return std::dynamic_pointer_cast<TextInput>(window->firstResponder());

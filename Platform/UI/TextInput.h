@@ -18,6 +18,11 @@ class Window;
 // the input views and the end of an editing session live here, once for both.
 class TextInput {
 public:
+    static constexpr double kCaretWidth = 2;
+
+    // The arrow keys' directions, on screen.
+    enum class Direction { Left, Right };
+
     virtual ~TextInput() = default;
 
     virtual bool hasText() const = 0;
@@ -26,6 +31,10 @@ public:
     // Deletes the selection, or the character before the caret.
     virtual void deleteBackward() = 0;
     void pressReturn() { insertText("\n"); }
+    // An arrow key: the caret moves one position (a whole grapheme) left or right on screen, which
+    // in right-to-left text is backwards in the text; a selection collapses to its start (left)
+    // or end (right) first.
+    virtual void moveCaret(Direction direction) = 0;
 
     // What the keyboard is asked for. The headless keyboard records the traits; only
     // enablesReturnKeyAutomatically changes what typing does: while there is no text the return
@@ -58,7 +67,8 @@ public:
 
     bool isEditing() const { return editing_; }
 
-    // The key window's first responder when it takes text; empty otherwise.
+    // The input the shown keyboard types into, else the key window's first responder when it takes
+    // text; empty otherwise.
     static std::shared_ptr<TextInput> firstResponderInput();
 
 protected:

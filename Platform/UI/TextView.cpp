@@ -112,6 +112,13 @@ std::vector<Rect> TextView::lineFragmentRects() const {
 void TextView::layoutSubviews() {
     ScrollView::layoutSubviews();
     setContentSize(sizeThatFits({bounds().width(), 0}));
+    if (!revealsCaret_ || !isEditing()) return;
+    revealsCaret_ = false;
+    const Rect caret = caretRectForPosition(selectedRange_.end());
+    scrollRectToVisibleAnimated(
+        {caret.minX(), caret.minY() - textContainerInset_.top, caret.width(),
+         caret.height() + textContainerInset_.top + textContainerInset_.bottom},
+        false);
 }
 
 Size TextView::sizeThatFits(Size size) const {
@@ -144,6 +151,14 @@ std::vector<std::pair<TextRange, URL>> TextView::links() const {
 
 std::optional<size_t> TextView::characterIndexAtPoint(Point point) const {
     return textLayout().characterIndexAtPoint(point - textOrigin());
+}
+
+Rect TextView::caretRectForPosition(size_t position) const {
+    const TextLayout layout = textLayout();
+    const Point origin = textOrigin();
+    const Rect caret = layout.caretRectForIndex(layout.byteIndex(position));
+    if (caret.height() <= 0) return {origin.x, origin.y, kCaretWidth, font_.lineHeight()};
+    return {origin.x + caret.minX(), origin.y + caret.minY(), kCaretWidth, caret.height()};
 }
 
 void TextView::setLinkOpener(LinkOpener opener) {
@@ -204,6 +219,27 @@ void TextView::deleteBackward() {
     replaceCharacters(range, {});
 }
 
+void TextView::moveCaret(Direction direction) {
+    QV_ASSERT_MAIN_THREAD();
+    if (!isEditing()) return;
+    if (selectedRange_.length > 0) {
+        moveCaretTo(direction == Direction::Left ? selectedRange_.location : selectedRange_.end());
+        return;
+    }
+    const TextLayout layout = textLayout();
+    moveCaretTo(layout.utf16Index(layout.moveCursorVisually(
+        layout.byteIndex(selectedRange_.location), direction == Direction::Right)));
+}
+
+void TextView::moveCaretTo(size_t position) {
+    const TextRange caret{position, 0};
+    if (caret == selectedRange_) return;
+    selectedRange_ = caret;
+    revealsCaret_ = true;
+    setNeedsLayout();
+    if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(sharedTextView());
+}
+
 bool TextView::replaceCharacters(TextRange range, const std::string& replacement) {
     auto self = sharedTextView();
     auto delegate = this->delegate();
@@ -215,6 +251,7 @@ bool TextView::replaceCharacters(TextRange range, const std::string& replacement
     if (!edited) return false;
     attributedText_ = std::move(*edited);
     selectedRange_ = {range.location + utf16Length(replacement), 0};
+    revealsCaret_ = true;
     setNeedsLayout();
     if (delegate) delegate->textViewDidChangeSelection(self);
     if (delegate) delegate->textViewDidChange(self);
@@ -258,10 +295,11 @@ void TextView::tapAt(Point point) {
     }
     if (!editable_) return;
     if (!isEditing() && !becomeFirstResponder()) return;
-    const TextRange caret{index.value_or(attributedText_.length()), 0};
-    if (caret == selectedRange_) return;
-    selectedRange_ = caret;
-    if (auto delegate = this->delegate()) delegate->textViewDidChangeSelection(self);
+    // On the text, the caret goes to the position nearest the tap, on screen: in right-to-left
+    // text the caret before a character is on its right.
+    const TextLayout layout = textLayout();
+    moveCaretTo(index ? layout.utf16Index(layout.indexAtPoint(point - textOrigin()))
+                      : attributedText_.length());
 }
 
 std::string TextView::describe() const {

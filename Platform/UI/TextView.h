@@ -78,6 +78,8 @@ public:
     // Attributed links, then (while not editable) detected ones that do not overlap them.
     std::vector<std::pair<TextRange, URL>> links() const;
     std::optional<size_t> characterIndexAtPoint(Point point) const;
+    // The caret before a UTF-16 position, in the coordinates of the content.
+    Rect caretRectForPosition(size_t position) const;
 
     // Where the URL of a link tap goes when the delegate agrees (the application installs the
     // system's opener); nothing happens without one.
@@ -91,6 +93,7 @@ public:
     bool hasText() const override { return !text().empty(); }
     void insertText(const std::string& text) override;
     void deleteBackward() override;
+    void moveCaret(Direction direction) override;
 
     bool acceptsTouches() const override { return editable_ || selectable_; }
     void touchesBegan(const Touches& touches) override;
@@ -113,6 +116,7 @@ private:
     Point textOrigin() const;
     void tapAt(Point point);
     bool replaceCharacters(TextRange range, const std::string& replacement);
+    void moveCaretTo(size_t position);
 
     AttributedString attributedText_;
     Font font_ = Font::systemFontOfSize(12);
@@ -126,6 +130,9 @@ private:
     std::weak_ptr<TextViewDelegate> delegate_;
     TextRange selectedRange_;
     std::optional<Point> touchStart_;
+    // An edit moved the caret: the next layout scrolls it into view, as typing goes on past the
+    // bottom of a view that has stopped growing.
+    bool revealsCaret_ = false;
 };
 
 } // namespace platform

@@ -204,6 +204,13 @@ TEST_F(WebFrontEndTest, TypingGoesToTheFieldBeingEdited) {
     post("/type", {{"text", "Ann"}});
     post("/key", {{"key", "backspace"}});
     EXPECT_EQ(screen.screen->field->text(), "An");
+    // The arrow keys move the caret: typing goes in where it stands.
+    post("/key", {{"key", "left"}});
+    post("/type", {{"text", "l"}});
+    post("/key", {{"key", "right"}});
+    post("/type", {{"text", "e"}});
+    EXPECT_EQ(screen.screen->field->text(), "Alne");
+    screen.screen->field->setText("An");
     // A click on the drawn keyboard types that key.
     const platform::Rect keyboard = platform::KeyboardDriver::shared().frame();
     const auto keys = platform::KeyboardLayout::keysInFrame(keyboard);

@@ -3,9 +3,11 @@
 #include "Platform/UI/TextField.h"
 #include "Platform/UI/TextMeasurer.h"
 #include "tests/Platform/Drawing/PixelProbe.h"
+#include "tests/Platform/UI/ScreenWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using drawtest::inkBox;
@@ -167,4 +169,39 @@ TEST(TextDrawing, SecureFieldsShowBulletsAndEmptyOnesThePlaceholder) {
         2;
     EXPECT_LE(bullets->maxX - bullets->minX, bulletsWidth + 2);
     EXPECT_GE(bullets->maxX - bullets->minX, bulletsWidth - bearings);
+}
+
+// Edited past its width, the drawn line scrolls with the caret: the last word, in blue, ends just
+// before the caret, and no text is drawn after it, up to the clear button.
+TEST(TextDrawing, ALongEditedLineEndsAtTheCaretBeforeTheClearButton) {
+    qvtest::ScreenWindow screen;
+    auto field = screen.add<platform::TextField>({0, 0, 200, 40});
+    field->setBackgroundColor(Color::whiteColor());
+    field->setTintColor(Color::fromRGB(255, 0, 0));
+    field->setClearButtonMode(platform::TextFieldViewMode::WhileEditing);
+    AttributedString text("The allocation review moves to Thursday");
+    platform::TextAttributes blue;
+    blue.foregroundColor = Color::fromRGB(0, 0, 255);
+    text.addAttributes(blue, {31, 8});
+    field->setAttributedText(text);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    const Rect area = field->editingRectForBounds(field->bounds());
+    const Rect caret = field->caretRectForPosition(field->selectedTextRange()->end());
+    ASSERT_GE(caret.minX(), area.minX());
+    ASSERT_LE(caret.maxX(), area.maxX());
+
+    const auto pixels = ScreenRenderer::renderView(field);
+    int rightmostBlue = -1;
+    int rightmostText = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const auto rgba = pixels.rgbaAt(x, y);
+            if (rgba[0] < 100 && rgba[1] < 100) rightmostText = std::max(rightmostText, x);
+            if (rgba[0] < 100 && rgba[1] < 100 && rgba[2] > 150)
+                rightmostBlue = std::max(rightmostBlue, x);
+        }
+    }
+    EXPECT_GE(rightmostBlue, (caret.minX() - 4) * 2)
+        << "the last word is not drawn before the caret";
+    EXPECT_LE(rightmostText, caret.minX() * 2) << "text drawn past the caret";
 }

@@ -266,6 +266,75 @@ TEST_F(TextFieldTest, ClearButtonAndSideViewsFollowTheirModes) {
     EXPECT_FALSE(field->isClearButtonVisible());
 }
 
+// Typed past its width, a field scrolls its line sideways: the caret stays inside the text area,
+// short of the clear button, through typing, moving to the start and deleting; once the text
+// fits again it sits where its alignment puts it, and a field no longer edited shows its start.
+TEST_F(TextFieldTest, ALongTextScrollsSidewaysToKeepTheCaretInView) {
+    struct Case {
+        const char* name;
+        platform::TextFieldBorderStyle border;
+        TextFieldViewMode clearButton;
+        platform::TextAlignment alignment;
+        bool secure;
+    } cases[] = {
+        {"plain", platform::TextFieldBorderStyle::None, TextFieldViewMode::Never,
+         platform::TextAlignment::Left, false},
+        {"rounded with a clear button", platform::TextFieldBorderStyle::RoundedRect,
+         TextFieldViewMode::WhileEditing, platform::TextAlignment::Left, false},
+        {"centred", platform::TextFieldBorderStyle::Line, TextFieldViewMode::Always,
+         platform::TextAlignment::Center, false},
+        {"right-aligned and secure", platform::TextFieldBorderStyle::Bezel,
+         TextFieldViewMode::WhileEditing, platform::TextAlignment::Right, true},
+    };
+    const std::string typed = "The quarterly allocation review moves to Thursday";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto field = makeField({16, 100, 180, 36});
+        field->setBorderStyle(c.border);
+        field->setClearButtonMode(c.clearButton);
+        field->setTextAlignment(c.alignment);
+        field->setSecureTextEntry(c.secure);
+        ASSERT_TRUE(finger.tapView(field));
+        const auto caretInView = [&](const std::string& when) {
+            const Rect area = field->editingRectForBounds(field->bounds());
+            const Rect caret = field->caretRectForPosition(field->selectedTextRange()->end());
+            EXPECT_GE(caret.minX(), area.minX() - 1e-9) << when;
+            EXPECT_LE(caret.maxX(), area.maxX() + 1e-9) << when;
+            if (field->isClearButtonVisible()) {
+                EXPECT_LE(caret.maxX(), field->clearButtonRectForBounds(field->bounds()).minX())
+                    << when;
+            }
+        };
+        for (size_t i = 0; i < typed.size(); ++i) {
+            TextInput::firstResponderInput()->insertText(typed.substr(i, 1));
+            caretInView("typing " + std::to_string(i + 1));
+        }
+        const Rect area = field->editingRectForBounds(field->bounds());
+        EXPECT_LT(field->textOffsetInRect(area), 0) << "the line did not scroll";
+
+        TextInput::firstResponderInput()->moveCaret(TextInput::Direction::Left);
+        EXPECT_EQ(field->selectedTextRange(), (TextRange{typed.size() - 1, 0}));
+        caretInView("one to the left");
+        field->setSelectedTextRange(TextRange{0, 0});
+        caretInView("at the start");
+        EXPECT_EQ(field->textOffsetInRect(area), 0);
+        field->setSelectedTextRange(TextRange{typed.size(), 0});
+        caretInView("back at the end");
+
+        for (size_t left = typed.size(); left > 4; --left) {
+            TextInput::firstResponderInput()->deleteBackward();
+            caretInView("deleting to " + std::to_string(field->text().size()));
+        }
+        const Rect shortArea = field->editingRectForBounds(field->bounds());
+        EXPECT_GE(field->textOffsetInRect(shortArea), 0) << "a short text stays scrolled";
+        EXPECT_GE(field->caretRectForPosition(0).minX(), shortArea.minX());
+
+        TextInput::firstResponderInput()->insertText(typed);
+        field->resignFirstResponder();
+        EXPECT_EQ(field->textOffsetInRect(field->textRectForBounds(field->bounds())), 0);
+    }
+}
+
 TEST_F(TextFieldTest, TypingIntoAttributedTextKeepsItsRuns) {
     auto field = makeField();
     AttributedString text("ab");

@@ -2,6 +2,7 @@
 #include "Platform/Foundation/NotificationNames.h"
 #include "Platform/UI/DataDetector.h"
 #include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/TextInput.h"
 #include "Platform/UI/TextMeasurer.h"
 #include "Platform/UI/TextView.h"
 #include "Platform/UI/TextViewDelegate.h"
@@ -25,6 +26,7 @@ using platform::Point;
 using platform::Rect;
 using platform::Size;
 using platform::TextAttributes;
+using platform::TextInput;
 using platform::TextMeasurer;
 using platform::TextRange;
 using platform::TextView;
@@ -240,3 +242,29 @@ TEST_F(TextViewTest, LaysOutInsideTheInsetAndPadding) {
 }
 
 } // namespace
+
+// Each edit scrolls the caret into view; in between, the member may scroll back through the text,
+// and it stays where it was left, through later layout, until the next edit.
+TEST_F(TextViewTest, AnEditScrollsToTheCaretAndTheMemberMayScrollAway) {
+    auto textView = makeTextView();
+    ASSERT_TRUE(textView->becomeFirstResponder());
+    auto keyboard = TextInput::firstResponderInput();
+    for (int line = 1; line <= 30; ++line)
+        keyboard->insertText("line " + std::to_string(line) + "\n");
+    textView->layoutIfNeeded();
+    const auto caretShows = [&] {
+        const Rect caret = textView->caretRectForPosition(textView->selectedRange().end());
+        return caret.minY() >= textView->bounds().minY() &&
+               caret.maxY() <= textView->bounds().maxY();
+    };
+    EXPECT_TRUE(caretShows()) << textView->describe();
+
+    textView->setContentOffset({0, 0});
+    textView->setNeedsLayout();
+    textView->layoutIfNeeded();
+    EXPECT_EQ(textView->contentOffset().y, 0) << "a layout took the text back to the caret";
+
+    keyboard->insertText("and on");
+    textView->layoutIfNeeded();
+    EXPECT_TRUE(caretShows()) << textView->describe();
+}

@@ -26,6 +26,7 @@
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TextInput.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/View.h"
 #include "Server/PubSub/PubSubServer.h"
@@ -186,6 +187,31 @@ TEST_F(ChatScreenTest, TheNewestRowStaysAboveTheBarWhileTheKeyboardIsUp) {
     }));
     const auto sent = newestRowBottomAndBarTop();
     EXPECT_TRUE(justAbove(sent)) << sent.first << " against the bar at " << sent.second;
+}
+
+// Past its tallest the bar stops growing and its text scrolls under it: the line being typed, with
+// the caret, stays in view as the member types on, line after line.
+TEST_F(ChatScreenTest, TheBarPastItsTallestKeepsTheCaretInViewAsTheMemberTypes) {
+    openChat();
+    ASSERT_FALSE(HasFatalFailure());
+    auto bar = screen->chatInputView;
+    auto textView = bar->textView();
+    ASSERT_TRUE(tap(textView));
+    for (int line = 1; line <= 24; ++line) {
+        auto keyboard = platform::TextInput::firstResponderInput();
+        ASSERT_EQ(keyboard, textView) << "the bar's text lost the keyboard at line " << line;
+        if (line > 1) keyboard->pressReturn();
+        keyboard->insertText("line " + std::to_string(line) + " of a long thought");
+        drain();
+        const platform::Rect caret =
+            textView->caretRectForPosition(textView->selectedRange().end());
+        const platform::Rect shown = textView->bounds();
+        EXPECT_TRUE(caret.minY() >= shown.minY() - 0.5 && caret.maxY() <= shown.maxY() + 0.5)
+            << "line " << line << ": the caret at " << caret.minY() << "-" << caret.maxY()
+            << " is out of view, which shows " << shown.minY() << "-" << shown.maxY();
+    }
+    EXPECT_EQ(bar->bounds().height(), 160) << "the bar grew past its tallest";
+    EXPECT_GT(textView->contentOffset().y, 0);
 }
 
 // Each drag past the top brings the older page above, up to the first message; the empty page

@@ -350,6 +350,29 @@ TEST_F(AboutBusinessScenarioTest, TheTextsTakeNoMoreThanTheServerDoes) {
     }
 }
 
+// A firm's name longer than its field scrolls in it as it is typed: the caret stays inside the
+// field, short of the clear button, and the text stops before the button.
+TEST_F(AboutBusinessScenarioTest, ALongNameKeepsTheCaretInItsFieldBeforeTheClearButton) {
+    auto page = openBusinessStep(kFullSteps);
+    ASSERT_TRUE(page);
+    auto field = page->companyTextField();
+    ASSERT_TRUE(tap(field));
+    const std::string name = "Northern Meridian Infrastructure and Real Assets Partners";
+    for (char c : name) {
+        type(std::string(1, c));
+        drain();
+        const auto typed = std::to_string(field->text().size()) + " characters typed";
+        ASSERT_TRUE(field->isClearButtonVisible()) << typed;
+        const auto clear = field->clearButtonRectForBounds(field->bounds());
+        const auto area = field->editingRectForBounds(field->bounds());
+        const auto caret = field->caretRectForPosition(field->selectedTextRange()->end());
+        EXPECT_LE(area.maxX(), clear.minX()) << typed;
+        EXPECT_GE(caret.minX(), area.minX()) << typed;
+        EXPECT_LE(caret.maxX(), area.maxX()) << typed;
+    }
+    EXPECT_EQ(field->text(), name);
+}
+
 TEST_F(AboutBusinessScenarioTest, WithoutARegionTheCountryStaysToBePicked) {
     platform::Locale::setCurrentLocaleIdentifier("en");
     server.route("GET", kJobsPath, 404, "{}");

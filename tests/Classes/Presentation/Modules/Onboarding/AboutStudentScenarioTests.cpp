@@ -126,9 +126,11 @@ TEST_F(AboutStudentScenarioTest, TheGraduationYearTakesUpToNineCharacters) {
     const Case cases[] = {{"", false}, {"1", true}, {"123456789", true}, {"1234567890", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year);
-        ASSERT_TRUE(tap(page->graduationYearTextField()));
-        while (!page->graduationYearTextField()->text().empty())
-            page->graduationYearTextField()->deleteBackward();
+        auto year = page->graduationYearTextField();
+        ASSERT_TRUE(tap(year));
+        // The tap put the caret where it fell: the whole year is selected and deleted.
+        year->setSelectedTextRange(platform::TextRange{0, year->text().size()});
+        year->deleteBackward();
         type(c.year);
         drain();
         EXPECT_EQ(page->graduationYearTextField()->text(), c.year);

@@ -29,6 +29,7 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TextField.h"
+#include "Platform/UI/TextInput.h"
 #include "tests/Classes/Presentation/Modules/Lists/ListsTabFixture.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,39 @@ TEST_F(SearchScreenTest, TheMagnifierOpensSearchOnTheHintWithTheKeyboardAndCance
     EXPECT_TRUE(qvtest::runMainLoopUntil([&] { return topController() == tabBar; }))
         << "Cancel returns to the feed";
     EXPECT_FALSE(window->navigation->isNavigationBarHidden());
+}
+
+// A search longer than the field scrolls in it: as each key is typed the caret stays inside the
+// field, short of its clear button, and left of "Cancel".
+TEST_F(SearchScreenTest, TheCaretOfALongSearchStaysInsideTheField) {
+    serveSuggestions();
+    openSearch();
+    ASSERT_TRUE(screen);
+    const std::string search = "infrastructure debt funds in southern Europe since 2019";
+    for (char c : search) {
+        auto keyboard = platform::TextInput::firstResponderInput();
+        ASSERT_EQ(keyboard, field()) << "the keyboard left the search field";
+        keyboard->insertText(std::string(1, c));
+        drain();
+        const auto inWindow = [&](const platform::Rect& rect) {
+            return field()->convertRectToView(rect, nullptr);
+        };
+        const auto caret =
+            inWindow(field()->caretRectForPosition(field()->selectedTextRange()->end()));
+        const auto shown = inWindow(field()->bounds());
+        const auto typed = std::to_string(field()->text().size()) + " characters typed";
+        EXPECT_GE(caret.minX(), shown.minX()) << typed;
+        EXPECT_LE(caret.maxX(), shown.maxX()) << typed;
+        ASSERT_TRUE(field()->isClearButtonVisible());
+        EXPECT_LE(caret.maxX(),
+                  inWindow(field()->clearButtonRectForBounds(field()->bounds())).minX())
+            << typed;
+        EXPECT_LT(
+            caret.maxX(),
+            screen->cancelButton->convertRectToView(screen->cancelButton->bounds(), nullptr).minX())
+            << typed;
+    }
+    EXPECT_EQ(field()->text(), search);
 }
 
 // Replies may come back in any order: only the text on screen gets its suggestions, and the
