@@ -25,7 +25,7 @@ public:
     std::shared_ptr<QVApplicationStateListenerService> applicationStateListener;
     std::shared_ptr<QVBookmarkPushActionHandlerService> bookmarkPushActionHandler;
     std::shared_ptr<QVDiscussPushActionHandlerService> discussPushActionHandler;
-    // Feedback mail goes with the session of the member who sends it.
+    // The feedback mail carries the signed-in member's session.
     std::shared_ptr<QVSessionStorage> sessionStorage;
 
     bool configureApplicationWithLaunchOptions(platform::Application& application,

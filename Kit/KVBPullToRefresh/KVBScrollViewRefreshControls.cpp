@@ -329,7 +329,17 @@ void KVBScrollViewRefreshControls::stopPullToRefreshControl(KVBRefreshControlPro
     std::weak_ptr<KVBScrollViewRefreshControls> weak = shared_from_this();
     platform::View::setAnimationsEnabled(animated);
     platform::View::animate(
-        kStopAnimationDuration, [this] { removeTopInset(); },
+        kStopAnimationDuration,
+        [this, &scrollView] {
+            removeTopInset();
+            // Back at the top, as on a phone: the bounce from the pull, still under way, would
+            // otherwise be planned again from its speed toward the smaller inset and carry the
+            // list on past its top.
+            const double topmost = -scrollView->contentInset().top;
+            if (scrollView->contentOffset().y < topmost)
+                scrollView->setContentOffsetAnimated({scrollView->contentOffset().x, topmost},
+                                                     false);
+        },
         [weak](bool) {
             if (auto self = weak.lock()) self->updateRefreshControlPositionWithOffset(0);
         });

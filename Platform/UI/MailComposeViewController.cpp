@@ -1,8 +1,13 @@
 #include "Platform/UI/MailComposeViewController.h"
 
 #include "Platform/Foundation/StringUtils.h"
+#include "Platform/UI/AlertAction.h"
+#include "Platform/UI/AlertController.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Label.h"
+#include "Platform/UI/TextView.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -66,15 +71,60 @@ MailComposeViewController::composerWithMailtoURL(const URL& url) {
 }
 
 void MailComposeViewController::send() {
-    if (finished_) return;
+    if (finished_ || sending_) return;
+    if (bodyView_) mail_.messageBody = bodyView_->text();
+    const auto outbox = mailRecord().outbox;
+    if (!outbox) {
+        didSend(std::nullopt);
+        return;
+    }
+    setSending(true);
+    std::weak_ptr<MailComposeViewController> weak =
+        std::static_pointer_cast<MailComposeViewController>(shared_from_this());
+    outbox(mail_, [weak](std::optional<std::string> problem) {
+        if (auto composer = weak.lock()) composer->didSend(problem);
+    });
+}
+
+// While the outbox has the mail, neither button answers: what was written is either taken or
+// still here to send again.
+void MailComposeViewController::setSending(bool sending) {
+    sending_ = sending;
+    for (const auto& button : {sendButton_, cancelButton_})
+        if (button) button->setEnabled(!sending);
+    if (titleLabel_)
+        titleLabel_->setText(sending ? "Sending…"
+                                     : (mail_.subject.empty() ? "New Message" : mail_.subject));
+}
+
+void MailComposeViewController::didSend(const std::optional<std::string>& problem) {
+    setSending(false);
+    if (problem) {
+        showAlert(std::static_pointer_cast<ViewController>(shared_from_this()), "Message Not Sent",
+                  *problem);
+        return;
+    }
     finished_ = true;
     mailRecord().sent.push_back(mail_);
-    if (mailRecord().outbox) mailRecord().outbox(mail_);
-    dismissViewControllerAnimated(true);
+    auto presenter = presentingViewController();
+    std::weak_ptr<MailComposeViewController> weak =
+        std::static_pointer_cast<MailComposeViewController>(shared_from_this());
+    dismissViewControllerAnimated(true, [weak, presenter] {
+        if (auto composer = weak.lock(); composer && presenter)
+            composer->showAlert(presenter, "Message Sent", "Your message was sent.");
+    });
+}
+
+void MailComposeViewController::showAlert(const std::shared_ptr<ViewController>& presenter,
+                                          const std::string& title, const std::string& message) {
+    auto alert =
+        AlertController::alertControllerWithTitle(title, message, AlertControllerStyle::Alert);
+    alert->addAction(AlertAction::actionWithTitle("OK", AlertActionStyle::Cancel));
+    presenter->presentViewController(alert, true);
 }
 
 void MailComposeViewController::cancel() {
-    if (finished_) return;
+    if (finished_ || sending_) return;
     finished_ = true;
     dismissViewControllerAnimated(true);
 }
@@ -85,14 +135,14 @@ void MailComposeViewController::viewDidLoad() {
     titleLabel_ = composerLabel(17);
     titleLabel_->setFont(Font::systemFontOfSize(17, FontWeight::Semibold));
     titleLabel_->setTextAlignment(TextAlignment::Center);
-    titleLabel_->setText(mail_.subject.empty() ? "New Message" : mail_.subject);
+    setSending(false);
     recipientsLabel_ = composerLabel();
     recipientsLabel_->setText("To: " + joinedNames(mail_.toRecipients));
     subjectLabel_ = composerLabel();
     subjectLabel_->setText("Subject: " + mail_.subject);
-    bodyLabel_ = composerLabel();
-    bodyLabel_->setNumberOfLines(0);
-    bodyLabel_->setText(mail_.messageBody);
+    bodyView_ = std::make_shared<TextView>();
+    bodyView_->setFont(Font::systemFontOfSize(15));
+    bodyView_->setText(mail_.messageBody);
     attachmentsLabel_ = composerLabel(13);
     attachmentsLabel_->setTextColor(Color::grayColor());
     attachmentsLabel_->setNumberOfLines(0);
@@ -127,7 +177,7 @@ void MailComposeViewController::viewDidLoad() {
     }
     for (const auto& subview : std::vector<std::shared_ptr<View>>{
              titleLabel_, cancelButton_, sendButton_, recipientsLabel_, subjectLabel_,
-             attachmentsLabel_, bodyLabel_})
+             attachmentsLabel_, bodyView_})
         view()->addSubview(subview);
 }
 
@@ -152,8 +202,14 @@ void MailComposeViewController::viewDidLayoutSubviews() {
         attachmentsLabel_->setFrame({kComposerSideMargin, top, width, attachments.height});
         top += attachments.height + 12;
     }
-    const Size body = bodyLabel_->sizeThatFits({width, size.height});
-    bodyLabel_->setFrame({kComposerSideMargin, top, width, body.height});
+    bodyView_->setFrame({kComposerSideMargin, top, width, std::max(0.0, size.height - top)});
+}
+
+void MailComposeViewController::viewDidAppear(bool animated) {
+    ViewController::viewDidAppear(animated);
+    if (finished_ || bodyView_->isFirstResponder()) return;
+    bodyView_->becomeFirstResponder();
+    bodyView_->setSelectedRange({0, 0});
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,15 @@ namespace platform {
 
 class Button;
 class Label;
+class TextView;
 
-// The mail composer a mail link opens: recipients, subject, body and the names of the attached
-// files, with "Send" and "Cancel". Sent mail is recorded and handed to the outbox the application
-// installs (none by default); nothing else leaves the process. A device hands it to the mail app
-// and its account's server.
+// The mail composer a mail link opens: recipients, subject, an editable body and the names of the
+// attached files, with "Send" and "Cancel". The body takes the keyboard when the composer appears,
+// its caret before the text the link gave. Sent mail is handed to the outbox the application
+// installs (none by default: it is taken at once) and recorded once the outbox took it; nothing
+// else leaves the process. Send waits for the outbox's answer: taken, the composer closes and an
+// alert says the message was sent; refused, an alert says why and the composer keeps what was
+// written. A device hands the mail to the mail app and its account's server.
 class MailComposeViewController : public ViewController {
 public:
     struct Mail {
@@ -25,7 +30,9 @@ public:
         std::string messageBody;
         std::vector<std::string> attachmentFileNames;
     };
-    using Outbox = std::function<void(const Mail&)>;
+    // The outbox answers once, on the main queue: no problem, or why the mail was not taken.
+    using OutboxCompletion = std::function<void(std::optional<std::string> problem)>;
+    using Outbox = std::function<void(const Mail&, OutboxCompletion completion)>;
 
     static void setOutbox(Outbox outbox);
     // Every mail the member sent, oldest first.
@@ -49,22 +56,29 @@ public:
     const std::shared_ptr<Button>& cancelButton() const { return cancelButton_; }
     const std::shared_ptr<Label>& recipientsLabel() const { return recipientsLabel_; }
     const std::shared_ptr<Label>& subjectLabel() const { return subjectLabel_; }
-    const std::shared_ptr<Label>& bodyLabel() const { return bodyLabel_; }
+    const std::shared_ptr<TextView>& bodyView() const { return bodyView_; }
     const std::shared_ptr<Label>& attachmentsLabel() const { return attachmentsLabel_; }
     // As the member's taps: a sent mail goes to the outbox; either closes the composer.
     void send();
     void cancel();
 
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
 private:
+    void setSending(bool sending);
+    void didSend(const std::optional<std::string>& problem);
+    void showAlert(const std::shared_ptr<ViewController>& presenter, const std::string& title,
+                   const std::string& message);
+
     Mail mail_;
     bool finished_ = false;
+    bool sending_ = false;
     std::shared_ptr<Label> titleLabel_;
     std::shared_ptr<Label> recipientsLabel_;
     std::shared_ptr<Label> subjectLabel_;
-    std::shared_ptr<Label> bodyLabel_;
+    std::shared_ptr<TextView> bodyView_;
     std::shared_ptr<Label> attachmentsLabel_;
     std::vector<std::shared_ptr<View>> separators_;
     std::shared_ptr<Button> sendButton_;

@@ -12,6 +12,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/KeyboardDriver.h"
+#include "Platform/UI/TextFieldDelegate.h"
 #include "Platform/UI/Window.h"
 #include "tests/App/WebTestScreen.h"
 #include "tests/support/MainLoop.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -211,6 +213,41 @@ TEST_F(WebFrontEndTest, TypingGoesToTheFieldBeingEdited) {
     post("/tap", point(n->frame));
     EXPECT_EQ(screen.screen->field->text(), "Ann");
     EXPECT_EQ(post("/key", {{"key", "return"}}).value()["ok"], true);
+}
+
+// The drawn delete key takes a character back and the drawn return key ends the line, each as its
+// key on the phone: a click on either does what its drawing says.
+TEST_F(WebFrontEndTest, TheDrawnDeleteAndReturnKeysDoWhatTheyShow) {
+    struct ReturnCounter : platform::TextFieldDelegate {
+        int returns = 0;
+        bool textFieldShouldReturn(const std::shared_ptr<platform::TextField>&) override {
+            ++returns;
+            return true;
+        }
+    };
+    auto counter = std::make_shared<ReturnCounter>();
+    screen.screen->field->setDelegate(counter);
+    post("/tap", point(webtest::TestScreen::kField));
+    ASSERT_TRUE(screen.screen->field->isEditing());
+    post("/type", {{"text", "Ann"}});
+    const auto keys =
+        platform::KeyboardLayout::keysInFrame(platform::KeyboardDriver::shared().frame());
+    auto frameOf = [&](platform::KeyboardLayout::KeyKind kind) {
+        const auto key = std::find_if(keys.begin(), keys.end(),
+                                      [kind](const auto& k) { return k.kind == kind; });
+        return key == keys.end() ? platform::Rect{} : key->frame;
+    };
+    const platform::Rect deleteKey = frameOf(platform::KeyboardLayout::KeyKind::Delete);
+    const platform::Rect returnKey = frameOf(platform::KeyboardLayout::KeyKind::Return);
+    ASSERT_FALSE(deleteKey.isEmpty());
+    ASSERT_FALSE(returnKey.isEmpty());
+
+    EXPECT_EQ(post("/tap", point(deleteKey)).value()["ok"], true);
+    EXPECT_EQ(screen.screen->field->text(), "An");
+    EXPECT_EQ(counter->returns, 0);
+    EXPECT_EQ(post("/tap", point(returnKey)).value()["ok"], true);
+    EXPECT_EQ(counter->returns, 1);
+    EXPECT_EQ(screen.screen->field->text(), "An");
 }
 
 // A field whose input view is a wheel of its own (shown in a window of its own where the

@@ -8,6 +8,7 @@
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/ScreenWitness.h"
 
 #include <gtest/gtest.h>
 

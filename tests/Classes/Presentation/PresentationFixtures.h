@@ -12,6 +12,7 @@
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/ScreenWitness.h"
 
 #include <cstdint>
 #include <map>

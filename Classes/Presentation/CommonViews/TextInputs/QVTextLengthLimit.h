@@ -16,6 +16,8 @@ public:
     static constexpr size_t kEmailBytes = 254;
     static constexpr size_t kPasswordBytes = 128;
     static constexpr size_t kNameCharacters = 200;
+    // A member's first or last name as the profile editor changes it.
+    static constexpr size_t kProfileNameCharacters = 100;
     static constexpr size_t kBiographyCharacters = 4000;
 
     // Whether replacing `range` (UTF-16 units) of `text` with `replacement` keeps the text within

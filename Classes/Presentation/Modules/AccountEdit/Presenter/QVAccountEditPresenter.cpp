@@ -9,6 +9,36 @@
 #include "Classes/Presentation/Modules/AccountEdit/Presenter/QVAccountEditState.h"
 #include "Classes/Presentation/Modules/AccountEdit/Router/QVAccountEditRouterInput.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/QVAccountEditViewInput.h"
+#include "Platform/Foundation/LocalizedString.h"
+
+namespace {
+
+// The server names a field it refused by its parameter ("last_name"); the member knows it by the
+// title of its row.
+const struct {
+    const char* parameter;
+    const char* title;
+} kAccountEditFieldTitles[] = {
+    {"first_name", "First name"},
+    {"last_name", "Last name"},
+    {"firm", "Company"},
+    {"professional_headline", "Title / Position"},
+    {"country", "Country"},
+    {"summary", "Short Bio"},
+    {"investor_type", "Investor type"},
+    {"investor_level", "Investor level"},
+};
+
+std::string namingFieldsAsShown(std::string message) {
+    for (const auto& field : kAccountEditFieldTitles) {
+        const std::string quoted = "\"" + std::string(field.parameter) + "\"";
+        for (auto at = message.find(quoted); at != std::string::npos; at = message.find(quoted))
+            message.replace(at, quoted.size(), "\"" + QVLocalizedString(field.title) + "\"");
+    }
+    return message;
+}
+
+} // namespace
 
 QVUser& QVAccountEditPresenter::edited() {
     auto& held = QVRequired(*this, state, "state");
@@ -157,7 +187,8 @@ void QVAccountEditPresenter::didFailToUpdateUserWithErrorMessage(
     if (!shown) return;
     shown->finishLoading();
     shown->showInfoAlertWithTitleMessage(
-        "", message ? *message : (error ? error->localizedDescription() : std::string()));
+        "", namingFieldsAsShown(message ? *message
+                                        : (error ? error->localizedDescription() : std::string())));
 }
 
 void QVAccountEditPresenter::didValidateUser(const std::shared_ptr<QVUser>&) {

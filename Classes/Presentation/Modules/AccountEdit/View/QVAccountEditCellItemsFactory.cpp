@@ -3,6 +3,7 @@
 #include "Classes/BusinessLogic/Models/Profile/QVInvestorLevel.h"
 #include "Classes/BusinessLogic/Models/Profile/QVInvestorType.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextLengthLimit.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/CellItems/QVAccountEditPhotoTableViewCellItem.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/CellItems/QVAccountEditSelectTableViewCellItem.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/CellItems/QVAccountEditTextFieldTableViewCellItem.h"
@@ -59,18 +60,22 @@ QVAccountEditCellItemsFactory::cellItemsFromObjects(const std::shared_ptr<QVUser
 
     auto firstName =
         textFieldItemWithTitleAndValue(QVLocalizedString("First name"), member.firstName);
+    firstName->maximumCharacters = QVTextLengthLimit::kProfileNameCharacters;
     firstName->valueChangedBlock = reporter<const std::string&>(&Input::didChangeFirstName);
     auto lastName = textFieldItemWithTitleAndValue(QVLocalizedString("Last name"), member.lastName);
+    lastName->maximumCharacters = QVTextLengthLimit::kProfileNameCharacters;
     lastName->valueChangedBlock = reporter<const std::string&>(&Input::didChangeLastName);
     lastName->additionalBottomGap = kAccountEditLastNameGap;
 
     firmCellItem = textFieldItemWithTitleAndValue(QVLocalizedString("Company"), member.companyName);
+    firmCellItem->maximumCharacters = QVTextLengthLimit::kNameCharacters;
     firmCellItem->didBeginEditingBlock = reporter(&Input::didBeginEditingCompany);
     firmCellItem->valueChangedBlock = reporter<const std::string&>(&Input::didChangeCompany);
     firmCellItem->didEndEditingBlock = reporter(&Input::didEndEditingCompany);
 
     jobCellItem = textFieldItemWithTitleAndValue(QVLocalizedString("Title / Position"),
                                                  member.professionalHeadline);
+    jobCellItem->maximumCharacters = QVTextLengthLimit::kNameCharacters;
     jobCellItem->didBeginEditingBlock = reporter(&Input::didBeginEditingJob);
     jobCellItem->valueChangedBlock = reporter<const std::string&>(&Input::didChangeTitlePosition);
     jobCellItem->didEndEditingBlock = reporter(&Input::didEndEditingJob);
@@ -84,6 +89,7 @@ QVAccountEditCellItemsFactory::cellItemsFromObjects(const std::shared_ptr<QVUser
     auto bio = std::make_shared<QVAccountEditTextViewTableViewCellItem>();
     bio->title = QVLocalizedString("Short Bio");
     bio->value = member.summary.value_or("");
+    bio->maximumCharacters = QVTextLengthLimit::kBiographyCharacters;
     bio->valueChangedBlock = reporter<const std::string&>(&Input::didChangeBio);
 
     const auto& type = member.investorType;

@@ -224,13 +224,14 @@ bool QVTabBarViewController::tabBarControllerShouldSelectViewController(
     return true;
 }
 
+// Only a touch on the bubble itself opens the chats: the popover's frame also holds its shadow's
+// margins, and a touch there belongs to whatever lies under it.
 void QVTabBarViewController::popoverViewTouchedAtPoint(JDWPopoverView& popoverView,
                                                        platform::Point point) {
-    auto container = popoverView.superview();
-    if (!container) return;
-    const auto frame = container->convertRectToView(popoverView.frame(), view());
-    const auto touched = popoverView.convertPointToView(point, view());
-    if (!frame.contains(touched)) return;
+    if (!popoverView.superview()) return;
+    if (!popoverView.calculatePopoverRect().contains(point) &&
+        !popoverView.triangleRect().contains(point))
+        return;
     showContactsModule();
     hideNewMessagesBanner();
 }

@@ -7,6 +7,7 @@
 #include "Classes/BusinessLogic/Models/States/ChatsContacts/QVChatsState.h"
 #include "Classes/BusinessLogic/Models/States/FeedNewsContent/QVFeedNewsContentState.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonViews/Buttons/QVButton.h"
 #include "Classes/Presentation/CommonViews/FeedImageView/QVFeedImageView.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
 #include "Classes/Presentation/CommonViews/TwoPageView/QVTwoPageView.h"
@@ -17,6 +18,8 @@
 #include "Classes/Presentation/Modules/ContentPagesPagingPlaceholder/View/QVContentPagesPagingPlaceholderViewController.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Presenter/QVFeedMainPresenter.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Router/QVFeedMainRouterInput.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/Submodule/View/QVFeedNotificationsSubmoduleBaseCollectionViewCell.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedNotifications/View/QVFeedNotificationsTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBasePresenter.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentModuleState.h"
@@ -45,10 +48,13 @@
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItemProtocol.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
 #include "Platform/Device/Application.h"
+#include "Platform/Foundation/JSON.h"
 #include "Platform/Navigation/Storyboard.h"
 #include "Platform/UI/AlertController.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/CollectionView.h"
+#include "Platform/UI/CollectionViewScrollPosition.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Layer.h"
@@ -59,10 +65,16 @@
 #include "Platform/UI/WebView.h"
 #include "Platform/UI/Window.h"
 #include "Server/Content/SampleDirectory.h"
+#include "Server/Core/SampleServer.h"
+#include "Server/Core/ServerContext.h"
+#include "Server/Core/ServerTime.h"
+#include "Server/Store/NotificationStore.h"
 #include "tests/Classes/Presentation/Modules/ContentPages/ContentPagesFixture.h"
+#include "tests/support/SignInSheet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -535,3 +547,98 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, ContentPageInsets, testing::ValuesIn(kPageKi
                          });
 
 } // namespace
+
+namespace {
+
+// A notice card of the feed's strip whose button opens a link of the client's own.
+nlohmann::json linkCard(const std::string& id, const std::string& link) {
+    return {{"id", id},
+            {"type", "ACTION"},
+            {"is_actionable", true},
+            {"created", server::ServerTime::dateText(server::ServerTime::now())},
+            {"content", {{"title", "See " + id}}},
+            {"actions",
+             {{{"label", "Open"},
+               {"action", "INTERNAL_REDIRECT"},
+               {"type", "PRIMARY_BTN"},
+               {"iosUri", link}}}}};
+}
+
+} // namespace
+
+// A card's link opens the page of its own kind in the pager: a firm's link the firm page, a
+// member's the profile page, a news item's and an event's their pages.
+TEST_F(ContentPagerScenario, ACardsLinkOpensThePageOfItsKind) {
+    auto& world = sampleServer->context();
+    const auto me =
+        world.members.findByEmail(qvtest::firstSignInSheetMember(folder / "server").first);
+    ASSERT_TRUE(me);
+    const auto& firm = server::SampleDirectory::shared().firms().front();
+    auto other = world.members.withAccounts();
+    std::erase_if(other, [&](const auto& member) { return member.profileID == me->profileID; });
+    ASSERT_FALSE(other.empty());
+    world.notifications.insert(me->profileID, server::NotificationStore::kStream,
+                               linkCard("ntf_firm_card", "quovana:///FIRM/" + firm.firmID));
+    world.notifications.insert(
+        me->profileID, server::NotificationStore::kStream,
+        linkCard("ntf_profile_card", "quovana:///PROFILE/" + other.front().profileID));
+    world.notifications.insert(me->profileID, server::NotificationStore::kStream,
+                               linkCard("ntf_news_card", "quovana:///NEWS/news_0001"));
+    world.notifications.insert(me->profileID, server::NotificationStore::kStream,
+                               linkCard("ntf_event_card", "quovana:///EVENT/event_0002"));
+    openFeed();
+
+    struct Case {
+        const char* card;
+        bool (*opened)(const std::shared_ptr<platform::ViewController>&);
+    };
+    for (const Case& c :
+         {Case{"ntf_firm_card",
+               [](const std::shared_ptr<platform::ViewController>& page) {
+                   return std::dynamic_pointer_cast<QVFirmContentViewController>(page) != nullptr;
+               }},
+          Case{"ntf_profile_card",
+               [](const std::shared_ptr<platform::ViewController>& page) {
+                   return std::dynamic_pointer_cast<QVProfileContentViewController>(page) !=
+                          nullptr;
+               }},
+          Case{"ntf_news_card",
+               [](const std::shared_ptr<platform::ViewController>& page) {
+                   return newsPage(page) != nullptr;
+               }},
+          Case{"ntf_event_card", [](const std::shared_ptr<platform::ViewController>& page) {
+                   return std::dynamic_pointer_cast<QVEventViewController>(page) != nullptr;
+               }}}) {
+        SCOPED_TRACE(c.card);
+        std::shared_ptr<platform::View> button;
+        ASSERT_TRUE(waitFor([&] {
+            button = nullptr;
+            auto& table = *feed->tableView;
+            table.setContentOffset({0, -table.contentInset().top});
+            table.layoutIfNeeded();
+            auto row = std::dynamic_pointer_cast<QVFeedNotificationsTableViewCell>(
+                table.cellForRowAtIndexPath(platform::IndexPath::indexPathForRowInSection(0, 0)));
+            if (!row) return false;
+            auto cards = row->collectionView();
+            for (int64_t item = 0; item < cards->numberOfItemsInSection(0); ++item) {
+                cards->scrollToItemAtIndexPathAtScrollPositionAnimated(
+                    {0, item}, platform::CollectionViewScrollPositionCenteredHorizontally, false);
+                cards->layoutIfNeeded();
+                auto card =
+                    std::dynamic_pointer_cast<QVFeedNotificationsSubmoduleBaseCollectionViewCell>(
+                        cards->cellForItemAtIndexPath({0, item}));
+                if (card && card->titleLabel()->text().find(c.card) != std::string::npos &&
+                    !card->buttons().empty()) {
+                    button = card->buttons().front();
+                    return true;
+                }
+            }
+            return false;
+        })) << "no card "
+            << c.card << " in the strip";
+        ASSERT_TRUE(presentationtest::tapVisiblePartOf(button));
+        EXPECT_TRUE(waitFor([&] { return pager() && c.opened(currentPage()); }))
+            << "the link opened another kind of page";
+        back();
+    }
+}

@@ -104,8 +104,9 @@ ContentPagesFixture::~ContentPagesFixture() {
     unsetenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable);
 }
 
-bool ContentPagesFixture::waitFor(const std::function<bool()>& condition) {
-    return qvtest::runMainLoopUntil(condition);
+qvtest::WaitOutcome ContentPagesFixture::waitFor(const std::function<bool()>& condition,
+                                                 std::source_location where) {
+    return qvtest::runMainLoopUntil(condition, qvtest::kWaitSeconds, where);
 }
 
 void ContentPagesFixture::openFeed() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,9 @@ protected:
     // Taps the first link of the label whose address passes `wanted`; false when there is none.
     bool tapLinkInLabel(const std::shared_ptr<platform::Label>& label,
                         const std::function<bool(const platform::URL&)>& wanted);
-    bool waitFor(const std::function<bool()>& condition);
+    // One that runs out says where it waited and what the screen showed.
+    qvtest::WaitOutcome waitFor(const std::function<bool()>& condition,
+                                std::source_location where = std::source_location::current());
     // Whether the feed's rows, those with pictures, are this test's server's.
     bool showsThisServersFeed() const;
 

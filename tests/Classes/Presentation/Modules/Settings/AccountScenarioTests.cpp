@@ -14,7 +14,9 @@
 #include "Classes/Presentation/Modules/Landing/View/QVLandingViewController.h"
 #include "Classes/Presentation/Modules/ManageInterests/View/QVManageInterestsViewController.h"
 #include "Classes/Presentation/Modules/Preferences/View/QVPreferencesViewController.h"
+#include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
 #include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
+#include "Kit/JDWPopoverView/JDWPopoverView.h"
 #include "Kit/KVBPageViewController/KVBPageViewController.h"
 #include "Platform/Device/Application.h"
 #include "Platform/Foundation/URL.h"
@@ -187,6 +189,52 @@ TEST_F(AccountScenarioTest, ThePagesAreOnTheClientsOwnServerElseOnTheServicesHos
     EXPECT_EQ(QVAccountRouter::privacyPolicyURLString(),
               "https://www.quovana.com/mobile/popup/privacy/");
     setenv(QVAPIConfig::kBaseURLEnvironmentVariable, own.c_str(), 1);
+}
+
+// The new-messages popover stands over the contacts item, its frame wider than its bubble by the
+// shadow's margins. A tap in that margin reaches the row under it and leaves the tab as it was;
+// only a tap on the bubble opens the chats.
+TEST_F(AccountScenarioTest, ATapBesideTheNewMessagesBubbleReachesTheRowUnderIt) {
+    ASSERT_TRUE(openAccount());
+    auto tabs = std::dynamic_pointer_cast<QVTabBarViewController>(topController());
+    ASSERT_TRUE(tabs);
+    // As the presenter shows it for unread chats; shown again right before each tap, since this
+    // member's chats, once loaded, take it away.
+    auto showPopover = [&] {
+        tabs->showNewMessagesBannerWithPhotoURLs(
+            {*platform::URL::parse(sampleServer->origin() + "/no-photo.png")});
+        tabs->view()->layoutIfNeeded();
+        return tabs->contactsPopoverView();
+    };
+    auto popover = showPopover();
+    ASSERT_TRUE(popover);
+    const auto frame = popover->convertRectToView(popover->bounds(), nullptr);
+    const auto bubble = popover->convertRectToView(popover->calculatePopoverRect(), nullptr);
+    const platform::Point beside{bubble.midX(), (frame.minY() + bubble.minY()) / 2};
+    ASSERT_TRUE(frame.contains(beside));
+    ASSERT_FALSE(bubble.contains(beside));
+
+    auto table = account->tableView();
+    auto row = rowTitled(table, "Privacy policy");
+    ASSERT_TRUE(row);
+    auto rowFrame = [&] { return row->convertRectToView(row->bounds(), nullptr); };
+    table->setContentOffset({0, table->contentOffset().y + rowFrame().midY() - beside.y});
+    table->layoutIfNeeded();
+    ASSERT_TRUE(rowFrame().contains(beside)) << "the row is not under the popover's margin";
+
+    ASSERT_TRUE(showPopover() && popover->superview());
+    ASSERT_TRUE(touches.tapAtPoint(beside));
+    EXPECT_TRUE(tabs->selectedViewController() == account)
+        << "the tap beside the bubble opened chats";
+    EXPECT_TRUE(waitFor([&] { return shows<QVWebViewContentViewController>(topController()); }))
+        << "the row did not take the tap";
+    mainNavigation->popViewControllerAnimated(false);
+    presentationtest::drainMainQueue();
+
+    popover = showPopover();
+    ASSERT_TRUE(popover && popover->superview());
+    ASSERT_TRUE(touches.tapAtPoint(bubble.center()));
+    EXPECT_TRUE(tabs->selectedViewController() != account) << "the bubble did not open the chats";
 }
 
 TEST_F(AccountScenarioTest, FeedbackOpensOneEscapedMailAndUploadsTheLog) {

@@ -251,6 +251,44 @@ TEST_F(ProfileEditorScenarioTest, DoneWithARequiredFieldEmptyAlertsAndSendsNothi
     }
 }
 
+// Each text row takes no more characters than the server keeps for it: typing on past the bound
+// changes nothing, and what the row holds is saved.
+TEST_F(ProfileEditorScenarioTest, TheTextRowsStopAtTheServersBounds) {
+    struct Case {
+        EditorRow row;
+        size_t bound;
+    };
+    ASSERT_TRUE(openEditor());
+    for (const Case& c : {Case{kFirstNameRow, 100}, Case{kLastNameRow, 100}, Case{kCompanyRow, 200},
+                          Case{kTitleRow, 200}}) {
+        SCOPED_TRACE(c.row);
+        retype(c.row, std::string(c.bound + 20, 'w'));
+        EXPECT_EQ(field(c.row)->text(), std::string(c.bound, 'w'));
+    }
+    ASSERT_TRUE(pressDone());
+    ASSERT_TRUE(waitFor([&] { return !onTop() || alert(); }));
+    EXPECT_FALSE(alert()) << alert()->message().value_or("");
+    EXPECT_EQ(member()->lastName, std::string(100, 'w'));
+    EXPECT_EQ(member()->professionalHeadline, std::string(200, 'w'));
+}
+
+// A refusal names the field by the title of its row: a last name longer than the server keeps
+// (as a sign-up with a long one leaves it) is "Last name" to the member, not "last_name".
+TEST_F(ProfileEditorScenarioTest, ARefusalNamesTheFieldAsItsRowDoes) {
+    auto user = member();
+    ASSERT_TRUE(user);
+    user->lastName = std::string(150, 'l');
+    ASSERT_TRUE(openEditor(user));
+    retype(kTitleRow, "Chief Cartographer");
+    ASSERT_TRUE(pressDone());
+    ASSERT_TRUE(waitFor([&] { return alert() != nullptr; }));
+    const std::string message = alert()->message().value_or("");
+    EXPECT_NE(message.find("\"Last name\""), std::string::npos) << message;
+    EXPECT_EQ(message.find("last_name"), std::string::npos) << message;
+    presentationtest::closePresentedAlerts();
+    EXPECT_TRUE(onTop());
+}
+
 TEST_F(ProfileEditorScenarioTest, BackAfterAnEditAsksFirst) {
     ASSERT_TRUE(openEditor());
     retype(kFirstNameRow, "Nadira");

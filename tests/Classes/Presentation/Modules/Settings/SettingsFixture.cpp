@@ -119,8 +119,9 @@ SettingsFixture::~SettingsFixture() {
     unsetenv(QVPubNubServiceImplementation::kOriginEnvironmentVariable);
 }
 
-bool SettingsFixture::waitFor(const std::function<bool()>& condition) {
-    return qvtest::runMainLoopUntil(condition);
+qvtest::WaitOutcome SettingsFixture::waitFor(const std::function<bool()>& condition,
+                                             std::source_location where) {
+    return qvtest::runMainLoopUntil(condition, qvtest::kWaitSeconds, where);
 }
 
 bool SettingsFixture::tap(const std::shared_ptr<platform::View>& view) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 
 namespace server {
@@ -53,7 +54,9 @@ protected:
     bool tapRowTitled(const std::shared_ptr<platform::TableView>& table, const std::string& title);
     std::shared_ptr<platform::TableViewCell>
     rowTitled(const std::shared_ptr<platform::TableView>& table, const std::string& title);
-    bool waitFor(const std::function<bool()>& condition);
+    // One that runs out says where it waited and what the screen showed.
+    qvtest::WaitOutcome waitFor(const std::function<bool()>& condition,
+                                std::source_location where = std::source_location::current());
     bool tap(const std::shared_ptr<platform::View>& view);
     // Typing into the first responder, one key at a time ("\n" is Return).
     static void type(const std::shared_ptr<platform::TextField>& field, const std::string& text);

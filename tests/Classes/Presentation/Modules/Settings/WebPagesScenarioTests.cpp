@@ -15,6 +15,7 @@
 #include "Platform/Foundation/URL.h"
 #include "Platform/Navigation/ModuleInput.h"
 #include "Platform/PDF/PopplerPDFDocument.h"
+#include "Platform/UI/AlertController.h"
 #include "Platform/UI/AttributedString.h"
 #include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
@@ -26,6 +27,8 @@
 #include "Platform/UI/PDFDocument.h"
 #include "Platform/UI/PDFPagesView.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TextInput.h"
+#include "Platform/UI/TextView.h"
 #include "Platform/UI/WebView.h"
 #include "Platform/UI/Window.h"
 #include "Server/Core/SampleServer.h"
@@ -162,8 +165,8 @@ TEST_F(WebPages, AFailedPageSaysSoAndItsBackButtonStaysReachable) {
         << "the back button did not take the tap";
 }
 
-// Leave Feedback opens the mail composer for the support address; Send hands the mail to the
-// sample server, which keeps it.
+// Leave Feedback opens the mail composer for the support address with the keyboard on its body;
+// what the member types goes to the sample server, which keeps it, and an alert says it was sent.
 TEST_F(WebPages, FeedbackIsComposedAndSentToTheServer) {
     auto account = std::dynamic_pointer_cast<QVAccountViewController>(openSettingsTab());
     ASSERT_TRUE(account);
@@ -183,14 +186,29 @@ TEST_F(WebPages, FeedbackIsComposedAndSentToTheServer) {
     presentationtest::drainMainQueue();
     EXPECT_EQ(composer->recipientsLabel()->text(), "To: " + QVBuildSettings::supportEmail());
     EXPECT_EQ(composer->subjectLabel()->text(), "Subject: iOS App Feedback");
-    EXPECT_NE(composer->bodyLabel()->text().find("Application: "), std::string::npos);
+    EXPECT_NE(composer->bodyView()->text().find("Application: "), std::string::npos);
+    auto keyboard = platform::TextInput::firstResponderInput();
+    ASSERT_EQ(std::dynamic_pointer_cast<platform::View>(keyboard), composer->bodyView())
+        << "the body is not being edited";
+    for (const char key : std::string("Great app"))
+        keyboard->insertText(std::string(1, key));
     ASSERT_TRUE(tap(composer->sendButton()));
-    EXPECT_TRUE(waitFor([&] { return !mainNavigation->presentedViewController(); }));
+    EXPECT_TRUE(qvtest::runMainLoopUntilSeen(std::vector<std::string>{"Message Sent"}, [] {
+        std::vector<std::string> titles;
+        for (const auto& alert : platform::AlertController::presentedAlerts())
+            titles.push_back(alert->title().value_or(""));
+        return titles;
+    }));
+    EXPECT_NE(mainNavigation->presentedViewController(), composer);
     ASSERT_TRUE(waitFor([&] { return !storedFeedback().empty(); })) << "nothing reached the server";
     auto stored = nlohmann::json::parse(
         platform::FileManager::readAll(storedFeedback().front()).value_or(""), nullptr, false);
     EXPECT_EQ(stored["to"], QVBuildSettings::supportEmail());
     EXPECT_EQ(stored["subject"], "iOS App Feedback");
+    const std::string body = stored["body"].is_string() ? stored["body"].get<std::string>() : "";
+    EXPECT_EQ(body.rfind("Great app", 0), 0u) << body;
+    EXPECT_NE(body.find("Application: "), std::string::npos) << body;
+    presentationtest::closePresentedAlerts();
 }
 
 } // namespace

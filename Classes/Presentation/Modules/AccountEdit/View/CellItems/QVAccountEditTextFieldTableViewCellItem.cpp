@@ -29,6 +29,7 @@ void QVAccountEditTextFieldTableViewCellItem::configureCell(
     QVAccountEditBaseTableViewCellItem::configureCell(cell);
     auto row = std::dynamic_pointer_cast<QVAccountEditTextFieldTableViewCell>(cell);
     if (!row) return;
+    row->setMaximumCharacters(maximumCharacters);
     row->textField()->setText(value);
     row->textField()->setEnablesReturnKeyAutomatically(requiresValue);
     row->textField()->setUserInteractionEnabled(canEdit);

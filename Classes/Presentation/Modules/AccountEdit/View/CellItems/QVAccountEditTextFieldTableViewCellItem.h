@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Modules/AccountEdit/View/CellItems/QVAccountEditBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditTextFieldTableViewCellDelegate.h"
 
+#include <cstddef>
 #include <functional>
 
 // A titled one-line text row; typed text is kept in `value`.
@@ -15,6 +16,8 @@ public:
 
     bool requiresValue = false;
     bool canEdit = true;
+    // The most characters the row takes, as the server bounds it; 0 bounds it not.
+    size_t maximumCharacters = 0;
     Block didBeginEditingBlock;
     ValueBlock valueChangedBlock;
     ValueBlock returnKeyPressedBlock;

@@ -29,6 +29,7 @@ void QVAccountEditTextViewTableViewCellItem::configureCell(
     QVAccountEditBaseTableViewCellItem::configureCell(cell);
     auto row = std::dynamic_pointer_cast<QVAccountEditTextViewTableViewCell>(cell);
     if (!row) return;
+    row->setMaximumCharacters(maximumCharacters);
     row->textView()->setText(value);
     row->setDelegate(weakSelf<QVAccountEditTextViewTableViewCellItem>());
 }

@@ -3,6 +3,7 @@
 #include "Classes/Presentation/Modules/AccountEdit/View/CellItems/QVAccountEditBaseTableViewCellItem.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditTextViewTableViewCellDelegate.h"
 
+#include <cstddef>
 #include <functional>
 
 // A titled multi-line text row. Edits go to valueChangedBlock only: the host keeps the text.
@@ -13,6 +14,8 @@ public:
     using ValueBlock = std::function<void(const std::string& value)>;
 
     ValueBlock valueChangedBlock;
+    // The most characters the row takes, as the server bounds it; 0 bounds it not.
+    size_t maximumCharacters = 0;
 
     static std::string cellReuseIdentifier();
 

@@ -2,6 +2,7 @@
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextLengthLimit.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditTextFieldTableViewCellDelegate.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVEditAccountTextField.h"
 #include "Platform/Foundation/StringUtils.h"
@@ -72,6 +73,14 @@ bool QVAccountEditTextFieldTableViewCell::textFieldShouldReturn(
         listener->accountEditTextFieldTableViewCellDidTriggerReturnKeyWithValue(*this,
                                                                                 textField_->text());
     return false;
+}
+
+bool QVAccountEditTextFieldTableViewCell::textFieldShouldChangeCharactersInRangeReplacementString(
+    const std::shared_ptr<platform::TextField>&, platform::TextRange range,
+    const std::string& string) {
+    return maximumCharacters_ == 0 ||
+           QVTextLengthLimit::allowsEdit(textField_->text(), range, string, maximumCharacters_,
+                                         QVTextLengthLimit::Unit::Characters);
 }
 
 void QVAccountEditTextFieldTableViewCell::textFieldDidEndEditing(

@@ -3,7 +3,9 @@
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditBaseTableViewCell.h"
 #include "Platform/UI/TextFieldDelegate.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 class QVAccountEditTextFieldTableViewCellDelegate;
 class QVEditAccountTextField;
@@ -27,6 +29,8 @@ public:
         return delegate_.lock();
     }
     void setDelegate(std::weak_ptr<QVAccountEditTextFieldTableViewCellDelegate> delegate);
+    // The most characters the field takes; 0 bounds it not.
+    void setMaximumCharacters(size_t maximum) { maximumCharacters_ = maximum; }
 
     double cellHeight() const override;
     void layoutSubviews() override;
@@ -34,6 +38,9 @@ public:
     void valueChanged(const std::shared_ptr<platform::Control>& sender);
     void textFieldDidBeginEditing(const std::shared_ptr<platform::TextField>& textField) override;
     bool textFieldShouldReturn(const std::shared_ptr<platform::TextField>& textField) override;
+    bool textFieldShouldChangeCharactersInRangeReplacementString(
+        const std::shared_ptr<platform::TextField>& textField, platform::TextRange range,
+        const std::string& string) override;
     void textFieldDidEndEditing(const std::shared_ptr<platform::TextField>& textField) override;
 
 private:
@@ -43,4 +50,5 @@ private:
     std::shared_ptr<QVEditAccountTextField> textField_;
     std::weak_ptr<QVAccountEditTextFieldTableViewCellDelegate> delegate_;
     bool connected_ = false;
+    size_t maximumCharacters_ = 0;
 };

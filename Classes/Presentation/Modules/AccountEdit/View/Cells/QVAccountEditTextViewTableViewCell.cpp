@@ -2,6 +2,7 @@
 
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/Categories/UIView+Frame.h"
+#include "Classes/Presentation/CommonViews/TextInputs/QVTextLengthLimit.h"
 #include "Classes/Presentation/CommonViews/TextInputs/QVTextView.h"
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditTextViewTableViewCellDelegate.h"
 #include "Platform/UI/Font.h"
@@ -42,4 +43,12 @@ void QVAccountEditTextViewTableViewCell::textViewDidChange(
     const std::shared_ptr<platform::TextView>&) {
     if (auto listener = delegate())
         listener->accountEditTextViewTableViewCellDidChangeValueTo(*this, textView_->text());
+}
+
+bool QVAccountEditTextViewTableViewCell::textViewShouldChangeTextInRangeReplacementText(
+    const std::shared_ptr<platform::TextView>& textView, platform::TextRange range,
+    const std::string& text) {
+    return maximumCharacters_ == 0 ||
+           QVTextLengthLimit::allowsEdit(textView->text(), range, text, maximumCharacters_,
+                                         QVTextLengthLimit::Unit::Characters);
 }

@@ -3,7 +3,9 @@
 #include "Classes/Presentation/Modules/AccountEdit/View/Cells/QVAccountEditBaseTableViewCell.h"
 #include "Platform/UI/TextViewDelegate.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 class QVAccountEditTextViewTableViewCellDelegate;
 class QVTextView;
@@ -23,12 +25,18 @@ public:
         return delegate_.lock();
     }
     void setDelegate(std::weak_ptr<QVAccountEditTextViewTableViewCellDelegate> delegate);
+    // The most characters the text takes; 0 bounds it not.
+    void setMaximumCharacters(size_t maximum) { maximumCharacters_ = maximum; }
 
     double cellHeight() const override;
     void layoutSubviews() override;
     void textViewDidChange(const std::shared_ptr<platform::TextView>& textView) override;
+    bool textViewShouldChangeTextInRangeReplacementText(
+        const std::shared_ptr<platform::TextView>& textView, platform::TextRange range,
+        const std::string& text) override;
 
 private:
     std::shared_ptr<QVTextView> textView_;
     std::weak_ptr<QVAccountEditTextViewTableViewCellDelegate> delegate_;
+    size_t maximumCharacters_ = 0;
 };

@@ -51,10 +51,13 @@ constexpr const char* kFeedMainSyndicateCarouselTitle = "syndicate carousel";
 constexpr const char* kFeedMainPeopleCarouselTitle = "people carousel";
 constexpr int64_t kFeedMainNotConnectedErrorCode = -1009;
 
+// A card link names an item only by its kind and id; the kind goes with the object, as the page
+// for it is chosen by kind.
 template <class Object>
-std::shared_ptr<Object> feedObjectWithUniqueID(const std::string& uniqueID) {
+std::shared_ptr<Object> feedObjectWithUniqueID(const std::string& uniqueID, const char* kind) {
     auto object = std::make_shared<Object>();
     object->uniqueID = uniqueID;
+    object->type = kind;
     return object;
 }
 
@@ -752,39 +755,42 @@ void QVFeedMainPresenter::didFailToValidateVideoWithError(
 // Card links.
 
 void QVFeedMainPresenter::didRequestEventWithUniqueID(const std::string& uniqueID) {
-    QVRequired(*this, router, "router").showEvent(feedObjectWithUniqueID<QVFeedEvent>(uniqueID));
+    QVRequired(*this, router, "router")
+        .showEvent(feedObjectWithUniqueID<QVFeedEvent>(uniqueID, "EVENT"));
 }
 
 void QVFeedMainPresenter::didRequestProfileWithUniqueID(const std::string& uniqueID) {
-    QVRequired(*this, router, "router").showPeople(feedObjectWithUniqueID<QVFeedPeople>(uniqueID));
+    QVRequired(*this, router, "router")
+        .showPeople(feedObjectWithUniqueID<QVFeedPeople>(uniqueID, "PROFILE"));
 }
 
 void QVFeedMainPresenter::didRequestFirmWithUniqueID(const std::string& uniqueID) {
-    QVRequired(*this, router, "router").showFirm(feedObjectWithUniqueID<QVFeedFirm>(uniqueID));
+    QVRequired(*this, router, "router")
+        .showFirm(feedObjectWithUniqueID<QVFeedFirm>(uniqueID, "FIRM"));
 }
 
 void QVFeedMainPresenter::didRequestNewsWithUniqueID(const std::string& uniqueID) {
     QVRequired(*this, router, "router")
-        .showNews(feedObjectWithUniqueID<QVFeedNewsSimple>(uniqueID));
+        .showNews(feedObjectWithUniqueID<QVFeedNewsSimple>(uniqueID, "NEWS"));
 }
 
 void QVFeedMainPresenter::didRequestSyndicateWithUniqueID(const std::string& uniqueID) {
     QVRequired(*this, router, "router")
-        .showSyndicate(feedObjectWithUniqueID<QVFeedSyndicate>(uniqueID));
+        .showSyndicate(feedObjectWithUniqueID<QVFeedSyndicate>(uniqueID, "SYNDICATE"));
 }
 
 void QVFeedMainPresenter::didRequestJobWithUniqueID(const std::string& uniqueID) {
-    QVRequired(*this, router, "router").showJob(feedObjectWithUniqueID<QVFeedJob>(uniqueID));
+    QVRequired(*this, router, "router").showJob(feedObjectWithUniqueID<QVFeedJob>(uniqueID, "JOB"));
 }
 
 void QVFeedMainPresenter::didRequestSNHWithUniqueID(const std::string& uniqueID) {
     QVRequired(*this, router, "router")
-        .showSearchAndHire(feedObjectWithUniqueID<QVFeedSearchAndHire>(uniqueID));
+        .showSearchAndHire(feedObjectWithUniqueID<QVFeedSearchAndHire>(uniqueID, "SNH"));
 }
 
 void QVFeedMainPresenter::didRequestRankingWithUniqueID(const std::string& uniqueID) {
     QVRequired(*this, router, "router")
-        .showRankings(feedObjectWithUniqueID<QVFeedRankings>(uniqueID));
+        .showRankings(feedObjectWithUniqueID<QVFeedRankings>(uniqueID, "RANKING"));
 }
 
 // Strip cards.
