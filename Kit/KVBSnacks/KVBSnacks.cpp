@@ -5,6 +5,8 @@
 #include "Kit/KVBSnacks/UIApplication+JDWEXtensions.h"
 #include "Platform/Foundation/ApplicationInfo.h"
 #include "Platform/Foundation/QVAssert.h"
+#include "Platform/UI/BarButton.h"
+#include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/NavigationItem.h"
@@ -104,6 +106,30 @@ double KVBSnacks::snacksWindowSnackBarTopInset(KVBSnacksWindow& window) {
         inset = std::max(inset, top + frame.size.height);
     }
     return inset;
+}
+
+bool KVBSnacks::snacksWindowPassesTouchAtPoint(const KVBSnacksWindow& window,
+                                               platform::Point point) {
+    const platform::Point onScreen = point + window.frame().origin;
+    for (const auto& visible : JDWEXtensions::visibleViewControllers()) {
+        auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(visible.lock());
+        if (!navigation || navigation->isNavigationBarHidden()) continue;
+        std::vector<std::shared_ptr<platform::View>> waysBack;
+        if (auto back = navigation->navigationBar()->backButton()) waysBack.push_back(back);
+        if (auto screen = navigation->topViewController())
+            for (const auto& item : screen->navigationItem()->leftBarButtonItems())
+                waysBack.push_back(item->view());
+        for (const auto& view : waysBack) {
+            auto shownIn = view ? view->window() : nullptr;
+            if (!shownIn || shownIn.get() == &window || shownIn->isHidden() || view->isHidden())
+                continue;
+            const platform::Rect frame = view->convertRectToView(view->bounds(), nullptr);
+            if (frame.offsetBy(shownIn->frame().origin.x, shownIn->frame().origin.y)
+                    .contains(onScreen))
+                return true;
+        }
+    }
+    return false;
 }
 
 void KVBSnacks::snacksWindowDidHideLastSnackBar(KVBSnacksWindow& window) {

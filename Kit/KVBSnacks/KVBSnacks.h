@@ -47,6 +47,10 @@ public:
     // Under the lowest navigation bar with a way back (a back button or items on its left) shown
     // at the top of the screen, so that a bar never covers the way back.
     double snacksWindowSnackBarTopInset(KVBSnacksWindow& window) override;
+    // On a way back of a screen beneath (a back button or an item on the left of its navigation
+    // bar), so a bar lying over it never keeps the member on a screen.
+    bool snacksWindowPassesTouchAtPoint(const KVBSnacksWindow& window,
+                                        platform::Point point) override;
     void snacksWindowDidHideLastSnackBar(KVBSnacksWindow& window) override;
 
 private:

@@ -160,7 +160,9 @@ bool KVBSnacksWindow::pointInside(platform::Point point) const {
     if (!background) return false;
     platform::Rect area = background->frame();
     area.size.height += kTouchAreaBelow;
-    return area.contains(point);
+    if (!area.contains(point)) return false;
+    auto datasource = snacksDatasource();
+    return !datasource || !datasource->snacksWindowPassesTouchAtPoint(*this, point);
 }
 
 void KVBSnacksWindow::startTimer() {

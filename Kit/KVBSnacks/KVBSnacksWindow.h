@@ -17,8 +17,9 @@ class KVBSnacksWindowDelegate;
 // down from the top edge on a background 10 points taller than the bar, stays for the data
 // source's duration once it is in place, and springs back up when the time runs out, on a tap or
 // an upward swipe on it, or when told. Bars shown meanwhile wait; the most recently shown comes
-// next. Only the bar (and 20 points below it) takes touches; everything else reaches the windows
-// below. Each bar's hide block runs once it has left the screen. Main thread only.
+// next. Only the bar (and 20 points below it) takes touches, save where the data source passes
+// them on; everything else reaches the windows below. Each bar's hide block runs once it has left
+// the screen. Main thread only.
 class KVBSnacksWindow : public platform::Window {
 public:
     using HideBlock = std::function<void()>;

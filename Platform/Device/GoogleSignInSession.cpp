@@ -12,12 +12,7 @@ std::shared_ptr<GoogleSignInSession> GoogleSignInSession::shared() {
     return session;
 }
 
-GoogleUser GoogleSignInSession::sampleUser() {
-    return GoogleUser{"google-sample-member", "member@example.com", "Sample Member",
-                      "sample-google-access-token"};
-}
-
-GoogleSignInSession::GoogleSignInSession() : outcome_(sampleUser()) {}
+GoogleSignInSession::GoogleSignInSession() : outcome_(GoogleUser::sample()) {}
 
 void GoogleSignInSession::signIn() {
     requests_.push_back({false, scopes_});
@@ -63,7 +58,7 @@ void GoogleSignInSession::reset() {
     uiDelegate_.reset();
     scopes_.clear();
     currentUser_.reset();
-    outcome_ = sampleUser();
+    outcome_ = GoogleUser::sample();
     requests_.clear();
     signOutCount_ = 0;
 }

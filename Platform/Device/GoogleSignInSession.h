@@ -21,10 +21,10 @@ inline constexpr int64_t kGoogleSignInHasNoAuthInKeychainError = -4;
 inline constexpr int64_t kGoogleSignInCanceledError = -5;
 
 // Signing a Google account in and out: the shared object of the Google sign-in kit, with its
-// delegates and scopes. Scriptable: each interactive sign-in shows a page through the UI delegate,
-// hides it on the next main-queue turn and then hands the delegate the scripted outcome, a
-// signed-in account by default. Records every sign-in asked for and every sign-out. Main thread
-// only.
+// delegates and scopes. Scriptable: each interactive sign-in shows the account chooser through the
+// UI delegate, hides it on the next main-queue turn and then hands the delegate the scripted
+// outcome, by default the chooser's sample account. Records every sign-in asked for and every
+// sign-out. Main thread only.
 class GoogleSignInSession : public std::enable_shared_from_this<GoogleSignInSession> {
 public:
     // What the next sign-ins end with: an account, or an error.
@@ -36,8 +36,6 @@ public:
     };
 
     static std::shared_ptr<GoogleSignInSession> shared();
-    // A default account, as a sample member signed in on the device.
-    static GoogleUser sampleUser();
 
     GoogleSignInSession();
 

@@ -8,6 +8,8 @@
 #include "Server/Core/TextRules.h"
 #include "Server/Endpoints/ChatService.h"
 #include "Server/Endpoints/Onboarding.h"
+#include "Server/Media/MediaPaths.h"
+#include "Server/Security/GoogleTokenInfo.h"
 #include "Server/Security/PasswordHasher.h"
 #include "Server/Security/SecureRandom.h"
 #include "Server/Security/TokenDigest.h"
@@ -48,7 +50,8 @@ void AuthEndpoints::addRoutes(ApiRouter& router) {
 
     // The Google stand-in's access token is the member's credential: the first sign-in with a
     // token makes a new member, and later ones sign that member in. A token never reaches an
-    // account it did not make.
+    // account it did not make. A new member has the name, address and picture Google tells of
+    // the token's account; a token Google does not vouch for makes nobody.
     router.add("POST", "auth/google/", kPublic, [this](ApiRequest& request) {
         std::string token = request.requiredText("access_token");
         std::string digest = TokenDigest::of(token);
@@ -58,8 +61,16 @@ void AuthEndpoints::addRoutes(ApiRouter& router) {
             if (auto profileID = context_.members.profileForGoogleToken(digest))
                 member = context_.members.find(*profileID);
             if (member) return;
+            const auto account = GoogleTokenInfo::accountForAccessToken(token);
+            if (!account)
+                throw ApiError("INVALID_GOOGLE_TOKEN", "Google did not confirm this sign-in.");
             Onboarding::admitSignUp(context_, request);
-            member = Onboarding(context_).createMember(std::nullopt, "", "", std::nullopt);
+            member = Onboarding(context_).createMember(account->email, account->givenName,
+                                                       account->familyName, std::nullopt);
+            if (!account->imageURL.empty()) {
+                member->avatar = MediaPaths::picture("avatar", member->profileID);
+                context_.members.update(*member);
+            }
             context_.members.linkGoogleToken(digest, member->profileID);
             isNew = true;
         });

@@ -79,6 +79,10 @@ void SettingsEndpoints::addRoutes(ApiRouter& router) {
         std::string current = request.text("old_password").value_or("");
         std::string changed = request.text("new_password").value_or("");
         auto member = context_.members.find(request.profileID());
+        auto digest = context_.members.password(request.profileID());
+        if (!digest)
+            throw ApiError("NO_PASSWORD",
+                           "You sign in with Google, so there is no password to change.");
         const std::string account = member && member->email
                                         ? platform::lowercasedASCII(*member->email)
                                         : request.profileID();
@@ -87,8 +91,7 @@ void SettingsEndpoints::addRoutes(ApiRouter& router) {
             throw ApiError("TOO_MANY_ATTEMPTS", "Too many wrong passwords. Try again in " +
                                                     std::to_string(wait->count()) + " s.");
         }
-        auto digest = context_.members.password(request.profileID());
-        if (!digest || current.size() > Onboarding::kMaximumPasswordLength ||
+        if (current.size() > Onboarding::kMaximumPasswordLength ||
             !PasswordHasher::verify(current, *digest))
             throw ApiError("WRONG_PASSWORD", "The current password is wrong.");
         throttle.succeeded(request.remoteAddress(), account);

@@ -59,7 +59,9 @@ std::string DeviceMember::waitToSeeAnyOf(const std::vector<std::string>& texts) 
             if (shows(text)) return true;
         return false;
     });
-    return seen ? std::string() : "the screen never showed \"" + texts.front() + "\"";
+    return seen ? std::string()
+                : "the screen never showed \"" + texts.front() + "\"; it showed:\n" +
+                      platform::ScreenDump::dump();
 }
 
 std::string DeviceMember::waitNotToSee(const std::string& text) {
@@ -83,6 +85,14 @@ std::string DeviceMember::tapTheTextField() {
     if (!qvtest::runMainLoopUntil([] { return ScreenTargets::centreOfTextField().has_value(); }))
         return "no text field showed";
     return tapAt(*ScreenTargets::centreOfTextField());
+}
+
+std::string DeviceMember::waitToEdit() {
+    return qvtest::runMainLoopUntil(
+               [] { return platform::TextInput::firstResponderInput() != nullptr; })
+               ? std::string()
+               : "no text field came to be edited; the screen showed:\n" +
+                     platform::ScreenDump::dump();
 }
 
 std::string DeviceMember::type(const std::string& text) {

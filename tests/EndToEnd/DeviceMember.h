@@ -25,6 +25,8 @@ public:
     std::string tap(const std::string& text);
     std::string tapAt(platform::Point point);
     std::string tapTheTextField();
+    // Until a text field is being edited, as a screen that focuses one when it appears does.
+    std::string waitToEdit();
     std::string type(const std::string& text);
     std::string pressReturn();
 

@@ -2,7 +2,12 @@
 #include "Kit/KVBSnacks/KVBSnacksViewController.h"
 #include "Kit/KVBSnacks/KVBSnacksWindow.h"
 #include "Platform/UI/AnimationRecorder.h"
+#include "Platform/UI/BarButton.h"
+#include "Platform/UI/BarButtonItem.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/NavigationBar.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/NavigationItem.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/WindowStack.h"
 #include "tests/Kit/KitFixtures.h"
@@ -211,4 +216,68 @@ TEST_F(SnacksTest, TheBarWindowAnswersRotationAsTheVisibleScreenDoes) {
     EXPECT_EQ(KVBSnacksViewController::visibleViewController(), portrait);
     EXPECT_EQ(root->supportedInterfaceOrientations(), platform::InterfaceOrientationMask::Portrait);
     appWindow->setHidden(true);
+}
+
+// A bar that comes to rest at the very top lies over the navigation bar beneath: a tap on that
+// screen's way back (the back button, or an item on the left) still reaches it, and a tap
+// elsewhere on the bar is the bar's.
+TEST_F(SnacksTest, ABarOverTheWayBackLetsATapOnItThrough) {
+    // The presenter as it is, with its bars resting at the top of the screen.
+    struct TopBars : KVBSnacks {
+        double snacksWindowSnackBarTopInset(KVBSnacksWindow&) override { return 0; }
+    };
+    struct Case {
+        const char* name;
+        bool leftItem;
+        bool tapTheWayBack;
+    } cases[] = {
+        {"the back button", false, true},
+        {"an item on the left", true, true},
+        {"the bar away from the way back", false, false},
+    };
+    KVBSnacks::sharedInstance();
+    platform::TouchSynthesizer finger;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = std::make_shared<platform::ViewController>();
+        auto second = std::make_shared<platform::ViewController>();
+        int leftTaps = 0;
+        auto navigation = platform::NavigationController::createWithRootViewController(first);
+        if (c.leftItem) {
+            second->navigationItem()->setLeftBarButtonItem(platform::BarButtonItem::createWithTitle(
+                "Close", platform::BarButtonItemStyle::Plain, nullptr,
+                [&leftTaps](const auto&) { ++leftTaps; }));
+        }
+        auto appWindow = std::make_shared<platform::Window>(Rect{0, 0, 375, 667});
+        appWindow->setRootViewController(navigation);
+        appWindow->makeKeyAndVisible();
+        navigation->pushViewController(second, false);
+        appWindow->layoutIfNeeded();
+        kittest::drainMainQueue();
+
+        auto presenter = std::make_shared<TopBars>();
+        auto snacks = KVBSnacksWindow::create({0, 0, 375, 667});
+        snacks->setSnacksDatasource(presenter);
+        snacks->makeKeyAndVisible();
+        auto shown = bar("bar");
+        snacks->showSnackBarWithContentViewHideBlock(shown, nullptr);
+        kittest::drainMainQueue();
+
+        const auto& navigationBar = navigation->navigationBar();
+        std::shared_ptr<View> wayBack = navigationBar->backButton();
+        if (c.leftItem) wayBack = second->navigationItem()->leftBarButtonItem()->view();
+        ASSERT_TRUE(wayBack && wayBack->window());
+        const Rect wayBackFrame = wayBack->convertRectToView(wayBack->bounds(), nullptr);
+        ASSERT_TRUE(wayBackFrame.intersects(shown->convertRectToView(shown->bounds(), nullptr)))
+            << "the bar does not lie over the way back";
+
+        const Point at = c.tapTheWayBack ? wayBackFrame.center() : Point{300, 40};
+        EXPECT_TRUE(finger.tapAtPoint(at));
+        kittest::drainMainQueue();
+        const bool wentBack = c.leftItem ? leftTaps == 1 : navigation->topViewController() == first;
+        EXPECT_EQ(wentBack, c.tapTheWayBack);
+        EXPECT_EQ(snacks->snackBarIsVisible(), c.tapTheWayBack);
+        snacks->setHidden(true);
+        appWindow->setHidden(true);
+    }
 }

@@ -1,3 +1,4 @@
+#include "Platform/Device/GoogleUser.h"
 #include "Platform/Foundation/JSON.h"
 #include "Server/Security/RateLimit.h"
 #include "tests/Server/ServerTestFixture.h"
@@ -28,24 +29,22 @@ TEST(RateLimit, AllowsABurstThenTheSustainedRatePerKey) {
     EXPECT_FALSE(limit.take("a"));
 }
 
-// Probe: new members made one after another from one address, by the name step and by first
-// Google sign-ins. Fifty were once made in five seconds, multiplying every per-member limit; now
+// Probe: new members made one after another from one address, by the name step and by a first
+// Google sign-in. Fifty were once made in five seconds, multiplying every per-member limit; now
 // the address gets a few, and signing in to a member already made is no sign-up.
 TEST_F(RateLimits, SignUpsFromOneAddressAreThrottled) {
-    std::vector<std::string> codes;
-    for (int i = 0; i < 12; ++i) {
+    const std::string google = "access_token=" + platform::GoogleUser::sample().accessToken;
+    std::vector<std::string> codes = {statusCode(send(HTTPMethod::POST, "auth/google/", google))};
+    for (int i = 1; i < 12; ++i) {
         const std::string name = "newcomer" + std::to_string(i);
         const std::string body = "email=" + name +
                                  "%40newcomers.example&firstName=New&lastName=Comer&"
                                  "password=Quiet-Lantern-33";
-        const auto path = i % 2 ? "wizard/QVSUW_STEP0200_NAME/" : "auth/google/";
-        codes.push_back(statusCode(
-            send(HTTPMethod::POST, path, i % 2 ? body : "access_token=token-of-" + name)));
+        codes.push_back(statusCode(send(HTTPMethod::POST, "wizard/QVSUW_STEP0200_NAME/", body)));
     }
     EXPECT_EQ(std::count(codes.begin(), codes.end(), "SUCCESS"), 10);
     EXPECT_EQ(codes.back(), "TOO_MANY_SIGNUPS");
-    EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/google/", "access_token=token-of-newcomer0")),
-              "SUCCESS");
+    EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/google/", google)), "SUCCESS");
     EXPECT_EQ(statusCode(send(HTTPMethod::POST, "auth/",
                               "email=" + member(0).email + "&password=" + member(0).password)),
               "SUCCESS");

@@ -17,11 +17,14 @@
 #include "Classes/BusinessLogic/Requests/Requests/Wizard/QVWizardProfileImageRequest.h"
 #include "Classes/BusinessLogic/Requests/Requests/Wizard/QVWizardTagsRequest.h"
 #include "Classes/BusinessLogic/Requests/Validators/QVResponseValidating.h"
+#include "Platform/Device/GoogleUser.h"
 #include "Platform/UI/ImageCodec.h"
 #include "Server/Content/SampleDirectory.h"
 #include "Server/Media/PictureGenerator.h"
 #include "tests/Server/EndpointTable.h"
 #include "tests/Server/ServerTestFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace qvtest {
 namespace {
@@ -227,7 +230,8 @@ TEST_F(SignUpEndpoints, TheLevelComesBeforeTheStepItLeadsTo) {
 TEST_F(SignUpEndpoints, SignInWithTheGoogleStandInPasswordResetAndSignOut) {
     auto client = this->client("google");
     std::string profileID;
-    auto google = row<QVGoogleLoginRequest>([](auto& p) { p.accessToken = "stand-in-token-7"; });
+    auto google = row<QVGoogleLoginRequest>(
+        [](auto& p) { p.accessToken = platform::GoogleUser::sample().accessToken; });
     runCases(*client, {{"QVGoogleLoginRequest of a new account", google,
                         [&](const nlohmann::json& answer, const Outcome&) {
                             EXPECT_EQ(answer["new_user"], true);
@@ -259,6 +263,39 @@ TEST_F(SignUpEndpoints, SignInWithTheGoogleStandInPasswordResetAndSignOut) {
     auto outcome = client->perform(logout);
     ASSERT_FALSE(outcome->error);
     EXPECT_EQ(send(platform::HTTPMethod::GET, "bookmarks/", "", token).statusCode, 401);
+}
+
+// The account the Google stand-in offers makes a member with its name, address and picture, who
+// has no password to change and is told why; a token Google does not vouch for makes nobody.
+TEST_F(SignUpEndpoints, AGoogleSignInTakesTheNameAndAddressOfTheTokensAccount) {
+    const auto account = platform::GoogleUser::sample();
+    auto emailCheck = [&] {
+        return statusCode(send(platform::HTTPMethod::POST, "wizard/QVSUW_STEP0100_EMAIL/",
+                               "email=maren.holloway%40gmail.example"));
+    };
+    auto refused =
+        send(platform::HTTPMethod::POST, "auth/google/", "access_token=stand-in-token-8");
+    EXPECT_EQ(statusCode(refused), "INVALID_GOOGLE_TOKEN") << refused.body;
+    EXPECT_EQ(emailCheck(), "SUCCESS_NEWUSER");
+
+    auto signedIn =
+        send(platform::HTTPMethod::POST, "auth/google/", "access_token=" + account.accessToken);
+    const auto answer = nlohmann::json::parse(signedIn.body, nullptr, false);
+    ASSERT_EQ(statusCode(signedIn), "SUCCESS") << signedIn.body;
+    EXPECT_EQ(answer["new_user"], true);
+    const auto profile = mapped<QVUser>(answer["profile"]);
+    EXPECT_EQ(profile->name(), "Maren Holloway");
+    ASSERT_TRUE(profile->imageURL);
+    EXPECT_THAT(profile->imageURL->absoluteString(),
+                testing::HasSubstr("/media/avatar/prof_maren"));
+    EXPECT_EQ(fetch(profile->imageURL->absoluteString()).statusCode, 200);
+    EXPECT_EQ(emailCheck(), "SUCCESS_EXISTINGUSER");
+
+    auto changed =
+        send(platform::HTTPMethod::POST, "settings/password/",
+             "old_password=Anything-1234&new_password=Tidal-Harbour-58", answer.value("token", ""));
+    EXPECT_EQ(statusCode(changed), "NO_PASSWORD");
+    EXPECT_THAT(changed.body, testing::HasSubstr("no password to change"));
 }
 
 } // namespace

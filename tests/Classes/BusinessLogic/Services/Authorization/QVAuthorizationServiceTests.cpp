@@ -159,7 +159,7 @@ TEST_F(QVAuthorizationServiceTest, AGoogleLoginSendsTheAccountsTokenAndTellsANew
         EXPECT_EQ(presented, 1);
         EXPECT_EQ(dismissed, 1);
         EXPECT_EQ(server.lastRequest()->param("access_token"),
-                  platform::GoogleSignInSession::sampleUser().accessToken);
+                  platform::GoogleUser::sample().accessToken);
         EXPECT_EQ(session()->token, "g-1");
         EXPECT_THAT(journal->entries, ElementsAre("login actions", "Logged in"));
         journal->entries.clear();
