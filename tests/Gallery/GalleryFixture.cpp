@@ -23,10 +23,12 @@
 #include "Platform/Drawing/PixelBuffer.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/StringUtils.h"
+#include "Platform/HTML/LitehtmlPage.h"
 #include "Platform/Navigation/StoryboardRegistry.h"
 #include "Platform/Net/HTTPStartObservers.h"
 #include "Platform/Net/HTTPTiming.h"
 #include "Platform/Net/HTTPTimingObservers.h"
+#include "Platform/PDF/PopplerPDFDocument.h"
 #include "Platform/SDK/CrashReporter.h"
 #include "Platform/Storage/ManagedObjectStore.h"
 #include "Platform/Storage/ObjectCache.h"
@@ -36,6 +38,7 @@
 #include "Platform/UI/BarButton.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CollectionView.h"
+#include "Platform/UI/HTMLPage.h"
 #include "Platform/UI/ImageLoader.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/IndexPath.h"
@@ -44,6 +47,7 @@
 #include "Platform/UI/Layer.h"
 #include "Platform/UI/NavigationBar.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/PDFDocument.h"
 #include "Platform/UI/ScreenDump.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TabBar.h"
@@ -130,6 +134,9 @@ GalleryFixture::GalleryFixture() {
     KVBSnacks::setSnackBarsQueueEnabled(false);
     platform::Application::shared()->reset();
     platform::WebView::setPageSource(std::make_shared<NetWebPageSource>());
+    // Pages and documents are drawn by the engines the program installs.
+    platform::LitehtmlPage::install();
+    platform::PopplerPDFDocument::install();
     QVApplicationStoryboards::registerStoryboards();
     QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
     delegate = std::make_shared<QVAppDelegate>();
@@ -154,6 +161,8 @@ GalleryFixture::~GalleryFixture() {
     platform::ManagedObjectStore::cleanUp();
     QVReachability::stopMonitoring();
     platform::WebView::setPageSource(nullptr);
+    platform::HTMLPage::setOpener(nullptr);
+    platform::PDFDocument::setOpener(nullptr);
     sampleServer->stop();
     platform::HTTPStartObservers::shared().removeObserver(startsToken_);
     platform::HTTPTimingObservers::shared().removeObserver(endsToken_);

@@ -33,15 +33,6 @@ namespace {
 // program installs.
 class WebPagesGallery : public GalleryFixture {
 protected:
-    WebPagesGallery() {
-        platform::LitehtmlPage::install();
-        platform::PopplerPDFDocument::install();
-    }
-    ~WebPagesGallery() override {
-        platform::HTMLPage::setOpener(nullptr);
-        platform::PDFDocument::setOpener(nullptr);
-    }
-
     // Waits until the web view on screen has loaded a page, its style sheets and pictures.
     bool webPageShows() {
         return waitFor([&] {
@@ -51,29 +42,6 @@ protected:
             const auto& page = web->htmlPage();
             return page && !page->isLoading() && !page->runs().empty();
         });
-    }
-    // The feed's first row that passes `wanted`, brought to the middle of the screen as a
-    // member's swipes would.
-    std::shared_ptr<platform::TableViewCell>
-    feedRow(const std::function<bool(const KVBTableViewCellItemProtocol&)>& wanted) {
-        auto feed = std::dynamic_pointer_cast<QVFeedMainViewController>(topController());
-        if (!feed) return nullptr;
-        auto& table = *feed->tableView;
-        waitFor([&] { return !feed->sectionItems().empty() && !table.visibleCells().empty(); });
-        const auto sections = feed->sectionItems();
-        for (size_t s = 0; s < sections.size(); ++s) {
-            const auto rows = sections[s]->cellItems();
-            for (size_t r = 0; r < rows.size(); ++r) {
-                if (!rows[r] || !wanted(*rows[r])) continue;
-                const auto path = platform::IndexPath::indexPathForRowInSection(
-                    static_cast<int64_t>(r), static_cast<int64_t>(s));
-                table.scrollToRowAtIndexPathAtScrollPositionAnimated(
-                    path, platform::TableViewScrollPosition::Middle, false);
-                settle();
-                return table.cellForRowAtIndexPath(path);
-            }
-        }
-        return nullptr;
     }
 };
 
