@@ -3,6 +3,8 @@
 #include "Platform/Foundation/JSON.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace qvbench {
 namespace {
@@ -144,7 +146,15 @@ nlohmann::ordered_json makeOutsideItem(const std::string& type, int block, int i
     item["authors"] = nlohmann::ordered_json::array(
         {{{"name", "Ren\u00e9e M\u00fcller"}, {"role", "editor"}}, {{"name", "\u674e\u534e"}}});
     item["slug"] = "stiftungen-privatkredite-" + id;
-    return item;
+    // A server writing from hash tables gives no two objects the same order.
+    if (index % 2 == 0) return item;
+    std::vector<std::string> keys;
+    for (const auto& field : item.items())
+        keys.push_back(field.key());
+    nlohmann::ordered_json turned;
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        turned[*key] = std::move(item[*key]);
+    return turned;
 }
 
 std::string makeOutsideFeedPage() {
