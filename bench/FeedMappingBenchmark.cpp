@@ -1,24 +1,28 @@
-#include "Classes/BusinessLogic/Factories/QVFeedBlocksFactory.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
+#include "Classes/BusinessLogic/Requests/Requests/Feed/QVFeedRequest.h"
 #include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/JSONDocument.h"
 #include "Platform/Foundation/JSONParser.h"
+#include "Platform/Net/HTTPTask.h"
 #include "bench/AllocationCounter.h"
 #include "bench/FeedPage.h"
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
-// A 50-block home feed page ("stream/summary/") of about 200 KB, and a page of another shape,
-// from bytes to feed blocks and their references, against simdjson's plain DOM parse of the same
-// bytes, the practical limit; read straight from the parsed document, and through the client's
-// JSON DOM.
+// A 50-block home feed page ("stream/summary/") of about 200 KB, a page of another shape, and a
+// page as another server would write it, from the HTTP answer's body to feed blocks and their
+// references, against simdjson's plain DOM parse of the same bytes, the practical limit; on the
+// client's answer path (the body parsed as the HTTP task parses it, the feed request's answer
+// mapped from it), and through the client's JSON DOM.
 // The "ratio" counter of the mapping run is its time over simdjson's parse of the same bytes, run
 // outside the timing in each of its iterations, so that both meet the same machine load and
 // speed. "allocs" and "allocKB" count operator new per page; "heldKB" is what the models of one
@@ -27,12 +31,37 @@
 
 namespace {
 
-// Argument 0 is the project's page, 1 the page of another shape.
+// Argument 0 is the project's page, 1 the page of another shape, 2 the other server's page.
 const std::string& feedPage(const benchmark::State& state) {
-    return state.range(0) == 0 ? qvbench::feedPage() : qvbench::otherFeedPage();
+    switch (state.range(0)) {
+    case 0:
+        return qvbench::feedPage();
+    case 1:
+        return qvbench::otherFeedPage();
+    default:
+        return qvbench::outsideFeedPage();
+    }
 }
 int blocksOf(const benchmark::State& state) {
-    return state.range(0) == 0 ? qvbench::kFeedPageBlocks : qvbench::kOtherFeedPageBlocks;
+    switch (state.range(0)) {
+    case 0:
+        return qvbench::kFeedPageBlocks;
+    case 1:
+        return qvbench::kOtherFeedPageBlocks;
+    default:
+        return qvbench::kOutsideFeedPageBlocks;
+    }
+}
+
+// The page as the HTTP client hands its body over: appended piece by piece as libcurl delivers
+// it, so the string's spare room is the one an answer has.
+platform::HTTPResponse answerOf(const std::string& page) {
+    constexpr size_t kCurlWriteSize = 16 * 1024;
+    platform::HTTPResponse answer;
+    answer.statusCode = 200;
+    for (size_t at = 0; at < page.size(); at += kCurlWriteSize)
+        answer.body.append(page, at, std::min(kCurlWriteSize, page.size() - at));
+    return answer;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -80,30 +109,29 @@ void BM_SimdjsonDOMParseFeedPage(benchmark::State& state) {
     state.counters["KB"] = static_cast<double>(feedPage(state).size()) / 1024.0;
 }
 BENCHMARK(BM_SimdjsonDOMParseFeedPage)
-    ->Arg(0)
-    ->Arg(1)
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
-// The models of one page, read straight from the parsed document.
-std::vector<std::shared_ptr<QVFeedBlock>> feedBlocksOfPage(const std::string& bytes) {
-    auto page = platform::JSONDocument::parse(bytes);
-    if (!page) return {};
-    auto stream = page->root().isObject() ? page->root().find("stream") : std::nullopt;
-    return stream ? QVFeedBlocksFactory::feedBlocksForStream(*stream)
-                  : std::vector<std::shared_ptr<QVFeedBlock>>();
+// The models of one page on the client's answer path.
+std::vector<std::shared_ptr<QVFeedBlock>> feedBlocksOfAnswer(platform::HTTPResponse& answer) {
+    if (platform::HTTPTask::parseJSONBody(answer, platform::kMaxJSONDepth)) return {};
+    auto blocks = std::get<0>(QVFeedRequest::Answer::map(answer.document->root(), nullptr));
+    answer.document.reset();
+    return blocks;
 }
 
 // The models of one page through the client's JSON DOM.
-std::vector<std::shared_ptr<QVFeedBlock>> feedBlocksOfPageThroughDOM(const std::string& bytes) {
-    auto page = platform::parseJSON(bytes);
+std::vector<std::shared_ptr<QVFeedBlock>>
+feedBlocksOfAnswerThroughDOM(platform::HTTPResponse& answer) {
+    auto page = platform::parseJSON(answer.body);
     if (!page || !page->is_object()) return {};
     return QVFeedBlocksFactory::feedBlocksForStream((*page)["stream"]);
 }
 
 template <auto feedBlocksOf> void BM_FeedPageToModels(benchmark::State& state) {
-    const std::string& bytes = feedPage(state);
-    SimdjsonParse simdjsonParse(bytes);
+    auto answer = answerOf(feedPage(state));
+    SimdjsonParse simdjsonParse(answer.body);
     size_t blocks = 0;
     bool parsed = true;
     Clock::duration parseTimed{};
@@ -116,7 +144,7 @@ template <auto feedBlocksOf> void BM_FeedPageToModels(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = Clock::now();
         {
-            auto stream = feedBlocksOf(bytes);
+            auto stream = feedBlocksOf(answer);
             blocks += stream.size();
             benchmark::DoNotOptimize(stream);
         }
@@ -127,28 +155,26 @@ template <auto feedBlocksOf> void BM_FeedPageToModels(benchmark::State& state) {
         state.SkipWithError("blocks went missing");
     state.counters["ratio"] = std::chrono::duration<double>(mappingTimed).count() /
                               std::chrono::duration<double>(parseTimed).count();
-    countAllocations(state, [&bytes] {
-        auto stream = feedBlocksOf(bytes);
+    countAllocations(state, [&answer] {
+        auto stream = feedBlocksOf(answer);
         benchmark::DoNotOptimize(stream);
     });
     const qvbench::CountingAllocations counting;
     const auto held = qvbench::allocationCount().liveBytes;
-    auto kept = feedBlocksOf(bytes);
+    auto kept = feedBlocksOf(answer);
     state.counters["heldKB"] =
         static_cast<double>(qvbench::allocationCount().liveBytes - held) / 1024.0;
     benchmark::DoNotOptimize(kept);
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(answer.body.size()));
 }
-BENCHMARK_TEMPLATE(BM_FeedPageToModels, feedBlocksOfPage)
+BENCHMARK_TEMPLATE(BM_FeedPageToModels, feedBlocksOfAnswer)
     ->Name("BM_FeedPageToModels")
-    ->Arg(0)
-    ->Arg(1)
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
-BENCHMARK_TEMPLATE(BM_FeedPageToModels, feedBlocksOfPageThroughDOM)
+BENCHMARK_TEMPLATE(BM_FeedPageToModels, feedBlocksOfAnswerThroughDOM)
     ->Name("BM_FeedPageToModelsThroughDOM")
-    ->Arg(0)
-    ->Arg(1)
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
@@ -160,7 +186,7 @@ void BM_FeedPageBytesToDOM(benchmark::State& state) {
         benchmark::DoNotOptimize(page);
     }
 }
-BENCHMARK(BM_FeedPageBytesToDOM)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FeedPageBytesToDOM)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_FeedPageDOMToModels(benchmark::State& state) {
     const auto page = platform::parseJSON(feedPage(state));
@@ -169,6 +195,6 @@ void BM_FeedPageDOMToModels(benchmark::State& state) {
         benchmark::DoNotOptimize(stream);
     }
 }
-BENCHMARK(BM_FeedPageDOMToModels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FeedPageDOMToModels)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Platform/Foundation/JSON.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace qvbench {
 namespace {
@@ -113,7 +115,78 @@ std::string makeOtherFeedPage() {
         .dump();
 }
 
+nlohmann::ordered_json makeOutsideItem(const std::string& type, int block, int index) {
+    const std::string id = std::to_string(block * 100 + index);
+    std::string body;
+    for (int paragraph = 0; paragraph < 3; ++paragraph)
+        body += "Die Pensionskassen erh\u00f6hen ihre Quoten \u2014 \u5e74\u91d1\u57fa\u91d1 "
+                "\u0635\u0646\u062f\u0648\u0642 \U0001F4C8, said allocators in Z\u00fcrich "
+                "and S\u00e3o Paulo, who expect \"higher\" targets next year.\n";
+    // Unknown fields first and between known ones, in the order such a server writes them.
+    nlohmann::ordered_json item;
+    item["object_kind"] = "content.item";
+    item["title"] = "Stiftungen \u00fcber Privatkredite " + id;
+    item["type"] = type;
+    item["id"] = block * 100 + index;
+    item["tracking"] = {{"impression_url", "https://track.example.net/i/" + id},
+                        {"experiment_bucket_identifier", index % 4},
+                        {"features", {"wide_card", "inline_video", "translation_available"}}};
+    item["unique_id"] = type + "-" + id;
+    item["description"] = body;
+    item["language_of_the_original_publication"] = "de";
+    item["thumbUrl"] = "https://images.example.net/" + id + "/t.jpg";
+    item["pictureUrl"] = "https://images.example.net/" + id + "/p.jpg";
+    item["updated"] = "2019-06-14T16:05:09Z";
+    item["created"] = "2019-06-14T15:00:00Z";
+    item["contentUrl"] = "https://news.example.net/a/" + id;
+    item["additionalInfo"] = "Handelsblatt \u00b7 Finanzen";
+    item["bookmarkInfo"] = {{"is_bookmarked", index % 5 == 0},
+                            {"bookmark_id", index % 5 == 0 ? nlohmann::ordered_json("b" + id)
+                                                           : nlohmann::ordered_json(nullptr)}};
+    item["authors"] = nlohmann::ordered_json::array(
+        {{{"name", "Ren\u00e9e M\u00fcller"}, {"role", "editor"}}, {{"name", "\u674e\u534e"}}});
+    item["slug"] = "stiftungen-privatkredite-" + id;
+    // A server writing from hash tables gives no two objects the same order.
+    if (index % 2 == 0) return item;
+    std::vector<std::string> keys;
+    for (const auto& field : item.items())
+        keys.push_back(field.key());
+    nlohmann::ordered_json turned;
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        turned[*key] = std::move(item[*key]);
+    return turned;
+}
+
+std::string makeOutsideFeedPage() {
+    constexpr std::array<const char*, 6> kTypes = {"NEWS", "EVENT", "FIRM",
+                                                   "JOB",  "NEWS",  "RANKING"};
+    nlohmann::ordered_json stream = nlohmann::ordered_json::array();
+    for (int block = 0; block < kOutsideFeedPageBlocks; ++block) {
+        const std::string type = kTypes[static_cast<size_t>(block) % kTypes.size()];
+        nlohmann::ordered_json entry;
+        entry["layout_hint"] = {{"columns", 1 + block % 2}, {"background", "#F4F1EA"}};
+        nlohmann::ordered_json items = nlohmann::ordered_json::array();
+        for (int index = 0; index < 6; ++index)
+            items.push_back(makeOutsideItem(type, block, index));
+        entry["items"] = std::move(items);
+        entry["type"] = type;
+        stream.push_back(std::move(entry));
+    }
+    nlohmann::ordered_json page;
+    page["stream"] = std::move(stream);
+    page["seq_num"] = 77;
+    page["served_by"] = {{"region", "eu-central"}, {"build", "2019.06.14-3"}};
+    page["status"] = {{"code", 0}, {"isSuccess", true}};
+    // Every character past ASCII as a \u escape, as some servers send them.
+    return page.dump(-1, ' ', true);
+}
+
 } // namespace
+
+const std::string& outsideFeedPage() {
+    static const std::string page = makeOutsideFeedPage();
+    return page;
+}
 
 const std::string& otherFeedPage() {
     static const std::string page = makeOtherFeedPage();

@@ -16,4 +16,11 @@ inline constexpr int kOtherFeedPageBlocks = 20;
 // null and unknown fields the mapping skips, and numbers where the first page has text.
 const std::string& otherFeedPage();
 
+inline constexpr int kOutsideFeedPageBlocks = 30;
+
+// A page as another server would write it, about as large: keys in that server's order rather
+// than sorted, fields the client does not know (nested ones among them), texts in many scripts
+// sent as \u escapes, and long texts.
+const std::string& outsideFeedPage();
+
 } // namespace qvbench

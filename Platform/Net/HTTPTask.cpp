@@ -32,14 +32,17 @@ void HTTPTask::finish(HTTPResponse response, std::optional<QVError> error, bool 
     DispatchQueue::global()->async([queue = callbackQueue_, completion = std::move(completion),
                                     response = std::move(response),
                                     depth = request_.maximumJSONDepth]() mutable {
-        std::optional<QVError> parseError;
-        if (auto document = JSONDocument::parse(response.body, depth))
-            response.document = std::make_shared<const JSONDocument>(std::move(*document));
-        else
-            parseError = URLError::withCode(kURLErrorCannotParseResponse);
+        auto parseError = parseJSONBody(response, depth);
         queue->async([completion = std::move(completion), response = std::move(response),
                       parseError = std::move(parseError)] { completion(response, parseError); });
     });
+}
+
+std::optional<QVError> HTTPTask::parseJSONBody(HTTPResponse& response, size_t maximumDepth) {
+    auto document = JSONDocument::parse(response.body, maximumDepth);
+    if (!document) return URLError::withCode(kURLErrorCannotParseResponse);
+    response.document = std::make_shared<const JSONDocument>(std::move(*document));
+    return std::nullopt;
 }
 
 } // namespace platform

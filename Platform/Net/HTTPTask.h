@@ -5,6 +5,7 @@
 #include "Platform/Net/HTTPResponse.h"
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,9 @@ public:
     // the body is parsed on a global queue before the completion runs, so one large answer
     // never holds up the worker's other transfers, their cancels or their time-outs.
     void finish(HTTPResponse response, std::optional<QVError> error, bool parsesJSON = false);
+    // What finish() does to a JSON answer's body before its completion runs: sets the response's
+    // document, or gives the error the completion receives.
+    static std::optional<QVError> parseJSONBody(HTTPResponse& response, size_t maximumDepth);
 
 private:
     HTTPRequest request_;

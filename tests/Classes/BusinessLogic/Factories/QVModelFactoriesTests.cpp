@@ -7,9 +7,14 @@
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Firm/QVFirm.h"
 #include "Classes/BusinessLogic/Models/User/QVUser.h"
+#include "Classes/BusinessLogic/Requests/Requests/Feed/QVFeedRequest.h"
 #include "Platform/Foundation/JSON.h"
+#include "tests/support/JSONReaders.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 using nlohmann::json;
 
@@ -77,6 +82,57 @@ TEST(QVFeedBlocksFactory, DropsBlocksItDoesNotKnowAndKeepsTheOrder) {
         EXPECT_FALSE(QVFeedBlocksFactory::feedBlockForStreamBlock(withType(word))) << word;
     for (const auto* text : {"null", "{}", R"({"stream": []})", "\"NEWS\""})
         EXPECT_TRUE(QVFeedBlocksFactory::feedBlocksForStream(json::parse(text)).empty()) << text;
+}
+
+// The same page as another server writes it: each item's keys in another order, fields the
+// client does not know (nested ones among them, and keys as long as or longer than the known
+// ones), and texts past ASCII as \u escapes.
+TEST(QVFeedBlocksFactory, APageInAnotherServersOrderAndSpellingGivesTheSameBlocks) {
+    const std::string plain = R"({"stream": [
+        {"type": "NEWS", "items": [
+            {"unique_id": "n1", "title": "Zürich — 年金 📈", "created": "2019-06-14T15:00:00Z",
+             "pictureUrl": "https://images.example.net/1/p.jpg",
+             "bookmarkInfo": {"bookmark_id": "b1", "is_bookmarked": true}},
+            {"unique_id": "n2", "title": "São Paulo", "created": "2019-06-15T15:00:00Z",
+             "pictureUrl": "https://images.example.net/2/p.jpg",
+             "bookmarkInfo": {"bookmark_id": null, "is_bookmarked": false}},
+            {"unique_id": "n3", "title": "Köln", "created": "2019-06-16T15:00:00Z",
+             "pictureUrl": "https://images.example.net/3/p.jpg",
+             "bookmarkInfo": {"bookmark_id": "b3", "is_bookmarked": true}}]},
+        {"type": "EVENT", "items": [{"unique_id": "e1", "title": "Genève"}]}],
+        "seq_num": 7})";
+    const std::string outside = R"({"served_by": {"region": "eu"}, "stream": [
+        {"layout_hint": {"columns": 2}, "items": [
+            {"tracking": {"features": ["wide"]}, "bookmarkInfo": {"is_bookmarked": true,
+             "bookmark_id": "b1"}, "pictureUrl": "https://images.example.net/1/p.jpg",
+             "created": "2019-06-14T15:00:00Z",
+             "title": "Z\u00fcrich \u2014 \u5e74\u91d1 \ud83d\udcc8", "unique_id": "n1"},
+            {"unique_id": "n2", "language_of_the_original_publication": "pt",
+             "title": "S\u00e3o Paulo", "created": "2019-06-15T15:00:00Z",
+             "pictureUrl": "https://images.example.net/2/p.jpg",
+             "bookmarkInfo": {"bookmark_id": null, "is_bookmarked": false}, "authors": [{}]},
+            {"title": "K\u00f6ln", "unique_id": "n3", "bookmarkInfo": {"bookmark_id": "b3",
+             "is_bookmarked": true}, "created": "2019-06-16T15:00:00Z", "uniqueid": "x",
+             "pictureUrl": "https://images.example.net/3/p.jpg"}], "type": "NEWS"},
+        {"items": [{"title": "Gen\u00e8ve", "unique_id": "e1", "unique_ID": "x"}],
+         "type": "EVENT"}], "seq_num": 7, "status": {"code": 0}})";
+    const auto archiveOf = [](const std::vector<std::shared_ptr<QVFeedBlock>>& blocks) {
+        std::string text;
+        for (const auto& block : blocks) {
+            std::string archive;
+            block->writeArchivedText(archive);
+            text += archive + "\n";
+        }
+        return text;
+    };
+    for (const auto reader : qvtest::kJSONReaders) {
+        qvtest::JSONTexts readJSON(reader);
+        const auto expected = std::get<0>(QVFeedRequest::Answer::map(readJSON(plain), nullptr));
+        const auto read = std::get<0>(QVFeedRequest::Answer::map(readJSON(outside), nullptr));
+        ASSERT_EQ(read.size(), 2u) << reader;
+        EXPECT_EQ(archiveOf(read), archiveOf(expected)) << reader;
+        EXPECT_NE(archiveOf(read).find("Zürich — 年金 📈"), std::string::npos) << reader;
+    }
 }
 
 TEST(QVBookmarksFactory, KnowsTheEightContentWordsOnly) {
