@@ -9,10 +9,12 @@
 #include "Classes/Core/Requests/QVAPIConfig.h"
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/CommonViews/NavigationController/QVNavigationController.h"
+#include "Classes/Presentation/CommonViews/WebViewContainer/QVWebViewContainerView.h"
 #include "Classes/Presentation/Modules/Landing/Router/QVLandingRouter.h"
 #include "Classes/Presentation/Modules/TabBar/Interactor/QVTabBarInteractor.h"
 #include "Classes/Presentation/Modules/TabBar/Presenter/QVTabBarModuleInput.h"
 #include "Classes/Presentation/Modules/TabBar/View/QVTabBarViewController.h"
+#include "Classes/Presentation/Modules/WebViewContent/View/QVWebViewContentViewController.h"
 #include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
 #include "Classes/QVAppDelegate.h"
 #include "Classes/QVApplicationContainer.h"
@@ -162,6 +164,21 @@ std::shared_ptr<platform::ViewController> SettingsFixture::pushMainScene(
 
 std::shared_ptr<platform::ViewController> SettingsFixture::topController() const {
     return mainNavigation ? mainNavigation->topViewController() : nullptr;
+}
+
+std::shared_ptr<QVWebViewContentViewController> SettingsFixture::webPageOnTop() {
+    std::shared_ptr<QVWebViewContentViewController> page;
+    waitFor([&] {
+        page = std::dynamic_pointer_cast<QVWebViewContentViewController>(
+            window ? window->navigation->topViewController() : topController());
+        return page != nullptr;
+    });
+    return page;
+}
+
+std::shared_ptr<platform::WebView>
+SettingsFixture::webViewOf(const std::shared_ptr<QVWebViewContentViewController>& page) {
+    return page ? page->webViewContainer()->webView() : nullptr;
 }
 
 std::shared_ptr<platform::ViewController> SettingsFixture::openSettingsTab() {

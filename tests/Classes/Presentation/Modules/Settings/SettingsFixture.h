@@ -20,11 +20,13 @@ class TableView;
 class TableViewCell;
 class TextField;
 class ViewController;
+class WebView;
 class Window;
 } // namespace platform
 class QVAppDelegate;
 class QVServicesAssembly;
 class QVUser;
+class QVWebViewContentViewController;
 
 namespace settingstest {
 
@@ -50,6 +52,10 @@ protected:
     // The same, with the tab of this title tapped.
     std::shared_ptr<platform::ViewController> openTab(const std::string& title);
     std::shared_ptr<platform::ViewController> topController() const;
+    // The web page module on top of the pushed scenes, or of the main window; waits for it.
+    std::shared_ptr<QVWebViewContentViewController> webPageOnTop();
+    static std::shared_ptr<platform::WebView>
+    webViewOf(const std::shared_ptr<QVWebViewContentViewController>& page);
     // Taps the row of the table whose title label reads `title`, scrolled into view first.
     bool tapRowTitled(const std::shared_ptr<platform::TableView>& table, const std::string& title);
     std::shared_ptr<platform::TableViewCell>

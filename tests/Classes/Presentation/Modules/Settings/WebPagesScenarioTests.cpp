@@ -58,19 +58,6 @@ protected:
         platform::MailComposeViewController::setOutbox(nullptr);
     }
 
-    std::shared_ptr<QVWebViewContentViewController> webPageOnTop() {
-        std::shared_ptr<QVWebViewContentViewController> page;
-        waitFor([&] {
-            page = std::dynamic_pointer_cast<QVWebViewContentViewController>(
-                window ? window->navigation->topViewController() : topController());
-            return page != nullptr;
-        });
-        return page;
-    }
-    static std::shared_ptr<platform::WebView>
-    webViewOf(const std::shared_ptr<QVWebViewContentViewController>& page) {
-        return page ? page->webViewContainer()->webView() : nullptr;
-    }
     std::string pageTextOf(const std::shared_ptr<platform::WebView>& web) {
         waitFor([&] { return web->pageText() && !web->isLoading(); });
         return web->pageText() ? web->pageText()->string() : std::string();

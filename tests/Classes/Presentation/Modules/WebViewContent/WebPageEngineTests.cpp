@@ -125,15 +125,6 @@ protected:
         HTMLPage::setOpener(nullptr);
     }
 
-    std::shared_ptr<QVWebViewContentViewController> webPageOnTop() {
-        std::shared_ptr<QVWebViewContentViewController> page;
-        waitFor([&] {
-            page = std::dynamic_pointer_cast<QVWebViewContentViewController>(
-                window ? window->navigation->topViewController() : topController());
-            return page != nullptr;
-        });
-        return page;
-    }
     // The web page module of the main storyboard, opened on an address without a title, as the
     // job page opens its links.
     std::shared_ptr<QVWebViewContentViewController> openWebPage(const std::string& address) {
@@ -145,10 +136,6 @@ protected:
                               web->configureModuleWithSourceURL(*platform::URL::parse(address));
                       });
         return webPageOnTop();
-    }
-    static std::shared_ptr<platform::WebView>
-    webViewOf(const std::shared_ptr<QVWebViewContentViewController>& page) {
-        return page ? page->webViewContainer()->webView() : nullptr;
     }
     // Waits until the page has loaded and shows something.
     bool shows(const std::shared_ptr<platform::WebView>& web) {
