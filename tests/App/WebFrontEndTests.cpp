@@ -478,7 +478,11 @@ TEST_F(WebFrontEndTest, FramesStreamWhatChangedOnTheScreen) {
     };
     ASSERT_TRUE(qvtest::runMainLoopUntil(shown));
     std::lock_guard lock(mutex);
-    EXPECT_NE(headers.back()["dump"].get<std::string>().find("text=\"Tapped\""), std::string::npos);
+    // A frame carries the dump only when it changed: a later frame may have pixels alone.
+    const auto lastDump = std::find_if(headers.rbegin(), headers.rend(),
+                                       [](const json& header) { return header.contains("dump"); });
+    ASSERT_NE(lastDump, headers.rend());
+    EXPECT_NE((*lastDump)["dump"].get<std::string>().find("text=\"Tapped\""), std::string::npos);
     // The panel turned green; the list below it was left alone.
     int lowest = 0;
     bool green = false;
