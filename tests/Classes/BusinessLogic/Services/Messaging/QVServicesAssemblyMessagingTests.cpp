@@ -125,9 +125,14 @@ TEST_F(QVServicesAssemblyMessagingSignIn, TheMessagingServicesReachTheirUsers) {
         return std::includes(left.begin(), left.end(), subscribed.begin(), subscribed.end());
     })) << "signing out left only "
         << testing::PrintToString(left);
+    // A poll still held when the leaves went out may end after them: the device is gone once it
+    // has.
     for (const char* channel : {"chat-c1", "status-101"}) {
-        const auto occupants = pubsub->occupants(channel);
-        EXPECT_EQ(std::count(occupants.begin(), occupants.end(), "101-device"), 0) << channel;
+        EXPECT_TRUE(runMainLoopUntil([&] {
+            const auto occupants = pubsub->occupants(channel);
+            return std::count(occupants.begin(), occupants.end(), "101-device") == 0;
+        })) << "the device stays present on "
+            << channel;
     }
     services->notificationsListener()->unsubscribe(feed);
 }
