@@ -7,6 +7,8 @@
 #include "Classes/Core/Requests/Reachability/QVReachability.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
 #include "Classes/Presentation/CommonViews/BaseViewController/QVPlaceholderView.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselBaseTableViewCellItem.h"
+#include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/FeedSyndicateCarousel/View/Cells/QVFeedSyndicateCarouselTableViewCell.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/View/QVFeedMainViewController.h"
 #include "Classes/Presentation/Modules/FeedContent/Base/QVFeedContentBasePlaceholderView.h"
 #include "Classes/Presentation/Modules/TabBar/View/PushNotificationsPopup/QVPushNotificationsPopup.h"
@@ -38,6 +40,7 @@
 #include "Platform/UI/BarButton.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CollectionView.h"
+#include "Platform/UI/CollectionViewCell.h"
 #include "Platform/UI/HTMLPage.h"
 #include "Platform/UI/ImageLoader.h"
 #include "Platform/UI/ImageView.h"
@@ -511,6 +514,18 @@ GalleryFixture::feedRow(const std::function<bool(const KVBTableViewCellItemProto
 bool GalleryFixture::tapFeedRowOf(const std::string& prefix) {
     return tap(
         feedRow([&](const KVBTableViewCellItemProtocol& item) { return isItemOf(item, prefix); }));
+}
+
+bool GalleryFixture::openFirstSyndicate() {
+    auto carousel = std::dynamic_pointer_cast<QVFeedSyndicateCarouselTableViewCell>(
+        feedRow([](const KVBTableViewCellItemProtocol& item) {
+            return dynamic_cast<const QVFeedSyndicateCarouselBaseTableViewCellItem*>(&item);
+        }));
+    if (!carousel) return false;
+    const auto cards = carousel->collectionView()->visibleCells();
+    if (cards.empty() || !tap(cards.front())) return false;
+    // The page has slid in and settled before its buttons take a tap.
+    return waitFor([&] { return find<platform::TabBar>() == nullptr && !loading(); });
 }
 
 bool GalleryFixture::tapBack() {

@@ -89,6 +89,8 @@ protected:
     feedRow(const std::function<bool(const KVBTableViewCellItemProtocol&)>& wanted);
     // Taps the first feed row whose item's id starts with `prefix`.
     bool tapFeedRowOf(const std::string& prefix);
+    // Taps the first card of the feed's syndicate carousel and waits for its page to settle.
+    bool openFirstSyndicate();
     // A feed row of an item whose id starts with `prefix`.
     static bool isItemOf(const KVBTableViewCellItemProtocol& item, const std::string& prefix);
 

@@ -193,16 +193,7 @@ TEST_F(Gallery, EverySignUpStep) {
     ASSERT_TRUE(tap(bar->itemViews()[0]));
     // A member not yet accredited who asks for a syndicate's papers answers the questions first.
     ASSERT_TRUE(waitForTop<QVFeedMainViewController>());
-    auto carousel = std::dynamic_pointer_cast<QVFeedSyndicateCarouselTableViewCell>(
-        feedRow([](const KVBTableViewCellItemProtocol& item) {
-            return dynamic_cast<const QVFeedSyndicateCarouselBaseTableViewCellItem*>(&item);
-        }));
-    ASSERT_TRUE(carousel) << "no syndicates in the feed";
-    const auto cards = carousel->collectionView()->visibleCells();
-    ASSERT_FALSE(cards.empty());
-    ASSERT_TRUE(tap(cards.front()));
-    // The page has slid in and settled before its button takes a tap.
-    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr && !loading(); }));
+    ASSERT_TRUE(openFirstSyndicate()) << "no syndicate page opened from the feed";
     ASSERT_TRUE(tapText("REQUEST FULL ACCESS"));
     ASSERT_TRUE(waitToSee("Questionnaire")) << platform::ScreenDump::dump();
     picture("syndicate-questionnaire");

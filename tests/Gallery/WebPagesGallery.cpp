@@ -74,15 +74,7 @@ TEST_F(WebPagesGallery, AboutAnArticleAndADocument) {
         return std::dynamic_pointer_cast<QVFeedMainViewController>(topController()) != nullptr;
     }));
 
-    auto carousel = std::dynamic_pointer_cast<QVFeedSyndicateCarouselTableViewCell>(
-        feedRow([](const KVBTableViewCellItemProtocol& item) {
-            return dynamic_cast<const QVFeedSyndicateCarouselBaseTableViewCellItem*>(&item);
-        }));
-    ASSERT_TRUE(carousel) << "no syndicates in the feed";
-    const auto cards = carousel->collectionView()->visibleCells();
-    ASSERT_FALSE(cards.empty());
-    ASSERT_TRUE(tap(cards.front()));
-    ASSERT_TRUE(waitFor([&] { return find<platform::TabBar>() == nullptr && !loading(); }));
+    ASSERT_TRUE(openFirstSyndicate()) << "no syndicate page opened from the feed";
     for (int swipe = 0; swipe < 6 && !label("Term sheet"); ++swipe) {
         touches.pan({187, 560}, {187, 260});
         settle();
