@@ -15,6 +15,7 @@
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
 #include "tests/Classes/Presentation/PresentationFixtures.h"
+#include "tests/Classes/Presentation/StatusBarCover.h"
 #include "tests/Platform/Drawing/PixelProbe.h"
 #include "tests/support/ManualClockScope.h"
 
@@ -165,11 +166,7 @@ TEST_F(BaseViewInputTest, TheErrorBarCoversTheStatusBar) {
     ASSERT_TRUE(bar);
     const auto region = bar->convertRectToView(bar->bounds(), nullptr);
     ASSERT_LT(region.minY(), platform::Application::shared()->statusBarFrame().maxY());
-    const auto withStatusBar = platform::ScreenRenderer::renderScreen();
-    platform::Application::shared()->setStatusBarHidden(true);
-    const auto hidden = platform::ScreenRenderer::renderScreen();
-    platform::Application::shared()->setStatusBarHidden(false);
-    EXPECT_EQ(drawtest::differingPixels(withStatusBar, hidden, region), 0);
+    EXPECT_EQ(presentationtest::statusBarPixelsOver(region), 0);
 }
 
 TEST_F(BaseViewInputTest, WithoutARetryBlockTheBarHasNoButtonAndNoCountdown) {

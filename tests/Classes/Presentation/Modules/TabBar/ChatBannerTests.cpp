@@ -13,6 +13,7 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/Window.h"
+#include "tests/Classes/Presentation/StatusBarCover.h"
 #include "tests/Platform/Drawing/PixelProbe.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/ManualClockScope.h"
@@ -111,11 +112,7 @@ TEST_F(ChatBannerTest, TheBannerCoversTheStatusBar) {
     auto banner = show(bannerMessage("hello"));
     const auto region = banner->convertRectToView(banner->bounds(), nullptr);
     ASSERT_LT(region.minY(), platform::Application::shared()->statusBarFrame().maxY());
-    const auto withStatusBar = platform::ScreenRenderer::renderScreen();
-    platform::Application::shared()->setStatusBarHidden(true);
-    const auto hidden = platform::ScreenRenderer::renderScreen();
-    platform::Application::shared()->setStatusBarHidden(false);
-    EXPECT_EQ(drawtest::differingPixels(withStatusBar, hidden, region), 0);
+    EXPECT_EQ(presentationtest::statusBarPixelsOver(region), 0);
 }
 
 TEST_F(ChatBannerTest, TheBannerShowsTheSenderAndTheSharedKindOrTheText) {
