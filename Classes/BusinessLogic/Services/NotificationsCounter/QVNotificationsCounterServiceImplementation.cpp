@@ -68,6 +68,7 @@ void QVNotificationsCounterServiceImplementation::reset() {
         queue = std::exchange(operationsQueue_, nullptr);
         // The counts are the member's: the next one starts from none.
         counts_ = {};
+        pendingChanges_.clear();
     }
     if (queue) queue->cancelAllOperations();
     retryBackoff_.reset();
@@ -114,16 +115,27 @@ int64_t QVNotificationsCounterServiceImplementation::unreadNotificationsCount() 
 
 void QVNotificationsCounterServiceImplementation::changeCounts(
     std::function<void(Counts&)> change) {
-    auto queue = currentQueue();
-    if (!queue) return;
+    std::shared_ptr<platform::OperationQueue> queue;
+    {
+        std::lock_guard lock(mutex_);
+        if (!operationsQueue_) return;
+        pendingChanges_.push_back(std::move(change));
+        // The operation queued for the first pending change applies every one queued behind it:
+        // a burst of live messages costs one hand-off to the queue, not one each.
+        if (pendingChanges_.size() > 1) return;
+        queue = operationsQueue_;
+    }
     std::weak_ptr<platform::OperationQueue> weakQueue = queue;
-    queue->addOperationWithBlock([weak = weak_from_this(), weakQueue, change = std::move(change)] {
+    queue->addOperationWithBlock([weak = weak_from_this(), weakQueue] {
         auto self = weak.lock();
         if (!self) return;
         int64_t sum = 0;
         {
             std::lock_guard lock(self->mutex_);
-            change(self->counts_);
+            if (self->operationsQueue_ != weakQueue.lock()) return;
+            for (const auto& pending : self->pendingChanges_)
+                pending(self->counts_);
+            self->pendingChanges_.clear();
             sum = self->counts_.messages + self->counts_.notifications;
         }
         platform::DispatchQueue::main()->async([weak, weakQueue, sum] {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace platform {
 class OperationQueue;
@@ -63,6 +64,8 @@ private:
     // Present from setup to reset.
     std::shared_ptr<platform::OperationQueue> operationsQueue_;
     Counts counts_;
+    // Changes waiting for the operation queued to apply them, in the order they were made.
+    std::vector<std::function<void(Counts&)>> pendingChanges_;
     // Main queue only.
     QVBackoff retryBackoff_{kRefreshRetryDelay, kRefreshMaximumRetryDelay, 1 << 20};
     // The queue the pending retry was made for; none while no retry is pending.
