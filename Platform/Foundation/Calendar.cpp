@@ -63,6 +63,11 @@ Calendar Calendar::current() {
 }
 
 std::optional<Calendar> Calendar::gregorian(std::string_view timeZoneName) {
+    // Making one costs a time-zone lookup in ICU's data, and a chat asks for the current one per
+    // row it adds; the prototype is never changed, so the last one made is taken again.
+    thread_local std::string lastName;
+    thread_local std::shared_ptr<const Prototype> last;
+    if (last && lastName == timeZoneName) return Calendar(lastName, last);
     if (!TimeZone::isKnownTimeZoneName(timeZoneName)) return std::nullopt;
     auto id = icuString(timeZoneName);
     UErrorCode status = U_ZERO_ERROR;
@@ -70,7 +75,9 @@ std::optional<Calendar> Calendar::gregorian(std::string_view timeZoneName) {
     prototype->calendar = std::make_unique<icu::GregorianCalendar>(
         icu::TimeZone::createTimeZone(id), icu::Locale::getRoot(), status);
     if (U_FAILURE(status)) return std::nullopt;
-    return Calendar(std::string(timeZoneName), std::move(prototype));
+    lastName = timeZoneName;
+    last = std::move(prototype);
+    return Calendar(lastName, last);
 }
 
 DateComponents Calendar::components(QVDate date) const {

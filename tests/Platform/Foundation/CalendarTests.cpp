@@ -1,4 +1,5 @@
 #include "Platform/Foundation/Calendar.h"
+#include "Platform/Foundation/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 using platform::Calendar;
 using platform::CalendarUnit;
 using platform::DateComponents;
+using platform::TimeZone;
 
 namespace {
 
@@ -34,6 +36,17 @@ TEST(Calendar, ComponentsDependOnTheTimeZone) {
     EXPECT_EQ(zone("America/New_York").components(moment),
               (DateComponents{2017, 2, 28, 20, 0, 0, 3}));
     EXPECT_FALSE(Calendar::gregorian("Nowhere/Atlantis"));
+}
+
+TEST(Calendar, TheCurrentOneFollowsTheDefaultTimeZone) {
+    const QVDate moment = QVDate(std::chrono::seconds(1488330000)); // 2017-03-01T01:00:00Z
+    for (auto [name, hour] : {std::pair{"Asia/Tokyo", 10}, std::pair{"America/New_York", 20},
+                              std::pair{"Asia/Tokyo", 10}}) {
+        ASSERT_TRUE(TimeZone::setDefaultTimeZoneName(name));
+        EXPECT_EQ(Calendar::current().timeZone(), name);
+        EXPECT_EQ(Calendar::current().components(moment).hour, hour) << name;
+    }
+    TimeZone::setDefaultTimeZoneName("");
 }
 
 TEST(Calendar, DateFromComponentsRoundTripsAndRollsOver) {
