@@ -15,10 +15,12 @@ class OperationQueue;
 }
 
 // Count changes run one at a time on a serial operation queue, made by setup and dropped by
-// reset; a change while there is none is lost. The server's counts are applied on that queue
-// too, so they never race a change. The badge is written on the main queue, and only for the
-// queue that is current then, so nothing of a signed-out member reaches it after reset. A failed
-// refresh leaves one retry pending at a time, after doubling delays; reset ends the chain.
+// reset; a change while there is none is lost, and so is one still waiting at reset. Changes made
+// while one waits to be applied are applied with it, in order, by one operation. The server's
+// counts are applied on that queue too, so they never race a change. The badge is written on the
+// main queue, and only for the queue that is current then, so nothing of a signed-out member
+// reaches it after reset. A failed refresh leaves one retry pending at a time, after doubling
+// delays; reset ends the chain.
 class QVNotificationsCounterServiceImplementation final
     : public QVBaseService,
       public QVNotificationsCounterService,
