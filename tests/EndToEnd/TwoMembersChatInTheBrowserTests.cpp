@@ -142,7 +142,8 @@ TEST_F(MemberInTheBrowser, TwoMembersChatInHebrewChineseAndEmojiOneWithAnArabicN
             [&] { return other.waitToSee(BrowserMember::messageRow(kEmoji)); },
             [&] { return other.tap("Write a message..."); },
             [&] { return other.typeKeys(kHebrewAnswer); },
-            [&] { return member->waitToSee(label(kArabicName + " is typing...")); },
+            // A sentence of the interface: the Arabic name must not turn it around.
+            [&] { return member->waitToSee(label("\u200E" + kArabicName + " is typing...")); },
             [&] { return keepBoth("typing"); },
             [&] { return send(other, kHebrewAnswer); },
             [&] { return other.insertText(kChineseAnswer); },
