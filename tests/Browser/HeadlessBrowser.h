@@ -41,8 +41,8 @@ public:
     // A key without text of its own: "Enter", "Backspace".
     bool press(const std::string& key);
     // One key pressed and released whose value is the text it types, as a keyboard with a letter
-    // of another script or an emoji on a key sends it. The browser takes at most three UTF-16
-    // units of text with a key: longer emoji come from a picker (insertText).
+    // of another script or an emoji on a key sends it. A flag or a skin tone (four UTF-16 units)
+    // is more text than the browser takes with a key: those come from a picker (insertText).
     bool typeKey(const std::string& text);
     // Text committed by an input method or an emoji picker to the focused field, without keys.
     bool insertText(const std::string& text);

@@ -134,7 +134,8 @@ TEST_F(MemberInTheBrowser, TwoMembersChatInHebrewChineseAndEmojiOneWithAnArabicN
             [&] { return seeTheBanner(other, kFirstMemberName, kEmoji); },
             [&] { return seeTheRow(other, kFirstMemberName, kEmoji); },
             [&] { return keepBoth("emoji"); },
-            // The second reads them all in the chat and answers while the first watches.
+            // The second opens the chat (from the banner, or the row once it has gone), reads
+            // them all and answers while the first watches.
             [&] { return other.tap(kFirstMemberName); },
             [&] { return seeTheTitle(other, kFirstMemberName); },
             [&] { return other.waitToSee(BrowserMember::messageRow(kHebrew)); },
