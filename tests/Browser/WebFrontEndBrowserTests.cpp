@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,42 +139,42 @@ Outcome typeEveryWay(HeadlessBrowser& browser, const std::string& address) {
 
 } // namespace
 
-TEST(WebFrontEndInBrowser, TextTypedEveryWayReachesTheFieldOnce) {
-    const auto executable = HeadlessBrowser::find();
-    if (!executable) GTEST_SKIP() << "chromium is not installed (scripts/setup --browser)";
-    platform::KeyboardDriver::shared().reset();
-    webtest::TestWindow screen;
-    std::string error;
-    auto web = WebFrontEnd::start(0, &error, 60);
-    ASSERT_TRUE(web) << error;
-    auto browser = HeadlessBrowser::launch(*executable, &error);
-    ASSERT_TRUE(browser) << error;
-
-    auto outcome =
-        std::async(std::launch::async, [&] { return typeEveryWay(*browser, web->address()); });
-    ASSERT_TRUE(qvtest::runMainLoopUntil(
-        [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-        240));
-    EXPECT_EQ(outcome.get().failure, "");
-}
-
-TEST(WebFrontEndInBrowser, ClickOnTheScreenTapsAndThePageFollows) {
-    const auto executable = HeadlessBrowser::find();
-    if (!executable) GTEST_SKIP() << "chromium is not installed (scripts/setup --browser)";
-    platform::KeyboardDriver::shared().reset();
-    webtest::TestWindow screen;
-    std::string error;
-    auto web = WebFrontEnd::start(0, &error, 60);
-    ASSERT_TRUE(web) << error;
-    auto browser = HeadlessBrowser::launch(*executable, &error);
-    ASSERT_TRUE(browser) << error;
+// The test screen served by the browser front end to Chromium; skipped where Chromium is not
+// installed.
+class WebFrontEndInBrowser : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto executable = HeadlessBrowser::find();
+        if (!executable) GTEST_SKIP() << "chromium is not installed (scripts/setup --browser)";
+        platform::KeyboardDriver::shared().reset();
+        screen.emplace();
+        std::string error;
+        web = WebFrontEnd::start(0, &error, 60);
+        ASSERT_TRUE(web) << error;
+        browser = HeadlessBrowser::launch(*executable, &error);
+        ASSERT_TRUE(browser) << error;
+    }
 
     // The browser is driven from a thread of its own while the main loop serves the client.
-    auto outcome =
-        std::async(std::launch::async, [&] { return clickTheButton(*browser, web->address()); });
-    ASSERT_TRUE(qvtest::runMainLoopUntil(
-        [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-        240));
-    EXPECT_EQ(outcome.get().failure, "");
-    EXPECT_EQ(screen.screen->taps, 1);
+    void walk(const std::function<Outcome(HeadlessBrowser&, const std::string&)>& road) {
+        auto outcome =
+            std::async(std::launch::async, [&] { return road(*browser, web->address()); });
+        ASSERT_TRUE(qvtest::runMainLoopUntil(
+            [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            240));
+        EXPECT_EQ(outcome.get().failure, "");
+    }
+
+    std::optional<webtest::TestWindow> screen;
+    std::unique_ptr<WebFrontEnd> web;
+    std::unique_ptr<HeadlessBrowser> browser;
+};
+
+TEST_F(WebFrontEndInBrowser, TextTypedEveryWayReachesTheFieldOnce) {
+    walk(typeEveryWay);
+}
+
+TEST_F(WebFrontEndInBrowser, ClickOnTheScreenTapsAndThePageFollows) {
+    ASSERT_NO_FATAL_FAILURE(walk(clickTheButton));
+    EXPECT_EQ(screen->screen->taps, 1);
 }
