@@ -25,11 +25,14 @@ std::string WebPage::html(const std::string& token) {
           font: 12px monospace; white-space: pre; overflow: auto; max-height: 620px; }
   #problem { color: #b00; min-height: 1.2em; margin: 8px 0 0; }
   #pushes li { margin: 4px 0; }
+  #typing { position: fixed; left: 0; top: 0; width: 1px; height: 1px; padding: 0; border: 0;
+            opacity: 0; resize: none; pointer-events: none; }
 </style>
 </head>
 <body>
 <main>
   <div id="phone"><canvas id="screen" width="750" height="1334">The screen</canvas></div>
+  <textarea id="typing" aria-label="Typing" autocomplete="off" spellcheck="false"></textarea>
   <aside>
     <button id="back" type="button">Back</button>
     <button id="background" type="button">Background</button>
@@ -249,14 +252,37 @@ screen.addEventListener("wheel", event => {
   event.preventDefault();
 }, {passive: false});
 
+// Named keys ("Shift", "ArrowUp", "F1", "Dead") are words of Latin letters and digits; any other
+// key value is the text the key types, an emoji's joined sequence as much as a letter.
+function typesText(key) {
+  return key !== "" && !/^[A-Za-z][A-Za-z0-9]+$/.test(key);
+}
+
+// An input method, an emoji picker and a paste hand their text only to a focused field, so this
+// hidden one keeps the focus while the screen is in use. A key that types is taken at its keydown
+// and never reaches the field; what does reach it is sent once it is final, and only once.
+const typing = document.getElementById("typing");
+function sendTyped() {
+  const text = typing.value;
+  typing.value = "";
+  if (text !== "") send("/type", {text});
+}
+typing.addEventListener("input", event => {
+  if (!event.isComposing) sendTyped();
+});
+typing.addEventListener("compositionend", sendTyped);
+screen.addEventListener("pointerdown", () => typing.focus({preventScroll: true}));
+typing.focus({preventScroll: true});
+
 document.addEventListener("keydown", event => {
-  if (event.target.tagName === "TEXTAREA") return;
-  if (event.ctrlKey || event.metaKey || event.altKey) return;
+  const field = event.target.tagName === "TEXTAREA" || event.target.tagName === "INPUT";
+  if (field && event.target !== typing) return;
+  if (event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
   if (event.key === "Enter") send("/key", {key: "return"});
   else if (event.key === "Backspace") send("/key", {key: "backspace"});
   else if (event.key === "ArrowLeft") send("/key", {key: "left"});
   else if (event.key === "ArrowRight") send("/key", {key: "right"});
-  else if (event.key.length === 1) send("/type", {text: event.key});
+  else if (typesText(event.key)) send("/type", {text: event.key});
   else return;
   event.preventDefault();
 });

@@ -268,6 +268,23 @@ bool isValidUTF8(std::string_view text) {
     return true;
 }
 
+std::string leftToRightSentence(std::string_view sentence) {
+    constexpr std::string_view kLeftToRightMark = "\u200E";
+    std::size_t offset = 0;
+    while (offset < sentence.size()) {
+        switch (u_charDirection(nextCodePoint(sentence, offset))) {
+        case U_LEFT_TO_RIGHT:
+            return std::string(sentence);
+        case U_RIGHT_TO_LEFT:
+        case U_RIGHT_TO_LEFT_ARABIC:
+            return std::string(kLeftToRightMark) + std::string(sentence);
+        default:
+            break;
+        }
+    }
+    return std::string(sentence);
+}
+
 std::size_t utf16Length(std::string_view text) {
     std::size_t length = 0;
     std::size_t offset = 0;

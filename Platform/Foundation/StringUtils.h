@@ -27,6 +27,11 @@ bool equalsIgnoringASCIICase(std::string_view lhs, std::string_view rhs);
 bool isNilOrEmpty(const std::optional<std::string>& text);
 bool isValidUTF8(std::string_view text);
 
+// A sentence of the interface that starts with a name: a paragraph takes the direction of its first
+// strong letter, so a name in a right-to-left script would turn the whole sentence around. Such a
+// sentence gets a left-to-right mark in front; any other comes back as it is.
+std::string leftToRightSentence(std::string_view sentence);
+
 // Lengths and ranges count UTF-16 code units, as the platform's strings and text fields do.
 std::size_t utf16Length(std::string_view text);
 // nullopt when the range runs past the end or cuts a character in two.

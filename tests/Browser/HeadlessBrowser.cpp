@@ -253,6 +253,21 @@ bool HeadlessBrowser::press(const std::string& key) {
            call("Input.dispatchKeyEvent", {{"type", "keyUp"}, {"key", key}});
 }
 
+bool HeadlessBrowser::typeKey(const std::string& text) {
+    return call("Input.dispatchKeyEvent", {{"type", "keyDown"}, {"key", text}, {"text", text}}) &&
+           call("Input.dispatchKeyEvent", {{"type", "keyUp"}, {"key", text}});
+}
+
+bool HeadlessBrowser::insertText(const std::string& text) {
+    return call("Input.insertText", {{"text", text}}).has_value();
+}
+
+bool HeadlessBrowser::compose(const std::string& text) {
+    return call("Input.imeSetComposition",
+                {{"text", text}, {"selectionStart", 0}, {"selectionEnd", 0}})
+        .has_value();
+}
+
 std::optional<std::string> HeadlessBrowser::screenshot() {
     const auto shot = call("Page.captureScreenshot", {{"format", "png"}});
     if (!shot || !shot->contains("data") || !(*shot)["data"].is_string()) return std::nullopt;

@@ -40,6 +40,14 @@ public:
     bool type(const std::string& text);
     // A key without text of its own: "Enter", "Backspace".
     bool press(const std::string& key);
+    // One key pressed and released whose value is the text it types, as a keyboard with a letter
+    // of another script or an emoji on a key sends it. A flag or a skin tone (four UTF-16 units)
+    // is more text than the browser takes with a key: those come from a picker (insertText).
+    bool typeKey(const std::string& text);
+    // Text committed by an input method or an emoji picker to the focused field, without keys.
+    bool insertText(const std::string& text);
+    // Text an input method is still composing in the focused field, not yet committed.
+    bool compose(const std::string& text);
     // The page's viewport as PNG bytes; empty when the browser does not answer.
     std::optional<std::string> screenshot();
 

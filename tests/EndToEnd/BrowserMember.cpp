@@ -1,14 +1,10 @@
 #include "tests/EndToEnd/BrowserMember.h"
 
-#include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/JSON.h"
 #include "tests/Browser/HeadlessBrowser.h"
-#include "tests/EndToEnd/ScreenTargets.h"
+#include "tests/EndToEnd/ScreenOnTheMainQueue.h"
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
-#include <future>
 #include <optional>
 #include <vector>
 
@@ -29,17 +25,6 @@ constexpr int kMostTurns = 90;
 
 constexpr const char* kPushPrompt = "ENABLE NOTIFICATIONS";
 
-template <class Answer>
-std::optional<Answer> askTheMainQueue(std::function<std::optional<Answer>()> question) {
-    auto answer = std::make_shared<std::promise<std::optional<Answer>>>();
-    auto future = answer->get_future();
-    platform::DispatchQueue::main()->async(
-        [answer, question = std::move(question)] { answer->set_value(question()); });
-    if (future.wait_for(std::chrono::duration<double>(kStepSeconds)) != std::future_status::ready)
-        return std::nullopt;
-    return future.get();
-}
-
 std::string dumpShowsAnyOf(const std::vector<std::string>& texts) {
     return "((dump, texts) => texts.find(text => dump.includes(text)) || '')("
            "document.getElementById('dump').textContent, " +
@@ -49,7 +34,11 @@ std::string dumpShowsAnyOf(const std::vector<std::string>& texts) {
 } // namespace
 
 BrowserMember::BrowserMember(browsertest::HeadlessBrowser& browser, std::string address)
-    : browser_(browser), address_(std::move(address)) {}
+    : BrowserMember(browser, std::move(address), std::make_shared<ScreenOnTheMainQueue>()) {}
+
+BrowserMember::BrowserMember(browsertest::HeadlessBrowser& browser, std::string address,
+                             std::shared_ptr<ClientScreen> screen)
+    : browser_(browser), address_(std::move(address)), screen_(std::move(screen)) {}
 
 std::string BrowserMember::openThePage() {
     if (!browser_.navigate(address_)) return "the page did not load";
@@ -64,6 +53,10 @@ std::string BrowserMember::takeInTurn(const std::vector<Step>& steps) {
         if (auto problem = step(); !problem.empty()) return problem;
     }
     return {};
+}
+
+std::string BrowserMember::messageRow(const std::string& text) {
+    return "text=\"" + text + "\" read-only";
 }
 
 std::string BrowserMember::signIn(const std::string& email, const std::string& password) {
@@ -104,6 +97,28 @@ std::string BrowserMember::waitToSeeAnyOf(const std::vector<std::string>& texts,
     return {};
 }
 
+std::string BrowserMember::waitToSeeInTurn(const std::vector<std::string>& texts,
+                                           const std::string& within) {
+    // A view's subviews are the lines after its own that are indented deeper.
+    const std::string expression =
+        "((lines, texts, within) => {"
+        " let from = 0, to = lines.length;"
+        " if (within) {"
+        "  from = lines.findIndex(line => line.includes(within));"
+        "  if (from < 0) return false;"
+        "  const depth = lines[from].search(/\\S/);"
+        "  for (to = from + 1; to < lines.length && lines[to].search(/\\S/) > depth; ++to) {}"
+        " }"
+        " for (let line = from; line + texts.length <= to; ++line)"
+        "  if (texts.every((text, next) => lines[line + next].includes(text))) return true;"
+        " return false;"
+        "})(document.getElementById('dump').textContent.split('\\n'), " +
+        nlohmann::json(texts).dump() + ", " + nlohmann::json(within).dump() + ")";
+    if (browser_.waitFor(expression, kStepSeconds)) return {};
+    return "the screen never showed " + nlohmann::json(texts).dump() + " in turn" +
+           (within.empty() ? "" : " within " + within);
+}
+
 std::string BrowserMember::waitNotToSee(const std::string& text) {
     if (!browser_.waitFor("!(" + dumpShowsAnyOf({text}) + ")", kStepSeconds))
         return "the screen kept showing " + nlohmann::json(text).dump();
@@ -116,29 +131,43 @@ std::string BrowserMember::tapAt(double x, double y) {
 
 std::string BrowserMember::tap(const std::string& text) {
     if (auto problem = waitToSee(text); !problem.empty()) return problem;
-    const auto point = askTheMainQueue<platform::Point>(
-        [text] { return ScreenTargets::centreOfViewShowing(text); });
+    const auto point = screen_->centreOfViewShowing(text);
     if (!point) return "nothing on screen shows \"" + text + "\"";
     return clickAt(point->x, point->y);
 }
 
 std::string BrowserMember::tapTheTextField() {
     if (auto problem = waitToSee("TextField ("); !problem.empty()) return problem;
-    const auto point =
-        askTheMainQueue<platform::Point>([] { return ScreenTargets::centreOfTextField(); });
+    const auto point = screen_->centreOfTextField();
     if (!point) return "no text field is on screen";
     return clickAt(point->x, point->y);
 }
 
 std::string BrowserMember::tapTheImage(const std::string& name) {
-    const auto frame = askTheMainQueue<platform::Rect>(
-        [name] { return ScreenTargets::frameOfViewShowingImage(name); });
+    const auto frame = screen_->frameOfViewShowingImage(name, false);
     if (!frame) return "nothing on screen shows the image " + name;
     return clickAt(frame->midX(), frame->midY());
 }
 
 std::string BrowserMember::type(const std::string& text) {
     if (!browser_.type(text)) return "the keys were not delivered";
+    return waitForTheClient();
+}
+
+std::string BrowserMember::typeKeys(const std::string& text) {
+    for (size_t start = 0; start < text.size();) {
+        size_t end = start + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        if (!browser_.typeKey(text.substr(start, end - start)))
+            return "the keys were not delivered";
+        start = end;
+    }
+    return waitForTheClient();
+}
+
+std::string BrowserMember::insertText(const std::string& text) {
+    if (!browser_.insertText(text)) return "the text was not delivered";
     return waitForTheClient();
 }
 
@@ -149,13 +178,10 @@ std::string BrowserMember::pressReturn() {
 
 std::string BrowserMember::scrollUntilImageShows(const std::string& name) {
     for (int turn = 0; turn <= kMostTurns; ++turn) {
-        const auto frame = askTheMainQueue<platform::Rect>(
-            [name] { return ScreenTargets::frameOfViewShowingImage(name); });
+        const auto frame = screen_->frameOfViewShowingImage(name, false);
         if (frame && frame->minY() >= kListTop && frame->maxY() <= kListBottom) return {};
         // Towards the image once it is in the list, even under a popover, else on down the list.
-        const auto inList = frame ? frame : askTheMainQueue<platform::Rect>([name] {
-            return ScreenTargets::frameOfViewShowingImageEvenIfCovered(name);
-        });
+        const auto inList = frame ? frame : screen_->frameOfViewShowingImage(name, true);
         const double middle = (kListTop + kListBottom) / 2;
         const double distance =
             inList ? std::clamp(inList->midY() - middle, -kTurnStride, kTurnStride) : kTurnStride;
@@ -167,8 +193,7 @@ std::string BrowserMember::scrollUntilImageShows(const std::string& name) {
 std::string BrowserMember::scrollUntilTextShows(const std::string& text) {
     if (auto problem = waitForTheClient(); !problem.empty()) return problem;
     for (int turn = 0; turn <= kMostTurns; ++turn) {
-        const auto point = askTheMainQueue<platform::Point>(
-            [text] { return ScreenTargets::centreOfViewShowing(text); });
+        const auto point = screen_->centreOfViewShowing(text);
         if (point && point->y >= kListTop && point->y <= kListBottom) return {};
         if (auto problem = turnWheel(kTurnStride); !problem.empty()) return problem;
     }

@@ -3,6 +3,7 @@
 #include "Platform/UI/Point.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,18 +14,25 @@ class HeadlessBrowser;
 
 namespace endtoend {
 
+class ClientScreen;
+
 // A member at the browser front end: every step is a click or a key in the page, as a person
 // makes it, and every wait is bounded. Each step answers what went wrong, or nothing. Runs off the
-// main thread while the main loop serves the client; what it needs to know of the screen it asks
-// the main queue.
+// main thread while the client runs; what it needs to know of the screen it asks the client's
+// screen (by default, the client in this process through its main queue).
 class BrowserMember {
 public:
     using Step = std::function<std::string()>;
 
     BrowserMember(browsertest::HeadlessBrowser& browser, std::string address);
+    BrowserMember(browsertest::HeadlessBrowser& browser, std::string address,
+                  std::shared_ptr<ClientScreen> screen);
 
     // Takes the steps in turn until one fails: what went wrong, or nothing.
     static std::string takeInTurn(const std::vector<Step>& steps);
+    // A message row's text, as the screen's dump shows it: a text view the member cannot edit (the
+    // input bar's is editable).
+    static std::string messageRow(const std::string& text);
 
     std::string openThePage();
     // From the landing page through the e-mail and password pages; the tab bar is then on its way.
@@ -35,6 +43,10 @@ public:
     std::string waitToSee(const std::string& text);
     // Until the dump shows any of the texts; `seen` gets the first one found.
     std::string waitToSeeAnyOf(const std::vector<std::string>& texts, std::string* seen);
+    // Until the dump shows the texts on lines one after another (a name over its last message), and
+    // with `within` given, below the first line that shows it and inside that view.
+    std::string waitToSeeInTurn(const std::vector<std::string>& texts,
+                                const std::string& within = {});
     // Until the screen's text dump no longer shows the text.
     std::string waitNotToSee(const std::string& text);
     // Clicks a point of the screen, in points.
@@ -47,6 +59,10 @@ public:
     // shows it already.
     std::string tapTheImage(const std::string& name);
     std::string type(const std::string& text);
+    // A key for each character, as a keyboard of the text's script types it.
+    std::string typeKeys(const std::string& text);
+    // Text an input method or an emoji picker commits, without keys.
+    std::string insertText(const std::string& text);
     std::string pressReturn();
     // Until the page's picture of the screen has loaded, as the last input left the screen.
     std::string waitForThePicture();
@@ -67,6 +83,7 @@ private:
 
     browsertest::HeadlessBrowser& browser_;
     const std::string address_;
+    const std::shared_ptr<ClientScreen> screen_;
 };
 
 } // namespace endtoend

@@ -20,12 +20,6 @@ const std::vector<std::string> kPartnerReplies = {
     "Interesting. Can we discuss it on a call this week?",
 };
 
-// A message row's text, as the screen's dump shows it: a text view the member cannot edit (the
-// input bar's is editable).
-std::string messageRow(const std::string& text) {
-    return "text=\"" + text + "\" read-only";
-}
-
 // The chat list may reorder or reload between finding a row and tapping it (live messages, a
 // fresh page): the member looks for it again.
 std::string scrollToAndTap(BrowserMember& member, const std::string& text) {
@@ -51,12 +45,12 @@ std::string sayHelloToCaspian(BrowserMember& member, const LoopbackWorld::Member
         [&] { return member.tap("Write a message..."); },
         [&] { return member.type("hello"); },
         [&] { return member.tapTheImage("iconSendMessage"); },
-        [&] { return member.waitToSee(messageRow("hello")); },
+        [&] { return member.waitToSee(BrowserMember::messageRow("hello")); },
         [&] { return member.waitToSee("is typing..."); },
         [&] {
             std::vector<std::string> rows;
             for (const auto& text : kPartnerReplies)
-                rows.push_back(messageRow(text));
+                rows.push_back(BrowserMember::messageRow(text));
             return member.waitToSeeAnyOf(rows, reply);
         },
     });

@@ -1,14 +1,7 @@
 #include "tests/EndToEnd/LoopbackWorld.h"
 
-#include "App/Web/WebFrontEnd.h"
-#include "Classes/BusinessLogic/Requests/QVRequest+Timings.h"
-#include "Classes/Core/Categories/ImageLoaderOperation+Logs.h"
-#include "Classes/Core/Requests/QVAPIConfig.h"
-#include "Classes/Presentation/Storyboards/QVApplicationStoryboards.h"
-#include "Classes/QVAppDelegate.h"
-#include "Classes/QVApplicationContainer.h"
-#include "Platform/Device/Application.h"
 #include "Server/Core/SampleServer.h"
+#include "tests/EndToEnd/LoopbackClient.h"
 #include "tests/support/SampleWorldClock.h"
 #include "tests/support/SignInSheet.h"
 #include "tests/support/TestPasswordIterations.h"
@@ -17,10 +10,36 @@
 
 #include <pthread.h>
 
-#include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 namespace endtoend {
+
+namespace {
+
+using Request = std::function<httplib::Result(httplib::Client&, const std::string& apiPath,
+                                              const httplib::Headers& session)>;
+
+// The answer to a request made with a session of the member's own, signed in for it.
+nlohmann::json answerSignedIn(const std::string& apiBase, const LoopbackWorld::Member& member,
+                              const Request& request) {
+    const std::string origin = apiBase.substr(0, apiBase.find('/', 7));
+    const std::string prefix = apiBase.substr(origin.size());
+    httplib::Client client(origin);
+    client.set_read_timeout(30, 0);
+    auto signedIn = client.Post(
+        prefix + "auth/", httplib::Params{{"email", member.email}, {"password", member.password}});
+    if (!signedIn) return nlohmann::json::value_t::discarded;
+    const auto session = nlohmann::json::parse(signedIn->body, nullptr, false);
+    if (!session.contains("token") || !session["token"].is_string())
+        return nlohmann::json::value_t::discarded;
+    auto answer = request(client, prefix,
+                          {{"Authorization", "Token " + session["token"].get<std::string>()}});
+    if (!answer) return nlohmann::json::value_t::discarded;
+    return nlohmann::json::parse(answer->body, nullptr, false);
+}
+
+} // namespace
 
 std::unique_ptr<LoopbackWorld> LoopbackWorld::start(const std::filesystem::path& folder,
                                                     std::string* problem) {
@@ -45,26 +64,13 @@ std::unique_ptr<LoopbackWorld> LoopbackWorld::start(const std::filesystem::path&
     }
     pthread_setname_np(pthread_self(), name);
 
-    // What scripts/run hands the client; its data folder is the test process's own.
-    setenv(QVAPIConfig::kBaseURLEnvironmentVariable, world->server_->apiBaseURL().c_str(), 1);
-    world->web_ = WebFrontEnd::start(0, problem, 60);
-    if (!world->web_) return nullptr;
-    QVRequestTimings::installOnce();
-    ImageLoaderOperationLogs::installOnce();
-    QVApplicationStoryboards::registerStoryboards();
-    QVApplicationContainer::install(QVApplicationStoryboards::screenAssemblies());
-    auto application = platform::Application::shared();
-    world->delegate_ = std::make_shared<QVAppDelegate>();
-    application->setDelegate(world->delegate_);
-    if (!application->simulateLaunch()) {
-        *problem = "the client did not launch";
-        return nullptr;
-    }
+    world->client_ = LoopbackClient::launch(world->server_->apiBaseURL(), problem);
+    if (!world->client_) return nullptr;
     return world;
 }
 
 LoopbackWorld::~LoopbackWorld() {
-    web_.reset();
+    client_.reset();
     if (server_) server_->stop();
 }
 
@@ -73,8 +79,13 @@ LoopbackWorld::Member LoopbackWorld::sampleMember() const {
     return {std::move(email), std::move(password)};
 }
 
+LoopbackWorld::Member LoopbackWorld::sampleMember(const std::string& email) const {
+    auto [listed, password] = qvtest::signInSheetMember(dataFolder_, email);
+    return {std::move(listed), std::move(password)};
+}
+
 std::string LoopbackWorld::address() const {
-    return web_->address();
+    return client_->address();
 }
 
 std::string LoopbackWorld::apiBaseURL() const {
@@ -82,21 +93,21 @@ std::string LoopbackWorld::apiBaseURL() const {
 }
 
 nlohmann::json LoopbackWorld::answerFor(const Member& member, const std::string& path) const {
-    const std::string apiBase = apiBaseURL();
-    const std::string origin = apiBase.substr(0, apiBase.find('/', 7));
-    const std::string prefix = apiBase.substr(origin.size());
-    httplib::Client client(origin);
-    client.set_read_timeout(30, 0);
-    auto signedIn = client.Post(
-        prefix + "auth/", httplib::Params{{"email", member.email}, {"password", member.password}});
-    if (!signedIn) return nlohmann::json::value_t::discarded;
-    const auto session = nlohmann::json::parse(signedIn->body, nullptr, false);
-    if (!session.contains("token") || !session["token"].is_string())
-        return nlohmann::json::value_t::discarded;
-    auto answer = client.Get(prefix + path,
-                             {{"Authorization", "Token " + session["token"].get<std::string>()}});
-    if (!answer) return nlohmann::json::value_t::discarded;
-    return nlohmann::json::parse(answer->body, nullptr, false);
+    return answerSignedIn(
+        apiBaseURL(), member,
+        [&](httplib::Client& client, const std::string& prefix, const httplib::Headers& session) {
+            return client.Get(prefix + path, session);
+        });
+}
+
+nlohmann::json LoopbackWorld::answerToPut(const Member& member, const std::string& path,
+                                          const std::vector<Field>& fields) const {
+    return answerSignedIn(
+        apiBaseURL(), member,
+        [&](httplib::Client& client, const std::string& prefix, const httplib::Headers& session) {
+            return client.Put(prefix + path, session,
+                              httplib::Params(fields.begin(), fields.end()));
+        });
 }
 
 std::vector<std::string> LoopbackWorld::firstPageNewsTitles(const Member& member) const {

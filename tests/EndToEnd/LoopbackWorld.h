@@ -5,16 +5,16 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace server {
 class SampleServer;
 } // namespace server
 
-class QVAppDelegate;
-class WebFrontEnd;
-
 namespace endtoend {
+
+class LoopbackClient;
 
 // What a person gets from scripts/run, in this process and on 127.0.0.1 only: the sample server on
 // a data folder of its own, the client launched as `quovana --web` launches it and pointed at
@@ -25,6 +25,8 @@ public:
         std::string email;
         std::string password;
     };
+    // A form field: name and value.
+    using Field = std::pair<std::string, std::string>;
 
     // The name of the sample server's threads, which they take from the thread that starts it, so
     // that a measure of the client can leave them out.
@@ -39,6 +41,8 @@ public:
 
     // The first member of the server's sign-in sheet; empty when the sheet cannot be read.
     Member sampleMember() const;
+    // The member of the sign-in sheet with the e-mail; empty when the sheet does not list it.
+    Member sampleMember(const std::string& email) const;
     // The browser front end's page.
     std::string address() const;
     // "http://127.0.0.1:<port>/api/v1/"
@@ -46,6 +50,9 @@ public:
     // The server's answer to a GET of `path` (under the API, with its query) for a session of the
     // caller's own; a discarded value when the sign-in or the request fails.
     nlohmann::json answerFor(const Member& member, const std::string& path) const;
+    // The same for a PUT of the form fields.
+    nlohmann::json answerToPut(const Member& member, const std::string& path,
+                               const std::vector<Field>& fields) const;
     // The news titles of the member's first feed page; empty when it cannot be read.
     std::vector<std::string> firstPageNewsTitles(const Member& member) const;
 
@@ -54,9 +61,7 @@ private:
 
     std::filesystem::path dataFolder_;
     std::unique_ptr<server::SampleServer> server_;
-    std::unique_ptr<WebFrontEnd> web_;
-    // The application holds its delegate weakly; the delegate holds the window.
-    std::shared_ptr<QVAppDelegate> delegate_;
+    std::unique_ptr<LoopbackClient> client_;
 };
 
 } // namespace endtoend

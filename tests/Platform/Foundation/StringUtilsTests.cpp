@@ -73,6 +73,27 @@ TEST(StringUtils, CountsAndCutsInUTF16Units) {
         platform::substringWithUTF16Range(text, 1, std::numeric_limits<std::size_t>::max()));
 }
 
+TEST(StringUtils, ASentenceThatARightToLeftNameWouldTurnAroundGetsALeftToRightMark) {
+    const struct {
+        std::string sentence;
+        bool marked;
+    } cases[] = {
+        {"Caspian Aldermere is typing...", false},
+        {"يوسف العتيبي is typing...", true},
+        {"נועה: See you", true},
+        // Digits, spaces and punctuation have no direction of their own.
+        {"12 — נועה: See you", true},
+        {"Zoë: שלום", false},
+        {"… 10:30", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        EXPECT_EQ(platform::leftToRightSentence(c.sentence),
+                  (c.marked ? "\u200E" : "") + c.sentence);
+    }
+}
+
 TEST(StringUtils, NilAndEmptyAndUTF8Checks) {
     EXPECT_TRUE(platform::isNilOrEmpty(std::nullopt));
     EXPECT_TRUE(platform::isNilOrEmpty(std::string()));

@@ -352,7 +352,8 @@ void QVChatPresenter::typingStatusUpdated() {
             name += (index ? ", " : "") + names[index];
     }
     const char* format = names.size() > 1 ? "%@ are typing..." : "%@ is typing...";
-    screen->appendTypingNotice(platform::stringWithFormat(format, name));
+    screen->appendTypingNotice(
+        platform::leftToRightSentence(platform::stringWithFormat(format, name)));
     stopTypingTimer();
     timer_ = platform::Timer::scheduledTimer(
         state->typingEventInterval, false, [weak = weak_from_this()](platform::Timer&) {

@@ -251,6 +251,15 @@ TEST_F(ChatPresenterTest, TheLastMessageIsCachedByItsSenderAndChatKind) {
     }
 }
 
+// The notice is a sentence of the interface: a right-to-left name first must not turn it around.
+TEST_F(ChatPresenterTest, APartnersNameInArabicKeepsTheTypingNoticeLeftToRight) {
+    chat->displayName = "يوسف العتيبي";
+    auto module = open();
+    (*chat->members)[1]->isTyping = true;
+    module->presenter->typingStatusUpdated();
+    EXPECT_EQ(module->view->typing, "\u200Eيوسف العتيبي is typing...");
+}
+
 TEST_F(ChatPresenterTest, OnlyThePartnersTypingShowsAndItGoesAfterTheInterval) {
     auto module = open();
     // The server echoes the member's own typing back.

@@ -271,12 +271,16 @@ TEST(ContactsChatRow, ShowsPreviewAgeCountAndTintAsTheChatAndModeSay) {
         std::string subtitle;
         bool tinted;
         std::string count;
+        std::string sender = "Caspian";
     };
     const Case cases[] = {
         {"one-to-one", false, false, "See you", false, 0, "See you", false, ""},
         {"own message", false, false, "See you", true, 0, "You: See you", false, ""},
         {"group sender", true, false, "Agreed", false, 2, "Caspian: Agreed", true, "+2"},
         {"group own", true, false, "Agreed", true, 0, "You: Agreed", false, ""},
+        // A right-to-left name first would turn the whole row around.
+        {"group sender in Arabic", true, false, "Agreed", false, 0, "\u200Eيوسف: Agreed", false, "",
+         "يوسف"},
         {"group empty", true, false, "", false, 0, "Created at: Mar 04 2026", false, ""},
         {"one-to-one empty", false, false, std::nullopt, false, 0, "", false, ""},
         {"users mode", false, true, "See you", false, 3, "", false, ""},
@@ -295,7 +299,7 @@ TEST(ContactsChatRow, ShowsPreviewAgeCountAndTintAsTheChatAndModeSay) {
                                        std::chrono::hours(12));
         chat->lastSender = std::make_shared<QVChatMember>();
         chat->lastSender->uniqueID = c.ownLast ? "me" : "prof_caspian";
-        chat->lastSender->name = "Caspian";
+        chat->lastSender->name = c.sender;
         QVChatTableViewCellItem item;
         item.object = chat;
         item.isUserModeEnabled = c.usersMode;

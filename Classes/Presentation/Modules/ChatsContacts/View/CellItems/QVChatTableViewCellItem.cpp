@@ -38,7 +38,8 @@ std::string QVChatTableViewCellItem::subtitleText() const {
         const std::string sender =
             object->lastSender ? object->lastSender->name.value_or("") : std::string();
         if (object->isGroupChat && !sender.empty())
-            return platform::stringWithFormat("%@: %@", sender, description);
+            return platform::leftToRightSentence(
+                platform::stringWithFormat("%@: %@", sender, description));
         return description;
     }
     if (object->isGroupChat && object->displayTime) {
