@@ -288,12 +288,27 @@ void addBytes(uint16_t* __restrict sum, const unsigned char* __restrict a,
 // byte k of a run of four pixels is channel k % 4 of the pair that starts at pixel 2 * (k / 4).
 void averagePairs(unsigned char* __restrict out, const uint16_t* __restrict sum, size_t count) {
     size_t o = 0;
+#ifdef __SSE2__
+    // Two pixels of sums to a register: their low halves side by side are the first pixel of each
+    // pair, their high halves the second.
+    const auto load = [](const uint16_t* at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    const __m128i two = _mm_set1_epi16(2);
     for (; o + kLanes <= count; o += kLanes) {
         const uint16_t* pair = sum + 2 * o;
-        for (size_t k = 0; k < kLanes; ++k)
-            out[o + k] = static_cast<unsigned char>(
-                (pair[k + (k & ~size_t{3})] + pair[k + (k & ~size_t{3}) + 4] + 2) >> 2);
+        __m128i quarters[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m128i a = load(pair + 16 * half);
+            const __m128i b = load(pair + 16 * half + 8);
+            const __m128i total = _mm_add_epi16(
+                _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b)), two);
+            quarters[half] = _mm_srli_epi16(total, 2);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o),
+                         _mm_packus_epi16(quarters[0], quarters[1]));
     }
+#endif
     for (; o < count; ++o) {
         const size_t first = 2 * o - o % 4;
         out[o] = static_cast<unsigned char>((sum[first] + sum[first + 4] + 2) >> 2);
@@ -371,7 +386,18 @@ void unhalve(const unsigned char* half, int halfWidth, int halfHeight, unsigned 
         const uint32_t* oddPixels = evenPixels + halfWidth;
         auto* out = reinterpret_cast<uint32_t*>(data + y * stride);
         const int pairs = width / 2;
-        for (int x = 0; x < pairs; ++x) {
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= pairs; x += 4) {
+            const __m128i evens = _mm_loadu_si128(reinterpret_cast<const __m128i*>(evenPixels + x));
+            const __m128i odds = _mm_loadu_si128(reinterpret_cast<const __m128i*>(oddPixels + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x),
+                             _mm_unpacklo_epi32(evens, odds));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x + 4),
+                             _mm_unpackhi_epi32(evens, odds));
+        }
+#endif
+        for (; x < pairs; ++x) {
             out[2 * x] = evenPixels[x];
             out[2 * x + 1] = oddPixels[x];
         }
