@@ -221,6 +221,10 @@ void BM_RealFeedDragFrame(benchmark::State& state) {
     // Near 1 while the finger moves the list.
     state.counters["changed_share"] = double(changed) / double(state.iterations());
 }
-BENCHMARK(BM_RealFeedDragFrame)->Unit(benchmark::kMillisecond);
+// One drag up and back: a count of frames left to the library would drag a different stretch of
+// the feed, with more or fewer rows and pictures met for the first time, from run to run.
+BENCHMARK(BM_RealFeedDragFrame)
+    ->Iterations(2 * kRealFeedDragMovesEachWay)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -55,8 +55,8 @@ void BackdropDrawing::blurBehind(cairo_t* context, const Rect& rect, double devi
     cairo_surface_flush(target);
     const int stride = cairo_image_surface_get_stride(target);
     unsigned char* data = cairo_image_surface_get_data(target) + top * stride + left * 4;
-    BoxBlur::blurPixels(data, right - left, bottom - top, stride, 4,
-                        deviation * std::hypot(unit, zero), BoxBlur::Edge::Extend);
+    BoxBlur::blurPixelsAtHalfSize(data, right - left, bottom - top, stride,
+                                  deviation * std::hypot(unit, zero));
     cairo_surface_mark_dirty(target);
 }
 

@@ -269,7 +269,159 @@ private:
     BoxBlur::Edge edge_;
 };
 
+// The loops of the half-size blur, each over runs of kLanes bytes apart from its callers, as the
+// sums are, so that the compiler makes vector code of them.
+
+// sum = a + b, byte by byte.
+void addBytes(uint16_t* __restrict sum, const unsigned char* __restrict a,
+              const unsigned char* __restrict b, size_t count) {
+    size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        for (size_t k = i; k < i + kLanes; ++k)
+            sum[k] = static_cast<uint16_t>(a[k] + b[k]);
+    }
+    for (; i < count; ++i)
+        sum[i] = static_cast<uint16_t>(a[i] + b[i]);
+}
+
+// Each 4-byte pixel of `out` is the rounded quarter of the pair of pixels of `sum` it stands for:
+// byte k of a run of four pixels is channel k % 4 of the pair that starts at pixel 2 * (k / 4).
+void averagePairs(unsigned char* __restrict out, const uint16_t* __restrict sum, size_t count) {
+    size_t o = 0;
+#ifdef __SSE2__
+    // Two pixels of sums to a register: their low halves side by side are the first pixel of each
+    // pair, their high halves the second.
+    const auto load = [](const uint16_t* at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    const __m128i two = _mm_set1_epi16(2);
+    for (; o + kLanes <= count; o += kLanes) {
+        const uint16_t* pair = sum + 2 * o;
+        __m128i quarters[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m128i a = load(pair + 16 * half);
+            const __m128i b = load(pair + 16 * half + 8);
+            const __m128i total = _mm_add_epi16(
+                _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b)), two);
+            quarters[half] = _mm_srli_epi16(total, 2);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o),
+                         _mm_packus_epi16(quarters[0], quarters[1]));
+    }
+#endif
+    for (; o < count; ++o) {
+        const size_t first = 2 * o - o % 4;
+        out[o] = static_cast<unsigned char>((sum[first] + sum[first + 4] + 2) >> 2);
+    }
+}
+
+// row = 3 near + far, byte by byte.
+void blendRows(uint16_t* __restrict row, const unsigned char* __restrict near,
+               const unsigned char* __restrict far, size_t count) {
+    size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        for (size_t k = i; k < i + kLanes; ++k)
+            row[k] = static_cast<uint16_t>(3 * near[k] + far[k]);
+    }
+    for (; i < count; ++i)
+        row[i] = static_cast<uint16_t>(3 * near[i] + far[i]);
+}
+
+// The even pixels weighed 3:1 with their left neighbours and the odd ones with their right, from
+// blended rows that are 16 times the bytes they stand for.
+void weighSides(unsigned char* __restrict even, unsigned char* __restrict odd,
+                const uint16_t* __restrict row, const uint16_t* __restrict left,
+                const uint16_t* __restrict right, size_t count) {
+    size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        for (size_t k = i; k < i + kLanes; ++k) {
+            even[k] = static_cast<unsigned char>((3 * row[k] + left[k] + 8) >> 4);
+            odd[k] = static_cast<unsigned char>((3 * row[k] + right[k] + 8) >> 4);
+        }
+    }
+    for (; i < count; ++i) {
+        even[i] = static_cast<unsigned char>((3 * row[i] + left[i] + 8) >> 4);
+        odd[i] = static_cast<unsigned char>((3 * row[i] + right[i] + 8) >> 4);
+    }
+}
+
+// Each pixel of the half-size copy is the rounded average of the two by two it stands for; a last
+// odd row or column stands for itself twice.
+void halve(const unsigned char* data, int width, int height, ptrdiff_t stride, unsigned char* half,
+           int halfWidth, int halfHeight) {
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const size_t halfRow = static_cast<size_t>(halfWidth) * 4;
+    thread_local std::vector<uint16_t> sum;
+    sum.resize(halfRow * 2);
+    for (int y = 0; y < halfHeight; ++y) {
+        const unsigned char* top = data + 2 * y * stride;
+        const unsigned char* bottom = 2 * y + 1 < height ? top + stride : top;
+        addBytes(sum.data(), top, bottom, rowBytes);
+        if (width % 2) std::memcpy(&sum[rowBytes], &sum[rowBytes - 4], 4 * sizeof(uint16_t));
+        averagePairs(half + static_cast<ptrdiff_t>(y) * halfRow, sum.data(), halfRow);
+    }
+}
+
+// Draws the half-size copy back over the full size: each pixel weighs the four half-size pixels
+// around its centre 9:3:3:1 by nearness, the edge ones repeated past the edge. A row of the
+// half-size copy gives the row's even pixels and its odd ones, which are then laid side by side.
+void unhalve(const unsigned char* half, int halfWidth, int halfHeight, unsigned char* data,
+             int width, int height, ptrdiff_t stride) {
+    const size_t halfRow = static_cast<size_t>(halfWidth) * 4;
+    // The blended row, its edge pixels repeated on either side.
+    thread_local std::vector<uint16_t> blend;
+    thread_local std::vector<uint32_t> sides;
+    blend.resize(halfRow + 8);
+    sides.resize(static_cast<size_t>(halfWidth) * 2);
+    uint16_t* row = blend.data() + 4;
+    for (int y = 0; y < height; ++y) {
+        const int near = y / 2;
+        const int far = y % 2 ? std::min(near + 1, halfHeight - 1) : std::max(near - 1, 0);
+        blendRows(row, half + near * halfRow, half + far * halfRow, halfRow);
+        std::memcpy(blend.data(), row, 4 * sizeof(uint16_t));
+        std::memcpy(row + halfRow, row + halfRow - 4, 4 * sizeof(uint16_t));
+        auto* even = reinterpret_cast<unsigned char*>(sides.data());
+        weighSides(even, even + halfRow, row, blend.data(), row + 4, halfRow);
+        const uint32_t* evenPixels = sides.data();
+        const uint32_t* oddPixels = evenPixels + halfWidth;
+        auto* out = reinterpret_cast<uint32_t*>(data + y * stride);
+        const int pairs = width / 2;
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= pairs; x += 4) {
+            const __m128i evens = _mm_loadu_si128(reinterpret_cast<const __m128i*>(evenPixels + x));
+            const __m128i odds = _mm_loadu_si128(reinterpret_cast<const __m128i*>(oddPixels + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x),
+                             _mm_unpacklo_epi32(evens, odds));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x + 4),
+                             _mm_unpackhi_epi32(evens, odds));
+        }
+#endif
+        for (; x < pairs; ++x) {
+            out[2 * x] = evenPixels[x];
+            out[2 * x + 1] = oddPixels[x];
+        }
+        if (width % 2) out[width - 1] = evenPixels[pairs];
+    }
+}
+
 } // namespace
+
+void BoxBlur::blurPixelsAtHalfSize(unsigned char* data, int width, int height, ptrdiff_t stride,
+                                   double sigma) {
+    if (sigma < kHalfSizeDeviation || width < 2 * sigma || height < 2 * sigma) {
+        blurPixels(data, width, height, stride, 4, sigma, Edge::Extend);
+        return;
+    }
+    const int halfWidth = (width + 1) / 2;
+    const int halfHeight = (height + 1) / 2;
+    thread_local std::vector<unsigned char> half;
+    half.resize(static_cast<size_t>(halfWidth) * halfHeight * 4);
+    halve(data, width, height, stride, half.data(), halfWidth, halfHeight);
+    blurPixels(half.data(), halfWidth, halfHeight, static_cast<ptrdiff_t>(halfWidth) * 4, 4,
+               sigma / 2, Edge::Extend);
+    unhalve(half.data(), halfWidth, halfHeight, data, width, height, stride);
+}
 
 void BoxBlur::blurPixels(unsigned char* data, int width, int height, ptrdiff_t stride, int channels,
                          double sigma, Edge edge) {

@@ -148,21 +148,19 @@ std::optional<Landing> landing(cairo_t* context, const Rect& rect) {
                    int(std::ceil(placement.offsetY + height))};
 }
 
-// The picture as it lands: its own surface when that is it already, else a copy scaled once and
-// kept with it.
+std::shared_ptr<cairo_surface_t> borrowed(cairo_surface_t* kept) {
+    return std::shared_ptr<cairo_surface_t>(cairo_surface_reference(kept), cairo_surface_destroy);
+}
+
+// The picture as it lands, when no copy is kept for the placement: its own surface when that is
+// it already, else a copy scaled once and kept with it.
 std::shared_ptr<cairo_surface_t> surfaceLanded(cairo_surface_t* surface, const Image& image,
                                                const Landing& landed) {
-    const auto borrowed = [](cairo_surface_t* kept) {
-        return std::shared_ptr<cairo_surface_t>(cairo_surface_reference(kept),
-                                                cairo_surface_destroy);
-    };
     const ImageSurfaceCache::Placement& placement = landed.placement;
     if (image.orientation() == ImageOrientation::Up &&
         placement == ImageSurfaceCache::Placement{double(image.pixelWidth()),
                                                   double(image.pixelHeight()), 0, 0})
         return borrowed(surface);
-    ImageSurfaceCache& cache = ImageSurfaceCache::shared();
-    if (cairo_surface_t* kept = cache.scaledSurface(image, placement)) return borrowed(kept);
     std::shared_ptr<cairo_surface_t> scaled(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, landed.width, landed.height),
         cairo_surface_destroy);
@@ -173,7 +171,7 @@ std::shared_ptr<cairo_surface_t> surfaceLanded(cairo_surface_t* surface, const I
                    std::nullopt);
     cairo_destroy(context);
     cairo_surface_flush(scaled.get());
-    cache.keepScaledSurface(image, placement, scaled);
+    ImageSurfaceCache::shared().keepScaledSurface(image, placement, scaled);
     return scaled;
 }
 
@@ -184,8 +182,16 @@ void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, 
     // An empty picture (as bars are given to show nothing) draws nothing.
     if (rect.isEmpty() || alpha <= 0 || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
     if (!reachesClip(context, rect)) return;
-    cairo_surface_t* surface = ImageSurfaceCache::shared().surfaceForImage(image);
-    if (!surface) {
+    const auto landed = landing(context, rect);
+    // A copy as large as a good part of the cache would push out the pictures around it.
+    const bool fits = landed && size_t(landed->width) * size_t(landed->height) * 4 <=
+                                    ImageSurfaceCache::kMaxBytes / 2;
+    // A copy kept for the placement is drawn without the picture's own surface, which goes once
+    // a copy is made.
+    cairo_surface_t* kept =
+        fits ? ImageSurfaceCache::shared().scaledSurface(image, landed->placement) : nullptr;
+    cairo_surface_t* surface = kept ? nullptr : ImageSurfaceCache::shared().surfaceForImage(image);
+    if (!kept && !surface) {
         if (auto drawn = NamedImageArtwork::drawnImage(image)) {
             draw(context, drawn->withOrientation(image.orientation()), rect, alpha, tint);
             return;
@@ -197,11 +203,9 @@ void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, 
         cairo_fill(context);
         return;
     }
-    const auto landed = landing(context, rect);
-    // A copy as large as a good part of the cache would push out the pictures around it.
-    const bool fits = landed && size_t(landed->width) * size_t(landed->height) * 4 <=
-                                    ImageSurfaceCache::kMaxBytes / 2;
-    const auto copy = fits ? surfaceLanded(surface, image, *landed) : nullptr;
+    const auto copy = kept   ? borrowed(kept)
+                      : fits ? surfaceLanded(surface, image, *landed)
+                             : nullptr;
     if (!copy) {
         paintStretched(context, surface, image, rect, alpha, tint);
         return;

@@ -41,7 +41,16 @@ cairo_surface_t* ImageSurfaceCache::surfaceForImage(const Image& image) {
     const auto entry = find(image);
     if (entry != entries_.end()) {
         touch(entry);
-        return entries_.front().surface.get();
+        Entry& kept = entries_.front();
+        if (!kept.surface) {
+            kept.surface = makeSurface(image);
+            if (!kept.surface) return nullptr;
+            kept.surfaceBytes = image.pixels().size();
+            kept.bytes += kept.surfaceBytes;
+            bytes_ += kept.surfaceBytes;
+            trim();
+        }
+        return kept.surface.get();
     }
     auto surface = makeSurface(image);
     if (!surface) return nullptr;
@@ -56,6 +65,7 @@ cairo_surface_t* ImageSurfaceCache::scaledSurface(const Image& image, const Plac
     for (auto it = scaled.begin(); it != scaled.end(); ++it) {
         if (it->placement != placement || it->orientation != image.orientation()) continue;
         scaled.splice(scaled.begin(), scaled, it);
+        touch(entry);
         return scaled.front().surface.get();
     }
     return nullptr;
@@ -75,8 +85,12 @@ void ImageSurfaceCache::keepScaledSurface(const Image& image, const Placement& p
     scaled.push_front({placement, image.orientation(), std::move(surface), bytes});
     while (scaled.size() > kMaxScaledCopies)
         scaled.pop_back();
+    // The copy is what the screen shows; the picture's own surface is only needed to scale it
+    // again, and its pixels give that surface again should that be.
+    entry->surface.reset();
+    entry->surfaceBytes = 0;
     bytes_ -= entry->bytes;
-    entry->bytes = entry->surfaceBytes;
+    entry->bytes = 0;
     for (const Scaled& copy : scaled)
         entry->bytes += copy.bytes;
     bytes_ += entry->bytes;

@@ -17,7 +17,8 @@ namespace platform {
 // the entry follows without keeping them: a picture nobody holds any more takes its surface with
 // it, and a new picture can never take an old one's place. A picture also keeps its latest copies
 // scaled to the pixel sizes it is drawn at, so a frame that only moves it copies pixels rather than
-// rescaling them. The least recently drawn pictures go first, with their copies, past kMaxBytes, a
+// rescaling them; once it has a copy, its own surface goes, converted again only for a size it has
+// no copy for. The least recently drawn pictures go first, with their copies, past kMaxBytes, a
 // few screens of pictures: the decoded pictures themselves are kept elsewhere. Pictures drawn in
 // the current or the last screen drawn stay even past kMaxBytes, so a screen whose pictures and
 // copies take more never converts them all again on each frame. Main thread only.
@@ -41,13 +42,14 @@ public:
     static ImageSurfaceCache& shared();
 
     // The surface of a picture with pixels (stored orientation); empty without pixels. Valid until
-    // the next call.
+    // the next call, which may be one that keeps a scaled copy and lets it go.
     cairo_surface_t* surfaceForImage(const Image& image);
     // Keeps a surface already drawn for a picture with pixels (those pixels, premultiplied), so
     // its first use converts nothing.
     void keepSurfaceForImage(const Image& image, std::shared_ptr<cairo_surface_t> surface);
     // The copy of a picture drawn upright (in its orientation) at a placement, kept by
-    // keepScaledSurface; empty when none is. Valid until the next call.
+    // keepScaledSurface; empty when none is. Counts as the picture drawn. Valid until the next
+    // call.
     cairo_surface_t* scaledSurface(const Image& image, const Placement& placement);
     // Keeps such a copy with its picture, which must have been drawn (surfaceForImage) lately;
     // nothing is kept for a picture no longer kept.

@@ -82,3 +82,76 @@ TEST(BoxBlur, EveryByteIsTheDefinedAverage) {
         }
     }
 }
+
+// A wide blur taken at half the size stays within a few levels of the full one inside, and not
+// far off at the edges, where the full blur weighs the single edge row over and over; it leaves
+// flat colour exactly as it was and the bytes past a row's end alone. A narrow one, or one over
+// pixels narrower than two deviations, is the full blur itself.
+TEST(BoxBlur, AWideBlurAtHalfSizeStaysCloseToTheFullOne) {
+    struct Case {
+        int width, height;
+        double sigma;
+    };
+    const Case cases[] = {
+        {375, 64, 10}, {161, 97, 20}, {750, 98, 20}, {33, 91, 14}, {41, 40, 20},
+        {7, 5, 12},    {3, 90, 10},   {64, 33, 9.9}, {1, 40, 20},  {40, 1, 20},
+    };
+    std::mt19937 random(11);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " sigma " << c.sigma);
+        const int stride = c.width * 4 + 12;
+        // Bands of noise, sharp stripes and flat colour, as a feed under a bar shows.
+        std::vector<unsigned char> pixels(size_t(stride) * c.height, 0x5a);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width * 4; ++x) {
+                unsigned char& byte = pixels[size_t(y) * stride + x];
+                if (y < c.height / 3)
+                    byte = static_cast<unsigned char>(random() % 256);
+                else if (y < 2 * c.height / 3)
+                    byte = (x / 4) % 9 < 3 ? 255 : 0;
+                else
+                    byte = static_cast<unsigned char>(40 + x % 4 * 50);
+            }
+        }
+        auto full = pixels;
+        BoxBlur::blurPixels(full.data(), c.width, c.height, stride, 4, c.sigma,
+                            BoxBlur::Edge::Extend);
+        auto half = pixels;
+        BoxBlur::blurPixelsAtHalfSize(half.data(), c.width, c.height, stride, c.sigma);
+        if (c.sigma < BoxBlur::kHalfSizeDeviation || c.width < 2 * c.sigma ||
+            c.height < 2 * c.sigma) {
+            EXPECT_EQ(half, full);
+            continue;
+        }
+        // Inside: a deviation or more from every edge.
+        const int margin = int(std::ceil(c.sigma));
+        int worstInside = 0;
+        int worst = 0;
+        long total = 0;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < stride; ++x) {
+                const size_t i = size_t(y) * stride + x;
+                if (x >= c.width * 4) {
+                    ASSERT_EQ(half[i], pixels[i]) << "past the row's end at " << x << "," << y;
+                    continue;
+                }
+                const int difference = std::abs(int(half[i]) - int(full[i]));
+                worst = std::max(worst, difference);
+                total += difference;
+                if (y >= margin && y < c.height - margin && x / 4 >= margin &&
+                    x / 4 < c.width - margin)
+                    worstInside = std::max(worstInside, difference);
+            }
+        }
+        EXPECT_LE(worstInside, 3);
+        EXPECT_LE(worst, 12);
+        EXPECT_LE(double(total) / (c.width * 4.0 * c.height), 1.5);
+
+        std::vector<unsigned char> flat(size_t(stride) * c.height);
+        for (size_t i = 0; i < flat.size(); ++i)
+            flat[i] = static_cast<unsigned char>(30 + i % 4 * 60);
+        const auto before = flat;
+        BoxBlur::blurPixelsAtHalfSize(flat.data(), c.width, c.height, stride, c.sigma);
+        EXPECT_EQ(flat, before);
+    }
+}

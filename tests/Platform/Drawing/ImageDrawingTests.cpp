@@ -164,8 +164,9 @@ TEST_F(ImageDrawingTest, AMovedPictureReusesItsScaledCopy) {
     drawn(picture, {3, 4, 10, 7.5}, 2);
     copy = cache.scaledSurface(picture, {20, 15, 0, 0});
     ASSERT_NE(copy, nullptr);
+    // The picture's own surface went with the copy made: the copy is all it keeps.
     const size_t bytes = cache.bytes();
-    EXPECT_EQ(bytes, 40u * 30 * 4 + 20u * 15 * 4);
+    EXPECT_EQ(bytes, 20u * 15 * 4);
     for (double y : {4.0, 9.5, 31.0}) {
         const Rect moved{7, y, 10, 7.5};
         EXPECT_TRUE(samePixels(drawn(picture, moved, 2), stretchedByCairo(picture, moved, 2)));
@@ -192,6 +193,10 @@ TEST_F(ImageDrawingTest, AMovedPictureReusesItsScaledCopy) {
     const Image held = picture;
     drawn(held, {0, 0, 10, 7.5}, 2);
     EXPECT_EQ(cache.scaledSurface(held, {20, 15, 0, 0}), copy);
+
+    // Drawn at its own size again, it converts its own pixels anew.
+    const Rect own{3, 4, 20, 15};
+    EXPECT_TRUE(samePixels(drawn(picture, own, 2), stretchedByCairo(picture, own, 2)));
 }
 
 TEST_F(ImageDrawingTest, APictureShownAtSeveralSizesKeepsEachAndDrawsEachRight) {
