@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -150,6 +151,10 @@ private:
 
 void FontSet::DescriptionDeleter::operator()(PangoFontDescription* description) const {
     pango_font_description_free(description);
+}
+
+void FontSet::loadInBackground() {
+    std::thread(pinnedConfiguration).detach();
 }
 
 PangoContext* FontSet::context() {
