@@ -17,6 +17,7 @@
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/HTML/LitehtmlPage.h"
 #include "Platform/PDF/PopplerPDFDocument.h"
+#include "Platform/UI/FontSet.h"
 #include "Platform/UI/WebView.h"
 
 #include <csignal>
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     keepLargeBlocksMapped();
+    platform::FontSet::loadInBackground();
     stopOnTerminationSignals();
     std::unique_ptr<WebFrontEnd> web;
     std::shared_ptr<ConsoleFrontEnd> console;

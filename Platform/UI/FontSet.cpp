@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -104,8 +105,11 @@ FcConfig* pinnedConfiguration() {
         std::string text = kConfiguration;
         text.replace(text.find("%NOTO%"), 6, notoFaces());
         const auto* xml = reinterpret_cast<const FcChar8*>(text.c_str());
+        // Current, the pinned set is what Pango's own start of fontconfig finds, where it would
+        // otherwise read the machine's configuration and font folders while the first text
+        // waits for it.
         if (!created || !FcConfigParseAndLoadFromMemory(created, xml, FcTrue) ||
-            !FcConfigBuildFonts(created)) {
+            !FcConfigBuildFonts(created) || !FcConfigSetCurrent(created)) {
             std::fprintf(stderr, "Text: the pinned font set could not be built\n");
         }
         return created;
@@ -116,9 +120,9 @@ FcConfig* pinnedConfiguration() {
 class ThreadContext {
 public:
     ThreadContext() {
+        FcConfig* configuration = pinnedConfiguration();
         fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-        if (FcConfig* configuration = pinnedConfiguration())
-            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), configuration);
+        if (configuration) pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), configuration);
         context_ = pango_font_map_create_context(fontMap_);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -147,6 +151,10 @@ private:
 
 void FontSet::DescriptionDeleter::operator()(PangoFontDescription* description) const {
     pango_font_description_free(description);
+}
+
+void FontSet::loadInBackground() {
+    std::thread(pinnedConfiguration).detach();
 }
 
 PangoContext* FontSet::context() {

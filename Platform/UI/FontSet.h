@@ -20,6 +20,9 @@ public:
     };
     using Description = std::unique_ptr<PangoFontDescription, DescriptionDeleter>;
 
+    // Reads the pinned faces on a thread of its own, so that a program's first text, laid out
+    // while it sets up the rest, finds them read.
+    static void loadInBackground();
     // The calling thread's Pango context over the pinned faces: unhinted, unrounded glyph
     // positions and a fixed language, so sizes do not depend on the screen's scale or the
     // locale. Pango objects are not shared between threads, so each thread has its own.

@@ -30,8 +30,9 @@ AttributedString Label::measuredText() const {
 }
 
 TextLayout Label::layoutIn(const Rect& bounds, int64_t numberOfLines) const {
-    return TextMeasurer::layout(measuredText(), font_, bounds.size, numberOfLines, lineBreakMode_,
-                                textAlignment_);
+    layout_ = TextMeasurer::layout(measuredText(), font_, bounds.size, numberOfLines,
+                                   lineBreakMode_, textAlignment_);
+    return layout_;
 }
 
 Rect Label::textRectForBounds(const Rect& bounds, int64_t numberOfLines) const {

@@ -72,6 +72,8 @@ private:
     LineBreakMode lineBreakMode_ = LineBreakMode::TruncateTail;
     bool enabled_ = true;
     bool highlighted_ = false;
+    // The last layout asked for, held so that it is found again while the text has not changed.
+    mutable TextLayout layout_;
 };
 
 } // namespace platform

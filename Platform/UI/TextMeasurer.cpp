@@ -10,11 +10,13 @@ namespace platform {
 namespace {
 
 // Whether lines of this text stand at the left edge whatever the width: left-to-right lines
-// placed at their start.
+// placed at their start, neither centred nor stretched.
 bool placedAtTheLeft(const PangoText& made, const AttributedString& text, TextAlignment alignment) {
     if (!text.runs().empty() && text.runs().front().attributes.alignment)
         alignment = *text.runs().front().attributes.alignment;
-    if (alignment == TextAlignment::Center || alignment == TextAlignment::Right) return false;
+    if (alignment == TextAlignment::Center || alignment == TextAlignment::Right ||
+        alignment == TextAlignment::Justified)
+        return false;
     return std::none_of(made.lines().begin(), made.lines().end(),
                         [](const TextLine& line) { return line.rightToLeft; });
 }
@@ -44,11 +46,17 @@ TextLayout TextMeasurer::layout(const AttributedString& text, const Font& font, 
         return (size.width == 0 || made.size().width <= size.width) &&
                (size.height == 0 || made.size().height <= size.height);
     };
+    // Lines broken for a width, none wider than this one, break the same here: a label sized to
+    // fit and then drawn in its frame takes one layout.
     if (size.width > 0) {
-        auto unlimited = kept({0, 0});
-        if (unlimited && !unlimited->truncated() && fits(*unlimited) &&
-            placedAtTheLeft(*unlimited, text, alignment))
-            return TextLayout(std::move(unlimited));
+        const auto breaksAlike = [&](Size made, const PangoText& laidOut) {
+            return made.height == 0 && (made.width == 0 || made.width >= size.width) &&
+                   !laidOut.truncated() && fits(laidOut) &&
+                   placedAtTheLeft(laidOut, text, alignment);
+        };
+        if (auto wider = cache.findOfAnySize({text, font, size, numberOfLines, mode, alignment},
+                                             breaksAlike))
+            return TextLayout(std::move(wider));
     }
     if (size.height > 0) {
         auto tall = kept({size.width, 0});

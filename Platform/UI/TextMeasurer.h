@@ -16,8 +16,8 @@ namespace platform {
 // paragraph's first strong character, fallback to the faces that have a character, line breaks
 // by Unicode's rules with words longer than the width broken between graphemes. A truncated last
 // line holds what fits of its paragraph and an ellipsis at the end, start or middle as the mode
-// asks. Layouts are kept per thread, least recently used first out, so text that has not
-// changed is not laid out again. Thread-safe.
+// asks. Layouts are kept per thread, the recently used ones and those still held, so text
+// that has not changed is not laid out again. Thread-safe.
 class TextMeasurer {
 public:
     // `size`: the width to wrap at and the height to fit; zero, negative or infinite components

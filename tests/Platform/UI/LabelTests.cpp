@@ -5,6 +5,8 @@
 
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 using platform::AttributedString;
 using platform::Font;
@@ -66,6 +68,28 @@ TEST(Label, SizeToFitTakesTheWholeLineWhateverWidthItHadBefore) {
     lines->sizeToFit();
     EXPECT_LE(lines->bounds().width(), 100);
     EXPECT_DOUBLE_EQ(lines->bounds().height(), 5 * Font::systemFontOfSize(17).lineHeight());
+}
+
+// Among more labels than the cache keeps layouts for, each is measured and drawn again with the
+// layout it was given, as long as its text and width stay.
+TEST(Label, KeepsItsLayoutWhileItsTextAndWidthStay) {
+    std::vector<std::shared_ptr<Label>> labels;
+    std::vector<const void*> drawn;
+    for (int i = 0; i < 1500; ++i) {
+        auto label = makeLabel(0);
+        label->setText(std::string(kText) + " " + std::to_string(i));
+        label->setFrame({0, 0, 200, 0});
+        label->sizeToFit();
+        drawn.push_back(label->textLayout().pangoLayout());
+        labels.push_back(label);
+    }
+    int madeAgain = 0;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->setFrame({0, 0, 200, 0});
+        labels[i]->sizeToFit();
+        if (labels[i]->textLayout().pangoLayout() != drawn[i]) ++madeAgain;
+    }
+    EXPECT_EQ(madeAgain, 0);
 }
 
 TEST(Label, TextRectStartsAtTheBoundsOriginAndFitsTheHeight) {

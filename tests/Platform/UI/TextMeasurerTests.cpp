@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <future>
+#include <string>
 #include <vector>
 
 using platform::AttributedString;
@@ -213,4 +214,29 @@ TEST(TextMeasurer, KeepsTheLayoutsOfTextThatHasNotChanged) {
                                              {80, tall.size.height}, 0, LineBreakMode::WordWrap);
     EXPECT_EQ(framed.pangoLayout(), tall.pangoLayout());
     EXPECT_EQ(framed.lines.size(), tall.lines.size());
+    // Sized to fit a width and then laid out in the narrower frame it got, it keeps that layout.
+    const auto fitted = wrap("A message that wraps", font, 100);
+    ASSERT_LT(fitted.size.width, 100);
+    EXPECT_EQ(TextMeasurer::layout(AttributedString("A message that wraps"), font, fitted.size, 0,
+                                   LineBreakMode::WordWrap)
+                  .pangoLayout(),
+              fitted.pangoLayout());
+}
+
+// Layouts someone still holds stay found however many others were laid out since, so a screen of
+// more texts than the cache keeps does not shape them all again; released ones are not kept.
+TEST(TextMeasurer, FindsLayoutsStillHeldPastTheRecentOnes) {
+    const Font font = Font::systemFontOfSize(15);
+    const auto textNumbered = [](int i) { return "Row " + std::to_string(i) + " of the list"; };
+    std::vector<TextLayout> held;
+    for (int i = 0; i < 2000; ++i) {
+        auto layout = wrap(textNumbered(i).c_str(), font, 120);
+        if (i % 2 == 0) held.push_back(std::move(layout));
+    }
+    int madeAgain = 0;
+    for (int i = 0; i < 2000; i += 2) {
+        if (wrap(textNumbered(i).c_str(), font, 120).pangoLayout() != held[i / 2].pangoLayout())
+            ++madeAgain;
+    }
+    EXPECT_EQ(madeAgain, 0);
 }
