@@ -6,6 +6,7 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Layer.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <memory>
 #include <optional>
@@ -350,8 +352,8 @@ void BM_WebDragRealFeed(benchmark::State& state) {
     // The first drags fill the browser's and the client's caches: they are not measured.
     dragTheFeed(page, -1);
     dragTheFeed(page, 1);
-    double drags = 0, firstFrame = 0, dragFPS = 0, moveRate = 0, glideFPS = 0, cpu = 0;
-    double versionsMade = 0, bytes = 0, paintsCounted = 0;
+    double drags = 0, firstFrame = 0, frames = 0, longestGap = 0, moveRate = 0, glideFPS = 0;
+    double cpu = 0, versionsMade = 0, movingSeconds = 0, bytes = 0, paintsCounted = 0;
     for (auto _ : state) {
         for (const double direction : {-1.0, 1.0}) {
             const auto drag = dragTheFeed(page, direction);
@@ -364,21 +366,32 @@ void BM_WebDragRealFeed(benchmark::State& state) {
                 return;
             }
             const auto& paints = drag->paints;
-            const double from = drag->moves.front();
-            const auto first = std::upper_bound(paints.begin(), paints.end(), from);
+            const auto& versions = drag->versions;
+            // The list takes the finger once it has moved past the pan's hysteresis, as on the
+            // phone: the first moved frame is awaited from that move.
+            const auto following = std::min(
+                drag->moves.size() - 1,
+                size_t(std::ceil(platform::PanGestureRecognizer::kHysteresis / kDragStep)) - 1);
+            firstFrame += firstPaintAfter(drag->movedPaints, drag->moves[following]);
+            // The rate is taken over the frames' own span, from the first moved frame to the
+            // release: the frames' delay behind the finger does not count as frames missed.
+            const auto first =
+                std::lower_bound(paints.begin(), paints.end(), drag->movedPaints.front());
             const auto last = std::upper_bound(paints.begin(), paints.end(), drag->released);
-            const double moving = std::max(1.0, drag->released - from);
-            drags += 1;
-            firstFrame += firstPaintAfter(drag->movedPaints, from);
-            dragFPS += 1000.0 * double(last - first) / moving;
-            moveRate += 1000.0 * double(drag->moves.size()) / moving;
-            // The client's versions while the finger moved, painted or passed over.
-            if (last > first && drag->versions.size() == paints.size()) {
-                const auto index = size_t(first - paints.begin());
-                const double before =
-                    index > 0 ? drag->versions[index - 1] : drag->versions[index] - 1;
-                versionsMade += drag->versions[size_t(last - paints.begin()) - 1] - before;
+            if (last - first < 2 || versions.size() != paints.size()) {
+                state.SkipWithError("the page painted too little while the finger moved");
+                return;
             }
+            const double moving = *(last - 1) - *first;
+            drags += 1;
+            movingSeconds += moving / 1000;
+            frames += double(last - first - 1);
+            versionsMade += versions[size_t(last - paints.begin()) - 1] -
+                            versions[size_t(first - paints.begin())];
+            for (auto paint = first + 1; paint < last; ++paint)
+                longestGap = std::max(longestGap, *paint - *(paint - 1));
+            moveRate += 1000.0 * double(drag->moves.size()) /
+                        std::max(1.0, drag->released - drag->moves.front());
             cpu += drag->cpuSeconds;
             if (paints.end() - last > 1)
                 glideFPS +=
@@ -387,9 +400,14 @@ void BM_WebDragRealFeed(benchmark::State& state) {
             paintsCounted += double(paints.size());
         }
     }
-    state.counters["drag_fps"] = dragFPS / drags;
+    state.counters["drag_fps"] = frames / movingSeconds;
+    state.counters["longest_gap_ms"] = longestGap;
     state.counters["first_frame_ms"] = firstFrame / drags;
+    // The CPU of the whole process while the finger moved, for each version of the screen made.
     state.counters["cpu_ms_per_frame"] = versionsMade > 0 ? 1000 * cpu / versionsMade : 0;
+    // The client's versions of the screen a second while the finger moved, painted or passed
+    // over: above the paints' rate, the page is the one behind.
+    state.counters["client_fps"] = versionsMade / movingSeconds;
     state.counters["moves_per_s"] = moveRate / drags;
     state.counters["glide_fps"] = glideFPS / drags;
     state.counters["kb_per_frame"] = paintsCounted > 0 ? bytes / paintsCounted / 1024 : 0;
