@@ -1,39 +1,22 @@
 #include "App/Web/ScreenFeed.h"
-#include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
-#include "Classes/BusinessLogic/Services/Keychain/QVKeychainService.h"
-#include "Classes/BusinessLogic/Services/SessionStorage/QVSessionStorageImplementation.h"
-#include "Classes/Core/Requests/Reachability/QVReachability.h"
-#include "Classes/QVApplicationContainer.h"
-#include "Platform/Container/Container.h"
-#include "Platform/Device/Application.h"
 #include "Platform/Device/Screen.h"
 #include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/Clock.h"
-#include "Platform/Foundation/JSON.h"
 #include "Platform/Foundation/ManualClock.h"
 #include "Platform/Foundation/RunLoop.h"
-#include "Platform/Navigation/StoryboardRegistry.h"
-#include "Platform/SDK/CrashReporter.h"
-#include "Platform/Storage/Keychain.h"
-#include "Platform/Storage/ManagedObjectStore.h"
-#include "Platform/Storage/ObjectCache.h"
 #include "Platform/UI/TouchSynthesizer.h"
-#include "bench/TemporaryHome.h"
+#include "bench/RealClient.h"
 #include "bench/ThreadWakeUps.h"
-#include "tests/EndToEnd/DeviceMember.h"
 #include "tests/EndToEnd/LoopbackWorld.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 // The home feed of the sample server as a member leaves it: the client as `quovana --web` runs it
 // (the sample server, the browser front end and the application in this process, on loopback),
@@ -53,97 +36,16 @@ constexpr auto kRealFeedSettle = std::chrono::milliseconds(200);
 constexpr double kRealFeedDragStep = 8;
 constexpr int kRealFeedDragMovesEachWay = 60;
 
-double realFeedCPUSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) {
-        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// The world, the member signed in on the home feed; torn down as a fresh install would be, so
-// the next benchmark starts signed out.
-class RealFeed {
-public:
-    RealFeed() {
-        // As a fresh install: a benchmark run before may have left a member signed in.
-        if (auto error = platform::Keychain::defaultKeychain()->removeAll()) {
-            problem_ = "the keychain could not be emptied: " + error->localizedDescription();
-            return;
-        }
-        platform::ObjectCache::shared()->removeAllObjects();
-        platform::Application::shared()->reset();
-        world_ = endtoend::LoopbackWorld::start(qvbench::temporaryHome() / "real-feed", &problem_);
-        if (!world_) return;
-        const auto credentials = world_->sampleMember();
-        const auto titles = world_->firstPageNewsTitles(credentials);
-        if (titles.empty()) {
-            problem_ = "the server's feed has no news";
-            return;
-        }
-        endtoend::DeviceMember member;
-        problem_ = member.signIn(credentials.email, credentials.password);
-        if (problem_.empty()) problem_ = member.closeThePushPrompt();
-        if (problem_.empty()) problem_ = member.waitToSeeAnyOf(titles);
-        platform::RunLoop::main().runUntil(
-            [] { return !platform::RunLoop::main().hasQueuedBlocks(); }, 30);
-    }
-    ~RealFeed() {
-        if (auto container = QVApplicationContainer::container()) {
-            auto services = container->assembly<QVServicesAssembly>();
-            if (services->keychainService()->removeObjectForKey(
-                    QVSessionStorageImplementation::kSessionKey))
-                std::cerr << "the session stays in the keychain\n";
-        }
-        platform::RunLoop::main().runPending();
-        platform::Application::shared()->reset();
-        world_.reset();
-        QVApplicationContainer::reset();
-        platform::StoryboardRegistry::shared().removeAll();
-        platform::CrashReporter::shared()->reset();
-        platform::ManagedObjectStore::cleanUp();
-        QVReachability::stopMonitoring();
-    }
-    RealFeed(const RealFeed&) = delete;
-    RealFeed& operator=(const RealFeed&) = delete;
-
-    // Empty once the feed shows.
-    const std::string& problem() const { return problem_; }
-
-private:
-    std::unique_ptr<endtoend::LoopbackWorld> world_;
-    std::string problem_;
-};
-
-// Pictures still on their way change the screen when they land: the feed is taken once a second
-// has passed without a frame, as the still-screen test takes it, so that each run finds the same
-// screen.
-void waitUntilThePicturesHaveLanded() {
-    auto drawn = platform::ScreenRenderer::screensDrawn();
-    auto lastFrame = std::chrono::steady_clock::now();
-    platform::RunLoop::main().runUntil(
-        [&] {
-            const auto now = std::chrono::steady_clock::now();
-            if (platform::ScreenRenderer::screensDrawn() != drawn) {
-                drawn = platform::ScreenRenderer::screensDrawn();
-                lastFrame = now;
-            }
-            return now - lastFrame > std::chrono::seconds(1);
-        },
-        30);
-}
-
 // The loop runs as the application runs it, until stopped: a watcher thread settles, counts every
 // thread's wake-ups (its own left out) over the still second, and only then stops the loop.
 void BM_RealFeedLeftStill(benchmark::State& state) {
-    RealFeed feed;
+    qvbench::RealClient feed(qvbench::RealClient::Start::OnTheFeed);
     if (!feed.problem().empty()) {
         state.SkipWithError(feed.problem().c_str());
         return;
     }
     auto& loop = platform::RunLoop::main();
-    waitUntilThePicturesHaveLanded();
+    qvbench::RealClient::waitUntilThePicturesHaveLanded();
     double cpu = 0;
     uint64_t timers = 0;
     uint64_t screens = 0;
@@ -154,12 +56,12 @@ void BM_RealFeedLeftStill(benchmark::State& state) {
         std::thread watcher([&] {
             const int self = int(gettid());
             std::this_thread::sleep_for(kRealFeedSettle);
-            const double cpuBefore = realFeedCPUSeconds();
+            const double cpuBefore = qvbench::RealClient::cpuSeconds();
             const auto before = ThreadWakeUps::now();
             std::this_thread::sleep_for(kRealFeedStill);
             wakeUps += ThreadWakeUps::now().since(before, self,
                                                   endtoend::LoopbackWorld::kServerThreadName);
-            cpu += realFeedCPUSeconds() - cpuBefore;
+            cpu += qvbench::RealClient::cpuSeconds() - cpuBefore;
             loop.stop();
         });
         loop.run();
@@ -177,12 +79,12 @@ void BM_RealFeedLeftStill(benchmark::State& state) {
 BENCHMARK(BM_RealFeedLeftStill)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RealFeedDragFrame(benchmark::State& state) {
-    RealFeed feed;
+    qvbench::RealClient feed(qvbench::RealClient::Start::OnTheFeed);
     if (!feed.problem().empty()) {
         state.SkipWithError(feed.problem().c_str());
         return;
     }
-    waitUntilThePicturesHaveLanded();
+    qvbench::RealClient::waitUntilThePicturesHaveLanded();
     const auto screen = platform::Screen::mainScreen()->bounds();
     ScreenFeed frames(FrameMessage::Screen{screen.width(), screen.height()});
     // The front end's own frames wait for a clock that does not move: the frames drawn are the

@@ -1,14 +1,12 @@
-#include "App/Web/FrameDelta.h"
-#include "App/Web/FrameMessage.h"
 #include "App/Web/WebFrontEnd.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
-#include "Platform/Drawing/ScreenRenderer.h"
 #include "Platform/Foundation/RunLoop.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/KeyboardDriver.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/Layer.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
@@ -17,12 +15,15 @@
 #include "Platform/UI/TouchSynthesizer.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
+#include "bench/RealClient.h"
 #include "tests/Browser/HeadlessBrowser.h"
+#include "tests/EndToEnd/ScreenTargets.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <memory>
 #include <optional>
@@ -30,15 +31,13 @@
 #include <thread>
 #include <vector>
 
-// The browser front end as a person feels it, in headless Chromium over the DevTools protocol:
-// a feed-like list of cards with shadows, dragged by the mouse (how soon the first moved picture
-// shows after the pointer first moves, pictures a second while it drags, pictures of the glide
-// after the release and how long it lasts), a click on a button and a typed character (how soon
-// their result shows). The application's loader turning, whose pictures must come at the display's
-// rate; a still screen is measured on the real feed (RealFeedBenchmark). Times are the page's own:
-// from the input event to the canvas being painted. Without Chromium (scripts/setup --browser) the
-// browser benchmarks say so in their label and measure nothing. The client's cost of one frame of a
-// drag, drawing and encoding, is measured on its own.
+// The browser front end as a person feels it, in headless Chromium over the DevTools protocol,
+// with times taken on the page's own clock, from the input event to the canvas being painted. On
+// the client as `quovana --web` runs it: the signed-in home feed dragged by the mouse, and the
+// landing screen's JOIN WITH EMAIL tapped. On a small list screen of its own: a click on a button
+// and a typed character (how soon their result shows), and the application's loader turning,
+// whose pictures must come at the display's rate. Without Chromium (scripts/setup --browser) the
+// benchmarks say so in their label and measure nothing.
 
 namespace {
 
@@ -46,8 +45,13 @@ constexpr int kCards = 300;
 constexpr double kCardHeight = 120;
 // The pointer moves as a mouse reports it: every 16 ms.
 constexpr auto kMoveInterval = std::chrono::milliseconds(16);
-constexpr int kDragMoves = 30;
+constexpr int kDragMoves = 60;
 constexpr double kDragStep = 8;
+// Where a drag of the feed starts and ends, between its bars.
+constexpr double kFeedTop = 120;
+constexpr double kFeedBottom = kFeedTop + kDragMoves * kDragStep;
+constexpr const char* kJoinWithEmail = "JOIN WITH EMAIL";
+constexpr const char* kEmailPage = "Enter email address to login or signup";
 constexpr double kAnswerSeconds = 60;
 // How long an animated screen is watched.
 constexpr double kWatchMilliseconds = 1000;
@@ -140,16 +144,18 @@ struct Screen {
     }
 };
 
-// What the page records: when it painted a frame (its version, whether it moved a band of the
-// picture, whether its dump showed an awaited text) and when inputs came, on its own clock.
+// What the page records: when it painted a frame (its version, the bytes it read, whether it moved
+// a band of the picture, whether its dump showed an awaited text) and when inputs came, on its own
+// clock.
 constexpr const char* kRecorder =
     "(() => { const screen = document.getElementById('screen');"
     " if (typeof window.paint !== 'function') return false;"
     " window.bench = {paints: [], versions: [], movedPaints: [], shown: [], awaited: null,"
-    "   moves: [], downs: [], ups: [], keys: []};"
+    "   moves: [], downs: [], ups: [], keys: [], bytes: 0};"
     " const paint = window.paint;"
     " window.paint = async (header, body) => { await paint(header, body);"
     "   const now = performance.now(); bench.paints.push(now); bench.versions.push(header.version);"
+    "   bench.bytes += body.length;"
     "   if (header.moves.length > 0) bench.movedPaints.push(now);"
     "   if (bench.awaited && typeof header.dump === 'string' && "
     "header.dump.includes(bench.awaited))"
@@ -160,19 +166,10 @@ constexpr const char* kRecorder =
     " document.addEventListener('keydown', e => bench.keys.push(e.timeStamp));"
     " return true; })()";
 
-// The front end, the browser on its page and the list screen, for the whole run.
-class Session {
+// Headless Chromium on a front end's page, recording. Its work runs on a thread of its own while
+// the main loop serves the client, as the application's loop would.
+class PageInBrowser {
 public:
-    static Session& shared() {
-        static Session session;
-        return session;
-    }
-
-    bool ready() const { return browser_ != nullptr; }
-    const std::string& problem() const { return problem_; }
-    Screen& screen() { return screen_; }
-
-    // Runs the browser's part on a thread of its own while the main loop serves the client.
     template <class Work> auto drive(Work work) {
         auto done = std::async(std::launch::async, [this, work] { return work(*browser_); });
         platform::RunLoop::main().runUntil(
@@ -181,24 +178,16 @@ public:
         return done.get();
     }
 
-    // The screen's top-left corner in the page.
-    double left = 0;
-    double top = 0;
-
-private:
-    Session() {
+    explicit PageInBrowser(const std::string& address) {
         const auto executable = browsertest::HeadlessBrowser::find();
         if (!executable) {
             problem_ = "chromium is not installed (scripts/setup --browser)";
             return;
         }
-        platform::KeyboardDriver::shared().reset();
-        web_ = WebFrontEnd::start(0, &problem_, kAnswerSeconds);
-        if (!web_) return;
         browser_ = browsertest::HeadlessBrowser::launch(*executable, &problem_);
         if (!browser_) return;
-        const bool opened = drive([this](browsertest::HeadlessBrowser& browser) {
-            if (!browser.navigate(web_->address()) ||
+        const bool opened = drive([&](browsertest::HeadlessBrowser& browser) {
+            if (!browser.navigate(address) ||
                 !browser.waitFor("Number(document.getElementById('screen').dataset.version) > 0",
                                  kAnswerSeconds))
                 return false;
@@ -217,9 +206,41 @@ private:
         }
     }
 
+    bool ready() const { return browser_ != nullptr; }
+    const std::string& problem() const { return problem_; }
+
+    // The screen's top-left corner in the page.
+    double left = 0;
+    double top = 0;
+
+private:
+    std::unique_ptr<browsertest::HeadlessBrowser> browser_;
+    std::string problem_;
+};
+
+// The synthetic list screen, its front end and the browser on its page, for one benchmark.
+class Session {
+public:
+    Session() {
+        platform::KeyboardDriver::shared().reset();
+        web_ = WebFrontEnd::start(0, &problem_, kAnswerSeconds);
+        if (!web_) return;
+        page_ = std::make_unique<PageInBrowser>(web_->address());
+        if (!page_->ready()) {
+            problem_ = page_->problem();
+            page_.reset();
+        }
+    }
+
+    bool ready() const { return page_ != nullptr; }
+    const std::string& problem() const { return problem_; }
+    Screen& screen() { return screen_; }
+    PageInBrowser& page() { return *page_; }
+
+private:
     Screen screen_;
     std::unique_ptr<WebFrontEnd> web_;
-    std::unique_ptr<browsertest::HeadlessBrowser> browser_;
+    std::unique_ptr<PageInBrowser> page_;
     std::string problem_;
 };
 
@@ -261,93 +282,227 @@ size_t paintCount(browsertest::HeadlessBrowser& browser) {
     return count && count->is_number() ? count->get<size_t>() : 0;
 }
 
-// The list from its top dragged up by the mouse and let go to glide: what the page recorded (its
-// paints, moves, versions and paints that moved a band) and when the button came up.
-std::optional<nlohmann::json> dragTheList(Session& session) {
-    session.screen().list->table->setContentOffset({0, 0});
-    return session.drive([&](browsertest::HeadlessBrowser& browser) {
-        // The jump back to the top is painted before the drag starts.
+// What the page recorded of one drag, on its clock, and the client's CPU while the finger moved.
+struct Drag {
+    std::vector<double> paints;
+    std::vector<double> moves;
+    std::vector<double> versions;
+    std::vector<double> movedPaints;
+    double released = 0;
+    double bytes = 0;
+    double cpuSeconds = 0;
+};
+
+// The feed dragged by the mouse, up (`direction` -1) or down, and let go to glide.
+std::optional<Drag> dragTheFeed(PageInBrowser& page, double direction) {
+    return page.drive([&](browsertest::HeadlessBrowser& browser) -> std::optional<Drag> {
         quiet(browser);
         browser.evaluate("bench.paints = []; bench.versions = []; bench.movedPaints = [];"
-                         " bench.moves = []; true");
-        const double x = session.left + 187;
-        double y = session.top + 600;
+                         " bench.moves = []; bench.bytes = 0; true");
+        const double x = page.left + 187;
+        double y = page.top + (direction < 0 ? kFeedBottom : kFeedTop);
         browser.mouse("mousePressed", x, y);
+        const double cpuBefore = qvbench::RealClient::cpuSeconds();
         auto next = std::chrono::steady_clock::now();
         for (int move = 0; move < kDragMoves; ++move) {
             next += kMoveInterval;
             std::this_thread::sleep_until(next);
-            y -= kDragStep;
+            y += direction * kDragStep;
             browser.mouse("mouseMoved", x, y);
         }
         browser.mouse("mouseReleased", x, y);
+        Drag drag;
+        drag.cpuSeconds = qvbench::RealClient::cpuSeconds() - cpuBefore;
         const auto released = browser.evaluate("performance.now()");
         settle(browser, 0);
-        auto marks =
-            browser.evaluate("[bench.paints, bench.moves, bench.versions, bench.movedPaints]");
-        if (marks && released) marks->push_back(*released);
-        return marks;
+        const auto marks = browser.evaluate(
+            "[bench.paints, bench.moves, bench.versions, bench.movedPaints, bench.bytes]");
+        if (!released || !released->is_number() || !marks || !marks->is_array() ||
+            marks->size() != 5 || !(*marks)[4].is_number())
+            return std::nullopt;
+        drag.paints = numbers((*marks)[0]);
+        drag.moves = numbers((*marks)[1]);
+        drag.versions = numbers((*marks)[2]);
+        drag.movedPaints = numbers((*marks)[3]);
+        drag.bytes = (*marks)[4].get<double>();
+        drag.released = released->get<double>();
+        return drag;
     });
 }
 
-void BM_WebDragFollowsThePointer(benchmark::State& state) {
-    auto& session = Session::shared();
-    if (!session.ready()) {
-        state.SetLabel(session.problem());
+// The home feed of the sample server, signed in, dragged in the page by the mouse as a finger
+// drags it, up and back down, each time let go to glide: frames painted a second while the finger
+// moves and in the glide, the first moved frame after the first move, and the client's CPU for
+// each version of the screen it made while the finger moved (drawing, comparing, encoding and
+// taking the moves in).
+void BM_WebDragRealFeed(benchmark::State& state) {
+    qvbench::RealClient client(qvbench::RealClient::Start::OnTheFeed);
+    if (!client.problem().empty()) {
+        state.SkipWithError(client.problem().c_str());
+        return;
+    }
+    qvbench::RealClient::waitUntilThePicturesHaveLanded();
+    PageInBrowser page(client.address());
+    if (!page.ready()) {
+        state.SetLabel(page.problem());
         for (auto _ : state) {
         }
         return;
     }
-    // The session's first drag fills the browser's and the client's caches: it is not measured.
-    dragTheList(session);
-    double firstFrame = 0, dragFPS = 0, clientFPS = 0, moveRate = 0, glideFrames = 0, glideTime = 0;
+    // The first drags fill the browser's and the client's caches: they are not measured.
+    dragTheFeed(page, -1);
+    dragTheFeed(page, 1);
+    double drags = 0, firstFrame = 0, frames = 0, longestGap = 0, moveRate = 0, glideFPS = 0;
+    double cpu = 0, versionsMade = 0, movingSeconds = 0, bytes = 0, paintsCounted = 0;
     for (auto _ : state) {
-        const auto recorded = dragTheList(session);
-        if (!recorded || recorded->size() != 5) {
-            state.SkipWithError("the page did not answer");
-            return;
+        for (const double direction : {-1.0, 1.0}) {
+            const auto drag = dragTheFeed(page, direction);
+            if (!drag) {
+                state.SkipWithError("the page did not answer");
+                return;
+            }
+            if (drag->moves.empty() || drag->movedPaints.empty()) {
+                state.SkipWithError("the page saw no move, or painted none");
+                return;
+            }
+            const auto& paints = drag->paints;
+            const auto& versions = drag->versions;
+            // The list takes the finger once it has moved past the pan's hysteresis, as on the
+            // phone: the first moved frame is awaited from that move.
+            const auto following = std::min(
+                drag->moves.size() - 1,
+                size_t(std::ceil(platform::PanGestureRecognizer::kHysteresis / kDragStep)) - 1);
+            firstFrame += firstPaintAfter(drag->movedPaints, drag->moves[following]);
+            // The rate is taken over the frames' own span, from the first moved frame to the
+            // release: the frames' delay behind the finger does not count as frames missed.
+            const auto first =
+                std::lower_bound(paints.begin(), paints.end(), drag->movedPaints.front());
+            const auto last = std::upper_bound(paints.begin(), paints.end(), drag->released);
+            if (last - first < 2 || versions.size() != paints.size()) {
+                state.SkipWithError("the page painted too little while the finger moved");
+                return;
+            }
+            const double moving = *(last - 1) - *first;
+            drags += 1;
+            movingSeconds += moving / 1000;
+            frames += double(last - first - 1);
+            versionsMade += versions[size_t(last - paints.begin()) - 1] -
+                            versions[size_t(first - paints.begin())];
+            for (auto paint = first + 1; paint < last; ++paint)
+                longestGap = std::max(longestGap, *paint - *(paint - 1));
+            moveRate += 1000.0 * double(drag->moves.size()) /
+                        std::max(1.0, drag->released - drag->moves.front());
+            cpu += drag->cpuSeconds;
+            if (paints.end() - last > 1)
+                glideFPS +=
+                    1000.0 * double(paints.end() - last - 1) / std::max(1.0, paints.back() - *last);
+            bytes += drag->bytes;
+            paintsCounted += double(paints.size());
         }
-        const auto paints = numbers((*recorded)[0]);
-        const auto moves = numbers((*recorded)[1]);
-        const auto versions = numbers((*recorded)[2]);
-        const auto movedPaints = numbers((*recorded)[3]);
-        const double released = (*recorded)[4];
-        if (moves.empty()) {
-            state.SkipWithError("the page saw no move");
-            return;
+    }
+    state.counters["drag_fps"] = frames / movingSeconds;
+    state.counters["longest_gap_ms"] = longestGap;
+    state.counters["first_frame_ms"] = firstFrame / drags;
+    // The CPU of the whole process while the finger moved, for each version of the screen made.
+    state.counters["cpu_ms_per_frame"] = versionsMade > 0 ? 1000 * cpu / versionsMade : 0;
+    // The client's versions of the screen a second while the finger moved, painted or passed
+    // over: above the paints' rate, the page is the one behind.
+    state.counters["client_fps"] = versionsMade / movingSeconds;
+    state.counters["moves_per_s"] = moveRate / drags;
+    state.counters["glide_fps"] = glideFPS / drags;
+    state.counters["kb_per_frame"] = paintsCounted > 0 ? bytes / paintsCounted / 1024 : 0;
+}
+BENCHMARK(BM_WebDragRealFeed)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the page recorded of one tap, from the press (on its clock): the awaited text shown, and the
+// first frame after the press and after the release.
+struct Tap {
+    double shown;
+    double firstFrame;
+    double firstFrameFromRelease;
+};
+
+// A click at a point of the screen, until the page's dump shows `awaited`.
+std::optional<Tap> tapUntilShown(PageInBrowser& page, platform::Point point,
+                                 const std::string& awaited) {
+    const auto recorded = page.drive([&](browsertest::HeadlessBrowser& browser) {
+        quiet(browser);
+        browser.evaluate("bench.paints = []; bench.shown = []; bench.downs = []; bench.ups = [];"
+                         " bench.awaited = " +
+                         nlohmann::json(awaited).dump() + "; true");
+        browser.click(page.left + point.x, page.top + point.y);
+        browser.waitFor("bench.shown.length > 0", kAnswerSeconds);
+        return browser.evaluate("[bench.paints, bench.downs, bench.ups, bench.shown]");
+    });
+    if (!recorded || !recorded->is_array() || recorded->size() != 4) return std::nullopt;
+    const auto paints = numbers((*recorded)[0]);
+    const auto downs = numbers((*recorded)[1]);
+    const auto ups = numbers((*recorded)[2]);
+    const auto shown = numbers((*recorded)[3]);
+    if (downs.empty() || ups.empty() || shown.empty()) return std::nullopt;
+    return Tap{shown.front() - downs.front(), firstPaintAfter(paints, downs.front()),
+               firstPaintAfter(paints, ups.front())};
+}
+
+// The landing screen of the client signed out, as a member first meets it: "JOIN WITH EMAIL"
+// clicked in the page until the page shows the e-mail page, then the page's Back to the landing
+// again. The first frame after the press and the release say how soon the change begins to show.
+// The first tap after launch meets the e-mail page's first loading and first texts: it is
+// reported apart.
+void BM_WebJoinWithEmail(benchmark::State& state) {
+    qvbench::RealClient client(qvbench::RealClient::Start::SignedOut);
+    if (!client.problem().empty()) {
+        state.SkipWithError(client.problem().c_str());
+        return;
+    }
+    const auto button = endtoend::ScreenTargets::centreOfViewShowing(kJoinWithEmail);
+    if (!button) {
+        state.SkipWithError("the landing screen shows no JOIN WITH EMAIL");
+        return;
+    }
+    PageInBrowser page(client.address());
+    if (!page.ready()) {
+        state.SetLabel(page.problem());
+        for (auto _ : state) {
         }
-        firstFrame += firstPaintAfter(movedPaints, moves.front());
-        const auto during = std::count_if(paints.begin(), paints.end(), [&](double t) {
-            return t > moves.front() && t <= released;
+        return;
+    }
+    const auto back = [&] {
+        return page.drive([](browsertest::HeadlessBrowser& browser) {
+            browser.evaluate("bench.awaited = null; document.getElementById('back').click(); true");
+            return browser.waitFor("document.getElementById('dump').textContent.includes(" +
+                                       nlohmann::json(kJoinWithEmail).dump() + ")",
+                                   kAnswerSeconds);
         });
-        const double dragTime = std::max(1.0, released - moves.front());
-        moveRate += 1000.0 * double(moves.size()) / dragTime;
-        dragFPS += 1000.0 * double(during) / dragTime;
-        // The client's versions of the screen during the drag, painted or passed over.
-        if (during > 0 && versions.size() == paints.size()) {
-            const auto first = std::upper_bound(paints.begin(), paints.end(), moves.front());
-            const auto firstIndex = size_t(first - paints.begin());
-            const auto lastIndex = firstIndex + size_t(during) - 1;
-            const double before = firstIndex > 0 ? versions[firstIndex - 1] : versions[0] - 1;
-            clientFPS += 1000.0 * (versions[lastIndex] - before) / dragTime;
+    };
+    const auto first = tapUntilShown(page, *button, kEmailPage);
+    if (!first || !back()) {
+        state.SkipWithError("the e-mail page never showed, or Back never led to the landing");
+        return;
+    }
+    double shown = 0, firstFrame = 0, fromRelease = 0;
+    for (auto _ : state) {
+        const auto tap = tapUntilShown(page, *button, kEmailPage);
+        if (!tap || !back()) {
+            state.SkipWithError("the e-mail page never showed, or Back never led to the landing");
+            return;
         }
-        glideFrames += double(
-            std::count_if(paints.begin(), paints.end(), [&](double t) { return t > released; }));
-        if (!paints.empty()) glideTime += std::max(0.0, paints.back() - released);
+        shown += tap->shown;
+        firstFrame += tap->firstFrame;
+        fromRelease += tap->firstFrameFromRelease;
     }
     const double runs = double(state.iterations());
+    state.counters["first_tap_shown_ms"] = first->shown;
+    state.counters["shown_ms"] = shown / runs;
     state.counters["first_frame_ms"] = firstFrame / runs;
-    state.counters["drag_fps"] = dragFPS / runs;
-    state.counters["drag_client_fps"] = clientFPS / runs;
-    state.counters["moves_per_s"] = moveRate / runs;
-    state.counters["glide_frames"] = glideFrames / runs;
-    state.counters["glide_ms"] = glideTime / runs;
+    // A button acts on the release, as on the phone.
+    state.counters["first_frame_from_release_ms"] = fromRelease / runs;
 }
-BENCHMARK(BM_WebDragFollowsThePointer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WebJoinWithEmail)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From the input event in the page to its result painted, for a click and a typed key.
 void BM_WebTapAndTypeShow(benchmark::State& state) {
-    auto& session = Session::shared();
+    Session session;
     if (!session.ready()) {
         state.SetLabel(session.problem());
         for (auto _ : state) {
@@ -359,9 +514,10 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
     const auto field =
         platform::TouchSynthesizer::screenPointOfViewCenter(session.screen().list->field);
     // Typing goes to the field, which brings the keyboard up first.
-    const bool editing = session.drive([&](browsertest::HeadlessBrowser& browser) {
+    const bool editing = session.page().drive([&](browsertest::HeadlessBrowser& browser) {
         browser.evaluate("bench.paints = []; true");
-        return browser.click(session.left + field.x, session.top + field.y) && settle(browser, 0);
+        return browser.click(session.page().left + field.x, session.page().top + field.y) &&
+               settle(browser, 0);
     });
     if (!editing) {
         state.SkipWithError("the field did not take the click");
@@ -373,13 +529,13 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
         // The button's result is the label's next text; the press's own picture is not it.
         const std::string awaited =
             session.screen().list->label->text() == "On" ? "text=\\\"Off\\\"" : "text=\\\"On\\\"";
-        const auto recorded = session.drive([&](browsertest::HeadlessBrowser& browser) {
+        const auto recorded = session.page().drive([&](browsertest::HeadlessBrowser& browser) {
             browser.evaluate(
                 "bench.paints = []; bench.shown = []; bench.downs = []; bench.ups = [];"
                 " bench.keys = [];"
                 " bench.awaited = '" +
                 awaited + "'; true");
-            browser.click(session.left + button.x, session.top + button.y);
+            browser.click(session.page().left + button.x, session.page().top + button.y);
             // A loaded machine can pause longer than the quiet spell between the press's picture
             // and the result's.
             browser.waitFor("bench.shown.length > 0", kAnswerSeconds);
@@ -417,8 +573,8 @@ void BM_WebTapAndTypeShow(benchmark::State& state) {
 BENCHMARK(BM_WebTapAndTypeShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The page's paints while it is watched for a while, as times from the start of the watch.
-std::optional<std::vector<double>> watchPaints(Session& session) {
-    const auto recorded = session.drive([](browsertest::HeadlessBrowser& browser) {
+std::optional<std::vector<double>> watchPaints(PageInBrowser& page) {
+    const auto recorded = page.drive([](browsertest::HeadlessBrowser& browser) {
         browser.evaluate("bench.paints = []; bench.from = performance.now(); true");
         browser.waitFor("performance.now() - bench.from > " + std::to_string(kWatchMilliseconds),
                         kAnswerSeconds);
@@ -430,7 +586,7 @@ std::optional<std::vector<double>> watchPaints(Session& session) {
 
 // The loader turning on the display link: its pictures a second in the page.
 void BM_WebAnimationFrames(benchmark::State& state) {
-    auto& session = Session::shared();
+    Session session;
     if (!session.ready()) {
         state.SetLabel(session.problem());
         for (auto _ : state) {
@@ -441,7 +597,7 @@ void BM_WebAnimationFrames(benchmark::State& state) {
     double rate = 0;
     for (auto _ : state) {
         loader->startAnimating();
-        const auto watched = watchPaints(session);
+        const auto watched = watchPaints(session.page());
         loader->stopAnimating();
         if (!watched) {
             state.SkipWithError("the page did not answer");
@@ -452,30 +608,10 @@ void BM_WebAnimationFrames(benchmark::State& state) {
         const auto counted =
             std::count_if(watched->begin(), watched->end(), [&](double t) { return t > from; });
         rate += 1000.0 * double(counted) / (kWatchMilliseconds - from);
-        session.drive([](browsertest::HeadlessBrowser& browser) { return quiet(browser); });
+        session.page().drive([](browsertest::HeadlessBrowser& browser) { return quiet(browser); });
     }
     state.counters["animation_fps"] = rate / double(state.iterations());
 }
 BENCHMARK(BM_WebAnimationFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The client's part of one frame of a drag: the list moved by a finger's step, the screen drawn,
-// compared with the last one and what changed encoded.
-void BM_WebDragFrameCost(benchmark::State& state) {
-    Screen screen;
-    auto table = screen.list->table;
-    auto before = platform::ScreenRenderer::renderScreen();
-    double offset = 0;
-    size_t bytes = 0;
-    for (auto _ : state) {
-        offset += kDragStep;
-        table->setContentOffset({0, offset});
-        auto after = platform::ScreenRenderer::renderScreen();
-        const auto delta = FrameDelta::between(&before, after);
-        bytes += FrameMessage::encode(1, {375, 667}, std::nullopt, delta, after).size();
-        before = std::move(after);
-    }
-    state.counters["bytes_per_frame"] = double(bytes) / double(state.iterations());
-}
-BENCHMARK(BM_WebDragFrameCost)->Unit(benchmark::kMillisecond);
 
 } // namespace

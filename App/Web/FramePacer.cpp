@@ -11,7 +11,7 @@ const auto kFrame = std::chrono::duration_cast<QVDate::duration>(
 
 } // namespace
 
-FramePacer::FramePacer(std::function<void()> draw) : draw_(std::move(draw)) {
+FramePacer::FramePacer(std::function<bool()> draw) : draw_(std::move(draw)) {
     platform::RunLoop::main().setActivityObserver([this] { loopRanWork(); });
 }
 
@@ -31,6 +31,10 @@ void FramePacer::loopRanWork() {
         drew_ = false;
         return;
     }
+    scheduleFrame();
+}
+
+void FramePacer::scheduleFrame() {
     if (pending_) return;
     const auto now = platform::Clock::current()->now();
     const auto due = lastFrame_ && *lastFrame_ + kFrame > now ? *lastFrame_ + kFrame : now;
@@ -42,6 +46,7 @@ void FramePacer::loopRanWork() {
 
 void FramePacer::draw() {
     lastFrame_ = platform::Clock::current()->now();
-    draw_();
+    const bool more = draw_();
     drew_ = true;
+    if (more) scheduleFrame();
 }

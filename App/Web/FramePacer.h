@@ -8,14 +8,15 @@
 
 // Draws the screen for the browser front end when the client may have changed it: after the main
 // loop ran anything, at most once a display frame. A loop that runs nothing draws nothing, and
-// what runs on every display tick (a deceleration, a loader) shows at the tick's rate. Create,
-// use and destroy it on the main thread; it is the main loop's one activity observer while it
-// lives.
+// what runs on every display tick (a deceleration, a loader) shows at the tick's rate. A drawing
+// that answers true has more to show a frame at a time (pointer steps that came together) and
+// gets the next frame too. Create, use and destroy it on the main thread; it is the main loop's
+// one activity observer while it lives.
 class FramePacer {
 public:
     static constexpr double kFrameInterval = 1.0 / 60;
 
-    explicit FramePacer(std::function<void()> draw);
+    explicit FramePacer(std::function<bool()> draw);
     ~FramePacer();
     FramePacer(const FramePacer&) = delete;
     FramePacer& operator=(const FramePacer&) = delete;
@@ -26,8 +27,9 @@ public:
 private:
     void loopRanWork();
     void draw();
+    void scheduleFrame();
 
-    std::function<void()> draw_;
+    std::function<bool()> draw_;
     std::optional<platform::RunLoop::TimerToken> pending_;
     std::optional<QVDate> lastFrame_;
     // The work the loop just reported was this pacer's own drawing.

@@ -97,6 +97,25 @@ std::optional<double> pageTimeFrom(const nlohmann::json& body) {
     return std::isfinite(at) && at >= 0 ? std::optional<double>(at) : std::nullopt;
 }
 
+// A move's steps: the one it names, or those it lists ("steps": [{"x", "y", "t"}, …], oldest
+// first, as the pointer made them while the page's last input was on its way). Empty when a step
+// has no point.
+std::vector<WebInput::Step> stepsFrom(const nlohmann::json& body) {
+    std::vector<WebInput::Step> steps;
+    if (!body.is_object() || !body.contains("steps")) {
+        if (auto point = pointFrom(body)) steps.push_back({*point, pageTimeFrom(body)});
+        return steps;
+    }
+    const auto& listed = body["steps"];
+    if (!listed.is_array() || listed.size() > kMaxDragPoints) return steps;
+    for (const auto& step : listed) {
+        auto point = pointFrom(step);
+        if (!point) return {};
+        steps.push_back({*point, pageTimeFrom(step)});
+    }
+    return steps;
+}
+
 // The input a request asks for, or a problem with the request in `problem`.
 std::optional<Input> inputFor(const std::string& path, const nlohmann::json& body,
                               std::string& problem) {
@@ -146,14 +165,17 @@ std::optional<Input> inputFor(const std::string& path, const nlohmann::json& bod
         const auto at = pageTimeFrom(body);
         if (point && phase == "down")
             return [p = *point, at](WebInput& in) { return in.touchDown(p, at); };
-        if (point && phase == "move")
-            return [p = *point, at](WebInput& in) { return in.touchMove(p, at); };
+        if (phase == "move") {
+            if (auto steps = stepsFrom(body); !steps.empty())
+                return [steps = std::move(steps)](WebInput& in) { return in.touchMove(steps); };
+        }
         const bool still = body.is_object() && body.contains("still") &&
                            body["still"].is_boolean() && body["still"].get<bool>();
         if (point && phase == "up")
             return [p = *point, still, at](WebInput& in) { return in.touchUp(p, still, at); };
         if (phase == "cancel") return [](WebInput& in) { return in.touchCancel(); };
-        problem = "a touch needs a phase (down, move, up, cancel) and a point";
+        problem = "a touch needs a phase (down, move, up, cancel) and a point, or a move from 1 "
+                  "to 2000 steps";
     } else if (path == "/wheel") {
         const auto point = pointFrom(body);
         const auto delta =
@@ -172,7 +194,11 @@ WebFrontEnd::WebFrontEnd(std::unique_ptr<WebServer> server)
     const auto screen = platform::Screen::mainScreen()->bounds();
     feed_ = std::make_shared<ScreenFeed>(ScreenSize{screen.width(), screen.height()});
     pages_ = std::make_shared<PageSessions>([feed = feed_] { feed->wake(); });
-    pacer_ = std::make_shared<FramePacer>([feed = feed_] { feed->refresh(); });
+    pacer_ = std::make_shared<FramePacer>([feed = feed_, input = input_] {
+        const bool more = input->takeNextStep();
+        feed->refresh();
+        return more;
+    });
 }
 
 WebFrontEnd::~WebFrontEnd() {

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr const char* kNoInput = "no text field is being edited";
+// How far the list may trail the finger's latest step, in the page's milliseconds or, for steps
+// without times, in steps, before the oldest are taken unseen.
+constexpr double kMostMillisecondsBehind = 50;
+constexpr size_t kMostStepsBehind = 3;
 
 // The line of the console's answer that names a problem, without its "? ".
 std::string problemIn(const std::string& output) {
@@ -125,6 +129,7 @@ std::optional<double> WebInput::sinceDown(std::optional<double> at) const {
 }
 
 std::string WebInput::touchDown(platform::Point point, std::optional<double> at) {
+    takeEveryStep();
     if (touches_->isTouching()) touches_->touchUp();
     pressedForTap_.reset();
     if (drawnControlsTakePoint(point)) {
@@ -137,14 +142,43 @@ std::string WebInput::touchDown(platform::Point point, std::optional<double> at)
     return {};
 }
 
-std::string WebInput::touchMove(platform::Point point, std::optional<double> at) {
+std::string WebInput::touchMove(const std::vector<Step>& steps) {
     if (pressedForTap_ || !touches_->isTouching()) return {};
-    touches_->touchMove(point, sinceDown(at));
-    lastPoint_ = point;
+    steps_.insert(steps_.end(), steps.begin(), steps.end());
     return {};
 }
 
+bool WebInput::takeNextStep() {
+    const auto tooFarBehind = [this] {
+        const auto& oldest = steps_.front();
+        const auto& latest = steps_.back();
+        if (oldest.at && latest.at) return *latest.at - *oldest.at > kMostMillisecondsBehind;
+        return steps_.size() > kMostStepsBehind;
+    };
+    while (steps_.size() > 1 && tooFarBehind()) {
+        take(steps_.front());
+        steps_.pop_front();
+    }
+    if (steps_.empty()) return false;
+    take(steps_.front());
+    steps_.pop_front();
+    return !steps_.empty();
+}
+
+void WebInput::take(const Step& step) {
+    if (pressedForTap_ || !touches_->isTouching()) return;
+    touches_->touchMove(step.point, sinceDown(step.at));
+    lastPoint_ = step.point;
+}
+
+void WebInput::takeEveryStep() {
+    for (const auto& step : steps_)
+        take(step);
+    steps_.clear();
+}
+
 std::string WebInput::touchUp(platform::Point point, bool heldStill, std::optional<double> at) {
+    takeEveryStep();
     if (pressedForTap_) {
         const platform::Point pressed = *pressedForTap_;
         pressedForTap_.reset();
@@ -158,6 +192,7 @@ std::string WebInput::touchUp(platform::Point point, bool heldStill, std::option
 }
 
 std::string WebInput::touchCancel() {
+    takeEveryStep();
     pressedForTap_.reset();
     touches_->touchCancel();
     return {};

@@ -3,6 +3,7 @@
 #include "Platform/UI/Point.h"
 #include "Platform/UI/TextInput.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -44,7 +45,16 @@ public:
     // on its own clock): the release speed follows the pointer's pace, not the pace at which the
     // steps reach a busy client.
     std::string touchDown(platform::Point point, std::optional<double> at = std::nullopt);
-    std::string touchMove(platform::Point point, std::optional<double> at = std::nullopt);
+    struct Step {
+        platform::Point point;
+        std::optional<double> at;
+    };
+    // Steps of the pointer, oldest first, waiting to be shown a frame each, as the finger made
+    // them: steps that reach the client together are not drawn as one jump.
+    std::string touchMove(const std::vector<Step>& steps);
+    // Takes the oldest waiting step, and those the client fell too far behind on, before a frame
+    // is drawn; true while more wait.
+    bool takeNextStep();
     // `heldStill`: the pointer rested before it was released, so the list stops where it is.
     std::string touchUp(platform::Point point, bool heldStill,
                         std::optional<double> at = std::nullopt);
@@ -55,6 +65,9 @@ public:
 private:
     bool drawnControlsTakePoint(platform::Point point) const;
     std::optional<double> sinceDown(std::optional<double> at) const;
+    void take(const Step& step);
+    // Before a press, a release or a cancel, the steps that came before it.
+    void takeEveryStep();
 
     std::unique_ptr<platform::TouchSynthesizer> touches_;
     std::ostringstream consoleOutput_;
@@ -63,4 +76,5 @@ private:
     std::optional<platform::Point> pressedForTap_;
     platform::Point lastPoint_;
     std::optional<double> downAt_;
+    std::deque<Step> steps_;
 };

@@ -180,16 +180,18 @@ async function post(path, body, quiet) {
   }
 }
 
-// Moves and wheel turns made while earlier inputs are on their way go as one.
-let move = null;
+// Moves made while earlier inputs are on their way go together, each step kept: the client shows
+// them a frame each, as the pointer made them. Wheel turns go as one.
+let steps = null;
 function sendMove(point, t) {
-  const waiting = move !== null;
-  move = {point, t};
+  const waiting = steps !== null;
+  steps = waiting ? steps : [];
+  steps.push({x: point[0], y: point[1], t});
   if (waiting) return;
   queue = queue.then(() => {
-    const {point, t} = move;
-    move = null;
-    return post("/touch", {phase: "move", x: point[0], y: point[1], t}, true);
+    const sent = steps;
+    steps = null;
+    return post("/touch", {phase: "move", steps: sent}, true);
   });
 }
 let wheel = null;

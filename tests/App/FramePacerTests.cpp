@@ -11,7 +11,13 @@ namespace {
 struct FramePacerTest : testing::Test {
     qvtest::ManualClockScope clock;
     int draws = 0;
-    FramePacer pacer{[this] { ++draws; }};
+    // Frames the drawing still has to show after each draw.
+    int toShow = 0;
+    FramePacer pacer{[this] {
+        ++draws;
+        if (toShow > 0) --toShow;
+        return toShow > 0;
+    }};
 
     void work(int blocks) {
         for (int i = 0; i < blocks; ++i)
@@ -56,4 +62,19 @@ TEST_F(FramePacerTest, DrawingAtOnceTakesThePlaceOfTheWaitingFrame) {
     EXPECT_EQ(draws, 1);
     clock.advance(1);
     EXPECT_EQ(draws, 1);
+}
+
+TEST_F(FramePacerTest, ADrawingWithMoreToShowGetsTheNextFramesAtTheTicksRate) {
+    toShow = 4;
+    work(1);
+    clock.advance(0);
+    EXPECT_EQ(draws, 1);
+    // Its next frames come a display frame apart, with no other work to ask for them.
+    clock.advance(FramePacer::kFrameInterval / 2);
+    EXPECT_EQ(draws, 1);
+    clock.advance(FramePacer::kFrameInterval * 3);
+    EXPECT_EQ(draws, 4);
+    clock.advance(1);
+    EXPECT_EQ(draws, 4);
+    EXPECT_FALSE(platform::RunLoop::main().hasScheduledTimers());
 }

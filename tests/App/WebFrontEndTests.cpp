@@ -328,6 +328,9 @@ TEST_F(WebFrontEndTest, RefusesForeignPagesAndMalformedInput) {
         {"/drag", "{\"points\": [[1, 2], [3]]}"},
         {"/type", "{\"text\": 5}"},
         {"/key", "{\"key\": \"escape\"}"},
+        {"/touch", "{\"phase\": \"move\", \"steps\": []}"},
+        {"/touch", "{\"phase\": \"move\", \"steps\": [{\"x\": 1, \"y\": 2}, {\"x\": 3}]}"},
+        {"/touch", "{\"phase\": \"move\", \"steps\": {\"x\": 1, \"y\": 2}}"},
     };
     for (const auto& c : cases) {
         const std::string path = withToken(c.path);
@@ -545,6 +548,29 @@ TEST_F(WebFrontEndTest, ThePointerDragsAListThatGlidesOnAfterTheRelease) {
     post("/touch", {{"phase", "up"}, {"x", x}, {"y", y - 20}, {"still", true}});
     EXPECT_FALSE(list->isDecelerating());
     EXPECT_EQ(list->contentOffset().y, held);
+    EXPECT_EQ(screen.screen->taps, 0);
+}
+
+// A busy page sends the pointer's steps together; the list shows each in a frame of its own, as the
+// finger made them, not one jump to the last.
+TEST_F(WebFrontEndTest, StepsThatComeTogetherAreShownAFrameEach) {
+    const auto& list = screen.screen->list;
+    const json start = point(webtest::TestScreen::kList);
+    const double x = start["x"];
+    const double y = start["y"];
+    const json down = post("/touch", {{"phase", "down"}, {"x", x}, {"y", y}, {"t", 0}}).value();
+    const uint64_t pressed = down["version"];
+    constexpr int kSteps = 5;
+    json steps = json::array();
+    for (int step = 1; step <= kSteps; ++step)
+        steps.push_back({{"x", x}, {"y", y - 12 * step}, {"t", 8 * step}});
+    EXPECT_EQ(post("/touch", {{"phase", "move"}, {"steps", steps}}).value()["ok"], true);
+    const double last = 12 * kSteps - 10;
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return list->contentOffset().y >= last; }))
+        << "the list stopped at " << list->contentOffset().y << ", awaited " << last;
+    const uint64_t shown = get(withToken("/state") + "&after=0").value()["version"];
+    EXPECT_GE(shown, pressed + kSteps);
+    post("/touch", {{"phase", "up"}, {"x", x}, {"y", y - 12 * kSteps}, {"still", true}});
     EXPECT_EQ(screen.screen->taps, 0);
 }
 
