@@ -31,6 +31,15 @@ std::string dumpShowsAnyOf(const std::vector<std::string>& texts) {
            nlohmann::json(texts).dump() + ")";
 }
 
+// What a wait that ran out saw instead: the texts the screen showed, in the order of its dump.
+std::string shownTexts(browsertest::HeadlessBrowser& browser) {
+    const auto texts = browser.evaluate(
+        "(document.getElementById('dump').textContent.match(/text=\"[^\"]*\"/g) || [])"
+        ".join(' ')");
+    return texts && texts->is_string() ? "; it showed " + texts->get<std::string>()
+                                       : "; the page showed nothing";
+}
+
 } // namespace
 
 BrowserMember::BrowserMember(browsertest::HeadlessBrowser& browser, std::string address)
@@ -91,7 +100,7 @@ std::string BrowserMember::waitToSeeAnyOf(const std::vector<std::string>& texts,
                                           std::string* seen) {
     const std::string expression = dumpShowsAnyOf(texts);
     if (!browser_.waitFor(expression, kStepSeconds))
-        return "the screen never showed " + nlohmann::json(texts).dump();
+        return "the screen never showed " + nlohmann::json(texts).dump() + shownTexts(browser_);
     const auto found = browser_.evaluate(expression);
     if (found && found->is_string()) *seen = found->get<std::string>();
     return {};
@@ -116,12 +125,12 @@ std::string BrowserMember::waitToSeeInTurn(const std::vector<std::string>& texts
         nlohmann::json(texts).dump() + ", " + nlohmann::json(within).dump() + ")";
     if (browser_.waitFor(expression, kStepSeconds)) return {};
     return "the screen never showed " + nlohmann::json(texts).dump() + " in turn" +
-           (within.empty() ? "" : " within " + within);
+           (within.empty() ? "" : " within " + within) + shownTexts(browser_);
 }
 
 std::string BrowserMember::waitNotToSee(const std::string& text) {
     if (!browser_.waitFor("!(" + dumpShowsAnyOf({text}) + ")", kStepSeconds))
-        return "the screen kept showing " + nlohmann::json(text).dump();
+        return "the screen kept showing " + nlohmann::json(text).dump() + shownTexts(browser_);
     return {};
 }
 

@@ -118,8 +118,10 @@ TEST_F(MemberInTheBrowser, TwoMembersChatInHebrewChineseAndEmojiOneWithAnArabicN
             [&] { return member->scrollUntilTextShows(kArabicName); },
             [&] { return member->tap(kArabicName); },
             [&] { return seeTheTitle(*member, kArabicName); },
+            // His list is up when its first row, the concierge's welcome, shows; the first's row
+            // may lie below until her message lifts it.
             [&] { return other.tap("Contacts"); },
-            [&] { return other.waitToSee(label(kFirstMemberName)); },
+            [&] { return other.waitToSee(label("Quovana Concierge")); },
             [&] { return member->tap("Write a message..."); },
             [&] { return member->typeKeys(kHebrew); },
             [&] { return send(*member, kHebrew); },
@@ -134,8 +136,9 @@ TEST_F(MemberInTheBrowser, TwoMembersChatInHebrewChineseAndEmojiOneWithAnArabicN
             [&] { return seeTheBanner(other, kFirstMemberName, kEmoji); },
             [&] { return seeTheRow(other, kFirstMemberName, kEmoji); },
             [&] { return keepBoth("emoji"); },
-            // The second opens the chat (from the banner, or the row once it has gone), reads
-            // them all and answers while the first watches.
+            // The second opens the chat from its row, reads them all and answers while the
+            // first watches. The banner goes first: one leaving as the tap lands opens nothing.
+            [&] { return other.waitNotToSee("QVChatNotificationView"); },
             [&] { return other.tap(kFirstMemberName); },
             [&] { return seeTheTitle(other, kFirstMemberName); },
             [&] { return other.waitToSee(BrowserMember::messageRow(kHebrew)); },
