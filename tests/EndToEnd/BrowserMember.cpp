@@ -12,10 +12,6 @@ namespace endtoend {
 
 namespace {
 
-// The bound on one step: sign-in and the first feed page go through the sample server, and
-// drawing under the sanitizers on a loaded machine takes seconds.
-constexpr double kStepSeconds = 90;
-
 // Between the navigation bar and the tab bar of the 375 x 667 point screen.
 constexpr double kListTop = 64;
 constexpr double kListBottom = 618;
@@ -107,7 +103,7 @@ std::string BrowserMember::waitToSeeAnyOf(const std::vector<std::string>& texts,
 }
 
 std::string BrowserMember::waitToSeeInTurn(const std::vector<std::string>& texts,
-                                           const std::string& within) {
+                                           const std::string& within, double seconds) {
     // A view's subviews are the lines after its own that are indented deeper.
     const std::string expression =
         "((lines, texts, within) => {"
@@ -123,7 +119,7 @@ std::string BrowserMember::waitToSeeInTurn(const std::vector<std::string>& texts
         " return false;"
         "})(document.getElementById('dump').textContent.split('\\n'), " +
         nlohmann::json(texts).dump() + ", " + nlohmann::json(within).dump() + ")";
-    if (browser_.waitFor(expression, kStepSeconds)) return {};
+    if (browser_.waitFor(expression, seconds)) return {};
     return "the screen never showed " + nlohmann::json(texts).dump() + " in turn" +
            (within.empty() ? "" : " within " + within) + shownTexts(browser_);
 }

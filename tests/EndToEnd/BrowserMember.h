@@ -24,6 +24,10 @@ class BrowserMember {
 public:
     using Step = std::function<std::string()>;
 
+    // The bound on one step: sign-in and the first feed page go through the sample server, and
+    // drawing under the sanitizers on a loaded machine takes seconds.
+    static constexpr double kStepSeconds = 90;
+
     BrowserMember(browsertest::HeadlessBrowser& browser, std::string address);
     BrowserMember(browsertest::HeadlessBrowser& browser, std::string address,
                   std::shared_ptr<ClientScreen> screen);
@@ -46,7 +50,7 @@ public:
     // Until the dump shows the texts on lines one after another (a name over its last message), and
     // with `within` given, below the first line that shows it and inside that view.
     std::string waitToSeeInTurn(const std::vector<std::string>& texts,
-                                const std::string& within = {});
+                                const std::string& within = {}, double seconds = kStepSeconds);
     // Until the screen's text dump no longer shows the text.
     std::string waitNotToSee(const std::string& text);
     // Clicks a point of the screen, in points.
