@@ -164,15 +164,17 @@ TEST_F(PubSubPresence, AClientThatSubscribesAgainDuringItsHandshakeHearsItsOwnJo
     const std::string fence = "/v1/channel-registration/sub-key/sub-c-test/channel-group/fence";
     std::promise<void> fenced;
     auto released = fenced.get_future().share();
-    std::atomic<bool> changed{false};
+    auto changed = std::make_shared<std::atomic<bool>>(false);
     // The handshake's answer waits until the change of names is in the client's hands: its queue
     // has taken the change once a request asked for after it reaches the server.
-    server->setPresenceObserver([&, client = client](const qvserver::PubSubPresenceChange& change) {
-        if (change.uuid != "member-1" || change.channel != "room" || changed.exchange(true)) return;
-        client->subscribeToChannels({"lobby"}, false);
-        client->channelsForGroup("fence", [](auto&&...) {});
-        released.wait_for(std::chrono::duration<double>(qvtest::kWaitSeconds));
-    });
+    server->setPresenceObserver(
+        [client = client, released, changed](const qvserver::PubSubPresenceChange& change) {
+            if (change.uuid != "member-1" || change.channel != "room" || changed->exchange(true))
+                return;
+            client->subscribeToChannels({"lobby"}, false);
+            client->channelsForGroup("fence", [](auto&&...) {});
+            released.wait_for(std::chrono::duration<double>(qvtest::kWaitSeconds));
+        });
     client->subscribeToChannels({"room"}, true);
     ASSERT_TRUE(waitForRequests(fence, 1)) << "the handshake did not reach the server";
     fenced.set_value();
