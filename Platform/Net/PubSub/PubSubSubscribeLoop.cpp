@@ -24,6 +24,11 @@ PubSubSubscribeLoop::PubSubSubscribeLoop(PubSubConfiguration configuration,
 
 void PubSubSubscribeLoop::setSubscriptions(PubSubSubscriptions subscriptions) {
     subscriptions_ = std::move(subscriptions);
+    // The service may have taken a handshake under way already: this client is present, and what
+    // that set off (others joining in answer) comes after its cursor, where a new handshake's
+    // cursor would pass it by. So its answer is awaited, and the poll that follows asks for the
+    // new names from its cursor.
+    if (!subscriptions_.empty() && state_ == State::Polling && cursor_.isHandshake()) return;
     restart();
 }
 

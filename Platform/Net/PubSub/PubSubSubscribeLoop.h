@@ -23,8 +23,9 @@ class DispatchQueue;
 class HTTPTask;
 
 // The subscribe long poll: a handshake for the cursor, then one request after another from the
-// last cursor. A change of subscriptions aborts the request in flight and asks again from the
-// same cursor, so nothing on the kept channels is lost. Network failures, time-outs, 429 and
+// last cursor. A change of subscriptions aborts the poll in flight and asks again from the same
+// cursor, so nothing on the kept channels is lost; a handshake in flight is let finish instead, and
+// the new names are asked for from its cursor. Network failures, time-outs, 429 and
 // 5xx retry from the same cursor after doubling delays on the platform clock; 403 stops until a
 // new auth key, other 4xx until the subscriptions change. An answer that cannot be read whole is
 // read as far as it can be: its cursor and the messages that parse alone go on, the rest is

@@ -3,6 +3,11 @@
 #include "Platform/Net/HTTPTask.h"
 #include "tests/Platform/Net/PubSub/PubSubTestFixture.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+
 using platform::PubSubStatusCategory;
 using qvserver::PubSubFault;
 
@@ -149,6 +154,38 @@ TEST_F(PubSubPresence, HeartbeatsFollowTheIntervalOnTheClock) {
             EXPECT_EQ(status.affectedChannels, std::vector<std::string>{"room"});
         }
     EXPECT_EQ(reported, 1u);
+}
+
+// The service takes a handshake, and so the client's join, while the client is already changing
+// its names: its join, and whatever answers the join, come after the cursor of that handshake.
+// Another handshake's cursor would come after them all.
+TEST_F(PubSubPresence, AClientThatSubscribesAgainDuringItsHandshakeHearsItsOwnJoin) {
+    auto [client, listener] = makeClient(configuration("member-1"));
+    const std::string fence = "/v1/channel-registration/sub-key/sub-c-test/channel-group/fence";
+    std::promise<void> fenced;
+    auto released = fenced.get_future().share();
+    auto changed = std::make_shared<std::atomic<bool>>(false);
+    // The handshake's answer waits until the change of names is in the client's hands: its queue
+    // has taken the change once a request asked for after it reaches the server.
+    server->setPresenceObserver(
+        [client = client, released, changed](const qvserver::PubSubPresenceChange& change) {
+            if (change.uuid != "member-1" || change.channel != "room" || changed->exchange(true))
+                return;
+            client->subscribeToChannels({"lobby"}, false);
+            client->channelsForGroup("fence", [](auto&&...) {});
+            released.wait_for(std::chrono::duration<double>(qvtest::kWaitSeconds));
+        });
+    client->subscribeToChannels({"room"}, true);
+    ASSERT_TRUE(waitForRequests(fence, 1)) << "the handshake did not reach the server";
+    fenced.set_value();
+
+    EXPECT_TRUE(waitForEvent(*listener, "join", "member-1"))
+        << listener->presenceEvents.size() << " presence events heard";
+    const auto handshakes = requestsTo("/v2/subscribe/");
+    EXPECT_EQ(std::count_if(handshakes.begin(), handshakes.end(),
+                            [](const auto& request) { return request.param("tt") == "0"; }),
+              1);
+    server->setPresenceObserver(nullptr);
 }
 
 TEST_F(PubSubPresence, GroupPresenceNamesTheMemberChannelAndTheGroup) {
