@@ -17,7 +17,7 @@ namespace {
 
 // Words seen per face before the kept widths start again, so a long conversation's numbers and
 // names do not grow the cache without end.
-constexpr size_t kKeptWords = 4096;
+constexpr size_t kKeptWords = 2048;
 
 bool isWordCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
