@@ -19,24 +19,28 @@ namespace {
 // names do not grow the cache without end.
 constexpr size_t kKeptWords = 2048;
 
-bool isWordCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+bool isLatinLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool belongsToWord(char c) {
+    return isLatinLetter(c) || (c >= '0' && c <= '9') || c == '\'';
 }
 
 bool closesWord(char c) {
     return c == '.' || c == ',' || c == ':' || c == ';' || c == '!' || c == '?';
 }
 
-// Letters and digits, each word perhaps closed by punctuation, single spaces between words and
-// none at either end, at least one letter: Pango makes one Latin run of it, in the first face,
-// and the line breaking rules allow a break after each space and nowhere else.
+// Letters, digits and apostrophes, each word perhaps closed by punctuation, single spaces between
+// words and none at either end, at least one letter: Pango makes one Latin run of it, in the
+// first face, and the line breaking rules allow a break after each space and nowhere else.
 bool isSpacedWords(std::string_view text) {
     bool letter = false;
     size_t i = 0;
     while (i < text.size()) {
         const size_t start = i;
-        for (; i < text.size() && isWordCharacter(text[i]); ++i)
-            letter = letter || text[i] > '9';
+        for (; i < text.size() && belongsToWord(text[i]); ++i)
+            letter = letter || isLatinLetter(text[i]);
         if (i == start) return false;
         while (i < text.size() && closesWord(text[i]))
             ++i;

@@ -41,7 +41,8 @@ TEST(WordWidths, SpacedWordsTakeTheSizeOfTheirLayout) {
     const std::vector<std::string> words = {
         "A",     "live",  "message", "of",   "ordinary", "length,", "number", "1234",
         "Wow!",  "Tokyo", "AVAWAY",  "Te",   "To",       "x",       "Q4:",    "yes;",
-        "LTAVy", "fiffl", "Yvonne.", "Why?", "7",        "WWWW",    "ij",     "rT"};
+        "LTAVy", "fiffl", "Yvonne.", "Why?", "7",        "WWWW",    "ij",     "rT",
+        "it's",  "'Tis",  "dogs'",   "'",    "'quoted'"};
     const std::vector<Font> fonts = {Font::systemFontOfSize(16),
                                      Font::systemFontOfSize(13, FontWeight::Semibold),
                                      Font{15, FontWeight::Regular, true}};
@@ -92,8 +93,8 @@ TEST(WordWidths, LeavesOtherTextToALayout) {
     WordWidths measured;
     for (const char* text :
          {"", " leading", "trailing ", "two  spaces", "line\nbreak", "tab\there", "well-known",
-          "and/or", "(aside)", "\"quoted\"", "it's", "a,b", "1234 5678", "café", "שלום עולם",
-          "東京 チーム", "drinks 🍾", "...", "Supercalifragilisticexpialidocious"}) {
+          "and/or", "(aside)", "\"quoted\"", "a,b", "1234 5678", "café", "שלום עולם", "東京 チーム",
+          "drinks 🍾", "...", "Supercalifragilisticexpialidocious"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(measured.sizeOf(text, font, 120, 0));
     }
