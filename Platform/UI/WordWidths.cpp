@@ -27,6 +27,16 @@ bool belongsToWord(char c) {
     return isLatinLetter(c) || (c >= '0' && c <= '9') || c == '\'';
 }
 
+// The apostrophe a phone's keyboard types, which breaks no more than the plain one.
+constexpr std::string_view kTypedApostrophe = "\u2019";
+
+// The bytes of the word's character at `i`, 0 where a word does not go on.
+size_t wordCharacterAt(std::string_view text, size_t i) {
+    if (belongsToWord(text[i])) return 1;
+    return text.substr(i, kTypedApostrophe.size()) == kTypedApostrophe ? kTypedApostrophe.size()
+                                                                       : 0;
+}
+
 bool closesWord(char c) {
     return c == '.' || c == ',' || c == ':' || c == ';' || c == '!' || c == '?';
 }
@@ -39,8 +49,12 @@ bool isSpacedWords(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const size_t start = i;
-        for (; i < text.size() && belongsToWord(text[i]); ++i)
+        while (i < text.size()) {
+            const size_t bytes = wordCharacterAt(text, i);
+            if (bytes == 0) break;
             letter = letter || isLatinLetter(text[i]);
+            i += bytes;
+        }
         if (i == start) return false;
         while (i < text.size() && closesWord(text[i]))
             ++i;

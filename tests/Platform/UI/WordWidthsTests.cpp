@@ -42,7 +42,7 @@ TEST(WordWidths, SpacedWordsTakeTheSizeOfTheirLayout) {
         "A",     "live",  "message", "of",   "ordinary", "length,", "number", "1234",
         "Wow!",  "Tokyo", "AVAWAY",  "Te",   "To",       "x",       "Q4:",    "yes;",
         "LTAVy", "fiffl", "Yvonne.", "Why?", "7",        "WWWW",    "ij",     "rT",
-        "it's",  "'Tis",  "dogs'",   "'",    "'quoted'"};
+        "it's",  "'Tis",  "dogs'",   "'",    "'quoted'", "I’m",     "’’",     "we’ll."};
     const std::vector<Font> fonts = {Font::systemFontOfSize(16),
                                      Font::systemFontOfSize(13, FontWeight::Semibold),
                                      Font{15, FontWeight::Regular, true}};
