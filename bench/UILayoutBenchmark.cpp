@@ -1,5 +1,6 @@
 #include "Platform/UI/Label.h"
 #include "Platform/UI/ScreenDump.h"
+#include "Platform/UI/TextMeasurer.h"
 #include "Platform/UI/View.h"
 
 #include <benchmark/benchmark.h>
@@ -53,5 +54,25 @@ void BM_LayOutAndDumpStackedLabels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLabels);
 }
 BENCHMARK(BM_LayOutAndDumpStackedLabels)->Unit(benchmark::kMillisecond);
+
+// The height of a message never measured before, as a conversation's new row asks for it: one
+// text of each script, made new by its number.
+void BM_MeasureNewMessage(benchmark::State& state) {
+    static const char* const kMessages[] = {
+        "A live message of ordinary length, number ",
+        "رسالة جديدة من المكتب حول تخصيص الصفقة، رقم ",
+        "東京のチームは来週の会議に参加します。番号 ",
+        "Great quarter 🎉📈 — drinks on the desk 🍾 ",
+    };
+    const std::string prefix = kMessages[state.range(0)];
+    const platform::Font font = platform::Font::systemFontOfSize(16);
+    int64_t n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            platform::TextMeasurer::sizeOfString(prefix + std::to_string(n++), font, 295));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MeasureNewMessage)->ArgName("script")->DenseRange(0, 3);
 
 } // namespace

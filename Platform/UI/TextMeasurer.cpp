@@ -2,6 +2,7 @@
 
 #include "Platform/UI/LayoutCache.h"
 #include "Platform/UI/PangoText.h"
+#include "Platform/UI/WordWidths.h"
 
 #include <algorithm>
 
@@ -68,6 +69,8 @@ TextLayout TextMeasurer::layout(const AttributedString& text, const Font& font, 
 
 Size TextMeasurer::sizeOfString(std::string_view text, const Font& font, double width,
                                 int64_t numberOfLines) {
+    thread_local WordWidths words;
+    if (const auto size = words.sizeOf(text, font, width, numberOfLines)) return *size;
     return layout(AttributedString(std::string(text)), font, {width, 0}, numberOfLines,
                   LineBreakMode::WordWrap)
         .size;
