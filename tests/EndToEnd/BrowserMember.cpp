@@ -205,6 +205,22 @@ std::string BrowserMember::scrollUntilTextShows(const std::string& text) {
     return "the list never showed \"" + text + "\"";
 }
 
+std::string BrowserMember::openChat(const std::string& name) {
+    const std::string title = "text=\"" + name + "\"";
+    std::string problem;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        problem = scrollUntilTextShows(name);
+        if (problem.empty()) problem = tap(name);
+        if (problem.empty()) problem = waitToSee("QVChatTitleView");
+        if (!problem.empty()) continue;
+        problem = waitToSeeInTurn({title}, "QVChatTitleView", 10);
+        if (problem.empty()) return {};
+        if (auto back = tapTheImage("iconTopBack"); !back.empty()) return back;
+        if (auto left = waitNotToSee("QVChatTitleView"); !left.empty()) return left;
+    }
+    return problem;
+}
+
 std::string BrowserMember::waitForThePicture() {
     // The stream paints each frame into the canvas and then marks it with the frame's version.
     const std::string loaded = "Number(document.getElementById('screen').dataset.version) > 0";

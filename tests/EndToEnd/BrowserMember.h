@@ -75,6 +75,10 @@ public:
     std::string scrollUntilImageShows(const std::string& name);
     // Turns the wheel down the list until a view showing the text is in view between the bars.
     std::string scrollUntilTextShows(const std::string& text);
+    // Finds the chat's row in the list and opens it, until its conversation's title shows the name.
+    // The list may reorder or reload between finding a row and the click (a live message, a fresh
+    // page): when another chat opened, the member goes back and looks for the row again.
+    std::string openChat(const std::string& name);
 
 private:
     // Where the screen's picture lies in the page, in CSS pixels.

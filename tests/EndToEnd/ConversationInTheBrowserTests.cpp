@@ -20,23 +20,6 @@ const std::vector<std::string> kPartnerReplies = {
     "Interesting. Can we discuss it on a call this week?",
 };
 
-// The chat list may reorder or reload between finding a row and tapping it (live messages, a
-// fresh page): the member looks for it again, and comes back when the tap opened another chat.
-std::string openChat(BrowserMember& member, const std::string& name) {
-    std::string problem;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        problem = member.scrollUntilTextShows(name);
-        if (problem.empty()) problem = member.tap(name);
-        if (problem.empty()) problem = member.waitToSee("Write a message...");
-        if (!problem.empty()) continue;
-        problem = member.waitToSeeInTurn({"text=\"" + name + "\""}, "NavigationBar (", 10);
-        if (problem.empty()) return {};
-        if (auto back = member.tapTheImage("iconTopBack"); !back.empty()) return back;
-        if (auto left = member.waitNotToSee("Write a message..."); !left.empty()) return left;
-    }
-    return problem;
-}
-
 // Signs in, closes the notifications question, opens Caspian's chat from the contacts tab, sends
 // "hello" and waits for the partner's typing and answer. The first step that fails says why.
 std::string sayHelloToCaspian(BrowserMember& member, const LoopbackWorld::Member& credentials,
@@ -46,7 +29,7 @@ std::string sayHelloToCaspian(BrowserMember& member, const LoopbackWorld::Member
         [&] { return member.closeThePushPrompt(); },
         [&] { return member.tap("Contacts"); },
         [&] { return member.waitToSee("Quovana Concierge"); },
-        [&] { return openChat(member, "Caspian Aldermere"); },
+        [&] { return member.openChat("Caspian Aldermere"); },
         [&] { return member.tap("Write a message..."); },
         [&] { return member.type("hello"); },
         [&] { return member.tapTheImage("iconSendMessage"); },

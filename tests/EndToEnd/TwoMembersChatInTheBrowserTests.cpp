@@ -49,10 +49,6 @@ std::string seeTheBanner(BrowserMember& member, const std::string& sender,
     return member.waitToSeeInTurn({label(sender), label(text)}, "QVChatNotificationView");
 }
 
-std::string seeTheTitle(BrowserMember& member, const std::string& name) {
-    return member.waitToSeeInTurn({label(name)}, "QVChatTitleView");
-}
-
 std::string send(BrowserMember& member, const std::string& text) {
     if (auto problem = member.tapTheImage("iconSendMessage"); !problem.empty()) return problem;
     return member.waitToSee(BrowserMember::messageRow(text));
@@ -115,9 +111,7 @@ TEST_F(MemberInTheBrowser, TwoMembersChatInHebrewChineseAndEmojiOneWithAnArabicN
             [&] { return other.closeThePushPrompt(); },
             // The first opens the chat by the Arabic name; the second stays on his list.
             [&] { return member->tap("Contacts"); },
-            [&] { return member->scrollUntilTextShows(kArabicName); },
-            [&] { return member->tap(kArabicName); },
-            [&] { return seeTheTitle(*member, kArabicName); },
+            [&] { return member->openChat(kArabicName); },
             // His list is up when its first row, the concierge's welcome, shows; the first's row
             // may lie below until her message lifts it.
             [&] { return other.tap("Contacts"); },
@@ -139,8 +133,7 @@ TEST_F(MemberInTheBrowser, TwoMembersChatInHebrewChineseAndEmojiOneWithAnArabicN
             // The second opens the chat from its row, reads them all and answers while the
             // first watches. The banner goes first: one leaving as the tap lands opens nothing.
             [&] { return other.waitNotToSee("QVChatNotificationView"); },
-            [&] { return other.tap(kFirstMemberName); },
-            [&] { return seeTheTitle(other, kFirstMemberName); },
+            [&] { return other.openChat(kFirstMemberName); },
             [&] { return other.waitToSee(BrowserMember::messageRow(kHebrew)); },
             [&] { return other.waitToSee(BrowserMember::messageRow(kChinese)); },
             [&] { return other.waitToSee(BrowserMember::messageRow(kEmoji)); },
