@@ -95,6 +95,22 @@ void keepLargeBlocksMapped() {
     mallopt(M_TRIM_THRESHOLD, kTrimmedFromBytes);
 }
 
+// Long-lived objects (a page's models, the layouts kept) land among a burst's temporaries, so the
+// heap and the workers' arenas keep pages that hold nothing but freed memory. They go back to the
+// system once the loop has run nothing for a few frames' time: when the member pauses, never
+// between the frames of a scroll. The walk over the heap takes milliseconds, so a worker makes
+// it and the next touch finds the main thread free.
+void giveBackFreedMemoryInPauses() {
+    constexpr double kPauseSeconds = 0.05;
+    platform::RunLoop::main().setSettledObserver(
+        [] {
+            platform::DispatchQueue::global(platform::QueuePriority::Background)->async([] {
+                malloc_trim(0);
+            });
+        },
+        kPauseSeconds);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +126,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     keepLargeBlocksMapped();
+    giveBackFreedMemoryInPauses();
     platform::FontSet::loadInBackground();
     stopOnTerminationSignals();
     std::unique_ptr<WebFrontEnd> web;

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Delay.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace platform {
@@ -167,8 +168,27 @@ void RunLoop::setActivityObserver(std::function<void()> observer) {
     activityObserver_ = std::move(observer);
 }
 
+void RunLoop::setSettledObserver(std::function<void()> observer, double settleSeconds) {
+    settledObserver_ = std::move(observer);
+    settleTime_ = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(std::max(settleSeconds, 0.0)));
+    unsettledSince_.reset();
+}
+
 void RunLoop::ranWork() {
     if (activityObserver_) activityObserver_();
+    if (settledObserver_) unsettledSince_ = std::chrono::steady_clock::now();
+}
+
+// Until the pause after the latest work is long enough, when the loop must look again; then the
+// observer hears of it once and the loop may sleep for as long as nothing comes.
+std::chrono::steady_clock::time_point RunLoop::settle() {
+    if (!unsettledSince_) return std::chrono::steady_clock::time_point::max();
+    const auto settled = *unsettledSince_ + settleTime_;
+    if (std::chrono::steady_clock::now() < settled) return settled;
+    unsettledSince_.reset();
+    settledObserver_();
+    return std::chrono::steady_clock::time_point::max();
 }
 
 bool RunLoop::hasQueuedBlocks() {
@@ -251,7 +271,7 @@ void RunLoop::run() {
                 return;
             }
         }
-        waitForWork(std::chrono::steady_clock::time_point::max(), false);
+        waitForWork(settle(), false);
     }
 }
 

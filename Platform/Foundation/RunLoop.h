@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace platform {
 
@@ -44,6 +45,11 @@ public:
     // Called on the main thread after each block or timer the loop runs, so a screen that follows
     // the client's changes draws only when something ran. One observer; none by default.
     void setActivityObserver(std::function<void()> observer);
+    // Called on the main thread once run() has gone `settleSeconds` without running anything
+    // after it ran work: once in the pause after a burst, never between the frames of one, and a
+    // still loop wakes no more. It must queue nothing, or it ends the pause it marks. One
+    // observer; none by default.
+    void setSettledObserver(std::function<void()> observer, double settleSeconds);
 
     // Whether blocks wait for the next turn. Thread-safe.
     bool hasQueuedBlocks();
@@ -63,6 +69,7 @@ private:
     void ranWork();
     void waitForWork(std::chrono::steady_clock::time_point deadline, bool lookAgain);
     void runHandOffs();
+    std::chrono::steady_clock::time_point settle();
 
     using Timers = std::map<std::pair<QVDate, TimerToken>, std::function<void()>>;
 
@@ -82,6 +89,10 @@ private:
     uint64_t firstTimerChanges_ = 0;
     bool stopped_ = false;
     std::function<void()> activityObserver_;
+    std::function<void()> settledObserver_;
+    std::chrono::steady_clock::duration settleTime_{};
+    // When work last ran and the settled observer has yet to hear of it. Main thread only.
+    std::optional<std::chrono::steady_clock::time_point> unsettledSince_;
 };
 
 } // namespace platform

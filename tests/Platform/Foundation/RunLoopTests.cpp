@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -188,4 +190,61 @@ TEST(Timers, ASleepingLoopWakesForASoonerTimerFromAnotherThread) {
     other.join();
     loop.cancel(far);
     EXPECT_FALSE(gaveUp) << "awaited the 10 ms timer within 10 s; the loop slept through it";
+}
+
+// The application gives freed memory back in the pause after a burst of work. Told of a pause
+// while frames still come, it would pay that cost every frame; told again and again, a still
+// screen would keep waking.
+TEST(SettledObserver, HearsOfThePauseAfterABurstOnceAndOnlyWhenWorkHasStopped) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kSettle = std::chrono::milliseconds(100);
+    constexpr int kFrames = 12;
+    auto& loop = RunLoop::main();
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Clock::time_point> frames;
+    std::vector<Clock::time_point> settled;
+    // How long before each notice the latest frame had run.
+    std::vector<Clock::duration> pauses;
+    loop.setSettledObserver(
+        [&] {
+            std::lock_guard lock(mutex);
+            settled.push_back(Clock::now());
+            if (!frames.empty()) pauses.push_back(settled.back() - frames.back());
+            changed.notify_all();
+        },
+        std::chrono::duration<double>(kSettle).count());
+    // Frames a sixtieth of a second apart, as a fling draws them.
+    std::function<void()> frame = [&] {
+        std::lock_guard lock(mutex);
+        frames.push_back(Clock::now());
+        if (frames.size() < kFrames)
+            loop.schedule(platform::Clock::current()->now() + std::chrono::milliseconds(16), frame);
+        changed.notify_all();
+    };
+    loop.enqueue(frame);
+    std::string gaveUp;
+    std::thread watcher([&] {
+        std::unique_lock lock(mutex);
+        const auto afterBurst = [&] {
+            return frames.size() == kFrames && !settled.empty() && settled.back() > frames.back();
+        };
+        if (!changed.wait_for(lock, std::chrono::seconds(30), afterBurst))
+            gaveUp = "awaited a notice after the last of " + std::to_string(kFrames) +
+                     " frames within 30 s; saw " + std::to_string(frames.size()) + " frames and " +
+                     std::to_string(settled.size()) + " notices";
+        // A still loop wakes no more: a second notice would come a settle time later.
+        const auto notices = settled.size();
+        changed.wait_for(lock, 5 * kSettle, [&] { return settled.size() > notices; });
+        loop.stop();
+    });
+    loop.run();
+    watcher.join();
+    loop.setSettledObserver(nullptr, 0);
+    ASSERT_EQ(gaveUp, "");
+    const auto afterLastFrame =
+        std::count_if(settled.begin(), settled.end(), [&](auto at) { return at > frames.back(); });
+    EXPECT_EQ(afterLastFrame, 1);
+    for (const auto pause : pauses)
+        EXPECT_GE(pause, kSettle) << "a notice came while frames were still coming";
 }
