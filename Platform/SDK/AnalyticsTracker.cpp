@@ -37,7 +37,7 @@ AnalyticsHit AnalyticsTracker::hit(AnalyticsHit::Kind kind) const {
 
 void AnalyticsTracker::sendScreenView() {
     std::lock_guard lock(mutex_);
-    hits_.push_back(hit(AnalyticsHit::Kind::ScreenView));
+    keep(hit(AnalyticsHit::Kind::ScreenView));
 }
 
 void AnalyticsTracker::sendEvent(std::optional<std::string> category,
@@ -49,12 +49,17 @@ void AnalyticsTracker::sendEvent(std::optional<std::string> category,
     event.action = std::move(action);
     event.label = std::move(label);
     event.value = value;
-    hits_.push_back(std::move(event));
+    keep(std::move(event));
 }
 
 std::vector<AnalyticsHit> AnalyticsTracker::sentHits() const {
     std::lock_guard lock(mutex_);
-    return hits_;
+    return {hits_.begin(), hits_.end()};
+}
+
+void AnalyticsTracker::keep(AnalyticsHit hit) {
+    if (hits_.size() == kMaximumHits) hits_.pop_front();
+    hits_.push_back(std::move(hit));
 }
 
 void AnalyticsTracker::removeAllHits() {

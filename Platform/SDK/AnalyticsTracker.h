@@ -2,6 +2,7 @@
 
 #include "Platform/SDK/AnalyticsHit.h"
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,11 +13,14 @@ namespace platform {
 
 // Stands in for the web-analytics SDK's tracker: one per tracking identifier, with settable
 // screen-name and user-identifier fields that every later hit carries. Hits are recorded, not
-// sent; tests read and clear them. Thread-safe.
+// sent; tests read and clear them. Only the latest are kept, as a real tracker's queue empties as
+// it sends: a long session must not grow with every drag. Thread-safe.
 class AnalyticsTracker {
 public:
     // The same tracker for the same identifier, for the life of the process.
     static std::shared_ptr<AnalyticsTracker> trackerWithIdentifier(const std::string& identifier);
+
+    static constexpr size_t kMaximumHits = 256;
 
     explicit AnalyticsTracker(std::string identifier);
 
@@ -32,12 +36,13 @@ public:
 
 private:
     AnalyticsHit hit(AnalyticsHit::Kind kind) const;
+    void keep(AnalyticsHit hit);
 
     const std::string identifier_;
     mutable std::mutex mutex_;
     std::optional<std::string> screenName_;
     std::optional<std::string> userIdentifier_;
-    std::vector<AnalyticsHit> hits_;
+    std::deque<AnalyticsHit> hits_;
 };
 
 } // namespace platform

@@ -135,5 +135,16 @@ TEST_F(AnalyticsService, HitsCarryTheSignedInMember) {
     EXPECT_EQ(lastHit().trackerIdentifier, "UA-TEST");
 }
 
+// A long session sends a hit for every drag: the tracker keeps the latest, oldest dropped first.
+TEST_F(AnalyticsService, OnlyTheLatestHitsAreKept) {
+    const size_t sent = platform::AnalyticsTracker::kMaximumHits + 5;
+    for (size_t i = 0; i < sent; ++i)
+        tracker->sendEvent("Feed", "Drag", std::to_string(i), std::nullopt);
+    const auto hits = tracker->sentHits();
+    ASSERT_EQ(hits.size(), platform::AnalyticsTracker::kMaximumHits);
+    EXPECT_EQ(hits.front().label, "5");
+    EXPECT_EQ(hits.back().label, std::to_string(sent - 1));
+}
+
 } // namespace
 } // namespace qvtest
