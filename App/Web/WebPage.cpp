@@ -237,7 +237,7 @@ function sendHeldStep() {
   clearTimeout(pressed.held.timer);
   const {point, t} = pressed.held;
   pressed.held = null;
-  pressed.stepped = t;
+  pressed.stepped = performance.now();
   sendMove(point, t);
 }
 screen.addEventListener(moveEvent, event => {
