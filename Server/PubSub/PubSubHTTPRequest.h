@@ -15,6 +15,8 @@ struct PubSubHTTPRequest {
     std::vector<std::string> segments;
     // dropConnections() calls made before the request arrived; a later one drops it.
     uint64_t dropGeneration = 0;
+    // Its place among the requests received: a leave of a later one stands against its presence.
+    uint64_t arrival = 0;
 
     std::string param(const std::string& name) const { return recorded.param(name); }
     // A comma list parameter; empty names are dropped.

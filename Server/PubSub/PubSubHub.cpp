@@ -87,7 +87,7 @@ std::vector<std::string> PubSubHub::presenceChannels(const std::vector<std::stri
 
 void PubSubHub::announcePresence(const std::string& uuid, const std::vector<std::string>& channels,
                                  const std::vector<std::string>& groups, uint64_t timeoutSeconds,
-                                 const nlohmann::json& state) {
+                                 const nlohmann::json& state, uint64_t arrival) {
     const auto present = presenceChannels(channels, groups);
     const bool keyedByChannel =
         state.is_object() && std::any_of(present.begin(), present.end(), [&](const auto& channel) {
@@ -98,15 +98,16 @@ void PubSubHub::announcePresence(const std::string& uuid, const std::vector<std:
     std::vector<PubSubPresenceTable::Change> changes;
     for (const auto& channel : present)
         presence_.touch(uuid, channel, deadline,
-                        keyedByChannel ? state.value(channel, nlohmann::json()) : state, changes);
+                        keyedByChannel ? state.value(channel, nlohmann::json()) : state, arrival,
+                        changes);
     publishPresence(changes);
 }
 
 void PubSubHub::leavePresence(const std::string& uuid, const std::vector<std::string>& channels,
-                              const std::vector<std::string>& groups) {
+                              const std::vector<std::string>& groups, uint64_t arrival) {
     std::vector<PubSubPresenceTable::Change> changes;
     for (const auto& channel : presenceChannels(channels, groups))
-        presence_.leave(uuid, channel, changes);
+        presence_.leave(uuid, channel, arrival, changes);
     publishPresence(changes);
 }
 

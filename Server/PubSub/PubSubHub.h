@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -53,12 +54,16 @@ public:
     void publishPresence(const std::vector<PubSubPresenceTable::Change>& changes);
     void expirePresence();
     // The uuid is present, for `timeoutSeconds`, on the channels and the groups' member channels
-    // (not on presence channels). A state keyed by channel names is split among them.
+    // (not on presence channels), except those it left after the request's `arrival`. A state
+    // keyed by channel names is split among them.
     void announcePresence(const std::string& uuid, const std::vector<std::string>& channels,
                           const std::vector<std::string>& groups, uint64_t timeoutSeconds,
-                          const nlohmann::json& state);
+                          const nlohmann::json& state, uint64_t arrival);
     void leavePresence(const std::string& uuid, const std::vector<std::string>& channels,
-                       const std::vector<std::string>& groups);
+                       const std::vector<std::string>& groups, uint64_t arrival);
+    // The place of a request among those received, for the presence it announces or leaves. Needs
+    // no lock: the listener's accept loop takes one for every connection it hands to a thread.
+    uint64_t nextArrival() { return ++arrivals_; }
 
     PubSubMessageStore& messages() { return messages_; }
     PubSubChannelGroups& groups() { return groups_; }
@@ -122,6 +127,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     uint64_t lastTimetoken_ = 0;
+    std::atomic<uint64_t> arrivals_ = 0;
     PubSubMessageStore messages_;
     PubSubChannelGroups groups_;
     PubSubPresenceTable presence_;

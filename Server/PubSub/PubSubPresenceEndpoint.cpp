@@ -53,7 +53,7 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::handle(const PubSubHTTPRequest& request
     } else if (action == "leave") {
         const std::string uuid = request.param("uuid");
         if (uuid.empty()) return PubSubReplies::error(400, kPresenceService, "Missing UUID");
-        hub_.leavePresence(uuid, channels, groups);
+        hub_.leavePresence(uuid, channels, groups, request.arrival);
         auto body = ok();
         body["action"] = "leave";
         answer = PubSubHTTPAnswer::json(200, body);
@@ -76,7 +76,8 @@ PubSubHTTPAnswer PubSubPresenceEndpoint::heartbeat(const PubSubHTTPRequest& requ
     // A heartbeat its client gave up may arrive after that client's leave, which must stand.
     if (hub_.clientHasGone()) return PubSubHTTPAnswer::drop();
     hub_.announcePresence(uuid, channels, groups, *timeout,
-                          nlohmann::json::parse(request.param("state"), nullptr, false));
+                          nlohmann::json::parse(request.param("state"), nullptr, false),
+                          request.arrival);
     return PubSubHTTPAnswer::json(200, ok());
 }
 

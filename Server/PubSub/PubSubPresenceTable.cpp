@@ -1,10 +1,14 @@
 #include "Server/PubSub/PubSubPresenceTable.h"
 
+#include <algorithm>
+
 namespace qvserver {
 
 void PubSubPresenceTable::touch(const std::string& uuid, const std::string& channel,
-                                TimePoint deadline, const nlohmann::json& state,
+                                TimePoint deadline, const nlohmann::json& state, uint64_t arrival,
                                 std::vector<Change>& changes) {
+    if (auto left = leftAt_.find({uuid, channel}); left != leftAt_.end() && left->second > arrival)
+        return;
     auto& occupants = channels_[channel];
     auto [it, joined] = occupants.try_emplace(uuid, Presence{deadline, nullptr});
     it->second.deadline = deadline;
@@ -18,7 +22,9 @@ void PubSubPresenceTable::touch(const std::string& uuid, const std::string& chan
 }
 
 void PubSubPresenceTable::leave(const std::string& uuid, const std::string& channel,
-                                std::vector<Change>& changes) {
+                                uint64_t arrival, std::vector<Change>& changes) {
+    auto& left = leftAt_[{uuid, channel}];
+    left = std::max(left, arrival);
     remove(uuid, channel, "leave", changes);
 }
 

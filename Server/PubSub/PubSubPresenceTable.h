@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qvserver {
@@ -28,10 +29,13 @@ public:
     };
 
     // The uuid stays present until `deadline`. A first sight is a join; a state (an object, not
-    // null) that differs from the one held is a state change.
+    // null) that differs from the one held is a state change. A request that arrived before the
+    // uuid's latest leave of the channel changes nothing: its client sent it before it left, and
+    // it was only taken late.
     void touch(const std::string& uuid, const std::string& channel, TimePoint deadline,
-               const nlohmann::json& state, std::vector<Change>& changes);
-    void leave(const std::string& uuid, const std::string& channel, std::vector<Change>& changes);
+               const nlohmann::json& state, uint64_t arrival, std::vector<Change>& changes);
+    void leave(const std::string& uuid, const std::string& channel, uint64_t arrival,
+               std::vector<Change>& changes);
     // The uuid times out on every channel it is present on.
     void timeOut(const std::string& uuid, std::vector<Change>& changes);
     // Everyone whose deadline has passed times out.
@@ -54,6 +58,8 @@ private:
 
     // channel → uuid → presence
     std::map<std::string, std::map<std::string, Presence>> channels_;
+    // (uuid, channel) → the arrival of the uuid's latest leave of the channel
+    std::map<std::pair<std::string, std::string>, uint64_t> leftAt_;
 };
 
 } // namespace qvserver

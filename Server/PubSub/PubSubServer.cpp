@@ -1,5 +1,6 @@
 #include "Server/PubSub/PubSubServer.h"
 
+#include "Server/PubSub/PubSubArrivalQueue.h"
 #include "Server/PubSub/PubSubChannelGroupEndpoint.h"
 #include "Server/PubSub/PubSubHTTPAnswer.h"
 #include "Server/PubSub/PubSubHTTPRequest.h"
@@ -68,7 +69,10 @@ int PubSubServer::start(const std::string& host, int port) {
     if (server_) return port_;
     server_ = std::make_unique<httplib::Server>();
     const size_t threads = hub_->options().threadCount;
-    server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // A connection's place is taken as it is accepted, not when a thread gets to it.
+    server_->new_task_queue = [threads, hub = hub_.get()] {
+        return new PubSubArrivalQueue(threads, [hub] { return hub->nextArrival(); });
+    };
     // One request per connection: an idle kept-alive connection would hold a thread and keep
     // stop() waiting, and a client could send on one just as it times out.
     server_->set_keep_alive_max_count(1);
@@ -124,6 +128,9 @@ void PubSubServer::handle(const httplib::Request& in, httplib::Response& out) {
 }
 
 PubSubHTTPAnswer PubSubServer::answer(PubSubHTTPRequest request) {
+    // A caller's server that takes no place for its connections: the request's comes now.
+    const auto accepted = PubSubArrivalQueue::arrivalOfThisConnection();
+    request.arrival = accepted ? *accepted : hub_->nextArrival();
     std::optional<PubSubFault> fault;
     {
         auto lock = hub_->lock();
@@ -213,19 +220,20 @@ void PubSubServer::timeOut(const std::string& uuid) {
 
 void PubSubServer::leave(const std::string& uuid) {
     auto lock = hub_->lock();
-    hub_->leavePresence(uuid, hub_->presence().channelsOf(uuid), {});
+    hub_->leavePresence(uuid, hub_->presence().channelsOf(uuid), {}, hub_->nextArrival());
     hub_->notifyPresenceObserver(lock);
 }
 
 void PubSubServer::join(const std::string& uuid, const std::vector<std::string>& channels) {
     auto lock = hub_->lock();
-    hub_->announcePresence(uuid, channels, {}, std::numeric_limits<uint64_t>::max(), nullptr);
+    hub_->announcePresence(uuid, channels, {}, std::numeric_limits<uint64_t>::max(), nullptr,
+                           hub_->nextArrival());
     hub_->notifyPresenceObserver(lock);
 }
 
 void PubSubServer::leave(const std::string& uuid, const std::vector<std::string>& channels) {
     auto lock = hub_->lock();
-    hub_->leavePresence(uuid, channels, {});
+    hub_->leavePresence(uuid, channels, {}, hub_->nextArrival());
     hub_->notifyPresenceObserver(lock);
 }
 

@@ -49,8 +49,8 @@ PubSubHTTPAnswer PubSubSubscribeEndpoint::handle(const PubSubHTTPRequest& reques
     if (hub_.clientHasGone()) return PubSubHTTPAnswer::drop();
     // The handshake's cursor comes before this client's own join, which its first poll gets.
     const uint64_t handshakeCursor = hub_.lastTimetoken();
-    hub_.announcePresence(uuid, subscription.channels, subscription.groups, *presenceTimeout,
-                          state);
+    hub_.announcePresence(uuid, subscription.channels, subscription.groups, *presenceTimeout, state,
+                          request.arrival);
     hub_.notifyPresenceObserver(lock);
     if (*timetoken == 0) return answer(handshakeCursor, {});
 

@@ -66,6 +66,22 @@ std::optional<std::string> nameOfMember(const QVChat& chat, const std::optional<
     return std::nullopt;
 }
 
+// What a chat's row shows of the message as its last: its text, or the item it shares.
+std::optional<std::string> descriptionOf(const QVChatMessage& message) {
+    if (message.text) return message.text;
+    if (!message.feedObject) return std::nullopt;
+    return platform::stringWithFormat(QVLocalizedString("Shared %@: %@"),
+                                      lowercased(message.feedObject->type.value_or("")),
+                                      message.feedObject->title.value_or(""));
+}
+
+// The chat shows the message as its last: its writer and what it says.
+bool showsAsLast(const QVChat& chat, const QVChatMessage& message) {
+    const auto writer = message.sender ? message.sender->uniqueID : std::nullopt;
+    const auto lastWriter = chat.lastSender ? chat.lastSender->uniqueID : std::nullopt;
+    return lastWriter == writer && chat.chatDescription == descriptionOf(message);
+}
+
 void applyMessageToChat(const QVChatMessage& message, QVChat& chat) {
     const auto& sender = message.sender;
     if (sender) {
@@ -77,18 +93,7 @@ void applyMessageToChat(const QVChatMessage& message, QVChat& chat) {
         chat.lastSender->imageURL = sender->imageURL;
     }
     chat.displayTime = message.date;
-    if (message.text) {
-        chat.chatDescription = message.text;
-    } else if (message.feedObject) {
-        chat.chatDescription = platform::stringWithFormat(
-            QVLocalizedString("Shared %@: %@"), lowercased(message.feedObject->type.value_or("")),
-            message.feedObject->title.value_or(""));
-    }
-}
-
-// The server's answer already shows the message when its chat's time is not older.
-bool answerKnowsMessage(const QVChat& chat, const QVChatMessage& message) {
-    return chat.displayTime && message.date && *chat.displayTime >= *message.date;
+    if (auto description = descriptionOf(message)) chat.chatDescription = std::move(description);
 }
 
 } // namespace
@@ -236,9 +241,30 @@ void QVChatStorageServiceImplementation::fetchPageFrom(const std::optional<std::
             });
 }
 
+bool QVChatStorageServiceImplementation::AnsweredChat::shows(const LiveMessage& live) const {
+    const auto& date = live.message->date;
+    if (!time || !date || *time < *date) return false;
+    return *time > *date || live.sequence <= lastShownAtItsTime;
+}
+
+QVChatStorageServiceImplementation::AnsweredChat
+QVChatStorageServiceImplementation::answeredOf(const QVChat& chat, uint64_t sequence) const {
+    AnsweredChat answered{chat.displayTime};
+    for (const auto& live : liveMessages_) {
+        if (live.sequence <= sequence || !live.message || live.message->chatID != chat.uniqueID ||
+            live.message->date != chat.displayTime)
+            continue;
+        // Those heard before the one it shows as its last are older, though their time is the same.
+        if (showsAsLast(chat, *live.message)) answered.lastShownAtItsTime = live.sequence;
+    }
+    return answered;
+}
+
 int64_t QVChatStorageServiceImplementation::reapplyLiveMessagesSince(uint64_t sequence, Chats& page,
                                                                      bool firstPage) const {
     int64_t unseen = 0;
+    // Read before any live message changes the chat again.
+    std::map<const QVChat*, AnsweredChat> answered;
     // Presence heard while the page was on its way is newer than the page's.
     for (const auto& chat : page) {
         if (!chat->recepientProfileID) continue;
@@ -268,7 +294,8 @@ int64_t QVChatStorageServiceImplementation::reapplyLiveMessagesSince(uint64_t se
         });
         if (found != page.end()) {
             auto chat = *found;
-            if (answerKnowsMessage(*chat, *live.message)) continue;
+            auto known = answered.try_emplace(chat.get(), answeredOf(*chat, sequence)).first;
+            if (known->second.shows(live)) continue;
             applyMessageToChat(*live.message, *chat);
             if (live.counted) ++chat->unreadMessagesCount;
             if (isOwnMessage(*live.message)) {

@@ -105,6 +105,18 @@ private:
         std::shared_ptr<QVChat> joinedChat;
     };
 
+    // What a chat in a server's answer shows of the live messages heard after the answer was
+    // asked for: those older than the chat's time, and of those stamped with its very time (a
+    // chat's creation and its first message may share one) the ones heard up to the one it shows
+    // as its last. Times alone would take a chat created with its message's time for one that
+    // shows it.
+    struct AnsweredChat {
+        std::optional<QVDate> time;
+        uint64_t lastShownAtItsTime = 0;
+
+        bool shows(const LiveMessage& live) const;
+    };
+
     // The list with the first concierge chat, and every chat equal to it, moved to the front.
     void setChats(Chats chats);
     void fetchPageFrom(const std::optional<std::string>& from, PageCompletion completion);
@@ -126,6 +138,7 @@ private:
     // Returns how many of them raised an unread count, less what the member's own messages
     // marked read.
     int64_t reapplyLiveMessagesSince(uint64_t sequence, Chats& page, bool firstPage) const;
+    AnsweredChat answeredOf(const QVChat& chat, uint64_t sequence) const;
     void forgetLiveMessagesNoPageNeeds();
     void notifyFirstChatsPageUpdatesSubscribers();
     void notifyChatsUpdatesSubscribers();

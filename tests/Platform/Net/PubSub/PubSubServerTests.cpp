@@ -4,11 +4,65 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <string_view>
 
 using nlohmann::json;
 
 namespace {
+
+// A GET whose connection is made, and whose request is sent but for its last line: the server has
+// taken the connection and handles the request only once finish() sends the rest.
+class HeldBackRequest {
+public:
+    HeldBackRequest(int port, const std::string& path) {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const timeval bound{10, 0};
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            !send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n")) {
+            ::close(socket_);
+            socket_ = -1;
+        }
+    }
+    ~HeldBackRequest() {
+        if (socket_ >= 0) ::close(socket_);
+    }
+    HeldBackRequest(const HeldBackRequest&) = delete;
+    HeldBackRequest& operator=(const HeldBackRequest&) = delete;
+
+    bool isConnected() const { return socket_ >= 0; }
+    // The answer's status, or 0 when none came within ten seconds.
+    int finish() {
+        if (!send("\r\n")) return 0;
+        std::string answer;
+        char buffer[512];
+        while (answer.find("\r\n") == std::string::npos) {
+            const ssize_t count = ::recv(socket_, buffer, sizeof buffer, 0);
+            if (count <= 0) return 0;
+            answer.append(buffer, static_cast<size_t>(count));
+        }
+        const size_t space = answer.find(' ');
+        return space == std::string::npos ? 0 : std::atoi(answer.c_str() + space + 1);
+    }
+
+private:
+    bool send(std::string_view bytes) {
+        return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
+    }
+
+    int socket_ = -1;
+};
 
 // The server side heard through plain HTTP, for the answers the client does not read.
 class PubSubServerProtocol : public testing::Test {
@@ -184,6 +238,30 @@ TEST_F(PubSubServerProtocol, ARequestItsClientGaveUpAnnouncesNobody) {
     }
     get(announcing[1]);
     EXPECT_EQ(get(hereNow).second["occupancy"], 1) << "a heartbeat whose client waits announces it";
+}
+
+// A subscribe or heartbeat that its client sent before leaving a channel may be handled after the
+// leave (it waited for a thread): the leave stands, on that channel only. One sent after the leave
+// joins again.
+TEST_F(PubSubServerProtocol, ARequestSentBeforeALeaveAndHandledAfterItRejoinsNobody) {
+    const std::vector<std::string> me = {"u1"};
+    for (const std::string path :
+         {"/v2/subscribe/sub-c/room,hall/0?tt=0&uuid=u1",
+          "/v2/presence/sub-key/sub-c/channel/room,hall/heartbeat?uuid=u1"}) {
+        SCOPED_TRACE(path);
+        ASSERT_EQ(get(path).first, 200);
+        HeldBackRequest late(server->port(), path);
+        ASSERT_TRUE(late.isConnected());
+        EXPECT_EQ(get("/v2/presence/sub-key/sub-c/channel/room/leave?uuid=u1").first, 200);
+        EXPECT_EQ(late.finish(), 200);
+        EXPECT_EQ(server->occupants("room"), std::vector<std::string>{})
+            << "the request sent before the leave undid it";
+        EXPECT_EQ(server->occupants("hall"), me);
+
+        ASSERT_EQ(get(path).first, 200);
+        EXPECT_EQ(server->occupants("room"), me) << "the request sent after the leave";
+        server->leave("u1");
+    }
 }
 
 TEST_F(PubSubServerProtocol, RecordsHTTP2DeviceRegistrationsWithTheirTopic) {

@@ -293,8 +293,8 @@ TEST_F(QVChatStorageTest, PagingSkipsDuplicatesAndKeepsTheServersCursor) {
 }
 
 // A live message that arrives while the first page is under way survives that page's answer
-// when the server wrote it before the message (older time, older counts), and is not counted twice
-// when the answer already shows it.
+// when the server wrote it before the message (older time, older counts, or the very time of a
+// chat created in the same instant), and is not counted twice when the answer already shows it.
 TEST_F(QVChatStorageTest, ALiveMessageSurvivesAPageAskedForBeforeIt) {
     struct Case {
         const char* answerTime;
@@ -306,12 +306,12 @@ TEST_F(QVChatStorageTest, ALiveMessageSurvivesAPageAskedForBeforeIt) {
     };
     // The member's own message (from 101) marks its chat read, whatever the answer counted.
     const Case cases[] = {
-        {"2026-12-15T10:00:00Z", 0, 7, "202", 1, 8},
-        {"2026-12-15T10:05:00Z", 1, 8, "202", 1, 8},
-        {"2026-12-15T10:00:00Z", 2, 9, "101", 0, 7},
+        {"2026-12-15T10:00:00Z", 0, 7, "202", 1, 8}, {"2026-12-15T10:05:00Z", 1, 8, "202", 1, 8},
+        {"2026-12-15T10:00:00Z", 2, 9, "101", 0, 7}, {"2026-12-15T10:03:00Z", 0, 7, "202", 1, 8},
+        {"2026-12-15T10:03:00Z", 1, 8, "202", 1, 8},
     };
     for (const auto& row : cases) {
-        SCOPED_TRACE(row.answerTime);
+        SCOPED_TRACE(std::string(row.answerTime) + (row.answerUnread > 0 ? ", shown" : ""));
         storage->reset();
         counter->reset();
         counter->setup();
@@ -326,6 +326,7 @@ TEST_F(QVChatStorageTest, ALiveMessageSurvivesAPageAskedForBeforeIt) {
         auto answerChats = nlohmann::json::array({chatJSON("c1", "30"), c2});
         if (row.answerUnread > 0) {
             c2["description"] = "hello";
+            c2["lastSender"] = {{"profileId", row.sender}};
             answerChats = nlohmann::json::array({c2, chatJSON("c1", "30")});
         }
         LoopbackServer::Answer held;
