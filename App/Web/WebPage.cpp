@@ -219,48 +219,25 @@ function pointOf(event) {
 const slop = 4;
 // A pointer resting this long (ms) before it is released lets go of the list without a glide.
 const rest = 100;
-// Moves are taken as the browser gets them: pointermove waits for the page's next animation frame,
-// most of a display frame later. The client shows a step a display frame, so the steps sent are a
-// display frame apart: a move that comes sooner waits for that, the latest in place of the others.
-const moveEvent = "onpointerrawupdate" in window ? "pointerrawupdate" : "pointermove";
-const stepInterval = 1000 / 60;
 let pressed = null;
 screen.addEventListener("pointerdown", event => {
   screen.setPointerCapture(event.pointerId);
   const point = pointOf(event);
-  pressed = {from: point, moving: false, moved: event.timeStamp, stepped: -Infinity, held: null};
+  pressed = {from: point, moving: false, moved: event.timeStamp};
   send("/touch", {phase: "down", x: point[0], y: point[1], t: event.timeStamp});
   event.preventDefault();
 });
-function sendHeldStep() {
-  if (!pressed || !pressed.held) return;
-  clearTimeout(pressed.held.timer);
-  const {point, t} = pressed.held;
-  pressed.held = null;
-  pressed.stepped = performance.now();
-  sendMove(point, t);
-}
-screen.addEventListener(moveEvent, event => {
+screen.addEventListener("pointermove", event => {
   if (!pressed) return;
   const point = pointOf(event);
   if (!pressed.moving &&
       Math.hypot(point[0] - pressed.from[0], point[1] - pressed.from[1]) < slop) return;
   pressed.moving = true;
   pressed.moved = event.timeStamp;
-  const due = pressed.stepped + stepInterval;
-  if (event.timeStamp >= due && !pressed.held) {
-    pressed.stepped = event.timeStamp;
-    sendMove(point, event.timeStamp);
-    return;
-  }
-  if (!pressed.held)
-    pressed.held = {timer: setTimeout(sendHeldStep, Math.max(0, due - event.timeStamp))};
-  pressed.held.point = point;
-  pressed.held.t = event.timeStamp;
+  sendMove(point, event.timeStamp);
 });
 screen.addEventListener("pointerup", event => {
   if (!pressed) return;
-  sendHeldStep();
   const point = pressed.moving ? pointOf(event) : pressed.from;
   const still = event.timeStamp - pressed.moved >= rest;
   pressed = null;
@@ -268,7 +245,6 @@ screen.addEventListener("pointerup", event => {
 });
 screen.addEventListener("pointercancel", () => {
   if (!pressed) return;
-  if (pressed.held) clearTimeout(pressed.held.timer);
   pressed = null;
   send("/touch", {phase: "cancel"});
 });

@@ -66,62 +66,6 @@ Outcome clickTheButton(HeadlessBrowser& browser, const std::string& address) {
     return {};
 }
 
-// The list pressed and dragged up a point every 2 ms, faster than any display, by moves the page
-// takes as the browser's own, then held still and released. The page hands on a step a display
-// frame at most, the last of them where the pointer stopped, and the list comes to rest where the
-// pointer left it.
-constexpr int kDragMoves = 150;
-constexpr double kDragMoveMilliseconds = 2;
-
-Outcome dragTheList(HeadlessBrowser& browser, const std::string& address) {
-    if (!browser.navigate(address)) return {"the page did not load"};
-    if (!browser.waitFor("document.getElementById('screen').dataset.version", 30))
-        return {"the page never showed the test screen"};
-    const auto box = browser.evaluate(
-        "(() => { const r = document.getElementById('screen').getBoundingClientRect();"
-        " window.sentSteps = []; const sent = sendMove;"
-        " sendMove = (point, t) => { sentSteps.push(point[1]); return sent(point, t); };"
-        " return [r.left, r.top]; })()");
-    if (!box || !box->is_array() || box->size() != 2) return {"the picture is not placed"};
-    const double left = (*box)[0].get<double>();
-    const double top = (*box)[1].get<double>();
-    const double x = TestScreen::kList.midX();
-    const double y = TestScreen::kList.maxY() - 5;
-    if (!browser.mouse("mousePressed", left + x, top + y)) return {"the press was not delivered"};
-    const std::string drag = "const moves = " + std::to_string(kDragMoves) +
-                             ", every = " + std::to_string(kDragMoveMilliseconds) +
-                             ", x = " + std::to_string(x) + ", y = " + std::to_string(y) + ";";
-    const auto moved = browser.evaluate(
-        "new Promise(resolve => { " + drag +
-        " const box = screen.getBoundingClientRect(); const started = performance.now();"
-        " let move = 0;"
-        " const next = () => {"
-        "   while (move < moves && performance.now() - started >= move * every) {"
-        "     move += 1;"
-        "     screen.dispatchEvent(new PointerEvent(moveEvent, {pointerId: 1, isPrimary: true,"
-        "       buttons: 1, clientX: box.left + x, clientY: box.top + y - move}));"
-        "   }"
-        "   if (move < moves) setTimeout(next, 0); else resolve(performance.now() - started);"
-        " };"
-        " next(); })");
-    if (!moved || !moved->is_number()) return {"the moves were not made"};
-    // Resting past the page's limit lets go of the list without a glide; the steps are read
-    // before the release, which sends a step still held.
-    const auto steps =
-        browser.evaluate("new Promise(resolve => setTimeout(() => resolve(sentSteps), 250))");
-    if (!browser.mouse("mouseReleased", left + x, top + y - kDragMoves))
-        return {"the release was not delivered"};
-    if (!browser.evaluate("queue.then(() => true)")) return {"the client did not take the drag"};
-    if (!steps || !steps->is_array() || steps->empty()) return {"the page sent no step"};
-    const double frames = moved->get<double>() / (1000.0 / 60);
-    if (double(steps->size()) > frames + 2)
-        return {std::to_string(steps->size()) + " steps sent in " + std::to_string(frames) +
-                " display frames: " + steps->dump()};
-    if (steps->back() != y - kDragMoves)
-        return {"the last step sent is not where the pointer stopped: " + steps->dump()};
-    return {};
-}
-
 // The ways text reaches the page, each with what it must type into the field being edited; `field`
 // is where the field lies in the page.
 struct TypingCase {
@@ -233,9 +177,4 @@ TEST_F(WebFrontEndInBrowser, TextTypedEveryWayReachesTheFieldOnce) {
 TEST_F(WebFrontEndInBrowser, ClickOnTheScreenTapsAndThePageFollows) {
     ASSERT_NO_FATAL_FAILURE(walk(clickTheButton));
     EXPECT_EQ(screen->screen->taps, 1);
-}
-
-TEST_F(WebFrontEndInBrowser, ADragSendsAStepAFrameAndLeavesTheListWhereThePointerStopped) {
-    ASSERT_NO_FATAL_FAILURE(walk(dragTheList));
-    EXPECT_EQ(screen->screen->list->contentOffset().y, kDragMoves);
 }
