@@ -164,6 +164,16 @@ template <auto feedBlocksOf> void BM_FeedPageToModels(benchmark::State& state) {
     auto kept = feedBlocksOf(answer);
     state.counters["heldKB"] =
         static_cast<double>(qvbench::allocationCount().liveBytes - held) / 1024.0;
+    // What the models keep of being written to the cache, their archive text let go: nothing.
+    const auto unwritten = qvbench::allocationCount().liveBytes;
+    {
+        std::string archive;
+        for (const auto& block : kept)
+            block->writeArchivedText(archive);
+        benchmark::DoNotOptimize(archive);
+    }
+    state.counters["keptByWritingKB"] =
+        static_cast<double>(qvbench::allocationCount().liveBytes - unwritten) / 1024.0;
     benchmark::DoNotOptimize(kept);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(answer.body.size()));
 }

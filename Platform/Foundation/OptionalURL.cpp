@@ -13,9 +13,11 @@ namespace platform {
 // This header, then the text, in the thread's arena: a page of models maps hundreds of URLs, and
 // an allocation and a free for each cost more than their mapping.
 struct OptionalURL::Storage {
-    // What `parsed` holds once a read found the text is no URL; otherwise 0 before the first read,
-    // then the address of the parsed URL.
+    // What `parsed` holds once a read found the text is no URL, or once a check found it is one
+    // without keeping the parse; otherwise 0 before the first read, then the address of the
+    // parsed URL.
     static constexpr std::uintptr_t kInvalid = 1;
+    static constexpr std::uintptr_t kValid = 2;
 
     std::atomic<std::uint32_t> references{1};
     // Beside the count: two words, three with the arena's header, before the text.
@@ -38,20 +40,22 @@ struct OptionalURL::Storage {
 
     static void destroy(Storage* storage) noexcept {
         const auto parsed = storage->parsed.load(std::memory_order_acquire);
-        if (parsed != 0 && parsed != kInvalid) delete asURL(parsed);
+        if (isURL(parsed)) delete asURL(parsed);
         storage->~Storage();
         ThreadBlockArena::deallocate(storage);
     }
 
+    static bool isURL(std::uintptr_t parsed) { return parsed > kValid; }
     static const URL* asURL(std::uintptr_t parsed) { return reinterpret_cast<const URL*>(parsed); }
 
     std::string_view text() const { return {reinterpret_cast<const char*>(this + 1), length}; }
 
     // Readers on other threads may parse at the same time: the first to store its result wins and
-    // the others drop theirs, so every reader sees one URL.
+    // the others drop theirs, so every reader sees one URL. A text only checked so far is parsed
+    // again, this time to be kept.
     const URL* url() {
         auto current = parsed.load(std::memory_order_acquire);
-        if (current == 0) {
+        while (current == 0 || current == kValid) {
             auto url = URL::parse(text());
             auto* mine = url ? new URL(std::move(*url)) : nullptr;
             const auto value = mine ? reinterpret_cast<std::uintptr_t>(mine) : kInvalid;
@@ -63,6 +67,18 @@ struct OptionalURL::Storage {
             }
         }
         return current == kInvalid ? nullptr : asURL(current);
+    }
+
+    bool isValid() {
+        auto current = parsed.load(std::memory_order_acquire);
+        if (current == 0) {
+            const auto value = URL::parse(text()) ? kValid : kInvalid;
+            // A reader that parsed meanwhile stored its URL, which says the same.
+            if (parsed.compare_exchange_strong(current, value, std::memory_order_acq_rel,
+                                               std::memory_order_acquire))
+                current = value;
+        }
+        return current != kInvalid;
     }
 };
 
@@ -92,6 +108,11 @@ OptionalURL& OptionalURL::operator=(const OptionalURL& other) noexcept {
 
 const URL* OptionalURL::get() const {
     return storage_ ? storage_->url() : nullptr;
+}
+
+std::optional<std::string_view> OptionalURL::validText() const {
+    if (!storage_ || !storage_->isValid()) return std::nullopt;
+    return storage_->text();
 }
 
 const URL& OptionalURL::value() const {

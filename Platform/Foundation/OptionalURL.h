@@ -49,6 +49,9 @@ public:
     const URL& value() const;
     // nullptr when absent.
     const URL* get() const;
+    // The text when it is a URL, as absoluteString() would give it. Checking keeps nothing of the
+    // parse, so writing a model out costs no memory for URLs nobody reads.
+    std::optional<std::string_view> validText() const;
     std::optional<URL> optional() const;
     void reset() noexcept;
 

@@ -11,6 +11,7 @@ AnimationRecorder& AnimationRecorder::shared() {
 
 void AnimationRecorder::record(AnimationRecord record) {
     QV_ASSERT_MAIN_THREAD();
+    if (records_.size() == kMaximumRecords) records_.pop_front();
     records_.push_back(std::move(record));
 }
 

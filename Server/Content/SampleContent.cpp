@@ -66,8 +66,8 @@ std::string paragraphs(const std::vector<std::string>& texts) {
 
 class Builder {
 public:
-    Builder(const std::string& origin, int64_t worldTime)
-        : origin_(origin), shift_(SampleWorldTime::dayShift(worldTime)) {}
+    Builder(const std::string& origin, int64_t worldTime, size_t feedRounds)
+        : origin_(origin), shift_(SampleWorldTime::dayShift(worldTime)), feedRounds_(feedRounds) {}
 
     ContentCatalogue build() {
         addNews();
@@ -500,8 +500,8 @@ private:
         }
     }
 
-    // The home feed: twelve rounds of a fixed pattern of blocks, each round taking the next
-    // items of every kind.
+    // The home feed: rounds of a fixed pattern of blocks, each round taking the next items of
+    // every kind.
     void planFeed() {
         auto news = catalogue_.ofType("NEWS");
         std::vector<const ContentItem*> videos;
@@ -527,7 +527,7 @@ private:
                 ids.push_back(items[cursor++ % items.size()]->uniqueID);
             return ids;
         };
-        for (size_t round = 0; round < 12; ++round) {
+        for (size_t round = 0; round < feedRounds_; ++round) {
             // Every other round's jobs and announcements run past the three rows a section
             // shows at first.
             const bool longLists = round % 2 == 1;
@@ -557,6 +557,7 @@ private:
 
     std::string origin_;
     int64_t shift_;
+    size_t feedRounds_;
     ContentCatalogue catalogue_;
     // Filled by the jobs, read by the firms.
     std::map<std::string, nlohmann::json> jobsByFirm_;
@@ -564,8 +565,9 @@ private:
 
 } // namespace
 
-ContentCatalogue SampleContent::build(const std::string& origin, int64_t worldTime) {
-    return Builder(origin, worldTime).build();
+ContentCatalogue SampleContent::build(const std::string& origin, int64_t worldTime,
+                                      size_t feedRounds) {
+    return Builder(origin, worldTime, feedRounds).build();
 }
 
 std::string SampleContent::eventLine(int64_t microseconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Server/Content/SampleContent.h"
 #include "Server/Messaging/LivePartnerOptions.h"
 #include "Server/Security/PasswordHasher.h"
 
@@ -46,6 +47,8 @@ struct SampleServerOptions {
     // The time a new data folder's sample world is dated from; the system clock when empty. Tests
     // set a fixed one, so the world's dates are the same on every run.
     std::function<std::chrono::system_clock::time_point()> clock;
+    // Rounds of blocks in the home feed; a benchmark scrolls a longer one than members see.
+    size_t feedRounds = SampleContent::kFeedRounds;
     // How members who are signed in nowhere answer in their one-to-one chats.
     LivePartnerOptions partner;
 };

@@ -38,7 +38,8 @@ ServerContext::ServerContext(const SampleServerOptions& options, std::string ser
                                               options.clock().time_since_epoch())
                                               .count()
                                         : ServerTime::now())),
-      catalogue(SampleContent::build(this->origin, worldTime)), publisher(options.publisher) {}
+      catalogue(SampleContent::build(this->origin, worldTime, options.feedRounds)),
+      publisher(options.publisher) {}
 
 void ServerContext::storeUpload(const std::string& folderKind, const std::string& fileName,
                                 const std::string& profileID, const std::string& recordKind,

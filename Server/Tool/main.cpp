@@ -1,11 +1,12 @@
 // quovana-server: the sample server on 127.0.0.1, until SIGINT or SIGTERM.
 //
-//   quovana-server [--port N] [--data FOLDER] [--stop-with-parent]
+//   quovana-server [--port N] [--data FOLDER] [--stop-with-parent] [--feed-rounds N]
 //
 // Prints "Quovana sample server: <API base URL>", "Sign-in sheet: <file>" (the sample members'
 // e-mail addresses and passwords), then "Publish/subscribe: <origin>", once it answers requests.
 // With --stop-with-parent it also stops when the process that started it ends (scripts/run starts
-// it beside the client).
+// it beside the client). --feed-rounds makes the home feed longer than the six or so pages members
+// see, for walks that must reach past the client's caches (bench/feed-memory).
 
 #include "Server/Content/SampleSeeder.h"
 #include "Server/Core/SampleServer.h"
@@ -30,7 +31,8 @@ std::filesystem::path defaultDataFolder() {
 }
 
 int usage() {
-    std::cerr << "usage: quovana-server [--port N] [--data FOLDER] [--stop-with-parent]"
+    std::cerr << "usage: quovana-server [--port N] [--data FOLDER] [--stop-with-parent] "
+                 "[--feed-rounds N]"
               << std::endl;
     return 2;
 }
@@ -49,6 +51,12 @@ int main(int argc, char** argv) {
             options.port = static_cast<int>(port);
         } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
             options.dataDirectory = argv[++i];
+        } else if (std::strcmp(argv[i], "--feed-rounds") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            long rounds = std::strtol(argv[++i], &end, 10);
+            // Bounded, so a mistyped count cannot build a feed that fills the memory.
+            if (*end != '\0' || rounds < 1 || rounds > 1000) return usage();
+            options.feedRounds = static_cast<size_t>(rounds);
         } else if (std::strcmp(argv[i], "--stop-with-parent") == 0) {
             stopWithParent = true;
         } else {

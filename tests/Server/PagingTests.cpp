@@ -103,6 +103,26 @@ TEST_F(Paging, SomeJobAndSearchBlocksHoldMoreThanThreeItems) {
     EXPECT_EQ(sizes["SNH"], (std::set<size_t>{2, 4}));
 }
 
+// A longer feed, for walks past the client's caches, begins with the feed members see and goes
+// on with the same pattern of blocks.
+TEST_F(Paging, ALongerFeedBeginsWithTheUsualOneAndPagesToItsEnd) {
+    size_t usualPages = 0;
+    auto usual = wholeFeed(*signedIn(0), usualPages);
+    restartServer([](server::SampleServerOptions& options) {
+        options.feedRounds = server::SampleContent::kFeedRounds * 4;
+    });
+    size_t pages = 0;
+    auto longer = wholeFeed(*signedIn(0, "longer"), pages);
+    ASSERT_EQ(longer.size(), usual.size() * 4);
+    EXPECT_TRUE(std::equal(usual.begin(), usual.end(), longer.begin()));
+    EXPECT_GT(pages, usualPages * 3);
+    std::string previous;
+    for (const auto& id : longer) {
+        EXPECT_NE(id, previous) << "the feed shows " << id << " twice in a row";
+        previous = id;
+    }
+}
+
 TEST_F(Paging, NotificationsPageByOffsetUntilAPageIsShort) {
     auto client = signedIn(0);
     std::set<std::string> seen;

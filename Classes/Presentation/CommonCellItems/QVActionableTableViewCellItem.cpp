@@ -4,6 +4,7 @@
 #include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
 #include "Classes/Presentation/Categories/UIColor+ApplicationColors.h"
 #include "Classes/Presentation/Categories/UIScrollView+ScrollDirection.h"
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItemActionTarget.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeButton.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeableTableViewCell.h"
 #include "Kit/KVBPullToRefresh/KVBLoaderView.h"
@@ -55,11 +56,14 @@ void actionableApplyLoader(QVSwipeButton& button, bool enabled) {
 
 } // namespace
 
-QVActionableTableViewCellItem::ActionHandler
-QVActionableTableViewCellItem::runner(ActionHandler QVActionableTableViewCellItem::*handler) {
-    return [self = shared_from_this(), handler] {
-        if (const auto& run = (*self).*handler) run();
-    };
+void QVActionableTableViewCellItem::triggerAction(Action action) {
+    // Held for the call: a target may let go of the list, and this row with it.
+    if (auto target = actionTarget)
+        target->actionableTableViewCellItemDidTriggerAction(*this, action);
+}
+
+std::function<void()> QVActionableTableViewCellItem::trigger(Action action) {
+    return [self = shared_from_this(), action] { self->triggerAction(action); };
 }
 
 void QVActionableTableViewCellItem::configureCell(
@@ -92,15 +96,14 @@ void QVActionableTableViewCellItem::installRightButtonsForCell(
         switch (button->tag()) {
         case kShareTag:
             actionableApplyLoader(*button, shareLoaderEnabled);
-            button->setActionHandler(runner(&QVActionableTableViewCellItem::shareActionHandler));
+            button->setActionHandler(trigger(Action::Share));
             break;
         case kDiscussTag: {
             std::weak_ptr<QVSwipeableTableViewCell> weakCell = cell;
-            button->setActionHandler(
-                [chat = runner(&QVActionableTableViewCellItem::chatActionHandler), weakCell] {
-                    chat();
-                    if (auto strong = weakCell.lock()) strong->hideButtonsAnimated(true);
-                });
+            button->setActionHandler([chat = trigger(Action::Chat), weakCell] {
+                chat();
+                if (auto strong = weakCell.lock()) strong->hideButtonsAnimated(true);
+            });
             break;
         }
         case kBookmarkTag: {
@@ -108,12 +111,10 @@ void QVActionableTableViewCellItem::installRightButtonsForCell(
             button->setSelected(object && object->bookmarkInfo &&
                                 object->bookmarkInfo->isBookmarked);
             std::weak_ptr<QVSwipeButton> weakButton = button;
-            button->setActionHandler(
-                [bookmark = runner(&QVActionableTableViewCellItem::bookmarkActionHandler),
-                 weakButton] {
-                    if (auto strong = weakButton.lock()) strong->setSelected(!strong->isSelected());
-                    bookmark();
-                });
+            button->setActionHandler([bookmark = trigger(Action::Bookmark), weakButton] {
+                if (auto strong = weakButton.lock()) strong->setSelected(!strong->isSelected());
+                bookmark();
+            });
             break;
         }
         default:
@@ -139,14 +140,14 @@ void QVActionableTableViewCellItem::installLeftButtonsForCell(
         if (!button) continue;
         switch (button->tag()) {
         case kReportTag:
-            button->setActionHandler(runner(&QVActionableTableViewCellItem::reportActionHandler));
+            button->setActionHandler(trigger(Action::Report));
             break;
         case kDownvoteTag:
             actionableApplyLoader(*button, downvoteLoaderEnabled);
-            button->setActionHandler(runner(&QVActionableTableViewCellItem::downvoteActionHandler));
+            button->setActionHandler(trigger(Action::Downvote));
             break;
         case kMoreTag:
-            button->setActionHandler(runner(&QVActionableTableViewCellItem::moreActionHandler));
+            button->setActionHandler(trigger(Action::More));
             break;
         default:
             break;
@@ -155,8 +156,6 @@ void QVActionableTableViewCellItem::installLeftButtonsForCell(
 }
 
 void QVActionableTableViewCellItem::scrollViewWillBeginDragging(platform::ScrollView& scrollView) {
-    const auto& handler = ScrollDirection::horizontalScrollDirection(scrollView) == 0
-                              ? swipeLeftActionHandler
-                              : swipeRightActionHandler;
-    if (handler) handler();
+    triggerAction(ScrollDirection::horizontalScrollDirection(scrollView) == 0 ? Action::SwipeLeft
+                                                                              : Action::SwipeRight);
 }

@@ -52,6 +52,26 @@ TEST(OptionalURL, ATextReadsAsItsURLOrAsAbsentWhenItIsNoURL) {
     }
 }
 
+// Writing a model out only checks its URLs; a check before or after the first read agrees with
+// it, and a read after a check still finds the URL.
+TEST(OptionalURL, ACheckedTextIsTheTextOfAURLAndReadsTheSameAfterwards) {
+    for (const auto& text : kOptionalURLTexts) {
+        const auto parsed = URL::parse(text);
+        const std::optional<std::string_view> expected =
+            parsed ? std::optional<std::string_view>(text) : std::nullopt;
+        const auto checkedFirst = OptionalURL::withText(text);
+        EXPECT_EQ(checkedFirst.validText(), expected) << text;
+        EXPECT_EQ(checkedFirst.validText(), expected) << text;
+        EXPECT_EQ(checkedFirst.optional(), parsed) << text;
+        EXPECT_EQ(checkedFirst.validText(), expected) << text;
+        const auto readFirst = OptionalURL::withText(text);
+        EXPECT_EQ(readFirst.optional(), parsed) << text;
+        EXPECT_EQ(readFirst.validText(), expected) << text;
+    }
+    EXPECT_EQ(OptionalURL().validText(), std::nullopt);
+    EXPECT_EQ(OptionalURL(*URL::parse("https://a.example/u")).validText(), "https://a.example/u");
+}
+
 TEST(OptionalURL, ComparesAsAnOptionalURL) {
     const auto a = OptionalURL::withText("https://a.example/");
     const auto invalid = OptionalURL::withText("https://a.example/ x");
@@ -93,8 +113,8 @@ TEST(OptionalURL, CopiesShareOneParseAndOutliveTheOriginal) {
     EXPECT_EQ(fromCopy->absoluteString(), "https://a.example/q");
 }
 
-// The first read of one text from several threads at once: every reader sees the same URL, or
-// every reader sees it absent, whoever parsed first.
+// The first read or check of one text from several threads at once: every reader sees the same
+// URL, or every reader sees it absent, whoever parsed or checked first.
 TEST(OptionalURL, ThreadsReadingOneTextAtOnceSeeOneResult) {
     constexpr int kThreads = 4;
     constexpr int kRounds = 50;
@@ -109,6 +129,8 @@ TEST(OptionalURL, ThreadsReadingOneTextAtOnceSeeOneResult) {
             for (int i = 0; i < kThreads; ++i) {
                 readers.emplace_back([&, i, copy = shared] {
                     start.arrive_and_wait();
+                    // Half the threads check first, as a writer of the model does.
+                    if (i % 2 == 0 && copy.validText().has_value() != valid) return;
                     seen[static_cast<size_t>(i)] = copy.get();
                 });
             }

@@ -120,6 +120,19 @@ TEST_F(AnimationTest, KeyframesApplyInTheOrderAddedAndAreRecordedWithTheirAnimat
     EXPECT_EQ(AnimationRecorder::shared().records().size(), 1u);
 }
 
+// A long session animates without end: only the latest records are kept.
+TEST_F(AnimationTest, OnlyTheLatestAreKept) {
+    View::transitionWithView(std::make_shared<View>(), 0.25,
+                             AnimationOptions::TransitionCrossDissolve, [] {}, {});
+    for (size_t i = 1; i <= AnimationRecorder::kMaximumRecords; ++i)
+        View::animate(double(i), [] {});
+    const auto& records = AnimationRecorder::shared().records();
+    ASSERT_EQ(records.size(), AnimationRecorder::kMaximumRecords);
+    EXPECT_EQ(records.front().kind, AnimationRecord::Kind::Animation);
+    EXPECT_EQ(records.front().duration, 1);
+    EXPECT_EQ(records.back().duration, double(AnimationRecorder::kMaximumRecords));
+}
+
 TEST_F(AnimationTest, ASnapshotShowsItsSourceAsItWasAndTakesNoTouches) {
     auto bar = std::make_shared<View>(Rect{0, 20, 375, 44});
     bar->setAccessibilityIdentifier("bar");

@@ -9,8 +9,9 @@ std::optional<URLMappingKind::Value> URLMappingKind::read(std::string_view,
     return Value::withText(value.string());
 }
 
+// Checks only: a URL parsed here would stay with its model, read or not.
 bool URLMappingKind::replaces(const Value& current, const Value& read) const {
-    return !current || read;
+    return !current.validText() || read.validText();
 }
 
 void URLMappingKind::assign(Value& field, platform::JSONView value) const {
@@ -20,13 +21,15 @@ void URLMappingKind::assign(Value& field, platform::JSONView value) const {
 }
 
 bool URLMappingKind::write(const Value& value, nlohmann::json& out) const {
-    if (!value) return false;
-    out = value->absoluteString();
+    const auto text = value.validText();
+    if (!text) return false;
+    out = *text;
     return true;
 }
 
 bool URLMappingKind::writeText(const Value& value, JSONTextWriter& writer) const {
-    if (!value) return false;
-    writer.string(value->absoluteString());
+    const auto text = value.validText();
+    if (!text) return false;
+    writer.string(*text);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedNewsSimple.h"
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItemActionTarget.h"
 #include "Classes/Presentation/CommonViews/BaseTableViewCell/QVBaseTableViewCell.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVSwipeButton.h"
 #include "Classes/Presentation/CommonViews/SwipeableTableViewCell/QVTableViewCellScrollView.h"
@@ -41,23 +42,42 @@ public:
         tableView.registerClassForCellReuseIdentifier<QVBaseTableViewCell>("NewsRow");
     }
 
-    // Every callback writes its name into the journal.
-    void recordInto(std::vector<std::string>& journal, const std::string& prefix) {
-        const std::map<std::string, ActionHandler*> handlers{
-            {"share", &shareActionHandler},
-            {"bookmark", &bookmarkActionHandler},
-            {"chat", &chatActionHandler},
-            {"report", &reportActionHandler},
-            {"downvote", &downvoteActionHandler},
-            {"more", &moreActionHandler},
-            {"swipeRight", &swipeRightActionHandler},
-            {"swipeLeft", &swipeLeftActionHandler}};
-        for (const auto& [name, handler] : handlers)
-            *handler = [&journal, entry = prefix + name] { journal.push_back(entry); };
-    }
+    // Every action writes its name and this row's prefix into the journal.
+    void recordInto(std::vector<std::string>& journal, const std::string& prefix);
 
     std::shared_ptr<QVFeedNewsSimple> news;
 };
+
+// Writes what it hears into the journal, the row's prefix first; it serves one row, so the row
+// it is told must be that row.
+class RecordingActions final : public QVActionableTableViewCellItemActionTarget {
+public:
+    RecordingActions(std::vector<std::string>& journal, std::string prefix, const NewsRowItem& row)
+        : journal_(journal), prefix_(std::move(prefix)), row_(row) {}
+
+    void actionableTableViewCellItemDidTriggerAction(
+        QVActionableTableViewCellItem& row, QVActionableTableViewCellItemAction action) override {
+        using Action = QVActionableTableViewCellItemAction;
+        static const std::map<Action, std::string> names{{Action::Share, "share"},
+                                                         {Action::Bookmark, "bookmark"},
+                                                         {Action::Chat, "chat"},
+                                                         {Action::Report, "report"},
+                                                         {Action::Downvote, "downvote"},
+                                                         {Action::More, "more"},
+                                                         {Action::SwipeRight, "swipeRight"},
+                                                         {Action::SwipeLeft, "swipeLeft"}};
+        journal_.push_back(prefix_ + names.at(action) + (&row == &row_ ? "" : " (another row)"));
+    }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string prefix_;
+    const NewsRowItem& row_;
+};
+
+void NewsRowItem::recordInto(std::vector<std::string>& journal, const std::string& prefix) {
+    actionTarget = std::make_shared<RecordingActions>(journal, prefix, *this);
+}
 
 std::vector<int64_t> tagsOf(const std::vector<std::shared_ptr<platform::Button>>& buttons) {
     std::vector<int64_t> tags;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class QVInfo;
+
 class QVFeedPeople;
 class QVSyndicateDocument;
 

@@ -74,7 +74,7 @@ TEST_F(FeedBlockSubmoduleTest, SectionHoldsSpacersAroundOneRowPerItemInBlockOrde
         ASSERT_TRUE(row);
         EXPECT_EQ(row->feedNews->uniqueID, ids[i]);
         EXPECT_EQ(row->bookmarkObject(), row->feedNews);
-        EXPECT_TRUE(row->itemDidSelectBlock && row->shareActionHandler && row->moreActionHandler);
+        EXPECT_TRUE(row->itemDidSelectBlock && row->actionTarget);
     }
     EXPECT_FALSE(section->headerTitle);
     EXPECT_FALSE(section->footerTitle);
@@ -101,31 +101,35 @@ TEST_F(FeedBlockSubmoduleTest, TappingARowDeselectsItAndTellsTheHostWhichModuleA
 TEST_F(FeedBlockSubmoduleTest, EachRowActionReachesTheHostAsItsOwnOperationWithTheRowsObject) {
     auto module = hostedModule();
     auto section = module->sectionItemWithBlock(feedtest::newsBlock({"n1", "n2"}));
-    using Handler = QVActionableTableViewCellItem::ActionHandler QVActionableTableViewCellItem::*;
+    using Action = QVActionableTableViewCellItemAction;
     const struct {
-        Handler handler;
+        Action action;
         const char* expected;
     } cases[] = {
-        {&QVActionableTableViewCellItem::bookmarkActionHandler, "bookmark:n2"},
-        {&QVActionableTableViewCellItem::chatActionHandler, "chat:n2"},
-        {&QVActionableTableViewCellItem::shareActionHandler, "share:n2"},
-        {&QVActionableTableViewCellItem::swipeRightActionHandler, "swipeRight:n2"},
-        {&QVActionableTableViewCellItem::swipeLeftActionHandler, "swipeLeft:n2"},
-        {&QVActionableTableViewCellItem::reportActionHandler, "report:n2"},
-        {&QVActionableTableViewCellItem::downvoteActionHandler, "downvote:n2"},
-        {&QVActionableTableViewCellItem::moreActionHandler, "more:n2"},
+        {Action::Bookmark, "bookmark:n2"},   {Action::Chat, "chat:n2"},
+        {Action::Share, "share:n2"},         {Action::SwipeRight, "swipeRight:n2"},
+        {Action::SwipeLeft, "swipeLeft:n2"}, {Action::Report, "report:n2"},
+        {Action::Downvote, "downvote:n2"},   {Action::More, "more:n2"},
     };
     auto row = rowAt(*section, 2);
     for (const auto& c : cases) {
         host->calls.clear();
-        ((*row).*(c.handler))();
+        row->triggerAction(c.action);
         EXPECT_EQ(host->calls, std::vector<std::string>{c.expected});
     }
+
+    // The rows of a section share one target, which tells each row's object apart.
+    auto first = rowAt(*section, 1);
+    EXPECT_EQ(first->actionTarget, row->actionTarget);
+    host->calls.clear();
+    first->triggerAction(QVActionableTableViewCellItemAction::Share);
+    row->triggerAction(QVActionableTableViewCellItemAction::Share);
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"share:n1", "share:n2"}));
 
     // The object the row holds when the button is tapped is the one reported.
     row->feedNews = feedtest::newsItem("replacement");
     host->calls.clear();
-    row->reportActionHandler();
+    row->triggerAction(QVActionableTableViewCellItemAction::Report);
     EXPECT_EQ(host->calls, std::vector<std::string>{"report:replacement"});
 }
 
@@ -133,7 +137,7 @@ TEST_F(FeedBlockSubmoduleTest, RowEventsAreDroppedOnceTheHostIsGone) {
     auto module = hostedModule();
     auto section = module->sectionItemWithBlock(feedtest::newsBlock({"n1"}));
     auto row = rowAt(*section, 1);
-    row->shareActionHandler();
+    row->triggerAction(QVActionableTableViewCellItemAction::Share);
     ASSERT_EQ(host->calls, std::vector<std::string>{"share:n1"}) << "the row reaches its host";
     const auto journal = host->journal;
     journal->clear();
@@ -141,8 +145,8 @@ TEST_F(FeedBlockSubmoduleTest, RowEventsAreDroppedOnceTheHostIsGone) {
     host.reset();
     EXPECT_TRUE(formerHost.expired());
     EXPECT_EQ(module->moduleOutput(), nullptr);
-    row->shareActionHandler();
-    row->reportActionHandler();
+    row->triggerAction(QVActionableTableViewCellItemAction::Share);
+    row->triggerAction(QVActionableTableViewCellItemAction::Report);
     row->itemDidSelectBlock(*std::make_shared<platform::TableView>(),
                             platform::IndexPath::indexPathForRowInSection(1, 0));
     EXPECT_TRUE(journal->empty()) << journal->front();
@@ -155,8 +159,8 @@ TEST_F(FeedBlockSubmoduleTest, TheSameBlockTwiceGivesTwoIndependentWiredSections
     auto second = module->sectionItemWithBlock(block);
     EXPECT_NE(first, second);
     EXPECT_NE(first->cellItems()[1], second->cellItems()[1]);
-    rowAt(*first, 1)->bookmarkActionHandler();
-    rowAt(*second, 1)->downvoteActionHandler();
+    rowAt(*first, 1)->triggerAction(QVActionableTableViewCellItemAction::Bookmark);
+    rowAt(*second, 1)->triggerAction(QVActionableTableViewCellItemAction::Downvote);
     EXPECT_EQ(host->calls, (std::vector<std::string>{"bookmark:n1", "downvote:n1"}));
 }
 
@@ -170,7 +174,7 @@ TEST_F(FeedBlockSubmoduleTest, EveryPresenterRequestBuildsANewModuleWiredToItsel
     first->setModuleOutput(host);
     first->configureModule();
     auto section = first->sectionItemWithBlock(feedtest::newsBlock({"n1"}));
-    rowAt(*section, 1)->chatActionHandler();
+    rowAt(*section, 1)->triggerAction(QVActionableTableViewCellItemAction::Chat);
     EXPECT_EQ(host->calls, std::vector<std::string>{"chat:n1"});
     EXPECT_EQ(second->moduleOutput(), nullptr);
 }

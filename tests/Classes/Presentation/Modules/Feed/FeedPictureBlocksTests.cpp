@@ -79,7 +79,7 @@ std::vector<std::string> pictureBlocksRows(const KVBTableViewSectionItem& sectio
             auto object = std::dynamic_pointer_cast<QVBaseObject>(row->bookmarkObject());
             rows.push_back("row " + (object ? object->uniqueID.value_or("") : std::string("?")));
             EXPECT_TRUE(row->itemDidSelectBlock);
-            EXPECT_TRUE(row->shareActionHandler);
+            EXPECT_TRUE(row->actionTarget);
         }
     }
     return rows;

@@ -397,9 +397,9 @@ TEST_F(FeedScreenTest, ADownvoteRemovesTheRowOrItsOnlySectionFromScreenAndStorag
     open();
     ASSERT_TRUE(showsSections({"n1,n2", "n3"}));
 
-    rowOf("n1")->downvoteActionHandler();
+    rowOf("n1")->triggerAction(QVActionableTableViewCellItemAction::Downvote);
     ASSERT_TRUE(showsSections({"n2", "n3"}));
-    rowOf("n3")->downvoteActionHandler();
+    rowOf("n3")->triggerAction(QVActionableTableViewCellItemAction::Downvote);
     ASSERT_TRUE(showsSections({"n2"}));
     auto storage = services->feedStorageService();
     ASSERT_TRUE(
@@ -413,7 +413,7 @@ TEST_F(FeedScreenTest, ARefusedDownvoteKeepsTheRowAndOffersARetry) {
     open();
     ASSERT_TRUE(showsSections({"n1,n2"}));
     auto row = rowOf("n1");
-    row->downvoteActionHandler();
+    row->triggerAction(QVActionableTableViewCellItemAction::Downvote);
     EXPECT_TRUE(row->downvoteLoaderEnabled);
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return connectionErrorShown(); }));
     EXPECT_EQ(sections(), std::vector<std::string>{"n1,n2"});
@@ -434,7 +434,7 @@ TEST_F(FeedScreenTest, BookmarkTogglesAddThenRemoveAndARefusalRestoresTheRow) {
         auto info = row->bookmarkObject()->bookmarkInfo;
         return info && info->isBookmarked;
     };
-    row->bookmarkActionHandler();
+    row->triggerAction(QVActionableTableViewCellItemAction::Bookmark);
     EXPECT_TRUE(isBookmarked());
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
         auto info = row->bookmarkObject()->bookmarkInfo;
@@ -442,7 +442,7 @@ TEST_F(FeedScreenTest, BookmarkTogglesAddThenRemoveAndARefusalRestoresTheRow) {
     }));
     EXPECT_TRUE(isBookmarked());
 
-    row->bookmarkActionHandler();
+    row->triggerAction(QVActionableTableViewCellItemAction::Bookmark);
     // The removal's answer, not its request reaching the server, takes the identifier away; the
     // next tap must not meet the removal still under way.
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
@@ -455,7 +455,7 @@ TEST_F(FeedScreenTest, BookmarkTogglesAddThenRemoveAndARefusalRestoresTheRow) {
     EXPECT_FALSE(isBookmarked());
 
     server.route("POST", "/api/v1/bookmarks/", 500, envelope(false), "application/json");
-    row->bookmarkActionHandler();
+    row->triggerAction(QVActionableTableViewCellItemAction::Bookmark);
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return connectionErrorShown(); }));
     EXPECT_FALSE(isBookmarked());
 }
@@ -579,33 +579,39 @@ TEST_F(FeedScreenTest, EveryRowActionOfEveryBlockKindIsAnsweredByTheFeed) {
              return pager && pager->object && pager->object->uniqueID == id &&
                     pager->type == QVContentStorageTypeFeed;
          }},
-        {"discuss", [](Actionable& row) { row.chatActionHandler(); },
+        {"discuss",
+         [](Actionable& row) { row.triggerAction(QVActionableTableViewCellItemAction::Chat); },
          [&](const std::string& id) {
              auto chats = openedInput<routestest::ChatsInput>();
              return chats && chats->feedObject && chats->feedObject->uniqueID == id;
          }},
-        {"report", [](Actionable& row) { row.reportActionHandler(); },
+        {"report",
+         [](Actionable& row) { row.triggerAction(QVActionableTableViewCellItemAction::Report); },
          [&](const std::string& id) {
              auto report = openedInput<routestest::ReportInput>();
              return report && report->object && report->object->uniqueID == id;
          }},
-        {"more", [](Actionable& row) { row.moreActionHandler(); },
+        {"more",
+         [](Actionable& row) { row.triggerAction(QVActionableTableViewCellItemAction::More); },
          [&](const std::string&) {
              auto sheet = shownSheet();
              return sheet && sheet->tapActionWithTitle("Cancel");
          }},
-        {"bookmark", [](Actionable& row) { row.bookmarkActionHandler(); },
+        {"bookmark",
+         [](Actionable& row) { row.triggerAction(QVActionableTableViewCellItemAction::Bookmark); },
          [&](const std::string& id) {
              auto row = rowOf(id);
              auto info = row ? row->bookmarkObject()->bookmarkInfo : nullptr;
              return info && info->isBookmarked && info->bookmarkID == "bm";
          }},
-        {"share", [](Actionable& row) { row.shareActionHandler(); },
+        {"share",
+         [](Actionable& row) { row.triggerAction(QVActionableTableViewCellItemAction::Share); },
          [&](const std::string&) {
              auto sheet = screen->presentedViewController();
              return sheet && !sheet->isBeingPresented();
          }},
-        {"downvote", [](Actionable& row) { row.downvoteActionHandler(); },
+        {"downvote",
+         [](Actionable& row) { row.triggerAction(QVActionableTableViewCellItemAction::Downvote); },
          [&](const std::string& id) { return !rowOf(id); }},
     };
     for (const std::string kind : {"NEWS", "FEATURED_NEWS", "EVENT", "RANKING", "JOB", "SNH"}) {
@@ -772,7 +778,7 @@ TEST_F(FeedScreenTest, AFiveJobBlockOpensInPlaceAndStaysOpenAfterADownvote) {
     ASSERT_TRUE(fourth);
     EXPECT_EQ(fourth->titleLabel->text(), "Title j4");
 
-    rowOf("j2")->downvoteActionHandler();
+    rowOf("j2")->triggerAction(QVActionableTableViewCellItemAction::Downvote);
     ASSERT_TRUE(showsSections({"j1,j3,j4,j5", "s1,s2"}));
 
     auto job = std::dynamic_pointer_cast<QVJobsSearchAndHiresTableViewCell>(cellAt(3, 0));
@@ -795,7 +801,7 @@ TEST_F(FeedScreenTest, AJobsBookmarkSurvivesAReload) {
     open();
     ASSERT_TRUE(showsSections({"j1,j2"}));
     auto row = rowOf("j1");
-    row->bookmarkActionHandler();
+    row->triggerAction(QVActionableTableViewCellItemAction::Bookmark);
     ASSERT_TRUE(qvtest::runMainLoopUntil([&] {
         auto info = row->bookmarkObject()->bookmarkInfo;
         return info && info->bookmarkID == "bm-j1";
@@ -812,13 +818,13 @@ TEST_F(FeedScreenTest, RowActionsOpenTheirScreensWithTheRowsObject) {
     open();
     ASSERT_TRUE(showsSections({"n1,n2"}));
 
-    rowOf("n2")->chatActionHandler();
+    rowOf("n2")->triggerAction(QVActionableTableViewCellItemAction::Chat);
     auto chats = openedInput<routestest::ChatsInput>();
     ASSERT_TRUE(chats);
     EXPECT_EQ(chats->feedObject->uniqueID, "n2");
     backToFeed();
 
-    rowOf("n1")->reportActionHandler();
+    rowOf("n1")->triggerAction(QVActionableTableViewCellItemAction::Report);
     auto report = openedInput<routestest::ReportInput>();
     ASSERT_TRUE(report);
     EXPECT_EQ(report->object->uniqueID, "n1");
@@ -841,7 +847,7 @@ TEST_F(FeedScreenTest, AReportSentFromTheFeedTakesTheItemOffScreenAndOutOfStorag
     open();
     ASSERT_TRUE(showsSections({"n1,n2"}));
 
-    rowOf("n1")->reportActionHandler();
+    rowOf("n1")->triggerAction(QVActionableTableViewCellItemAction::Report);
     presentationtest::drainMainQueue();
     auto report =
         std::dynamic_pointer_cast<QVReportViewController>(shown->navigation->topViewController());
@@ -885,7 +891,7 @@ TEST_F(FeedScreenTest, BookmarkTogglesSurviveAReload) {
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "set" : "taken away");
         auto row = rowOf("n1");
-        row->bookmarkActionHandler();
+        row->triggerAction(QVActionableTableViewCellItemAction::Bookmark);
         // The change is stored once the server's answer is in: only then has the row the
         // bookmark's identifier (set) or lost it (taken away). The request reaching the server is
         // not enough, and the next round's removal needs the identifier.
@@ -993,7 +999,7 @@ TEST_F(FeedScreenTest, TheMoreSheetOffersTheSameTwoEntriesEveryTime) {
     ASSERT_TRUE(showsSections({"n1"}));
 
     for (int round = 0; round < 2; ++round) {
-        rowOf("n1")->moreActionHandler();
+        rowOf("n1")->triggerAction(QVActionableTableViewCellItemAction::More);
         presentationtest::drainMainQueue();
         auto sheet = shownSheet();
         ASSERT_TRUE(sheet) << round;

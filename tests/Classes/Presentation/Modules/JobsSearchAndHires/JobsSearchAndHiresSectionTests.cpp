@@ -287,9 +287,9 @@ TEST_F(JobsSectionTest, RowsShowTitleAndSecondLineAndReportTheirOwnObject) {
 
     auto row = std::dynamic_pointer_cast<QVJobsSearchAndHiresBaseTableViewCellItem>(
         section->cellItems()[3]);
-    row->reportActionHandler();
-    row->swipeRightActionHandler();
-    row->downvoteActionHandler();
+    row->triggerAction(QVActionableTableViewCellItemAction::Report);
+    row->triggerAction(QVActionableTableViewCellItemAction::SwipeRight);
+    row->triggerAction(QVActionableTableViewCellItemAction::Downvote);
     const auto at = platform::IndexPath::indexPathForRowInSection(3, 0);
     table->selectRowAtIndexPathAnimatedScrollPosition(at, false,
                                                       platform::TableViewScrollPosition::None);
@@ -311,7 +311,7 @@ TEST_F(JobsSectionTest, ShowMoreHandsTheHiddenRowsOverAndWiresThemOnceInserted) 
     EXPECT_FALSE(section->showMoreCellItem);
     EXPECT_TRUE(section->hiddenCellItems.empty());
     std::dynamic_pointer_cast<QVJobsSearchAndHiresBaseTableViewCellItem>(section->cellItems()[6])
-        ->bookmarkActionHandler();
+        ->triggerAction(QVActionableTableViewCellItemAction::Bookmark);
     EXPECT_EQ(host->calls.back(), "bookmark:j5");
 }
 
@@ -366,7 +366,7 @@ TEST_F(JobsSectionTest, ShowMoreRowSaysHowManyAndEventsAfterTheHostIsGoneAreDrop
     host.reset();
     tapShowMore(section);
     std::dynamic_pointer_cast<QVJobsSearchAndHiresBaseTableViewCellItem>(section->cellItems()[2])
-        ->shareActionHandler();
+        ->triggerAction(QVActionableTableViewCellItemAction::Share);
     EXPECT_TRUE(journal->empty());
 }
 

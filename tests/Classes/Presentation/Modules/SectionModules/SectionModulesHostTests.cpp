@@ -1,3 +1,4 @@
+#include "Classes/BusinessLogic/Models/Base/QVInfo.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Syndicate/QVSyndicateDocument.h"
 #include "Classes/BusinessLogic/Models/Tags/QVTag.h"
 #include "Classes/Presentation/CommonCellItems/QVFeedBlockPlateTableViewCellItem.h"
@@ -369,10 +370,10 @@ TEST_F(SectionModulesHostTest, AnInformationTapDeselectsItsRowThenReportsThePair
     auto module = container.assembly<QVInfoAssembly>()->presenterInfoModule();
     module->setModuleOutput(host);
     module->configureModule();
-    auto minimum = std::make_shared<QVTag>();
+    auto minimum = std::make_shared<QVInfo>();
     minimum->nameString = "Minimum ticket";
     minimum->valueString = "$250,000";
-    auto longValue = std::make_shared<QVTag>();
+    auto longValue = std::make_shared<QVInfo>();
     longValue->nameString = "Structure";
     longValue->valueString = "Special purpose vehicle with a very long description of terms";
     auto section = module->sectionItemWithCellItemsFromObjects({minimum, longValue});

@@ -68,14 +68,13 @@ QVBookmarksMainCellItemsFactory::cellItemsFromObjects(const std::vector<Object>&
             item = bookmarksRow<QVBookmarksPeopleTableViewCellItem>(object);
         }
         if (!item) continue;
-        addActionsToCellItemWithFeedObject(item, object);
+        addActionsToCellItem(item);
         items.push_back(item);
     }
     return items;
 }
 
-void QVBookmarksMainCellItemsFactory::addActionsToCellItemWithFeedObject(const CellItem& cellItem,
-                                                                         const Object& object) {
+void QVBookmarksMainCellItemsFactory::addActionsToCellItem(const CellItem& cellItem) {
     std::weak_ptr<QVBookmarksMainCellItemsFactory> weakFactory = weak_from_this();
     std::weak_ptr<QVActionableTableViewCellItem> weakRow = cellItem;
     cellItem->itemDidSelectBlock = [weakFactory, weakRow](platform::TableView& table,
@@ -88,20 +87,30 @@ void QVBookmarksMainCellItemsFactory::addActionsToCellItemWithFeedObject(const C
             out->didSelectFeedObject(
                 std::dynamic_pointer_cast<QVFeedObject>(row->bookmarkObject()));
     };
-    auto send = [weakFactory, object](void (QVBookmarksMainViewOutput::*event)(const Object&)) {
-        return [weakFactory, object, event] {
-            auto factory = weakFactory.lock();
-            auto out = factory ? factory->output.lock() : nullptr;
-            if (out) ((*out).*event)(object);
-        };
-    };
-    cellItem->bookmarkActionHandler =
-        send(&QVBookmarksMainViewOutput::didTriggerBookmarkEventWithObject);
-    cellItem->shareActionHandler = send(&QVBookmarksMainViewOutput::didTriggerShareEventWithObject);
-    cellItem->chatActionHandler = send(&QVBookmarksMainViewOutput::didTriggerChatEventWithObject);
-    cellItem->reportActionHandler =
-        send(&QVBookmarksMainViewOutput::didTriggerReportEventWithObject);
-    cellItem->downvoteActionHandler =
-        send(&QVBookmarksMainViewOutput::didTriggerDownvoteEventWithObject);
-    cellItem->moreActionHandler = send(&QVBookmarksMainViewOutput::didTriggerMoreEventWithObject);
+    cellItem->actionTarget = shared_from_this();
+}
+
+void QVBookmarksMainCellItemsFactory::actionableTableViewCellItemDidTriggerAction(
+    QVActionableTableViewCellItem& row, QVActionableTableViewCellItemAction action) {
+    using Action = QVActionableTableViewCellItemAction;
+    auto out = output.lock();
+    if (!out) return;
+    const auto object = std::dynamic_pointer_cast<QVFeedObject>(row.bookmarkObject());
+    switch (action) {
+    case Action::Share:
+        return out->didTriggerShareEventWithObject(object);
+    case Action::Bookmark:
+        return out->didTriggerBookmarkEventWithObject(object);
+    case Action::Chat:
+        return out->didTriggerChatEventWithObject(object);
+    case Action::Report:
+        return out->didTriggerReportEventWithObject(object);
+    case Action::Downvote:
+        return out->didTriggerDownvoteEventWithObject(object);
+    case Action::More:
+        return out->didTriggerMoreEventWithObject(object);
+    case Action::SwipeRight:
+    case Action::SwipeLeft:
+        return;
+    }
 }

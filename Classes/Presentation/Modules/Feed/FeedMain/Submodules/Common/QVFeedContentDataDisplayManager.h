@@ -9,7 +9,7 @@
 
 // The view role of a block submodule whose rows carry the row actions: it wires the selection
 // and the actions of every `CellItem` row of the sections the presenter builds. Every row's
-// handlers keep this manager alive.
+// handler and action target keep this manager alive.
 template <class ViewInput, class ViewOutput, class CellItem>
 class QVFeedContentDataDisplayManager
     : public ViewInput,
@@ -23,6 +23,8 @@ public:
     void setupEventsHandlingForSectionItems(
         const std::vector<std::shared_ptr<KVBTableViewSectionItem>>& sectionItems) override {
         auto self = this->shared_from_this();
+        const auto actions = QVFeedContentEventsBinder::actionTarget(
+            [self] { return std::shared_ptr<QVFeedContentViewOutput>(self->output.lock()); });
         for (const auto& sectionItem : sectionItems) {
             for (const auto& cellItem : sectionItem->cellItems()) {
                 auto row = std::dynamic_pointer_cast<CellItem>(cellItem);
@@ -31,9 +33,7 @@ public:
                     if (auto receiver = self->output.lock())
                         receiver->viewDidSelectCellWithObject(object);
                 });
-                QVFeedContentEventsBinder::bindActions(row, [self] {
-                    return std::shared_ptr<QVFeedContentViewOutput>(self->output.lock());
-                });
+                row->actionTarget = actions;
                 bindRowEvents(row);
             }
         }

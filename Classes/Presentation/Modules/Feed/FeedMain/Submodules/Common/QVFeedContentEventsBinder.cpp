@@ -2,23 +2,47 @@
 
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItem.h"
+#include "Classes/Presentation/CommonCellItems/QVActionableTableViewCellItemActionTarget.h"
 #include "Classes/Presentation/Modules/Feed/FeedMain/Submodules/Common/QVFeedContentViewOutput.h"
 #include "Platform/UI/TableView.h"
 
 namespace {
 
-using ContentEvent = void (QVFeedContentViewOutput::*)(const std::shared_ptr<QVFeedObject>&);
+// Each action is the view output's event of the same name.
+class QVFeedContentRowActions final : public QVActionableTableViewCellItemActionTarget {
+public:
+    explicit QVFeedContentRowActions(QVFeedContentEventsBinder::OutputSource output)
+        : output_(std::move(output)) {}
 
-QVActionableTableViewCellItem::ActionHandler
-contentEventsHandler(const std::shared_ptr<QVActionableTableViewCellItem>& row,
-                     const QVFeedContentEventsBinder::OutputSource& output, ContentEvent event) {
-    return [weakRow = std::weak_ptr(row), output, event] {
-        auto strongRow = weakRow.lock();
-        if (!strongRow) return;
-        if (auto receiver = output())
-            ((*receiver).*event)(QVFeedContentEventsBinder::objectOfRow(*strongRow));
-    };
-}
+    void actionableTableViewCellItemDidTriggerAction(
+        QVActionableTableViewCellItem& row, QVActionableTableViewCellItemAction action) override {
+        using Action = QVActionableTableViewCellItemAction;
+        auto receiver = output_();
+        if (!receiver) return;
+        const auto object = QVFeedContentEventsBinder::objectOfRow(row);
+        switch (action) {
+        case Action::Share:
+            return receiver->didTriggerShareObjectEvent(object);
+        case Action::Bookmark:
+            return receiver->didTriggerBookmarkObjectEvent(object);
+        case Action::Chat:
+            return receiver->didTriggerChatWithObjectEvent(object);
+        case Action::Report:
+            return receiver->didTriggerReportEventWithObject(object);
+        case Action::Downvote:
+            return receiver->didTriggerDownvoteEventWithObject(object);
+        case Action::More:
+            return receiver->didTriggerMoreEventWithObject(object);
+        case Action::SwipeRight:
+            return receiver->didTriggerSwipeRightEvent(object);
+        case Action::SwipeLeft:
+            return receiver->didTriggerSwipeLeftEvent(object);
+        }
+    }
+
+private:
+    QVFeedContentEventsBinder::OutputSource output_;
+};
 
 } // namespace
 
@@ -37,22 +61,7 @@ void QVFeedContentEventsBinder::bindSelection(
     };
 }
 
-void QVFeedContentEventsBinder::bindActions(
-    const std::shared_ptr<QVActionableTableViewCellItem>& row, OutputSource output) {
-    row->bookmarkActionHandler =
-        contentEventsHandler(row, output, &QVFeedContentViewOutput::didTriggerBookmarkObjectEvent);
-    row->shareActionHandler =
-        contentEventsHandler(row, output, &QVFeedContentViewOutput::didTriggerShareObjectEvent);
-    row->chatActionHandler =
-        contentEventsHandler(row, output, &QVFeedContentViewOutput::didTriggerChatWithObjectEvent);
-    row->swipeRightActionHandler =
-        contentEventsHandler(row, output, &QVFeedContentViewOutput::didTriggerSwipeRightEvent);
-    row->swipeLeftActionHandler =
-        contentEventsHandler(row, output, &QVFeedContentViewOutput::didTriggerSwipeLeftEvent);
-    row->reportActionHandler = contentEventsHandler(
-        row, output, &QVFeedContentViewOutput::didTriggerReportEventWithObject);
-    row->downvoteActionHandler = contentEventsHandler(
-        row, output, &QVFeedContentViewOutput::didTriggerDownvoteEventWithObject);
-    row->moreActionHandler =
-        contentEventsHandler(row, output, &QVFeedContentViewOutput::didTriggerMoreEventWithObject);
+std::shared_ptr<QVActionableTableViewCellItemActionTarget>
+QVFeedContentEventsBinder::actionTarget(OutputSource output) {
+    return std::make_shared<QVFeedContentRowActions>(std::move(output));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 class QVActionableTableViewCellItem;
+class QVActionableTableViewCellItemActionTarget;
 class QVFeedContentViewOutput;
 class QVFeedObject;
 
@@ -12,10 +13,11 @@ class TableView;
 struct IndexPath;
 } // namespace platform
 
-// Wires the rows of a block submodule's section. Every handler asks `output` for the view output
-// when it runs, so the output that is set at that moment hears the event, with the object the row
-// holds at that moment (its bookmark object). The handlers keep what `output` captures (the data
-// display manager) and hold their row weakly, so a row never keeps itself alive.
+// Wires the rows of a block submodule's section. The action target asks `output` for the view
+// output at each action, so the output that is set at that moment hears the event, with the object
+// the row holds at that moment (its bookmark object). The selection handler and the target keep
+// what they are given (the data display manager) and never hold a row strongly, so a row never
+// keeps itself alive.
 class QVFeedContentEventsBinder {
 public:
     using OutputSource = std::function<std::shared_ptr<QVFeedContentViewOutput>()>;
@@ -27,7 +29,7 @@ public:
     // Tapping the row deselects it, animated, then runs `didSelect` with the row's object.
     static void bindSelection(const std::shared_ptr<QVActionableTableViewCellItem>& row,
                               SelectHandler didSelect);
-    // The six swipe buttons and the two drag reports, in the row's order.
-    static void bindActions(const std::shared_ptr<QVActionableTableViewCellItem>& row,
-                            OutputSource output);
+    // The target of the six swipe buttons and the two drag reports, for every row of a section.
+    static std::shared_ptr<QVActionableTableViewCellItemActionTarget>
+    actionTarget(OutputSource output);
 };
