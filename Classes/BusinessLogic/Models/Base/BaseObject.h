@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/BusinessLogic/Models/Base/QVInfo.h"
 #include "Classes/BusinessLogic/Models/Mapping/ObjectMappingProtocol.h"
 #include "Platform/Foundation/JSONView.h"
 #include "Platform/Foundation/QVError.h"
@@ -27,6 +28,7 @@ inline constexpr int64_t kQVObjectMappingNotAnObjectError = 1;
 // QVModelClasses, which are registered under their C++ names before the first class is looked up,
 // so that copies and archives rebuild the right class in any binary.
 class BaseObject : public ObjectMappingProtocol,
+                   public QVInfo,
                    public platform::ObjectCacheCoding,
                    public std::enable_shared_from_this<BaseObject> {
 public:

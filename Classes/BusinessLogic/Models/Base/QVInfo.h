@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-// The name and value texts of an information row, an object of their own: a model does not carry
-// them, as a long list of models would pay for two empty texts each.
+// The name and value texts that any object can carry for an information row. They belong to the
+// object in memory only: never mapped, so a copy or an archive does not keep them.
 class QVInfo {
 public:
     virtual ~QVInfo() = default;

@@ -19,6 +19,8 @@ std::shared_ptr<TestRecord> sampleRecord() {
     auto record = BaseObject::objectWithProperties<TestRecord>(json::parse(
         R"({"id": 3, "name": "n", "tags": ["a"], "child": {"title": "c"}, "action": "RSVP"})"));
     record->local = "local";
+    record->nameString = "Label";
+    record->valueString = "Value";
     return record;
 }
 
@@ -28,6 +30,7 @@ TEST(Equality, IgnoresLocalFieldsAndHashesAlike) {
     auto a = sampleRecord();
     auto b = sampleRecord();
     b->local = "other";
+    b->nameString.reset();
     EXPECT_TRUE(a->isEqual(*b));
     EXPECT_EQ(a->hash(), b->hash());
 
@@ -57,6 +60,8 @@ TEST(Copying, BuildsTheSameClassFromTheMappedFieldsOnly) {
     EXPECT_NE(typed, record);
     EXPECT_TRUE(typed->isEqual(*record));
     EXPECT_EQ(typed->local, std::nullopt);
+    EXPECT_EQ(typed->nameString, std::nullopt);
+    EXPECT_EQ(typed->valueString, std::nullopt);
     EXPECT_NE(typed->child, record->child);
 
     TestSubRecord sub;

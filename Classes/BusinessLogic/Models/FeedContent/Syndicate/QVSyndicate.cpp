@@ -1,6 +1,5 @@
 #include "Classes/BusinessLogic/Models/FeedContent/Syndicate/QVSyndicate.h"
 
-#include "Classes/BusinessLogic/Models/Base/QVInfo.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedPeople.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Syndicate/QVSyndicateDocument.h"

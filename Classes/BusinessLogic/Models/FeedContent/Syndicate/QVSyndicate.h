@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-class QVInfo;
-
 class QVFeedPeople;
 class QVSyndicateDocument;
 

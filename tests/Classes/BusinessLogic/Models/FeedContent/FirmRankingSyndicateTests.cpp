@@ -1,4 +1,3 @@
-#include "Classes/BusinessLogic/Models/Base/QVInfo.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedJob.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedPeople.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Firm/QVFirm.h"

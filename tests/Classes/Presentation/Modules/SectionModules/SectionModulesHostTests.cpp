@@ -1,4 +1,3 @@
-#include "Classes/BusinessLogic/Models/Base/QVInfo.h"
 #include "Classes/BusinessLogic/Models/FeedContent/Syndicate/QVSyndicateDocument.h"
 #include "Classes/BusinessLogic/Models/Tags/QVTag.h"
 #include "Classes/Presentation/CommonCellItems/QVFeedBlockPlateTableViewCellItem.h"
@@ -370,10 +369,10 @@ TEST_F(SectionModulesHostTest, AnInformationTapDeselectsItsRowThenReportsThePair
     auto module = container.assembly<QVInfoAssembly>()->presenterInfoModule();
     module->setModuleOutput(host);
     module->configureModule();
-    auto minimum = std::make_shared<QVInfo>();
+    auto minimum = std::make_shared<QVTag>();
     minimum->nameString = "Minimum ticket";
     minimum->valueString = "$250,000";
-    auto longValue = std::make_shared<QVInfo>();
+    auto longValue = std::make_shared<QVTag>();
     longValue->nameString = "Structure";
     longValue->valueString = "Special purpose vehicle with a very long description of terms";
     auto section = module->sectionItemWithCellItemsFromObjects({minimum, longValue});
