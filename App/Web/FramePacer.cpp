@@ -11,7 +11,7 @@ const auto kFrame = std::chrono::duration_cast<QVDate::duration>(
 
 } // namespace
 
-FramePacer::FramePacer(std::function<bool()> draw) : draw_(std::move(draw)) {
+FramePacer::FramePacer(std::function<Drawn()> draw) : draw_(std::move(draw)) {
     platform::RunLoop::main().setActivityObserver([this] { loopRanWork(); });
 }
 
@@ -26,18 +26,27 @@ void FramePacer::drawNow() {
     draw();
 }
 
+void FramePacer::drawInput() {
+    scheduleFrameAfter(lastShown_);
+}
+
 void FramePacer::loopRanWork() {
     if (drew_) {
         drew_ = false;
         return;
     }
-    scheduleFrame();
+    // Work that changed nothing draws again no sooner than a display frame on, whatever it was.
+    scheduleFrameAfter(lastFrame_);
 }
 
-void FramePacer::scheduleFrame() {
-    if (pending_) return;
+void FramePacer::scheduleFrameAfter(const std::optional<QVDate>& last) {
     const auto now = platform::Clock::current()->now();
-    const auto due = lastFrame_ && *lastFrame_ + kFrame > now ? *lastFrame_ + kFrame : now;
+    const auto due = last && *last + kFrame > now ? *last + kFrame : now;
+    if (pending_) {
+        if (pendingDue_ <= due) return;
+        platform::RunLoop::main().cancel(*pending_);
+    }
+    pendingDue_ = due;
     pending_ = platform::RunLoop::main().schedule(due, [this] {
         pending_.reset();
         draw();
@@ -45,8 +54,10 @@ void FramePacer::scheduleFrame() {
 }
 
 void FramePacer::draw() {
-    lastFrame_ = platform::Clock::current()->now();
-    const bool more = draw_();
+    const auto now = platform::Clock::current()->now();
+    lastFrame_ = now;
+    const Drawn drawn = draw_();
+    if (drawn.changed) lastShown_ = now;
     drew_ = true;
-    if (more) scheduleFrame();
+    if (drawn.more) scheduleFrameAfter(lastShown_);
 }
