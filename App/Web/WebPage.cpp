@@ -117,94 +117,136 @@ const fixedCodes = {
   distances: codeTable(new Array(30).fill(5)),
 };
 
-// Inflates the deflate stream of `data` from `position` into `out`, which it must fill exactly.
-function inflate(data, position, out) {
-  let bits = 0;
-  let count = 0;
-  let at = 0;
-  const need = n => {
-    for (; count < n; count += 8) bits |= (position < data.length ? data[position++] : 0) << count;
-  };
-  const take = n => {
-    need(n);
-    const value = bits & (1 << n) - 1;
-    bits >>>= n;
-    count -= n;
+// Bits of a deflate stream, the lowest first, read from `data` at `position`. Past the end the
+// stream reads as zeros, which no well-formed stream reaches.
+class BitReader {
+  constructor(data, position) {
+    this.data = data;
+    this.position = position;
+    this.bits = 0;
+    this.count = 0;
+  }
+  take(n) {
+    for (; this.count < n; this.count += 8) this.bits |= (this.data[this.position++] | 0) << this.count;
+    const value = this.bits & (1 << n) - 1;
+    this.bits >>>= n;
+    this.count -= n;
     return value;
-  };
-  const decode = table => {
-    need(table.bits);
-    const entry = table.entries[bits & (1 << table.bits) - 1];
+  }
+  decode(table) {
+    for (; this.count < table.bits; this.count += 8)
+      this.bits |= (this.data[this.position++] | 0) << this.count;
+    const entry = table.entries[this.bits & (1 << table.bits) - 1];
     const length = entry & 15;
     if (length === 0) throw new Error("no such code");
-    bits >>>= length;
-    count -= length;
+    this.bits >>>= length;
+    this.count -= length;
     return entry >>> 4;
-  };
-  for (let last = 0; !last;) {
-    last = take(1);
-    const type = take(2);
-    if (type === 0) {
-      // The bits read ahead go back as whole bytes; the stored bytes start at a byte boundary.
-      position -= count >> 3;
-      bits = 0;
-      count = 0;
-      const length = data[position] | data[position + 1] << 8;
-      position += 4;
-      if (position + length > data.length || at + length > out.length) throw new Error("too long");
-      out.set(data.subarray(position, position + length), at);
-      position += length;
-      at += length;
+  }
+}
+
+// The codes of a block that brings its own.
+function blockCodes(reader) {
+  const literalCount = reader.take(5) + 257;
+  const distanceCount = reader.take(5) + 1;
+  const lengthCount = reader.take(4) + 4;
+  const codeLengths = new Array(19).fill(0);
+  for (let i = 0; i < lengthCount; i++) codeLengths[codeLengthOrder[i]] = reader.take(3);
+  const lengthCodes = codeTable(codeLengths);
+  const lengths = [];
+  while (lengths.length < literalCount + distanceCount) {
+    const symbol = reader.decode(lengthCodes);
+    if (symbol < 16) {
+      lengths.push(symbol);
       continue;
     }
-    let codes = fixedCodes;
-    if (type === 2) {
-      const literalCount = take(5) + 257;
-      const distanceCount = take(5) + 1;
-      const lengthCount = take(4) + 4;
-      const codeLengths = new Array(19).fill(0);
-      for (let i = 0; i < lengthCount; i++) codeLengths[codeLengthOrder[i]] = take(3);
-      const lengthCodes = codeTable(codeLengths);
-      const lengths = [];
-      while (lengths.length < literalCount + distanceCount) {
-        const symbol = decode(lengthCodes);
-        if (symbol < 16) {
-          lengths.push(symbol);
-          continue;
-        }
-        if (symbol === 16 && lengths.length === 0) throw new Error("nothing to repeat");
-        const [value, times] = symbol === 16 ? [lengths[lengths.length - 1], 3 + take(2)]
-                             : symbol === 17 ? [0, 3 + take(3)] : [0, 11 + take(7)];
-        for (let i = 0; i < times; i++) lengths.push(value);
-      }
-      if (lengths.length > literalCount + distanceCount) throw new Error("too many lengths");
-      codes = {literals: codeTable(lengths.slice(0, literalCount)),
-               distances: codeTable(lengths.slice(literalCount))};
-    } else if (type !== 1) {
-      throw new Error("no such block type");
+    if (symbol === 16 && lengths.length === 0) throw new Error("nothing to repeat");
+    const [value, times] = symbol === 16 ? [lengths[lengths.length - 1], 3 + reader.take(2)]
+                         : symbol === 17 ? [0, 3 + reader.take(3)] : [0, 11 + reader.take(7)];
+    for (let i = 0; i < times; i++) lengths.push(value);
+  }
+  if (lengths.length > literalCount + distanceCount) throw new Error("too many lengths");
+  return {literals: codeTable(lengths.slice(0, literalCount)),
+          distances: codeTable(lengths.slice(literalCount))};
+}
+
+// The symbols of one block into `out` from `at`; where it ends. Every symbol of a picture passes
+// here, so the reader's state is held in locals while it runs.
+function inflateSymbols(reader, codes, out, at) {
+  const data = reader.data;
+  let {bits, count, position} = reader;
+  const literals = codes.literals.entries;
+  const literalMask = (1 << codes.literals.bits) - 1;
+  const distances = codes.distances.entries;
+  const distanceMask = (1 << codes.distances.bits) - 1;
+  for (;;) {
+    // Enough for a code and a length's extra bits, then for a distance's code.
+    for (; count < 24; count += 8) bits |= (data[position++] | 0) << count;
+    const entry = literals[bits & literalMask];
+    const codeLength = entry & 15;
+    if (codeLength === 0) throw new Error("no such code");
+    bits >>>= codeLength;
+    count -= codeLength;
+    const symbol = entry >>> 4;
+    if (symbol < 256) {
+      if (at === out.length) throw new Error("too long");
+      out[at++] = symbol;
+      continue;
     }
-    for (;;) {
-      const symbol = decode(codes.literals);
-      if (symbol < 256) {
-        if (at >= out.length) throw new Error("too long");
-        out[at++] = symbol;
-        continue;
-      }
-      if (symbol === 256) break;
-      const code = symbol - 257;
-      if (code >= 29) throw new Error("no such length");
-      const length = lengthBase[code] + take(lengthExtra[code]);
-      const distanceCode = decode(codes.distances);
-      if (distanceCode >= 30) throw new Error("no such distance");
-      const distance = distanceBase[distanceCode] + take(distanceExtra[distanceCode]);
-      if (distance > at || at + length > out.length) throw new Error("out of bounds");
-      // Most are runs of the byte before: flat areas, filtered.
-      if (distance === 1) {
-        out.fill(out[at - 1], at, at + length);
-        at += length;
-      } else {
-        for (const end = at + length; at < end; at++) out[at] = out[at - distance];
-      }
+    if (symbol === 256) break;
+    const code = symbol - 257;
+    if (code >= 29) throw new Error("no such length");
+    const extra = lengthExtra[code];
+    const length = lengthBase[code] + (bits & (1 << extra) - 1);
+    bits >>>= extra;
+    count -= extra;
+    for (; count < 24; count += 8) bits |= (data[position++] | 0) << count;
+    const distanceEntry = distances[bits & distanceMask];
+    const distanceLength = distanceEntry & 15;
+    const distanceCode = distanceEntry >>> 4;
+    if (distanceLength === 0 || distanceCode >= 30) throw new Error("no such distance");
+    bits >>>= distanceLength;
+    count -= distanceLength;
+    const distanceBits = distanceExtra[distanceCode];
+    for (; count < distanceBits; count += 8) bits |= (data[position++] | 0) << count;
+    const distance = distanceBase[distanceCode] + (bits & (1 << distanceBits) - 1);
+    bits >>>= distanceBits;
+    count -= distanceBits;
+    if (distance > at || at + length > out.length) throw new Error("out of bounds");
+    // Most are runs of the byte before: flat areas, filtered.
+    if (distance === 1) {
+      out.fill(out[at - 1], at, at + length);
+      at += length;
+    } else {
+      for (const end = at + length; at < end; at++) out[at] = out[at - distance];
+    }
+  }
+  Object.assign(reader, {bits, count, position});
+  return at;
+}
+
+// Inflates the deflate stream of `data` from `position` into `out`, which it must fill exactly.
+function inflate(data, position, out) {
+  const reader = new BitReader(data, position);
+  let at = 0;
+  for (let last = 0; !last;) {
+    last = reader.take(1);
+    const type = reader.take(2);
+    if (type === 0) {
+      // The bits read ahead go back as whole bytes; the stored bytes start at a byte boundary.
+      reader.position -= reader.count >> 3;
+      reader.bits = 0;
+      reader.count = 0;
+      const start = reader.position;
+      const length = data[start] | data[start + 1] << 8;
+      if (start + 4 + length > data.length || at + length > out.length) throw new Error("too long");
+      out.set(data.subarray(start + 4, start + 4 + length), at);
+      reader.position = start + 4 + length;
+      at += length;
+    } else if (type === 1 || type === 2) {
+      at = inflateSymbols(reader, type === 1 ? fixedCodes : blockCodes(reader), out, at);
+    } else {
+      throw new Error("no such block type");
     }
   }
   if (at !== out.length) throw new Error("too short");
