@@ -8,6 +8,8 @@ namespace {
 
 const auto kFrame = std::chrono::duration_cast<QVDate::duration>(
     std::chrono::duration<double>(FramePacer::kFrameInterval));
+// Display frames within which one input step follows another while a finger moves.
+constexpr int kStepping = 2;
 
 } // namespace
 
@@ -27,7 +29,8 @@ void FramePacer::drawNow() {
 }
 
 void FramePacer::drawInput() {
-    scheduleFrameAfter(lastShown_);
+    lastInput_ = platform::Clock::current()->now();
+    scheduleFrameAfter(lastShown_, 1);
 }
 
 void FramePacer::loopRanWork() {
@@ -35,13 +38,17 @@ void FramePacer::loopRanWork() {
         drew_ = false;
         return;
     }
-    // Work that changed nothing draws again no sooner than a display frame on, whatever it was.
-    scheduleFrameAfter(lastFrame_);
+    // While steps come, what the loop ran (mostly the consequences of the last step's layout) is
+    // drawn with the next step, and in a frame of its own only when none comes: alone it mostly
+    // showed nothing new.
+    const auto now = platform::Clock::current()->now();
+    const bool stepping = lastInput_ && now - *lastInput_ < kStepping * kFrame;
+    scheduleFrameAfter(lastFrame_, stepping ? kStepping : 1);
 }
 
-void FramePacer::scheduleFrameAfter(const std::optional<QVDate>& last) {
+void FramePacer::scheduleFrameAfter(const std::optional<QVDate>& last, int frames) {
     const auto now = platform::Clock::current()->now();
-    const auto due = last && *last + kFrame > now ? *last + kFrame : now;
+    const auto due = last && *last + frames * kFrame > now ? *last + frames * kFrame : now;
     if (pending_) {
         if (pendingDue_ <= due) return;
         platform::RunLoop::main().cancel(*pending_);
@@ -59,5 +66,5 @@ void FramePacer::draw() {
     const Drawn drawn = draw_();
     if (drawn.changed) lastShown_ = now;
     drew_ = true;
-    if (drawn.more) scheduleFrameAfter(lastShown_);
+    if (drawn.more) scheduleFrameAfter(lastShown_, 1);
 }

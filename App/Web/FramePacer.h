@@ -11,8 +11,9 @@
 // what runs on every display tick (a deceleration, a loader) shows at the tick's rate. A drawing
 // that has more to show a frame at a time (pointer steps that came together) gets the next frame
 // too. Only frames that showed something new hold an input back: a pointer step that comes after
-// a frame that changed nothing is drawn at once, not a display frame after it. Create, use and
-// destroy it on the main thread; it is the main loop's one activity observer while it lives.
+// a frame that changed nothing is drawn at once, not a display frame after it. While steps come,
+// other work is drawn with the next one, or two display frames on when none comes. Create, use
+// and destroy it on the main thread; it is the main loop's one activity observer while it lives.
 class FramePacer {
 public:
     static constexpr double kFrameInterval = 1.0 / 60;
@@ -39,14 +40,15 @@ public:
 private:
     void loopRanWork();
     void draw();
-    // Draws a display frame after `last`, or at once, unless a frame is already due sooner.
-    void scheduleFrameAfter(const std::optional<QVDate>& last);
+    // Draws `frames` display frames after `last`, or at once, unless a frame is due sooner.
+    void scheduleFrameAfter(const std::optional<QVDate>& last, int frames);
 
     std::function<Drawn()> draw_;
     std::optional<platform::RunLoop::TimerToken> pending_;
     QVDate pendingDue_;
     std::optional<QVDate> lastFrame_;
     std::optional<QVDate> lastShown_;
+    std::optional<QVDate> lastInput_;
     // The work the loop just reported was this pacer's own drawing.
     bool drew_ = false;
 };

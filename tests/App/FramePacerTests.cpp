@@ -131,3 +131,34 @@ TEST_F(FramePacerTest, StepsThatChangeNothingComeOneAfterAnother) {
     clock.advance(FramePacer::kFrameInterval);
     EXPECT_EQ(draws, 4);
 }
+
+// While steps come, other work waits for the next step rather than drawing a frame of its own;
+// with no step for two display frames it is drawn, and once steps stop it is drawn a display
+// frame on again.
+TEST_F(FramePacerTest, WhileStepsComeOtherWorkIsDrawnWithTheNextStep) {
+    const auto step = [this] {
+        platform::DispatchQueue::main()->async([this] { pacer.drawInput(); });
+        platform::RunLoop::main().runPending();
+    };
+    step();
+    clock.advance(0);
+    EXPECT_EQ(draws, 1);
+    work(1);
+    clock.advance(FramePacer::kFrameInterval * 1.2);
+    EXPECT_EQ(draws, 1);
+    step();
+    clock.advance(0);
+    EXPECT_EQ(draws, 2);
+
+    work(1);
+    clock.advance(FramePacer::kFrameInterval * 2.1);
+    EXPECT_EQ(draws, 3);
+
+    clock.advance(1);
+    work(1);
+    clock.advance(0);
+    EXPECT_EQ(draws, 4);
+    work(1);
+    clock.advance(FramePacer::kFrameInterval * 1.1);
+    EXPECT_EQ(draws, 5);
+}
