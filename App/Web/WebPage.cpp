@@ -79,7 +79,8 @@ function show(state) {
 // The page's decoder of the client's pictures, made by a function so that the thread that
 // decodes them can be given the same source.
 function pngDecoder() {
-  // The deflate format's tables: the lengths and distances its codes stand for, and their extra bits.
+  // The deflate format's tables: the lengths and distances its codes stand for, and their extra
+  // bits.
   const lengthBase = [3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67,
                       83, 99, 115, 131, 163, 195, 227, 258];
   const lengthExtra = [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5,
@@ -109,7 +110,8 @@ function pngDecoder() {
       let code = next[length]++;
       let reversed = 0;
       for (let bit = 0; bit < length; bit++, code >>= 1) reversed = reversed << 1 | code & 1;
-      for (let at = reversed; at < entries.length; at += 1 << length) entries[at] = symbol << 4 | length;
+      for (let at = reversed; at < entries.length; at += 1 << length)
+        entries[at] = symbol << 4 | length;
     });
     return {entries, bits: longest};
   }
@@ -130,7 +132,8 @@ function pngDecoder() {
       this.count = 0;
     }
     take(n) {
-      for (; this.count < n; this.count += 8) this.bits |= (this.data[this.position++] | 0) << this.count;
+      for (; this.count < n; this.count += 8)
+        this.bits |= (this.data[this.position++] | 0) << this.count;
       const value = this.bits & (1 << n) - 1;
       this.bits >>>= n;
       this.count -= n;
@@ -242,7 +245,8 @@ function pngDecoder() {
         reader.count = 0;
         const start = reader.position;
         const length = data[start] | data[start + 1] << 8;
-        if (start + 4 + length > data.length || at + length > out.length) throw new Error("too long");
+        if (start + 4 + length > data.length || at + length > out.length)
+          throw new Error("too long");
         out.set(data.subarray(start + 4, start + 4 + length), at);
         reader.position = start + 4 + length;
         at += length;
@@ -382,8 +386,11 @@ async function paint(header, body) {
     return body.slice(offset - length, offset);
   });
   const images = await decodeFiles(files);
-  const pictures = await Promise.all(header.patches.map(([x, y], i) => images[i] ? [images[i], x, y]
-      : createImageBitmap(new Blob([files[i]], {type: "image/png"})).then(bitmap => [bitmap, x, y])));
+  const pictures = await Promise.all(header.patches.map(([x, y], i) => {
+    if (images[i]) return [images[i], x, y];
+    const file = new Blob([files[i]], {type: "image/png"});
+    return createImageBitmap(file).then(bitmap => [bitmap, x, y]);
+  }));
   if (screen.width !== header.pixelWidth || screen.height !== header.pixelHeight) {
     screen.width = header.pixelWidth;
     screen.height = header.pixelHeight;
