@@ -23,6 +23,8 @@ FramePacer::~FramePacer() {
 }
 
 void FramePacer::drawNow() {
+    // An input drawn at once (a press, a release) ends the steps before it.
+    lastInput_.reset();
     if (pending_) platform::RunLoop::main().cancel(*pending_);
     pending_.reset();
     draw();

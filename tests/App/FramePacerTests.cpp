@@ -161,4 +161,15 @@ TEST_F(FramePacerTest, WhileStepsComeOtherWorkIsDrawnWithTheNextStep) {
     work(1);
     clock.advance(FramePacer::kFrameInterval * 1.1);
     EXPECT_EQ(draws, 5);
+
+    // A release, drawn at once, ends the steps: the glide after it goes at the display's rate.
+    step();
+    clock.advance(FramePacer::kFrameInterval);
+    EXPECT_EQ(draws, 6);
+    platform::DispatchQueue::main()->async([this] { pacer.drawNow(); });
+    platform::RunLoop::main().runPending();
+    EXPECT_EQ(draws, 7);
+    work(1);
+    clock.advance(FramePacer::kFrameInterval * 1.1);
+    EXPECT_EQ(draws, 8);
 }
