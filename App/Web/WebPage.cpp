@@ -378,14 +378,19 @@ function decodeFiles(files) {
   });
 }
 
-// A frame: the pictures are decoded first, so the moves and patches land together.
+// A frame: the pictures are decoded first, so the moves and patches land together. Bands are
+// decoded by the page's own decoder; a picture of much of the screen (a new screen) by the
+// browser's, which is faster, with its latency a small share of the whole.
 async function paint(header, body) {
+  const largest = header.pixelWidth * header.pixelHeight / 4;
   let offset = 0;
   const files = header.patches.map(([, , , , length]) => {
     offset += length;
     return body.slice(offset - length, offset);
   });
-  const images = await decodeFiles(files);
+  const bands = header.patches.map(([, , width, height]) => width * height <= largest);
+  const decoded = await decodeFiles(files.filter((file, i) => bands[i]));
+  const images = bands.map(band => band ? decoded.shift() : null);
   const pictures = await Promise.all(header.patches.map(([x, y], i) => {
     if (images[i]) return [images[i], x, y];
     const file = new Blob([files[i]], {type: "image/png"});
