@@ -8,7 +8,7 @@
 
 ScreenFeed::ScreenFeed(FrameMessage::Screen screen) : screen_(screen) {}
 
-void ScreenFeed::refresh() {
+bool ScreenFeed::refresh() {
     auto dump = std::make_shared<const std::string>(platform::ScreenDump::dump());
     auto pixels = spare_ ? std::move(spare_) : std::make_shared<platform::PixelBuffer>(0, 0);
     platform::ScreenRenderer::renderScreen(*pixels);
@@ -20,7 +20,7 @@ void ScreenFeed::refresh() {
         if (*last.dump == *dump) {
             if (*last.pixels == *pixels) {
                 spare_ = std::move(pixels);
-                return;
+                return false;
             }
             dump = last.dump;
         }
@@ -37,6 +37,7 @@ void ScreenFeed::refresh() {
         versions_.pop_front();
     }
     changed_.notify_all();
+    return true;
 }
 
 ScreenFeed::Snapshot ScreenFeed::latest() const {

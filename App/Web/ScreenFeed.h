@@ -33,8 +33,8 @@ public:
 
     explicit ScreenFeed(FrameMessage::Screen screen);
 
-    // Main thread: draws the screen and takes it as a new version when it changed.
-    void refresh();
+    // Main thread: draws the screen and takes it as a new version when it changed; true then.
+    bool refresh();
 
     Snapshot latest() const;
     // The latest version once it is newer than `version`, or the latest when `timeoutSeconds`

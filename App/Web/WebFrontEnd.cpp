@@ -196,8 +196,7 @@ WebFrontEnd::WebFrontEnd(std::unique_ptr<WebServer> server)
     pages_ = std::make_shared<PageSessions>([feed = feed_] { feed->wake(); });
     pacer_ = std::make_shared<FramePacer>([feed = feed_, input = input_] {
         const bool more = input->takeNextStep();
-        feed->refresh();
-        return more;
+        return FramePacer::Drawn{feed->refresh(), more};
     });
 }
 
@@ -366,7 +365,12 @@ void WebFrontEnd::route() {
                     *device = DeviceControls::status();
                     *opened = ExternalLinks::since(links);
                     done->set_value(std::move(result));
-                    if (streamed && !paced) draw();
+                    if (!streamed) return;
+                    if (!paced) {
+                        draw();
+                    } else if (auto drawing = pacer.lock()) {
+                        drawing->drawInput();
+                    }
                 });
             // A move has nothing to say back: answered once queued, it lets the page send the
             // next while the main thread draws, and the main queue keeps them in order.

@@ -76,13 +76,325 @@ function show(state) {
   if (state.dump !== undefined) showDump(state.version, state.dump);
 }
 
-// A frame: the pictures are decoded first, so the moves and patches land together.
+// The page's decoder of the client's pictures, made by a function so that the thread that
+// decodes them can be given the same source.
+function pngDecoder() {
+  // The deflate format's tables: the lengths and distances its codes stand for, and their extra
+  // bits.
+  const lengthBase = [3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67,
+                      83, 99, 115, 131, 163, 195, 227, 258];
+  const lengthExtra = [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5,
+                       5, 5, 0];
+  const distanceBase = [1, 2, 3, 4, 5, 7, 9, 13, 17, 25, 33, 49, 65, 97, 129, 193, 257, 385, 513,
+                        769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577];
+  const distanceExtra = [0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10,
+                         11, 11, 12, 12, 13, 13];
+  const codeLengthOrder = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15];
+
+  // A table from the next bits of the stream, as many as the longest code, to the symbol and its
+  // length (symbol << 4 | length); 0 where no code starts.
+  function codeTable(lengths) {
+    const longest = Math.max(1, ...lengths);
+    const counts = new Array(16).fill(0);
+    for (const length of lengths) counts[length]++;
+    counts[0] = 0;
+    const next = new Array(16).fill(0);
+    for (let length = 1, code = 0; length < 16; length++) {
+      code = (code + counts[length - 1]) << 1;
+      next[length] = code;
+    }
+    const entries = new Uint32Array(1 << longest);
+    lengths.forEach((length, symbol) => {
+      if (length === 0) return;
+      // Codes are sent from their top bit, and the stream is read from the lowest.
+      let code = next[length]++;
+      let reversed = 0;
+      for (let bit = 0; bit < length; bit++, code >>= 1) reversed = reversed << 1 | code & 1;
+      for (let at = reversed; at < entries.length; at += 1 << length)
+        entries[at] = symbol << 4 | length;
+    });
+    return {entries, bits: longest};
+  }
+
+  const fixedCodes = {
+    literals: codeTable(Array.from({length: 288},
+                                   (_, s) => s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8)),
+    distances: codeTable(new Array(30).fill(5)),
+  };
+
+  // Bits of a deflate stream, the lowest first, read from `data` at `position`. Past the end the
+  // stream reads as zeros, which no well-formed stream reaches.
+  class BitReader {
+    constructor(data, position) {
+      this.data = data;
+      this.position = position;
+      this.bits = 0;
+      this.count = 0;
+    }
+    take(n) {
+      for (; this.count < n; this.count += 8)
+        this.bits |= (this.data[this.position++] | 0) << this.count;
+      const value = this.bits & (1 << n) - 1;
+      this.bits >>>= n;
+      this.count -= n;
+      return value;
+    }
+    decode(table) {
+      for (; this.count < table.bits; this.count += 8)
+        this.bits |= (this.data[this.position++] | 0) << this.count;
+      const entry = table.entries[this.bits & (1 << table.bits) - 1];
+      const length = entry & 15;
+      if (length === 0) throw new Error("no such code");
+      this.bits >>>= length;
+      this.count -= length;
+      return entry >>> 4;
+    }
+  }
+
+  // The codes of a block that brings its own.
+  function blockCodes(reader) {
+    const literalCount = reader.take(5) + 257;
+    const distanceCount = reader.take(5) + 1;
+    const lengthCount = reader.take(4) + 4;
+    const codeLengths = new Array(19).fill(0);
+    for (let i = 0; i < lengthCount; i++) codeLengths[codeLengthOrder[i]] = reader.take(3);
+    const lengthCodes = codeTable(codeLengths);
+    const lengths = [];
+    while (lengths.length < literalCount + distanceCount) {
+      const symbol = reader.decode(lengthCodes);
+      if (symbol < 16) {
+        lengths.push(symbol);
+        continue;
+      }
+      if (symbol === 16 && lengths.length === 0) throw new Error("nothing to repeat");
+      const [value, times] = symbol === 16 ? [lengths[lengths.length - 1], 3 + reader.take(2)]
+                           : symbol === 17 ? [0, 3 + reader.take(3)] : [0, 11 + reader.take(7)];
+      for (let i = 0; i < times; i++) lengths.push(value);
+    }
+    if (lengths.length > literalCount + distanceCount) throw new Error("too many lengths");
+    return {literals: codeTable(lengths.slice(0, literalCount)),
+            distances: codeTable(lengths.slice(literalCount))};
+  }
+
+  // The symbols of one block into `out` from `at`; where it ends. Every symbol of a picture passes
+  // here, so the reader's state is held in locals while it runs.
+  function inflateSymbols(reader, codes, out, at) {
+    const data = reader.data;
+    let {bits, count, position} = reader;
+    const literals = codes.literals.entries;
+    const literalMask = (1 << codes.literals.bits) - 1;
+    const distances = codes.distances.entries;
+    const distanceMask = (1 << codes.distances.bits) - 1;
+    for (;;) {
+      // Enough for a code and a length's extra bits, then for a distance's code.
+      for (; count < 24; count += 8) bits |= (data[position++] | 0) << count;
+      const entry = literals[bits & literalMask];
+      const codeLength = entry & 15;
+      if (codeLength === 0) throw new Error("no such code");
+      bits >>>= codeLength;
+      count -= codeLength;
+      const symbol = entry >>> 4;
+      if (symbol < 256) {
+        if (at === out.length) throw new Error("too long");
+        out[at++] = symbol;
+        continue;
+      }
+      if (symbol === 256) break;
+      const code = symbol - 257;
+      if (code >= 29) throw new Error("no such length");
+      const extra = lengthExtra[code];
+      const length = lengthBase[code] + (bits & (1 << extra) - 1);
+      bits >>>= extra;
+      count -= extra;
+      for (; count < 24; count += 8) bits |= (data[position++] | 0) << count;
+      const distanceEntry = distances[bits & distanceMask];
+      const distanceLength = distanceEntry & 15;
+      const distanceCode = distanceEntry >>> 4;
+      if (distanceLength === 0 || distanceCode >= 30) throw new Error("no such distance");
+      bits >>>= distanceLength;
+      count -= distanceLength;
+      const distanceBits = distanceExtra[distanceCode];
+      for (; count < distanceBits; count += 8) bits |= (data[position++] | 0) << count;
+      const distance = distanceBase[distanceCode] + (bits & (1 << distanceBits) - 1);
+      bits >>>= distanceBits;
+      count -= distanceBits;
+      if (distance > at || at + length > out.length) throw new Error("out of bounds");
+      // Most are runs of the byte before: flat areas, filtered.
+      if (distance === 1) {
+        out.fill(out[at - 1], at, at + length);
+        at += length;
+      } else {
+        for (const end = at + length; at < end; at++) out[at] = out[at - distance];
+      }
+    }
+    Object.assign(reader, {bits, count, position});
+    return at;
+  }
+
+  // Inflates the deflate stream of `data` from `position` into `out`, which it must fill exactly.
+  function inflate(data, position, out) {
+    const reader = new BitReader(data, position);
+    let at = 0;
+    for (let last = 0; !last;) {
+      last = reader.take(1);
+      const type = reader.take(2);
+      if (type === 0) {
+        // The bits read ahead go back as whole bytes; the stored bytes start at a byte boundary.
+        reader.position -= reader.count >> 3;
+        reader.bits = 0;
+        reader.count = 0;
+        const start = reader.position;
+        const length = data[start] | data[start + 1] << 8;
+        if (start + 4 + length > data.length || at + length > out.length)
+          throw new Error("too long");
+        out.set(data.subarray(start + 4, start + 4 + length), at);
+        reader.position = start + 4 + length;
+        at += length;
+      } else if (type === 1 || type === 2) {
+        at = inflateSymbols(reader, type === 1 ? fixedCodes : blockCodes(reader), out, at);
+      } else {
+        throw new Error("no such block type");
+      }
+    }
+    if (at !== out.length) throw new Error("too short");
+  }
+
+  // The pixels of an opaque eight-bit PNG, as the client writes them; null for any other PNG,
+  // which the browser's own decoder reads.
+  function decodePNG(bytes) {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const signature = [137, 80, 78, 71, 13, 10, 26, 10];
+    if (bytes.length < 8 || signature.some((byte, i) => bytes[i] !== byte)) return null;
+    let width = 0;
+    let height = 0;
+    const parts = [];
+    for (let at = 8; at + 8 <= bytes.length;) {
+      const length = view.getUint32(at);
+      const type = String.fromCharCode(...bytes.subarray(at + 4, at + 8));
+      const data = bytes.subarray(at + 8, at + 8 + length);
+      if (data.length !== length) return null;
+      if (type === "IHDR") {
+        if (length < 13 || data[8] !== 8 || data[9] !== 2 || data[10] !== 0 || data[11] !== 0 ||
+            data[12] !== 0)
+          return null;
+        width = view.getUint32(at + 8);
+        height = view.getUint32(at + 12);
+      } else if (type === "IDAT") {
+        parts.push(data);
+      } else if (type === "IEND") {
+        break;
+      }
+      at += 12 + length;
+    }
+    const rowBytes = width * 3;
+    if (width === 0 || height === 0 || width * height > 1 << 24 || parts.length === 0) return null;
+    let stream = parts[0];
+    if (parts.length > 1) {
+      stream = new Uint8Array(parts.reduce((total, part) => total + part.length, 0));
+      parts.reduce((at, part) => (stream.set(part, at), at + part.length), 0);
+    }
+    if (stream.length < 2 || (stream[0] & 15) !== 8 || stream[1] & 32) return null;
+    const rows = new Uint8Array(height * (rowBytes + 1));
+    try {
+      inflate(stream, 2, rows);
+    } catch (error) {
+      return null;
+    }
+    const image = new ImageData(width, height);
+    // Little-endian words, alpha in the top byte.
+    const pixels = new Uint32Array(image.data.buffer);
+    for (let y = 0, row = 1; y < height; y++, row += rowBytes + 1) {
+      const filter = rows[row - 1];
+      const above = y > 0 ? row - rowBytes - 1 : -1;
+      // The client's rows come as they are or less the row above; the other filters are for
+      // other encoders' pictures, rarer and slower.
+      if (filter === 2 && above >= 0) {
+        for (let i = 0; i < rowBytes; i++) rows[row + i] += rows[above + i];
+      } else if (filter !== 0 && filter !== 2) {
+        if (filter > 4) return null;
+        for (let i = 0; i < rowBytes; i++) {
+          const left = i >= 3 ? rows[row + i - 3] : 0;
+          const up = above >= 0 ? rows[above + i] : 0;
+          const upLeft = i >= 3 && above >= 0 ? rows[above + i - 3] : 0;
+          if (filter === 1) {
+            rows[row + i] += left;
+          } else if (filter === 3) {
+            rows[row + i] += (left + up) >> 1;
+          } else {
+            const estimate = left + up - upLeft;
+            const fromLeft = Math.abs(estimate - left);
+            const fromUp = Math.abs(estimate - up);
+            const fromUpLeft = Math.abs(estimate - upLeft);
+            rows[row + i] += fromLeft <= fromUp && fromLeft <= fromUpLeft ? left
+                           : fromUp <= fromUpLeft ? up : upLeft;
+          }
+        }
+      }
+      for (let x = 0, from = row, to = y * width; x < width; x++, from += 3, to++)
+        pixels[to] = 0xff000000 | rows[from + 2] << 16 | rows[from + 1] << 8 | rows[from];
+    }
+    return image;
+  }
+
+  return decodePNG;
+}
+const decodePNG = pngDecoder();
+
+// Pictures are decoded on a thread of the page's own: the page's main thread also takes the
+// pointer's moves, which would wait while it decoded. Each file comes back as its pixels, or null
+// for one the browser's decoder must read.
+const decoder = (() => {
+  try {
+    return new Worker(URL.createObjectURL(new Blob([
+      "const decodePNG = (" + pngDecoder + ")();\n" +
+      "onmessage = ({data}) => {\n" +
+      "  const images = data.files.map(file => {\n" +
+      "    const image = decodePNG(file);\n" +
+      "    return image && {width: image.width, height: image.height, pixels: image.data};\n" +
+      "  });\n" +
+      "  postMessage({id: data.id, images}, images.filter(i => i).map(i => i.pixels.buffer));\n" +
+      "};\n"], {type: "text/javascript"})));
+  } catch (error) {
+    return null;
+  }
+})();
+const decoding = new Map();
+let decodes = 0;
+if (decoder) {
+  decoder.onmessage = ({data}) => {
+    decoding.get(data.id)(data.images.map(image =>
+        image && new ImageData(image.pixels, image.width, image.height)));
+    decoding.delete(data.id);
+  };
+}
+
+// The pixels of each file, or null for those the browser's decoder must read.
+function decodeFiles(files) {
+  if (!decoder || files.length === 0) return Promise.resolve(files.map(decodePNG));
+  return new Promise(resolve => {
+    const id = ++decodes;
+    decoding.set(id, resolve);
+    decoder.postMessage({id, files});
+  });
+}
+
+// A frame: the pictures are decoded first, so the moves and patches land together. Bands are
+// decoded by the page's own decoder; a picture of much of the screen (a new screen) by the
+// browser's, which is faster, with its latency a small share of the whole.
 async function paint(header, body) {
+  const largest = header.pixelWidth * header.pixelHeight / 4;
   let offset = 0;
-  const pictures = await Promise.all(header.patches.map(([x, y, , , length]) => {
-    const bytes = body.subarray(offset, offset + length);
+  const files = header.patches.map(([, , , , length]) => {
     offset += length;
-    return createImageBitmap(new Blob([bytes], {type: "image/png"})).then(bitmap => [bitmap, x, y]);
+    return body.slice(offset - length, offset);
+  });
+  const bands = header.patches.map(([, , width, height]) => width * height <= largest);
+  const decoded = await decodeFiles(files.filter((file, i) => bands[i]));
+  const images = bands.map(band => band ? decoded.shift() : null);
+  const pictures = await Promise.all(header.patches.map(([x, y], i) => {
+    if (images[i]) return [images[i], x, y];
+    const file = new Blob([files[i]], {type: "image/png"});
+    return createImageBitmap(file).then(bitmap => [bitmap, x, y]);
   }));
   if (screen.width !== header.pixelWidth || screen.height !== header.pixelHeight) {
     screen.width = header.pixelWidth;
@@ -99,9 +411,13 @@ async function paint(header, body) {
     bandContext.drawImage(screen, x, y - by, width, height, 0, 0, width, height);
     context.drawImage(band, 0, 0, width, height, x, y, width, height);
   }
-  for (const [bitmap, x, y] of pictures) {
-    context.drawImage(bitmap, x, y);
-    bitmap.close();
+  for (const [picture, x, y] of pictures) {
+    if (picture instanceof ImageData) {
+      context.putImageData(picture, x, y);
+    } else {
+      context.drawImage(picture, x, y);
+      picture.close();
+    }
   }
   version = header.version;
   screen.dataset.version = String(version);

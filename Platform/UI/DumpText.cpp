@@ -1,29 +1,51 @@
 #include "Platform/UI/DumpText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace platform {
 
-std::string DumpText::number(double value) {
+namespace {
+
+// The number as number() writes it, appended to `out`. The screen dump writes a few numbers for
+// every view on the screen, and the browser front end dumps the screen with every frame:
+// printf's formatting cost a tenth of the main thread while a list was dragged.
+void appendNumber(std::string& out, double value) {
     const double rounded = std::round(value * 100) / 100;
-    char text[64];
-    if (rounded == std::trunc(rounded))
-        std::snprintf(text, sizeof text, "%.0f", rounded == 0 ? 0.0 : rounded);
-    else
-        std::snprintf(text, sizeof text, "%.2f", rounded);
-    std::string result = text;
-    if (result.find('.') != std::string::npos) {
-        while (result.back() == '0')
-            result.pop_back();
+    // Room for the longest double written whole.
+    char text[320];
+    const bool whole = rounded == std::trunc(rounded);
+    const auto written =
+        std::to_chars(text, text + sizeof text, whole && rounded == 0 ? 0.0 : rounded,
+                      std::chars_format::fixed, whole ? 0 : 2);
+    char* end = written.ptr;
+    if (!whole) {
+        while (end[-1] == '0')
+            --end;
     }
+    out.append(text, end);
+}
+
+} // namespace
+
+std::string DumpText::number(double value) {
+    std::string result;
+    appendNumber(result, value);
     return result;
 }
 
 std::string DumpText::rect(const Rect& rect) {
     if (rect.isNull()) return "(null)";
-    return "(" + number(rect.origin.x) + "," + number(rect.origin.y) + "," +
-           number(rect.size.width) + "," + number(rect.size.height) + ")";
+    std::string result = "(";
+    appendNumber(result, rect.origin.x);
+    result += ',';
+    appendNumber(result, rect.origin.y);
+    result += ',';
+    appendNumber(result, rect.size.width);
+    result += ',';
+    appendNumber(result, rect.size.height);
+    result += ')';
+    return result;
 }
 
 std::string DumpText::quoted(std::string_view text) {

@@ -13,10 +13,12 @@ struct FramePacerTest : testing::Test {
     int draws = 0;
     // Frames the drawing still has to show after each draw.
     int toShow = 0;
+    // Whether each drawing shows something new.
+    bool changes = true;
     FramePacer pacer{[this] {
         ++draws;
         if (toShow > 0) --toShow;
-        return toShow > 0;
+        return FramePacer::Drawn{changes, toShow > 0};
     }};
 
     void work(int blocks) {
@@ -77,4 +79,97 @@ TEST_F(FramePacerTest, ADrawingWithMoreToShowGetsTheNextFramesAtTheTicksRate) {
     clock.advance(1);
     EXPECT_EQ(draws, 4);
     EXPECT_FALSE(platform::RunLoop::main().hasScheduledTimers());
+}
+
+// An input that moves things waits a display frame after the last frame that showed something
+// new; a frame that changed nothing holds it back no longer, while other work still waits for the
+// next display frame whatever the last one showed.
+TEST_F(FramePacerTest, OnlyAFrameThatShowedSomethingHoldsTheNextInputBack) {
+    const struct {
+        const char* what;
+        bool lastFrameChanged;
+        bool input;
+        bool drawnAtOnce;
+    } cases[] = {
+        {"an input after a frame that showed something", true, true, false},
+        {"an input after a frame that changed nothing", false, true, true},
+        {"work after a frame that showed something", true, false, false},
+        {"work after a frame that changed nothing", false, false, false},
+    };
+    for (const auto& c : cases) {
+        clock.advance(1);
+        changes = c.lastFrameChanged;
+        work(1);
+        clock.advance(0);
+        const int drawn = draws;
+        changes = true;
+        clock.advance(FramePacer::kFrameInterval / 4);
+        if (c.input) {
+            platform::DispatchQueue::main()->async([this] { pacer.drawInput(); });
+            platform::RunLoop::main().runPending();
+        } else {
+            work(1);
+        }
+        clock.advance(0);
+        EXPECT_EQ(draws, drawn + (c.drawnAtOnce ? 1 : 0)) << c.what;
+        clock.advance(FramePacer::kFrameInterval);
+        EXPECT_EQ(draws, drawn + 1) << c.what;
+    }
+}
+
+// Steps that change nothing (a finger still inside a pan's slop) do not space out the steps
+// after them: each is drawn as soon as the one before.
+TEST_F(FramePacerTest, StepsThatChangeNothingComeOneAfterAnother) {
+    work(1);
+    clock.advance(0);
+    changes = false;
+    toShow = 3;
+    platform::DispatchQueue::main()->async([this] { pacer.drawInput(); });
+    platform::RunLoop::main().runPending();
+    clock.advance(0);
+    EXPECT_EQ(draws, 1);
+    clock.advance(FramePacer::kFrameInterval);
+    EXPECT_EQ(draws, 4);
+}
+
+// While steps come, other work waits for the next step rather than drawing a frame of its own;
+// with no step for two display frames it is drawn, and once steps stop it is drawn a display
+// frame on again.
+TEST_F(FramePacerTest, WhileStepsComeOtherWorkIsDrawnWithTheNextStep) {
+    const auto step = [this] {
+        platform::DispatchQueue::main()->async([this] { pacer.drawInput(); });
+        platform::RunLoop::main().runPending();
+    };
+    step();
+    clock.advance(0);
+    EXPECT_EQ(draws, 1);
+    work(1);
+    clock.advance(FramePacer::kFrameInterval * 1.2);
+    EXPECT_EQ(draws, 1);
+    step();
+    clock.advance(0);
+    EXPECT_EQ(draws, 2);
+
+    work(1);
+    clock.advance(FramePacer::kFrameInterval * 2.1);
+    EXPECT_EQ(draws, 3);
+
+    clock.advance(1);
+    work(1);
+    clock.advance(0);
+    EXPECT_EQ(draws, 4);
+    work(1);
+    clock.advance(FramePacer::kFrameInterval * 1.1);
+    EXPECT_EQ(draws, 5);
+
+    // A release, drawn at once, ends the steps: the glide after it goes at the display's rate.
+    step();
+    clock.advance(FramePacer::kFrameInterval);
+    EXPECT_EQ(draws, 6);
+    platform::DispatchQueue::main()->async([this] { pacer.drawNow(); });
+    platform::RunLoop::main().runPending();
+    EXPECT_EQ(draws, 7);
+    work(1);
+    clock.advance(FramePacer::kFrameInterval * 1.1);
+    EXPECT_EQ(draws, 8);
 }

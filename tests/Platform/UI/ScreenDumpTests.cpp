@@ -1,5 +1,6 @@
 #include "Platform/UI/ActivityIndicatorView.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/DumpText.h"
 #include "Platform/UI/ImageView.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/ScreenDump.h"
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <string>
 
 using namespace platform;
 
@@ -84,4 +88,35 @@ TEST(ScreenDump, ShowsTheVisibleWindowsAfterLayout) {
     window->setHidden(true);
     banner->setHidden(true);
     EXPECT_EQ(ScreenDump::dump(), "");
+}
+
+// Numbers as the dump writes them: whole ones bare, others with up to two decimals, rounded, and
+// nothing cut, however large.
+TEST(ScreenDump, WritesNumbersShortAndWhole) {
+    const struct {
+        double value;
+        std::string text;
+    } cases[] = {
+        {12, "12"},
+        {0.5, "0.5"},
+        {0.1, "0.1"},
+        {-3.333, "-3.33"},
+        {2.675, "2.68"},
+        {100.25, "100.25"},
+        {1234567.891, "1234567.89"},
+        {-0.001, "0"},
+        {-0.0, "0"},
+        {0.999, "1"},
+        {-7, "-7"},
+        {1e20, "100000000000000000000"},
+        {std::ldexp(1, 256),
+         "115792089237316195423570985008687907853269984665640564039457584007913129639936"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(DumpText::number(value), text) << value;
+    EXPECT_EQ(DumpText::rect({1.5, -2, 3.256, 40}), "(1.5,-2,3.26,40)");
+    EXPECT_EQ(DumpText::rect(Rect::null()), "(null)");
 }
