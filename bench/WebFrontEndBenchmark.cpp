@@ -47,7 +47,9 @@ constexpr double kCardHeight = 120;
 constexpr auto kMoveInterval = std::chrono::milliseconds(16);
 constexpr int kDragMoves = 60;
 constexpr double kDragStep = 8;
-// Where a drag of the feed starts and ends, between its bars.
+// Where a drag of the feed starts and ends, between its bars, left of the tab bar's popover of new
+// messages, which stands over the middle of the feed and opens the chats when pressed.
+constexpr double kFeedColumn = 40;
 constexpr double kFeedTop = 120;
 constexpr double kFeedBottom = kFeedTop + kDragMoves * kDragStep;
 constexpr const char* kJoinWithEmail = "JOIN WITH EMAIL";
@@ -291,6 +293,8 @@ struct Drag {
     double released = 0;
     double bytes = 0;
     double cpuSeconds = 0;
+    // Whether the feed was still on screen once the page settled.
+    bool onTheFeed = false;
 };
 
 // The feed dragged by the mouse, up (`direction` -1) or down, and let go to glide.
@@ -299,7 +303,7 @@ std::optional<Drag> dragTheFeed(PageInBrowser& page, double direction) {
         quiet(browser);
         browser.evaluate("bench.paints = []; bench.versions = []; bench.movedPaints = [];"
                          " bench.moves = []; bench.bytes = 0; true");
-        const double x = page.left + 187;
+        const double x = page.left + kFeedColumn;
         double y = page.top + (direction < 0 ? kFeedBottom : kFeedTop);
         browser.mouse("mousePressed", x, y);
         const double cpuBefore = qvbench::RealClient::cpuSeconds();
@@ -326,6 +330,9 @@ std::optional<Drag> dragTheFeed(PageInBrowser& page, double direction) {
         drag.movedPaints = numbers((*marks)[3]);
         drag.bytes = (*marks)[4].get<double>();
         drag.released = released->get<double>();
+        const auto onTheFeed = browser.evaluate(
+            "document.getElementById('dump').textContent.includes('vc=QVFeedMainViewController')");
+        drag.onTheFeed = onTheFeed && onTheFeed->is_boolean() && onTheFeed->get<bool>();
         return drag;
     });
 }
@@ -360,6 +367,10 @@ void BM_WebDragRealFeed(benchmark::State& state) {
             const auto drag = dragTheFeed(page, direction);
             if (!drag) {
                 state.SkipWithError("the page did not answer");
+                return;
+            }
+            if (!drag->onTheFeed) {
+                state.SkipWithError("the drags left the feed: a press opened another screen");
                 return;
             }
             // A client starved of CPU may paint no moved band at all before the page settles:
