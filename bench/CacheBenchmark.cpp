@@ -37,9 +37,10 @@ QVObjectsListCache::Objects makeObjects() {
         object->objectDescription = "Financial Times";
         object->createdDate = QVDate(std::chrono::seconds(1'488'363'630 + i));
         object->updatedDate = object->createdDate;
-        object->bookmarkInfo = std::make_shared<QVBookmarkInfo>();
-        object->bookmarkInfo->bookmarkID = "bm_" + std::to_string(i);
-        object->bookmarkInfo->isBookmarked = i % 2 == 0;
+        auto bookmark = std::make_shared<QVBookmarkInfo>();
+        bookmark->bookmarkID = "bm_" + std::to_string(i);
+        bookmark->isBookmarked = i % 2 == 0;
+        object->bookmarkInfo = std::move(bookmark);
         objects.push_back(std::move(object));
     }
     return objects;

@@ -23,7 +23,8 @@ public:
     std::optional<std::string> type;
     std::optional<QVDate> createdDate;
     std::optional<QVDate> updatedDate;
-    std::shared_ptr<QVBookmarkInfo> bookmarkInfo;
+    // Shared by the objects it describes and never changed in place: a change is a new state.
+    std::shared_ptr<const QVBookmarkInfo> bookmarkInfo;
     std::shared_ptr<QVShareInfo> shareInfo;
 
     static const ObjectMapping& objectMapping();

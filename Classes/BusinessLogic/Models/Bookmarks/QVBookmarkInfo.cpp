@@ -12,3 +12,21 @@ const ObjectMapping& QVBookmarkInfo::objectMapping() {
                                        }));
     return mapping;
 }
+
+const std::shared_ptr<const QVBookmarkInfo>& QVBookmarkInfo::notBookmarked() {
+    static const auto& state =
+        *new std::shared_ptr<const QVBookmarkInfo>(std::make_shared<const QVBookmarkInfo>());
+    return state;
+}
+
+std::shared_ptr<const QVBookmarkInfo> QVBookmarkInfo::sharedStateFor(platform::JSONView value) {
+    // As the server sends it, or as the state writes itself into copies and archives (id 0).
+    bool plain = value.isObject();
+    value.forEachField([&](std::string_view key, platform::JSONView field) {
+        if (key == "is_bookmarked")
+            plain = plain && field.isBoolean() && !field.boolean();
+        else
+            plain = plain && key == "id" && field.isNumber() && field.number() == 0;
+    });
+    return plain ? notBookmarked() : nullptr;
+}

@@ -8,13 +8,19 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
-// A nested JSON object becomes a new C filled by C's mapping; null clears the field.
+// A nested JSON object becomes a new C filled by C's mapping; null clears the field. A read-only
+// C may hand out one shared state for the values most objects carry.
 template <class C> struct OneMappingKind {
     static constexpr bool isRelationship = true;
 
     static std::shared_ptr<C> objectWithProperties(platform::JSONView value) {
-        auto object = platform::makeSharedInThreadArena<C>();
+        using Made = std::remove_const_t<C>;
+        if constexpr (std::is_const_v<C> && requires { Made::sharedStateFor(value); }) {
+            if (auto shared = Made::sharedStateFor(value)) return shared;
+        }
+        auto object = platform::makeSharedInThreadArena<Made>();
         object->mapping().fill(*object, value);
         return object;
     }

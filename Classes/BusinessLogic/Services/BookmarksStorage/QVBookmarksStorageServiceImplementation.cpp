@@ -19,15 +19,22 @@ namespace {
 
 constexpr const char* kAllBookmarksKey = "all";
 
-// Sets the flag on the object's bookmark information, making one when it has none.
+// The object's bookmark information with the flag set. A state may be shared by many objects, so
+// a change is a new state, never made in place.
+std::shared_ptr<QVBookmarkInfo> changedState(const QVBaseObject& object, bool bookmarked) {
+    auto state = object.bookmarkInfo
+                     ? std::static_pointer_cast<QVBookmarkInfo>(object.bookmarkInfo->copy())
+                     : std::make_shared<QVBookmarkInfo>();
+    state->isBookmarked = bookmarked;
+    return state;
+}
+
 void setBookmarked(const std::shared_ptr<QVBaseObject>& object, bool bookmarked) {
-    if (!object) return;
-    if (!object->bookmarkInfo) object->bookmarkInfo = std::make_shared<QVBookmarkInfo>();
-    object->bookmarkInfo->isBookmarked = bookmarked;
+    if (object) object->bookmarkInfo = changedState(*object, bookmarked);
 }
 
 void setBookmarkInfo(const std::shared_ptr<QVBaseObject>& object,
-                     const std::shared_ptr<QVBookmarkInfo>& info) {
+                     const std::shared_ptr<const QVBookmarkInfo>& info) {
     if (object) object->bookmarkInfo = info;
 }
 
@@ -74,8 +81,9 @@ void QVBookmarksStorageServiceImplementation::
     setBookmarked(feedObject, true);
     setBookmarked(contentObject, true);
     auto copy = std::static_pointer_cast<QVFeedObject>(feedObject->copy());
-    setBookmarked(copy, true);
-    copy->bookmarkInfo->createdDate = platform::Clock::current()->now();
+    auto added = changedState(*copy, true);
+    added->createdDate = platform::Clock::current()->now();
+    copy->bookmarkInfo = std::move(added);
     addBookmarkToBookmarks(copy);
     bookmarkChanged(copy, contentObject, sender);
 
@@ -94,7 +102,7 @@ void QVBookmarksStorageServiceImplementation::
                     return;
                 }
                 if (!cancelled) {
-                    auto settled = error ? std::make_shared<QVBookmarkInfo>() : info;
+                    auto settled = error ? QVBookmarkInfo::notBookmarked() : info;
                     setBookmarkInfo(feedObject, settled);
                     setBookmarkInfo(contentObject, settled);
                 }
@@ -143,9 +151,8 @@ void QVBookmarksStorageServiceImplementation::
                     return;
                 }
                 if (!error) {
-                    auto settled = std::make_shared<QVBookmarkInfo>();
-                    setBookmarkInfo(feedObject, settled);
-                    setBookmarkInfo(contentObject, settled);
+                    setBookmarkInfo(feedObject, QVBookmarkInfo::notBookmarked());
+                    setBookmarkInfo(contentObject, QVBookmarkInfo::notBookmarked());
                 } else {
                     setBookmarked(feedObject, true);
                     setBookmarked(contentObject, true);

@@ -193,8 +193,9 @@ TEST_F(ActionableItemTest, ALoaderReplacesItsButtonAndKeepsASecondRequestFromSta
 
 TEST_F(ActionableItemTest, TheBookmarkButtonShowsTheStoredStateAndTogglesAtTheTap) {
     EXPECT_FALSE(button(191)->isSelected());
-    item->news->bookmarkInfo = std::make_shared<QVBookmarkInfo>();
-    item->news->bookmarkInfo->isBookmarked = true;
+    auto bookmark = std::make_shared<QVBookmarkInfo>();
+    bookmark->isBookmarked = true;
+    item->news->bookmarkInfo = bookmark;
     reconfigure();
     EXPECT_TRUE(button(191)->isSelected());
     tap(191);

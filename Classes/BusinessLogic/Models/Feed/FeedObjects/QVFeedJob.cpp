@@ -11,7 +11,7 @@ std::shared_ptr<QVFeedJob> QVFeedJob::createWithJob(const QVJob& job) {
     return reference;
 }
 
-void QVFeedJob::setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) {
+void QVFeedJob::setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> info) {
     bookmarkInfo = std::move(info);
 }
 

@@ -22,8 +22,8 @@ public:
     std::shared_ptr<QVFirm> getFirm() const override { return nullptr; }
     QVJobContentType getContentType() const override { return QVJobContentType::Job; }
     std::optional<std::string> getType() const override { return type; }
-    std::shared_ptr<QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
-    void setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) override;
+    std::shared_ptr<const QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
+    void setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> info) override;
 
     QVSearchCellItemClass getSearchCellItemClass() const override;
 };

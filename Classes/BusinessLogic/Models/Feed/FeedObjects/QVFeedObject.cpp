@@ -26,7 +26,7 @@ std::shared_ptr<QVFeedObject> QVFeedObject::compactObject() {
     return std::static_pointer_cast<QVFeedObject>(shared_from_this());
 }
 
-void QVFeedObject::setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) {
+void QVFeedObject::setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> info) {
     bookmarkInfo = std::move(info);
 }
 

@@ -39,8 +39,8 @@ public:
     std::optional<std::string> getDesc() const override { return objectDescription; }
     std::optional<std::string> getSource() const override { return additionalInfo; }
     std::optional<std::string> getType() const override { return type; }
-    std::shared_ptr<QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
-    void setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) override;
+    std::shared_ptr<const QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
+    void setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> info) override;
     platform::OptionalURL getHeaderImageURL() const override { return headerImageURL; }
     platform::OptionalURL getSourceURL() const override { return sourceURL; }
     platform::OptionalURL getVideoURL() const override { return videoURL; }

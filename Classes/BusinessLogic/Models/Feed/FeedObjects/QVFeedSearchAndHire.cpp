@@ -19,7 +19,7 @@ QVJobContentType QVFeedSearchAndHire::getContentType() const {
     return QVJobContentType::None;
 }
 
-void QVFeedSearchAndHire::setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) {
+void QVFeedSearchAndHire::setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> info) {
     bookmarkInfo = std::move(info);
 }
 

@@ -27,8 +27,8 @@ public:
     // From the announcement word, compared exactly; any other word gives None.
     QVJobContentType getContentType() const override;
     std::optional<std::string> getType() const override { return type; }
-    std::shared_ptr<QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
-    void setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) override;
+    std::shared_ptr<const QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
+    void setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> info) override;
 
     QVSearchCellItemClass getSearchCellItemClass() const override;
 };

@@ -27,6 +27,6 @@ public:
     virtual std::shared_ptr<QVFirm> getFirm() const = 0;
     virtual QVJobContentType getContentType() const = 0;
     virtual std::optional<std::string> getType() const = 0;
-    virtual std::shared_ptr<QVBookmarkInfo> getBookmarkInfo() const = 0;
-    virtual void setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> bookmarkInfo) = 0;
+    virtual std::shared_ptr<const QVBookmarkInfo> getBookmarkInfo() const = 0;
+    virtual void setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> bookmarkInfo) = 0;
 };

@@ -19,8 +19,8 @@ public:
     virtual std::optional<std::string> getDesc() const = 0;
     virtual std::optional<std::string> getSource() const = 0;
     virtual std::optional<std::string> getType() const = 0;
-    virtual std::shared_ptr<QVBookmarkInfo> getBookmarkInfo() const = 0;
-    virtual void setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> bookmarkInfo) = 0;
+    virtual std::shared_ptr<const QVBookmarkInfo> getBookmarkInfo() const = 0;
+    virtual void setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> bookmarkInfo) = 0;
     virtual platform::OptionalURL getHeaderImageURL() const = 0;
     virtual platform::OptionalURL getSourceURL() const = 0;
     virtual platform::OptionalURL getVideoURL() const = 0;

@@ -34,6 +34,6 @@ std::shared_ptr<QVFeedObject> QVJob::compactObject() {
     return reference;
 }
 
-void QVJob::setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) {
+void QVJob::setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> info) {
     bookmarkInfo = std::move(info);
 }

@@ -37,7 +37,7 @@ std::shared_ptr<QVFeedObject> QVNews::compactObject() {
     return reference;
 }
 
-void QVNews::setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) {
+void QVNews::setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> info) {
     bookmarkInfo = std::move(info);
 }
 

@@ -83,6 +83,6 @@ QVJobContentType QVSearchAndHire::getContentType() const {
     }
 }
 
-void QVSearchAndHire::setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) {
+void QVSearchAndHire::setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> info) {
     bookmarkInfo = std::move(info);
 }

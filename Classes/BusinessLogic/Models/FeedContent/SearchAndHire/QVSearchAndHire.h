@@ -52,6 +52,6 @@ public:
     std::shared_ptr<QVFirm> getFirm() const override { return firm; }
     QVJobContentType getContentType() const override;
     std::optional<std::string> getType() const override { return type; }
-    std::shared_ptr<QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
-    void setBookmarkInfo(std::shared_ptr<QVBookmarkInfo> info) override;
+    std::shared_ptr<const QVBookmarkInfo> getBookmarkInfo() const override { return bookmarkInfo; }
+    void setBookmarkInfo(std::shared_ptr<const QVBookmarkInfo> info) override;
 };

@@ -116,8 +116,9 @@ TEST(QVUser, CompactsToAProfileReferenceWithoutItsSlug) {
 
 TEST(QVFeedPeople, IsMadeFromAFullProfile) {
     auto user = fixtureUser();
-    user->bookmarkInfo = std::make_shared<QVBookmarkInfo>();
-    user->bookmarkInfo->bookmarkID = "b1";
+    auto bookmark = std::make_shared<QVBookmarkInfo>();
+    bookmark->bookmarkID = "b1";
+    user->bookmarkInfo = bookmark;
     auto person = QVFeedPeople::createWithUser(*user);
     EXPECT_EQ(person->uniqueID, "prof_ann");
     EXPECT_EQ(person->slug, "ann-lee");

@@ -99,9 +99,14 @@ protected:
         auto object = std::make_shared<QVFeedObject>();
         object->uniqueID = id;
         object->type = "NEWS";
-        object->bookmarkInfo = std::make_shared<QVBookmarkInfo>();
-        object->bookmarkInfo->bookmarkID = std::move(bookmarkID);
-        object->bookmarkInfo->isBookmarked = object->bookmarkInfo->bookmarkID.has_value();
+        if (!bookmarkID) {
+            object->bookmarkInfo = QVBookmarkInfo::notBookmarked();
+            return object;
+        }
+        auto bookmark = std::make_shared<QVBookmarkInfo>();
+        bookmark->isBookmarked = true;
+        bookmark->bookmarkID = std::move(bookmarkID);
+        object->bookmarkInfo = bookmark;
         return object;
     }
 
@@ -185,6 +190,7 @@ TEST_F(QVBookmarksStorageServiceTest, AnAddChangesEverythingAtOnceAndIsUndoneOnR
                 done = true;
             });
         EXPECT_TRUE(object->bookmarkInfo->isBookmarked);
+        EXPECT_FALSE(QVBookmarkInfo::notBookmarked()->isBookmarked);
         EXPECT_EQ(observer->changes, std::vector<std::string>{id + "+"});
         EXPECT_TRUE(other->changes.empty());
         EXPECT_EQ(bookmarkIDs(cachedList("bookmarks_news")), std::vector<std::string>{id});
@@ -196,6 +202,7 @@ TEST_F(QVBookmarksStorageServiceTest, AnAddChangesEverythingAtOnceAndIsUndoneOnR
         EXPECT_EQ(object->bookmarkInfo->isBookmarked, test.kept);
         EXPECT_EQ(object->bookmarkInfo->bookmarkID,
                   test.kept ? std::optional<std::string>("bm-n") : std::nullopt);
+        EXPECT_EQ(object->bookmarkInfo == QVBookmarkInfo::notBookmarked(), !test.kept);
         EXPECT_EQ(observer->changes,
                   (std::vector<std::string>{id + "+", id + (test.kept ? "+" : "-")}));
         const auto expected = test.kept ? std::vector<std::string>{id} : std::vector<std::string>{};
@@ -243,10 +250,12 @@ TEST_F(QVBookmarksStorageServiceTest, ARemovalIsUndoneOnRefusalButNotWhenTheServ
                 done = true;
             });
         EXPECT_FALSE(object->bookmarkInfo->isBookmarked);
+        EXPECT_FALSE(QVBookmarkInfo::notBookmarked()->isBookmarked);
         EXPECT_TRUE(storage->currentContentChunk()->empty());
         ASSERT_TRUE(runMainLoopUntil([&] { return done; }));
         EXPECT_EQ(error.has_value(), test.status != 200);
         EXPECT_EQ(object->bookmarkInfo->isBookmarked, test.restored);
+        EXPECT_EQ(object->bookmarkInfo == QVBookmarkInfo::notBookmarked(), test.status == 200);
         EXPECT_EQ(listOf("NEWS"),
                   test.restored ? std::vector<std::string>{id} : std::vector<std::string>{});
         EXPECT_EQ(observer->changes.size(), test.restored ? 2u : 1u);

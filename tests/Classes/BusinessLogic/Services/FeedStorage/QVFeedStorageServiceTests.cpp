@@ -1,3 +1,4 @@
+#include "Classes/BusinessLogic/Models/Bookmarks/QVBookmarkInfo.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedBlocks/QVFeedBlock.h"
 #include "Classes/BusinessLogic/Models/Feed/FeedObjects/QVFeedObject.h"
 #include "Classes/BusinessLogic/Services/Assembly/QVServicesAssembly.h"
@@ -240,6 +241,52 @@ TEST_F(QVFeedStorageServiceTest, TheBlocksAreCachedUnderFeedAndReadBackByANewSto
     restarted->fetchNextFeedBlocksWithCompletion(record(more));
     ASSERT_TRUE(waitFor(more));
     EXPECT_EQ(server.requests().back().param("seq_num"), "");
+}
+
+TEST_F(QVFeedStorageServiceTest, ItemsNotBookmarkedShareOneStateAsAnsweredAndAsReadBack) {
+    struct Case {
+        const char* id;
+        nlohmann::json bookmarkInfo;
+        bool shared;
+        std::optional<std::string> bookmarkID;
+    };
+    const Case cases[] = {
+        {"plain", {{"is_bookmarked", false}}, true, std::nullopt},
+        {"empty", nlohmann::json::object(), true, std::nullopt},
+        {"bookmarked", {{"bookmark_id", "b1"}, {"is_bookmarked", true}}, false, "b1"},
+        {"with-id", {{"bookmark_id", "b2"}, {"is_bookmarked", false}}, false, "b2"},
+        {"odd-flag", {{"is_bookmarked", "no"}}, false, std::nullopt},
+    };
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& test : cases) {
+        auto entry = item(test.id);
+        entry["bookmarkInfo"] = test.bookmarkInfo;
+        items.push_back(entry);
+    }
+    servePages({{"", feedPage({{{"type", "NEWS"}, {"items", items}}}, 10)}});
+    ASSERT_TRUE(waitFor(initial()));
+    settle();
+    auto restarted = std::make_shared<QVFeedStorageServiceImplementation>();
+    restarted->cacheService = services->cacheService();
+    auto cached = delivery<std::optional<Blocks>>();
+    restarted->fetchCurrentFeedBlocksWithCompletion(record(cached));
+    ASSERT_TRUE(waitFor(cached));
+
+    const QVFeedStorageService* sources[] = {storage.get(), restarted.get()};
+    for (const auto* source : sources) {
+        SCOPED_TRACE(source == storage.get() ? "answered" : "read back");
+        const auto objects = source->currentContentChunk();
+        ASSERT_TRUE(objects && objects->size() == std::size(cases));
+        for (size_t index = 0; index < std::size(cases); ++index) {
+            SCOPED_TRACE(cases[index].id);
+            const auto& info = (*objects)[index]->bookmarkInfo;
+            ASSERT_TRUE(info);
+            EXPECT_EQ(info == QVBookmarkInfo::notBookmarked(), cases[index].shared);
+            EXPECT_EQ(info->isBookmarked, cases[index].bookmarkID == "b1");
+            EXPECT_EQ(info->bookmarkID, cases[index].bookmarkID);
+        }
+    }
+    EXPECT_FALSE(QVBookmarkInfo::notBookmarked()->isBookmarked);
 }
 
 TEST_F(QVFeedStorageServiceTest, NothingCachedGivesNoBlocks) {

@@ -148,8 +148,9 @@ TEST_F(FeedNewsRowTest, ALongSourceLineStaysOnOneLineWithinTheColumn) {
 
 TEST_F(FeedNewsRowTest, ABookmarkedItemShowsItsBookmarkButtonSelected) {
     auto news = feedtest::newsItem("n1");
-    news->bookmarkInfo = std::make_shared<QVBookmarkInfo>();
-    news->bookmarkInfo->isBookmarked = true;
+    auto bookmark = std::make_shared<QVBookmarkInfo>();
+    bookmark->isBookmarked = true;
+    news->bookmarkInfo = bookmark;
     auto cell = show({item(news)});
     ASSERT_TRUE(cell);
     bool found = false;

@@ -135,6 +135,35 @@ TEST(QVFeedObject, EveryKindIsItsOwnReferenceSurvivesArchivingAndAnswersItsSearc
     }
 }
 
+TEST(QVFeedObject, ItemsNotBookmarkedShareOneStateThroughCopiesAndArchives) {
+    struct Case {
+        const char* name;
+        json bookmarkInfo;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"not bookmarked", {{"is_bookmarked", false}}, true},
+        {"bookmarked", {{"bookmark_id", "b1"}, {"is_bookmarked", true}}, false},
+        {"an id kept", {{"bookmark_id", "b1"}, {"is_bookmarked", false}}, false},
+        {"a date", {{"is_bookmarked", false}, {"created", "2017-03-01T10:20:30Z"}}, false},
+        {"not an object", json::array({false}), false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto properties = kItem;
+        properties["bookmarkInfo"] = test.bookmarkInfo;
+        auto reference = BaseObject::objectWithProperties<QVFeedObject>(properties);
+        auto copy = std::static_pointer_cast<QVFeedObject>(reference->copy());
+        auto restored = std::static_pointer_cast<QVFeedObject>(
+            BaseObject::objectWithArchive(json::parse(reference->archivedValue().dump())));
+        for (const auto& object : {reference, copy, restored}) {
+            ASSERT_TRUE(object);
+            EXPECT_EQ(object->bookmarkInfo == QVBookmarkInfo::notBookmarked(), test.shared);
+        }
+        EXPECT_TRUE(restored->isEqual(*reference));
+    }
+}
+
 TEST(QVFeedObject, ABookmarkSetThroughTheCompactFormIsSeenByEveryHolder) {
     auto reference = BaseObject::objectWithProperties<QVFeedNewsSimple>(kItem);
     auto info = std::make_shared<QVBookmarkInfo>();
