@@ -44,8 +44,11 @@ std::unique_ptr<ObjectCacheDatabase> ObjectCacheDatabase::open(const std::filesy
     options.oneThreadAtATime = true;
     cache->database_ = Database::open(path, options, error);
     if (!cache->database_) return nullptr;
-    // A cache can be rebuilt from the server, so a crash may lose its latest writes.
+    // A cache can be rebuilt from the server, so a crash may lose its latest writes. Its reads
+    // and writes are of whole lists, which its pages serve once: a page cache of 512 KB, not
+    // SQLite's 2 MB, which filled a page of the feed at a time as a member read on.
     error = cache->database_->exec("PRAGMA synchronous = NORMAL;"
+                                   "PRAGMA cache_size = -512;"
                                    "CREATE TABLE IF NOT EXISTS objects ("
                                    "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);");
     if (error) return nullptr;
