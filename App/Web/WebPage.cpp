@@ -305,17 +305,28 @@ function pngDecoder() {
     const pixels = new Uint32Array(image.data.buffer);
     for (let y = 0, row = 1; y < height; y++, row += rowBytes + 1) {
       const filter = rows[row - 1];
-      const above = y > 0 ? row - rowBytes - 1 : -1;
-      // The client's rows come as they are or less the row above; the other filters are for
-      // other encoders' pictures, rarer and slower.
-      if (filter === 2 && above >= 0) {
-        for (let i = 0; i < rowBytes; i++) rows[row + i] += rows[above + i];
-      } else if (filter !== 0 && filter !== 2) {
-        if (filter > 4) return null;
+      const first = y * width;
+      if (filter > 4) return null;
+      // The client's rows come less the row above, but for the first: each pixel is its word
+      // above plus its three bytes, added in one sum with no carry from byte to byte.
+      if (filter === 2 && y > 0) {
+        for (let to = first, from = row; to < first + width; to++, from += 3) {
+          const above = pixels[to - width];
+          const difference = rows[from + 2] << 16 | rows[from + 1] << 8 | rows[from];
+          pixels[to] = (above & 0x7f7f7f7f) + (difference & 0x7f7f7f7f) ^
+                       (above ^ difference) & 0x80808080;
+        }
+        continue;
+      }
+      // The other filters are for other encoders' pictures, rarer and slower. The row above is
+      // read from its pixels: a row less the row above leaves its bytes filtered.
+      const byteAbove = at =>
+          y > 0 ? pixels[first - width + (at / 3 | 0)] >>> at % 3 * 8 & 255 : 0;
+      if (filter !== 0 && filter !== 2) {
         for (let i = 0; i < rowBytes; i++) {
           const left = i >= 3 ? rows[row + i - 3] : 0;
-          const up = above >= 0 ? rows[above + i] : 0;
-          const upLeft = i >= 3 && above >= 0 ? rows[above + i - 3] : 0;
+          const up = byteAbove(i);
+          const upLeft = i >= 3 ? byteAbove(i - 3) : 0;
           if (filter === 1) {
             rows[row + i] += left;
           } else if (filter === 3) {
@@ -330,7 +341,7 @@ function pngDecoder() {
           }
         }
       }
-      for (let x = 0, from = row, to = y * width; x < width; x++, from += 3, to++)
+      for (let to = first, from = row; to < first + width; to++, from += 3)
         pixels[to] = 0xff000000 | rows[from + 2] << 16 | rows[from + 1] << 8 | rows[from];
     }
     return image;
