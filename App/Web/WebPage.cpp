@@ -305,17 +305,28 @@ function pngDecoder() {
     const pixels = new Uint32Array(image.data.buffer);
     for (let y = 0, row = 1; y < height; y++, row += rowBytes + 1) {
       const filter = rows[row - 1];
-      const above = y > 0 ? row - rowBytes - 1 : -1;
-      // The client's rows come as they are or less the row above; the other filters are for
-      // other encoders' pictures, rarer and slower.
-      if (filter === 2 && above >= 0) {
-        for (let i = 0; i < rowBytes; i++) rows[row + i] += rows[above + i];
-      } else if (filter !== 0 && filter !== 2) {
-        if (filter > 4) return null;
+      const first = y * width;
+      if (filter > 4) return null;
+      // The client's rows come less the row above, but for the first: each pixel is its word
+      // above plus its three bytes, added in one sum with no carry from byte to byte.
+      if (filter === 2 && y > 0) {
+        for (let to = first, from = row; to < first + width; to++, from += 3) {
+          const above = pixels[to - width];
+          const difference = rows[from + 2] << 16 | rows[from + 1] << 8 | rows[from];
+          pixels[to] = (above & 0x7f7f7f7f) + (difference & 0x7f7f7f7f) ^
+                       (above ^ difference) & 0x80808080;
+        }
+        continue;
+      }
+      // The other filters are for other encoders' pictures, rarer and slower. The row above is
+      // read from its pixels: a row less the row above leaves its bytes filtered.
+      const byteAbove = at =>
+          y > 0 ? pixels[first - width + (at / 3 | 0)] >>> at % 3 * 8 & 255 : 0;
+      if (filter !== 0 && filter !== 2) {
         for (let i = 0; i < rowBytes; i++) {
           const left = i >= 3 ? rows[row + i - 3] : 0;
-          const up = above >= 0 ? rows[above + i] : 0;
-          const upLeft = i >= 3 && above >= 0 ? rows[above + i - 3] : 0;
+          const up = byteAbove(i);
+          const upLeft = i >= 3 ? byteAbove(i - 3) : 0;
           if (filter === 1) {
             rows[row + i] += left;
           } else if (filter === 3) {
@@ -330,7 +341,7 @@ function pngDecoder() {
           }
         }
       }
-      for (let x = 0, from = row, to = y * width; x < width; x++, from += 3, to++)
+      for (let to = first, from = row; to < first + width; to++, from += 3)
         pixels[to] = 0xff000000 | rows[from + 2] << 16 | rows[from + 1] << 8 | rows[from];
     }
     return image;
@@ -340,42 +351,52 @@ function pngDecoder() {
 }
 const decodePNG = pngDecoder();
 
-// Pictures are decoded on a thread of the page's own: the page's main thread also takes the
-// pointer's moves, which would wait while it decoded. Each file comes back as its pixels, or null
-// for one the browser's decoder must read.
-const decoder = (() => {
+// Pictures are decoded on threads of the page's own: the page's main thread also takes the
+// pointer's moves, which would wait while it decoded. A frame's files are shared among them, so
+// that its bands (the two bars, as a list moves under them) are decoded side by side: as many
+// threads as a frame brings files at most, one core left to the page. Each file comes back as its
+// pixels, or null for one the browser's decoder must read.
+const decoders = (() => {
+  const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1));
   try {
-    return new Worker(URL.createObjectURL(new Blob([
+    const source = URL.createObjectURL(new Blob([
       "const decodePNG = (" + pngDecoder + ")();\n" +
       "onmessage = ({data}) => {\n" +
-      "  const images = data.files.map(file => {\n" +
-      "    const image = decodePNG(file);\n" +
-      "    return image && {width: image.width, height: image.height, pixels: image.data};\n" +
-      "  });\n" +
-      "  postMessage({id: data.id, images}, images.filter(i => i).map(i => i.pixels.buffer));\n" +
-      "};\n"], {type: "text/javascript"})));
+      "  const image = decodePNG(data.file);\n" +
+      "  postMessage({id: data.id, width: image && image.width, height: image && image.height,\n" +
+      "               pixels: image && image.data}, image ? [image.data.buffer] : []);\n" +
+      "};\n"], {type: "text/javascript"}));
+    return Array.from({length: count}, () => new Worker(source));
   } catch (error) {
-    return null;
+    return [];
   }
 })();
 const decoding = new Map();
 let decodes = 0;
-if (decoder) {
+for (const decoder of decoders) {
   decoder.onmessage = ({data}) => {
-    decoding.get(data.id)(data.images.map(image =>
-        image && new ImageData(image.pixels, image.width, image.height)));
+    decoding.get(data.id)(data.pixels && new ImageData(data.pixels, data.width, data.height));
     decoding.delete(data.id);
   };
 }
 
-// The pixels of each file, or null for those the browser's decoder must read.
-function decodeFiles(files) {
-  if (!decoder || files.length === 0) return Promise.resolve(files.map(decodePNG));
-  return new Promise(resolve => {
-    const id = ++decodes;
-    decoding.set(id, resolve);
-    decoder.postMessage({id, files});
-  });
+// The pixels of each file, or null for those the browser's decoder must read; `areas` are their
+// pixel counts. The largest go first, each to the thread with the fewest pixels to decode so far.
+function decodeFiles(files, areas) {
+  if (decoders.length === 0) return Promise.resolve(files.map(decodePNG));
+  const loads = decoders.map(() => 0);
+  const order = files.map((file, i) => i).sort((a, b) => areas[b] - areas[a]);
+  const decoded = new Array(files.length);
+  for (const i of order) {
+    const least = loads.indexOf(Math.min(...loads));
+    loads[least] += areas[i];
+    decoded[i] = new Promise(resolve => {
+      const id = ++decodes;
+      decoding.set(id, resolve);
+      decoders[least].postMessage({id, file: files[i]});
+    });
+  }
+  return Promise.all(decoded);
 }
 
 // A frame: the pictures are decoded first, so the moves and patches land together. Bands are
@@ -389,7 +410,9 @@ async function paint(header, body) {
     return body.slice(offset - length, offset);
   });
   const bands = header.patches.map(([, , width, height]) => width * height <= largest);
-  const decoded = await decodeFiles(files.filter((file, i) => bands[i]));
+  const banded = list => list.filter((item, i) => bands[i]);
+  const areas = banded(header.patches).map(([, , width, height]) => width * height);
+  const decoded = await decodeFiles(banded(files), areas);
   const images = bands.map(band => band ? decoded.shift() : null);
   const pictures = await Promise.all(header.patches.map(([x, y], i) => {
     if (images[i]) return [images[i], x, y];
