@@ -106,8 +106,10 @@ std::string FrameMessage::png(const platform::PixelBuffer& pixels, int x, int y,
     RunDeflate deflate(file);
     const size_t rowBytes = 1 + size_t(width) * 3;
     const int rowsPerPiece = int(std::max<size_t>(1, kPieceBytes / rowBytes));
-    // Room for the bytes each row's last pixels write past it.
-    std::vector<uint8_t> piece(size_t(rowsPerPiece) * rowBytes + 2);
+    // Room for the bytes each row's last pixels write past it. Kept by the thread: a frame
+    // writes a few pictures, and a piece freed and taken again came back as fresh pages.
+    thread_local std::vector<uint8_t> piece;
+    piece.resize(size_t(rowsPerPiece) * rowBytes + 2);
     const size_t stride = size_t(pixels.width());
     for (int first = y; first < y + height; first += rowsPerPiece) {
         const int rows = std::min(rowsPerPiece, y + height - first);

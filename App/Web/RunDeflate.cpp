@@ -219,17 +219,33 @@ uint32_t checksum(uint32_t adler, const uint8_t* data, size_t size) {
 
 } // namespace
 
-RunDeflate::RunDeflate(std::string& out)
-    : out_(out), symbols_(kBlockSymbols), blockBytes_(kBlockBytes),
-      adler_(uint32_t(adler32(0, nullptr, 0))) {
+std::vector<std::unique_ptr<RunDeflate::Scratch>>& RunDeflate::keptScratch() {
+    thread_local std::vector<std::unique_ptr<Scratch>> kept;
+    return kept;
+}
+
+RunDeflate::RunDeflate(std::string& out) : out_(out), adler_(uint32_t(adler32(0, nullptr, 0))) {
+    auto& kept = keptScratch();
+    if (kept.empty()) {
+        scratch_ = std::make_unique<Scratch>();
+        scratch_->symbols.resize(kBlockSymbols);
+        scratch_->blockBytes.resize(kBlockBytes);
+    } else {
+        scratch_ = std::move(kept.back());
+        kept.pop_back();
+    }
     // Deflate with a 32 KiB window, no preset dictionary; the check bits make the pair a
     // multiple of 31.
     out_ += "\x78\x01";
 }
 
+RunDeflate::~RunDeflate() {
+    keptScratch().push_back(std::move(scratch_));
+}
+
 void RunDeflate::write(const uint8_t* data, size_t size) {
     adler_ = checksum(adler_, data, size);
-    uint16_t* const symbols = symbols_.data();
+    uint16_t* const symbols = scratch_->symbols.data();
     size_t count = symbolCount_;
     int previous = previous_;
     for (size_t i = 0; i < size;) {
@@ -321,7 +337,7 @@ void RunDeflate::writeBlock(bool last) {
     while (lengthCount > 4 && lengthLengths[kLengthCodeOrder[size_t(lengthCount - 1)]] == 0)
         --lengthCount;
 
-    uint8_t* at = blockBytes_.data();
+    uint8_t* at = scratch_->blockBytes.data();
     uint64_t bits = bits_;
     int bitCount = bitCount_;
     // Eight bytes are stored every time and the whole ones among them kept: no branch on
@@ -362,11 +378,13 @@ void RunDeflate::writeBlock(bool last) {
         symbolBits[256 + run] = literalCodes[code.symbol] | uint32_t(code.extra) << codeLength;
         symbolLengths[256 + run] = uint8_t(codeLength + code.extraBits + 1);
     }
+    const uint16_t* const symbols = scratch_->symbols.data();
     for (size_t i = 0; i < symbolCount_; ++i)
-        put(symbolBits[symbols_[i]], symbolLengths[symbols_[i]]);
+        put(symbolBits[symbols[i]], symbolLengths[symbols[i]]);
     put(literalCodes[kEndOfBlock], literalLengths[kEndOfBlock]);
     // Whole bytes join the stream; the last block's final bits are written by finish().
-    out_.append(reinterpret_cast<const char*>(blockBytes_.data()), size_t(at - blockBytes_.data()));
+    out_.append(reinterpret_cast<const char*>(scratch_->blockBytes.data()),
+                size_t(at - scratch_->blockBytes.data()));
     bits_ = bits;
     bitCount_ = bitCount;
     symbolCount_ = 0;
