@@ -22,6 +22,10 @@ constexpr size_t kPieceBytes = 64 * 1024;
 // Filter types of a PNG row: as it is, and less the row above.
 constexpr uint8_t kFilterNone = 0;
 constexpr uint8_t kFilterUp = 2;
+// The page decodes the files of a frame side by side: a band (a bar a list moves under) goes in
+// pieces of at most this many rows, which show sooner than the band whole. A picture of much of
+// the screen (a new screen), which the browser's own decoder reads, goes whole.
+constexpr int kRowsPerFile = 64;
 
 void appendWord(std::string& file, uint32_t word) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -165,10 +169,16 @@ std::string FrameMessage::encode(uint64_t version, Screen screen,
             {move.area.x, move.area.y, move.area.width, move.area.height, move.by});
     }
     std::string payload;
+    const int64_t quarter = int64_t(pixels.width()) * pixels.height() / 4;
     for (const auto& patch : delta.patches) {
-        const std::string file = png(pixels, patch.x, patch.y, patch.width, patch.height);
-        header["patches"].push_back({patch.x, patch.y, patch.width, patch.height, file.size()});
-        payload += file;
+        const int rows =
+            int64_t(patch.width) * patch.height <= quarter ? kRowsPerFile : patch.height;
+        for (int top = patch.y; top < patch.y + patch.height; top += rows) {
+            const int height = std::min(rows, patch.y + patch.height - top);
+            const std::string file = png(pixels, patch.x, top, patch.width, height);
+            header["patches"].push_back({patch.x, top, patch.width, height, file.size()});
+            payload += file;
+        }
     }
     return framed(header, payload);
 }

@@ -14,8 +14,9 @@ struct FrameDelta;
 // header of that length, then the PNG files the header lists, back to back. The header gives the
 // version, the screen's size in points and its picture's in pixels, the text dump when it changed,
 // the moves ([x, y, width, height, by]) to make within the page's picture, then the patches
-// ([x, y, width, height, bytes]) to draw over it. PNGs are written for speed (fast deflate, a cheap
-// filter, no alpha): a frame must cost the client a few milliseconds.
+// ([x, y, width, height, bytes]) to draw over it, a band of new pixels in pieces of a few rows that
+// the page decodes side by side. PNGs are written for speed (fast deflate, a cheap filter, no
+// alpha): a frame must cost the client a few milliseconds.
 class FrameMessage {
 public:
     struct Screen {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <future>
 #include <string>
+#include <vector>
 
 using platform::PixelBuffer;
 
@@ -199,6 +200,52 @@ TEST(FrameDelta, TheMessageCarriesTheHeaderAndThePatchesAsPNG) {
         offset += bytes;
     }
     EXPECT_EQ(offset, message.size());
+}
+
+// A band the page decodes itself goes in pieces of at most 64 rows, which it decodes side by side,
+// each with its own rows; a picture of more than a quarter of the screen goes whole.
+TEST(FrameDelta, ABandGoesInPiecesOfItsOwnRowsAndANewScreenWhole) {
+    const PixelBuffer pixels = screen(5);
+    const struct {
+        FrameDelta::Rect patch;
+        std::vector<int> heights;
+    } cases[] = {
+        {{40, 300, 670, 150}, {64, 64, 22}},
+        {{0, 1270, kWidth, 64}, {64}},
+        {{0, 0, kWidth, 400}, {400}},
+    };
+    for (const auto& [patch, heights] : cases) {
+        SCOPED_TRACE(testing::Message() << "a patch of " << patch.height << " rows");
+        FrameDelta delta;
+        delta.patches = {patch};
+        const std::string message =
+            FrameMessage::encode(1, {375, 667}, std::nullopt, delta, pixels);
+        const uint32_t length = uint8_t(message[0]) | uint8_t(message[1]) << 8 |
+                                uint8_t(message[2]) << 16 | uint32_t(uint8_t(message[3])) << 24;
+        const auto listed = nlohmann::json::parse(message.substr(4, length))["patches"];
+        ASSERT_EQ(listed.size(), heights.size());
+        size_t offset = 4 + length;
+        int top = patch.y;
+        for (size_t i = 0; i < heights.size(); ++i) {
+            EXPECT_EQ(listed[i][0], patch.x);
+            EXPECT_EQ(listed[i][1], top);
+            EXPECT_EQ(listed[i][2], patch.width);
+            EXPECT_EQ(listed[i][3], heights[i]);
+            const size_t bytes = listed[i][4];
+            const auto picture = platform::Image::decode(message.substr(offset, bytes));
+            ASSERT_TRUE(picture);
+            ASSERT_EQ(picture->pixelHeight(), heights[i]);
+            for (const int y : {0, heights[i] - 1}) {
+                const uint32_t word = pixels.data()[size_t(top + y) * kWidth + size_t(patch.x)];
+                EXPECT_EQ(picture->pixelAt(0, y),
+                          (std::array<uint8_t, 4>{uint8_t(word >> 16), uint8_t(word >> 8),
+                                                  uint8_t(word), 255}));
+            }
+            offset += bytes;
+            top += heights[i];
+        }
+        EXPECT_EQ(offset, message.size());
+    }
 }
 
 TEST(FrameDelta, PatchesOfManySizesEncodedInTurnOnSeveralThreadsDecodeToTheirOwnPixels) {
