@@ -26,6 +26,9 @@
 namespace qvbench {
 
 RealClient::RealClient(Start start) {
+    // The keychain and the cache settle on their folders when first used: taken before the home
+    // was set, they were the user's own, emptied here and shared with every other benchmark run.
+    const auto home = temporaryHome();
     // As a fresh install: a benchmark run before may have left a member signed in.
     if (auto error = platform::Keychain::defaultKeychain()->removeAll()) {
         problem_ = "the keychain could not be emptied: " + error->localizedDescription();
@@ -33,7 +36,7 @@ RealClient::RealClient(Start start) {
     }
     platform::ObjectCache::shared()->removeAllObjects();
     platform::Application::shared()->reset();
-    world_ = endtoend::LoopbackWorld::start(temporaryHome() / "real-client", &problem_);
+    world_ = endtoend::LoopbackWorld::start(home / "real-client", &problem_);
     if (!world_) return;
     endtoend::DeviceMember member;
     if (start == Start::SignedOut) {
