@@ -320,9 +320,9 @@ function pngDecoder() {
       }
       // The other filters are for other encoders' pictures, rarer and slower. The row above is
       // read from its pixels: a row less the row above leaves its bytes filtered.
-      const byteAbove = at =>
-          y > 0 ? pixels[first - width + (at / 3 | 0)] >>> at % 3 * 8 & 255 : 0;
       if (filter !== 0 && filter !== 2) {
+        const byteAbove = at =>
+            y > 0 ? pixels[first - width + (at / 3 | 0)] >>> at % 3 * 8 & 255 : 0;
         for (let i = 0; i < rowBytes; i++) {
           const left = i >= 3 ? rows[row + i - 3] : 0;
           const up = byteAbove(i);
