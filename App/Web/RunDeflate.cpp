@@ -249,18 +249,16 @@ void RunDeflate::write(const uint8_t* data, size_t size) {
     size_t count = symbolCount_;
     int previous = previous_;
     for (size_t i = 0; i < size;) {
-        if (data[i] == previous) {
+        // One branch that rarely goes either way asks whether a run starts here: a byte that
+        // only repeats the one before once or twice, common in the filtered rows of a blurred
+        // bar, went through the run's count and mispredicted a branch or two.
+        if (i + kMinRun <= size &&
+            ((data[i] == previous) & (data[i + 1] == previous) & (data[i + 2] == previous))) {
             const size_t run =
                 runLength(data + i, std::min<size_t>(size - i, kMaxRun), uint8_t(previous));
-            if (run >= kMinRun) {
-                symbols[count++] = uint16_t(256 + run);
-                ++frequencies_[kRunCodes[run].symbol];
-                i += run;
-            } else {
-                symbols[count++] = data[i];
-                ++frequencies_[data[i]];
-                ++i;
-            }
+            symbols[count++] = uint16_t(256 + run);
+            ++frequencies_[kRunCodes[run].symbol];
+            i += run;
         } else {
             previous = data[i];
             symbols[count++] = data[i];

@@ -4,8 +4,6 @@
 #include "Platform/UI/DumpText.h"
 #include "Platform/UI/View.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
 #include <typeinfo>
 
 namespace platform {
@@ -97,13 +95,7 @@ std::string BarButtonItem::describe() const {
     std::string text;
     if (customView_) {
         const auto& view = *customView_;
-        const char* mangled = typeid(view).name();
-        int status = 0;
-        char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-        std::string name = status == 0 && demangled ? demangled : mangled;
-        std::free(demangled);
-        if (auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
-        text = "custom=" + name;
+        text = "custom=" + DumpText::className(typeid(view));
     } else if (title_) {
         text = DumpText::quoted(*title_);
     } else if (image_) {

@@ -2,6 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace platform {
 
@@ -46,6 +51,22 @@ std::string DumpText::rect(const Rect& rect) {
     appendNumber(result, rect.size.height);
     result += ')';
     return result;
+}
+
+const std::string& DumpText::className(const std::type_info& type) {
+    // Every view of the screen is named in every dump, and the browser front end dumps the screen
+    // with every frame: demangling each name again cost more than the rest of its line. Kept by
+    // the thread, so that no lock is taken.
+    thread_local std::unordered_map<std::type_index, std::string> names;
+    auto [found, added] = names.try_emplace(type);
+    if (!added) return found->second;
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    if (auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+    found->second = std::move(name);
+    return found->second;
 }
 
 std::string DumpText::quoted(std::string_view text) {

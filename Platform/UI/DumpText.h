@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace platform {
 
@@ -16,6 +17,8 @@ public:
     static std::string rect(const Rect& rect);
     // Double-quoted, with quotes, backslashes and line breaks escaped.
     static std::string quoted(std::string_view text);
+    // The type's name as its source spells it, without its namespaces ("TableViewCell").
+    static const std::string& className(const std::type_info& type);
 };
 
 } // namespace platform

@@ -13,8 +13,6 @@
 #include "Platform/UI/WindowStack.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <limits>
 #include <typeinfo>
 
@@ -492,13 +490,7 @@ void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& rec
 }
 
 std::string View::className() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    if (auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
-    return name;
+    return DumpText::className(typeid(*this));
 }
 
 std::shared_ptr<View> View::snapshotViewAfterScreenUpdates(bool afterUpdates) {

@@ -18,8 +18,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <typeinfo>
 #include <utility>
 
@@ -33,13 +31,7 @@ std::vector<std::shared_ptr<ViewControllerAppearanceObserver>>& appearanceObserv
 }
 
 std::string classNameOf(const ViewController& controller) {
-    const char* mangled = typeid(controller).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    if (auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
-    return name;
+    return DumpText::className(typeid(controller));
 }
 
 // The platform writes these refusals to the console and carries on.
