@@ -184,28 +184,15 @@ Landed surfaceLanded(cairo_surface_t* surface, const Image& image, const Landing
     return {scaled, cache.scaledCopy(image, placement).opaque};
 }
 
-// The device pixels a clip of rectangles lets through whole; none for any other clip. The
-// context's matrix is the identity.
-PixelRect wholeClipPixels(cairo_t* context) {
-    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(context);
-    PixelRect whole;
-    if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1) {
-        const cairo_rectangle_t& r = list->rectangles[0];
-        whole = PixelRect::inside(r.x, r.y, r.x + r.width, r.y + r.height);
-    }
-    cairo_rectangle_list_destroy(list);
-    return whole;
-}
-
 void addRect(cairo_t* context, const PixelRect& r) {
     if (!r.isEmpty()) cairo_rectangle(context, r.minX, r.minY, r.maxX - r.minX, r.maxY - r.minY);
 }
 
 // Draws the copy over `box`, its corner at the box's, in device space.
 // Over a pixel that lets nothing through, blending gives the picture's pixel: those are copied
-// where the clip takes them whole, and only the edges around them are blended.
+// where the clip takes them whole (`open`), and only the edges around them are blended.
 void paintLanded(cairo_t* context, const Landed& copy, const PixelRect& box, double alpha,
-                 std::optional<Color> tint) {
+                 std::optional<Color> tint, const PixelRect& open) {
     cairo_rectangle(context, box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY);
     cairo_clip(context);
     if (tint) {
@@ -215,9 +202,7 @@ void paintLanded(cairo_t* context, const Landed& copy, const PixelRect& box, dou
     }
     const PixelRect opaque{copy.opaque.minX + box.minX, copy.opaque.minY + box.minY,
                            copy.opaque.maxX + box.minX, copy.opaque.maxY + box.minY};
-    const PixelRect copied = alpha >= 1 && !opaque.isEmpty()
-                                 ? opaque.intersection(wholeClipPixels(context))
-                                 : PixelRect{};
+    const PixelRect copied = alpha >= 1 ? opaque.intersection(open) : PixelRect{};
     if (copied.isEmpty()) {
         cairo_set_source_surface(context, copy.surface.get(), box.minX, box.minY);
         cairo_paint_with_alpha(context, alpha);
@@ -243,7 +228,7 @@ void paintLanded(cairo_t* context, const Landed& copy, const PixelRect& box, dou
 } // namespace
 
 void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, double alpha,
-                        std::optional<Color> tint) {
+                        std::optional<Color> tint, const PixelRect& open) {
     // An empty picture (as bars are given to show nothing) draws nothing.
     if (rect.isEmpty() || alpha <= 0 || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
     if (!reachesClip(context, rect)) return;
@@ -259,7 +244,7 @@ void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, 
         kept.surface ? nullptr : ImageSurfaceCache::shared().surfaceForImage(image);
     if (!kept.surface && !surface) {
         if (auto drawn = NamedImageArtwork::drawnImage(image)) {
-            draw(context, drawn->withOrientation(image.orientation()), rect, alpha, tint);
+            draw(context, drawn->withOrientation(image.orientation()), rect, alpha, tint, open);
             return;
         }
         const double radius = std::min(rect.width(), rect.height()) / 6;
@@ -280,7 +265,7 @@ void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, 
     cairo_identity_matrix(context);
     paintLanded(context, copy,
                 {landed->x, landed->y, landed->x + landed->width, landed->y + landed->height},
-                alpha, tint);
+                alpha, tint, open);
     cairo_restore(context);
 }
 

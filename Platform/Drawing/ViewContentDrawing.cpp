@@ -6,6 +6,7 @@
 #include "Platform/Drawing/BarDrawing.h"
 #include "Platform/Drawing/ControlDrawing.h"
 #include "Platform/Drawing/ImageDrawing.h"
+#include "Platform/Drawing/LayerDrawing.h"
 #include "Platform/Drawing/ListDrawing.h"
 #include "Platform/Drawing/TextDrawing.h"
 #include "Platform/Drawing/TextInputDrawing.h"
@@ -89,7 +90,9 @@ std::optional<Color> templateTint(const ImageView& view, const Image& image) {
 void drawImageView(cairo_t* context, const ImageView& view) {
     const auto& image = view.currentImage();
     const auto rect = view.imageRect();
-    if (image && rect) ImageDrawing::draw(context, *image, *rect, 1, templateTint(view, *image));
+    if (image && rect)
+        ImageDrawing::draw(context, *image, *rect, 1, templateTint(view, *image),
+                           LayerDrawing::openPixels(context));
 }
 
 // What a view is drawn as: the platform view it is.

@@ -23,6 +23,7 @@ using platform::ImageDrawing;
 using platform::ImageOrientation;
 using platform::ImageSurfaceCache;
 using platform::PixelBuffer;
+using platform::PixelRect;
 using platform::Rect;
 
 namespace {
@@ -300,9 +301,8 @@ void paintGround(cairo_t* context) {
 
 } // namespace
 
-// The copy of an opaque picture is copied, not blended, where nothing of what lies beneath can
-// show: the pixels are those its copy, blended, gives, edges partly covered and soft clips
-// included.
+// The copy of an opaque picture is copied, not blended, where the clip lets pixels through whole:
+// the pixels are those its copy, blended, gives, edges partly covered and soft clips included.
 TEST_F(ImageDrawingTest, AnOpaquePictureShowsWhatItsCopyBlendedOverTheGroundShows) {
     const Image picture = opaquePatterned(40, 30);
     // Each lands on a copy of 41 x 30.5 pixels with its corner half a pixel past (4, 3).
@@ -311,20 +311,28 @@ TEST_F(ImageDrawingTest, AnOpaquePictureShowsWhatItsCopyBlendedOverTheGroundShow
     const struct {
         const char* name;
         std::function<void(cairo_t*)> clip;
+        // The pixels the clip lets through whole, as the layers drawn tell them.
+        PixelRect open;
         double alpha;
     } cases[] = {
-        {"unclipped", [](cairo_t*) {}, 1},
+        {"unclipped", [](cairo_t*) {}, PixelRect::everything(), 1},
         {"in a clip of whole pixels",
-         [](cairo_t* context) { cairo_rectangle(context, 5, 4, 10, 6); }, 1},
+         [](cairo_t* context) { cairo_rectangle(context, 5, 4, 10, 6); },
+         {10, 8, 30, 20},
+         1},
         {"in a clip between pixels",
-         [](cairo_t* context) { cairo_rectangle(context, 5.3, 4.2, 10.1, 6.7); }, 1},
+         [](cairo_t* context) { cairo_rectangle(context, 5.3, 4.2, 10.1, 6.7); },
+         {11, 9, 30, 21},
+         1},
         {"in a rounded clip",
          [](cairo_t* context) {
              cairo_new_sub_path(context);
              cairo_arc(context, 12, 9, 7, 0, 2 * std::numbers::pi);
          },
+         {15, 9, 33, 27},
          1},
-        {"faded", [](cairo_t*) {}, 0.6},
+        {"where the clip is not known", [](cairo_t*) {}, {}, 1},
+        {"faded", [](cairo_t*) {}, PixelRect::everything(), 0.6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,7 +347,7 @@ TEST_F(ImageDrawingTest, AnOpaquePictureShowsWhatItsCopyBlendedOverTheGroundShow
             return buffer;
         };
         const auto drawPicture = [&](cairo_t* context) {
-            ImageDrawing::draw(context, picture, rect, c.alpha);
+            ImageDrawing::draw(context, picture, rect, c.alpha, std::nullopt, c.open);
         };
         const PixelBuffer first = draw(drawPicture);
         cairo_surface_t* copy = cache.scaledSurface(picture, placement);
