@@ -3,6 +3,7 @@
 #include "Platform/Drawing/DrawingPrimitives.h"
 #include "Platform/Drawing/ImageSurfaceCache.h"
 #include "Platform/Drawing/NamedImageArtwork.h"
+#include "Platform/Drawing/PixelRect.h"
 
 #include <cairo.h>
 
@@ -152,33 +153,82 @@ std::shared_ptr<cairo_surface_t> borrowed(cairo_surface_t* kept) {
     return std::shared_ptr<cairo_surface_t>(cairo_surface_reference(kept), cairo_surface_destroy);
 }
 
+// A copy of the picture as it lands, and its pixels that let nothing through.
+struct Landed {
+    std::shared_ptr<cairo_surface_t> surface;
+    PixelRect opaque;
+};
+
 // The picture as it lands, when no copy is kept for the placement: its own surface when that is
 // it already, else a copy scaled once and kept with it.
-std::shared_ptr<cairo_surface_t> surfaceLanded(cairo_surface_t* surface, const Image& image,
-                                               const Landing& landed) {
+Landed surfaceLanded(cairo_surface_t* surface, const Image& image, const Landing& landed) {
+    auto& cache = ImageSurfaceCache::shared();
     const ImageSurfaceCache::Placement& placement = landed.placement;
     if (image.orientation() == ImageOrientation::Up &&
         placement == ImageSurfaceCache::Placement{double(image.pixelWidth()),
                                                   double(image.pixelHeight()), 0, 0})
-        return borrowed(surface);
+        return {borrowed(surface), cache.isOpaque(image)
+                                       ? PixelRect{0, 0, image.pixelWidth(), image.pixelHeight()}
+                                       : PixelRect{}};
     std::shared_ptr<cairo_surface_t> scaled(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, landed.width, landed.height),
         cairo_surface_destroy);
-    if (cairo_surface_status(scaled.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    if (cairo_surface_status(scaled.get()) != CAIRO_STATUS_SUCCESS) return {};
     cairo_t* context = cairo_create(scaled.get());
     paintStretched(context, surface, image,
                    Rect(placement.offsetX, placement.offsetY, placement.width, placement.height), 1,
                    std::nullopt);
     cairo_destroy(context);
     cairo_surface_flush(scaled.get());
-    ImageSurfaceCache::shared().keepScaledSurface(image, placement, scaled);
-    return scaled;
+    cache.keepScaledSurface(image, placement, scaled);
+    return {scaled, cache.scaledCopy(image, placement).opaque};
+}
+
+void addRect(cairo_t* context, const PixelRect& r) {
+    if (!r.isEmpty()) cairo_rectangle(context, r.minX, r.minY, r.maxX - r.minX, r.maxY - r.minY);
+}
+
+// Draws the copy over `box`, its corner at the box's, in device space.
+// Over a pixel that lets nothing through, blending gives the picture's pixel: those are copied
+// where the clip takes them whole (`open`), and only the edges around them are blended.
+void paintLanded(cairo_t* context, const Landed& copy, const PixelRect& box, double alpha,
+                 std::optional<Color> tint, const PixelRect& open) {
+    cairo_rectangle(context, box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY);
+    cairo_clip(context);
+    if (tint) {
+        DrawingPrimitives::setColor(context, *tint, alpha);
+        cairo_mask_surface(context, copy.surface.get(), box.minX, box.minY);
+        return;
+    }
+    const PixelRect opaque{copy.opaque.minX + box.minX, copy.opaque.minY + box.minY,
+                           copy.opaque.maxX + box.minX, copy.opaque.maxY + box.minY};
+    const PixelRect copied = alpha >= 1 ? opaque.intersection(open) : PixelRect{};
+    if (copied.isEmpty()) {
+        cairo_set_source_surface(context, copy.surface.get(), box.minX, box.minY);
+        cairo_paint_with_alpha(context, alpha);
+        return;
+    }
+    cairo_save(context);
+    addRect(context, copied);
+    cairo_clip(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(context, copy.surface.get(), box.minX, box.minY);
+    cairo_paint(context);
+    cairo_restore(context);
+    addRect(context, {box.minX, box.minY, box.maxX, copied.minY});
+    addRect(context, {box.minX, copied.maxY, box.maxX, box.maxY});
+    addRect(context, {box.minX, copied.minY, copied.minX, copied.maxY});
+    addRect(context, {copied.maxX, copied.minY, box.maxX, copied.maxY});
+    if (!cairo_has_current_point(context)) return;
+    cairo_clip(context);
+    cairo_set_source_surface(context, copy.surface.get(), box.minX, box.minY);
+    cairo_paint(context);
 }
 
 } // namespace
 
 void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, double alpha,
-                        std::optional<Color> tint) {
+                        std::optional<Color> tint, const PixelRect& open) {
     // An empty picture (as bars are given to show nothing) draws nothing.
     if (rect.isEmpty() || alpha <= 0 || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
     if (!reachesClip(context, rect)) return;
@@ -188,12 +238,13 @@ void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, 
                                     ImageSurfaceCache::kMaxBytes / 2;
     // A copy kept for the placement is drawn without the picture's own surface, which goes once
     // a copy is made.
-    cairo_surface_t* kept =
-        fits ? ImageSurfaceCache::shared().scaledSurface(image, landed->placement) : nullptr;
-    cairo_surface_t* surface = kept ? nullptr : ImageSurfaceCache::shared().surfaceForImage(image);
-    if (!kept && !surface) {
+    const auto kept = fits ? ImageSurfaceCache::shared().scaledCopy(image, landed->placement)
+                           : ImageSurfaceCache::Copy{};
+    cairo_surface_t* surface =
+        kept.surface ? nullptr : ImageSurfaceCache::shared().surfaceForImage(image);
+    if (!kept.surface && !surface) {
         if (auto drawn = NamedImageArtwork::drawnImage(image)) {
-            draw(context, drawn->withOrientation(image.orientation()), rect, alpha, tint);
+            draw(context, drawn->withOrientation(image.orientation()), rect, alpha, tint, open);
             return;
         }
         const double radius = std::min(rect.width(), rect.height()) / 6;
@@ -203,24 +254,18 @@ void ImageDrawing::draw(cairo_t* context, const Image& image, const Rect& rect, 
         cairo_fill(context);
         return;
     }
-    const auto copy = kept   ? borrowed(kept)
-                      : fits ? surfaceLanded(surface, image, *landed)
-                             : nullptr;
-    if (!copy) {
+    const Landed copy = kept.surface ? Landed{borrowed(kept.surface), kept.opaque}
+                        : fits       ? surfaceLanded(surface, image, *landed)
+                                     : Landed{};
+    if (!copy.surface) {
         paintStretched(context, surface, image, rect, alpha, tint);
         return;
     }
     cairo_save(context);
     cairo_identity_matrix(context);
-    cairo_rectangle(context, landed->x, landed->y, landed->width, landed->height);
-    cairo_clip(context);
-    if (tint) {
-        DrawingPrimitives::setColor(context, *tint, alpha);
-        cairo_mask_surface(context, copy.get(), landed->x, landed->y);
-    } else {
-        cairo_set_source_surface(context, copy.get(), landed->x, landed->y);
-        cairo_paint_with_alpha(context, alpha);
-    }
+    paintLanded(context, copy,
+                {landed->x, landed->y, landed->x + landed->width, landed->y + landed->height},
+                alpha, tint, open);
     cairo_restore(context);
 }
 

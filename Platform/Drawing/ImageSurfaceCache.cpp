@@ -29,6 +29,36 @@ std::shared_ptr<cairo_surface_t> makeSurface(const Image& image) {
     return owned;
 }
 
+// The pixels of a copy of an opaque picture that are opaque too: all but the rows and columns at
+// its edges that the placement covers in part. None should any other pixel let anything through.
+PixelRect opaqueInside(cairo_surface_t* copy) {
+    cairo_surface_flush(copy);
+    const unsigned char* data = cairo_image_surface_get_data(copy);
+    const int stride = cairo_image_surface_get_stride(copy);
+    PixelRect inside{0, 0, cairo_image_surface_get_width(copy),
+                     cairo_image_surface_get_height(copy)};
+    const auto opaque = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride)[x] >> 24 == 0xff;
+    };
+    const auto opaqueRow = [&](int y) {
+        for (int x = inside.minX; x < inside.maxX; ++x)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    const auto opaqueColumn = [&](int x) {
+        for (int y = inside.minY; y < inside.maxY; ++y)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    if (!inside.isEmpty() && !opaqueRow(inside.minY)) ++inside.minY;
+    if (!inside.isEmpty() && !opaqueRow(inside.maxY - 1)) --inside.maxY;
+    if (!inside.isEmpty() && !opaqueColumn(inside.minX)) ++inside.minX;
+    if (!inside.isEmpty() && !opaqueColumn(inside.maxX - 1)) --inside.maxX;
+    for (int y = inside.minY; y < inside.maxY; ++y)
+        if (!opaqueRow(y)) return {};
+    return inside.isEmpty() ? PixelRect{} : inside;
+}
+
 } // namespace
 
 ImageSurfaceCache& ImageSurfaceCache::shared() {
@@ -57,18 +87,19 @@ cairo_surface_t* ImageSurfaceCache::surfaceForImage(const Image& image) {
     return keep(image, std::move(surface));
 }
 
-cairo_surface_t* ImageSurfaceCache::scaledSurface(const Image& image, const Placement& placement) {
-    if (!image.hasPixels()) return nullptr;
+ImageSurfaceCache::Copy ImageSurfaceCache::scaledCopy(const Image& image,
+                                                      const Placement& placement) {
+    if (!image.hasPixels()) return {};
     const auto entry = find(image);
-    if (entry == entries_.end()) return nullptr;
+    if (entry == entries_.end()) return {};
     auto& scaled = entry->scaled;
     for (auto it = scaled.begin(); it != scaled.end(); ++it) {
         if (it->placement != placement || it->orientation != image.orientation()) continue;
         scaled.splice(scaled.begin(), scaled, it);
         touch(entry);
-        return scaled.front().surface.get();
+        return {scaled.front().surface.get(), scaled.front().opaque};
     }
-    return nullptr;
+    return {};
 }
 
 void ImageSurfaceCache::keepScaledSurface(const Image& image, const Placement& placement,
@@ -82,7 +113,8 @@ void ImageSurfaceCache::keepScaledSurface(const Image& image, const Placement& p
     });
     const size_t bytes = size_t(cairo_image_surface_get_stride(surface.get())) *
                          size_t(cairo_image_surface_get_height(surface.get()));
-    scaled.push_front({placement, image.orientation(), std::move(surface), bytes});
+    const PixelRect opaque = entry->opaque ? opaqueInside(surface.get()) : PixelRect{};
+    scaled.push_front({placement, image.orientation(), std::move(surface), bytes, opaque});
     while (scaled.size() > kMaxScaledCopies)
         scaled.pop_back();
     // The copy is what the screen shows; the picture's own surface is only needed to scale it

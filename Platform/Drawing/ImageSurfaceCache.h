@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Drawing/PixelRect.h"
 #include "Platform/UI/Image.h"
 
 #include <cstddef>
@@ -39,6 +40,13 @@ public:
         bool operator==(const Placement&) const = default;
     };
 
+    // A kept copy, and the pixels of it that let nothing through (in the copy's own pixels): those
+    // of an opaque picture's copy but the edges its placement covers only in part.
+    struct Copy {
+        cairo_surface_t* surface = nullptr;
+        PixelRect opaque;
+    };
+
     static ImageSurfaceCache& shared();
 
     // The surface of a picture with pixels (stored orientation); empty without pixels. Valid until
@@ -50,7 +58,10 @@ public:
     // The copy of a picture drawn upright (in its orientation) at a placement, kept by
     // keepScaledSurface; empty when none is. Counts as the picture drawn. Valid until the next
     // call.
-    cairo_surface_t* scaledSurface(const Image& image, const Placement& placement);
+    Copy scaledCopy(const Image& image, const Placement& placement);
+    cairo_surface_t* scaledSurface(const Image& image, const Placement& placement) {
+        return scaledCopy(image, placement).surface;
+    }
     // Keeps such a copy with its picture, which must have been drawn (surfaceForImage) lately;
     // nothing is kept for a picture no longer kept.
     void keepScaledSurface(const Image& image, const Placement& placement,
@@ -72,6 +83,7 @@ private:
         ImageOrientation orientation;
         std::shared_ptr<cairo_surface_t> surface;
         size_t bytes;
+        PixelRect opaque;
     };
 
     struct Entry {

@@ -231,8 +231,7 @@ void drawShape(cairo_t* context, const ShapeLayer& shape) {
 void LayerDrawing::draw(cairo_t* context, const Layer& layer, const Content& content,
                         const Covered& covered) {
     if (layer.isHidden() || !(layer.opacity() > 0)) return;
-    const PixelRect outer =
-        gOpenPixels && gOpenPixels->context == context ? gOpenPixels->box : openPixelsOf(context);
+    const PixelRect outer = openPixels(context);
     cairo_save(context);
     const auto entered = enterLayer(context, layer);
     if (!entered) {
@@ -323,6 +322,11 @@ void LayerDrawing::draw(cairo_t* context, const Layer& layer, const Content& con
         cairo_pattern_destroy(drawn);
     }
     cairo_restore(context);
+}
+
+PixelRect LayerDrawing::openPixels(cairo_t* context) {
+    return gOpenPixels && gOpenPixels->context == context ? gOpenPixels->box
+                                                          : openPixelsOf(context);
 }
 
 void LayerDrawing::drawLayer(cairo_t* context, const Layer& layer) {

@@ -29,6 +29,8 @@ public:
     // A free-standing layer: its content is its shape (a shape layer's) and its sublayers.
     static void drawLayer(cairo_t* context, const Layer& layer);
     static void drawSublayers(cairo_t* context, const Layer& layer);
+    // The device pixels the clip lets through whole, in a layer's content or under no layer.
+    static PixelRect openPixels(cairo_t* context);
     // A shape layer's path, filled and stroked; nothing for other layers. A view backed by a
     // shape layer draws it beneath its own content.
     static void drawShapeOf(cairo_t* context, const Layer& layer);

@@ -6,6 +6,7 @@
 #include "Platform/Drawing/BarDrawing.h"
 #include "Platform/Drawing/ControlDrawing.h"
 #include "Platform/Drawing/ImageDrawing.h"
+#include "Platform/Drawing/LayerDrawing.h"
 #include "Platform/Drawing/ListDrawing.h"
 #include "Platform/Drawing/TextDrawing.h"
 #include "Platform/Drawing/TextInputDrawing.h"
@@ -33,6 +34,8 @@
 #include "Platform/UI/WebView.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 namespace platform {
 
@@ -87,62 +90,135 @@ std::optional<Color> templateTint(const ImageView& view, const Image& image) {
 void drawImageView(cairo_t* context, const ImageView& view) {
     const auto& image = view.currentImage();
     const auto rect = view.imageRect();
-    if (image && rect) ImageDrawing::draw(context, *image, *rect, 1, templateTint(view, *image));
+    if (image && rect)
+        ImageDrawing::draw(context, *image, *rect, 1, templateTint(view, *image),
+                           LayerDrawing::openPixels(context));
+}
+
+// What a view is drawn as: the platform view it is.
+enum class Kind {
+    Label,
+    ImageView,
+    TextField,
+    TextView,
+    Switch,
+    SegmentedControl,
+    PageControl,
+    ActivityIndicator,
+    NavigationBar,
+    TabBar,
+    TabBarButton,
+    Cell,
+    Alert,
+    WebView,
+    EffectView,
+    TableView,
+    Picker,
+    Button,
+    Plain,
+};
+
+template <typename Class> bool is(const View& view) {
+    return dynamic_cast<const Class*>(&view) != nullptr;
+}
+
+Kind matchedKind(const View& view) {
+    if (is<Label>(view)) return Kind::Label;
+    if (is<ImageView>(view)) return Kind::ImageView;
+    if (is<TextField>(view)) return Kind::TextField;
+    if (is<TextView>(view)) return Kind::TextView;
+    if (is<Switch>(view)) return Kind::Switch;
+    if (is<SegmentedControl>(view)) return Kind::SegmentedControl;
+    if (is<PageControl>(view)) return Kind::PageControl;
+    if (is<ActivityIndicatorView>(view)) return Kind::ActivityIndicator;
+    if (is<NavigationBar>(view)) return Kind::NavigationBar;
+    if (is<TabBar>(view)) return Kind::TabBar;
+    if (is<TabBarButton>(view)) return Kind::TabBarButton;
+    if (is<TableViewCell>(view)) return Kind::Cell;
+    if (is<AlertView>(view)) return Kind::Alert;
+    if (is<WebView>(view)) return Kind::WebView;
+    if (is<VisualEffectView>(view)) return Kind::EffectView;
+    if (is<TableView>(view)) return Kind::TableView;
+    if (is<PickerView>(view)) return Kind::Picker;
+    if (is<Button>(view)) return Kind::Button;
+    return Kind::Plain;
+}
+
+// Every view of a class is drawn as the same kind: asked once per class rather than through a
+// chain of casts for every view on every frame.
+Kind kindOf(const View& view) {
+    static std::unordered_map<std::type_index, Kind> kinds;
+    const auto [kept, added] = kinds.try_emplace(typeid(view), Kind::Plain);
+    if (added) kept->second = matchedKind(view);
+    return kept->second;
 }
 
 } // namespace
 
 void ViewContentDrawing::drawContent(cairo_t* context, const View& view) {
-    if (auto label = dynamic_cast<const Label*>(&view)) {
-        drawLabel(context, *label);
-    } else if (auto imageView = dynamic_cast<const ImageView*>(&view)) {
-        drawImageView(context, *imageView);
-    } else if (auto field = dynamic_cast<const TextField*>(&view)) {
-        TextInputDrawing::drawTextField(context, *field);
-    } else if (auto textView = dynamic_cast<const TextView*>(&view)) {
-        TextInputDrawing::drawTextView(context, *textView);
-    } else if (auto control = dynamic_cast<const Switch*>(&view)) {
-        ControlDrawing::drawSwitch(context, *control);
-    } else if (auto segments = dynamic_cast<const SegmentedControl*>(&view)) {
-        ControlDrawing::drawSegmentedControl(context, *segments);
-    } else if (auto pages = dynamic_cast<const PageControl*>(&view)) {
-        ControlDrawing::drawPageControl(context, *pages);
-    } else if (auto spinner = dynamic_cast<const ActivityIndicatorView*>(&view)) {
-        ActivityIndicatorDrawing::draw(context, *spinner);
-    } else if (auto navigationBar = dynamic_cast<const NavigationBar*>(&view)) {
-        BarDrawing::drawNavigationBarBackground(context, *navigationBar);
-    } else if (auto tabBar = dynamic_cast<const TabBar*>(&view)) {
-        BarDrawing::drawTabBarBackground(context, *tabBar);
-    } else if (auto tab = dynamic_cast<const TabBarButton*>(&view)) {
-        BarDrawing::drawTabBarButton(context, *tab);
-    } else if (auto cell = dynamic_cast<const TableViewCell*>(&view)) {
-        ListDrawing::drawCell(context, *cell);
-    } else if (auto alert = dynamic_cast<const AlertView*>(&view)) {
-        AlertDrawing::draw(context, *alert);
-    } else if (auto web = dynamic_cast<const WebView*>(&view)) {
-        drawWebPage(context, *web);
-    } else if (auto effect = dynamic_cast<const VisualEffectView*>(&view)) {
-        BackdropDrawing::drawEffectView(context, *effect);
+    switch (kindOf(view)) {
+    case Kind::Label:
+        return drawLabel(context, static_cast<const Label&>(view));
+    case Kind::ImageView:
+        return drawImageView(context, static_cast<const ImageView&>(view));
+    case Kind::TextField:
+        return TextInputDrawing::drawTextField(context, static_cast<const TextField&>(view));
+    case Kind::TextView:
+        return TextInputDrawing::drawTextView(context, static_cast<const TextView&>(view));
+    case Kind::Switch:
+        return ControlDrawing::drawSwitch(context, static_cast<const Switch&>(view));
+    case Kind::SegmentedControl:
+        return ControlDrawing::drawSegmentedControl(context,
+                                                    static_cast<const SegmentedControl&>(view));
+    case Kind::PageControl:
+        return ControlDrawing::drawPageControl(context, static_cast<const PageControl&>(view));
+    case Kind::ActivityIndicator:
+        return ActivityIndicatorDrawing::draw(context,
+                                              static_cast<const ActivityIndicatorView&>(view));
+    case Kind::NavigationBar:
+        return BarDrawing::drawNavigationBarBackground(context,
+                                                       static_cast<const NavigationBar&>(view));
+    case Kind::TabBar:
+        return BarDrawing::drawTabBarBackground(context, static_cast<const TabBar&>(view));
+    case Kind::TabBarButton:
+        return BarDrawing::drawTabBarButton(context, static_cast<const TabBarButton&>(view));
+    case Kind::Cell:
+        return ListDrawing::drawCell(context, static_cast<const TableViewCell&>(view));
+    case Kind::Alert:
+        return AlertDrawing::draw(context, static_cast<const AlertView&>(view));
+    case Kind::WebView:
+        return drawWebPage(context, static_cast<const WebView&>(view));
+    case Kind::EffectView:
+        return BackdropDrawing::drawEffectView(context, static_cast<const VisualEffectView&>(view));
+    case Kind::TableView:
+    case Kind::Picker:
+    case Kind::Button:
+    case Kind::Plain:
+        return;
     }
 }
 
 void ViewContentDrawing::drawOverlay(cairo_t* context, const View& view) {
-    if (auto table = dynamic_cast<const TableView*>(&view)) {
-        ListDrawing::drawSeparators(context, *table);
-    } else if (auto picker = dynamic_cast<const PickerView*>(&view)) {
-        ListDrawing::drawPickerSelection(context, *picker);
-    } else if (auto navigationBar = dynamic_cast<const NavigationBar*>(&view)) {
-        BarDrawing::drawNavigationBarShadow(context, *navigationBar);
-    } else if (auto tabBar = dynamic_cast<const TabBar*>(&view)) {
-        BarDrawing::drawTabBarShadow(context, *tabBar);
+    switch (kindOf(view)) {
+    case Kind::TableView:
+        return ListDrawing::drawSeparators(context, static_cast<const TableView&>(view));
+    case Kind::Picker:
+        return ListDrawing::drawPickerSelection(context, static_cast<const PickerView&>(view));
+    case Kind::NavigationBar:
+        return BarDrawing::drawNavigationBarShadow(context,
+                                                   static_cast<const NavigationBar&>(view));
+    case Kind::TabBar:
+        return BarDrawing::drawTabBarShadow(context, static_cast<const TabBar&>(view));
+    default:
+        return;
     }
 }
 
 double ViewContentDrawing::subviewOpacity(const View& view) {
-    auto button = dynamic_cast<const Button*>(&view);
-    return button && button->buttonType() == Button::Type::System && button->isHighlighted()
-               ? kPressedOpacity
-               : 1;
+    if (kindOf(view) != Kind::Button) return 1;
+    const auto& button = static_cast<const Button&>(view);
+    return button.buttonType() == Button::Type::System && button.isHighlighted() ? kPressedOpacity
+                                                                                 : 1;
 }
 
 } // namespace platform

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ using platform::ImageDrawing;
 using platform::ImageOrientation;
 using platform::ImageSurfaceCache;
 using platform::PixelBuffer;
+using platform::PixelRect;
 using platform::Rect;
 
 namespace {
@@ -274,4 +277,89 @@ TEST_F(ImageDrawingTest, APictureOutsideTheClipIsLeftAlone) {
     EXPECT_NE(cache.bytes(), 0u);
     cache.removeAll();
     EXPECT_EQ(clippedDraw(barelyInside), drawnInside);
+}
+
+namespace {
+
+// An opaque picture whose every pixel differs from its neighbours.
+Image opaquePatterned(int width, int height) {
+    Image picture = patterned(width, height);
+    std::vector<uint8_t> rgba = picture.pixels();
+    for (size_t alpha = 3; alpha < rgba.size(); alpha += 4)
+        rgba[alpha] = 255;
+    return *Image::withPixels(width, height, std::move(rgba));
+}
+
+// What lies under the picture: translucent stripes, so any edge pixel not blended shows.
+void paintGround(cairo_t* context) {
+    for (int x = 0; x < 50; x += 2) {
+        cairo_rectangle(context, x, 0, 1, 40);
+        cairo_set_source_rgba(context, x / 50.0, 0.5, 1 - x / 50.0, 0.7);
+        cairo_fill(context);
+    }
+}
+
+} // namespace
+
+// The copy of an opaque picture is copied, not blended, where the clip lets pixels through whole:
+// the pixels are those its copy, blended, gives, edges partly covered and soft clips included.
+TEST_F(ImageDrawingTest, AnOpaquePictureShowsWhatItsCopyBlendedOverTheGroundShows) {
+    const Image picture = opaquePatterned(40, 30);
+    // Each lands on a copy of 41 x 30.5 pixels with its corner half a pixel past (4, 3).
+    const Rect rect{2.25, 1.75, 20.5, 15.25};
+    const ImageSurfaceCache::Placement placement{41, 30.5, 0.5, 0.5};
+    const struct {
+        const char* name;
+        std::function<void(cairo_t*)> clip;
+        // The pixels the clip lets through whole, as the layers drawn tell them.
+        PixelRect open;
+        double alpha;
+    } cases[] = {
+        {"unclipped", [](cairo_t*) {}, PixelRect::everything(), 1},
+        {"in a clip of whole pixels",
+         [](cairo_t* context) { cairo_rectangle(context, 5, 4, 10, 6); },
+         {10, 8, 30, 20},
+         1},
+        {"in a clip between pixels",
+         [](cairo_t* context) { cairo_rectangle(context, 5.3, 4.2, 10.1, 6.7); },
+         {11, 9, 30, 21},
+         1},
+        {"in a rounded clip",
+         [](cairo_t* context) {
+             cairo_new_sub_path(context);
+             cairo_arc(context, 12, 9, 7, 0, 2 * std::numbers::pi);
+         },
+         {15, 9, 33, 27},
+         1},
+        {"where the clip is not known", [](cairo_t*) {}, {}, 1},
+        {"faded", [](cairo_t*) {}, PixelRect::everything(), 0.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.removeAll();
+        const auto draw = [&](const std::function<void(cairo_t*)>& paint) {
+            PixelBuffer buffer(100, 80);
+            Canvas canvas(buffer, 2);
+            paintGround(canvas.context());
+            c.clip(canvas.context());
+            if (cairo_has_current_point(canvas.context())) cairo_clip(canvas.context());
+            paint(canvas.context());
+            return buffer;
+        };
+        const auto drawPicture = [&](cairo_t* context) {
+            ImageDrawing::draw(context, picture, rect, c.alpha, std::nullopt, c.open);
+        };
+        const PixelBuffer first = draw(drawPicture);
+        cairo_surface_t* copy = cache.scaledSurface(picture, placement);
+        ASSERT_NE(copy, nullptr);
+        const PixelBuffer blended = draw([&](cairo_t* context) {
+            cairo_identity_matrix(context);
+            cairo_rectangle(context, 4, 3, 42, 31);
+            cairo_clip(context);
+            cairo_set_source_surface(context, copy, 4, 3);
+            cairo_paint_with_alpha(context, c.alpha);
+        });
+        EXPECT_EQ(first, blended);
+        EXPECT_EQ(draw(drawPicture), blended) << "from the copy kept";
+    }
 }
