@@ -409,6 +409,7 @@ void QVChatStorageServiceImplementation::deleteChat(const std::shared_ptr<QVChat
     if (!chat) return;
     writeUnwritten();
     auto& cache = QVRequired(*this, cacheService, "cacheService");
+    ++listChanges_;
     cache.removeObjectFromListWithIdentifierObjectCompletionBlock(kChatsCacheListIdentifier, chat,
                                                                   nullptr);
     cache.removeObjectFromCacheWithCompletionBlock(chat, nullptr);
@@ -669,9 +670,10 @@ void QVChatStorageServiceImplementation::writeUnwritten() {
     auto& cache = QVRequired(*this, cacheService, "cacheService");
     for (const auto& chat : std::exchange(unwrittenChats_, {}))
         cache.cacheObjectWithCompletionBlock(chat, nullptr);
-    if (std::exchange(listUnwritten_, false))
-        cache.cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
-            kChatsCacheListIdentifier, contentOf(chats_), nullptr);
+    if (!std::exchange(listUnwritten_, false)) return;
+    ++listChanges_;
+    cache.cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
+        kChatsCacheListIdentifier, contentOf(chats_), nullptr);
 }
 
 void QVChatStorageServiceImplementation::cacheList() {
@@ -722,9 +724,12 @@ void QVChatStorageServiceImplementation::fetchCacheAndNotifyChatsUpdatesSubscrib
     QVRequired(*this, cacheService, "cacheService")
         .fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
             kChatsCacheListIdentifier,
-            [weak = weak_from_this(), generation](std::optional<QVCacheService::Objects> objects) {
+            [weak = weak_from_this(), generation,
+             changes = listChanges_](std::optional<QVCacheService::Objects> objects) {
                 auto self = weak.lock();
                 if (!self || self->generation_ != generation) return;
+                if (self->listChanges_ != changes)
+                    return self->fetchCacheAndNotifyChatsUpdatesSubscribers();
                 self->setChats(QVContentObjects::objectsOfClass<QVChat>(
                     objects.value_or(QVCacheService::Objects())));
                 self->notifyChatsUpdatesSubscribers();
@@ -766,10 +771,11 @@ void QVChatStorageServiceImplementation::insertIntoCachedListThen(
     writeUnwritten();
     auto& cache = QVRequired(*this, cacheService, "cacheService");
     cache.fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
-        kChatsCacheListIdentifier,
-        [weak = weak_from_this(), chat, then](std::optional<QVCacheService::Objects> objects) {
+        kChatsCacheListIdentifier, [weak = weak_from_this(), chat, then, changes = listChanges_](
+                                       std::optional<QVCacheService::Objects> objects) {
             auto self = weak.lock();
             if (!self) return;
+            if (self->listChanges_ != changes) return self->insertIntoCachedListThen(chat, then);
             auto listed = objects.value_or(QVCacheService::Objects());
             std::erase_if(listed, [&](const auto& object) {
                 return sameChat(std::dynamic_pointer_cast<QVChat>(object), chat);
@@ -777,6 +783,7 @@ void QVChatStorageServiceImplementation::insertIntoCachedListThen(
             listed.insert(listed.begin() + (listed.empty() ? 0 : 1), chat);
             QVCacheService::ObjectsCompletion written;
             if (then) written = [then](const QVCacheService::Objects&) { then(); };
+            ++self->listChanges_;
             self->cacheService->cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
                 kChatsCacheListIdentifier, std::move(listed), std::move(written));
         });

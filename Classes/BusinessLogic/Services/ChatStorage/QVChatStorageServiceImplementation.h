@@ -143,13 +143,15 @@ private:
     void notifyFirstChatsPageUpdatesSubscribers();
     void notifyChatsUpdatesSubscribers();
     // While a search text is set the list shows its results, which the cache does not hold.
+    // The list is read again when this storage wrote it before the read's answer came.
     void fetchCacheAndNotifyChatsUpdatesSubscribers();
     void listenForPresenceIfNeeded();
     void listenForEventsIfNeeded();
     std::shared_ptr<QVChat> cachedChat(const std::optional<std::string>& chatID) const;
     void listJoinedChat(const std::shared_ptr<QVChat>& chat);
     void insertIntoCachedList(const std::shared_ptr<QVChat>& chat);
-    // `then`, when set, runs on the main queue once the list holds the chat.
+    // `then`, when set, runs on the main queue once the list holds the chat. A list written
+    // between the read and its answer is read again, so the chat joins that list, not an older one.
     void insertIntoCachedListThen(const std::shared_ptr<QVChat>& chat, std::function<void()> then);
     std::optional<std::string> currentUserID() const;
     bool isOwnMessage(const QVChatMessage& message) const;
@@ -165,6 +167,9 @@ private:
     uint64_t generation_ = 0;
     // Counts the first pages applied, so a cached list read before one is dropped.
     uint64_t firstPagesApplied_ = 0;
+    // Counts the changes of the cached list this storage asked for. They run in order with its
+    // reads, so a read asked for before the last of them answers an older list.
+    uint64_t listChanges_ = 0;
     std::shared_ptr<QVSubscriber> messagesSubscriber_;
     MessageHandler messageHandler_;
     std::vector<ChatsHandler> chatsUpdatesHandlers_;

@@ -86,14 +86,17 @@ private:
 };
 
 // The object cache whose list reads wait until open(), so a test can let a page overtake them.
-// It counts the writes of single objects, of whole lists and the appends to lists.
+// With `answersWait` the reads run at once and only their answers wait: a read made before a
+// change answers after it. It counts the writes of single objects, of whole lists and the appends
+// to lists.
 class GatedListReads final : public QVCacheService {
 public:
-    explicit GatedListReads(std::shared_ptr<QVCacheService> cache) : cache_(std::move(cache)) {}
+    explicit GatedListReads(std::shared_ptr<QVCacheService> cache, bool answersWait = false)
+        : cache_(std::move(cache)), answersWait_(answersWait) {}
 
     void open() {
-        opened_ = true;
-        auto held = std::move(held_);
+        gate_->opened = true;
+        auto held = std::move(gate_->held);
         for (auto& read : held)
             read();
     }
@@ -115,12 +118,21 @@ public:
     }
     void fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
         const std::string& identifier, ListCompletion completion) override {
+        if (answersWait_ && !gate_->opened) {
+            cache_->fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(
+                identifier, [gate = gate_, completion](std::optional<Objects> objects) {
+                    auto answer = [completion, objects] { completion(objects); };
+                    if (gate->opened) return answer();
+                    gate->held.push_back(std::move(answer));
+                });
+            return;
+        }
         auto read = [cache = cache_, identifier, completion = std::move(completion)] {
             cache->fetchCachedObjectsForObjectsListWithIdentifierWithCompletionBlock(identifier,
                                                                                      completion);
         };
-        if (opened_) return read();
-        held_.push_back(std::move(read));
+        if (gate_->opened) return read();
+        gate_->held.push_back(std::move(read));
     }
     void cacheObjectWithCompletionBlock(Object object, ObjectCompletion completion) override {
         ++objectWrites;
@@ -160,9 +172,15 @@ public:
     int listAppends = 0;
 
 private:
+    // Shared with the answers on their way, which may come after the cache is gone.
+    struct Gate {
+        bool opened = false;
+        std::vector<std::function<void()>> held;
+    };
+
     std::shared_ptr<QVCacheService> cache_;
-    bool opened_ = false;
-    std::vector<std::function<void()>> held_;
+    bool answersWait_;
+    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
 };
 
 } // namespace qvtest

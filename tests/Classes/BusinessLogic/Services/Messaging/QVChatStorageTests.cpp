@@ -1,3 +1,4 @@
+#include "Classes/BusinessLogic/Models/Chat/Events/QVChatEvent.h"
 #include "Classes/BusinessLogic/Models/Chat/Messages/QVChatMessage.h"
 #include "Classes/BusinessLogic/Models/Chat/QVChat.h"
 #include "Classes/BusinessLogic/Models/State/QVApplicationState.h"
@@ -266,6 +267,63 @@ TEST_F(QVChatStorageTest, ALiveMessageBeforeTheListLoadsKeepsTheCachedList) {
     storage->fetchCachedChatsWithCompletion(record(cached));
     ASSERT_TRUE(waitFor(cached));
     EXPECT_EQ(idsOf(cached->result()), (std::vector<std::string>{"c1", "c2"}));
+}
+
+// A read of the cached list asked for before the first page was written, and answered after it,
+// holds the list an earlier session left: the list shown, and a chat the member made meanwhile,
+// go by the page instead.
+TEST_F(QVChatStorageTest, ACachedListReadBeforeTheFirstPageGivesWayToIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> listed;
+        std::vector<std::string> cached;
+    };
+    server.route("POST", "/api/v1/messenger/chat/", 200, ok({{"chat", chatJSON("c9", "40")}}));
+    bool made = false;
+    const Case cases[] = {
+        {"a renamed chat",
+         [&] {
+             storage->didReceiveEvent(BaseObject::objectWithProperties<QVChatEvent>(nlohmann::json{
+                 {"chat_id", "c1"}, {"type", "TITLE_CHANGED"}, {"changed_title", "Desk"}}));
+         },
+         {"c1", "c2"},
+         {"c1", "c2"}},
+        {"a chat the member made",
+         [&] {
+             made = false;
+             storage->createChatWithUserIDCompletion("202", [&](auto, auto) { made = true; });
+             EXPECT_TRUE(runMainLoopUntil([&] { return made; }));
+         },
+         {"c1", "c2"},
+         {"c1", "c9", "c2"}},
+    };
+    const auto original = storage->cacheService;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        storage->reset();
+        storage->cacheService = original;
+        bool written = false;
+        original->cacheObjectsForObjectsListWithIdentifierObjectsCompletionBlock(
+            QVChatStorageServiceImplementation::kChatsCacheListIdentifier,
+            {BaseObject::objectWithProperties<QVChat>(chatJSON("old", "5"))},
+            [&](const auto&) { written = true; });
+        ASSERT_TRUE(runMainLoopUntil([&] { return written; }));
+        auto cache = std::make_shared<GatedListReads>(original, true);
+        storage->cacheService = cache;
+        servePage({chatJSON("c1", "30"), chatJSON("c2", "20")});
+
+        row.act();
+        settle();
+        loadFirstPage();
+        cache->open();
+        settle();
+        EXPECT_EQ(idsOf(storage->chats()), row.listed);
+        auto cached = delivery<QVChatStorageService::Chats>();
+        storage->fetchCachedChatsWithCompletion(record(cached));
+        ASSERT_TRUE(waitFor(cached));
+        EXPECT_EQ(idsOf(cached->result()), row.cached);
+    }
 }
 
 // Next pages skip chats already listed; the cursor is the page's last chat as the server sent

@@ -11,6 +11,7 @@
 #include "Kit/KVBPullToRefresh/UIScrollView+RefreshControls.h"
 #include "Kit/KVBTableViewManager/Items/KVBTableViewSectionItem.h"
 #include "Kit/KVBTableViewManager/KVBTableViewManager.h"
+#include "Platform/Storage/ObjectCache.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/TabBar.h"
 #include "Platform/UI/TabBarButton.h"
@@ -34,6 +35,10 @@ bool loading(const std::shared_ptr<platform::TableView>& table) {
 }
 
 } // namespace
+
+EmptiedObjectCache::EmptiedObjectCache() {
+    platform::ObjectCache::shared()->removeAllObjects();
+}
 
 bool ChatListFixture::openChatsTab() {
     if (!openSettingsTab()) {

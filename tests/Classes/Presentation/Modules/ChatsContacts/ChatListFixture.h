@@ -16,10 +16,16 @@ class ChatService;
 
 namespace chatlisttest {
 
+// The object cache as a sign-out leaves it, before the member signs in: an earlier test of this
+// process may have left its chats there, from a server of its own, without signing out.
+struct EmptiedObjectCache {
+    EmptiedObjectCache();
+};
+
 // The first sample member signed in on the application's own wiring against the sample server in
 // this process, her Contacts tab showing her chats. The other members act on the server as their
 // own devices would have it act.
-class ChatListFixture : public settingstest::SettingsFixture {
+class ChatListFixture : private EmptiedObjectCache, public settingstest::SettingsFixture {
 protected:
     // False, with a failure added, when the tab or its first rows do not come.
     bool openChatsTab();
