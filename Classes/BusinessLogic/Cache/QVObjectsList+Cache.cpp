@@ -1,11 +1,11 @@
 #include "Classes/BusinessLogic/Cache/QVObjectsList+Cache.h"
 
 #include "Classes/BusinessLogic/Cache/QVBaseObject+Cache.h"
+#include "Classes/BusinessLogic/Cache/QVMemberArchives.h"
 #include "Classes/BusinessLogic/Cache/QVStoredObjectsList.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Storage/ObjectCache.h"
-#include "Platform/Storage/ObjectCacheArchive.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -50,10 +50,16 @@ Members members(const Objects& objects, bool withArchives) {
     Members prepared;
     prepared.reserve(objects.size());
     for (const auto& object : objects) {
-        if (!object) continue;
-        prepared.push_back({QVBaseObjectCache::cacheKey(*object), object,
-                            withArchives ? platform::ObjectCacheArchive::of(*object) : nullptr});
+        if (object) prepared.push_back({QVBaseObjectCache::cacheKey(*object), object, nullptr});
     }
+    if (!withArchives) return prepared;
+    std::vector<const platform::ObjectCacheCoding*> sources;
+    sources.reserve(prepared.size());
+    for (const auto& member : prepared)
+        sources.push_back(member.object.get());
+    const auto archives = QVMemberArchives::of(sources);
+    for (size_t index = 0; index < prepared.size(); ++index)
+        prepared[index].archiveSource = QVMemberArchives::archive(archives, index);
     return prepared;
 }
 

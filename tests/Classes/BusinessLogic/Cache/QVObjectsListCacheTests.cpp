@@ -1,4 +1,5 @@
 #include "Classes/BusinessLogic/Cache/QVBaseObject+Cache.h"
+#include "Classes/BusinessLogic/Cache/QVMemberArchives.h"
 #include "Classes/BusinessLogic/Cache/QVObjectsList+Cache.h"
 #include "Classes/BusinessLogic/Cache/QVStoredObjectsList.h"
 #include "Classes/BusinessLogic/Models/Cache/QVObjectsList.h"
@@ -251,20 +252,48 @@ TEST_F(ObjectsListTest, ChangesThatWaitTogetherEndAsIfEachRanAlone) {
 }
 
 TEST_F(ObjectsListTest, AsynchronousWritesArchiveTheMembersAsTheyWereAtTheCall) {
-    a->objectDescription = "as stored";
-    bool stored = false;
-    lists::cacheObjectsListWithIdentifierObjectsCompletionBlock("feed", {a, b},
-                                                                [&](Objects) { stored = true; });
-    a->objectDescription = "changed after the call";
-    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return stored; }));
+    // Descriptions of different lengths, and a null member, so each archive must be its own.
+    const std::vector<std::pair<std::shared_ptr<QVFeedObject>, std::string>> stored{
+        {a, "as stored"}, {b, ""}, {c, std::string(5000, 'c')}};
+    for (const auto& [object, description] : stored)
+        object->objectDescription = description;
+    bool written = false;
+    lists::cacheObjectsListWithIdentifierObjectsCompletionBlock("feed", {a, nullptr, b, c},
+                                                                [&](Objects) { written = true; });
+    for (const auto& [object, description] : stored)
+        object->objectDescription = "changed after the call";
+    ASSERT_TRUE(qvtest::runMainLoopUntil([&] { return written; }));
     EXPECT_EQ(QVBaseObjectCache::cachedObjectWithCacheKey("QVFeedObject_A"), a);
     auto onDisk = std::make_shared<platform::ObjectCache>(platform::ApplicationFolders::caches() /
-                                                          "ObjectCache.sqlite")
-                      ->objectForKey("QVFeedObject_A", [](platform::JSONView archive) {
-                          return BaseObject::objectWithArchive(archive);
-                      });
-    ASSERT_TRUE(onDisk);
-    EXPECT_EQ(std::dynamic_pointer_cast<QVFeedObject>(onDisk)->objectDescription, "as stored");
+                                                          "ObjectCache.sqlite");
+    for (const auto& [object, description] : stored) {
+        const auto key = "QVFeedObject_" + object->uniqueID.value_or("?");
+        auto read = std::dynamic_pointer_cast<QVFeedObject>(
+            onDisk->objectForKey(key, [](platform::JSONView archive) {
+                return BaseObject::objectWithArchive(archive);
+            }));
+        ASSERT_TRUE(read) << key;
+        EXPECT_EQ(read->uniqueID, object->uniqueID) << key;
+        EXPECT_EQ(read->objectDescription, description) << key;
+    }
+    EXPECT_EQ(storedKeys("feed"), (Ids{"QVFeedObject_A", "QVFeedObject_B", "QVFeedObject_C"}));
+}
+
+TEST_F(ObjectsListTest, EachSharedArchiveIsItsObjectsOwnAndOutlivesTheOthers) {
+    a->objectDescription = "first";
+    c->objectDescription = std::string(300, 'x');
+    const std::vector<std::shared_ptr<QVFeedObject>> objects{a, b, c};
+    std::vector<std::shared_ptr<const platform::ObjectCacheCoding>> archives;
+    {
+        auto all = QVMemberArchives::of({a.get(), b.get(), c.get()});
+        ASSERT_EQ(all->size(), 3u);
+        for (size_t index = 0; index < objects.size(); ++index)
+            archives.push_back(QVMemberArchives::archive(all, index));
+    }
+    for (size_t index = 0; index < objects.size(); ++index) {
+        EXPECT_EQ(archives[index]->archivedText(), objects[index]->archivedText()) << index;
+        EXPECT_EQ(archives[index]->archivedValue(), objects[index]->archivedValue()) << index;
+    }
 }
 
 TEST_F(ObjectsListTest, CallsWithLiveObjectsOffTheMainQueueAreFatalDeathTest) {
