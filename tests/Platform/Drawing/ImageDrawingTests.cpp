@@ -23,7 +23,6 @@ using platform::ImageDrawing;
 using platform::ImageOrientation;
 using platform::ImageSurfaceCache;
 using platform::PixelBuffer;
-using platform::PixelRect;
 using platform::Rect;
 
 namespace {
@@ -312,10 +311,10 @@ TEST_F(ImageDrawingTest, AnOpaquePictureShowsWhatItsCopyBlendedOverTheGroundShow
         const char* name;
         std::function<void(cairo_t*)> clip;
         // The pixels the clip lets through whole, as the layers drawn tell them.
-        PixelRect open;
+        platform::PixelRect open;
         double alpha;
     } cases[] = {
-        {"unclipped", [](cairo_t*) {}, PixelRect::everything(), 1},
+        {"unclipped", [](cairo_t*) {}, platform::PixelRect::everything(), 1},
         {"in a clip of whole pixels",
          [](cairo_t* context) { cairo_rectangle(context, 5, 4, 10, 6); },
          {10, 8, 30, 20},
@@ -332,7 +331,7 @@ TEST_F(ImageDrawingTest, AnOpaquePictureShowsWhatItsCopyBlendedOverTheGroundShow
          {15, 9, 33, 27},
          1},
         {"where the clip is not known", [](cairo_t*) {}, {}, 1},
-        {"faded", [](cairo_t*) {}, PixelRect::everything(), 0.6},
+        {"faded", [](cairo_t*) {}, platform::PixelRect::everything(), 0.6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
