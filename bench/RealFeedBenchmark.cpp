@@ -1,10 +1,8 @@
 #include "App/Web/ScreenFeed.h"
 #include "Platform/Device/Screen.h"
 #include "Platform/Drawing/ScreenRenderer.h"
-#include "Platform/Foundation/Clock.h"
-#include "Platform/Foundation/ManualClock.h"
 #include "Platform/Foundation/RunLoop.h"
-#include "Platform/UI/TouchSynthesizer.h"
+#include "bench/FeedDrag.h"
 #include "bench/RealClient.h"
 #include "bench/ThreadWakeUps.h"
 #include "tests/EndToEnd/LoopbackWorld.h"
@@ -33,8 +31,6 @@ namespace {
 constexpr auto kRealFeedStill = std::chrono::seconds(1);
 // What the loop finishes before it sleeps, on a loaded machine.
 constexpr auto kRealFeedSettle = std::chrono::milliseconds(200);
-constexpr double kRealFeedDragStep = 8;
-constexpr int kRealFeedDragMovesEachWay = 60;
 
 // The loop runs as the application runs it, until stopped: a watcher thread settles, counts every
 // thread's wake-ups (its own left out) over the still second, and only then stops the loop.
@@ -87,27 +83,17 @@ void BM_RealFeedDragFrame(benchmark::State& state) {
     qvbench::RealClient::waitUntilThePicturesHaveLanded();
     const auto screen = platform::Screen::mainScreen()->bounds();
     ScreenFeed frames(FrameMessage::Screen{screen.width(), screen.height()});
-    // The front end's own frames wait for a clock that does not move: the frames drawn are the
-    // benchmark's alone.
-    const auto clock = std::make_shared<platform::ManualClock>(platform::Clock::current()->now());
-    platform::Clock::setCurrent(clock);
+    qvbench::FeedDrag drag;
     frames.refresh();
     auto shown = frames.frameAfter(0, nullptr, 0);
-    platform::TouchSynthesizer finger;
-    platform::Point point{187, 560};
-    if (!finger.touchDown(point)) {
-        platform::Clock::setCurrent(nullptr);
+    if (!drag.press()) {
         state.SkipWithError("the feed did not take the finger");
         return;
     }
-    int move = 0;
     size_t bytes = 0;
     int64_t changed = 0;
     for (auto _ : state) {
-        const bool up = (move++ / kRealFeedDragMovesEachWay) % 2 == 0;
-        point.y += up ? -kRealFeedDragStep : kRealFeedDragStep;
-        finger.touchMove(point);
-        platform::RunLoop::main().runPending();
+        drag.move();
         frames.refresh();
         auto next = frames.frameAfter(shown ? shown->version : 0, shown ? &*shown : nullptr, 0);
         if (next) {
@@ -116,17 +102,12 @@ void BM_RealFeedDragFrame(benchmark::State& state) {
             shown = std::move(next);
         }
     }
-    finger.touchUp();
-    clock->advance(5);
-    platform::Clock::setCurrent(nullptr);
     state.counters["bytes_per_frame"] = double(bytes) / double(state.iterations());
     // Near 1 while the finger moves the list.
     state.counters["changed_share"] = double(changed) / double(state.iterations());
 }
-// One drag up and back: a count of frames left to the library would drag a different stretch of
-// the feed, with more or fewer rows and pictures met for the first time, from run to run.
 BENCHMARK(BM_RealFeedDragFrame)
-    ->Iterations(2 * kRealFeedDragMovesEachWay)
+    ->Iterations(qvbench::FeedDrag::kMoves)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
