@@ -180,8 +180,8 @@ Landed surfaceLanded(cairo_surface_t* surface, const Image& image, const Landing
                    std::nullopt);
     cairo_destroy(context);
     cairo_surface_flush(scaled.get());
-    cache.keepScaledSurface(image, placement, scaled);
-    return {scaled, cache.scaledCopy(image, placement).opaque};
+    const PixelRect opaque = cache.keepScaledSurface(image, placement, scaled);
+    return {std::move(scaled), opaque};
 }
 
 void addRect(cairo_t* context, const PixelRect& r) {

@@ -102,11 +102,11 @@ ImageSurfaceCache::Copy ImageSurfaceCache::scaledCopy(const Image& image,
     return {};
 }
 
-void ImageSurfaceCache::keepScaledSurface(const Image& image, const Placement& placement,
-                                          std::shared_ptr<cairo_surface_t> surface) {
-    if (!image.hasPixels() || !surface) return;
+PixelRect ImageSurfaceCache::keepScaledSurface(const Image& image, const Placement& placement,
+                                               std::shared_ptr<cairo_surface_t> surface) {
+    if (!image.hasPixels() || !surface) return {};
     const auto entry = find(image);
-    if (entry == entries_.end()) return;
+    if (entry == entries_.end()) return {};
     auto& scaled = entry->scaled;
     std::erase_if(scaled, [&](const Scaled& copy) {
         return copy.placement == placement && copy.orientation == image.orientation();
@@ -128,6 +128,7 @@ void ImageSurfaceCache::keepScaledSurface(const Image& image, const Placement& p
     bytes_ += entry->bytes;
     touch(entry);
     trim();
+    return opaque;
 }
 
 void ImageSurfaceCache::keepSurfaceForImage(const Image& image,

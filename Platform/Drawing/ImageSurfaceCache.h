@@ -59,13 +59,11 @@ public:
     // keepScaledSurface; empty when none is. Counts as the picture drawn. Valid until the next
     // call.
     Copy scaledCopy(const Image& image, const Placement& placement);
-    cairo_surface_t* scaledSurface(const Image& image, const Placement& placement) {
-        return scaledCopy(image, placement).surface;
-    }
     // Keeps such a copy with its picture, which must have been drawn (surfaceForImage) lately;
-    // nothing is kept for a picture no longer kept.
-    void keepScaledSurface(const Image& image, const Placement& placement,
-                           std::shared_ptr<cairo_surface_t> surface);
+    // nothing is kept for a picture no longer kept. Returns the copy's pixels that let nothing
+    // through, as scaledCopy would give them (none when nothing is kept).
+    PixelRect keepScaledSurface(const Image& image, const Placement& placement,
+                                std::shared_ptr<cairo_surface_t> surface);
     // Whether every pixel of a picture kept here is opaque; false for one not kept.
     bool isOpaque(const Image& image);
     // A new screen is being drawn: pictures drawn two screens ago no longer stay past kMaxBytes.

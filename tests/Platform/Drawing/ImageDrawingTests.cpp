@@ -161,10 +161,10 @@ TEST_F(ImageDrawingTest, PicturesShowTheSamePixelsAsWhenRescaledOnEveryFrame) {
 TEST_F(ImageDrawingTest, AMovedPictureReusesItsScaledCopy) {
     const Image picture = patterned(40, 30);
     drawn(picture, {3, 4, 20, 15}, 2);
-    cairo_surface_t* copy = cache.scaledSurface(picture, {40, 30, 0, 0});
+    cairo_surface_t* copy = cache.scaledCopy(picture, {40, 30, 0, 0}).surface;
     EXPECT_EQ(copy, nullptr) << "a picture drawn at its own size needs no copy";
     drawn(picture, {3, 4, 10, 7.5}, 2);
-    copy = cache.scaledSurface(picture, {20, 15, 0, 0});
+    copy = cache.scaledCopy(picture, {20, 15, 0, 0}).surface;
     ASSERT_NE(copy, nullptr);
     // The picture's own surface went with the copy made: the copy is all it keeps.
     const size_t bytes = cache.bytes();
@@ -172,7 +172,7 @@ TEST_F(ImageDrawingTest, AMovedPictureReusesItsScaledCopy) {
     for (double y : {4.0, 9.5, 31.0}) {
         const Rect moved{7, y, 10, 7.5};
         EXPECT_TRUE(samePixels(drawn(picture, moved, 2), stretchedByCairo(picture, moved, 2)));
-        EXPECT_EQ(cache.scaledSurface(picture, {20, 15, 0, 0}), copy);
+        EXPECT_EQ(cache.scaledCopy(picture, {20, 15, 0, 0}).surface, copy);
         EXPECT_EQ(cache.bytes(), bytes);
     }
     // A picture filling a view lands between pixels: moved by whole pixels, it keeps its copy;
@@ -180,21 +180,21 @@ TEST_F(ImageDrawingTest, AMovedPictureReusesItsScaledCopy) {
     const Rect between{2.25, 4.125, 10.3125, 7.6875};
     drawn(picture, between, 2);
     const platform::ImageSurfaceCache::Placement placed{20.625, 15.375, 0.5, 0.25};
-    cairo_surface_t* betweenCopy = cache.scaledSurface(picture, placed);
+    cairo_surface_t* betweenCopy = cache.scaledCopy(picture, placed).surface;
     ASSERT_NE(betweenCopy, nullptr);
     for (const Rect& moved :
          {Rect{3.25, 5.125, 10.3125, 7.6875}, Rect{12.75, 30.625, 10.3125, 7.6875}}) {
         EXPECT_TRUE(samePixels(drawn(picture, moved, 2), stretchedByCairo(picture, moved, 2)));
-        EXPECT_EQ(cache.scaledSurface(picture, placed), betweenCopy);
+        EXPECT_EQ(cache.scaledCopy(picture, placed).surface, betweenCopy);
     }
     const Rect fraction{2.375, 4.125, 10.3125, 7.6875};
     EXPECT_TRUE(samePixels(drawn(picture, fraction, 2), stretchedByCairo(picture, fraction, 2)));
-    EXPECT_NE(cache.scaledSurface(picture, {20.625, 15.375, 0.75, 0.25}), nullptr);
+    EXPECT_NE(cache.scaledCopy(picture, {20.625, 15.375, 0.75, 0.25}).surface, nullptr);
 
     // A copy of the same pixels, as a view holds it, finds the same scaled copy.
     const Image held = picture;
     drawn(held, {0, 0, 10, 7.5}, 2);
-    EXPECT_EQ(cache.scaledSurface(held, {20, 15, 0, 0}), copy);
+    EXPECT_EQ(cache.scaledCopy(held, {20, 15, 0, 0}).surface, copy);
 
     // Drawn at its own size again, it converts its own pixels anew.
     const Rect own{3, 4, 20, 15};
@@ -207,19 +207,19 @@ TEST_F(ImageDrawingTest, APictureShownAtSeveralSizesKeepsEachAndDrawsEachRight) 
     const Rect large{20, 10, 30, 22.5};
     drawn(picture, small, 2);
     drawn(picture, large, 2);
-    cairo_surface_t* smallCopy = cache.scaledSurface(picture, {20, 15, 0, 0});
-    cairo_surface_t* largeCopy = cache.scaledSurface(picture, {60, 45, 0, 0});
+    cairo_surface_t* smallCopy = cache.scaledCopy(picture, {20, 15, 0, 0}).surface;
+    cairo_surface_t* largeCopy = cache.scaledCopy(picture, {60, 45, 0, 0}).surface;
     ASSERT_NE(smallCopy, nullptr);
     ASSERT_NE(largeCopy, nullptr);
     EXPECT_TRUE(samePixels(drawn(picture, small, 2), stretchedByCairo(picture, small, 2)));
     EXPECT_TRUE(samePixels(drawn(picture, large, 2), stretchedByCairo(picture, large, 2)));
-    EXPECT_EQ(cache.scaledSurface(picture, {20, 15, 0, 0}), smallCopy);
-    EXPECT_EQ(cache.scaledSurface(picture, {60, 45, 0, 0}), largeCopy);
+    EXPECT_EQ(cache.scaledCopy(picture, {20, 15, 0, 0}).surface, smallCopy);
+    EXPECT_EQ(cache.scaledCopy(picture, {60, 45, 0, 0}).surface, largeCopy);
 
     // Drawn through more sizes than it keeps, the least recent goes and is drawn again right.
     for (size_t i = 0; i < ImageSurfaceCache::kMaxScaledCopies; ++i)
         drawn(picture, {0, 0, 11.0 + i, 9}, 2);
-    EXPECT_EQ(cache.scaledSurface(picture, {20, 15, 0, 0}), nullptr);
+    EXPECT_EQ(cache.scaledCopy(picture, {20, 15, 0, 0}).surface, nullptr);
     EXPECT_TRUE(samePixels(drawn(picture, small, 2), stretchedByCairo(picture, small, 2)));
     EXPECT_LE(cache.bytes(),
               40u * 30 * 4 + ImageSurfaceCache::kMaxScaledCopies * size_t(60) * 45 * 4);
@@ -233,8 +233,8 @@ TEST_F(ImageDrawingTest, ScaledCopiesStayWithinTheCacheAndGoWithTheirPicture) {
         drawn(pictures.back(), {0, 0, 100, 80}, 6);
         EXPECT_LE(cache.bytes(), ImageSurfaceCache::kMaxBytes);
     }
-    EXPECT_NE(cache.scaledSurface(pictures.back(), {600, 480, 0, 0}), nullptr);
-    EXPECT_EQ(cache.scaledSurface(pictures.front(), {600, 480, 0, 0}), nullptr);
+    EXPECT_NE(cache.scaledCopy(pictures.back(), {600, 480, 0, 0}).surface, nullptr);
+    EXPECT_EQ(cache.scaledCopy(pictures.front(), {600, 480, 0, 0}).surface, nullptr);
     pictures.clear();
     // Anything drawn next finds that the pictures nobody holds took their copies along.
     const Image next = patterned(4, 4);
@@ -249,8 +249,8 @@ TEST_F(ImageDrawingTest, TheSamePixelsTurnedAnotherWayKeepTheirOwnCopy) {
     drawn(picture, rect, 2);
     EXPECT_TRUE(
         samePixels(drawn(turned, rect, 2), stretchedByCairo(turned.redrawnUpright(), rect, 2)));
-    EXPECT_NE(cache.scaledSurface(picture, {20, 15, 0, 0}),
-              cache.scaledSurface(turned, {20, 15, 0, 0}));
+    EXPECT_NE(cache.scaledCopy(picture, {20, 15, 0, 0}).surface,
+              cache.scaledCopy(turned, {20, 15, 0, 0}).surface);
 }
 
 // A picture scrolled out of the view that clips it draws nothing and converts nothing; one a
@@ -349,7 +349,7 @@ TEST_F(ImageDrawingTest, AnOpaquePictureShowsWhatItsCopyBlendedOverTheGroundShow
             ImageDrawing::draw(context, picture, rect, c.alpha, std::nullopt, c.open);
         };
         const PixelBuffer first = draw(drawPicture);
-        cairo_surface_t* copy = cache.scaledSurface(picture, placement);
+        cairo_surface_t* copy = cache.scaledCopy(picture, placement).surface;
         ASSERT_NE(copy, nullptr);
         const PixelBuffer blended = draw([&](cairo_t* context) {
             cairo_identity_matrix(context);
