@@ -1,11 +1,11 @@
 #include "Classes/BusinessLogic/Cache/QVObjectsList+Cache.h"
 
 #include "Classes/BusinessLogic/Cache/QVBaseObject+Cache.h"
-#include "Classes/BusinessLogic/Cache/QVMemberArchives.h"
 #include "Classes/BusinessLogic/Cache/QVStoredObjectsList.h"
 #include "Platform/Foundation/DispatchQueue.h"
 #include "Platform/Foundation/QVAssert.h"
 #include "Platform/Storage/ObjectCache.h"
+#include "Platform/Storage/ObjectCacheArchive.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -57,9 +57,9 @@ Members members(const Objects& objects, bool withArchives) {
     sources.reserve(prepared.size());
     for (const auto& member : prepared)
         sources.push_back(member.object.get());
-    const auto archives = QVMemberArchives::of(sources);
+    auto archives = platform::ObjectCacheArchive::ofEach(sources);
     for (size_t index = 0; index < prepared.size(); ++index)
-        prepared[index].archiveSource = QVMemberArchives::archive(archives, index);
+        prepared[index].archiveSource = std::move(archives[index]);
     return prepared;
 }
 

@@ -1,5 +1,4 @@
 #include "Classes/BusinessLogic/Cache/QVBaseObject+Cache.h"
-#include "Classes/BusinessLogic/Cache/QVMemberArchives.h"
 #include "Classes/BusinessLogic/Cache/QVObjectsList+Cache.h"
 #include "Classes/BusinessLogic/Cache/QVStoredObjectsList.h"
 #include "Classes/BusinessLogic/Models/Cache/QVObjectsList.h"
@@ -10,6 +9,7 @@
 #include "Platform/Foundation/Semaphore.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/ObjectCache.h"
+#include "Platform/Storage/ObjectCacheArchive.h"
 #include "Platform/Storage/Statement.h"
 #include "tests/Classes/BusinessLogic/Cache/CacheTestFixture.h"
 #include "tests/support/MainLoop.h"
@@ -285,10 +285,10 @@ TEST_F(ObjectsListTest, EachSharedArchiveIsItsObjectsOwnAndOutlivesTheOthers) {
     const std::vector<std::shared_ptr<QVFeedObject>> objects{a, b, c};
     std::vector<std::shared_ptr<const platform::ObjectCacheCoding>> archives;
     {
-        auto all = QVMemberArchives::of({a.get(), b.get(), c.get()});
-        ASSERT_EQ(all->size(), 3u);
+        auto all = platform::ObjectCacheArchive::ofEach({a.get(), b.get(), c.get()});
+        ASSERT_EQ(all.size(), 3u);
         for (size_t index = 0; index < objects.size(); ++index)
-            archives.push_back(QVMemberArchives::archive(all, index));
+            archives.push_back(std::move(all[index]));
     }
     for (size_t index = 0; index < objects.size(); ++index) {
         EXPECT_EQ(archives[index]->archivedText(), objects[index]->archivedText()) << index;
